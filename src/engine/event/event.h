@@ -1,0 +1,162 @@
+#pragma once
+// Multicast events whose subscriptions end with their owner.
+//
+// Subscribe() returns a Subscription that unsubscribes when it is destroyed (hold it as a member and the
+// subscription ends with the member's object). Subscribe(owner, …) ties the handler to a scene object: once
+// the owner is destroyed the handler is dropped and never called. Handlers may subscribe, unsubscribe or
+// raise the event again while it is being raised; handlers added during a raise are first called on the
+// next one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/object/object_id.h"
+
+namespace engine {
+
+namespace detail {
+struct EventCoreBase {
+    virtual ~EventCoreBase() = default;
+    virtual void Remove(std::uint64_t id) = 0;
+};
+}  // namespace detail
+
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    Subscription(Subscription&& o) noexcept : core_(std::move(o.core_)), id_(std::exchange(o.id_, 0)) {}
+    Subscription& operator=(Subscription&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            core_ = std::move(o.core_);
+            id_ = std::exchange(o.id_, 0);
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    /// Ends the subscription now; safe to call more than once and after the event is gone.
+    void Reset() {
+        if (id_ != 0) {
+            if (auto core = core_.lock()) core->Remove(id_);
+        }
+        id_ = 0;
+        core_.reset();
+    }
+    bool IsActive() const { return id_ != 0 && !core_.expired(); }
+
+private:
+    std::weak_ptr<detail::EventCoreBase> core_;
+    std::uint64_t id_ = 0;
+};
+
+/// A bag of subscriptions that all end together (a behaviour's "unsubscribe everything").
+class SubscriptionSet {
+public:
+    void Add(Subscription s) { subs_.push_back(std::move(s)); }
+    SubscriptionSet& operator+=(Subscription s) {
+        Add(std::move(s));
+        return *this;
+    }
+    void Clear() { subs_.clear(); }
+    bool Empty() const { return subs_.empty(); }
+
+private:
+    std::vector<Subscription> subs_;
+};
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : core_(std::make_shared<Core>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Subscription Subscribe(Handler handler) { return core_->Add(std::move(handler), ObjectId{}); }
+
+    /// The handler lives exactly as long as `owner` does; nothing needs to be kept.
+    void Subscribe(ObjectId owner, Handler handler) { core_->AddOwned(std::move(handler), owner); }
+
+    /// Calls every live handler in subscription order.
+    void Invoke(Args... args) {
+        std::shared_ptr<Core> keep = core_;  // a handler may clear the event
+        keep->Raise(args...);
+    }
+    void operator()(Args... args) { Invoke(args...); }
+
+    bool HasSubscribers() const { return core_->LiveCount() > 0; }
+    int SubscriberCount() const { return core_->LiveCount(); }
+    /// Drops every handler; their subscriptions become inactive.
+    void Clear() { core_ = std::make_shared<Core>(); }
+
+private:
+    struct Slot {
+        std::uint64_t id;
+        Handler handler;
+        ObjectId owner;
+        bool removed = false;
+    };
+
+    struct Core : detail::EventCoreBase, std::enable_shared_from_this<Core> {
+        std::vector<Slot> slots;
+        int depth = 0;
+        bool dirty = false;
+        std::uint64_t nextId = 1;
+
+        Subscription Add(Handler h, ObjectId owner) {
+            const std::uint64_t id = nextId++;
+            slots.push_back(Slot{id, std::move(h), owner});
+            return Subscription(this->weak_from_this(), id);
+        }
+        void AddOwned(Handler h, ObjectId owner) { slots.push_back(Slot{nextId++, std::move(h), owner}); }
+        void Remove(std::uint64_t id) override {
+            for (Slot& s : slots) {
+                if (s.id == id && !s.removed) {
+                    s.removed = true;
+                    dirty = true;
+                    break;
+                }
+            }
+            Compact();
+        }
+        void Raise(Args&... args) {
+            ++depth;
+            const std::size_t n = slots.size();
+            for (std::size_t i = 0; i < n && i < slots.size(); ++i) {
+                if (slots[i].removed) continue;
+                if (slots[i].owner.IsSet() && !IsAlive(slots[i].owner)) {
+                    slots[i].removed = true;
+                    dirty = true;
+                    continue;
+                }
+                Handler h = slots[i].handler;  // the slot may move if a handler subscribes
+                h(args...);
+            }
+            --depth;
+            Compact();
+        }
+        int LiveCount() const {
+            int n = 0;
+            for (const Slot& s : slots) {
+                if (!s.removed && (!s.owner.IsSet() || IsAlive(s.owner))) ++n;
+            }
+            return n;
+        }
+        void Compact() {
+            if (depth > 0 || !dirty) return;
+            std::erase_if(slots, [](const Slot& s) { return s.removed; });
+            dirty = false;
+        }
+    };
+
+    std::shared_ptr<Core> core_;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// GameObject: a scene object with a transform, components and children.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    /// Creates an empty active object at the root of the active scene (or under `parent`).
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    Transform& transform() const { return *transform_; }
+    Scene* scene() const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Activating runs Awake (first time) and OnEnable on the behaviours of every object that becomes
+    /// active in the hierarchy; deactivating runs OnDisable and stops their routines.
+    void SetActive(bool value);
+
+    int layer = 0;
+    std::string tag = "Untagged";
+    bool CompareTag(const std::string& t) const { return tag == t; }
+    /// Sets the layer of this object and every descendant.
+    void SetLayerRecursively(int value);
+
+    template <typename T, typename... A>
+    T& AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+        }
+        return out;
+    }
+    /// Self first, then descendants depth first; inactive objects only with `includeInactive`.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->children()) {
+            if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    /// Self first, then each parent up to the root.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* go = this; go; go = go->ParentObject()) {
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    void Attach(std::unique_ptr<Component> c);
+    GameObject* ParentObject() const;
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
+    }
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool constructing_ = false;  // inside Instantiate: callbacks wait until the tree is complete
+    Scene* scene_ = nullptr;      // set on root objects only
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Ref<T>: a handle to an object that knows whether its target is still alive.
+//
+// "Set" means a target was assigned; "alive" means it was assigned and has not been destroyed. A Ref never
+// dangles: after its target is destroyed Get() returns nullptr.
+#include <type_traits>
+
+#include "engine/object/object.h"
+
+namespace engine {
+
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : id_(target ? target->id() : ObjectId{}) {}
+    Ref(T& target) : id_(target.id()) {}
+    template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
+    Ref(const Ref<U>& other) : id_(other.id()) {}
+
+    /// The target, or nullptr when unset or destroyed.
+    T* Get() const { return static_cast<T*>(ResolveObject(id_)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    bool IsSet() const { return id_.IsSet(); }
+    bool IsAlive() const { return Get() != nullptr; }
+    void Reset() { id_ = {}; }
+    ObjectId id() const { return id_; }
+
+    bool operator==(const Ref& o) const { return id_ == o.id_; }
+    bool operator==(const T* p) const { return Get() == p; }
+
+private:
+    ObjectId id_;
+};
+
+}  // namespace engine
