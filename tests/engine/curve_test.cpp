@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/animation_curve.h"
+#include "engine/math/mathf.h"
 
 using namespace engine;
 
@@ -89,4 +90,94 @@ TEST(AnimationCurve, MalformedJsonThrowsNlohmannErrors) {
     EXPECT_THROW(nlohmann::json::parse(R"({"keys":[{"time":1}]})").get<AnimationCurve>(),
                  nlohmann::json::out_of_range);
     EXPECT_THROW(nlohmann::json::parse(R"({})").get<AnimationCurve>(), nlohmann::json::out_of_range);
+}
+
+// The float helpers that curves and the game's own easing lean on.
+TEST(Mathf, ClampLerpAndInverse) {
+    EXPECT_EQ(Mathf::Clamp(5.0f, 0.0f, 2.0f), 2.0f);
+    EXPECT_EQ(Mathf::Clamp(-5, 0, 2), 0);
+    EXPECT_EQ(Mathf::Clamp01(1.5f), 1.0f);
+    EXPECT_EQ(Mathf::Lerp(10, 20, 1.5f), 20.0f);
+    EXPECT_EQ(Mathf::LerpUnclamped(10, 20, 1.5f), 25.0f);
+    EXPECT_EQ(Mathf::InverseLerp(10, 20, 15), 0.5f);
+    EXPECT_EQ(Mathf::InverseLerp(10, 20, 30), 1.0f);
+    EXPECT_EQ(Mathf::InverseLerp(10, 10, 30), 0.0f);
+    EXPECT_EQ(Mathf::SmoothStep(0, 10, 0.5f), 5.0f);
+    EXPECT_EQ(Mathf::SmoothStep(0, 10, 2.0f), 10.0f);
+}
+
+TEST(Mathf, SignOfZeroIsPositive) {
+    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
+    EXPECT_EQ(Mathf::Sign(-0.0f), 1.0f);
+    EXPECT_EQ(Mathf::Sign(-2.0f), -1.0f);
+}
+
+TEST(Mathf, Approximately) {
+    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+    EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
+    EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
+}
+
+TEST(Mathf, MoveTowardsStopsOnTheTarget) {
+    EXPECT_EQ(Mathf::MoveTowards(0, 10, 3), 3.0f);
+    EXPECT_EQ(Mathf::MoveTowards(0, -10, 3), -3.0f);
+    EXPECT_EQ(Mathf::MoveTowards(9, 10, 3), 10.0f);
+}
+
+TEST(Mathf, RepeatPingPongAndAngles) {
+    struct Case {
+        float actual, expected;
+    };
+    const Case cases[] = {
+        {Mathf::Repeat(7.5f, 3), 1.5f},         {Mathf::Repeat(-1, 3), 2.0f},
+        {Mathf::PingPong(3.5f, 2), 0.5f},       {Mathf::PingPong(1, 2), 1.0f},
+        {Mathf::DeltaAngle(350, 10), 20.0f},    {Mathf::DeltaAngle(10, 350), -20.0f},
+        {Mathf::DeltaAngle(0, 180), 180.0f},    {Mathf::DeltaAngle(0, 540), 180.0f},
+        {Mathf::LerpAngle(350, 10, 0.5f), 360}, {Mathf::LerpAngle(10, 350, 0.5f), 0},
+        {Mathf::LerpAngle(0, 90, 2.0f), 90},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NEAR(cases[i].actual, cases[i].expected, 1e-4f) << i;
+}
+
+TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
+    float velocity = 0;
+    float x = 0;
+    for (int i = 0; i < 600; ++i) {
+        x = Mathf::SmoothDamp(x, 10, velocity, 0.3f, 1.0f / 60.0f);
+        ASSERT_LE(x, 10.0f);
+    }
+    EXPECT_NEAR(x, 10.0f, 1e-3f);
+    // Limited speed: one step moves at most maxSpeed * dt from rest... roughly; never past the limit.
+    velocity = 0;
+    const float limited = Mathf::SmoothDamp(0, 1000, velocity, 0.1f, 0.5f, 10.0f);
+    EXPECT_LE(limited, 10.0f * 0.1f + 1e-4f);
+    // No time passed: nothing moves.
+    velocity = 3;
+    EXPECT_EQ(Mathf::SmoothDamp(4, 10, velocity, 0.3f, 0.0f), 4.0f);
+    EXPECT_EQ(velocity, 3.0f);
+}
+
+TEST(Vector3Helpers, DistanceMoveAndProject) {
+    EXPECT_EQ(vec3::Distance({1, 2, 3}, {4, 6, 3}), 5.0f);
+    EXPECT_EQ(vec3::MoveTowards({0, 0, 0}, {10, 0, 0}, 4), Vector3(4, 0, 0));
+    EXPECT_EQ(vec3::MoveTowards({0, 0, 0}, {1, 0, 0}, 4), Vector3(1, 0, 0));
+    EXPECT_EQ(vec3::ProjectOnPlane({1, 2, 3}, {0, 2, 0}), Vector3(1, 0, 3));
+    EXPECT_EQ(vec3::ProjectOnPlane({1, 2, 3}, {0, 0, 0}), Vector3(1, 2, 3));
+}
+
+TEST(Vector3Helpers, AnglesAndSlerp) {
+    EXPECT_NEAR(vec3::Angle({1, 0, 0}, {0, 0, 5}), 90.0f, 1e-4f);
+    EXPECT_EQ(vec3::Angle({0, 0, 0}, {1, 0, 0}), 0.0f);
+    EXPECT_NEAR(vec3::SignedAngle({1, 0, 0}, {0, 0, 1}, vec3::up), -90.0f, 1e-4f);
+    EXPECT_NEAR(vec3::SignedAngle({0, 0, 1}, {1, 0, 0}, vec3::up), 90.0f, 1e-4f);
+
+    const Vector3 half = vec3::Slerp({2, 0, 0}, {0, 4, 0}, 0.5f);
+    EXPECT_NEAR(glm::length(half), 3.0f, 1e-5f);
+    EXPECT_NEAR(vec3::Angle(half, {1, 1, 0}), 0.0f, 1e-2f);
+    const Vector3 opposite = vec3::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
+    EXPECT_NEAR(glm::length(opposite), 1.0f, 1e-5f);
+    EXPECT_NEAR(opposite.x, 0.0f, 1e-5f);
+    EXPECT_EQ(vec3::Slerp({1, 0, 0}, {0, 1, 0}, 2.0f), Vector3(0, 1, 0));
 }
