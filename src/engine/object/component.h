@@ -31,11 +31,13 @@ protected:
     virtual void Awake() {}
     virtual void OnDestroy() {}
 
+    GameObject* gameObject_ = nullptr;
+
 private:
     friend class GameObject;
     friend class World;
-    GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
+    bool destroying_ = false;
 };
 
 class Behaviour : public Component {

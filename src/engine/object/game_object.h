@@ -42,6 +42,13 @@ public:
         return ref;
     }
 
+    /// Adds a component made elsewhere (type registries, copies).
+    Component& AddComponentInstance(std::unique_ptr<Component> c) {
+        Component& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
@@ -103,7 +110,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructing_ = false;  // inside Instantiate: callbacks wait until the tree is complete
+    bool destroying_ = false;
     Scene* scene_ = nullptr;      // set on root objects only
+    std::size_t worldIndex_ = 0;  // slot in the world's object list
 };
 
 template <typename T>

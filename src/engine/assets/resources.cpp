@@ -1,0 +1,187 @@
+#include "engine/assets/resources.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+struct ResourceState {
+    std::filesystem::path root = SWITCHYARD_DATA_DIR;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> cache;
+    std::set<std::string, std::less<>> reported;  // paths whose failure was logged already
+    std::vector<std::shared_ptr<ResourceRequest>> pending;
+};
+
+ResourceState& State() {
+    static ResourceState state;  // the process's one asset cache
+    return state;
+}
+
+bool ReadFile(const std::filesystem::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+void ReportOnce(std::string_view path, const std::string& message) {
+    auto& s = State();
+    if (s.reported.find(path) != s.reported.end()) return;
+    s.reported.emplace(path);
+    Log::Error("{0}", message);
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+    State().root = std::move(root);
+    Clear();
+}
+
+const std::filesystem::path& Resources::Root() { return State().root; }
+
+std::shared_ptr<DataAsset> Resources::ParseAsset(const std::string& text, const std::string& file) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file, {}, std::string("not valid JSON: ") + e.what());
+    }
+    FieldReader r(j, file);
+    const std::string type = r.Get<std::string>("type");
+    const DataAssetTypes::Entry* entry = DataAssetTypes::Find(type);
+    if (!entry) r.Fail("type", "unknown data asset type '" + type + "'");
+    std::shared_ptr<DataAsset> asset = entry->create();
+    asset->Read(r);
+    asset->OnLoaded();
+    return asset;
+}
+
+std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
+    auto& s = State();
+    if (auto it = s.cache.find(path); it != s.cache.end()) {
+        auto a = std::dynamic_pointer_cast<DataAsset>(it->second);
+        if (a) return a;
+    }
+    std::filesystem::path file = s.root / std::string(path);
+    if (file.extension() != ".json") file += ".json";
+    std::string text;
+    if (!ReadFile(file, text)) {
+        ReportOnce(path, fmt::format("Resource not found: {0} ({1})", path, file.string()));
+        return nullptr;
+    }
+    try {
+        auto asset = ParseAsset(text, file.string());
+        asset->resourcePath = std::string(path);
+        if (asset->name.empty()) asset->name = file.stem().string();
+        s.cache[std::string(path)] = asset;
+        s.reported.erase(std::string(path));
+        return asset;
+    } catch (const AssetError& e) {
+        ReportOnce(path, e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
+    auto& s = State();
+    if (auto it = s.cache.find(path); it != s.cache.end()) {
+        if (auto t = std::dynamic_pointer_cast<TextAsset>(it->second)) return t;
+    }
+    const std::filesystem::path base = s.root / std::string(path);
+    for (const char* ext : {"", ".csv", ".txt", ".json"}) {
+        std::filesystem::path file = base;
+        if (*ext) file += ext;
+        std::string text;
+        if (std::filesystem::is_regular_file(file) && ReadFile(file, text)) {
+            auto t = std::make_shared<TextAsset>();
+            t->name = base.filename().string();
+            t->text = std::move(text);
+            s.cache[std::string(path)] = t;
+            return t;
+        }
+    }
+    ReportOnce(path, fmt::format("Resource not found: {0}", path));
+    return nullptr;
+}
+
+void Resources::WrongType(std::string_view path, const char* wanted) {
+    ReportOnce(path, fmt::format("Resource {0} is not of the requested type ({1})", path, wanted));
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
+    auto r = std::shared_ptr<ResourceRequest>(new ResourceRequest());
+    r->path_ = std::string(path);
+    r->kind_ = 0;
+    State().pending.push_back(r);
+    return r;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadTextAsync(std::string_view path) {
+    auto r = LoadAsync(path);
+    r->kind_ = 1;
+    return r;
+}
+
+void Resources::TickAsync() {
+    auto pending = std::move(State().pending);
+    State().pending.clear();
+    for (auto& r : pending) {
+        if (r->kind_ == 1) {
+            r->asset_ = LoadText(r->path_);
+        } else {
+            r->asset_ = LoadAsset(r->path_);
+        }
+        r->done_ = true;
+    }
+}
+
+void Resources::Add(std::string_view path, std::shared_ptr<Object> asset) {
+    if (auto* d = dynamic_cast<DataAsset*>(asset.get())) d->resourcePath = std::string(path);
+    State().cache[std::string(path)] = std::move(asset);
+}
+
+bool Resources::Exists(std::string_view path) {
+    auto& s = State();
+    if (s.cache.find(path) != s.cache.end()) return true;
+    std::filesystem::path file = s.root / std::string(path);
+    if (std::filesystem::is_regular_file(file)) return true;
+    file += ".json";
+    return std::filesystem::is_regular_file(file);
+}
+
+int Resources::UnloadUnusedAssets() {
+    int n = 0;
+    auto& cache = State().cache;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+void Resources::Unload(std::string_view path) {
+    auto& cache = State().cache;
+    if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+}
+
+void Resources::Clear() {
+    State().cache.clear();
+    State().reported.clear();
+    State().pending.clear();
+}
+
+}  // namespace engine

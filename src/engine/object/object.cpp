@@ -1,0 +1,59 @@
+#include "engine/object/object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+// The id table behind every handle. Slot 0 stays unused so that a zero id means "not set".
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+struct Registry {
+    std::vector<Slot> slots{Slot{}};
+    std::vector<std::uint32_t> freeList;
+
+    ObjectId Add(Object* o) {
+        std::uint32_t index;
+        if (!freeList.empty()) {
+            index = freeList.back();
+            freeList.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(slots.size());
+            slots.push_back(Slot{});
+        }
+        slots[index].object = o;
+        return ObjectId{index, slots[index].generation};
+    }
+    void Remove(ObjectId id) {
+        if (id.index == 0 || id.index >= slots.size()) return;
+        Slot& s = slots[id.index];
+        if (s.generation != id.generation) return;
+        s.object = nullptr;
+        ++s.generation;
+        freeList.push_back(id.index);
+    }
+};
+
+Registry& Ids() {
+    static Registry registry;  // the process's one id table
+    return registry;
+}
+
+}  // namespace
+
+Object* ResolveObject(ObjectId id) {
+    const Registry& r = Ids();
+    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
+    const Slot& s = r.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+Object::Object() : id_(Ids().Add(this)) {}
+Object::Object(std::string n) : name(std::move(n)), id_(Ids().Add(this)) {}
+Object::Object(const Object& other) : name(other.name), id_(Ids().Add(this)) {}
+Object::~Object() { Ids().Remove(id_); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "support/engine_fixture.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto candidate = base / ("switchyard-test-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter++));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TempDir::Write(const std::string& relative, const std::string& text) const {
+    const auto full = path_ / relative;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out << text;
+    return full;
+}
+
+void EngineTest::SetUp() {
+    engine::EngineConfig config;
+    config.dataDir = data_.path();
+    engine_ = std::make_unique<engine::Engine>(config);
+}
+
+void EngineTest::TearDown() { engine_.reset(); }
+
+void EngineTest::RestartEngine() {
+    engine_.reset();
+    SetUp();
+}
+
+}  // namespace testing_support
