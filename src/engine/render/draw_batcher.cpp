@@ -1,0 +1,91 @@
+#include "engine/render/draw_batcher.h"
+
+#include <algorithm>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+namespace {
+int QueueOf(int itemQueue, const Material& m) {
+    return itemQueue >= 0 ? itemQueue : m.renderQueue();
+}
+}  // namespace
+
+void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
+    keyed_.clear();
+    batches_.clear();
+    culled_ = 0;
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Frustum frustum = Frustum::FromMatrix(camera.projectionMatrix() * view);
+    // Group opaque draws by material then mesh, using their order of first appearance: stable across runs,
+    // unlike addresses.
+    std::uint32_t order = 0;
+
+    auto viewDepth = [&view](const Vector3& p) {
+        return -(view[0][2] * p.x + view[1][2] * p.y + view[2][2] * p.z + view[3][2]);
+    };
+
+    for (const DrawItem& item : list.items()) {
+        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
+        if (!camera.SeesLayer(item.layer)) continue;
+        const Bounds world = TransformBounds(item.mesh->bounds(), item.matrix);
+        if (!frustum.Intersects(world)) {
+            ++culled_;
+            continue;
+        }
+        DrawBatch b;
+        b.mesh = item.mesh;
+        b.material = item.material;
+        b.block = item.block;
+        b.matrices = &item.matrix;
+        b.count = 1;
+        b.layer = item.layer;
+        b.renderQueue = QueueOf(item.renderQueue, *item.material);
+        b.transparent = b.renderQueue >= render_queue::TRANSPARENT_FROM;
+        keyed_.push_back(Keyed{0, viewDepth(world.center), order++, b});
+    }
+    for (const InstancedDrawItem& item : list.instanced()) {
+        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
+        if (!camera.SeesLayer(item.layer)) continue;
+        const int queue = QueueOf(item.renderQueue, *item.material);
+        for (std::size_t first = 0; first < item.matrixCount; first += INSTANCE_BATCH_SIZE) {
+            DrawBatch b;
+            b.mesh = item.mesh;
+            b.material = item.material;
+            b.block = item.block;
+            b.matrices = list.matrices().data() + item.firstMatrix + first;
+            b.count = static_cast<std::uint32_t>(std::min(INSTANCE_BATCH_SIZE, item.matrixCount - first));
+            b.layer = item.layer;
+            b.renderQueue = queue;
+            b.instanced = true;
+            b.transparent = queue >= render_queue::TRANSPARENT_FROM;
+            keyed_.push_back(Keyed{0, viewDepth(Vector3((*b.matrices)[3])), order++, b});
+        }
+    }
+
+    // Sort keys: queue in the top bits, then (opaque only) material and mesh groups.
+    groups_.clear();
+    auto groupOf = [this](const void* p) {
+        return groups_.try_emplace(p, static_cast<std::uint32_t>(groups_.size())).first->second;
+    };
+    for (Keyed& k : keyed_) {
+        const auto queue = static_cast<std::uint64_t>(std::clamp(k.batch.renderQueue, 0, 0xFFFF));
+        k.key = queue << 48;
+        if (!k.batch.transparent) {
+            k.key |= static_cast<std::uint64_t>(groupOf(k.batch.material) & 0xFFFFFu) << 24;
+            k.key |= static_cast<std::uint64_t>(groupOf(k.batch.mesh) & 0xFFFFFFu);
+        }
+    }
+    std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.depth != b.depth) return a.batch.transparent ? a.depth > b.depth : a.depth < b.depth;
+        return a.order < b.order;
+    });
+    batches_.reserve(keyed_.size());
+    for (const Keyed& k : keyed_)
+        batches_.push_back(k.batch);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// DrawBatcher: the CPU work of drawing one camera's view of a draw list. It drops what the camera's culling
+// mask or frustum excludes, orders the rest (render queue; opaque grouped by material and mesh, near to far;
+// blended far to near) and splits instanced items into batches of at most INSTANCE_BATCH_SIZE.
+// Every device runs it, so the null device does the same work as the real one short of the GPU.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/camera_params.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const MaterialPropertyBlock* block = nullptr;
+    const Matrix4x4* matrices = nullptr;
+    std::uint32_t count = 0;  // instances; 1 for a single item
+    int renderQueue = 0;
+    int layer = 0;
+    bool instanced = false;
+    bool transparent = false;
+};
+
+class DrawBatcher {
+  public:
+    /// Rebuilds batches() for `camera`; the batches point into `list`, which must not change meanwhile.
+    void Build(const CameraParams& camera, const DrawList& list);
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    /// Single items dropped by the frustum test in the last Build.
+    int culledCount() const { return culled_; }
+
+  private:
+    struct Keyed {
+        std::uint64_t key;
+        float depth;
+        std::uint32_t order;
+        DrawBatch batch;
+    };
+    std::vector<Keyed> keyed_;
+    std::vector<DrawBatch> batches_;
+    std::unordered_map<const void*, std::uint32_t> groups_;
+    int culled_ = 0;
+};
+
+}  // namespace engine

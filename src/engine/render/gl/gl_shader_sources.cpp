@@ -1,0 +1,167 @@
+#include "engine/render/gl/gl_shader_sources.h"
+
+namespace engine::gl {
+
+namespace {
+
+// Every program reads the model matrix per instance, so single draws and instanced batches share one path.
+constexpr const char* MESH_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec2 a_Uv0;
+layout(location = 4) in vec2 a_Uv1;
+layout(location = 6) in mat4 a_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec2 v_Uv;
+out float v_Depth;
+void main() {
+    vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
+    v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
+    v_Color = a_Color;
+    v_Uv = a_Uv0;
+    v_Depth = -view.z;
+    gl_Position = u_Proj * view;
+}
+)";
+
+// Particles: the vertex sits at its particle's centre; uv1 pushes it to its corner in view space.
+constexpr const char* BILLBOARD_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec2 a_Uv0;
+layout(location = 4) in vec2 a_Uv1;
+layout(location = 6) in mat4 a_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+out vec3 v_Normal;
+out vec4 v_Color;
+out vec2 v_Uv;
+out float v_Depth;
+void main() {
+    vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
+    view.xy += a_Uv1;
+    v_Normal = vec3(0.0, 0.0, 1.0);
+    v_Color = a_Color;
+    v_Uv = a_Uv0;
+    v_Depth = -view.z;
+    gl_Position = u_Proj * view;
+}
+)";
+
+#define SY_FOG_GLSL                                                                             \
+    "uniform int u_FogMode;\n"                                                                  \
+    "uniform vec4 u_FogColor;\n"                                                                \
+    "uniform vec3 u_FogParams;\n"                                                               \
+    "vec3 ApplyFog(vec3 c, float d) {\n"                                                        \
+    "    float f = 1.0;\n"                                                                      \
+    "    d = max(d, 0.0);\n"                                                                    \
+    "    if (u_FogMode == 1) {\n"                                                               \
+    "        float span = u_FogParams.z - u_FogParams.y;\n"                                     \
+    "        f = span > 1e-6 ? (u_FogParams.z - d) / span : (d < u_FogParams.z ? 1.0 : 0.0);\n" \
+    "    } else if (u_FogMode == 2) {\n"                                                        \
+    "        f = exp(-u_FogParams.x * d);\n"                                                    \
+    "    } else if (u_FogMode == 3) {\n"                                                        \
+    "        float x = u_FogParams.x * d;\n"                                                    \
+    "        f = exp(-x * x);\n"                                                                \
+    "    }\n"                                                                                   \
+    "    return mix(u_FogColor.rgb, c, clamp(f, 0.0, 1.0));\n"                                  \
+    "}\n"
+
+constexpr const char* VERTEX_COLOUR_FRAGMENT =
+    "#version 330 core\n"
+    "in vec3 v_Normal;\nin vec4 v_Color;\nin vec2 v_Uv;\nin float v_Depth;\n"
+    "uniform vec4 _Color;\n" SY_FOG_GLSL
+    "out vec4 o_Color;\n"
+    "void main() {\n"
+    "    vec4 c = v_Color * _Color;\n"
+    "    o_Color = vec4(ApplyFog(c.rgb, v_Depth), c.a);\n"
+    "}\n";
+
+constexpr const char* STANDARD_FRAGMENT =
+    "#version 330 core\n"
+    "in vec3 v_Normal;\nin vec4 v_Color;\nin vec2 v_Uv;\nin float v_Depth;\n"
+    "uniform vec4 _Color;\n"
+    "uniform sampler2D _MainTex;\n"
+    "uniform vec3 u_LightDir;\n"    // the way the light travels
+    "uniform vec3 u_LightColor;\n"  // colour x intensity, zero when off
+    "uniform int u_AmbientMode;\n"  // 1 trilight, otherwise flat
+    "uniform vec3 u_AmbientFlat;\n"
+    "uniform vec3 u_AmbientSky;\n"
+    "uniform vec3 u_AmbientEquator;\n"
+    "uniform vec3 u_AmbientGround;\n" SY_FOG_GLSL
+    "out vec4 o_Color;\n"
+    "void main() {\n"
+    "    vec3 n = length(v_Normal) > 1e-6 ? normalize(v_Normal) : vec3(0.0, 1.0, 0.0);\n"
+    "    vec3 ambient = u_AmbientFlat;\n"
+    "    if (u_AmbientMode == 1) {\n"
+    "        ambient = n.y >= 0.0 ? mix(u_AmbientEquator, u_AmbientSky, n.y)\n"
+    "                             : mix(u_AmbientEquator, u_AmbientGround, -n.y);\n"
+    "    }\n"
+    "    vec4 albedo = _Color * texture(_MainTex, v_Uv) * v_Color;\n"
+    "    vec3 lit = albedo.rgb * (ambient + u_LightColor * max(dot(n, -u_LightDir), 0.0));\n"
+    "    o_Color = vec4(ApplyFog(lit, v_Depth), albedo.a);\n"
+    "}\n";
+
+constexpr const char* SPRITE_FRAGMENT = R"(#version 330 core
+in vec3 v_Normal;
+in vec4 v_Color;
+in vec2 v_Uv;
+in float v_Depth;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+    o_Color = texture(_MainTex, v_Uv) * v_Color * _Color;
+}
+)";
+
+constexpr const char* TILED_SPRITE_FRAGMENT = R"(#version 330 core
+in vec3 v_Normal;
+in vec4 v_Color;
+in vec2 v_Uv;
+in float v_Depth;
+uniform vec4 _Color;
+uniform vec4 _Tiling;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+    o_Color = texture(_MainTex, vec2(v_Uv.x * _Tiling.x, v_Uv.y)) * v_Color * _Color;
+}
+)";
+
+constexpr const char* PARTICLE_FRAGMENT =
+    "#version 330 core\n"
+    "in vec3 v_Normal;\nin vec4 v_Color;\nin vec2 v_Uv;\nin float v_Depth;\n"
+    "uniform vec4 _Color;\n"
+    "uniform sampler2D _MainTex;\n" SY_FOG_GLSL
+    "out vec4 o_Color;\n"
+    "void main() {\n"
+    "    vec4 c = texture(_MainTex, v_Uv) * v_Color * _Color;\n"
+    "    o_Color = vec4(ApplyFog(c.rgb, v_Depth), c.a);\n"
+    "}\n";
+
+#undef SY_FOG_GLSL
+
+}  // namespace
+
+GlslSource SourceFor(ShaderKind kind) {
+    switch (kind) {
+        case ShaderKind::VertexColour:
+            return {MESH_VERTEX, VERTEX_COLOUR_FRAGMENT};
+        case ShaderKind::Standard:
+            return {MESH_VERTEX, STANDARD_FRAGMENT};
+        case ShaderKind::Sprite:
+            return {MESH_VERTEX, SPRITE_FRAGMENT};
+        case ShaderKind::TiledSprite:
+            return {MESH_VERTEX, TILED_SPRITE_FRAGMENT};
+        case ShaderKind::ParticleBillboard:
+            return {BILLBOARD_VERTEX, PARTICLE_FRAGMENT};
+    }
+    return {MESH_VERTEX, STANDARD_FRAGMENT};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "engine/render/draw_batcher.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/null_render_device.h"
+#include "render_test_meshes.h"
+
+namespace engine {
+namespace {
+
+Matrix4x4 At(float x, float y, float z) {
+    return glm::translate(Matrix4x4(1.0f), Vector3(x, y, z));
+}
+
+class RenderBatcherTest : public ::testing::Test {
+  protected:
+    RenderBatcherTest() {
+        camera.position = {0, 0, -10};
+        camera.targetSize = {320, 240};
+    }
+    DrawItem Item(const Material& m, float z, int layer = 0) {
+        DrawItem d;
+        d.mesh = &quad;
+        d.material = &m;
+        d.matrix = At(0, 0, z);
+        d.layer = layer;
+        return d;
+    }
+
+    Mesh quad{render_test::Quad()};
+    Mesh cube{render_test::Cube()};
+    Material opaqueA{"Standard"};
+    Material opaqueB{"Custom/VertexColour"};
+    Material sprite{"Sprites/Default"};
+    CameraParams camera;
+    DrawList list;
+    DrawBatcher batcher;
+};
+
+TEST_F(RenderBatcherTest, InstancedItemsSplitIntoBatchesOfAThousand) {
+    std::vector<Matrix4x4> m(2500, At(0, 0, 5));
+    list.AddInstanced(&quad, &opaqueA, m);
+    batcher.Build(camera, list);
+    ASSERT_EQ(batcher.batches().size(), 3u);
+    EXPECT_EQ(batcher.batches()[0].count, 1000u);
+    EXPECT_EQ(batcher.batches()[1].count, 1000u);
+    EXPECT_EQ(batcher.batches()[2].count, 500u);
+    EXPECT_EQ(batcher.batches()[1].matrices, list.matrices().data() + 1000);
+    EXPECT_TRUE(batcher.batches()[2].instanced);
+}
+
+TEST_F(RenderBatcherTest, EmptyOrIncompleteItemsDrawNothing) {
+    list.AddInstanced(&quad, &opaqueA, {});
+    list.AddInstanced(nullptr, &opaqueA, std::vector<Matrix4x4>(3));
+    DrawItem noMaterial = Item(opaqueA, 5);
+    noMaterial.material = nullptr;
+    list.Add(noMaterial);
+    Mesh empty;
+    DrawItem noTriangles = Item(opaqueA, 5);
+    noTriangles.mesh = &empty;
+    list.Add(noTriangles);
+    batcher.Build(camera, list);
+    EXPECT_TRUE(batcher.batches().empty());
+}
+
+TEST_F(RenderBatcherTest, CullingMaskHidesLayers) {
+    list.Add(Item(opaqueA, 5, 0));
+    list.Add(Item(opaqueA, 6, 8));
+    list.AddInstanced(&quad, &opaqueB, std::vector<Matrix4x4>(10, At(0, 0, 5)), 8);
+    camera.cullingMask = ~(1u << 8);
+    batcher.Build(camera, list);
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].layer, 0);
+}
+
+TEST_F(RenderBatcherTest, ItemsOutsideTheFrustumAreCulled) {
+    list.Add(Item(opaqueA, 5));
+    list.Add(Item(opaqueA, -20));  // behind the camera
+    batcher.Build(camera, list);
+    EXPECT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.culledCount(), 1);
+}
+
+TEST_F(RenderBatcherTest, QueuesOrderDrawsAndBlendedDrawsGoFarToNear) {
+    list.Add(Item(sprite, 2));
+    list.Add(Item(sprite, 8));
+    list.Add(Item(opaqueA, 9));
+    list.Add(Item(opaqueA, 1));
+    DrawItem background = Item(opaqueB, 3);
+    background.renderQueue = render_queue::BACKGROUND;
+    list.Add(background);
+    batcher.Build(camera, list);
+    const auto& b = batcher.batches();
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].material, &opaqueB);
+    // Opaque: near to far.
+    EXPECT_EQ(b[1].material, &opaqueA);
+    EXPECT_FLOAT_EQ((*b[1].matrices)[3].z, 1.0f);
+    EXPECT_FLOAT_EQ((*b[2].matrices)[3].z, 9.0f);
+    // Blended: far to near, after the opaque ones.
+    EXPECT_TRUE(b[3].transparent);
+    EXPECT_FLOAT_EQ((*b[3].matrices)[3].z, 8.0f);
+    EXPECT_FLOAT_EQ((*b[4].matrices)[3].z, 2.0f);
+}
+
+TEST_F(RenderBatcherTest, OpaqueDrawsAreGroupedByMaterialThenMesh) {
+    DrawItem a1 = Item(opaqueA, 3), b1 = Item(opaqueB, 4), a2 = Item(opaqueA, 5), cubeA = Item(opaqueA, 4);
+    cubeA.mesh = &cube;
+    for (const DrawItem& d : {a1, b1, cubeA, a2})
+        list.Add(d);
+    batcher.Build(camera, list);
+    const auto& b = batcher.batches();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].material, &opaqueA);
+    EXPECT_EQ(b[0].mesh, &quad);
+    EXPECT_EQ(b[1].mesh, &quad);
+    EXPECT_EQ(b[2].mesh, &cube);
+    EXPECT_EQ(b[3].material, &opaqueB);
+}
+
+TEST_F(RenderBatcherTest, NullDeviceCountsWhatItWouldDraw) {
+    NullRenderDevice device({640, 480});
+    list.Add(Item(opaqueA, 5));
+    list.AddInstanced(&cube, &opaqueB, std::vector<Matrix4x4>(1200, At(0, 0, 5)));
+    CameraParams ui = camera;
+    ui.cullingMask = 0;
+    device.BeginFrame();
+    device.RenderCamera(camera, list, {});
+    device.RenderCamera(ui, list, {});
+    device.EndFrame();
+    EXPECT_EQ(device.stats().cameras, 2);
+    EXPECT_EQ(device.stats().drawCalls, 3);
+    EXPECT_EQ(device.stats().instances, 1201);
+    EXPECT_EQ(device.stats().triangles, 2 + 1200 * 12);
+    EXPECT_EQ(device.frameBatches().size(), 3u);
+
+    Image frame;
+    ASSERT_TRUE(device.ReadFrame(frame));
+    EXPECT_EQ(frame.width, 640);
+    EXPECT_EQ(frame.GetPixel(0, 0), Color32::FromColor(camera.backgroundColor));
+
+    device.BeginFrame();
+    EXPECT_EQ(device.stats().drawCalls, 0);
+    EXPECT_TRUE(device.frameBatches().empty());
+}
+
+}  // namespace
+}  // namespace engine
