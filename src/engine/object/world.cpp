@@ -53,7 +53,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     }
     if (constructDepth_ > 0) {
         go.constructing_ = true;
-        constructed_.push_back(&go);
+        constructed_.push_back(go.id());
     } else {
         Activate(go);
     }
@@ -65,8 +65,7 @@ void World::BeginConstruct() { ++constructDepth_; }
 void World::EndConstruct() {
     if (--constructDepth_ > 0) return;
     std::vector<ObjectId> built;
-    for (GameObject* go : constructed_) built.push_back(go->id());
-    constructed_.clear();
+    built.swap(constructed_);
     for (ObjectId id : built) {
         if (auto* go = Resolve<GameObject>(id)) go->constructing_ = false;
     }

@@ -109,7 +109,7 @@ private:
     std::vector<Behaviour*> behaviours_;                // enabled, in enable order; null holes
     std::vector<ObjectId> pendingStart_;
     std::vector<Deferred> destroyQueue_;
-    std::vector<GameObject*> constructed_;
+    std::vector<ObjectId> constructed_;  // ids: a failed build frees its objects early
     int constructDepth_ = 0;
     int iterating_ = 0;
     bool holes_ = false;
