@@ -1,0 +1,129 @@
+#include "engine/app/command_line.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/app/application.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0') return false;
+        out = static_cast<T>(v);
+        return true;
+    } else {
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && p == text.data() + text.size();
+    }
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    auto value = [&](int& i, const std::string& flag, std::string& v) {
+        if (i + 1 >= argc) {
+            error = fmt::format("{0} needs a value", flag);
+            return false;
+        }
+        v = argv[++i];
+        return true;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        std::string v;
+        if (!out.command.empty()) {
+            out.arguments.push_back(a);  // everything after a sub-command is its own
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--fixed-dt") {
+            if (!value(i, a, v)) return false;
+            if (!ParseNumber(v, out.fixedDt) || out.fixedDt <= 0.0 || out.fixedDt > 1.0) {
+                error = fmt::format("--fixed-dt wants seconds in (0, 1], got '{0}'", v);
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(i, a, v)) return false;
+            std::uint32_t s = 0;
+            if (!ParseNumber(v, s)) {
+                error = fmt::format("--seed wants a whole number, got '{0}'", v);
+                return false;
+            }
+            out.seed = s;
+        } else if (a == "--frames") {
+            if (!value(i, a, v)) return false;
+            long n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = fmt::format("--frames wants a count, got '{0}'", v);
+                return false;
+            }
+            out.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(i, a, v)) return false;
+            double s = 0;
+            if (!ParseNumber(v, s) || s < 0) {
+                error = fmt::format("--seconds wants seconds, got '{0}'", v);
+                return false;
+            }
+            out.seconds = s;
+        } else if (a == "--scene") {
+            if (!value(i, a, out.scene)) return false;
+        } else if (a == "--level") {
+            if (!value(i, a, out.level)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(i, a, out.screenshot)) return false;
+        } else if (a == "--data") {
+            if (!value(i, a, out.dataDir)) return false;
+        } else if (a == "--save-dir") {
+            if (!value(i, a, out.saveDir)) return false;
+        } else if (a == "--log-level") {
+            if (!value(i, a, v)) return false;
+            if (!ParseLogLevel(v, out.logLevel)) {
+                error = fmt::format("--log-level wants info, warning or error, got '{0}'", v);
+                return false;
+            }
+        } else if (!a.empty() && a[0] != '-' && Application::FindCommand(a)) {
+            out.command = a;
+        } else {
+            error = fmt::format("unknown argument '{0}' (see --help)", a);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string HelpText() {
+    std::string text =
+        "usage: switchyard [flags]\n"
+        "       switchyard COMMAND [arguments]\n"
+        "\n"
+        "flags:\n"
+        "  --headless          run without a window (the null renderer)\n"
+        "  --fixed-dt S        seconds per frame when headless (default 0.016667)\n"
+        "  --seed N            seed of the engine's random source\n"
+        "  --frames N          stop after N frames\n"
+        "  --seconds S         stop after S seconds of frame time\n"
+        "  --scene NAME        start this scene instead of the first one\n"
+        "  --level PATH        play this level straight away\n"
+        "  --screenshot FILE   write the last frame as a PNG at exit\n"
+        "  --data DIR          the data folder (default: the one the game was built with)\n"
+        "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
+        "  --log-level L       info, warning or error (default info)\n"
+        "  --help              this text\n";
+    const auto commands = Application::Commands();
+    if (!commands.empty()) {
+        text += "\ncommands:\n";
+        for (const auto& c : commands) text += fmt::format("  {0:<19} {1}\n", c.name, c.help);
+    }
+    return text;
+}
+
+}  // namespace engine

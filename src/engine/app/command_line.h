@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line: the flags every part of the game may read, and sub-commands.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+
+namespace engine {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    double fixedDt = 1.0 / 60.0;  // frame step when headless
+    std::optional<std::uint32_t> seed;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string scene;       // scene to start instead of the first in the build list
+    std::string level;       // level to play straight away
+    std::string screenshot;  // PNG written from the last frame at exit
+    std::string dataDir;
+    std::string saveDir;
+    LogLevel logLevel = LogLevel::Info;
+    std::string command;                 // a sub-command ("bake-graph"), empty to play
+    std::vector<std::string> arguments;  // the sub-command's own arguments
+};
+
+/// Parses argv; false with a message in `error` for an unknown flag or a bad value.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+/// The text `--help` prints (flags and registered sub-commands).
+std::string HelpText();
+
+}  // namespace engine
