@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
+#include <memory>
+#include <string>
+
+#include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "engine/spline/catmull_rom_solver.h"
+#include "engine/spline/spline.h"
 #include "engine/spline/spline_curve.h"
+#include "engine/spline/spline_follower.h"
+#include "engine/spline/spline_mesh.h"
 #include "engine/spline/spline_mesh_builder.h"
+#include "support/engine_fixture.h"
 
 using namespace engine;
 
@@ -250,16 +258,15 @@ TEST(SplineMeshBuilder, RibbonFollowsTheCurveWithItsWidth) {
 TEST(SplineMeshBuilder, CapsTakeTheEndSlotsAndCanBeLeftOut) {
     const SplineCurve curve({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
     auto quad = [](float z0, float z1, Color colour) {
-        auto m = std::make_shared<MeshData>();
-        m->positions = {{-1, 0, z0}, {1, 0, z0}, {-1, 0, z1}, {1, 0, z1}};
-        m->colors.assign(4, colour);
-        m->indices = {0, 2, 1, 1, 2, 3};
+        MeshData m;
+        m.positions = {{-1, 0, z0}, {1, 0, z0}, {-1, 0, z1}, {1, 0, z1}};
+        m.colors.assign(4, colour);
+        m.indices = {0, 2, 1, 1, 2, 3};
         return m;
     };
-    SplineMeshParts parts;
-    parts.segment = quad(0, 2, Color::White());
-    parts.startCap = quad(-1, 1, Color::Red());
-    parts.endCap = quad(0, 1, Color::Blue());
+    const MeshData body = quad(0, 2, Color::White()), start = quad(-1, 1, Color::Red()),
+                   end = quad(0, 1, Color::Blue());
+    SplineMeshParts parts{&body, &start, &end};
 
     MeshData mesh = BuildSplineMesh(curve, 0.0f, 1.0f, 4, parts);
     ASSERT_EQ(mesh.positions.size(), 16u);
@@ -270,7 +277,7 @@ TEST(SplineMeshBuilder, CapsTakeTheEndSlotsAndCanBeLeftOut) {
     EXPECT_NEAR(mesh.positions[0].x, 0.0f, 1e-3f);
     EXPECT_NEAR(mesh.positions[2].x, 50.0f, 1e-3f);
 
-    parts.endCap.reset();
+    parts.endCap = nullptr;
     mesh = BuildSplineMesh(curve, 0.0f, 1.0f, 4, parts);
     EXPECT_EQ(mesh.colors[12], Color::White());
 
@@ -279,4 +286,196 @@ TEST(SplineMeshBuilder, CapsTakeTheEndSlotsAndCanBeLeftOut) {
     EXPECT_EQ(mesh.colors[0], Color::Red());
     EXPECT_EQ(mesh.positions.size(), 4u);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "segment count 0"), 1);
+}
+
+// ---- Components -------------------------------------------------------------------------------------
+
+namespace {
+
+using testing_support::EngineTest;
+
+class SplineComponentTest : public EngineTest {
+  protected:
+    Spline& MakeSpline(std::vector<Vector3> nodes, bool closed = false, std::string name = "Track") {
+        GameObject& go = GameObject::Create(std::move(name));
+        Spline& s = go.AddComponent<Spline>();
+        s.SetNodes(std::move(nodes));
+        s.SetClosed(closed);
+        s.Recompute();
+        return s;
+    }
+    static std::shared_ptr<const Mesh> Quad(float z0, float z1, Color colour) {
+        MeshData m;
+        m.positions = {{-1, 0, z0}, {1, 0, z0}, {-1, 0, z1}, {1, 0, z1}};
+        m.colors.assign(4, colour);
+        m.indices = {0, 2, 1, 1, 2, 3};
+        return std::make_shared<Mesh>(std::move(m));
+    }
+};
+
+}  // namespace
+
+TEST_F(SplineComponentTest, AnswersInWorldSpaceThroughItsTransform) {
+    Spline& s = MakeSpline({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+    Transform& t = s.transform();
+    t.localPosition = {10, 5, 0};
+    t.localRotation = AngleAxis(90.0f, vec3::up);  // local +X runs along world -Z
+    t.localScale = Vector3(2.0f);
+
+    EXPECT_NEAR(s.Length(), 400.0f, 0.4f);
+    EXPECT_NEAR(s.InverseLength(), 1.0f / 400.0f, 1e-6f);
+    ExpectNear(s.GetPosition(0.5f), {10, 5, -200}, 0.05f);
+    ExpectNear(s.GetTangent(0.5f), {0, 0, -1}, 1e-4f);
+    ExpectNear(s.GetNormal(0.5f), vec3::up, 1e-4f);
+    ExpectNear(s.GetRotation(0.5f) * vec3::forward, {0, 0, -1}, 1e-4f);
+    EXPECT_NEAR(s.NormalizedToDistance(0.25f), 100.0f, 0.1f);
+    EXPECT_NEAR(s.DistanceToNormalized(300.0f), 0.75f, 1e-3f);
+
+    EXPECT_NEAR(s.ClosestParameter(Vector3(30, 40, -100)), 0.25f, 5e-4f);
+    const Ray down({-20, 100, -300}, {0, -1, 0});
+    EXPECT_NEAR(s.ClosestParameter(down, 2, 0.0f, 1.0f, 0.01f), 0.75f, 1e-4f);
+    const SplineSegmentParameter p =
+        s.RefineSegment(s.FindNearestSegment({0, 0, -100}, 0.05f), {0, 0, -100}, 0.1f, 2);
+    EXPECT_NEAR(s.ToNormalizedParameter(p), 0.25f, 1e-3f);
+    ExpectNear(s.GetPosition(p), {10, 5, -100}, 0.1f);
+}
+
+TEST_F(SplineComponentTest, RecomputeTellsListenersFirstAndCountsOnce) {
+    Spline& s = MakeSpline({{0, 7, 0}, {50, 3, 0}, {100, 9, 0}});
+    const std::uint32_t before = s.updateCount();
+    int heard = 0;
+    // Flatten the nodes before each update, as ground-hugging connections do.
+    Subscription sub = s.onWillUpdate.Subscribe([&](Spline& spline) {
+        ++heard;
+        EXPECT_EQ(spline.updateCount(), before);
+        for (int i = 0; i < spline.NodeCount(); ++i) {
+            Vector3 n = spline.nodes()[i];
+            n.y = 0.0f;
+            spline.SetNode(i, n);
+        }
+    });
+    s.Recompute();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(s.updateCount(), before + 1);
+    EXPECT_NEAR(s.GetPosition(0.5f).y, 0.0f, 1e-5f);
+    EXPECT_NEAR(s.Length(), 100.0f, 0.1f);
+}
+
+TEST_F(SplineComponentTest, ReadsItsAuthoredFieldsAndNamesABadOne) {
+    GameObject& go = GameObject::Create("Loop");
+    Spline& s = go.AddComponent<Spline>();
+    const nlohmann::json j = nlohmann::json::parse(
+        R"({"nodes": [[0,0,0], [100,0,0], [100,0,100], [0,0,100]], "closed": true, "accuracy": 3})");
+    s.Read(FieldReader(j, "levels/test.json", "components[0]"));
+    EXPECT_TRUE(s.closed());
+    EXPECT_EQ(s.interpolationAccuracy(), 3);
+    EXPECT_EQ(s.SegmentCount(), 4);
+    EXPECT_GT(s.Length(), 300.0f);
+
+    const nlohmann::json bad = nlohmann::json::parse(R"({"nodes": [[0,0,0], "left"]})");
+    try {
+        s.Read(FieldReader(bad, "levels/test.json", "components[0]"));
+        FAIL() << "a node that is not a vector must be refused";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.file(), "levels/test.json");
+        EXPECT_NE(std::string(e.what()).find("nodes"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SplineComponentTest, SplineMeshRebuildsWhenItsSplineChanges) {
+    Spline& s = MakeSpline({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+    SplineMesh& m = s.gameObject().AddComponent<SplineMesh>();
+    m.SetSegmentRange(0.0f, 0.5f);
+    m.SetSegmentCount(4);
+    m.SetRibbonWidth(2.0f);
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(m.buildCount(), 1u);
+    EXPECT_NEAR(m.mesh()->bounds().max().x, 100.0f, 1e-3f);
+
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(m.buildCount(), 1u);  // nothing changed
+
+    s.SetNode(2, {400, 0, 0});
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(m.buildCount(), 1u);  // staged only
+    s.Recompute();
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(m.buildCount(), 2u);
+    EXPECT_NEAR(m.mesh()->bounds().max().x, s.GetPosition(0.5f).x, 1e-2f);
+}
+
+TEST_F(SplineComponentTest, SplineMeshCapsCanBeRemovedAndRestored) {
+    Spline& s = MakeSpline({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+    SplineMesh& m = s.gameObject().AddComponent<SplineMesh>();
+    m.SetSegmentMesh(Quad(0, 1, Color::White()));
+    m.SetStartCapMesh(Quad(0, 1, Color::Red()));
+    m.SetEndCapMesh(Quad(0, 1, Color::Blue()));
+    m.SetSegmentCount(3);
+    m.Rebuild();
+    ASSERT_EQ(m.mesh()->data().colors.size(), 12u);
+    EXPECT_EQ(m.mesh()->data().colors.back(), Color::Blue());
+
+    const std::shared_ptr<const Mesh> recorded = m.endCapMesh();
+    m.SetEndCapMesh(nullptr);
+    m.Rebuild();
+    EXPECT_EQ(m.mesh()->data().colors.back(), Color::White());
+    m.SetEndCapMesh(recorded);
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(m.mesh()->data().colors.back(), Color::Blue());
+    EXPECT_EQ(m.mesh()->data().colors.front(), Color::Red());
+}
+
+TEST_F(SplineComponentTest, SplineMeshCanFollowAnotherObjectsSpline) {
+    Spline& track = MakeSpline({{0, 0, 0}, {100, 0, 0}});
+    track.transform().localPosition = {0, 0, 50};
+    GameObject& strip = GameObject::Create("Arrows");
+    strip.transform().localPosition = {0, 0, 40};
+    SplineMesh& m = strip.AddComponent<SplineMesh>();
+    m.SetSpline(&track);
+    m.SetRibbonWidth(2.0f);
+    m.Rebuild();
+    // Built in the strip's own space: the track lies 10 units ahead of it.
+    const Bounds b = m.mesh()->bounds();
+    ExpectNear(b.min(), {0, 0, 9}, 1e-3f);
+    ExpectNear(b.max(), {100, 0, 11}, 1e-3f);
+
+    // Moving the track moves the strip's mesh at the end of the frame.
+    track.transform().localPosition = {0, 0, 60};
+    eng().Frame(1.0 / 60);
+    EXPECT_NEAR(m.mesh()->bounds().center.z, 20.0f, 1e-3f);
+}
+
+TEST_F(SplineComponentTest, SplineMeshWithoutASplineIsEmptyAndSaysSo) {
+    GameObject& go = GameObject::Create("Lonely");
+    SplineMesh& m = go.AddComponent<SplineMesh>();
+    LogCapture capture;
+    m.Rebuild();
+    EXPECT_TRUE(m.mesh()->data().Empty());
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "no spline to follow"), 1);
+    eng().Frame(1.0 / 60);  // nothing to follow: no rebuild, no more warnings
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SplineComponentTest, FollowerSitsAtItsParameterOrDistance) {
+    Spline& s = MakeSpline({{0, 0, 0}, {0, 0, 100}, {0, 0, 200}});
+    GameObject& rider = GameObject::Create("Rider", &s.transform());
+    SplineFollower& f = rider.AddComponent<SplineFollower>();
+    EXPECT_EQ(f.spline(), &s);  // found on the parent
+
+    f.SetParameter(0.25f);
+    f.Apply();
+    ExpectNear(rider.transform().position(), {0, 0, 50}, 0.05f);
+    ExpectNear(rider.transform().forward(), vec3::forward, 1e-4f);
+
+    f.SetDistance(150.0f);
+    EXPECT_NEAR(f.parameter(), 0.75f, 1e-3f);
+    s.transform().localPosition = {30, 0, 0};
+    eng().Frame(1.0 / 60);  // placed again at the end of the frame, on the moved spline
+    ExpectNear(rider.transform().position(), {30, 0, 150}, 0.05f);
+
+    // Stretch the spline: a distance stays a distance.
+    s.SetNode(2, {0, 0, 400});
+    s.Recompute();
+    eng().Frame(1.0 / 60);
+    EXPECT_NEAR(glm::length(rider.transform().position() - s.GetPosition(0.0f)), 150.0f, 1.0f);
 }

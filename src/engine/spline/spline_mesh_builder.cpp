@@ -57,15 +57,15 @@ MeshData BuildSplineMesh(const SplineCurve& curve, float from, float to, int seg
     if (from > to) std::swap(from, to);
 
     MeshData ribbon;
-    const MeshData* body = parts.segment.get();
+    const MeshData* body = parts.segment;
     if (!body) {
         ribbon = MakeRibbonSlot(parts.ribbonWidth);
         body = &ribbon;
     }
     auto partFor = [&](int slot) -> const MeshData* {
-        if (slot == 0 && parts.startCap) return parts.startCap.get();
+        if (slot == 0 && parts.startCap) return parts.startCap;
         if (slot == segmentCount - 1 && parts.endCap && !(segmentCount == 1 && parts.startCap)) {
-            return parts.endCap.get();
+            return parts.endCap;
         }
         return body;
     };

@@ -7,18 +7,17 @@
 // normal. A start cap takes the first slot's place and an end cap the last's (with a single slot the start
 // cap wins). Without a segment mesh the slots are a flat ribbon of `ribbonWidth`, uv0.x across (0 left,
 // 1 right) and uv0.y along each slot; its triangles turn counter-clockwise about the normal.
-#include <memory>
-
 #include "engine/math/types.h"
 #include "engine/render/mesh_data.h"
 #include "engine/spline/spline_curve.h"
 
 namespace engine {
 
+/// The meshes to bend, none of them owned; any may be missing.
 struct SplineMeshParts {
-    std::shared_ptr<const MeshData> segment;
-    std::shared_ptr<const MeshData> startCap;
-    std::shared_ptr<const MeshData> endCap;
+    const MeshData* segment = nullptr;
+    const MeshData* startCap = nullptr;
+    const MeshData* endCap = nullptr;
     float ribbonWidth = 1.0f;
 };
 
