@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/resources.h"
+#include "engine/input/input.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ Engine::Engine(EngineConfig config) : previous_(g_engine) {
     g_engine = this;
     time_.fixedDeltaTime = config.fixedDeltaTime;
     Time::Install(&time_);
+    Input::Reset();
     if (Resources::Root() != config.dataDir) Resources::SetRoot(config.dataDir);
     world_ = std::make_unique<World>();
     routines_ = std::make_unique<RoutineScheduler>();
@@ -52,6 +54,7 @@ void Engine::Frame(double realDeltaSeconds) {
     t.deltaTime = static_cast<float>(scaled);
     t.time += scaled;
 
+    Input::BeginFrame(t.unscaledTime);
     onInput.Invoke();
 
     // Fixed steps catch up with the scaled time (capped, so a long stall can't spiral).

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/app/screen.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/render/gl/gl_render_device.h"
@@ -56,13 +58,104 @@ bool Offscreen() {
     return driver && std::string(driver) == "offscreen";
 }
 
-// Window events: close, focus, minimise (pause), resize, F11 full screen.
+Key MapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
+        default: return Key::Unknown;
+    }
+}
+
+int MouseButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+// SDL's window coordinates (top left, points) to screen pixels from the bottom left.
+Vector2 ToScreen(SDL_Window* w, float x, float y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(wh, 1));
+    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+}
+
+// Touch screens: SDL's 64-bit finger ids become small ones from 1 up (0 is the mouse).
+int FingerIndex(SDL_FingerID id, bool release) {
+    static std::vector<SDL_FingerID> fingers;
+    for (std::size_t i = 0; i < fingers.size(); ++i) {
+        if (fingers[i] == id) {
+            if (release) fingers[i] = -1;
+            return static_cast<int>(i) + 1;
+        }
+    }
+    for (std::size_t i = 0; i < fingers.size(); ++i) {
+        if (fingers[i] == -1) {
+            fingers[i] = id;
+            return static_cast<int>(i) + 1;
+        }
+    }
+    fingers.push_back(id);
+    return static_cast<int>(fingers.size());
+}
+
+// Window events: close, focus, minimise (pause), resize, F11 full screen; mouse, touch and keys to Input.
 void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: Application::Quit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
+                if (const int b = MouseButton(e.button.button); b >= 0) {
+                    Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                            ToScreen(gl.window(), static_cast<float>(e.button.x),
+                                                     static_cast<float>(e.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::QueueMouseMove(
+                    ToScreen(gl.window(), static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::QueueWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(gl.window(), &ww, &wh);
+                const Vector2 p = ToScreen(gl.window(), e.tfinger.x * static_cast<float>(ww),
+                                           e.tfinger.y * static_cast<float>(wh));
+                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+                Input::QueueFinger(FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERUP), phase, p);
+                break;
+            }
+            case SDL_KEYUP: Input::QueueKey(MapKey(e.key.keysym.sym), false); break;
             case SDL_KEYDOWN:
+                if (e.key.repeat == 0) Input::QueueKey(MapKey(e.key.keysym.sym), true);
                 if (e.key.keysym.sym == SDLK_F11) {
                     const bool full = !Screen::fullScreen();
                     SDL_SetWindowFullscreen(gl.window(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -76,6 +169,7 @@ void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
                         engine.SetApplicationFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Input::QueueFocusLost();
                         App().focused = false;
                         engine.SetApplicationFocus(false);
                         break;
