@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ void Engine::Frame(double realDeltaSeconds) {
     world_->LateUpdate();
     world_->ProcessDestroyQueue(t.time);
     Resources::TickAsync();
+    Http::PumpCallbacks();
     scenes_->Tick();
     onRender.Invoke();
     routines_->TickEndOfFrame();
