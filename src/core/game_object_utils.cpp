@@ -1,0 +1,66 @@
+#include "core/game_object_utils.h"
+
+#include "core/round_clock.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/time/time.h"
+
+namespace sy {
+
+engine::Routine GameObjectUtils::ExecuteAfterDelay(float delay, Action action) {
+    co_await engine::WaitSeconds{delay};
+    action();
+}
+
+engine::RoutineHandle GameObjectUtils::ExecuteAfterDelay(engine::Behaviour& component, float delay,
+                                                         Action action) {
+    return engine::StartRoutine(component, ExecuteAfterDelay(delay, std::move(action)));
+}
+
+engine::Routine GameObjectUtils::ExecuteAfterGameTimeDelay(float delay, Action action) {
+    const float end = RoundClock::LevelTime() + delay;
+    while (RoundClock::LevelTime() < end)
+        co_await engine::NextFrame{};
+    action();
+}
+
+engine::RoutineHandle GameObjectUtils::ExecuteAfterGameTimeDelay(engine::Behaviour& component, float delay,
+                                                                 Action action) {
+    return engine::StartRoutine(component, ExecuteAfterGameTimeDelay(delay, std::move(action)));
+}
+
+engine::Routine GameObjectUtils::ExecuteAfterRealtimeDelay(float delay, Action action) {
+    const double end = engine::Time::realtimeSinceStartup() + delay;
+    while (engine::Time::realtimeSinceStartup() < end)
+        co_await engine::NextFrame{};
+    action();
+}
+
+engine::RoutineHandle GameObjectUtils::ExecuteAfterRealtimeDelay(engine::Behaviour& component, float delay,
+                                                                 Action action) {
+    return engine::StartRoutine(component, ExecuteAfterRealtimeDelay(delay, std::move(action)));
+}
+
+engine::Routine GameObjectUtils::ExecuteEndOfFrame(Action action) {
+    co_await engine::NextFrame{};
+    action();
+}
+
+engine::RoutineHandle GameObjectUtils::ExecuteEndOfFrame(engine::Behaviour& component, Action action) {
+    return engine::StartRoutine(component, ExecuteEndOfFrame(std::move(action)));
+}
+
+void GameObjectUtils::SafeDestroy(const engine::Ref<engine::GameObject>& go) {
+    if (engine::GameObject* g = go.Get()) engine::Destroy(g);
+}
+
+bool GameObjectUtils::SubFrameWaitForSeconds::Wait(float frameTime) {
+    if (timer_ < 0.0f) {
+        timer_ += frameTime;
+        return true;
+    }
+    timer_ -= yieldSeconds_;
+    return false;
+}
+
+}  // namespace sy
