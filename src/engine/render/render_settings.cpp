@@ -5,6 +5,11 @@
 
 namespace engine {
 
+RenderSettings& RenderSettings::Active() {
+    static RenderSettings active;
+    return active;
+}
+
 float RenderSettings::FogFactor(float distance) const {
     if (!fog) return 1.0f;
     const float d = std::max(distance, 0.0f);

@@ -29,6 +29,9 @@ struct RenderSettings {
     Color AmbientFor(const Vector3& normal) const;
 
     bool operator==(const RenderSettings&) const = default;
+
+    /// The settings the scene draws with. Capture by copying the value; apply by assigning one.
+    static RenderSettings& Active();
 };
 
 struct DirectionalLight {

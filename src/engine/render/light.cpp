@@ -1,0 +1,51 @@
+#include "engine/render/light.h"
+
+#include <algorithm>
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
+#include "engine/object/transform.h"
+
+namespace engine {
+
+SY_REGISTER_COMPONENT(Light);
+
+namespace {
+std::vector<Light*>& Enabled() {
+    static std::vector<Light*> lights;
+    return lights;
+}
+}  // namespace
+
+void Light::Read(const FieldReader& r) {
+    r.Read("color", color);
+    r.Read("intensity", intensity);
+}
+
+DirectionalLight Light::Value() const {
+    DirectionalLight l;
+    l.direction = transform().forward();
+    l.color = color;
+    l.intensity = intensity;
+    return l;
+}
+
+Light* Light::active() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
+
+Light::~Light() {
+    std::erase(Enabled(), this);
+}
+
+void Light::OnEnable() {
+    auto& all = Enabled();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+}  // namespace engine

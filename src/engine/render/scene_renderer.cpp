@@ -1,0 +1,103 @@
+#include "engine/render/scene_renderer.h"
+
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+SceneRenderer*& CurrentSlot() {
+    static SceneRenderer* current = nullptr;
+    return current;
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), previous_(CurrentSlot()) {
+    CurrentSlot() = this;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+SceneRenderer* SceneRenderer::Current() {
+    return CurrentSlot();
+}
+
+void SceneRenderer::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& matrix, int layer,
+                             const MaterialPropertyBlock* block, bool castShadows) {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.matrix = matrix;
+    item.block = block;
+    item.layer = layer;
+    item.castShadows = castShadows;
+    list_.Add(item);
+}
+
+void SceneRenderer::DrawMeshInstanced(const Mesh& mesh, const Material& material,
+                                      std::span<const Matrix4x4> matrices, const MaterialPropertyBlock* block,
+                                      bool castShadows, int layer) {
+    list_.AddInstanced(&mesh, &material, matrices, layer, block, -1, castShadows);
+}
+
+void SceneRenderer::Collect() {
+    // A renderer may not change the list of renderers while it submits, so walk a copy.
+    const std::vector<Renderer*> renderers = Renderer::enabledRenderers();
+    for (Renderer* r : renderers) {
+        if (r->IsMarkedForDestroy()) continue;
+        r->Submit(list_);
+    }
+}
+
+Lighting SceneRenderer::CurrentLighting() const {
+    Lighting l;
+    l.settings = RenderSettings::Active();
+    if (const Light* light = Light::active()) {
+        l.light = light->Value();
+    } else {
+        l.light.enabled = false;
+    }
+    return l;
+}
+
+void SceneRenderer::RenderFrame() {
+    Collect();
+    const Lighting lighting = CurrentLighting();
+    device_.BeginFrame();
+    for (Camera* camera : Camera::allCameras()) {
+        if (!IsAlive(camera)) continue;  // a pre-render handler may have destroyed it
+        Camera::onPreRender.Invoke(*camera);
+        if (!IsAlive(camera) || !camera->isActiveAndEnabled()) continue;
+        device_.RenderCamera(camera->Params(), list_, lighting);
+    }
+    device_.EndFrame();
+    list_.Clear();
+}
+
+bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {
+    CameraParams params = camera.Params();
+    std::shared_ptr<RenderTexture> target = params.targetTexture;
+    if (!target) {
+        const Rect r = params.pixelRect();
+        target = std::make_shared<RenderTexture>(std::max(1, static_cast<int>(r.width)),
+                                                 std::max(1, static_cast<int>(r.height)));
+        params.targetTexture = target;
+        params.rect = Rect{0, 0, 1, 1};
+    }
+    // Queued draws stay queued for the frame; this view uses a list of its own.
+    DrawList queued;
+    std::swap(queued, list_);
+    Collect();
+    Camera::onPreRender.Invoke(camera);
+    device_.RenderCamera(params, list_, CurrentLighting());
+    list_.Clear();
+    std::swap(queued, list_);
+    return device_.ReadTexture(*target, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// SceneRenderer: draws the scene each frame with a render device. It collects the enabled renderers on
+// active objects, adds the meshes queued with DrawMesh/DrawMeshInstanced since the last frame, and draws
+// every enabled camera in depth order (each sees the layers of its culling mask), with the active render
+// settings and light. Camera::onPreRender is raised for each camera just before it draws.
+//
+// The application makes one for its device and calls RenderFrame() in the engine's render phase.
+#include <span>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(RenderDevice& device);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// The scene renderer alive now (the latest made), or nullptr.
+    static SceneRenderer* Current();
+
+    RenderDevice& device() const { return device_; }
+
+    /// One whole frame: BeginFrame, every camera, EndFrame.
+    void RenderFrame();
+    /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
+    /// false when the device cannot read back.
+    bool RenderToImage(Camera& camera, Image& out);
+
+    /// Draws a mesh in the next frame, for every camera that sees `layer`. The mesh, material and block must
+    /// live until then; the matrices are copied.
+    void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& matrix, int layer = 0,
+                  const MaterialPropertyBlock* block = nullptr, bool castShadows = true);
+    void DrawMeshInstanced(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
+                           const MaterialPropertyBlock* block = nullptr, bool castShadows = true,
+                           int layer = 0);
+
+    /// What the last frame drew.
+    const RenderStats& stats() const { return device_.stats(); }
+
+  private:
+    void Collect();
+    Lighting CurrentLighting() const;
+
+    RenderDevice& device_;
+    DrawList list_;
+    SceneRenderer* previous_ = nullptr;
+};
+
+}  // namespace engine
