@@ -1,0 +1,199 @@
+#include "engine/particles/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+SY_REGISTER_COMPONENT(ParticleSystem);
+
+namespace {
+
+constexpr float GRAVITY = 9.81f;
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), settings(other.settings) {}
+
+std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
+    if (!withChildren) return {this};
+    std::vector<ParticleSystem*> out = gameObject().GetComponentsInChildren<ParticleSystem>(true);
+    // GetComponentsInChildren starts with this object's own systems; keep this one first.
+    auto self = std::find(out.begin(), out.end(), this);
+    if (self != out.end()) std::rotate(out.begin(), self, self + 1);
+    return out;
+}
+
+void ParticleSystem::Restart() {
+    time_ = 0.0f;
+    emitAccumulator_ = 0.0f;
+    burstCyclesDone_.assign(settings.bursts.size(), 0);
+    withinDuration_ = true;
+    state_ = PlayState::Playing;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* ps : Systems(withChildren)) {
+        if (ps->state_ == PlayState::Playing) continue;
+        if (ps->state_ == PlayState::Stopped) ps->needsSeed_ = true;
+        ps->Restart();
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    for (ParticleSystem* ps : Systems(withChildren)) {
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
+        ps->withinDuration_ = false;
+        ps->state_ = ps->particles_.empty() ? PlayState::Stopped : PlayState::Stopping;
+    }
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* ps : Systems(withChildren)) {
+        ps->particles_.clear();
+        if (ps->state_ == PlayState::Stopping) ps->state_ = PlayState::Stopped;
+    }
+}
+
+bool ParticleSystem::isEmitting() const {
+    return state_ == PlayState::Playing && withinDuration_ && settings.emissionEnabled;
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (state_ != PlayState::Stopped || !particles_.empty()) return true;
+    if (!withChildren) return false;
+    for (const ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
+        if (ps != this && ps->IsAlive(false)) return true;
+    }
+    return false;
+}
+
+void ParticleSystem::Emit(int count) {
+    if (needsSeed_) {
+        rng_ = Xorshift128(settings.randomSeed);
+        needsSeed_ = false;
+    }
+    const bool world = settings.simulationSpace == ParticleSimulationSpace::World;
+    const Transform& t = transform();
+    for (int i = 0; i < count && particleCount() < settings.maxParticles; ++i) {
+        Particle p;
+        Vector3 position, direction;
+        settings.shape.Sample(rng_, position, direction);
+        const float speed = settings.startSpeed.Sample(rng_);
+        p.startLifetime = p.remainingLifetime = settings.startLifetime.Sample(rng_);
+        p.startSize = settings.startSize.Sample(rng_);
+        p.startColor = settings.startColor;
+        p.position = world ? t.TransformPoint(position) : position;
+        p.velocity = (world ? t.TransformDirection(direction) : direction) * speed;
+        if (p.startLifetime > 0.0f) particles_.push_back(p);
+    }
+    if (state_ == PlayState::Stopped && !particles_.empty()) state_ = PlayState::Stopping;
+}
+
+void ParticleSystem::EmitBursts(float to, bool emit) {
+    // Every cycle due before `to` in the current loop; with emission off they pass without particles.
+    for (std::size_t i = 0; i < settings.bursts.size(); ++i) {
+        const ParticleBurst& b = settings.bursts[i];
+        int& done = burstCyclesDone_[i];
+        while (b.cycles == 0 || done < b.cycles) {
+            const float at = b.time + static_cast<float>(done) * b.interval;
+            if (at >= to || at >= settings.duration) break;
+            if (emit) Emit(b.count);
+            ++done;
+            if (b.interval <= 0.0f) break;
+        }
+    }
+}
+
+void ParticleSystem::Step(float dt) {
+    if (state_ == PlayState::Stopped) return;
+    dt *= settings.simulationSpeed;
+    if (dt <= 0.0f) return;  // a paused simulation (speed 0) freezes
+
+    // Age, then move what lives on.
+    for (Particle& p : particles_)
+        p.remainingLifetime -= dt;
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
+                     particles_.end());
+    Vector3 gravity(0.0f);
+    if (settings.gravityModifier != 0.0f) {
+        gravity = Vector3(0.0f, -GRAVITY * settings.gravityModifier, 0.0f);
+        if (settings.simulationSpace == ParticleSimulationSpace::Local) {
+            gravity = transform().InverseTransformDirection(gravity);
+        }
+    }
+    for (Particle& p : particles_) {
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+
+    if (state_ == PlayState::Playing && withinDuration_) {
+        float remaining = dt;
+        // A long step may cross the end of several loops; each loop's bursts fire once.
+        for (int guard = 0; remaining > 0.0f && withinDuration_ && guard < 1000; ++guard) {
+            const float from = time_;
+            const float to = std::min(time_ + remaining, settings.duration);
+            remaining -= to - from;
+            if (settings.emissionEnabled) {
+                emitAccumulator_ += settings.rateOverTime * (to - from);
+                const float whole = std::floor(emitAccumulator_);
+                emitAccumulator_ -= whole;
+                Emit(static_cast<int>(whole));
+            }
+            EmitBursts(to, settings.emissionEnabled);
+            time_ = to;
+            if (time_ >= settings.duration) {
+                if (settings.looping) {
+                    time_ = 0.0f;
+                    burstCyclesDone_.assign(settings.bursts.size(), 0);
+                } else {
+                    withinDuration_ = false;
+                }
+            }
+        }
+    }
+    if (!withinDuration_ && particles_.empty()) state_ = PlayState::Stopped;
+}
+
+void ParticleSystem::SetLiveParticlesStartColor(const Color& c) {
+    for (Particle& p : particles_)
+        p.startColor = c;
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    if (!settings.colorOverLifetimeEnabled) return p.startColor;
+    return Multiply(p.startColor, settings.colorOverLifetime.Evaluate(p.NormalizedAge()));
+}
+
+void ParticleSystem::CollectBillboards(std::vector<ParticleBillboard>& out) const {
+    const bool local = settings.simulationSpace == ParticleSimulationSpace::Local;
+    const Transform& t = transform();
+    for (const Particle& p : particles_) {
+        out.push_back(
+            ParticleBillboard{local ? t.TransformPoint(p.position) : p.position, p.startSize, ColorOf(p)});
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (!settings.playOnAwake) return;
+    // Shown again (a pooled effect, say): start afresh.
+    particles_.clear();
+    state_ = PlayState::Stopped;
+    Play(false);
+}
+
+void ParticleSystem::Update() {
+    Step(settings.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+}  // namespace engine
