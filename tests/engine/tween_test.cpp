@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/world.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 #include "support/engine_fixture.h"
@@ -302,6 +303,30 @@ TEST_F(TweenTest, FloatAndColourPropertiesGoThroughTheirAccessors) {
     eng().RunFrames(31, FRAME);
     EXPECT_EQ(volume, 0.0f);
     EXPECT_EQ(tint, Color(1, 0, 0, 0));
+}
+
+TEST_F(TweenTest, MaterialColourTweensTheRenderersOwnMaterial) {
+    auto shared = std::make_shared<Material>();
+    shared->SetColor(Color::White());
+    Transform& a = Make("A");
+    Transform& b = Make("B");
+    MeshRenderer& ra = a.gameObject().AddComponent<MeshRenderer>();
+    MeshRenderer& rb = b.gameObject().AddComponent<MeshRenderer>();
+    ra.SetSharedMaterial(shared);
+    rb.SetSharedMaterial(shared);
+    Tween::To(a.gameObject(), 1.0f, TweenConfig().MaterialColor(Color(0.5f, 0.5f, 0.5f, 0)));
+    eng().RunFrames(30, FRAME);
+    EXPECT_NEAR(ra.material()->color().a, 0.5f, 1e-3f);
+    eng().RunFrames(31, FRAME);
+    EXPECT_EQ(ra.material()->color(), Color(0.5f, 0.5f, 0.5f, 0));
+    EXPECT_EQ(shared->color(), Color::White());
+    EXPECT_EQ(rb.sharedMaterial()->color(), Color::White());
+}
+
+TEST_F(TweenTest, MaterialColourNeedsARenderer) {
+    LogCapture log;
+    Tween::To(Make("Plain"), 1.0f, TweenConfig().MaterialColor(Color::Red()));
+    EXPECT_EQ(log.Count(LogLevel::Error, "can't act on Plain"), 1);
 }
 
 TEST_F(TweenTest, MadeTweenWaitsForPlay) {

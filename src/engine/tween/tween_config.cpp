@@ -1,6 +1,7 @@
 #include "engine/tween/tween_config.h"
 
 #include "engine/log/log.h"
+#include "engine/tween/material_color_tween_property.h"
 #include "engine/tween/transform_tween_properties.h"
 #include "engine/tween/value_tween_properties.h"
 
@@ -58,6 +59,10 @@ TweenConfig& TweenConfig::Scale(const Vector3& to, bool relative) {
 
 TweenConfig& TweenConfig::Scale(float uniform, bool relative) {
     return Scale(Vector3(uniform), relative);
+}
+
+TweenConfig& TweenConfig::MaterialColor(const Color& to, std::string property, bool relative) {
+    return AddProperty(std::make_shared<MaterialColorTweenProperty>(to, std::move(property), relative));
 }
 
 TweenConfig& TweenConfig::FloatProperty(std::function<float()> get, std::function<void(float)> set, float to,

@@ -8,6 +8,7 @@
 // property objects, and the second tween refuses them (logged).
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -41,6 +42,8 @@ class TweenConfig {
     TweenConfig& LocalRotation(const Vector3& eulerTo, bool relative = false);
     TweenConfig& Scale(const Vector3& to, bool relative = false);
     TweenConfig& Scale(float uniform, bool relative = false);
+    /// A colour property of the target renderer's own material (the target's renderer for a transform).
+    TweenConfig& MaterialColor(const Color& to, std::string property = "_Color", bool relative = false);
     // Properties reached through a getter and a setter.
     TweenConfig& FloatProperty(std::function<float()> get, std::function<void(float)> set, float to,
                                bool relative = false);

@@ -37,6 +37,12 @@ ObjectId TargetId(const Object* target) {
     return target ? target->id() : ObjectId{};
 }
 
+std::string TargetName(const Object* target) {
+    if (!target) return "no target";
+    if (auto* c = dynamic_cast<const Component*>(target)) return c->gameObject().name;
+    return target->name;
+}
+
 }  // namespace
 
 struct TweenManager::Entry {
@@ -104,8 +110,7 @@ TweenHandle TweenManager::Add(const Object* target, float duration, TweenConfig 
         p->claimed_ = true;
         p->Init(e->target, e->duration, config.easeType_);
         if (!p->ValidateTarget(resolved)) {
-            Log::Error("A tween property can't act on {0}; ignoring it",
-                       resolved ? resolved->name : "no target");
+            Log::Error("A tween property can't act on {0}; ignoring it", TargetName(resolved));
             continue;
         }
         accepted.push_back(p);
