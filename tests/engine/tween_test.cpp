@@ -480,6 +480,29 @@ TEST_F(TweenTest, UnknownEaseTypeIsLoggedAndLinear) {
     EXPECT_EQ(log.Count(LogLevel::Error, "99"), 1);
 }
 
+class TweenSceneTest : public TweenTest {
+  protected:
+    void SetUp() override {
+        data().Write("scenes/build.json", R"({"scenes": ["First", "Second"]})");
+        data().Write("scenes/First.json", R"({"objects": [{"name": "Old"}]})");
+        data().Write("scenes/Second.json", R"({"objects": [{"name": "New"}]})");
+        TweenTest::SetUp();
+    }
+};
+
+TEST_F(TweenSceneTest, TweensOfKeptObjectsRunOnAcrossASceneLoad) {
+    eng().scenes().LoadSceneNow(0);
+    GameObject& kept = GameObject::Create("Kept");
+    eng().scenes().DontDestroyOnLoad(kept);
+    bool done = false;
+    Tween::To(kept, 1.0f, TweenConfig().Scale(2.0f).OnComplete([&] { done = true; }));
+    eng().RunSeconds(0.5);
+    eng().scenes().LoadSceneNow(1);
+    eng().RunSeconds(0.6);
+    EXPECT_TRUE(done);
+    ExpectNear(kept.transform().localScale, {2, 2, 2});
+}
+
 TEST_F(TweenTest, TweensGoWithTheirEngine) {
     Tween::To(Make("Box"), 1.0f, TweenConfig().Scale(2.0f));
     EXPECT_EQ(Tween::Count(), 1);
