@@ -1,0 +1,412 @@
+// Triggers, layers, ray casts and the lifetime rules of colliders in the physics world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/object/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/contact_pairs.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using testing_support::EngineTest;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls Sorted(Calls c) {
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+// Writes "<object>.<Event>(<other object>)" for every trigger callback it hears.
+class TriggerLog : public Behaviour {
+  public:
+    Calls* out = nullptr;
+    void OnTriggerEnter(Collider& other) override { Write("Enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("Stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("Exit", other); }
+
+  private:
+    void Write(const char* what, Collider& other) {
+        out->push_back(gameObject().name + "." + what + "(" + other.gameObject().name + ")");
+    }
+};
+
+class PhysicsTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Time::SetFixedDeltaTime(0.02f);
+    }
+    // One frame holding exactly one fixed step.
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            eng().Frame(0.02);
+    }
+    Calls Take() { return std::exchange(calls, {}); }
+    // Pair order follows collider ids, which need not follow creation order; most tests compare sets.
+    Calls TakeSorted() {
+        Calls c = Take();
+        std::sort(c.begin(), c.end());
+        return c;
+    }
+
+    GameObject& KinematicBox(const std::string& name, const Vector3& at, bool trigger = true) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        go.AddComponent<Rigidbody>().isKinematic = true;
+        go.AddComponent<BoxCollider>().isTrigger = trigger;
+        go.AddComponent<TriggerLog>().out = &calls;
+        return go;
+    }
+    GameObject& StaticBox(const std::string& name, const Vector3& at, const Vector3& size = vec3::one,
+                          bool trigger = false) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        auto& box = go.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = trigger;
+        go.AddComponent<TriggerLog>().out = &calls;
+        return go;
+    }
+
+    Calls calls;
+};
+
+TEST_F(PhysicsTest, KinematicTriggersEnterOnceStayAndExitOnce) {
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    GameObject& b = KinematicBox("B", {5, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), Calls{});
+
+    b.transform().SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)"}));
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
+
+    b.transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)"}));
+    Step(3);
+    EXPECT_EQ(Take(), Calls{});
+    (void)a;
+}
+
+TEST_F(PhysicsTest, EventsComeInColliderIdOrder) {
+    // Free id slots are reused, so make some holes first: ids then differ from creation order.
+    for (int i = 0; i < 4; ++i)
+        DestroyImmediate(&GameObject::Create("Hole"));
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    GameObject& b = KinematicBox("B", {0.5f, 0, 0});
+    GameObject& c = KinematicBox("C", {-0.6f, 0, 0});
+    Step();
+    const auto id = [](GameObject& go) { return go.GetComponent<BoxCollider>()->id(); };
+    const auto pair = [&](GameObject& x, GameObject& y) {
+        return IdLess(id(x), id(y)) ? std::vector<std::string>{x.name + ".Enter(" + y.name + ")",
+                                                               y.name + ".Enter(" + x.name + ")"}
+                                    : std::vector<std::string>{y.name + ".Enter(" + x.name + ")",
+                                                               x.name + ".Enter(" + y.name + ")"};
+    };
+    // Pairs by their lower id, then their higher id.
+    const auto low = [&](GameObject& x, GameObject& y) { return IdLess(id(x), id(y)) ? id(x) : id(y); };
+    const auto high = [&](GameObject& x, GameObject& y) { return IdLess(id(x), id(y)) ? id(y) : id(x); };
+    const bool abFirst =
+        IdLess(low(a, b), low(a, c)) || (low(a, b) == low(a, c) && IdLess(high(a, b), high(a, c)));
+    Calls expected;
+    for (const auto& p :
+         abFirst ? std::vector{pair(a, b), pair(a, c)} : std::vector{pair(a, c), pair(a, b)}) {
+        expected.insert(expected.end(), p.begin(), p.end());
+    }
+    EXPECT_EQ(Take(), expected);
+}
+
+TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide) {
+    // Two static colliders never report, as in the original engine; a kinematic body makes them count.
+    StaticBox("Zone", {0, 0, 0}, vec3::one, true);
+    GameObject& ground = StaticBox("Ground", {0.5f, 0, 0});
+    Step(2);
+    EXPECT_EQ(Take(), Calls{});
+    ground.AddComponent<Rigidbody>().isKinematic = true;
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"Zone.Enter(Ground)", "Ground.Enter(Zone)"}));
+}
+
+TEST_F(PhysicsTest, SolidKinematicCollidersDoNotTriggerEachOther) {
+    KinematicBox("A", {0, 0, 0}, false);
+    KinematicBox("B", {0.5f, 0, 0}, false);
+    Step(2);
+    EXPECT_EQ(Take(), Calls{});
+}
+
+TEST_F(PhysicsTest, LayersTheMatrixIgnoresNeverReport) {
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8));
+
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    GameObject& b = KinematicBox("B", {0.5f, 0, 0});
+    GameObject& c = KinematicBox("C", {-0.6f, 0, 0});
+    a.layer = 8;
+    b.layer = 9;
+    c.layer = 8;
+    Step(3);
+    EXPECT_EQ(TakeSorted(),
+              Sorted({"A.Enter(C)", "C.Enter(A)", "A.Stay(C)", "C.Stay(A)", "A.Stay(C)", "C.Stay(A)"}));
+
+    // Moving C onto the ignored layer while it touches A ends the pair; B joins once allowed again.
+    c.layer = 9;
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(C)", "C.Exit(A)"}));
+    Physics::IgnoreLayerCollision(8, 9, false);
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)"}));
+}
+
+TEST_F(PhysicsTest, BadLayersAreRefusedWithAnError) {
+    LogCapture log;
+    Physics::IgnoreLayerCollision(3, 32);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 32));
+    EXPECT_TRUE(log.Contains("layers must be 0 to 31"));
+}
+
+TEST_F(PhysicsTest, DisabledColliderStopsReportingAfterOneExit) {
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    KinematicBox("B", {0.5f, 0, 0});
+    Step();
+    Take();
+    a.GetComponent<BoxCollider>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)"}));
+    Step(3);
+    EXPECT_EQ(Take(), Calls{});
+    a.GetComponent<BoxCollider>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)"}));
+}
+
+TEST_F(PhysicsTest, DeactivatedObjectGivesTheOtherSideAnExit) {
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    KinematicBox("B", {0.5f, 0, 0});
+    Step();
+    Take();
+    a.SetActive(false);
+    Step();
+    // A's behaviours are disabled with it; only B hears.
+    EXPECT_EQ(TakeSorted(), Sorted({"B.Exit(A)"}));
+    Step();
+    EXPECT_EQ(Take(), Calls{});
+}
+
+TEST_F(PhysicsTest, DestroyedObjectMidContactReportsNothing) {
+    KinematicBox("A", {0, 0, 0});
+    GameObject& b = KinematicBox("B", {0.5f, 0, 0});
+    GameObject& c = KinematicBox("C", {-0.6f, 0, 0});
+    Step();
+    Take();
+    DestroyImmediate(&b);
+    Destroy(&c);  // deferred: gone at the end of this frame, before the next step
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(C)", "C.Stay(A)"}));
+    Step();
+    EXPECT_EQ(Take(), Calls{});
+}
+
+// Destroys the object it touches as soon as it enters.
+class Smasher : public Behaviour {
+  public:
+    void OnTriggerEnter(Collider& other) override { DestroyImmediate(&other.gameObject()); }
+};
+
+TEST_F(PhysicsTest, HandlerDestroyingTheOtherSideStopsItsCallbacks) {
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    a.AddComponent<Smasher>();
+    GameObject& b = KinematicBox("B", {0.5f, 0, 0});
+    KinematicBox("C", {-0.6f, 0, 0});
+    Ref<GameObject> bRef(b);
+    const bool bFirst = IdLess(b.GetComponent<BoxCollider>()->id(), a.GetComponent<BoxCollider>()->id());
+    Step();
+    // A hears B enter and destroys it. B hears its enter only if its side came first (lower id); after the
+    // destruction nothing reaches B or hands B to anyone.
+    EXPECT_FALSE(bRef.IsAlive());
+    Calls expected{"A.Enter(B)", "A.Enter(C)", "C.Enter(A)"};
+    if (bFirst) expected.push_back("B.Enter(A)");
+    EXPECT_EQ(TakeSorted(), Sorted(expected));
+    Step();
+    EXPECT_EQ(Take(), Calls{});
+}
+
+// Disables its own collider on entering.
+class SelfDisabler : public Behaviour {
+  public:
+    void OnTriggerEnter(Collider&) override { GetComponent<Collider>()->SetEnabled(false); }
+};
+
+TEST_F(PhysicsTest, ColliderDisabledInsideEnterGetsExitOnlyWhereEnterWasHeard) {
+    GameObject& a = KinematicBox("A", {0, 0, 0});
+    a.AddComponent<SelfDisabler>();
+    GameObject& b = KinematicBox("B", {0.5f, 0, 0});
+    // When B's side comes first it hears enter before A switches off, and so hears the exit too.
+    const bool bFirst = IdLess(b.GetComponent<BoxCollider>()->id(), a.GetComponent<BoxCollider>()->id());
+    Step();
+    EXPECT_EQ(TakeSorted(), bFirst ? Sorted({"A.Enter(B)", "B.Enter(A)"}) : Calls{"A.Enter(B)"});
+    Step();
+    EXPECT_EQ(TakeSorted(), bFirst ? Sorted({"A.Exit(B)", "B.Exit(A)"}) : Calls{"A.Exit(B)"});
+    Step();
+    EXPECT_EQ(Take(), Calls{});
+}
+
+TEST_F(PhysicsTest, ChildColliderOfADynamicBodyReportsAsItself) {
+    GameObject& body = GameObject::Create("Body");
+    auto& rb = body.AddComponent<Rigidbody>();
+    rb.useGravity = false;
+    body.AddComponent<SphereCollider>();
+    GameObject& part = GameObject::Create("Part", &body.transform());
+    part.transform().localPosition = {3, 0, 0};
+    part.AddComponent<BoxCollider>();
+    part.AddComponent<TriggerLog>().out = &calls;
+    StaticBox("Zone", {3, 0, 0}, {2, 2, 2}, true);
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"Part.Enter(Zone)", "Zone.Enter(Part)"}));
+}
+
+// --- ray casts -----------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, RaycastReturnsTheNearestHitOnTheMask) {
+    GameObject& near = StaticBox("Near", {0, 0, 5});
+    GameObject& mid = StaticBox("Mid", {0, 0, 10});
+    GameObject& far = StaticBox("Far", {0, 0, 15}, vec3::one, true);
+    near.layer = 0;
+    mid.layer = 3;
+    far.layer = 4;
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider.Get(), near.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform(), &near.transform());
+
+    const int mask = LayerMask::FromLayer(3) | LayerMask::FromLayer(4);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, mask));
+    EXPECT_EQ(hit.collider.Get(), mid.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+
+    // Triggers are hit too; the range cuts the ray short.
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f, LayerMask::FromLayer(4)));
+    EXPECT_EQ(hit.collider.Get(), far.GetComponent<BoxCollider>());
+    EXPECT_FALSE(Physics::Raycast(ray, 14.0f, LayerMask::FromLayer(4)));
+    EXPECT_FALSE(Physics::Raycast(ray, hit, 100.0f, LayerMask::FromLayer(5)));
+
+    const std::vector<RaycastHit> all = Physics::RaycastAll(ray, 100.0f, Physics::ALL_LAYERS);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider.Get(), near.GetComponent<BoxCollider>());
+    EXPECT_EQ(all[1].collider.Get(), mid.GetComponent<BoxCollider>());
+    EXPECT_EQ(all[2].collider.Get(), far.GetComponent<BoxCollider>());
+}
+
+TEST_F(PhysicsTest, RaycastSeesCollidersMovedOrDisabledThisFrame) {
+    GameObject& box = StaticBox("Box", {0, 0, 5});
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    EXPECT_TRUE(Physics::Raycast(ray, 100.0f));
+    box.transform().SetPosition({0, 10, 5});
+    EXPECT_FALSE(Physics::Raycast(ray, 100.0f));
+    box.transform().SetPosition({0, 0, 5});
+    box.GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(ray, 100.0f));
+    box.GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast(ray, 100.0f));
+    // The default mask leaves out the "ignore ray cast" layer.
+    box.layer = Physics::IGNORE_RAYCAST_LAYER;
+    EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST_F(PhysicsTest, RaycastAgainstOneColliderOnly) {
+    GameObject& ground = StaticBox("Ground", {0, -0.5f, 0}, {100, 1, 100});
+    StaticBox("InTheWay", {0, 5, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(ground.GetComponent<BoxCollider>()->Raycast(Ray({2, 10, 3}, {0, -1, 0}), hit, 100.0f));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(ground.GetComponent<BoxCollider>()->Raycast(Ray({2, 10, 3}, {0, -1, 0}), hit, 5.0f));
+}
+
+// --- bounds --------------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, BoundsFollowCentreSizeRotationAndScale) {
+    GameObject& go = GameObject::Create("Shape");
+    go.transform().SetPosition({10, 0, 0});
+    go.transform().localScale = {2, 1, 1};
+    auto& box = go.AddComponent<BoxCollider>();
+    box.center = {1, 0, 0};
+    box.size = {1, 2, 3};
+    Bounds b = box.bounds();
+    EXPECT_NEAR(b.center.x, 12.0f, 1e-4f);
+    EXPECT_NEAR(b.extents.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(b.extents.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(b.extents.z, 1.5f, 1e-4f);
+
+    go.transform().SetRotation(Euler(0, 90, 0));  // x and z swap
+    b = box.bounds();
+    EXPECT_NEAR(b.extents.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(b.extents.z, 1.0f, 1e-4f);
+
+    // Disabled colliders still know where they are.
+    box.SetEnabled(false);
+    EXPECT_NEAR(box.bounds().extents.x, 1.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, CapsuleAndSphereBounds) {
+    struct Case {
+        int direction;
+        float radius, height;
+        Vector3 extents;
+    };
+    const Case cases[] = {
+        {0, 0.5f, 4.0f, {2.0f, 0.5f, 0.5f}},
+        {1, 0.5f, 4.0f, {0.5f, 2.0f, 0.5f}},
+        {2, 1.0f, 1.0f, {1.0f, 1.0f, 1.0f}},  // shorter than its diameter: a sphere
+    };
+    for (const Case& c : cases) {
+        GameObject& go = GameObject::Create("Capsule");
+        auto& cap = go.AddComponent<CapsuleCollider>();
+        cap.direction = c.direction;
+        cap.radius = c.radius;
+        cap.height = c.height;
+        const Bounds b = cap.bounds();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(b.extents[i], c.extents[i], 1e-4f) << c.direction << " axis " << i;
+    }
+    GameObject& s = GameObject::Create("Sphere");
+    s.transform().localScale = {1, 3, 2};
+    auto& sphere = s.AddComponent<SphereCollider>();
+    sphere.radius = 2.0f;
+    EXPECT_NEAR(sphere.bounds().extents.x, 6.0f, 1e-4f);  // the largest scale
+}
+
+TEST_F(PhysicsTest, AttachedRigidbodyIsFoundOnParents) {
+    GameObject& root = GameObject::Create("Root");
+    auto& rb = root.AddComponent<Rigidbody>();
+    GameObject& child = GameObject::Create("Child", &root.transform());
+    auto& box = child.AddComponent<BoxCollider>();
+    EXPECT_EQ(box.attachedRigidbody(), &rb);
+    GameObject& loose = GameObject::Create("Loose");
+    EXPECT_EQ(loose.AddComponent<BoxCollider>().attachedRigidbody(), nullptr);
+}
+
+}  // namespace
