@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/json_helper.h"
+#include "core/per_device_int.h"
+#include "engine/log/log.h"
+
+using namespace sy;
+
+namespace {
+
+class FixedDevice : public DeviceIDProvider {
+  public:
+    explicit FixedDevice(std::string id) : id_(std::move(id)) {}
+    std::string DeviceID() const override { return id_; }
+
+  private:
+    std::string id_;
+};
+
+PerDeviceInt Read(const std::string& text) {
+    auto c = JsonHelper::Deserialize<PerDeviceInt>(text);
+    EXPECT_TRUE(c) << text;
+    return c ? *c : PerDeviceInt();
+}
+
+class PerDeviceIntTest : public ::testing::Test {
+  protected:
+    void SetUp() override { PerDeviceInt::SetInstallIDProvider(&install); }
+    void TearDown() override { PerDeviceInt::SetInstallIDProvider(nullptr); }
+
+    FixedDevice install{"install-A"};
+};
+
+TEST_F(PerDeviceIntTest, ANewCounterIsZeroWithoutEntries) {
+    const PerDeviceInt c;
+    EXPECT_EQ(c.Value(), 0);
+    EXPECT_EQ(c.totalCredits(), 0);
+    EXPECT_EQ(c.totalDebits(), 0);
+    EXPECT_TRUE(c.deviceDict().empty());
+    EXPECT_EQ(JsonHelper::Serialize(c), R"({"deviceDict":{}})");
+}
+
+TEST_F(PerDeviceIntTest, RisesAreCreditsAndFallsAreDebitsOfThisDevice) {
+    PerDeviceInt c;
+    c.SetValue(10);
+    c.SetValue(4);
+    EXPECT_EQ(c.Value(), 4);
+    EXPECT_EQ(c.totalCredits(), 10);
+    EXPECT_EQ(c.totalDebits(), 6);
+    EXPECT_EQ(JsonHelper::Serialize(c), R"({"deviceDict":{"install-A":{"credits":10,"debits":6}}})");
+    EXPECT_EQ(c.ToString(), "[4 (+10, -6)]");
+    EXPECT_EQ(c.deviceDict().at("install-A").ToString(), "[+10 -6]");
+}
+
+TEST_F(PerDeviceIntTest, SettingTheCurrentValueCreatesNoEntry) {
+    PerDeviceInt c;
+    c.SetValue(0);
+    EXPECT_TRUE(c.deviceDict().empty());
+}
+
+TEST_F(PerDeviceIntTest, ASavedCounterKeepsOtherDevicesAndTheirOrder) {
+    const std::string text =
+        R"({"deviceDict":{"B":{"credits":5,"debits":0},"A":{"credits":50,"debits":20}}})";
+    FixedDevice deviceB("B");
+    PerDeviceInt c(&deviceB);
+    c = Read(text);
+    EXPECT_EQ(c.Value(), 35);
+    PerDeviceInt onB(&deviceB);
+    from_json(OrderedJson::parse(text), onB);
+    onB.SetValue(40);
+    EXPECT_EQ(onB.deviceDict().at("B").Credits(), 10);
+    EXPECT_EQ(JsonHelper::Serialize(onB),
+              R"({"deviceDict":{"B":{"credits":10,"debits":0},"A":{"credits":50,"debits":20}}})");
+}
+
+TEST_F(PerDeviceIntTest, CountsAreSixtyFourBit) {
+    PerDeviceInt c;
+    c.SetValue(5'000'000'000);
+    c.SetValue(-3'000'000'000);
+    EXPECT_EQ(c.Value(), -3'000'000'000);
+    const std::string text = JsonHelper::Serialize(c);
+    EXPECT_EQ(text, R"({"deviceDict":{"install-A":{"credits":5000000000,"debits":8000000000}}})");
+    EXPECT_EQ(Read(text).Value(), -3'000'000'000);
+}
+
+TEST_F(PerDeviceIntTest, NegativeOrNonIntegerSavedCountsAreRejected) {
+    engine::LogCapture log;
+    const PerDeviceInt c = Read(
+        R"({"deviceDict":{"A":{"credits":-100,"debits":3},"B":{"credits":7,"debits":2.5},"C":{"credits":"9"}}})");
+    EXPECT_EQ(c.deviceDict().at("A").Credits(), 0);
+    EXPECT_EQ(c.deviceDict().at("A").Debits(), 3);
+    EXPECT_EQ(c.deviceDict().at("B").Debits(), 0);
+    EXPECT_EQ(c.deviceDict().at("C").Credits(), 0);
+    EXPECT_EQ(c.Value(), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Broken per-device counter in saved data"), 3);
+    EXPECT_TRUE(log.Contains("\"credits\" of device 'A' is -100"));
+}
+
+TEST_F(PerDeviceIntTest, MissingPartsReadAsEmptyOrZero) {
+    EXPECT_EQ(Read("{}").Value(), 0);
+    EXPECT_EQ(Read(R"({"deviceDict":null})").Value(), 0);
+    EXPECT_EQ(Read(R"({"deviceDict":{"A":{"credits":3}}})").Value(), 3);
+}
+
+TEST_F(PerDeviceIntTest, ClearDebitsRemovesEveryDebit) {
+    PerDeviceInt c = Read(R"({"deviceDict":{"A":{"credits":2,"debits":5}}})");
+    EXPECT_EQ(c.Value(), -3);
+    c.ClearDebits();
+    EXPECT_EQ(c.Value(), 2);
+}
+
+TEST_F(PerDeviceIntTest, DeviceDataAdd) {
+    PerDeviceInt::DeviceData d;
+    d.Add(7);
+    d.Add(-3);
+    d.Add(0);
+    EXPECT_EQ(d.Credits(), 7);
+    EXPECT_EQ(d.Debits(), 3);
+    EXPECT_EQ(d.Value(), 4);
+}
+
+TEST(PerDeviceIntInstallIdTest, ACounterMadeBeforeTheInstallIdFilesChangesUnderItOnceItExists) {
+    PerDeviceInt::SetInstallIDProvider(nullptr);
+    PerDeviceInt c;  // e.g. read from the save before the install id was created
+    engine::LogCapture log;
+    c.SetValue(5);  // still no install id: nothing is filed under a made-up id
+    EXPECT_EQ(c.Value(), 0);
+    EXPECT_TRUE(c.deviceDict().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "this device has no install id yet"), 1);
+
+    FixedDevice install("install-Z");
+    PerDeviceInt::SetInstallIDProvider(&install);
+    c.SetValue(5);
+    EXPECT_EQ(c.deviceDict().at("install-Z").Credits(), 5);
+    PerDeviceInt::SetInstallIDProvider(nullptr);
+}
+
+TEST(PerDeviceIntInstallIdTest, AnEmptyIdCountsAsNoId) {
+    FixedDevice none("");
+    PerDeviceInt c(&none);
+    engine::LogCapture log;
+    c.SetValue(1);
+    EXPECT_TRUE(c.deviceDict().empty());
+}
+
+}  // namespace
