@@ -54,6 +54,57 @@ void GameObjectUtils::SafeDestroy(const engine::Ref<engine::GameObject>& go) {
     if (engine::GameObject* g = go.Get()) engine::Destroy(g);
 }
 
+void GameObjectUtils::SafeDestroyAllChildren(engine::Transform& t) {
+    std::vector<engine::Ref<engine::GameObject>> children;
+    for (engine::Transform* child : t.children())
+        children.emplace_back(child->gameObject());
+    for (const auto& child : children)
+        SafeDestroy(child);
+}
+
+std::vector<engine::Transform*> GameObjectUtils::GetAllChildren(const engine::Transform& t) {
+    return t.children();
+}
+
+engine::Transform* GameObjectUtils::FindChildRecursively(const engine::Transform& t,
+                                                         const std::string& name) {
+    for (engine::Transform* child : t.children()) {
+        if (child->gameObject().name == name) return child;
+        if (engine::Transform* found = FindChildRecursively(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+void PostOrder(engine::Transform& t, std::vector<engine::Transform*>& out) {
+    for (engine::Transform* child : t.children())
+        PostOrder(*child, out);
+    out.push_back(&t);
+}
+}  // namespace
+
+std::vector<engine::Transform*> GameObjectUtils::EnumerateChildrenRecursively(engine::Transform& t) {
+    std::vector<engine::Transform*> out;
+    PostOrder(t, out);
+    return out;
+}
+
+std::string GameObjectUtils::GetFullHeirarchyName(const engine::Transform* t) {
+    std::string out;
+    for (; t; t = t->parent())
+        out = "." + t->gameObject().name + out;
+    return out;
+}
+
+engine::Transform& GameObjectUtils::FindCreateChild(engine::Transform& t, const std::string& name) {
+    for (engine::Transform* child : t.children()) {
+        if (child->gameObject().name == name) return *child;
+    }
+    engine::GameObject& go = engine::GameObject::Create(name);
+    go.transform().SetParent(&t, true);
+    return go.transform();
+}
+
 bool GameObjectUtils::SubFrameWaitForSeconds::Wait(float frameTime) {
     if (timer_ < 0.0f) {
         timer_ += frameTime;

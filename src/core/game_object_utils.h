@@ -1,12 +1,17 @@
 #pragma once
-// GameObjectUtils: deferred calls run as routines, and null-safe destruction.
+// GameObjectUtils: scene-object lookups and creation, colours, layers, null-safe destruction, and deferred
+// calls run as routines.
 //
 // A deferred call started on a component belongs to it: when the component's object is destroyed or
 // deactivated first, the routine ends and the action never runs. The forms without a component return
 // the routine for the caller to start.
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
@@ -38,6 +43,44 @@ class GameObjectUtils {
 
     /// Destroys the object at the end of the frame when it exists.
     static void SafeDestroy(const engine::Ref<engine::GameObject>& go);
+    /// Collects the direct children first, then destroys each that still exists.
+    static void SafeDestroyAllChildren(engine::Transform& t);
+
+    // Colours with one channel replaced.
+    static engine::Color WithRed(engine::Color c, float v) { return {v, c.g, c.b, c.a}; }
+    static engine::Color WithGreen(engine::Color c, float v) { return {c.r, v, c.b, c.a}; }
+    static engine::Color WithBlue(engine::Color c, float v) { return {c.r, c.g, v, c.a}; }
+    static engine::Color WithAlpha(engine::Color c, float v) { return {c.r, c.g, c.b, v}; }
+
+    /// The direct children in child order.
+    static std::vector<engine::Transform*> GetAllChildren(const engine::Transform& t);
+    /// The T of each direct child in order, null where a child has none.
+    template <typename T>
+    static std::vector<T*> GetAllChildrenAs(const engine::Transform& t) {
+        std::vector<T*> out;
+        for (engine::Transform* child : t.children())
+            out.push_back(child->gameObject().GetComponent<T>());
+        return out;
+    }
+    /// The first descendant named `name`, depth first in child order; never `t` itself.
+    static engine::Transform* FindChildRecursively(const engine::Transform& t, const std::string& name);
+    /// Every transform of the subtree, `t` included, children before their parent (post-order).
+    static std::vector<engine::Transform*> EnumerateChildrenRecursively(engine::Transform& t);
+    /// The names from the root down, each preceded by "." (".Root.Child.Leaf").
+    static std::string GetFullHeirarchyName(const engine::Transform* t);
+    /// The first T on the object or, failing that, on its parents going up.
+    template <typename T>
+    static T* FindComponentInParentHeirarchy(const engine::GameObject& go) {
+        return go.GetComponentInParent<T>();
+    }
+    /// The object's T, added when missing.
+    template <typename T>
+    static T& GetOrAddComponent(engine::GameObject& go) {
+        if (T* t = go.GetComponent<T>()) return *t;
+        return go.AddComponent<T>();
+    }
+    /// The child named `name`, made (empty, at the origin) when there is none.
+    static engine::Transform& FindCreateChild(engine::Transform& t, const std::string& name);
 
     /// Lets one routine take several timed steps within a single frame.
     class SubFrameWaitForSeconds {

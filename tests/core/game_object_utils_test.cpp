@@ -165,3 +165,72 @@ TEST(SubFrameWaitTest, FirstStepIsAtOnceThenAboutOneStepPerInterval) {
 }
 
 }  // namespace
+
+namespace {
+
+class HierarchyTest : public EngineTest {
+  protected:
+    // Root with children A (with child A1, which has a child X) and B (with child X).
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = &GameObject::Create("Root").transform();
+        a = &GameObject::Create("A", root).transform();
+        a1 = &GameObject::Create("A1", a).transform();
+        ax = &GameObject::Create("X", a1).transform();
+        b = &GameObject::Create("B", root).transform();
+        bx = &GameObject::Create("X", b).transform();
+    }
+    engine::Transform *root, *a, *a1, *ax, *b, *bx;
+};
+
+TEST_F(HierarchyTest, LookupsFollowChildOrder) {
+    EXPECT_EQ(GameObjectUtils::GetAllChildren(*root), (std::vector<engine::Transform*>{a, b}));
+    EXPECT_EQ(GameObjectUtils::FindChildRecursively(*root, "A1"), a1);
+    EXPECT_EQ(GameObjectUtils::FindChildRecursively(*root, "X"), ax) << "the first reached depth first";
+    EXPECT_EQ(GameObjectUtils::FindChildRecursively(*root, "Root"), nullptr);
+    EXPECT_EQ(GameObjectUtils::EnumerateChildrenRecursively(*root),
+              (std::vector<engine::Transform*>{ax, a1, a, bx, b, root}));
+    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(root), ".Root");
+    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(ax), ".Root.A.A1.X");
+    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(nullptr), "");
+}
+
+TEST_F(HierarchyTest, ComponentLookupsAndCreation) {
+    a->gameObject().AddComponent<Host>();
+    std::vector<Host*> hosts = GameObjectUtils::GetAllChildrenAs<Host>(*root);
+    ASSERT_EQ(hosts.size(), 2u);
+    EXPECT_NE(hosts[0], nullptr);
+    EXPECT_EQ(hosts[1], nullptr);
+    EXPECT_TRUE(GameObjectUtils::GetAllChildrenAs<Host>(*bx).empty());
+
+    Host& own = a1->gameObject().AddComponent<Host>();
+    EXPECT_EQ(GameObjectUtils::FindComponentInParentHeirarchy<Host>(a1->gameObject()), &own);
+    EXPECT_EQ(GameObjectUtils::FindComponentInParentHeirarchy<Host>(ax->gameObject()), &own);
+
+    Host& added = GameObjectUtils::GetOrAddComponent<Host>(b->gameObject());
+    EXPECT_EQ(&GameObjectUtils::GetOrAddComponent<Host>(b->gameObject()), &added);
+    EXPECT_EQ(b->gameObject().GetComponents<Host>().size(), 1u);
+
+    EXPECT_EQ(&GameObjectUtils::FindCreateChild(*root, "B"), b);
+    engine::Transform& made = GameObjectUtils::FindCreateChild(*root, "C");
+    EXPECT_EQ(made.parent(), root);
+    EXPECT_EQ(root->childCount(), 3);
+}
+
+TEST_F(HierarchyTest, SafeDestroyAllChildrenTakesEveryDirectChild) {
+    GameObjectUtils::SafeDestroyAllChildren(*root);
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(root->childCount(), 0);
+}
+
+TEST(ColourChannelTest, OneChannelReplaced) {
+    const engine::Color c(0.1f, 0.2f, 0.3f, 0.4f);
+    EXPECT_FLOAT_EQ(GameObjectUtils::WithRed(c, 1).r, 1);
+    EXPECT_FLOAT_EQ(GameObjectUtils::WithGreen(c, 1).g, 1);
+    EXPECT_FLOAT_EQ(GameObjectUtils::WithBlue(c, 1).b, 1);
+    const engine::Color d = GameObjectUtils::WithAlpha(c, 1);
+    EXPECT_FLOAT_EQ(d.a, 1);
+    EXPECT_FLOAT_EQ(d.r, 0.1f);
+}
+
+}  // namespace
