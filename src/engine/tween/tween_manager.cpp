@@ -19,14 +19,14 @@ TweenRunner* g_runner = nullptr;  // the running engine's; made by TweenManager:
 // The hidden behaviour that owns the running engine's manager and ticks it after Update.
 class TweenRunner final : public Behaviour {
   public:
-    TweenRunner() : world_(World::Current()), previous_(g_runner) { g_runner = this; }
+    TweenRunner() : world(World::Current()), previous_(g_runner) { g_runner = this; }
     ~TweenRunner() override {
         if (g_runner == this) g_runner = previous_;
     }
     void LateUpdate() override { manager.Tick(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
     TweenManager manager;
-    World* const world_;
+    World* const world;  // the world it serves
 
   private:
     TweenRunner* const previous_;
@@ -73,7 +73,7 @@ TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Current() {
     World* w = World::Current();
-    return g_runner && w && g_runner->world_ == w ? &g_runner->manager : nullptr;
+    return g_runner && w && g_runner->world == w ? &g_runner->manager : nullptr;
 }
 
 TweenManager* TweenManager::Require() {
