@@ -101,6 +101,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitBursts(float to, bool emit) {
     // Every cycle due before `to` in the current loop; with emission off they pass without particles.
+    burstCyclesDone_.resize(settings.bursts.size(), 0);  // bursts may be edited while playing
     for (std::size_t i = 0; i < settings.bursts.size(); ++i) {
         const ParticleBurst& b = settings.bursts[i];
         int& done = burstCyclesDone_[i];
