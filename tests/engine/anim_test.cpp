@@ -368,6 +368,44 @@ TEST_F(AnimTest, AnAuthoredAnimatorLoadsItsControllerAndStatesAnimateTheirClips)
     EXPECT_NEAR(door.transform().localPosition.y, 2.0f, 1e-4f) << "a clip that does not loop holds its end";
 }
 
+TEST_F(AnimTest, ALoopingStateLeavesOnlyAtItsExitPointOfALoop) {
+    Animator& a =
+        MakeAnimator(R"({"type": "AnimatorController", "parameters": [{"name": "Go", "type": "Bool"}],
+        "states": [{"name": "Spin", "clip": {"length": 1, "wrapMode": "Loop"}, "transitions": [{"to": "Rest",
+            "hasExitTime": true, "exitTime": 0.5, "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+                   {"name": "Rest"}]})");
+    a.Step(0.7f);
+    a.SetBool("Go", true);
+    a.Step(0.2f);  // 0.9: past this loop's exit point
+    EXPECT_TRUE(InState(a, "Spin"));
+    a.Step(0.5f);  // 1.4
+    EXPECT_TRUE(InState(a, "Spin"));
+    a.Step(0.2f);  // 1.6: the next loop's exit point has passed
+    EXPECT_TRUE(InState(a, "Rest"));
+}
+
+TEST_F(AnimTest, ACrossfadeBlendsTheTwoStatesClips) {
+    Animator& a =
+        MakeAnimator(R"({"type": "AnimatorController", "parameters": [{"name": "Go", "type": "Trigger"}],
+        "states": [
+            {"name": "Low", "clip": {"tracks": [{"property": "localPosition.x", "curve": {"keys": [
+                {"time": 0, "value": 0}, {"time": 1, "value": 0}]}}]},
+             "transitions": [{"to": "High", "duration": 0.4, "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+            {"name": "High", "clip": {"tracks": [{"property": "localPosition.x", "curve": {"keys": [
+                {"time": 0, "value": 10}, {"time": 1, "value": 10}]}}]}}]})");
+    a.Step(0.1f);
+    a.SetTrigger("Go");
+    a.Step(0.0f);
+    EXPECT_NEAR(a.transform().localPosition.x, 0.0f, 1e-4f);
+    a.Step(0.1f);
+    EXPECT_NEAR(a.transform().localPosition.x, 2.5f, 1e-4f) << "a quarter of the way";
+    a.Step(0.1f);
+    EXPECT_NEAR(a.transform().localPosition.x, 5.0f, 1e-4f);
+    a.Step(0.2f);
+    EXPECT_FALSE(a.IsInTransition());
+    EXPECT_NEAR(a.transform().localPosition.x, 10.0f, 1e-4f);
+}
+
 // ---- clip events ----
 
 TEST_F(AnimTest, AClipEventCallsTheNamedMethodOnTheObjectsBehaviours) {
