@@ -15,6 +15,7 @@
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
 #include "engine/render/null_render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/settings/settings.h"
 
 namespace engine {
@@ -292,10 +293,8 @@ int Application::Run(int argc, const char* const* argv) {
         config.dataDir = dataDir;
         Engine engine(config);
         auto quitSub = engine.onQuit.Subscribe([] { App().quitting.Invoke(); });
-        auto renderSub = engine.onRender.Subscribe([&] {
-            app.device->BeginFrame();
-            app.device->EndFrame();
-        });
+        SceneRenderer sceneRenderer(*app.device);
+        auto renderSub = engine.onRender.Subscribe([&] { sceneRenderer.RenderFrame(); });
 
         for (auto& hook : BeforeHooks()) hook(engine);
         SceneManager& scenes = engine.scenes();
