@@ -1,5 +1,6 @@
 #include "core/string_utils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <unordered_map>
@@ -50,6 +51,28 @@ std::int64_t StringUtils::GetVersionNumberFromString(std::string_view version) {
         start = dot + 1;
     }
     return sum;
+}
+
+int StringUtils::CompareVersions(std::string_view a, std::string_view b) {
+    auto parts = [](std::string_view v) {
+        std::vector<long long> out;
+        if (v.empty()) return out;
+        std::size_t start = 0;
+        for (;;) {
+            std::size_t dot = v.find('.', start);
+            if (dot == std::string_view::npos) dot = v.size();
+            out.push_back(ParseInt(v.substr(start, dot - start)).value_or(0));
+            if (dot == v.size()) break;
+            start = dot + 1;
+        }
+        return out;
+    };
+    const auto pa = parts(a), pb = parts(b);
+    for (std::size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+        const long long x = i < pa.size() ? pa[i] : 0, y = i < pb.size() ? pb[i] : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
 }
 
 std::optional<std::string> StringUtils::GetStringBetweenTokens(std::string_view text, char pre, char post) {

@@ -18,6 +18,10 @@ struct StringUtils {
     /// major × 1,000,000,000 + minor × 1,000,000 + patch, each part compared as a number; parts that do
     /// not parse count 0, parts after the third are ignored, an empty text is 0.
     static std::int64_t GetVersionNumberFromString(std::string_view version);
+    /// Negative, 0 or positive as version a is older than, the same as or newer than b, compared part by
+    /// part as numbers (a missing or unreadable part counts 0), so 1.1000.0 stays older than 2.0.0 where
+    /// the single number above would call them equal.
+    static int CompareVersions(std::string_view a, std::string_view b);
 
     /// The text between the first `pre` and the next `post` at least two characters after it; none when
     /// either marker is missing.

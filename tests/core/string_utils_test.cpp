@@ -35,6 +35,25 @@ TEST(StringUtils, VersionsCompareByPart) {
     }
 }
 
+TEST(StringUtils, CompareVersionsPartByPart) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    for (Case c : {Case{"1.1000.0", "2.0.0", -1},
+                   {"1.2.1000000", "1.3.0", -1},
+                   {"1.2", "1.2.0", 0},
+                   {"1.10", "1.9", 1},
+                   {"", "0.0.1", -1},
+                   {"1.x.5", "1.0.5", 0},
+                   {"1.2.3.4", "1.2.3", 1}}) {
+        const int got = StringUtils::CompareVersions(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+        EXPECT_EQ(-StringUtils::CompareVersions(c.b, c.a), got) << c.b << " vs " << c.a;
+    }
+}
+
 TEST(StringUtils, StringBetweenTokens) {
     EXPECT_EQ(StringUtils::GetStringBetweenTokens("[12,-7]", '[', ','), "12");
     EXPECT_EQ(StringUtils::GetStringBetweenTokens("[12,-7]", ',', ']'), "-7");
