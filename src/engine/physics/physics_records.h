@@ -2,6 +2,7 @@
 // What the physics world keeps for each collider, body and joint (engine-internal; includes Bullet).
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class HingeJoint;
+class Transform;
 class Rigidbody;
 struct BodyRecord;
 
@@ -32,6 +34,10 @@ struct ColliderRecord {
     int childIndex = -1;
     btTransform pose = btTransform::getIdentity();       // alone: world pose
     btTransform localPose = btTransform::getIdentity();  // child: pose in the body's frame
+    // The last lookup of its rigid body, and what it depended on.
+    std::vector<const Transform*> ancestors;
+    std::uint64_t bodiesVersion = 0;
+    Rigidbody* attachedBody = nullptr;
 };
 
 struct BodyRecord {

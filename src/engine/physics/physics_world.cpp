@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/log/log.h"
@@ -140,6 +141,7 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     LayerCollisionMatrix matrix;
     bool reAddAll = false;
+    std::uint64_t bodiesVersion = 1;  // changes whenever a body comes or goes
     Vector3 gravity{0.0f, -9.81f, 0.0f};
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
@@ -293,6 +295,22 @@ struct PhysicsWorld::Impl {
         return rb && rb->world_ == self ? rb->record_ : nullptr;
     }
 
+    // The collider's rigid body, looked up again only when its chain of parents or the set of bodies changed.
+    Rigidbody* AttachedBody(ColliderRecord& r) const {
+        bool same = r.bodiesVersion == bodiesVersion;
+        std::size_t n = 0;
+        for (const Transform* t = &r.collider->transform(); t && same; t = t->parent(), ++n) {
+            same = n < r.ancestors.size() && r.ancestors[n] == t;
+        }
+        if (same && n == r.ancestors.size()) return r.attachedBody;
+        r.ancestors.clear();
+        for (const Transform* t = &r.collider->transform(); t; t = t->parent())
+            r.ancestors.push_back(t);
+        r.bodiesVersion = bodiesVersion;
+        r.attachedBody = r.collider->attachedRigidbody();
+        return r.attachedBody;
+    }
+
     void Sync(const PhysicsWorld* self) {
         // Bodies first: whether each is dynamic decides where its colliders go.
         for (auto& bp : bodies) {
@@ -326,7 +344,7 @@ struct PhysicsWorld::Impl {
         for (auto& cp : colliders) {
             ColliderRecord& r = *cp;
             const Collider& c = *r.collider;
-            BodyRecord* body = BodyOf(c.attachedRigidbody(), self);
+            BodyRecord* body = BodyOf(AttachedBody(r), self);
             const ColliderGeometry g = c.WorldGeometry();
             const bool child = body && body->dynamic && !c.isTrigger;
             const int layer = c.gameObject().layer;
@@ -671,6 +689,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     b.world_ = this;
     b.record_ = r.get();
     impl_->bodies.push_back(std::move(r));
+    ++impl_->bodiesVersion;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
@@ -685,6 +704,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
         c->child = false;
     }
     std::erase_if(impl_->bodies, [r](const std::unique_ptr<BodyRecord>& p) { return p.get() == r; });
+    ++impl_->bodiesVersion;
     b.world_ = nullptr;
     b.record_ = nullptr;
 }
@@ -770,36 +790,50 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, flo
 
 namespace {
 
-// Calls `fn` on every enabled behaviour of `go` (colliders excluded), re-checking each before the call:
-// an earlier handler may have disabled or destroyed it, or the whole object.
+// The behaviours (colliders aside) that were enabled on each object when this step's delivery first
+// reached it. Scanning an object's components once per step, not once per event, keeps the type tests
+// off the hot path; every behaviour is still re-checked before each call.
+class Receivers {
+  public:
+    const std::vector<ObjectId>& Of(const GameObject& go) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(go.id().generation) << 32) | go.id().index;
+        auto [it, added] = lists_.try_emplace(key);
+        if (added) {
+            for (const auto& c : go.components()) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && b->isActiveAndEnabled() && !dynamic_cast<Collider*>(b))
+                    it->second.push_back(b->id());
+            }
+        }
+        return it->second;
+    }
+
+  private:
+    std::unordered_map<std::uint64_t, std::vector<ObjectId>> lists_;
+};
+
+// Calls `fn` on every enabled receiver of type T on the object, re-checking each before the call: an
+// earlier handler may have disabled or destroyed it, or the whole object.
 template <typename T, typename Fn>
-void ForEachReceiver(ObjectId objectId, Fn&& fn) {
+void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
     auto* go = static_cast<GameObject*>(ResolveObject(objectId));
     if (!go) return;
-    std::vector<ObjectId> ids;
-    for (const auto& c : go->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || dynamic_cast<Collider*>(b) || !b->isActiveAndEnabled()) continue;
-        if constexpr (!std::is_same_v<T, Behaviour>) {
-            if (!dynamic_cast<T*>(b)) continue;
-        }
-        ids.push_back(b->id());
-    }
+    const std::vector<ObjectId> ids = receivers.Of(*go);  // a copy: handlers may reach other objects
     for (ObjectId id : ids) {
         auto* b = static_cast<Behaviour*>(ResolveObject(id));
         if (!b || !b->isActiveAndEnabled()) continue;
         if constexpr (std::is_same_v<T, Behaviour>) {
             fn(*b);
-        } else {
-            fn(*dynamic_cast<T*>(b));
+        } else if (auto* t = dynamic_cast<T*>(b)) {
+            fn(*t);
         }
     }
 }
 
-void SendTrigger(ObjectId selfId, ObjectId otherId, PairPhase phase) {
+void SendTrigger(Receivers& receivers, ObjectId selfId, ObjectId otherId, PairPhase phase) {
     Collider* self = LiveCollider(selfId);
     if (!self) return;
-    ForEachReceiver<Behaviour>(self->gameObject().id(), [&](Behaviour& b) {
+    ForEachReceiver<Behaviour>(receivers, self->gameObject().id(), [&](Behaviour& b) {
         Collider* other = LiveCollider(otherId);
         if (!other) return;
         switch (phase) {
@@ -841,7 +875,7 @@ Collision MakeCollision(const Collider& self, const Collider& other, const std::
     return c;
 }
 
-void SendCollision(ObjectId selfId, ObjectId otherId, PairPhase phase,
+void SendCollision(Receivers& receivers, ObjectId selfId, ObjectId otherId, PairPhase phase,
                    const std::vector<StepContact>& contacts, const ContactPair& key) {
     Collider* self = LiveCollider(selfId);
     if (!self) return;
@@ -851,7 +885,7 @@ void SendCollision(ObjectId selfId, ObjectId otherId, PairPhase phase,
         objects.push_back(rb->gameObject().id());
     }
     for (ObjectId objectId : objects) {
-        ForEachReceiver<CollisionReceiver>(objectId, [&](CollisionReceiver& r) {
+        ForEachReceiver<CollisionReceiver>(receivers, objectId, [&](CollisionReceiver& r) {
             Collider* s = LiveCollider(selfId);
             Collider* o = LiveCollider(otherId);
             if (!s || !o) return;
@@ -894,11 +928,12 @@ void PhysicsWorld::Step(float dt) {
 
     const std::vector<PairEvent> events = im.pairs.Update(im.CollectTouching());
     const std::vector<StepContact> contacts = im.contacts;  // handlers may cast rays, which don't touch it
+    Receivers receivers;
     const auto send = [&](ObjectId self, ObjectId other, const ContactPair& key, PairPhase phase) {
         if (key.trigger) {
-            SendTrigger(self, other, phase);
+            SendTrigger(receivers, self, other, phase);
         } else {
-            SendCollision(self, other, phase, contacts, key);
+            SendCollision(receivers, self, other, phase, contacts, key);
         }
     };
     for (const PairEvent& ev : events) {
