@@ -1,0 +1,89 @@
+// The game binary as a player or CI starts it: flags, headless and offscreen runs.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " " SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The log without the lines that name the render device.
+std::vector<std::string> LogLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("OpenGL") != std::string::npos || line.find("Rendering with") != std::string::npos) continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(App, HelpListsTheFlags) {
+    const RunResult r = RunGame("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--headless", "--fixed-dt", "--seed", "--frames", "--seconds", "--scene", "--level",
+                             "--screenshot", "--data", "--save-dir", "--log-level"}) {
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(App, UnknownFlagIsAnErrorExit) {
+    const RunResult r = RunGame("--fly");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("unknown argument '--fly'"), std::string::npos);
+}
+
+TEST(App, HeadlessRunsTheBootSceneAndExitsZero) {
+    testing_support::TempDir save;
+    const RunResult r = RunGame("--headless --frames 120 --save-dir " + save.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Stopped after 120 frames"), std::string::npos) << r.output;
+}
+
+TEST(App, OffscreenAndHeadlessGiveTheSameFramesAndLogs) {
+    testing_support::TempDir a, b;
+    const RunResult headless = RunGame("--headless --frames 30 --save-dir " + a.path().string());
+    // Mesa's software driver keeps a few allocations to the end of the process: no leak check here.
+    const RunResult offscreen = RunGame("--frames 30 --save-dir " + b.path().string(),
+                                        "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_EQ(offscreen.exitCode, 0) << offscreen.output;
+    if (offscreen.output.find("running headless") != std::string::npos) {
+        GTEST_SKIP() << "no GL context on this machine: " << offscreen.output;
+    }
+    EXPECT_EQ(LogLines(headless.output), LogLines(offscreen.output));
+}
+
+TEST(App, ScreenshotIsWrittenAtExit) {
+    testing_support::TempDir dir;
+    const auto png = dir.path() / "shot.png";
+    const RunResult r = RunGame("--frames 3 --save-dir " + dir.path().string() + " --screenshot " + png.string(),
+                                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(png)) << r.output;
+}
+
+}  // namespace
