@@ -1,0 +1,170 @@
+#include "track/level_world_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(LevelWorldData);
+
+namespace {
+
+using engine::FieldReader;
+
+/// A member that must be an object (a reader over an array element included).
+void ExpectObject(const FieldReader& r) {
+    if (!r.json().is_object()) r.Fail({}, std::string("expected an object, got ") + r.json().type_name());
+}
+
+float ReadFloat01(const FieldReader& r, std::string_view key, float fallback, bool required) {
+    const float v = required ? r.Get<float>(key) : r.Get<float>(key, fallback);
+    if (!(v >= 0.0f && v <= 1.0f)) r.Fail(key, "expected a normalised position from 0 to 1");
+    return v;
+}
+
+/// "Right", "Left", ("None" when allowed) or their numbers 0, 1, (2).
+int ReadHeadingValue(const FieldReader& r, std::string_view key, int fallback, bool allowNone) {
+    if (!r.Has(key) || r.json().at(std::string(key)).is_null()) return fallback;
+    const nlohmann::json& v = r.json().at(std::string(key));
+    const int max = allowNone ? 2 : 1;
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        if (s == "Right") return 0;
+        if (s == "Left") return 1;
+        if (s == "None" && allowNone) return 2;
+    } else if (v.is_number_integer()) {
+        const int n = v.get<int>();
+        if (n >= 0 && n <= max) return n;
+    }
+    r.Fail(key, allowNone ? "expected \"Right\", \"Left\" or \"None\"" : "expected \"Right\" or \"Left\"");
+}
+
+Heading ReadHeading(const FieldReader& r, std::string_view key, Heading fallback) {
+    return static_cast<Heading>(ReadHeadingValue(r, key, static_cast<int>(fallback), false));
+}
+
+OptionalHeading ReadOptionalHeading(const FieldReader& r, std::string_view key, OptionalHeading fallback) {
+    return static_cast<OptionalHeading>(ReadHeadingValue(r, key, static_cast<int>(fallback), true));
+}
+
+TrackGate ReadGate(const FieldReader& r) {
+    ExpectObject(r);
+    TrackGate g;
+    g.SetStandardDistanceOnTrack(ReadFloat01(r, "standardDistanceOnTrack", 0.0f, true));
+    g.SetExtendedDistanceOnTrack(ReadFloat01(r, "extendedDistanceOnTrack", 0.0f, true));
+    g.destination = r.Get<Destination>("destination", Destination(""));
+    r.Read("allowEntrances", g.allowEntrances);
+    r.Read("allowExit", g.allowExit);
+    r.Read("flashTrackOnError", g.flashTrackOnError);
+    for (const FieldReader& e : r.Array("potentialExits")) {
+        ExpectObject(e);
+        const int weight = e.Get<int>("weight");
+        if (weight < 0) e.Fail("weight", "expected a weight of 0 or more");
+        g.potentialExits.emplace_back(e.Get<Destination>("destination"), weight);
+    }
+    return g;
+}
+
+TrackSectionModifier ReadSection(const FieldReader& r) {
+    ExpectObject(r);
+    TrackSectionModifier m;
+    const nlohmann::json& type = r.json().contains("type") ? r.json()["type"] : nlohmann::json();
+    bool ok = false;
+    if (type.is_string()) {
+        ok = ParseSectionModifierType(type.get<std::string>(), m.type);
+    } else if (type.is_number_integer() && type.get<int>() >= 0 && type.get<int>() <= 5) {
+        m.type = static_cast<SectionModifierType>(type.get<int>());
+        ok = true;
+    }
+    if (!ok) {
+        r.Fail(
+            "type",
+            "expected one of NO_CONNECTION, UNIFORM_SPEED, DIRECTIONAL_SPEED, NO_STOPPING, NO_CONNECTION_IN, "
+            "NO_CONNECTION_OUT");
+    }
+    if (r.Has("range")) {
+        const engine::Vector2 range = r.Get<engine::Vector2>("range");
+        m.range = FloatRange(range.x, range.y);
+        if (!(m.range.from >= 0.0f && m.range.to <= 1.0f && m.range.from <= m.range.to)) {
+            r.Fail("range", "expected [from, to] with 0 <= from <= to <= 1");
+        }
+    }
+    m.direction = ReadHeading(r, "direction", m.direction);
+    r.Read("speedModifier", m.speedModifier);
+    r.Read("reverseSpeedModifier", m.reverseSpeedModifier);
+    return m;
+}
+
+Track::Blockage ReadBlockage(const FieldReader& r) {
+    ExpectObject(r);
+    Track::Blockage b;
+    b.position = ReadFloat01(r, "position", b.position, false);
+    r.Read("radius", b.radius);
+    if (!(b.radius >= 0.0f)) r.Fail("radius", "expected a radius of 0 or more");
+    b.direction = ReadOptionalHeading(r, "direction", b.direction);
+    return b;
+}
+
+TrackData ReadTrack(const FieldReader& r, std::size_t index) {
+    ExpectObject(r);
+    TrackData t;
+    t.name = r.Get<std::string>("name", "Track " + std::to_string(index));
+    r.Read("position", t.position);
+    t.nodes = r.Get<std::vector<engine::Vector3>>("nodes");
+    if (t.nodes.size() < 2) r.Fail("nodes", "expected at least two spline nodes");
+    r.Read("closed", t.closed);
+    r.Read("accuracy", t.accuracy);
+    if (t.accuracy < 1 || t.accuracy > engine::SplineCurve::MAX_ACCURACY) {
+        r.Fail("accuracy", "expected 1 to " + std::to_string(engine::SplineCurve::MAX_ACCURACY) + " steps");
+    }
+    t.leftGate = ReadGate(r.Child("leftGate"));
+    t.rightGate = ReadGate(r.Child("rightGate"));
+    r.Read("extraTrackLengthAtExit", t.extraTrackLengthAtExit);
+    r.Read("meshSize", t.meshSize);
+    if (!(t.meshSize > 0.0f)) r.Fail("meshSize", "expected a mesh size above 0");
+    r.Read("colour", t.colour);
+    t.oneWayTrack = ReadOptionalHeading(r, "oneWayTrack", t.oneWayTrack);
+    for (const FieldReader& b : r.Array("blockages"))
+        t.blockages.push_back(ReadBlockage(b));
+    for (const FieldReader& s : r.Array("trackSections"))
+        t.trackSections.push_back(ReadSection(s));
+    return t;
+}
+
+}  // namespace
+
+void LevelWorldData::Read(const FieldReader& r) {
+    if (!r.Has("tracks")) r.Fail("tracks", "a level needs its list of tracks");
+    std::vector<TrackData> readTracks;
+    const auto elements = r.Array("tracks");
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        readTracks.push_back(ReadTrack(elements[i], i));
+    std::vector<Obstruction> readObstructions;
+    for (const FieldReader& o : r.Array("obstructions")) {
+        ExpectObject(o);
+        Obstruction ob;
+        ob.position = o.Get<engine::Vector3>("position");
+        ob.radius = o.Get<float>("radius");
+        if (!(ob.radius > 0.0f)) o.Fail("radius", "expected a radius above 0");
+        readObstructions.push_back(ob);
+    }
+    tracks = std::move(readTracks);
+    obstructions = std::move(readObstructions);
+}
+
+LevelWorldData LevelWorldData::Parse(const std::string& text, const std::string& file) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw engine::AssetError(file, "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!j.is_object()) throw engine::AssetError(file, "", "expected a JSON object");
+    LevelWorldData data;
+    data.Read(FieldReader(j, file));
+    return data;
+}
+
+}  // namespace sy

@@ -1,0 +1,46 @@
+#pragma once
+// LevelWorldData: a level's world as authored in a level file (data/levels/<name>.json, "type":
+// "LevelWorldData"): its tracks in level order with their spline nodes, gates, sections and blockages, and
+// its obstructions. data/levels/README.md describes the format. A malformed file fails to load with the
+// file and the field named.
+#include <string>
+#include <vector>
+
+#include "core/heading.h"
+#include "engine/assets/data_asset.h"
+#include "engine/math/types.h"
+#include "engine/spline/spline_curve.h"
+#include "track/obstruction.h"
+#include "track/track.h"
+#include "track/track_gate.h"
+#include "track/track_section_modifier.h"
+
+namespace sy {
+
+struct TrackData {
+    std::string name;
+    engine::Vector3 position{0.0f};
+    std::vector<engine::Vector3> nodes;  // local to the track's object
+    bool closed = false;
+    int accuracy = engine::SplineCurve::DEFAULT_ACCURACY;
+    TrackGate leftGate;
+    TrackGate rightGate;
+    float extraTrackLengthAtExit = 40.0f;
+    float meshSize = 32.0f;
+    engine::Color colour = engine::Color::White();
+    OptionalHeading oneWayTrack = OptionalHeading::None;
+    std::vector<Track::Blockage> blockages;
+    std::vector<TrackSectionModifier> trackSections;
+};
+
+class LevelWorldData : public engine::DataAsset {
+  public:
+    void Read(const engine::FieldReader& r) override;
+    /// Parses a level from JSON text; `file` names it in errors. Throws engine::AssetError.
+    static LevelWorldData Parse(const std::string& text, const std::string& file);
+
+    std::vector<TrackData> tracks;
+    std::vector<Obstruction> obstructions;
+};
+
+}  // namespace sy

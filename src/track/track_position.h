@@ -1,0 +1,59 @@
+#pragma once
+// TrackParamater and TrackPosition: value types that name a place on the network, on a fixed track or on
+// a connection. Connections are given by their spline (the connection type itself lives in its own
+// files), so these types work for both kinds of stretch.
+#include <string>
+
+#include "core/heading.h"
+#include "engine/math/types.h"
+#include "engine/spline/spline_curve.h"
+
+namespace engine {
+class Spline;
+}
+
+namespace sy {
+
+class Track;
+class TrackConnection;
+
+/// A place on a track as a spline segment parameter.
+struct TrackParamater {
+    TrackParamater() = default;
+    /// Converts a normalised parameter into the track spline's segment parameter.
+    TrackParamater(Track* track, float normalisedParam);
+    TrackParamater(Track* track, const engine::SplineSegmentParameter& segmentParam)
+        : t(track), p(segmentParam) {}
+
+    Track* track() const { return t; }
+    const engine::SplineSegmentParameter& param() const { return p; }
+    float NormalizedParamater() const;
+    engine::Vector3 GetPosition() const;
+    /// "[{track}:{segment}/{param} => {normalised}]".
+    std::string ToString() const;
+
+    Track* t = nullptr;
+    engine::SplineSegmentParameter p;
+};
+
+/// A place and direction of travel on a track or a connection, as a normalised parameter.
+struct TrackPosition {
+    TrackPosition() = default;
+    /// On a track: the spline is the track's.
+    TrackPosition(Track* track, float param, Heading heading);
+    /// On a connection, given with its spline.
+    TrackPosition(TrackConnection* connection, engine::Spline* connectionSpline, float param, Heading heading)
+        : trackConnection(connection), spline(connectionSpline), heading(heading), trackParamater(param) {}
+
+    engine::Vector3 Position() const;
+    /// The spline's unit tangent towards rising parameter.
+    engine::Vector3 Tangent() const;
+
+    Track* track = nullptr;
+    TrackConnection* trackConnection = nullptr;
+    engine::Spline* spline = nullptr;
+    Heading heading = Heading::Right;
+    float trackParamater = 0.0f;
+};
+
+}  // namespace sy
