@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
@@ -407,6 +409,57 @@ TEST_F(PhysicsTest, AttachedRigidbodyIsFoundOnParents) {
     EXPECT_EQ(box.attachedRigidbody(), &rb);
     GameObject& loose = GameObject::Create("Loose");
     EXPECT_EQ(loose.AddComponent<BoxCollider>().attachedRigidbody(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// --- authored fields -----------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, CollidersReadTheirAuthoredFields) {
+    GameObject& go = GameObject::Create("Authored");
+    auto& box = go.AddComponent<BoxCollider>();
+    box.Read(FieldReader(nlohmann::json::parse(
+                             R"({"isTrigger": true, "center": [1, 2, 3], "size": {"x": 4, "y": 5, "z": 6}})"),
+                         "zone.json"));
+    EXPECT_TRUE(box.isTrigger);
+    EXPECT_EQ(box.center, Vector3(1, 2, 3));
+    EXPECT_EQ(box.size, Vector3(4, 5, 6));
+
+    auto& capsule = go.AddComponent<CapsuleCollider>();
+    capsule.Read(
+        FieldReader(nlohmann::json::parse(R"({"radius": 2, "height": 9, "direction": 0})"), "loco.json"));
+    EXPECT_EQ(capsule.direction, 0);
+    EXPECT_FLOAT_EQ(capsule.height, 9.0f);
+    EXPECT_FALSE(capsule.isTrigger);
+}
+
+TEST_F(PhysicsTest, BadAuthoredShapesAreLoggedAndMadeSafe) {
+    LogCapture log;
+    GameObject& go = GameObject::Create("Bad");
+    auto& capsule = go.AddComponent<CapsuleCollider>();
+    capsule.Read(FieldReader(nlohmann::json::parse(R"({"direction": 5, "radius": -1})"), "bad.json"));
+    EXPECT_EQ(capsule.direction, 1);
+    EXPECT_FLOAT_EQ(capsule.radius, 1.0f);
+    auto& body = go.AddComponent<Rigidbody>();
+    body.Read(FieldReader(nlohmann::json::parse(R"({"mass": 0})"), "bad.json"));
+    EXPECT_FLOAT_EQ(body.mass, 1.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error, "bad.json"), 3);
+    EXPECT_THROW(capsule.Read(FieldReader(nlohmann::json::parse(R"({"height": "tall"})"), "bad.json")),
+                 AssetError);
+}
+
+TEST_F(PhysicsTest, CopiedObjectsGetTheirOwnColliders) {
+    GameObject& original = KinematicBox("Original", {0, 0, 0});
+    GameObject& copy = Instantiate(original);
+    copy.name = "Copy";
+    copy.transform().SetPosition({0.5f, 0, 0});
+    copy.AddComponent<TriggerLog>().out = &calls;  // test behaviours aren't registered, so not copied
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"Copy.Enter(Original)", "Original.Enter(Copy)"}));
+    EXPECT_TRUE(copy.GetComponent<BoxCollider>()->isTrigger);
+    EXPECT_TRUE(copy.GetComponent<Rigidbody>()->isKinematic);
 }
 
 }  // namespace
