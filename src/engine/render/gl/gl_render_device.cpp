@@ -189,7 +189,14 @@ struct GlRenderDevice::Impl {
     }
 };
 
+namespace {
+bool g_anyCreated = false;  // whether this process ever started the GL driver
+}
+
+bool GlRenderDevice::AnyCreated() { return g_anyCreated; }
+
 std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(const WindowOptions& options, std::string* error) {
+    g_anyCreated = true;
     auto fail = [error](std::string why) -> std::unique_ptr<GlRenderDevice> {
         Log::Error("Cannot open the OpenGL window: {0}", why);
         if (error) *error = std::move(why);

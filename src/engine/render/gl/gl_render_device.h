@@ -24,6 +24,9 @@ class GlRenderDevice final : public RenderDevice {
   public:
     /// The window and its context; nullptr with the reason in `error` when either cannot be made.
     static std::unique_ptr<GlRenderDevice> Create(const WindowOptions& options, std::string* error = nullptr);
+    /// True once this process has tried to start the GL driver (its software driver keeps some
+    /// allocations to the end of the process, which leak checkers then report).
+    static bool AnyCreated();
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
