@@ -213,6 +213,31 @@ TEST_F(BodiesTest, BodyWithAChildColliderRotatesAboutItself) {
     Step(50);  // one radian about y
     EXPECT_NEAR(arm.transform().position().x, 2.0f * std::cos(1.0f), 0.05f);
     EXPECT_NEAR(arm.transform().position().z, -2.0f * std::sin(1.0f), 0.05f);
+
+    // Rays find the part itself, not just its body.
+    const Vector3 at = arm.transform().position();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray(at + Vector3(0, 10, 0), vec3::down), hit));
+    EXPECT_EQ(hit.collider.Get(), arm.GetComponent<BoxCollider>());
+    EXPECT_EQ(hit.rigidbody(), &rb);
+}
+
+TEST_F(BodiesTest, RemovingTheBodyLeavesItsCollidersStatic) {
+    Rigidbody& rb = Ball({0, 5, 0});
+    GameObject& zone = GameObject::Create("Zone");
+    zone.AddComponent<BoxCollider>().isTrigger = true;
+    zone.AddComponent<Rigidbody>().isKinematic = true;
+    Step(3);
+    GameObject& ball = rb.gameObject();
+    DestroyImmediate(&rb);
+    Step(10);
+    EXPECT_LT(ball.transform().position().y, 5.0f);
+    const float y = ball.transform().position().y;
+    Step(10);
+    EXPECT_EQ(ball.transform().position().y, y) << "no body, no fall";
+    EXPECT_TRUE(Physics::Raycast(Ray({0, 20, 0}, vec3::down), 100.0f));
+    DestroyImmediate(zone.GetComponent<Rigidbody>());
+    Step();
 }
 
 // --- hinge joints --------------------------------------------------------------------------------------
