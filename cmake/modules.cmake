@@ -20,7 +20,13 @@ function(switchyard_test_folder name)
     target_compile_options(test_${name} PRIVATE ${SWITCHYARD_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(test_${name} PRIVATE testsupport GTest::gtest GTest::gmock)
-    switchyard_link_game(test_${name})
+    # A folder's tests link its own module and those below it, so a later module's work in progress
+    # does not hold up the tests of the layers under it.
+    if(TARGET ${name})
+        switchyard_link_game(test_${name} ${name})
+    else()
+        switchyard_link_game(test_${name})
+    endif()
     target_compile_definitions(test_${name} PRIVATE SWITCHYARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         SWITCHYARD_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600
@@ -29,11 +35,18 @@ endfunction()
 
 # Links every module library whole into an executable: types register themselves from static
 # initialisers, which the linker would otherwise drop from a static library.
+# With a second argument, only the modules up to that one (in layer order) are linked.
 function(switchyard_link_game target)
+    set(_top ${SWITCHYARD_TOP_MODULE})
+    if(ARGC GREATER 1)
+        set(_top ${ARGV1})
+    endif()
     set(_whole "")
     foreach(mod ${SWITCHYARD_MODULES})
         list(APPEND _whole $<TARGET_FILE:${mod}>)
+        if(mod STREQUAL _top)
+            break()
+        endif()
     endforeach()
-    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${_whole} -Wl,--no-whole-archive
-        ${SWITCHYARD_TOP_MODULE})
+    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${_whole} -Wl,--no-whole-archive ${_top})
 endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+// TextMesh: a line or block of text in the world (signs, labels), drawn with the sprite shader from the
+// font's atlas. The mesh is rebuilt when the text or its layout changes.
+#include <memory>
+#include <string>
+
+#include "engine/assets/field_reader.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text_mesh_builder.h"
+
+namespace engine {
+
+class TextMesh final : public Renderer {
+public:
+    TextMesh() = default;
+    TextMesh(const TextMesh& other);
+
+    std::string text;
+    TextLayout layout;
+    /// The font; the default font when unset.
+    std::shared_ptr<Font> font;
+
+    void Read(const FieldReader& r);
+
+    Bounds bounds() const override;
+    void Submit(DrawList& list) override;
+    /// The mesh for the current text (rebuilt if anything changed).
+    const Mesh& mesh();
+
+private:
+    void EnsureMaterial();
+    Mesh mesh_;
+    std::string builtText_;
+    TextLayout builtLayout_;
+    const Font* builtFont_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace engine
