@@ -226,10 +226,12 @@ TEST_F(PhysicsTest, DestroyedObjectMidContactReportsNothing) {
     EXPECT_EQ(Take(), Calls{});
 }
 
-// Destroys the object it touches as soon as it enters.
+// Destroys the object named "B" as soon as it enters (C, the bystander, is left alone whatever the order).
 class Smasher : public Behaviour {
   public:
-    void OnTriggerEnter(Collider& other) override { DestroyImmediate(&other.gameObject()); }
+    void OnTriggerEnter(Collider& other) override {
+        if (other.gameObject().name == "B") DestroyImmediate(&other.gameObject());
+    }
 };
 
 TEST_F(PhysicsTest, HandlerDestroyingTheOtherSideStopsItsCallbacks) {
