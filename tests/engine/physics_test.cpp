@@ -249,7 +249,7 @@ TEST_F(PhysicsTest, HandlerDestroyingTheOtherSideStopsItsCallbacks) {
     if (bFirst) expected.push_back("B.Enter(A)");
     EXPECT_EQ(TakeSorted(), Sorted(expected));
     Step();
-    EXPECT_EQ(Take(), Calls{});
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(C)", "C.Stay(A)"})) << "only the bystander is left";
 }
 
 // Disables its own collider on entering.
