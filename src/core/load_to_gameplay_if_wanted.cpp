@@ -46,13 +46,16 @@ bool LoadToGameplayIfWanted::LoadToGameplayScene() {
 }
 
 engine::Routine LoadToGameplayIfWanted::CheckIfWeShouldLoadGameplaySceneCoroutine() {
-    co_await engine::WaitUntil{[] { return ApplicationShortcutManager::instance() != nullptr; }};
+    // Waits are awaited as named objects: GCC 12 destroys a temporary awaiter twice inside a coroutine.
+    engine::WaitUntil shortcutsExist{[] { return ApplicationShortcutManager::instance() != nullptr; }};
+    co_await shortcutsExist;
     IFirstStartState* state = firstStartState();
     if (!state) {
         engine::Log::Warning("No player state to decide a first start from: no round at boot");
         co_return;
     }
-    co_await engine::WaitUntil{[state] { return state->IsObjectiveSystemInitialised(); }};
+    engine::WaitUntil objectivesReady{[state] { return state->IsObjectiveSystemInitialised(); }};
+    co_await objectivesReady;
 
     bool cityChosenByShortcut = false;
     ApplicationShortcutManager* shortcuts = ApplicationShortcutManager::instance();
@@ -67,7 +70,8 @@ engine::Routine LoadToGameplayIfWanted::CheckIfWeShouldLoadGameplaySceneCoroutin
         }
     }
 
-    co_await engine::WaitUntil{[state] { return state->IsPlayerProgressionReady(); }};
+    engine::WaitUntil saveReady{[state] { return state->IsPlayerProgressionReady(); }};
+    co_await saveReady;
     if (cityChosenByShortcut) co_return;
     if (state->GachaPurchaseCount() != 0 || state->CanAffordGachaPurchase()) co_return;
     if (state->HasPlayedARound()) co_return;
