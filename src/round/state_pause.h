@@ -1,0 +1,35 @@
+#pragma once
+// StatePause: puts the round into Pause and out of it: the pause button, the resume button, the back key
+// during the pause and the application going to the background.
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+
+namespace sy {
+
+class StatePause : public engine::Behaviour {
+  public:
+    static constexpr float BACK_KEY_RESUME_DELAY = 0.01f;
+
+    static inline engine::Event<> OnGamePaused;
+    static inline engine::Event<> OnGameResumed;
+    /// While above 0 the application going to the background does not pause the round.
+    static inline int allowPauseStack = 0;
+
+    /// Pauses when Game is on top, no change is pending, no tutorial is queued and the round has not used
+    /// up its crashes; otherwise nothing.
+    static void PauseGame();
+    /// Resumes when Pause is on the stack; otherwise nothing.
+    static void ResumeGame();
+    static void AllowPausing() { --allowPauseStack; }
+    static void DisallowPausing() { ++allowPauseStack; }
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    void OnEnter();
+    void OnExit();
+    void OnUpdate();
+};
+
+}  // namespace sy
