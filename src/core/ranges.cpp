@@ -19,6 +19,10 @@ float FloatRange::RandomValue() const {
     return engine::Random::Range(from, to);
 }
 
+float FloatRange::RandomValue(EasingKind easing) const {
+    return from + (to - from) * EvaluateEasing(easing, engine::Random::value());
+}
+
 float FloatRange::SoftClamp(float v, float epsilon) const {
     if (to - from < 2.0f * epsilon) return from;
     const float lo = from + epsilon, hi = to - epsilon;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/easing_kind.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 
@@ -27,6 +28,9 @@ struct FloatRange {
 
     /// Uniform in [from, to] from the engine's global random source.
     float RandomValue() const;
+    /// from + (to − from) × E(u), u uniform in [0, 1] from the global source and E the curve of `easing`,
+    /// so draws gather where the curve is flat; the elastic and back curves may land outside the range.
+    float RandomValue(EasingKind easing) const;
 
     float Range() const { return to - from; }
     float Min() const { return from < to ? from : to; }
