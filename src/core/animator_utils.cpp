@@ -1,0 +1,86 @@
+#include "core/animator_utils.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(AnimationFireEvent);
+SY_REGISTER_COMPONENT(AnimationFireTrigger);
+SY_REGISTER_COMPONENT(AnimationSetBoolean);
+
+void AnimationUtils::SafeSetBool(engine::Animator* animator, int hash, bool value) {
+    if (hash != 0 && engine::IsAlive(animator)) animator->SetBool(hash, value);
+}
+
+void AnimationUtils::SafeSetTrigger(engine::Animator* animator, int hash) {
+    if (hash != 0 && engine::IsAlive(animator)) animator->SetTrigger(hash);
+}
+
+void AnimationUtils::SafeSetInt(engine::Animator* animator, int hash, int value) {
+    if (hash != 0 && engine::IsAlive(animator)) animator->SetInteger(hash, value);
+}
+
+void AnimationUtils::SafeSetFloat(engine::Animator* animator, int hash, float value) {
+    if (hash != 0 && engine::IsAlive(animator)) animator->SetFloat(hash, value);
+}
+
+void AnimatorBoolParamater::SetValue(bool v) {
+    if (v == _value) return;
+    _value = v;
+    if (engine::Animator* a = animator.Get()) a->SetBool(paramater, v);
+}
+
+engine::Animator* ResolveAnimator(const engine::Component& owner, const std::string& path) {
+    if (path.empty()) return owner.gameObject().GetComponent<engine::Animator>();
+    engine::Transform* t = owner.transform().Find(path);
+    engine::Animator* a = t ? t->gameObject().GetComponent<engine::Animator>() : nullptr;
+    if (!a) engine::Log::Error("{0}: no animator at '{1}'", owner.gameObject().name, path);
+    return a;
+}
+
+void AnimationFireEvent::FireAnimationEvent() {
+    if (OnAnimationEventFired.HasSubscribers()) OnAnimationEventFired.Invoke();
+}
+
+void AnimationFireTrigger::Read(const engine::FieldReader& r) {
+    r.Read("animator", animatorPath_);
+    r.Read("triggerName", triggerName);
+    r.Read("triggerAnimator", triggerAnimator);
+}
+
+void AnimationFireTrigger::Awake() {
+    if (!animator.IsSet()) animator = ResolveAnimator(*this, animatorPath_);
+}
+
+void AnimationFireTrigger::Update() {
+    if (!triggerAnimator) return;
+    AnimationUtils::SafeSetTrigger(animator.Get(), triggerName);
+    triggerAnimator = false;
+}
+
+void AnimationSetBoolean::Read(const engine::FieldReader& r) {
+    r.Read("animator", animatorPath_);
+    r.Read("booleanParamName", booleanParamName);
+    r.Read("booleanValue", booleanValue);
+}
+
+void AnimationSetBoolean::Awake() {
+    if (!animator.IsSet()) animator = ResolveAnimator(*this, animatorPath_);
+}
+
+void AnimationSetBoolean::Start() {
+    AnimationUtils::SafeSetBool(animator.Get(), booleanParamName, booleanValue);
+    previousValue = booleanValue;
+}
+
+void AnimationSetBoolean::Update() {
+    if (booleanValue == previousValue) return;
+    AnimationUtils::SafeSetBool(animator.Get(), booleanParamName, booleanValue);
+    previousValue = booleanValue;
+}
+
+}  // namespace sy
