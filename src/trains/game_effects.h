@@ -1,0 +1,41 @@
+#pragma once
+// GameEffects: the visual effects that the device's effect-quality settings can switch off, and the seam
+// through which train code asks whether one is on. The effects-quality controller registers itself as the
+// current source while it exists; without one every effect counts as on.
+namespace sy {
+
+enum class GameEffects {
+    AlwaysOn = -1,
+    DestinationFlyingIndicators = 0,
+    GroundScratches = 1,
+    BounceTweens = 2,
+    SparkBags = 3,
+    GyroscopeCamera = 4,
+    ReflectionMaterials = 5,
+    TouchDust = 6,
+    AnticipationSmokeEffects = 7,
+    AnticipationAnimations = 8,
+    MapCloudParticles = 9,
+    MapWaterParticles = 10,
+    SixtyFPS = 11,
+    MapPathHighlights = 12,
+    TrainSeeThroughMaterials = 13,
+    TrainTintingEffects = 14,
+    COUNT_MAX = 15,
+};
+
+class IEffectsQuality {
+  public:
+    virtual ~IEffectsQuality() = default;
+    /// Whether `effect` is switched on for this device.
+    virtual bool IsEnabled(GameEffects effect) const = 0;
+
+    /// The registered source, or null when there is no effects-quality controller.
+    static IEffectsQuality* Current();
+    /// Registers `source` (null to clear).
+    static void SetCurrent(IEffectsQuality* source);
+    /// True when a source exists and reports `effect` off. `AlwaysOn` is never off.
+    static bool IsSwitchedOff(GameEffects effect);
+};
+
+}  // namespace sy
