@@ -105,7 +105,7 @@ ConnectionGraphData GraphBake::BakeLevel(const LevelWorldData& data, int threads
     for (Track* t : world.Tracks())
         t->SetUp();
     auto& graph = world.gameObject().AddComponent<ConnectionGraph>();
-    graph.trackConnection = &TrackConnectionSpline::CreateTemplate("TrackConnection", 7, &world.transform());
+    graph.trackConnection = &TrackConnectionSpline::CreateTemplate("TrackConnection", 4, &world.transform());
     const std::vector<Track*> tracks = world.Tracks();
     Bake(graph, tracks, &world, threads);
     ConnectionGraphData stored =
