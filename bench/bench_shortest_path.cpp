@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <span>
+#include <ranges>
 #include <vector>
 
 #include "core/shortest_path.h"
@@ -20,15 +20,23 @@ constexpr int SIDE = 64;
 constexpr int CELLS = SIDE * SIDE;
 constexpr int SOURCES = 40;
 
+// Each cell's edges keep their costs beside their targets, as the library's adjacency lists keep their
+// weights, so that both searches read a step's target and cost from the same place.
+struct Edge {
+    int to;
+    int cost;
+};
+
 struct GridGraph {
-    std::vector<std::vector<int>> neighbours;  // per cell
-    std::vector<std::vector<int>> costs;       // per cell, parallel to neighbours
+    std::vector<std::vector<Edge>> edges;  // per cell
     std::vector<int> sources;
 
+    auto Neighbours(int n) const {
+        return std::views::transform(edges[static_cast<std::size_t>(n)], &Edge::to);
+    }
     int Cost(int a, int b) const {
-        const auto& ns = neighbours[static_cast<std::size_t>(a)];
-        for (std::size_t i = 0; i < ns.size(); ++i)
-            if (ns[i] == b) return costs[static_cast<std::size_t>(a)][i];
+        for (const Edge& e : edges[static_cast<std::size_t>(a)])
+            if (e.to == b) return e.cost;
         return 0;
     }
 };
@@ -36,16 +44,13 @@ struct GridGraph {
 const GridGraph& Grid() {
     static const GridGraph grid = [] {
         GridGraph g;
-        g.neighbours.resize(CELLS);
-        g.costs.resize(CELLS);
+        g.edges.resize(CELLS);
         std::mt19937 rng(77);
         std::uniform_int_distribution<int> cost(1, 100);  // the graph's shape only; not a game draw
         auto link = [&](int a, int b) {
             const int c = cost(rng);
-            g.neighbours[static_cast<std::size_t>(a)].push_back(b);
-            g.costs[static_cast<std::size_t>(a)].push_back(c);
-            g.neighbours[static_cast<std::size_t>(b)].push_back(a);
-            g.costs[static_cast<std::size_t>(b)].push_back(c);
+            g.edges[static_cast<std::size_t>(a)].push_back({b, c});
+            g.edges[static_cast<std::size_t>(b)].push_back({a, c});
         };
         for (int y = 0; y < SIDE; ++y) {
             for (int x = 0; x < SIDE; ++x) {
@@ -70,12 +75,9 @@ const BoostGraph& BoostGrid() {
     static const BoostGraph graph = [] {
         const GridGraph& g = Grid();
         BoostGraph b(CELLS);
-        for (int a = 0; a < CELLS; ++a) {
-            const auto& ns = g.neighbours[static_cast<std::size_t>(a)];
-            for (std::size_t i = 0; i < ns.size(); ++i)
-                boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(ns[i]),
-                                g.costs[static_cast<std::size_t>(a)][i], b);
-        }
+        for (int a = 0; a < CELLS; ++a)
+            for (const Edge& e : g.edges[static_cast<std::size_t>(a)])
+                boost::add_edge(static_cast<std::size_t>(a), static_cast<std::size_t>(e.to), e.cost, b);
         return b;
     }();
     return graph;
@@ -84,9 +86,15 @@ const BoostGraph& BoostGrid() {
 template <typename Table = void>
 int OurSearch(const GridGraph& g, int s, int t) {
     auto path = sy::ShortestPath<Table>(
-        s, t,
-        [&](int n, const int*) { return std::span<const int>(g.neighbours[static_cast<std::size_t>(n)]); },
-        [&](int a, int b) { return g.Cost(a, b); });
+        s, t, [&](int n, const int*) { return g.Neighbours(n); }, [&](int a, int b) { return g.Cost(a, b); });
+    return path ? static_cast<int>(path->size()) : 0;
+}
+
+// The same search through one search object whose table and heap are kept from search to search.
+template <typename Search>
+int ReusedSearch(Search& search, const GridGraph& g, int s, int t) {
+    auto path = search.Find(
+        s, t, [&](int n, const int*) { return g.Neighbours(n); }, [&](int a, int b) { return g.Cost(a, b); });
     return path ? static_cast<int>(path->size()) : 0;
 }
 
@@ -122,10 +130,7 @@ void CheckAgreement() {
     for (int k = 1; k < 6; ++k) {
         const int s = g.sources[0], t = g.sources[static_cast<std::size_t>(k)];
         auto path = sy::ShortestPath(
-            s, t,
-            [&](int n, const int*) {
-                return std::span<const int>(g.neighbours[static_cast<std::size_t>(n)]);
-            },
+            s, t, [&](int n, const int*) { return g.Neighbours(n); },
             [&](int x, int y) { return g.Cost(x, y); });
         int ours = 0;
         for (std::size_t i = 1; i < path->size(); ++i)
@@ -162,6 +167,46 @@ void BM_ShortestPathDense_AllPairs(benchmark::State& state) {
         for (int s : g.sources)
             for (int t : g.sources)
                 if (s != t) benchmark::DoNotOptimize(OurSearch<sy::DenseNodeTable<int>>(g, s, t));
+    }
+    SetPerSearch(state, SOURCES * (SOURCES - 1));
+}
+
+// Dense storage made with the node count, fresh for each search (one zeroed array per search).
+void BM_ShortestPathDensePresized_AllPairs(benchmark::State& state) {
+    const GridGraph& g = Grid();
+    for (auto _ : state) {
+        for (int s : g.sources)
+            for (int t : g.sources)
+                if (s != t) {
+                    sy::ShortestPathSearch<int, sy::DenseNodeTable<int>> search{
+                        sy::DenseNodeTable<int>(CELLS)};
+                    benchmark::DoNotOptimize(ReusedSearch(search, g, s, t));
+                }
+    }
+    SetPerSearch(state, SOURCES * (SOURCES - 1));
+}
+
+// Dense storage made once with the node count and kept, as the library's distance and predecessor
+// arrays are kept by its caller below.
+void BM_ShortestPathDenseReused_AllPairs(benchmark::State& state) {
+    const GridGraph& g = Grid();
+    sy::ShortestPathSearch<int, sy::DenseNodeTable<int>> search{sy::DenseNodeTable<int>(CELLS)};
+    for (auto _ : state) {
+        for (int s : g.sources)
+            for (int t : g.sources)
+                if (s != t) benchmark::DoNotOptimize(ReusedSearch(search, g, s, t));
+    }
+    SetPerSearch(state, SOURCES * (SOURCES - 1));
+}
+
+// Hashed storage kept from search to search.
+void BM_ShortestPathReused_AllPairs(benchmark::State& state) {
+    const GridGraph& g = Grid();
+    sy::ShortestPathSearch<int> search;
+    for (auto _ : state) {
+        for (int s : g.sources)
+            for (int t : g.sources)
+                if (s != t) benchmark::DoNotOptimize(ReusedSearch(search, g, s, t));
     }
     SetPerSearch(state, SOURCES * (SOURCES - 1));
 }
@@ -205,6 +250,13 @@ double Fastest(const std::vector<double>& v) {
 
 BENCHMARK(BM_ShortestPath_AllPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_ShortestPathDense_AllPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ShortestPathDensePresized_AllPairs)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ShortestPathDenseReused_AllPairs)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ShortestPathReused_AllPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_BoostDijkstra_AllPairs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_BoostDijkstra_FullRunPerSource)
     ->Unit(benchmark::kMillisecond)

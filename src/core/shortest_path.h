@@ -36,6 +36,64 @@ struct OpenEntryComparer {
     }
 };
 
+/// The open list of the plain search: a binary min-heap that releases its entries in exactly the order
+/// that MinHeap<OpenEntry, OpenEntryComparer> does (same layout after every operation), but removes the top
+/// by walking the hole down to a leaf along the better children and then raising the moved item, which
+/// needs about half the comparisons and no unpredictable early exit.
+template <typename T>
+class OpenList {
+  public:
+    int Count() const { return count_; }
+    void Clear() { count_ = 0; }
+
+    void Add(const OpenEntry<T>& item) {
+        if (static_cast<std::size_t>(count_) == items_.size()) items_.resize(items_.size() * 2 + 1);
+        Rise(count_++, item);
+    }
+
+    OpenEntry<T> ExtractDominating() {
+        OpenEntry<T> top = items_[0];
+        const OpenEntry<T> item = items_[static_cast<std::size_t>(--count_)];
+        if (count_ > 0) {
+            // Down to a leaf: the older child only when strictly cheaper, as MinHeap chooses.
+            int i = 0;
+            for (;;) {
+                const int young = 2 * i + 1;
+                if (young >= count_) break;
+                const int old = young + 1;
+                const int child = (old < count_ && At(old).cost < At(young).cost) ? old : young;
+                At(i) = At(child);
+                i = child;
+            }
+            // Back up above every moved entry that is no cheaper than the item: MinHeap stops its sink at
+            // the first child that is no cheaper, and the moved entries grow no cheaper along the way.
+            while (i > 0) {
+                const int p = (i - 1) / 2;
+                if (At(p).cost < item.cost) break;
+                At(i) = At(p);
+                i = p;
+            }
+            At(i) = item;
+        }
+        return top;
+    }
+
+  private:
+    void Rise(int i, const OpenEntry<T>& item) {
+        while (i > 0) {
+            const int p = (i - 1) / 2;
+            if (At(p).cost <= item.cost) break;
+            At(i) = At(p);
+            i = p;
+        }
+        At(i) = item;
+    }
+    OpenEntry<T>& At(int i) { return items_[static_cast<std::size_t>(i)]; }
+
+    std::vector<OpenEntry<T>> items_;
+    int count_ = 0;
+};
+
 /// What a search keeps per node. All zero is an unused slot, so that new storage is one memset.
 template <typename T>
 struct NodeSlot {
@@ -45,6 +103,14 @@ struct NodeSlot {
     bool used;
     bool hasFrom;
     bool closed;
+    bool Closed() const { return closed; }
+    void Close() { closed = true; }
+    bool HasFrom() const { return hasFrom; }
+    T From() const { return from; }
+    void SetFrom(T f) {
+        from = f;
+        hasFrom = true;
+    }
 };
 }  // namespace search_detail
 
@@ -61,13 +127,20 @@ class HashedNodeTable {
     Slot& operator[](const T& node) {
         Slot* s = &Probe(slots_, node);
         if (s->used) return *s;
-        if ((count_ + 1) * 4 > slots_.size()) {
+        if ((usedAt_.size() + 1) * 4 > slots_.size()) {
             Rehash(slots_.size() * 4);
             s = &Probe(slots_, node);
         }
         *s = Slot{node, T{}, INT_MAX, true, false, false};
-        ++count_;
+        usedAt_.push_back(static_cast<std::size_t>(s - slots_.data()));
         return *s;
+    }
+
+    /// Forgets every node, touching only the slots in use; the storage stays for the next search.
+    void Clear() {
+        for (std::size_t i : usedAt_)
+            slots_[i] = Slot{};
+        usedAt_.clear();
     }
 
   private:
@@ -84,34 +157,61 @@ class HashedNodeTable {
     }
     void Rehash(std::size_t size) {
         std::vector<Slot> bigger(size);
-        for (const Slot& s : slots_)
-            if (s.used) Probe(bigger, s.node) = s;
+        for (std::size_t& i : usedAt_) {
+            Slot& moved = Probe(bigger, slots_[i].node);
+            moved = slots_[i];
+            i = static_cast<std::size_t>(&moved - bigger.data());
+        }
         slots_ = std::move(bigger);
     }
 
     std::vector<Slot> slots_;
-    std::size_t count_ = 0;
+    std::vector<std::size_t> usedAt_;  // the positions of the slots in use
 };
 
 /// Per-node storage of a search whose nodes are dense indices 0, 1, 2, … (the way a graph library numbers
-/// its vertices): a plain array, grown to the largest index met.
+/// its vertices): a plain array. Made with the graph's node count it never grows during a search;
+/// otherwise it grows to the largest index met. Clear() resets it in one pass over the array, so a search
+/// object that keeps the table between searches allocates nothing.
 template <typename T>
 class DenseNodeTable {
     static_assert(std::is_integral_v<T>, "dense node tables index by integer nodes");
 
   public:
-    using Slot = search_detail::NodeSlot<T>;
+    // Eight bytes, so that the table of a few thousand nodes stays in the first-level cache: the flags of
+    // the hashed slot are folded into sentinel values.
+    struct Slot {
+        T fromPlusOne;  // the node before this one on its cheapest queued route, plus one; 0 for none
+        int bestCost;   // the cost of that route; INT_MAX while nothing is queued, INT_MIN once expanded
+        bool Closed() const { return bestCost == INT_MIN; }
+        void Close() { bestCost = INT_MIN; }
+        bool HasFrom() const { return fromPlusOne != 0; }
+        T From() const { return fromPlusOne - 1; }
+        void SetFrom(T f) { fromPlusOne = f + 1; }
+    };
+    static constexpr Slot UNUSED{0, INT_MAX};
+
+    DenseNodeTable() = default;
+    /// Room for the nodes 0 … nodeCount − 1.
+    explicit DenseNodeTable(std::size_t nodeCount) : slots_(nodeCount, UNUSED) {}
 
     Slot& operator[](const T& node) {
-        if (node < 0) throw std::out_of_range("A dense node index must not be negative");
-        const auto i = static_cast<std::size_t>(node);
-        if (i >= slots_.size()) slots_.resize(std::max({i + 1, slots_.size() * 2, std::size_t{64}}));
-        Slot& s = slots_[i];
-        if (!s.used) s = Slot{node, T{}, INT_MAX, true, false, false};
-        return s;
+        // One test covers a negative node and one past the end.
+        const auto i = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(node));
+        if (i >= slots_.size()) Grow(node);
+        return slots_[i];
     }
 
+    void Clear() { std::fill(slots_.begin(), slots_.end(), UNUSED); }
+
+    std::size_t Capacity() const { return slots_.size(); }
+
   private:
+    void Grow(const T& node) {
+        if (node < 0) throw std::out_of_range("A dense node index must not be negative");
+        const auto i = static_cast<std::size_t>(node);
+        slots_.resize(std::max({i + 1, slots_.size() * 2, std::size_t{64}}), UNUSED);
+    }
     std::vector<Slot> slots_;
 };
 
@@ -136,46 +236,68 @@ struct HeuristicNodeComparer {
 template <typename T>
 using HeuristicOpenList = MinHeap<HeuristicNode<T>, HeuristicNodeComparer<T>>;
 
-/// The cheapest path from startNode to endNode, both included, or nothing when endNode cannot be reached.
-/// Step costs must not be negative. Among routes of equal cost the first one queued is kept.
-///
-/// Each node keeps only its cheapest queued route: an entry that is no cheaper than one already queued
-/// for its node, and an entry whose node has been expanded, could never give a cheaper path.
-/// `Table` holds the per-node state: hashed by default, `DenseNodeTable<int>` for dense integer nodes.
+/// The least-cost search, keeping its per-node table and open heap between searches so that repeated
+/// searches over one graph stop allocating. `Table` holds the per-node state: `HashedNodeTable<T>` for any
+/// hashable node, `DenseNodeTable<int>` (best made with the node count) for dense integer nodes.
+template <typename T, typename Table = HashedNodeTable<T>>
+class ShortestPathSearch {
+  public:
+    ShortestPathSearch() = default;
+    explicit ShortestPathSearch(Table table) : table_(std::move(table)) {}
+
+    /// The cheapest path from startNode to endNode, both included, or nothing when endNode cannot be
+    /// reached. Step costs must not be negative. Among routes of equal cost the first one queued is kept.
+    ///
+    /// Each node keeps only its cheapest queued route: an entry that is no cheaper than one already queued
+    /// for its node, and an entry whose node has been expanded, could never give a cheaper path.
+    template <typename NeighbourFunc, typename CostFunc>
+    std::optional<std::vector<T>> Find(const T& startNode, const T& endNode, NeighbourFunc&& neighbourFunc,
+                                       CostFunc&& costFunc) {
+        using Entry = search_detail::OpenEntry<T>;
+        table_.Clear();
+        open_.Clear();
+        table_[startNode].bestCost = 0;
+        open_.Add(Entry{0, startNode});
+        while (open_.Count() > 0) {
+            const Entry e = open_.ExtractDominating();
+            if (e.node == endNode) {
+                std::vector<T> path{e.node};
+                // Every node on the path is in the table already: these lookups add nothing.
+                for (auto* s = &table_[e.node]; s->HasFrom(); s = &table_[path.back()])
+                    path.push_back(s->From());
+                return std::vector<T>(path.rbegin(), path.rend());
+            }
+            auto& slot = table_[e.node];
+            if (slot.Closed()) continue;
+            slot.Close();
+            const std::optional<T> from = slot.HasFrom() ? std::optional<T>(slot.From()) : std::nullopt;
+            for (const T& n : neighbourFunc(e.node, from ? &*from : nullptr)) {
+                auto& next = table_[n];
+                if (next.Closed()) continue;
+                const int cost = e.cost + costFunc(e.node, n);
+                if (cost >= next.bestCost) continue;
+                next.bestCost = cost;
+                next.SetFrom(e.node);
+                open_.Add(Entry{cost, n});
+            }
+        }
+        return std::nullopt;
+    }
+
+    const Table& table() const { return table_; }
+
+  private:
+    Table table_;
+    search_detail::OpenList<T> open_;
+};
+
+/// One search with storage of its own; see ShortestPathSearch::Find. `Table` as there (hashed by default).
 template <typename Table = void, typename T, typename NeighbourFunc, typename CostFunc>
 std::optional<std::vector<T>> ShortestPath(const T& startNode, const T& endNode,
                                            NeighbourFunc&& neighbourFunc, CostFunc&& costFunc) {
-    using Entry = search_detail::OpenEntry<T>;
-    std::conditional_t<std::is_void_v<Table>, HashedNodeTable<T>, Table> table;
-    MinHeap<Entry, search_detail::OpenEntryComparer<T>> open;
-
-    table[startNode].bestCost = 0;
-    open.Add(Entry{0, startNode});
-    while (open.Count() > 0) {
-        const Entry e = open.ExtractDominating();
-        if (e.node == endNode) {
-            std::vector<T> path{e.node};
-            // Every node on the path is in the table already: these lookups add nothing.
-            for (auto* s = &table[e.node]; s->hasFrom; s = &table[path.back()])
-                path.push_back(s->from);
-            return std::vector<T>(path.rbegin(), path.rend());
-        }
-        auto& slot = table[e.node];
-        if (slot.closed) continue;
-        slot.closed = true;
-        const std::optional<T> from = slot.hasFrom ? std::optional<T>(slot.from) : std::nullopt;
-        for (const T& n : neighbourFunc(e.node, from ? &*from : nullptr)) {
-            auto& next = table[n];
-            if (next.closed) continue;
-            const int cost = e.cost + costFunc(e.node, n);
-            if (cost >= next.bestCost) continue;
-            next.bestCost = cost;
-            next.from = e.node;
-            next.hasFrom = true;
-            open.Add(Entry{cost, n});
-        }
-    }
-    return std::nullopt;
+    using Storage = std::conditional_t<std::is_void_v<Table>, HashedNodeTable<T>, Table>;
+    return ShortestPathSearch<T, Storage>().Find(
+        startNode, endNode, std::forward<NeighbourFunc>(neighbourFunc), std::forward<CostFunc>(costFunc));
 }
 
 /// The guided search in buffers owned by the caller, which are used as they are (empty them to reuse them).
