@@ -1,0 +1,129 @@
+// The save of a player far into the game (200 cities of progress, 1,500 tiles, a full consent log, about
+// 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump of the same text.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "core/zintu_time.h"
+#include "engine/log/log.h"
+#include "playerdata/install_id.h"
+#include "playerdata/md5.h"
+#include "playerdata/player_data_store.h"
+
+namespace {
+
+using namespace sy;
+
+PlayerDataStore MakeLargeSave() {
+    PlayerDataStore save = PlayerDataStore::CreateNewPlayer();
+    for (int i = 0; i < 200; ++i) {
+        LevelProgress& city = save.GetLocationProgressFromCityName("City_" + std::to_string(i));
+        city.totalTrains = 100 + i;
+        city.totalFreightDelivered = 5000 + i;
+        city.roundsPlayed = 40 + i;
+        city.totalCoinsEarned = 900 * i;
+        city.playableCargo.push_back({Cargo{{"CARGO_COAL"}}});
+        city.collectableCargo.cargoList = {{Cargo{{"CARGO_WOOD"}}, 4}, {Cargo{{"CARGO_STEEL"}}, 2}};
+        city.isConnected = true;
+        city.isDiscovered = true;
+        LevelProgress::PopulateCityLevels(city.cityLevels, 6);
+        for (int k = 0; k < 100; ++k)
+            city.objectiveProgress.compressedCompletedObjectives.push_back(fmt::format("{:X}", i * 100 + k));
+        for (int k = 0; k < 40; ++k) {
+            city.objectiveProgress.objectives[fmt::format("{:X}", i * 1000 + k)] = {
+                ObjectiveProgress::State::INPROGRESS, k, 0, 2, true, false};
+        }
+    }
+    for (int i = 0; i < 1500; ++i) {
+        TileDefinition tile;
+        tile.connections = {{CompassDirection::NORTH, CompassDirection::SOUTH},
+                            {CompassDirection::EAST, CompassDirection::WEST}};
+        tile.isOnMap = true;
+        tile.placedCoordinate = {i % 60, i / 60};
+        tile.tileValue = static_cast<TileValue>(i % 4);
+        tile.count = 1;
+        save.tiles.push_back(tile);
+    }
+    for (int i = 0; i < 300; ++i) {
+        save.SetInt("Counter_" + std::to_string(i), i);
+        save.SetFloat("Rate_" + std::to_string(i), 0.1f * static_cast<float>(i));
+        save.SetTimeStamp("Stamp_" + std::to_string(i), ZintuTime::UtcNow());
+    }
+    for (int i = 0; i < 200; ++i)
+        (i % 2 ? save.consentLog.RevokeConsent() : save.consentLog.GrantConsent());
+    return save;
+}
+
+struct Fixture {
+    Fixture() {
+        engine::Log::SetLevel(engine::LogLevel::Error);  // the load logs the whole text at information level
+        installId.emplace();
+        save = MakeLargeSave();
+        text = save->ToJSON();
+    }
+    std::optional<InstallID> installId;
+    std::optional<PlayerDataStore> save;
+    std::string text;
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_SaveLoad(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        PlayerDataStore::LoadResult loaded = PlayerDataStore::LoadWithOutcome(f.text);
+        benchmark::DoNotOptimize(loaded.store.totalTrains);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+    state.counters["json_bytes"] = static_cast<double>(f.text.size());
+}
+
+void BM_SaveWrite(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.save->ToJSON());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+void BM_SaveHash(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.save->ComputeHash());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+void BM_Md5OfText(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Md5::Hex(f.text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+void BM_NlohmannParse(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(f.text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+void BM_NlohmannDump(benchmark::State& state) {
+    Fixture& f = Shared();
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(f.text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(j.dump());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+BENCHMARK(BM_SaveLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHash)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Md5OfText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
