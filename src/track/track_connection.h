@@ -17,12 +17,12 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/pool/pool.h"
 #include "engine/routine/routine.h"
 #include "track/spline_accuracy.h"
 #include "track/track_position.h"
 
 namespace engine {
-class Pool;
 class Spline;
 class SplineMesh;
 }  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// AutoCommitConnectionController: the areas of a level in which a dragged connection locks and, once the
+// finger reaches a commit area, is laid on its own, so the player can go on dragging a chain of
+// connections in one gesture. The touch controller asks it with the world position of the connection's
+// from-point and the finger's position; without one in the scene both answers are no.
+#include <vector>
+
+#include "core/singleton_behaviour.h"
+#include "engine/math/types.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace sy {
+
+class AutoCommitConnectionController : public SingletonBehaviour<AutoCommitConnectionController> {
+  public:
+    /// A start area and the lock and commit areas a connection from it may reach (authored boxes).
+    struct ConnectionTrigger {
+        bool IsInLockArea(const engine::Vector3& fromPos, const engine::Vector3& toPos) const {
+            return ConnectsPoints(lockTriggers, fromPos, toPos);
+        }
+        bool IsInCommitArea(const engine::Vector3& fromPos, const engine::Vector3& toPos) const {
+            return ConnectsPoints(commitTriggers, fromPos, toPos);
+        }
+        /// fromPos lies inside the world bounds of `from`, and toPos inside those of one of `colliders`.
+        bool ConnectsPoints(const std::vector<engine::BoxCollider*>& colliders,
+                            const engine::Vector3& fromPos, const engine::Vector3& toPos) const;
+
+        engine::BoxCollider* from = nullptr;
+        std::vector<engine::BoxCollider*> lockTriggers;
+        std::vector<engine::BoxCollider*> commitTriggers;
+    };
+
+    /// The first trigger, in order, that connects the points through its lock areas.
+    bool ShouldLockTrackConnection(const engine::Vector3& from, const engine::Vector3& to) const;
+    /// The first trigger that connects the points through its commit areas.
+    bool ShouldCommitTrackConnection(const engine::Vector3& from, const engine::Vector3& to) const;
+    /// The touch controller's questions, answered no without a controller in the scene.
+    static bool ShouldLock(const engine::Vector3& from, const engine::Vector3& to);
+    static bool ShouldCommit(const engine::Vector3& from, const engine::Vector3& to);
+    /// Walks the triggers; checks nothing.
+    void ValidateColliders() const {}
+
+    std::vector<ConnectionTrigger> commitTriggers;
+};
+
+}  // namespace sy
