@@ -136,6 +136,15 @@ void CheckAgreement() {
         for (std::size_t i = 1; i < path->size(); ++i)
             ours += g.Cost((*path)[i - 1], (*path)[i]);
         BoostSearch(b, dist, pred, s, t);
+        // The kept dense search must give the very same path.
+        static sy::ShortestPathSearch<int, sy::DenseNodeTable<int>> dense{sy::DenseNodeTable<int>(CELLS)};
+        const auto densePath = dense.Find(
+            s, t, [&](int n, const int*) { return g.Neighbours(n); },
+            [&](int x, int y) { return g.Cost(x, y); });
+        if (densePath != path) {
+            std::fprintf(stderr, "the dense search took another path\n");
+            std::abort();
+        }
         if (ours != dist[static_cast<std::size_t>(t)]) {
             std::fprintf(stderr, "cost mismatch %d vs %d\n", ours, dist[static_cast<std::size_t>(t)]);
             std::abort();
