@@ -1,0 +1,54 @@
+#include "track/connection_anchor_points.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/pool/pool_manager.h"
+#include "engine/spline/spline.h"
+#include "track/track.h"
+#include "track/track_connection.h"
+
+namespace sy {
+
+void TrackConnectionAnchorPoints::Start() {
+    spawnPool = engine::PoolManager::Find(SPAWN_POOL);
+    if (!spawnPool.Get()) engine::Log::Warning("Could not find spawn pool '{0}'!", SPAWN_POOL);
+    finalised_ = TrackConnection::OnFinalizedConnection.Subscribe(
+        [this](TrackConnection& c) { HandleOnFinalizedConnection(c); });
+    removed_ = TrackConnection::OnConnectionRemoved.Subscribe(
+        [this](TrackConnection& c) { HandleOnConnectionRemoved(c); });
+}
+
+void TrackConnectionAnchorPoints::OnDestroy() {
+    finalised_.Reset();
+    removed_.Reset();
+}
+
+void TrackConnectionAnchorPoints::HandleOnFinalizedConnection(TrackConnection& c) {
+    engine::Pool* pool = spawnPool.Get();
+    const engine::Spline* s = c.spline();
+    if (!pool || !anchorPrefab || !s) return;
+    auto place = [&](float t, const Track* track) -> engine::GameObject* {
+        engine::Transform* a = pool->Spawn(*anchorPrefab, s->GetPosition(t), s->GetRotation(t));
+        if (!a) return nullptr;
+        a->localScale = engine::Vector3(track ? track->meshSize : 1.0f);
+        return &a->gameObject();
+    };
+    engine::GameObject* start = place(0.0f, c.from().track);
+    engine::GameObject* end = place(1.0f, c.to().track);
+    spawnedAnchors[&c] = {start, end};
+}
+
+void TrackConnectionAnchorPoints::HandleOnConnectionRemoved(TrackConnection& c) {
+    const auto it = spawnedAnchors.find(&c);
+    if (it == spawnedAnchors.end()) return;
+    if (engine::Pool* pool = spawnPool.Get()) {
+        // The anchors' own fade (a material fade among their children) runs for fadeOutTime.
+        for (engine::GameObject* a : {it->second.first.Get(), it->second.second.Get()}) {
+            if (a && pool->IsSpawned(*a)) pool->Despawn(*a, fadeOutTime + 0.1f);
+        }
+    }
+    spawnedAnchors.erase(it);
+}
+
+}  // namespace sy
