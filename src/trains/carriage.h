@@ -1,0 +1,139 @@
+#pragma once
+// Carriage: one car of a train (carriage 0 is the locomotive), a pooled scene object that the train's
+// layout places each frame along the train's track history. It notices when it begins and finishes passing
+// the entrance and the exit, enters and leaves connections, counts its score once, and reports trigger
+// contacts with other carriages. Its object sits on the carriage layer with a trigger collider and a
+// kinematic body, so collisions and zones can find it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/math/types.h"
+#include "engine/object/component.h"
+#include "engine/pool/poolable.h"
+#include "trains/track_history.h"
+
+namespace engine {
+class Collider;
+class FieldReader;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace sy {
+
+class Train;
+
+class Carriage : public engine::Behaviour, public engine::IPoolable {
+  public:
+    static constexpr int TRAINS_LAYER = 12;
+    /// Cargo pieces carried; each adds its weight to the carriage's mass.
+    struct CargoLoad {
+        std::string cargoKind;
+        float cargoWeight = 0.0f;
+    };
+
+    Carriage() = default;
+    /// A copy (a pooled instance of a template) has the template's settings and none of its state.
+    Carriage(const Carriage& other);
+    Carriage& operator=(const Carriage&) = delete;
+
+    // Template settings.
+    float frontConnectionPoint = 0.0f;
+    float rearConnectionPoint = 0.0f;
+    float length = 10.0f;
+    float carriageWeight = 100.0f;
+    bool isLocomotive = false;
+    bool canCarryCargo = false;
+    engine::Transform* axisPoint = nullptr;
+    engine::Collider* primaryCollider = nullptr;  // null: the carriage's own collider
+    engine::Transform* starPosition = nullptr;
+    engine::Transform* primaryRenderer = nullptr;
+
+    // State.
+    bool collisionEnabled = false;
+    bool hasBegunEntering = false;
+    bool hasEntered = false;
+    bool hasBegunExiting = false;
+    bool hasExited = false;
+    bool isOnConnection = false;
+    bool hasCountedScore = false;
+    bool allowsCargoCollection = false;
+    engine::Vector3 previousPosition{0.0f};
+    engine::Vector3 velocity{0.0f};
+    int uniqueCarriageNum = 0;
+    std::vector<CargoLoad> cargoList;
+    /// Rigid bodies below the carriage (not its own); built when first handed out.
+    std::vector<engine::Rigidbody*> carriageChildRigidBodies;
+    bool childRigidBodiesKnown = false;
+
+    // Per-carriage events.
+    engine::Event<Carriage&> OnCarriageBeginEntry;
+    engine::Event<Carriage&> OnCarriageFinishEntry;
+    engine::Event<Carriage&> OnCarriageBeginExiting;
+    engine::Event<Carriage&> OnCarriageExited;
+    engine::Event<Carriage&, Carriage&> OnHitOtherCarriage;
+    engine::Event<Carriage&, Carriage&> OnStoppedCollidingWithCarriage;
+
+    // Static events.
+    static inline engine::Event<Carriage&> OnCarriageExitedStatic;
+    static inline engine::Event<Carriage&> OnCarriageEnteredConnection;
+    static inline engine::Event<Carriage&> OnCarriageExitedConnection;
+    static inline engine::Event<Carriage&, bool> OnCarriageScoreCounted;
+
+    /// Serial numbers handed out so far; only grows.
+    static int totalCarriageCount();
+
+    /// Places the carriage from an iterator standing at its front, and leaves the iterator at its rear.
+    void UpdatePosition(TrackHistory::Iterator& iterator);
+    /// Once per carriage; the locomotive tells its train.
+    void CountScore(bool exitedSuccessfully);
+    void HandleLollipopSpinSuccess();
+
+    void AddCargo(const CargoLoad& cargo) { cargoList.push_back(cargo); }
+    void ClearCargo() { cargoList.clear(); }
+    /// The cargo given up in a crash: none once the score was counted.
+    std::vector<CargoLoad> CrashAllCargo();
+    float GetTotalMass() const;
+
+    void SetTrain(Train* t) { train_ = t; }
+    Train* train() const { return train_; }
+
+    bool IsCarriageNum(int num) const;
+    bool IsLocomotive() const { return IsCarriageNum(0); }
+    bool IsBackCarriage() const { return IsCarriageNum(-1); }
+    bool HasBegunEntering() const { return hasBegunEntering; }
+    bool HasEntered() const { return hasEntered; }
+    bool IsExiting() const { return hasBegunExiting || hasExited; }
+    bool IsOnConnection() const { return isOnConnection; }
+    bool CanCollide() const { return collisionEnabled; }
+    bool HasCountedScore() const { return hasCountedScore; }
+    float totalLength() const { return frontConnectionPoint + length + rearConnectionPoint; }
+    engine::Vector3 centerOfVolume() const;
+    engine::Vector3 GetFrontPoint() const;
+    engine::Transform& StarPosition() const;
+    engine::Transform& GetPrimaryRenderer() const;
+    /// Off screen: the position's horizontal viewport coordinate in the main camera is outside 0..1.
+    static bool IsOffscreen(const engine::Transform& t);
+
+    void OnSpawned(engine::Pool& pool) override;
+    void OnDespawned(engine::Pool& pool) override;
+    /// The hand-out and return steps, also run for carriages made without a pool.
+    void HandOut();
+    void TakeBack();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    /// Template fields: "frontConnectionPoint", "rearConnectionPoint", "length", "carriageWeight",
+    /// "isLocomotive", "canCarryCargo".
+    void Read(const engine::FieldReader& r);
+
+  private:
+    void DoBeginExit();
+
+    Train* train_ = nullptr;
+};
+
+}  // namespace sy

@@ -1,0 +1,451 @@
+#include "trains/train.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/action_utils.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "track/connection_graph.h"
+#include "track/level_world.h"
+#include "track/track.h"
+#include "track/track_connection.h"
+#include "track/track_gate.h"
+#include "track/track_graph.h"
+#include "track/track_graph_node.h"
+#include "track/track_utils.h"
+#include "trains/carriage.h"
+#include "trains/carriage_pool.h"
+#include "trains/components/train_engine.h"
+#include "trains/components/train_layout.h"
+#include "trains/components/train_look_ahead.h"
+#include "trains/game_pace_source.h"
+#include "trains/train_animator.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_control.h"
+#include "trains/train_definition.h"
+#include "trains/trains_container.h"
+#include "trains/trains_moving_events.h"
+
+namespace sy {
+
+namespace {
+ITrainCrashHandler* crashHandler = nullptr;  // the round's crash manager while it exists
+
+float GroundDistanceSq(const engine::Vector3& a, const engine::Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+LevelWorld* WorldOf(const Track* track) {
+    LevelWorld* w = track ? track->world() : nullptr;
+    return w ? w : engine::FindObjectOfType<LevelWorld>();
+}
+}  // namespace
+
+ITrainCrashHandler* ITrainCrashHandler::Current() {
+    return crashHandler;
+}
+void ITrainCrashHandler::SetCurrent(ITrainCrashHandler* handler) {
+    crashHandler = handler;
+}
+
+Train::Train() {
+    roundSubscriptions_ += TrainsMovingEvents::OnTrainsUpdate.Subscribe([this] { HandleTrainsUpdate(); });
+    roundSubscriptions_ +=
+        TrainsMovingEvents::OnTrainsLateUpdate.Subscribe([this] { HandleTrainsLateUpdate(); });
+    roundSubscriptions_ += TrainsMovingEvents::OnWaitForCrashEntered.Subscribe([this] {
+        if (alive && engine_) engine_->StopEngineDueToCrash();
+    });
+    roundSubscriptions_ += TrainsMovingEvents::OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
+        if (r == CargoSalvageResult::CONTINUE_ROUND && alive && engine_) engine_->RestartEngineAfterCrash();
+    });
+}
+
+Train::~Train() {
+    UnhookCarriages();
+}
+
+void Train::OnDestroy() {
+    roundSubscriptions_.Clear();
+    if (TrainsContainer* c = TrainsContainer::instance()) c->Remove(*this);
+    UnhookCarriages();
+    // Whatever is still attached leaves, last first.
+    components_.RemoveAll();
+}
+
+Train& Train::BuildTrain(std::shared_ptr<const TrainDefinition> def, const Destination& destination,
+                         engine::Transform* parent, bool tutorialPreventsStoppingWhenNoValidPath) {
+    engine::GameObject& go = engine::GameObject::Create(def ? def->name : std::string("Train"), parent);
+    Train& train = go.AddComponent<Train>();
+    train.definition = def;
+    train.SetDestination(destination);
+    if (def) def->AddComponentsTo(train, tutorialPreventsStoppingWhenNoValidPath);
+    return train;
+}
+
+void Train::Initialise(Track* track, Heading heading, const ITrainSpawnSettings* spawn,
+                       float warningTimeMultiplier) {
+    alive = true;
+    spawnData = spawn;
+    const float maxSpeed = engine_ ? engine_->maxSpeed : 0.0f;
+    const float warningTime = definition ? definition->warningTime : 0.0f;
+    trackHistory_ = TrackHistory(track, heading, -(warningTime * warningTimeMultiplier * maxSpeed));
+    if (Carriage* loco = Locomotive())
+        trainAnimator = loco->gameObject().GetComponentInChildren<TrainAnimator>(true);
+    UpdatePotentialExits();
+    UpdateBestPotentialExit();
+    if (TrainsContainer* c = TrainsContainer::instance()) c->Add(*this);
+    ActionUtils::CallSafe(onPostInitialise_);
+    ActionUtils::CallSafe(OnTrainSpawned, *this);
+}
+
+void Train::HandleTrainsUpdate() {
+    if (!alive) return;
+    ActionUtils::CallSafe(onTrainUpdate_);
+    if (!alive) return;
+    UpdateBestPotentialExit();
+    RunDeathTimer();
+}
+
+void Train::HandleTrainsLateUpdate() {
+    if (alive) ActionUtils::CallSafe(onTrainLateUpdate_);
+}
+
+void Train::RunDeathTimer() {
+    if (deathTimer <= 0.0f) return;
+    deathTimer -= IGamePace::DeltaTime();
+    if (deathTimer > 0.0f) return;
+    ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
+    // The carriages go back while the train still counts as alive, so the pool takes them at once (the
+    // slow way back is for wrecks).
+    const std::vector<Carriage*> handed = carriages_;
+    TakeCarriages({});
+    for (Carriage* c : handed) {
+        if (!engine::IsAlive(c)) continue;
+        c->transform().SetParent(nullptr);
+        CarriageSpawnPoolManager::Return(*c, true);
+    }
+    DestroyTrain();
+}
+
+void Train::DestroyTrain() {
+    if (!alive) {
+        engine::Log::Error("DestroyTrain() called twice on {0}", ToString());
+        return;
+    }
+    alive = false;
+    ActionUtils::CallSafe(onTrainDestroyed_, static_cast<ITrainHost&>(*this));
+    while (trackHistory_.HasAnyConnection()) {
+        TrackConnection* c = trackHistory_.PopConnection();
+        if (engine::IsAlive(c)) c->Destroy();
+    }
+    if (TrainsContainer* c = TrainsContainer::instance()) c->Remove(*this);
+    engine::Destroy(gameObject());
+}
+
+void Train::TrainCrashed(const TrainCollisionData& data) {
+    if (!alive) return;
+    std::vector<TrackConnection*> connections;
+    while (trackHistory_.HasAnyConnection()) {
+        if (TrackConnection* c = trackHistory_.PopConnection()) connections.push_back(c);
+    }
+    ActionUtils::CallSafe(OnTrainCrashed, *this, data);
+    ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
+    const std::vector<Carriage*> crashed = carriages_;
+    const bool gameEnding = definition ? definition->IsGameEndingCrash() : true;
+    const bool counted = Locomotive() && Locomotive()->hasCountedScore;
+    if (ITrainCrashHandler* handler = ITrainCrashHandler::Current()) {
+        handler->CrashTrain(*this, crashed, connections, data, gameEnding, counted);
+        UnhookCarriages();
+        carriages_.clear();
+    } else {
+        // Without a crash manager nothing keeps the wreck: the connections and carriages go back now.
+        for (TrackConnection* c : connections)
+            if (engine::IsAlive(c)) c->Destroy();
+        TakeCarriages({});
+        for (Carriage* c : crashed) {
+            if (!engine::IsAlive(c)) continue;
+            c->transform().SetParent(nullptr);
+            CarriageSpawnPoolManager::Return(*c, false);
+        }
+    }
+    DestroyTrain();
+}
+
+void Train::TakeCarriages(std::vector<Carriage*> newCarriages) {
+    UnhookCarriages();
+    for (Carriage* c : carriages_)
+        if (engine::IsAlive(c) && c->train() == this) c->SetTrain(nullptr);
+    carriages_ = std::move(newCarriages);
+    for (Carriage* c : carriages_)
+        if (c) c->SetTrain(this);
+    HookCarriages();
+}
+
+void Train::HookCarriages() {
+    if (carriages_.empty() || !carriages_.front() || !carriages_.back()) return;
+    Carriage& loco = *carriages_.front();
+    locomotiveEntry_ =
+        loco.OnCarriageBeginEntry.Subscribe([this](Carriage&) { HandleLocomotiveBeginEntry(); });
+    locomotiveExiting_ =
+        loco.OnCarriageBeginExiting.Subscribe([this](Carriage&) { HandleLocomotiveBeginExiting(); });
+    lastCarriageExited_ =
+        carriages_.back()->OnCarriageExited.Subscribe([this](Carriage&) { HandleLastCarriageExited(); });
+}
+
+void Train::UnhookCarriages() {
+    locomotiveEntry_.Reset();
+    locomotiveExiting_.Reset();
+    lastCarriageExited_.Reset();
+}
+
+void Train::HandleLocomotiveBeginEntry() {
+    ActionUtils::CallSafe(OnTrainBeganEntry, *this);
+}
+
+void Train::HandleLocomotiveBeginExiting() {
+    ActionUtils::CallSafe(OnTrainBeganExit, *this);
+    ActionUtils::CallSafe(onBeganExit_);
+    if (controller_) controller_->BlockPlayerInput(TrainInputBlockReason::TrainExiting);
+}
+
+void Train::HandleLastCarriageExited() {
+    ActionUtils::CallSafe(OnTrainFinishedExiting, *this);
+    deathTimer = TIME_OF_DEATH_AFTER_EXIT;
+}
+
+bool Train::Stopped() const {
+    return !engine_ || !engine_->engineOn;
+}
+
+void Train::SetDestination(const Destination& d) {
+    destination_ = d.Clone();
+    ActionUtils::CallSafe(OnTrainTargetTrackChanged, *this, destination_);
+}
+
+void Train::UpdatePotentialExits() {
+    potentialExits_.clear();
+    LevelWorld* world = WorldOf(trackHistory_.GetStartingTrack());
+    if (!world) return;
+    for (Track* t : world->Tracks()) {
+        for (Heading h : {Heading::Left, Heading::Right}) {
+            TrackGate& gate = t->GetExitGate(h);
+            if (gate.allowExit && gate.MatchesDestination(destination_)) potentialExits_.push_back(&gate);
+        }
+    }
+}
+
+void Train::UpdateBestPotentialExit() {
+    bestPotentialExit = nullptr;
+    if (trackHistory_.IsEmpty()) return;
+    if (const ConnectionGraph* graph = ConnectionGraph::instance()) {
+        const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
+        if (const TrackGraph* tg = graph->GetGraphForTrack(end.track)) {
+            const float position = trackHistory_.normalisedDistanceOnCurrentSection();
+            for (const TrackGraphNode* node : tg->GetNodesAfterPosition(end.heading, position, 0.0f)) {
+                if (TrackGate* gate = node->GetConnectingGateForDestination(destination_, end.heading)) {
+                    bestPotentialExit = gate;
+                    return;
+                }
+            }
+        }
+    }
+    // No graph, or nothing found: the nearest matching exit, one facing the other way costing more.
+    const engine::Vector3 position = GetPosition();
+    const Heading heading =
+        glm::dot(engine::vec3::right, GetCurrentDirection()) > 0.0f ? Heading::Right : Heading::Left;
+    LevelWorld* world = WorldOf(trackHistory_.GetStartingTrack());
+    if (!world) return;
+    float best = std::numeric_limits<float>::max();
+    for (Track* t : world->Tracks()) {
+        for (Heading h : {Heading::Left, Heading::Right}) {
+            TrackGate& gate = t->GetExitGate(h);
+            if (!gate.allowExit || !gate.MatchesDestination(destination_)) continue;
+            const float d = glm::distance(position, gate.Position());
+            const float score = h == heading ? d * d : (d + TURNING_AROUND_COST) * (d + TURNING_AROUND_COST);
+            if (score < best) {
+                best = score;
+                bestPotentialExit = &gate;
+            }
+        }
+    }
+}
+
+Track* Train::GetNextTrack(float startValue, bool closest) const {
+    if (trackHistory_.IsEmpty()) return nullptr;
+    const TrackSection* section = trackHistory_.GetCurrentTrackSection();
+    Track* current = section ? section->track : nullptr;
+    const ConnectionGraph* graph = ConnectionGraph::instance();
+    const TrackGraph* tg = graph && current ? graph->GetGraphForTrack(current) : nullptr;
+    LevelWorld* world = WorldOf(current);
+    if (!tg || !world) return nullptr;
+    const Heading heading = section->heading();
+    const float position = trackHistory_.normalisedDistanceOnCurrentTrack();
+    const engine::Vector3 trainPosition = GetPosition();
+    Track* bestTrack = nullptr;
+    float best = startValue;
+    const TrainComparerMin min;
+    const TrainComparerMax max;
+    for (Track* t : world->Tracks()) {
+        if (t == current) continue;
+        const float area = tg->GetLastConnectableAreaToTrack(heading, t);
+        const bool eligible = heading == Heading::Right ? area >= position : area <= position;
+        if (!eligible) continue;
+        const engine::Vector3 p = TrackUtils::FindClosestPoint(*t, trainPosition);
+        const engine::Vector3 diff = p - trainPosition;
+        const float d = glm::dot(diff, diff);
+        if ((closest ? min.Compare(d, best) : max.Compare(d, best)) > 0) {
+            best = d;
+            bestTrack = t;
+        }
+    }
+    return bestTrack;
+}
+
+Track* Train::GetClosestTrack() const {
+    return GetNextTrack(std::numeric_limits<float>::max(), true);
+}
+
+Track* Train::GetFurthestTrack() const {
+    return GetNextTrack(-std::numeric_limits<float>::max(), false);
+}
+
+float Train::GetClosestDistanceSqToOtherTrain(const Train& other) const {
+    float best = std::numeric_limits<float>::max();
+    const engine::Vector3 head = other.GetPosition();
+    for (const Carriage* c : carriages_) {
+        const engine::Vector3 p = c->transform().position();
+        best = std::min(best, GroundDistanceSq(p, head));
+        for (const Carriage* o : other.carriages_)
+            best = std::min(best, GroundDistanceSq(p, o->transform().position()));
+    }
+    return best;
+}
+
+float Train::GetDistanceSq(const engine::Vector3& position) const {
+    float best = std::numeric_limits<float>::max();
+    for (const Carriage* c : carriages_)
+        best = std::min(best, GroundDistanceSq(c->transform().position(), position));
+    return best;
+}
+
+bool Train::IsOnConnection() const {
+    return std::any_of(carriages_.begin(), carriages_.end(),
+                       [](const Carriage* c) { return c->isOnConnection; });
+}
+
+float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const {
+    if (trackHistory_.IsEmpty()) return std::numeric_limits<float>::max();
+    const TrackSection& section = trackHistory_.CurrentSection();
+    if (!section.track || section.track != p.track()) return std::numeric_limits<float>::max();
+    return section.FullLength() * section.direction() *
+           (p.NormalizedParamater() - trackHistory_.normalisedDistanceOnCurrentSection());
+}
+
+TrainComponent* Train::AddTrainComponent(std::shared_ptr<TrainComponentData> data) {
+    return components_.Add(*this, data);
+}
+
+TrainComponent* Train::AddTimedTrainComponent(std::shared_ptr<TrainComponentData> data, float seconds) {
+    return components_.AddTimed(*this, data, seconds);
+}
+
+void Train::RemoveBoost(const std::string& boostId) {
+    auto it = std::find(activeBoosts.begin(), activeBoosts.end(), boostId);
+    if (it == activeBoosts.end()) {
+        engine::Log::Warning("Can not remove boost '{0}' as it does not exist on train '{1}'", boostId,
+                             gameObject().name);
+        return;
+    }
+    activeBoosts.erase(it);
+}
+
+bool Train::IsBoostActive(const std::string& boostId) const {
+    return std::find(activeBoosts.begin(), activeBoosts.end(), boostId) != activeBoosts.end();
+}
+
+void Train::LocomotiveWasCountedForScore(Carriage&, bool exitedSuccessfully) {
+    ActionUtils::CallSafe(OnTrainScoreCounted, *this, exitedSuccessfully);
+}
+
+void Train::NotifyTrackChanged() {
+    Track* exitTrack = trackHistory_.GetExitTrack();
+    TrackGate* gate = trackHistory_.GetExitGate();
+    const Heading heading = gate ? gate->ExitHeading() : Heading::Right;
+    ActionUtils::CallSafe(OnTrainTrackChanged, *this, exitTrack, heading);
+}
+
+void Train::CountAsExitedSuccessfully() {
+    for (Carriage* c : carriages_)
+        if (c) c->CountScore(true);
+}
+
+std::string Train::ToString() const {
+    return "[" + gameObject().name + " " + destination_.label + "]";
+}
+
+float Train::GetMass() const {
+    float m = 0.0f;
+    for (const Carriage* c : carriages_)
+        if (c) m += c->GetTotalMass();
+    return m;
+}
+
+float Train::LayoutTotalWeight() const {
+    return layout_ ? layout_->totalWeight : 0.0f;
+}
+
+float Train::SpawnSpeedMultiplier() const {
+    return spawnData ? spawnData->speedMultiplier() : 1.0f;
+}
+
+float Train::CurrentTrackSpeedModifier() const {
+    if (trackHistory_.IsEmpty()) return 1.0f;
+    const TrackSection& section = trackHistory_.CurrentSection();
+    if (!section.track) return 1.0f;
+    return section.track->SpeedModifier(trackHistory_.normalisedDistanceOnCurrentSection(),
+                                        section.heading());
+}
+
+bool Train::IsLookAheadBlocked() const {
+    const TrainLookAhead* lookAhead = components_.Get<TrainLookAhead>();
+    return lookAhead && lookAhead->IsBlocked();
+}
+
+engine::Vector3 Train::LocomotiveVelocity() const {
+    return Locomotive() ? Locomotive()->velocity : engine::Vector3(0.0f);
+}
+
+bool Train::HasBegunEntering() const {
+    return Locomotive() && Locomotive()->hasBegunEntering;
+}
+
+bool Train::IsExiting() const {
+    return std::any_of(carriages_.begin(), carriages_.end(),
+                       [](const Carriage* c) { return c && c->IsExiting(); });
+}
+
+bool Train::IsOnTargetTrack() const {
+    const TrackGate* gate = trackHistory_.GetExitGate();
+    return gate && gate->allowExit && gate->MatchesDestination(destination_);
+}
+
+bool Train::ExitGateAllowsExit() const {
+    const TrackGate* gate = trackHistory_.GetExitGate();
+    return gate && gate->allowExit;
+}
+
+engine::Transform* Train::CarriageTransform(int index) const {
+    if (index < 0 || index >= CarriageCount() || !carriages_[index]) return nullptr;
+    return &carriages_[index]->transform();
+}
+
+engine::Subscription Train::SubscribeLocomotiveExited(std::function<void()> handler) {
+    if (!Locomotive()) return {};
+    return Locomotive()->OnCarriageExited.Subscribe([h = std::move(handler)](Carriage&) { h(); });
+}
+
+}  // namespace sy

@@ -1,0 +1,289 @@
+#include "trains/train_animator.h"
+
+#include "engine/anim/animator.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/routine/routine.h"
+#include "trains/carriage.h"
+#include "trains/components/train_anticipation.h"
+#include "trains/components/train_engine.h"
+#include "trains/game_effects.h"
+#include "trains/train.h"
+#include "trains/trains_moving_events.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(TrainAnimatorData);
+SY_REGISTER_COMPONENT(TrainAnimator);
+
+namespace {
+
+void ReadPrefab(const engine::FieldReader& r, const char* key, std::shared_ptr<engine::Prefab>& out) {
+    std::string path;
+    r.Read(key, path);
+    if (path.empty()) return;
+    out = engine::Resources::Load<engine::Prefab>(path);
+    if (!out)
+        engine::Log::Error("{0}: field '{1}': no particle template '{2}'; it shows nothing", r.file(), key,
+                           path);
+}
+
+engine::ParticleSystem* MakeInstance(const std::shared_ptr<engine::Prefab>& prefab,
+                                     engine::Transform* attach) {
+    if (!prefab || !attach) return nullptr;
+    engine::GameObject& go = engine::Instantiate(*prefab, attach);
+    engine::ParticleSystem* ps = go.GetComponent<engine::ParticleSystem>();
+    if (ps) ps->Stop(true);
+    return ps;
+}
+
+void Play(engine::ParticleSystem* ps) {
+    if (engine::IsAlive(ps)) ps->Play(true);
+}
+
+void Stop(engine::ParticleSystem* ps) {
+    if (engine::IsAlive(ps)) ps->Stop(true);
+}
+
+// A system and every system below it.
+template <typename F>
+void ForEachSystem(engine::ParticleSystem* ps, F f) {
+    if (!engine::IsAlive(ps)) return;
+    for (engine::ParticleSystem* s : ps->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        f(*s);
+}
+
+}  // namespace
+
+void TrainAnimatorData::Read(const engine::FieldReader& r) {
+    ReadPrefab(r, "engineOnParticles", engineOnParticles);
+    ReadPrefab(r, "engineOnHappyParticles", engineOnHappyParticles);
+    ReadPrefab(r, "engineOnAngryParticles", engineOnAngryParticles);
+    ReadPrefab(r, "engineImpatientParticles", engineImpatientParticles);
+    ReadPrefab(r, "engineOffParticles", engineOffParticles);
+    ReadPrefab(r, "brakeSparks", brakeSparks);
+}
+
+TrainAnimator::TrainAnimator(const TrainAnimator& other)
+    : Behaviour(other), IPoolable(other), animatorSettings(other.animatorSettings) {}
+
+void TrainAnimator::Awake() {
+    if (!animatorSettings) return;
+    engineOnParticles = MakeInstance(animatorSettings->engineOnParticles, smokeParticleAttachPoint);
+    engineOnHappyParticles = MakeInstance(animatorSettings->engineOnHappyParticles, smokeParticleAttachPoint);
+    engineOnAngryParticles = MakeInstance(animatorSettings->engineOnAngryParticles, smokeParticleAttachPoint);
+    engineImpatientParticles =
+        MakeInstance(animatorSettings->engineImpatientParticles, smokeParticleAttachPoint);
+    engineOffParticles = MakeInstance(animatorSettings->engineOffParticles, smokeParticleAttachPoint);
+    brakeSparks = MakeInstance(animatorSettings->brakeSparks, brakeSparkParticleAttachPoint);
+}
+
+void TrainAnimator::OnSpawned(engine::Pool&) {
+    Activate();
+}
+
+void TrainAnimator::OnDespawned(engine::Pool&) {
+    UnhookAllEvents();
+    SetAnimationSpeed(1.0f);
+}
+
+void TrainAnimator::OnDestroy() {
+    if (AreEventsRegistered) UnhookAllEvents();
+}
+
+void TrainAnimator::Activate() {
+    train = gameObject().GetComponentInParent<Train>();
+    if (!train) engine::Log::Error("Train component is null, can not animate train!");
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (IEffectsQuality::Current()) {
+        enableAnticipationParticles = !IEffectsQuality::IsSwitchedOff(GameEffects::AnticipationSmokeEffects);
+        enabledAnticipationAnimations = !IEffectsQuality::IsSwitchedOff(GameEffects::AnticipationAnimations);
+    }
+    brakeSparksAreOn = true;
+    ShowBrakeSparks(false);
+    if (train) {
+        if (train->engine()) {
+            HookEvents(*train);
+            DetermineAnimatorState();
+        } else {
+            postInitialise_ = train->OnPostInitialise().Subscribe([this] {
+                postInitialise_.Reset();
+                if (!train) return;
+                HookEvents(*train);
+                DetermineAnimatorState();
+            });
+        }
+    }
+    SetBool(ANIM_CRASH, false);
+}
+
+void TrainAnimator::HookEvents(Train& t) {
+    UnhookAllEvents();
+    train = &t;
+    hooks_ += Train::OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
+        ShowBrakeSparks(false);
+        if (&crashed != train) return;
+        // The train is gone only once the crash is over: look again next frame.
+        engine::StartRoutine(*this, [](TrainAnimator& self) -> engine::Routine {
+            co_await engine::NextFrame{};
+            self.train = nullptr;
+            self.DetermineAnimatorState();
+        }(*this));
+    });
+    hooks_ += t.OnTrainTrackChanged.Subscribe([this](Train&, Track*, Heading) { DetermineAnimatorState(); });
+    hooks_ += t.OnTrainUpdate().Subscribe([this] { HandleTrainUpdate(); });
+    hooks_ += TrainsMovingEvents::OnEnteredTrainsMovingState.Subscribe([this] {
+        bIsInTrainMovingState = true;
+        SetAnimationSpeed(1.0f);
+    });
+    hooks_ += TrainsMovingEvents::OnExitedTrainsMovingState.Subscribe([this] {
+        bIsInTrainMovingState = false;
+        SetAnimationSpeed(NOT_MOVING_SPEED);
+    });
+    if (TrainEngine* e = t.engine()) {
+        hooks_ += e->OnTrainStopped.Subscribe([this] { DetermineAnimatorState(); });
+        hooks_ += e->OnTrainRestarted.Subscribe([this] { DetermineAnimatorState(); });
+    }
+    if (Carriage* loco = t.Locomotive())
+        hooks_ += loco->OnCarriageBeginEntry.Subscribe([this](Carriage&) { DetermineAnimatorState(); });
+    trainAnticipation = t.GetTrainComponent<TrainAnticipation>();
+    if (trainAnticipation)
+        hooks_ += trainAnticipation->OnAnticipationChanged.Subscribe(
+            [this](TrainAnticipation&) { DetermineAnimatorState(); });
+    AreEventsRegistered = true;
+}
+
+void TrainAnimator::UnhookAllEvents() {
+    hooks_.Clear();
+    postInitialise_.Reset();
+    trainAnticipation = nullptr;
+    AreEventsRegistered = false;
+}
+
+void TrainAnimator::DetermineAnimatorState() {
+    AnimatorState s = AnimatorState::Crashed;
+    if (train && engine::IsAlive(train) && train->alive) {
+        // The touch controller does not report an impatience warning to its train yet.
+        const bool w = false;
+        const TrainEngine* e = train->engine();
+        if (e && e->engineOn && trainAnticipation) {
+            switch (trainAnticipation->Anticipation()) {
+                case TrainAnticipation::AnticipationType::Angry:
+                    s = w ? AnimatorState::ImpatientMovingAngry : AnimatorState::MovingAngry;
+                    break;
+                case TrainAnticipation::AnticipationType::Happy:
+                    s = w ? AnimatorState::ImpatientMovingHappy : AnimatorState::MovingHappy;
+                    break;
+                case TrainAnticipation::AnticipationType::Neutral:
+                    s = w ? AnimatorState::ImpatientMoving : AnimatorState::Moving;
+                    break;
+            }
+        } else {
+            s = w ? AnimatorState::ImpatientStopped : AnimatorState::Stopped;
+        }
+    }
+    currentState_ = s;
+    UpdateAnimationsForState(s);
+}
+
+void TrainAnimator::UpdateAnimationsForState(AnimatorState state) {
+    for (engine::ParticleSystem* ps : Smoke())
+        Stop(ps);
+    for (const char* b : {ANIM_STOP, ANIM_CRASH, ANIM_ANGRY, ANIM_HAPPY, ANIM_IMPATIENT})
+        SetBool(b, false);
+    switch (state) {
+        case AnimatorState::Moving:
+            Play(engineOnParticles);
+            break;
+        case AnimatorState::MovingHappy:
+            Play(enableAnticipationParticles ? engineOnHappyParticles : engineOnParticles);
+            if (enabledAnticipationAnimations) SetBool(ANIM_HAPPY, true);
+            break;
+        case AnimatorState::MovingAngry:
+            Play(enableAnticipationParticles ? engineOnAngryParticles : engineOnParticles);
+            if (enabledAnticipationAnimations) SetBool(ANIM_ANGRY, true);
+            break;
+        case AnimatorState::Stopped:
+            Play(engineOffParticles);
+            SetBool(ANIM_STOP, true);
+            break;
+        case AnimatorState::ImpatientMoving:
+            Play(engineImpatientParticles);
+            SetBool(ANIM_IMPATIENT, true);
+            break;
+        case AnimatorState::ImpatientStopped:
+            Play(engineImpatientParticles);
+            SetBool(ANIM_STOP, true);
+            SetBool(ANIM_IMPATIENT, true);
+            break;
+        case AnimatorState::ImpatientMovingHappy:
+            Play(engineImpatientParticles);
+            if (enabledAnticipationAnimations) SetBool(ANIM_HAPPY, true);
+            break;
+        case AnimatorState::ImpatientMovingAngry:
+            Play(engineImpatientParticles);
+            if (enabledAnticipationAnimations) SetBool(ANIM_ANGRY, true);
+            break;
+        case AnimatorState::Crashed:
+            SetBool(ANIM_CRASH, true);
+            break;
+    }
+}
+
+void TrainAnimator::HandleTrainUpdate() {
+    const TrainEngine* e = train ? train->engine() : nullptr;
+    if (!e) return;
+    ShowBrakeSparks(!e->engineOn && !e->IsStationary());
+}
+
+void TrainAnimator::ShowBrakeSparks(bool on) {
+    if (on == brakeSparksAreOn) return;
+    brakeSparksAreOn = on;
+    if (on) {
+        Play(brakeSparks);
+    } else {
+        Stop(brakeSparks);
+    }
+}
+
+void TrainAnimator::LateUpdate() {
+    if (!bIsInTrainMovingState || !engine::IsAlive(animator)) return;
+    const TrainEngine* e = train && engine::IsAlive(train) ? train->engine() : nullptr;
+    animator->speed = e && e->engineOn ? e->GetSpeedMultiplier() : 1.0f;
+}
+
+void TrainAnimator::SetAnimationSpeed(float speed) {
+    for (engine::ParticleSystem* ps : Smoke())
+        ForEachSystem(ps, [speed](engine::ParticleSystem& s) { s.SetSimulationSpeed(speed); });
+    if (engine::IsAlive(animator)) animator->speed = speed;
+}
+
+void TrainAnimator::StopParticleEmission() {
+    for (engine::ParticleSystem* ps : Smoke())
+        ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(false); });
+}
+
+void TrainAnimator::ContinueParticleEmission() {
+    for (engine::ParticleSystem* ps : Smoke())
+        ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(true); });
+}
+
+void TrainAnimator::ResetCrash() {
+    SetBool(ANIM_CRASH, false);
+}
+
+void TrainAnimator::SetBool(const char* name, bool value) {
+    if (engine::IsAlive(animator)) animator->SetBool(name, value);
+}
+
+std::vector<engine::ParticleSystem*> TrainAnimator::Smoke() const {
+    return {engineOnParticles, engineOnHappyParticles, engineOnAngryParticles, engineImpatientParticles,
+            engineOffParticles};
+}
+
+}  // namespace sy

@@ -1,0 +1,32 @@
+#pragma once
+// TrainsContainer: the level's holder of its live trains. The spawner parents trains under its object; each
+// train registers itself while it is alive, so train lookups (the train nearest a point, for touches and
+// look-ahead) walk one short list.
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/object/component.h"
+
+namespace sy {
+
+class Train;
+
+class TrainsContainer : public engine::Behaviour {
+  public:
+    /// The scene's container (cached until it goes), or null.
+    static TrainsContainer* instance();
+
+    void Add(Train& train);
+    void Remove(Train& train);
+    const std::vector<Train*>& trains() const { return trains_; }
+
+    /// The live train whose nearest carriage is closest to `position` in the ground plane, or null.
+    Train* GetTrainClosestTo(const engine::Vector3& position) const;
+
+    void OnDestroy() override;
+
+  private:
+    std::vector<Train*> trains_;
+};
+
+}  // namespace sy

@@ -1,0 +1,207 @@
+// A train on its track history: its speed and start, entry and exit on time, its end after the exit, its
+// destruction, crashes, best exits with and without a connection graph, and the closest track.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/object/ref.h"
+#include "engine/pool/pool.h"
+#include "track/connection_graph.h"
+#include "track/track.h"
+#include "track/track_connection_spline.h"
+#include "train_fixture.h"
+#include "trains/carriage.h"
+#include "trains/carriage_pool.h"
+#include "trains/components/train_engine.h"
+#include "trains/components/train_layout.h"
+#include "trains/train_collision_data.h"
+
+namespace {
+
+using sy::Heading;
+using trains_testing::EngineTuning;
+using trains_testing::FRAME;
+
+class TrainTest : public trains_testing::TrainTest {
+  protected:
+    void SetUp() override {
+        trains_testing::TrainTest::SetUp();
+        world = &TwoTracks();
+        a = &TrackAt(*world, 0);
+        b = &TrackAt(*world, 1);
+    }
+    sy::LevelWorld* world = nullptr;
+    sy::Track* a = nullptr;
+    sy::Track* b = nullptr;
+};
+
+struct SpeedCase {
+    float enginePower;
+    float engineSpeed;
+    float expected;
+};
+
+class TrainSpeedTest : public TrainTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(TrainSpeedTest, MaxSpeedFromPowerAndMassCappedByEngineSpeedAndStartsThatFarBehindTheEntrance) {
+    const SpeedCase c = GetParam();
+    EngineTuning tuning;
+    tuning.enginePower = c.enginePower;
+    tuning.engineSpeed = c.engineSpeed;
+    sy::Train& t = Spawn(Definition(3, tuning), *a);
+    ASSERT_EQ(t.CarriageCount(), 3);
+    EXPECT_FLOAT_EQ(t.GetMass(), 300.0f);
+    ASSERT_NE(t.engine(), nullptr);
+    EXPECT_NEAR(t.engine()->maxSpeed, c.expected, 1e-4f);
+    // Warning time 1 s at full speed before the entrance.
+    EXPECT_NEAR(t.trackHistory().normalisedDistanceOnCurrentSection(), 0.1f - c.expected / 600.0f, 1e-5f);
+    const int framesToEnter = static_cast<int>(std::lround(1.0f / FRAME));
+    Step(framesToEnter - 1);
+    EXPECT_FALSE(t.trackHistory().HasEntered());
+    Step(2);
+    EXPECT_TRUE(t.trackHistory().HasEntered());
+}
+
+// 10 + 6 × 1000 / 300 = 30 is under the engine speed; 10 + 60 × 1000 / 300 = 210 is capped at 60.
+INSTANTIATE_TEST_SUITE_P(Tunings, TrainSpeedTest,
+                         testing::Values(SpeedCase{6.0f, 60.0f, 30.0f}, SpeedCase{60.0f, 60.0f, 60.0f}));
+
+TEST_F(TrainTest, ReachesItsExitGateAfterTheComputedTime) {
+    sy::Train& t = Spawn(Definition(3), *a);
+    // 30 units before the entrance, 480 between the gates, at 30 units a second.
+    const float seconds = (30.0f + 480.0f) / 30.0f;
+    const int frames = static_cast<int>(std::lround(seconds / FRAME));
+    Step(frames - 1);
+    EXPECT_FALSE(t.trackHistory().HasExited());
+    Step(2);
+    EXPECT_TRUE(t.trackHistory().HasExited());
+}
+
+TEST_F(TrainTest, IsDestroyedOneSecondOfPacedTimeAfterItFinishedExiting) {
+    sy::Train& t = Spawn(Definition(3), *a);
+    engine::Ref<sy::Train> ref(t);
+    int finished = -1, willBeDestroyed = -1, frame = 0;
+    auto s1 = sy::Train::OnTrainFinishedExiting.Subscribe([&](sy::Train&) { finished = frame; });
+    auto s2 = sy::Train::OnTrainWillBeDestroyed.Subscribe([&](sy::Train&) { willBeDestroyed = frame; });
+    while (finished < 0 && frame < 3000) {
+        ++frame;
+        Step();
+    }
+    ASSERT_GE(finished, 0);
+    EXPECT_FLOAT_EQ(t.deathTimer, 1.0f);
+    while (ref.IsAlive() && frame < finished + 200) {
+        ++frame;
+        Step();
+    }
+    EXPECT_FALSE(ref.IsAlive());
+    EXPECT_NEAR(willBeDestroyed - finished, 60, 1);
+}
+
+TEST_F(TrainTest, IsNeverDestroyedWhileThePaceIsZero) {
+    sy::Train& t = Spawn(Definition(3), *a);
+    engine::Ref<sy::Train> ref(t);
+    bool finished = false;
+    auto s = sy::Train::OnTrainFinishedExiting.Subscribe([&](sy::Train&) { finished = true; });
+    for (int i = 0; i < 3000 && !finished; ++i)
+        Step();
+    ASSERT_TRUE(finished);
+    pace->dt = 0.0f;
+    Step(300);
+    EXPECT_TRUE(ref.IsAlive());
+    EXPECT_TRUE(t.alive);
+    pace->dt = FRAME;
+    Step(62);
+    EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(TrainTest, ASecondDestroyIsLoggedAndDoesNothing) {
+    sy::Train& t = Spawn(Definition(2), *a);
+    int destroyed = 0;
+    auto s = t.OnTrainDestroyed().Subscribe([&](sy::ITrainHost&) { ++destroyed; });
+    t.DestroyTrain();
+    EXPECT_FALSE(t.alive);
+    engine::LogCapture log;
+    t.DestroyTrain();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DestroyTrain() called twice on [TestTrain R]"), 1);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(TrainTest, ACrashRaisesItsEventsOnceAndDestroysTheTrainAndItsConnections) {
+    sy::Train& t = Spawn(Definition(2), *a);
+    Step(10);
+    sy::TrackConnection& c = Connect(*a, 0.5f, Heading::Right, *b, 0.6f, Heading::Right);
+    t.trackHistory().AddConnection(&c);
+    std::vector<std::string> events;
+    auto s1 = sy::Train::OnTrainCrashed.Subscribe(
+        [&](sy::Train&, const sy::TrainCollisionData&) { events.push_back("crashed"); });
+    auto s2 = sy::Train::OnTrainWillBeDestroyed.Subscribe([&](sy::Train&) { events.push_back("will"); });
+    auto s3 = t.OnTrainDestroyed().Subscribe([&](sy::ITrainHost&) { events.push_back("destroyed"); });
+    sy::TrainCollisionData data;
+    data.train = &t;
+    t.TrainCrashed(data);
+    t.TrainCrashed(data);
+    EXPECT_EQ(events, (std::vector<std::string>{"crashed", "will", "destroyed"}));
+    EXPECT_FALSE(t.alive);
+    EXPECT_TRUE(c.beingDestroyed());
+    EXPECT_TRUE(t.carriages().empty());
+}
+
+TEST_F(TrainTest, WithoutAGraphTheBestExitIsTheNearestMatchOneFacingBackCostingMore) {
+    // A second gate labelled "2" lies much nearer, but faces the other way.
+    b->leftGate.destination = sy::Destination("2");
+    sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "2");
+    ASSERT_FALSE(sy::ConnectionGraph::Exists());
+    EXPECT_EQ(t.GetBestTargetExit(), &a->rightGate);
+    EXPECT_EQ(t.potentialExits(), (std::vector<sy::TrackGate*>{&a->rightGate, &b->leftGate}));
+
+    // Heading Left from the right end, the right-facing gate is the one that costs more.
+    sy::Train& back = Spawn(Definition(2), *b, Heading::Left, "2");
+    EXPECT_EQ(back.GetBestTargetExit(), &b->leftGate);
+}
+
+TEST_F(TrainTest, TheDestinationSetterAlwaysRaisesItsEvent) {
+    sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "2");
+    int raised = 0;
+    auto s = t.OnTrainTargetTrackChanged.Subscribe([&](sy::Train&, const sy::Destination&) { ++raised; });
+    t.SetDestination(sy::Destination("2"));
+    t.SetDestination(sy::Destination("4"));
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(t.destination().label, "4");
+}
+
+TEST_F(TrainTest, IsOnTargetTrackFollowsTheExitGateOfItsPath) {
+    sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "4");
+    EXPECT_FALSE(t.IsOnTargetTrack());
+    sy::TrackConnection& c = Connect(*a, 0.5f, Heading::Right, *b, 0.6f, Heading::Right);
+    t.trackHistory().AddConnection(&c);
+    EXPECT_TRUE(t.IsOnTargetTrack());
+    sy::Track* changed = nullptr;
+    auto s = t.OnTrainTrackChanged.Subscribe([&](sy::Train&, sy::Track* track, Heading) { changed = track; });
+    t.NotifyTrackChanged();
+    EXPECT_EQ(changed, b);
+}
+
+class TrainGraphTest : public TrainTest {
+  protected:
+    sy::ConnectionGraph& Bake() {
+        sy::ConnectionGraph& g = world->gameObject().AddComponent<sy::ConnectionGraph>();
+        g.nodeSpacing = 60.0f;
+        g.trackConnection = &sy::TrackConnectionSpline::CreateTemplate("Connection", 4);
+        g.BuildTrackGraph(2);
+        eng().Frame(FRAME);
+        return g;
+    }
+};
+
+TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
+    Bake();
+    ASSERT_TRUE(sy::ConnectionGraph::Exists());
+    sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "4");
+    Step();
+    EXPECT_EQ(t.GetBestTargetExit(), &b->rightGate);
+    EXPECT_EQ(t.GetClosestTrack(), b);
+    EXPECT_EQ(t.GetFurthestTrack(), b);
+}
+
+}  // namespace
