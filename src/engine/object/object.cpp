@@ -38,8 +38,10 @@ struct Registry {
 };
 
 Registry& Ids() {
-    static Registry registry;  // the process's one id table
-    return registry;
+    // The process's one id table. Never destroyed: objects held in other static storage (asset caches)
+    // unregister during exit, after a plain static would already be gone.
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace
