@@ -81,7 +81,8 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
     engine::Vector3 normal = it.GetNormal();
     it.MoveBack(length / 2.0f + rearConnectionPoint);
 
-    previousPosition = transform().position();
+    previousPosition = placedPosition_;
+    placedPosition_ = centre;
     if (train_) {
         const TrainEngine* e = train_->engine();
         velocity = tangent * (e ? e->currentTrainSpeed : 0.0f) * PaceTimeScale();
@@ -199,6 +200,7 @@ void Carriage::HandOut() {
     uniqueCarriageNum = ++carriageSerial;
     collisionEnabled = true;
     gameObject().layer = TRAINS_LAYER;
+    placedPosition_ = transform().position();
 }
 
 void Carriage::TakeBack() {

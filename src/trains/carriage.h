@@ -110,6 +110,9 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     bool CanCollide() const { return collisionEnabled; }
     bool HasCountedScore() const { return hasCountedScore; }
     float totalLength() const { return frontConnectionPoint + length + rearConnectionPoint; }
+    /// Where the layout last placed the carriage (its world position), kept so per-frame distance tests
+    /// need not walk the transform hierarchy.
+    engine::Vector3 placedPosition() const { return placedPosition_; }
     engine::Vector3 centerOfVolume() const;
     engine::Vector3 GetFrontPoint() const;
     engine::Transform& StarPosition() const;
@@ -134,6 +137,7 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     void DoBeginExit();
 
     Train* train_ = nullptr;
+    engine::Vector3 placedPosition_{0.0f};
 };
 
 }  // namespace sy

@@ -18,6 +18,17 @@ namespace sy {
 SY_REGISTER_COMPONENT(CarriageSpawnPoolManager);
 
 namespace {
+// A copy made without a pool gets the hand-out a pool would give it.
+Carriage* CopyWithoutPool(const Carriage& carriageTemplate, engine::Transform* parent) {
+    engine::GameObject& go = engine::Instantiate(carriageTemplate.gameObject(), parent);
+    go.SetActive(true);
+    Carriage* c = go.GetComponent<Carriage>();
+    if (c) c->HandOut();
+    for (TrainAnimator* a : go.GetComponentsInChildren<TrainAnimator>(true))
+        a->Activate();
+    return c;
+}
+
 engine::Ref<CarriageSpawnPoolManager>& Cached() {
     static engine::Ref<CarriageSpawnPoolManager> cached;
     return cached;
@@ -44,11 +55,7 @@ Carriage* CarriageSpawnPoolManager::StaticCreate(const Carriage& carriageTemplat
                                                  engine::Transform* parent) {
     if (CarriageSpawnPoolManager* m = instance()) return m->Create(carriageTemplate, parent);
     // Outside a round (tools, tests) a plain copy will do.
-    engine::GameObject& go = engine::Instantiate(carriageTemplate.gameObject(), parent);
-    go.SetActive(true);
-    Carriage* c = go.GetComponent<Carriage>();
-    if (c) c->HandOut();
-    return c;
+    return CopyWithoutPool(carriageTemplate, parent);
 }
 
 Carriage* CarriageSpawnPoolManager::Create(const Carriage& carriageTemplate, engine::Transform* parent) {
@@ -56,11 +63,7 @@ Carriage* CarriageSpawnPoolManager::Create(const Carriage& carriageTemplate, eng
     if (!p) {
         engine::Log::Error("CarriageSpawnPoolManager on '{0}' has no pool; the carriage is copied instead",
                            gameObject().name);
-        engine::GameObject& go = engine::Instantiate(carriageTemplate.gameObject(), parent);
-        go.SetActive(true);
-        Carriage* c = go.GetComponent<Carriage>();
-        if (c) c->HandOut();
-        return c;
+        return CopyWithoutPool(carriageTemplate, parent);
     }
     const engine::Transform& t = carriageTemplate.transform();
     engine::Transform* made = p->Spawn(carriageTemplate.gameObject(), t.position(), t.rotation(), parent);
@@ -78,6 +81,8 @@ void CarriageSpawnPoolManager::Return(Carriage& carriage, bool immediately) {
         return;
     }
     carriage.TakeBack();
+    for (TrainAnimator* a : carriage.gameObject().GetComponentsInChildren<TrainAnimator>(true))
+        a->UnhookAllEvents();
     engine::Destroy(carriage.gameObject());
 }
 

@@ -1,12 +1,15 @@
 #include "trains/train.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/action_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "engine/object/world.h"
+#include "engine/time/time.h"
 #include "track/connection_graph.h"
 #include "track/level_world.h"
 #include "track/track.h"
@@ -37,6 +40,19 @@ float GroundDistanceSq(const engine::Vector3& a, const engine::Vector3& b) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
     return dx * dx + dz * dz;
+}
+
+// Every train asks for the level's graph every update; the scene search behind a missing graph is made
+// once per frame, not once per train.
+const ConnectionGraph* CurrentGraph() {
+    static std::int64_t frame = -1;
+    static engine::Ref<ConnectionGraph> graph;
+    const std::int64_t now = engine::Time::frameCount();
+    if (frame != now || (graph.id().IsSet() && !graph.IsAlive())) {
+        frame = now;
+        graph = engine::Ref<ConnectionGraph>(ConnectionGraph::instance());
+    }
+    return graph.Get();
 }
 
 LevelWorld* WorldOf(const Track* track) {
@@ -223,17 +239,21 @@ bool Train::Stopped() const {
 
 void Train::SetDestination(const Destination& d) {
     destination_ = d.Clone();
+    if (alive) UpdatePotentialExits();
     ActionUtils::CallSafe(OnTrainTargetTrackChanged, *this, destination_);
 }
 
 void Train::UpdatePotentialExits() {
     potentialExits_.clear();
+    exitCandidates_.clear();
     LevelWorld* world = WorldOf(trackHistory_.GetStartingTrack());
     if (!world) return;
     for (Track* t : world->Tracks()) {
         for (Heading h : {Heading::Left, Heading::Right}) {
             TrackGate& gate = t->GetExitGate(h);
-            if (gate.allowExit && gate.MatchesDestination(destination_)) potentialExits_.push_back(&gate);
+            if (!gate.MatchesDestination(destination_)) continue;
+            exitCandidates_.push_back(&gate);
+            if (gate.allowExit) potentialExits_.push_back(&gate);
         }
     }
 }
@@ -241,7 +261,7 @@ void Train::UpdatePotentialExits() {
 void Train::UpdateBestPotentialExit() {
     bestPotentialExit = nullptr;
     if (trackHistory_.IsEmpty()) return;
-    if (const ConnectionGraph* graph = ConnectionGraph::instance()) {
+    if (const ConnectionGraph* graph = CurrentGraph()) {
         const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
         if (const TrackGraph* tg = graph->GetGraphForTrack(end.track)) {
             const float position = trackHistory_.normalisedDistanceOnCurrentSection();
@@ -253,23 +273,21 @@ void Train::UpdateBestPotentialExit() {
             }
         }
     }
-    // No graph, or nothing found: the nearest matching exit, one facing the other way costing more.
+    // No graph, or nothing found: the nearest matching exit, one facing the other way costing more. The
+    // candidates are every gate that accepts the destination, in level order; whether it allows exit now
+    // is asked each time, as exits open and close during a round.
     const engine::Vector3 position = GetPosition();
     const Heading heading =
         glm::dot(engine::vec3::right, GetCurrentDirection()) > 0.0f ? Heading::Right : Heading::Left;
-    LevelWorld* world = WorldOf(trackHistory_.GetStartingTrack());
-    if (!world) return;
     float best = std::numeric_limits<float>::max();
-    for (Track* t : world->Tracks()) {
-        for (Heading h : {Heading::Left, Heading::Right}) {
-            TrackGate& gate = t->GetExitGate(h);
-            if (!gate.allowExit || !gate.MatchesDestination(destination_)) continue;
-            const float d = glm::distance(position, gate.Position());
-            const float score = h == heading ? d * d : (d + TURNING_AROUND_COST) * (d + TURNING_AROUND_COST);
-            if (score < best) {
-                best = score;
-                bestPotentialExit = &gate;
-            }
+    for (TrackGate* gate : exitCandidates_) {
+        if (!gate->allowExit) continue;
+        const float d = glm::distance(position, gate->Position());
+        const float score =
+            gate->ExitHeading() == heading ? d * d : (d + TURNING_AROUND_COST) * (d + TURNING_AROUND_COST);
+        if (score < best) {
+            best = score;
+            bestPotentialExit = gate;
         }
     }
 }
@@ -278,7 +296,7 @@ Track* Train::GetNextTrack(float startValue, bool closest) const {
     if (trackHistory_.IsEmpty()) return nullptr;
     const TrackSection* section = trackHistory_.GetCurrentTrackSection();
     Track* current = section ? section->track : nullptr;
-    const ConnectionGraph* graph = ConnectionGraph::instance();
+    const ConnectionGraph* graph = CurrentGraph();
     const TrackGraph* tg = graph && current ? graph->GetGraphForTrack(current) : nullptr;
     LevelWorld* world = WorldOf(current);
     if (!tg || !world) return nullptr;
@@ -317,10 +335,10 @@ float Train::GetClosestDistanceSqToOtherTrain(const Train& other) const {
     float best = std::numeric_limits<float>::max();
     const engine::Vector3 head = other.GetPosition();
     for (const Carriage* c : carriages_) {
-        const engine::Vector3 p = c->transform().position();
+        const engine::Vector3 p = c->placedPosition();
         best = std::min(best, GroundDistanceSq(p, head));
         for (const Carriage* o : other.carriages_)
-            best = std::min(best, GroundDistanceSq(p, o->transform().position()));
+            best = std::min(best, GroundDistanceSq(p, o->placedPosition()));
     }
     return best;
 }
@@ -328,7 +346,7 @@ float Train::GetClosestDistanceSqToOtherTrain(const Train& other) const {
 float Train::GetDistanceSq(const engine::Vector3& position) const {
     float best = std::numeric_limits<float>::max();
     for (const Carriage* c : carriages_)
-        best = std::min(best, GroundDistanceSq(c->transform().position(), position));
+        best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
     return best;
 }
 

@@ -220,6 +220,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     TrainLayout* layout_ = nullptr;
     TrackHistory trackHistory_;
     std::vector<TrackGate*> potentialExits_;
+    std::vector<TrackGate*> exitCandidates_;  // gates matching the destination, open or not
     std::vector<Carriage*> carriages_;
     Destination destination_{""};
     TrainComponentList components_;

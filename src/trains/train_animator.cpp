@@ -70,9 +70,31 @@ void TrainAnimatorData::Read(const engine::FieldReader& r) {
 }
 
 TrainAnimator::TrainAnimator(const TrainAnimator& other)
-    : Behaviour(other), IPoolable(other), animatorSettings(other.animatorSettings) {}
+    : Behaviour(other),
+      IPoolable(other),
+      animatorSettings(other.animatorSettings),
+      smokeParticleAttachPath(other.smokeParticleAttachPath),
+      brakeSparkParticleAttachPath(other.brakeSparkParticleAttachPath) {}
+
+void TrainAnimator::Read(const engine::FieldReader& r) {
+    std::string settings;
+    r.Read("animatorSettings", settings);
+    if (!settings.empty()) {
+        animatorSettings = engine::Resources::Load<TrainAnimatorData>(settings);
+        if (!animatorSettings)
+            engine::Log::Error("{0}: field 'animatorSettings': no animator settings '{1}'", r.file(),
+                               settings);
+    }
+    r.Read("smokeParticleAttachPath", smokeParticleAttachPath);
+    r.Read("brakeSparkParticleAttachPath", brakeSparkParticleAttachPath);
+}
 
 void TrainAnimator::Awake() {
+    auto find = [this](const std::string& path) {
+        return path.empty() ? &transform() : transform().Find(path);
+    };
+    if (!smokeParticleAttachPoint) smokeParticleAttachPoint = find(smokeParticleAttachPath);
+    if (!brakeSparkParticleAttachPoint) brakeSparkParticleAttachPoint = find(brakeSparkParticleAttachPath);
     if (!animatorSettings) return;
     engineOnParticles = MakeInstance(animatorSettings->engineOnParticles, smokeParticleAttachPoint);
     engineOnHappyParticles = MakeInstance(animatorSettings->engineOnHappyParticles, smokeParticleAttachPoint);

@@ -5,6 +5,7 @@
 // smoke systems. It also shows brake sparks while a stopped train still rolls, ties the animation speed to
 // the train's, and slows everything to a crawl while trains are not moving.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/data_asset.h"
@@ -65,6 +66,9 @@ class TrainAnimator : public engine::Behaviour, public engine::IPoolable {
     TrainAnimator(const TrainAnimator& other);
 
     std::shared_ptr<TrainAnimatorData> animatorSettings;
+    /// Child paths of the attach points below the model ("" is the model itself); found when it wakes.
+    std::string smokeParticleAttachPath;
+    std::string brakeSparkParticleAttachPath;
     engine::Transform* smokeParticleAttachPoint = nullptr;
     engine::Transform* brakeSparkParticleAttachPoint = nullptr;
     Train* train = nullptr;
@@ -95,6 +99,8 @@ class TrainAnimator : public engine::Behaviour, public engine::IPoolable {
     void UnhookAllEvents();
 
     void Awake() override;
+    /// Fields: "animatorSettings" (resource path), "smokeParticleAttachPath", "brakeSparkParticleAttachPath".
+    void Read(const engine::FieldReader& r);
     void LateUpdate() override;
     void OnDestroy() override;
     void OnSpawned(engine::Pool& pool) override;

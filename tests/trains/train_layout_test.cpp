@@ -66,7 +66,9 @@ TEST_F(LayoutTest, AConnectionIsDroppedOnceTheRearOfTheTrainHasPassedIt) {
         ++frames;
         if (t.trackHistory().GetCurrentTrack() == b && !t.trackHistory().IsOnAConnection()) onB = true;
         // While any carriage is still on the connection it stays.
-        if (!c.beingDestroyed() && t.IsOnConnection()) EXPECT_TRUE(t.trackHistory().HasAnyConnection());
+        if (!c.beingDestroyed() && t.IsOnConnection()) {
+            EXPECT_TRUE(t.trackHistory().HasAnyConnection());
+        }
     }
     EXPECT_TRUE(onB);
     EXPECT_TRUE(c.beingDestroyed());
