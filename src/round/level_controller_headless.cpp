@@ -1,0 +1,155 @@
+#include "round/level_controller_headless.h"
+
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "round/game_timer.h"
+#include "round/level_controller.h"
+#include "round/level_data.h"
+#include "round/level_stats.h"
+#include "round/state_game.h"
+#include "round/state_post_game.h"
+#include "round/state_pre_game.h"
+#include "round/state_wait_for_crash.h"
+#include "trains/train.h"
+
+namespace sy {
+namespace {
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+/// The city of a round launched from the command line: the level's own day, else the timer's default.
+class CommandLineCity : public LaunchCity {
+  public:
+    explicit CommandLineCity(std::shared_ptr<const LevelData> level) : level_(std::move(level)) {}
+    std::string name() const override { return "CommandLine"; }
+    float daylength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
+    float maximumDayLength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
+    std::shared_ptr<const LevelData> activeLevelData() const override { return level_; }
+
+  private:
+    std::shared_ptr<const LevelData> level_;
+};
+
+std::string WorldPath(std::string path) {
+    constexpr std::string_view json = ".json";
+    if (path.size() > json.size() && path.ends_with(json)) path.resize(path.size() - json.size());
+    if (path.starts_with("data/")) path.erase(0, 5);
+    return path;
+}
+
+}  // namespace
+
+HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
+                                    std::function<void(const std::string&)> onFinished) {
+    auto level = std::make_shared<LevelData>();
+    level->name = WorldPath(levelPath);
+    level->worldPrefabRef = WorldPath(levelPath);
+
+    LevelLaunchConfig config;
+    config.SetLocation(std::make_shared<CommandLineCity>(level));
+    config.AssignCargo(cargo::Make("Headless"));
+    LevelController::SetStaticLaunchConfiguration(config);
+
+    engine::GameObject& root = engine::GameObject::Create("Round");
+    root.AddComponent<GameStateManager>();
+    root.AddComponent<GameTimer>();
+    root.AddComponent<StatePreGame>();
+    root.AddComponent<StateGame>();
+    root.AddComponent<StateWaitForCrash>();
+    root.AddComponent<StatePostGame>();
+    root.AddComponent<StateCountCargo>();
+    HeadlessRound& runner = root.AddComponent<HeadlessRound>();
+    runner.onFinished_ = std::move(onFinished);
+    engine::GameObject::Create("LevelController").AddComponent<LevelController>();
+    return runner;
+}
+
+void HeadlessRound::Start() {
+    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train&) { ++spawned_; });
+    subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
+    subscriptions_ +=
+        Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
+        if (endReason_) return;
+        endReason_ = reason;
+        if (const GameTimer* timer = GameTimer::instance()) roundTime_ = timer->levelTime();
+    });
+    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+        for (GameState s : GameStateManager::postGameOrder)
+            if (s == next) postGame_.push_back(next);
+    });
+    GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                       &HeadlessRound::OnCargoCountUpdate);
+    GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
+                                       &HeadlessRound::OnScoreScreenEnter);
+}
+
+void HeadlessRound::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                           &HeadlessRound::OnCargoCountUpdate);
+    GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
+                                           &HeadlessRound::OnScoreScreenEnter);
+    subscriptions_.Clear();
+}
+
+// No cargo count screen runs headless: there is nothing to count up, so the round moves straight on.
+void HeadlessRound::OnCargoCountUpdate() {
+    if (GameStateManager* gsm = GameStateManager::instance())
+        if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
+}
+
+void HeadlessRound::OnScoreScreenEnter() {
+    Finish();
+}
+
+void HeadlessRound::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (onFinished_) onFinished_(ResultLine());
+}
+
+std::string HeadlessRound::ResultLine() const {
+    nlohmann::ordered_json line;
+    line["endReason"] = endReason_ ? nlohmann::ordered_json(ToString(*endReason_)) : nlohmann::ordered_json();
+    // Millisecond steps keep the line the same on every machine.
+    line["roundTime"] = static_cast<double>(std::lround(roundTime_ * 1000.0f)) / 1000.0;
+    line["trainsSpawned"] = spawned_;
+    line["trainsExited"] = exited_;
+    line["trainsCrashed"] = crashed_;
+    const LevelStats* stats = LevelStats::instance();
+    line["score"] = stats ? stats->scoreInRound : 0;
+    nlohmann::ordered_json states = nlohmann::ordered_json::array();
+    for (GameState s : postGame_)
+        states.push_back(GameStateManager::Name(s));
+    line["postGame"] = states;
+    return line.dump();
+}
+
+namespace {
+
+[[maybe_unused]] const bool kRegisteredHeadlessRound =
+    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
+        const std::string& level = engine::Application::commandLine().level;
+        if (level.empty()) return;
+        HeadlessRound& runner = HeadlessRound::Build(level, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            engine::Application::Quit();
+        });
+        // A run cut short by --seconds or --frames still reports how far the round got.
+        static engine::Subscription quitting;
+        const engine::ObjectId id = runner.id();
+        HeadlessRound* r = &runner;
+        quitting = engine::Application::quitting().Subscribe([r, id] {
+            if (engine::IsAlive(id)) r->Finish();
+        });
+    });
+
+}  // namespace
+}  // namespace sy

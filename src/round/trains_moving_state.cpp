@@ -1,0 +1,70 @@
+#include "round/trains_moving_state.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "round/state_action.h"
+#include "trains/trains_moving_events.h"
+
+namespace sy {
+namespace {
+
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+bool connected = false;
+std::optional<engine::Subscription> stateChanged;
+
+}  // namespace
+
+bool TrainsMovingState::IsMovingState(GameState state) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+bool TrainsMovingState::Connect() {
+    if (connected) return true;
+    for (GameState s : states) {
+        if (!GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventUpdate,
+                                                StateAction(&TrainsMovingState::RelayUpdate))) {
+            Disconnect();
+            return false;
+        }
+        GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventLateUpdate,
+                                           StateAction(&TrainsMovingState::RelayLateUpdate));
+    }
+    stateChanged.emplace(GameStateManager::OnGameStateChanged.Subscribe(
+        [](GameState previous, GameState next) { HandleOnGameStateChanged(previous, next); }));
+    connected = true;
+    return true;
+}
+
+void TrainsMovingState::Disconnect() {
+    for (GameState s : states) {
+        GameStateManager::UnsubscribeFromEvent(s, EventToSubscribe::EventUpdate,
+                                               StateAction(&TrainsMovingState::RelayUpdate));
+        GameStateManager::UnsubscribeFromEvent(s, EventToSubscribe::EventLateUpdate,
+                                               StateAction(&TrainsMovingState::RelayLateUpdate));
+    }
+    stateChanged.reset();
+    connected = false;
+}
+
+bool TrainsMovingState::IsConnected() {
+    return connected;
+}
+
+void TrainsMovingState::HandleOnGameStateChanged(GameState previous, GameState next) {
+    const bool was = IsMovingState(previous);
+    const bool is = IsMovingState(next);
+    if (!was && is) TrainsMovingEvents::OnEnteredTrainsMovingState.Invoke();
+    if (was && !is) TrainsMovingEvents::OnExitedTrainsMovingState.Invoke();
+}
+
+void TrainsMovingState::RelayUpdate() {
+    TrainsMovingEvents::OnTrainsUpdate.Invoke();
+}
+
+void TrainsMovingState::RelayLateUpdate() {
+    TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+}
+
+}  // namespace sy

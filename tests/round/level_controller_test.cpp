@@ -1,0 +1,250 @@
+// The level controller building its round from a launch configuration, the relay that moves trains only
+// in the moving states, and a whole round played headless from a small level file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/log.h"
+#include "engine/math/random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "round/cargo.h"
+#include "round/game_pace.h"
+#include "round/level_controller.h"
+#include "round/level_controller_headless.h"
+#include "round/level_data.h"
+#include "round/trains_moving_state.h"
+#include "round/world_container.h"
+#include "round_test_support.h"
+#include "track/track.h"
+#include "trains/trains_moving_events.h"
+
+namespace {
+
+using round_test::GameState;
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/tests/round/fixtures/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TestCity : public sy::LaunchCity {
+  public:
+    explicit TestCity(std::shared_ptr<const sy::LevelData> level) : level_(std::move(level)) {}
+    std::string name() const override { return "Testville"; }
+    float daylength() const override { return 10.0f; }
+    float maximumDayLength() const override { return 10.0f; }
+    std::shared_ptr<const sy::LevelData> activeLevelData() const override { return level_; }
+
+  private:
+    std::shared_ptr<const sy::LevelData> level_;
+};
+
+class LevelControllerTest : public round_test::RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+    }
+    void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        RoundTest::TearDown();
+    }
+    static sy::LevelLaunchConfig Config(bool withCity = true) {
+        auto level = std::make_shared<sy::LevelData>();
+        level->name = "two_tracks";
+        level->worldPrefabRef = "levels/two_tracks";
+        sy::LevelLaunchConfig config;
+        if (withCity)
+            config.SetLocation(std::make_shared<TestCity>(level));
+        else
+            config.OverrideLevelData(level);
+        config.AssignCargo(sy::cargo::Make("Coal"));
+        return config;
+    }
+    sy::LevelController& MakeController() {
+        return engine::GameObject::Create("LevelController").AddComponent<sy::LevelController>();
+    }
+};
+
+TEST_F(LevelControllerTest, BuildsTheWorldAndTrainsContainerFromTheStaticConfiguration) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    sy::LevelController& lc = MakeController();
+    Begin();
+    ASSERT_TRUE(lc.IsInitialised());
+    ASSERT_EQ(lc.tracks().size(), 2u);
+    EXPECT_EQ(lc.tracks()[0]->gameObject().name, "Upper");
+    ASSERT_NE(lc.trainContainer(), nullptr);
+    EXPECT_EQ(lc.trainContainer()->gameObject().name, "Trains");
+    EXPECT_EQ(lc.trainContainer()->parent(), &sy::WorldContainer::instance()->transform());
+    EXPECT_EQ(sy::RoundLevelController::Current(), &lc);
+    EXPECT_EQ(lc.trainCount(), 0);
+    EXPECT_TRUE(lc.CheckIfAllTrainsExited());
+    EXPECT_NE(engine::World::Current()->Find("ScenePrefabs"), nullptr);
+}
+
+TEST_F(LevelControllerTest, WithoutAStaticConfigurationPlaysItsOwnAndGivesItTheDefaultCargo) {
+    engine::LogCapture log;
+    engine::GameObject& go = engine::GameObject::Create("LevelController");
+    go.SetActive(false);
+    sy::LevelController& lc = go.AddComponent<sy::LevelController>();
+    sy::LevelLaunchConfig own = Config();
+    own.deliveringCargo.reset();
+    lc.activeLaunchConfig = own;
+    go.SetActive(true);
+    EXPECT_TRUE(
+        log.Contains("LaunchConfig was not assigned any cargo: [City:Testville, LeveData:two_tracks, "
+                     "Cargo:Default]"));
+    ASSERT_TRUE(sy::LevelController::HasStaticLaunchConfiguration());
+    EXPECT_EQ(sy::LevelController::StaticLaunchConfiguration().CityLocation()->name(), "Testville");
+    EXPECT_TRUE(lc.IsInitialised());
+}
+
+TEST_F(LevelControllerTest, MissingCityBuildsNothing) {
+    engine::LogCapture log;
+    sy::LevelController::SetStaticLaunchConfiguration(Config(false));
+    sy::LevelController& lc = MakeController();
+    EXPECT_TRUE(log.Contains("Missing level data or city location in LevelController initialization!"));
+    EXPECT_FALSE(lc.IsInitialised());
+    EXPECT_TRUE(lc.tracks().empty());
+}
+
+TEST_F(LevelControllerTest, RunsPreGameIntoGameAndEndsIntoTheCargoCount) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    sy::LevelController& lc = MakeController();
+    std::vector<sy::EndGameReason> ended;
+    auto sub = sy::LevelController::OnLevelEnded.Subscribe([&](sy::EndGameReason r) { ended.push_back(r); });
+    Begin();
+    Apply();
+    EXPECT_EQ(gsm().CurrentState(), GameState::Game);
+    lc.EndGameRound(sy::EndGameReason::CRASHED_TRAINS);
+    Apply();
+    EXPECT_EQ(gsm().CurrentState(), GameState::CargoCountScreen);
+    EXPECT_EQ(ended, std::vector<sy::EndGameReason>{sy::EndGameReason::CRASHED_TRAINS});
+}
+
+TEST_F(LevelControllerTest, BestExitPrefersOneAheadOverOneBehind) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    sy::LevelController& lc = MakeController();
+    Begin();
+    // "1" is the left gate of Upper and the right gate of Lower. Stand on Lower's right exit heading Left:
+    // Upper's left exit lies ahead, Lower's right exit (distance 0) behind.
+    sy::Track& upper = *lc.tracks()[0];
+    sy::Track& lower = *lc.tracks()[1];
+    const engine::Vector3 at = lower.GetExitPos(sy::Heading::Right);
+    EXPECT_EQ(lc.GetBestExitGateForPosition(at, sy::Heading::Left, sy::Destination("1")),
+              &upper.GetExitGate(sy::Heading::Left));
+    EXPECT_EQ(lc.GetBestExitGateForPosition(at, sy::Heading::Left, sy::Destination("7")), nullptr);
+    std::vector<sy::TrackGate*> exits;
+    lc.GetPotentialExits(sy::Destination("1"), exits);
+    EXPECT_EQ(exits, (std::vector<sy::TrackGate*>{&upper.GetExitGate(sy::Heading::Left),
+                                                  &lower.GetExitGate(sy::Heading::Right)}));
+}
+
+TEST_F(LevelControllerTest, RegistersTheRoundPaceForTheTrains) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    MakeController();
+    ASSERT_NE(sy::IGamePace::Current(), nullptr);
+    eng().Frame(0.1);
+    EXPECT_NEAR(sy::IGamePace::DeltaTime(), sy::GamePace::deltaTime(), 1e-6);
+    sy::GamePace::instance().StopTime();
+    EXPECT_EQ(sy::IGamePace::DeltaTime(), 0.0f);
+    sy::GamePace::instance().UnstopTime();
+}
+
+TEST(TrainsMovingStateChanges, EnterAndExitOnlyAcrossTheMovingSet) {
+    struct Case {
+        GameState from, to;
+        int entered, exited;
+    };
+    const Case cases[] = {
+        {GameState::PreGame, GameState::Game, 1, 0},
+        {GameState::Game, GameState::WaitForCrash, 0, 0},
+        {GameState::WaitForCrash, GameState::CargoCountScreen, 0, 1},
+        {GameState::Game, GameState::Game_Tutorial_Paused, 0, 1},
+        {GameState::Game_Tutorial_Paused, GameState::Game, 1, 0},
+        {GameState::Pause, GameState::Game_Tutorial, 1, 0},
+    };
+    for (const Case& c : cases) {
+        int entered = 0, exited = 0;
+        auto a = sy::TrainsMovingEvents::OnEnteredTrainsMovingState.Subscribe([&] { ++entered; });
+        auto b = sy::TrainsMovingEvents::OnExitedTrainsMovingState.Subscribe([&] { ++exited; });
+        sy::TrainsMovingState::HandleOnGameStateChanged(c.from, c.to);
+        EXPECT_EQ(entered, c.entered)
+            << sy::GameStateManager::Name(c.from) << "->" << sy::GameStateManager::Name(c.to);
+        EXPECT_EQ(exited, c.exited) << sy::GameStateManager::Name(c.from) << "->"
+                                    << sy::GameStateManager::Name(c.to);
+    }
+}
+
+TEST_F(LevelControllerTest, TrainsUpdateOncePerFrameOnlyWhileAMovingStateIsOnTop) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    MakeController();
+    int updates = 0, lateUpdates = 0;
+    auto a = sy::TrainsMovingEvents::OnTrainsUpdate.Subscribe([&] { ++updates; });
+    auto b = sy::TrainsMovingEvents::OnTrainsLateUpdate.Subscribe([&] { ++lateUpdates; });
+    Begin();
+    EXPECT_EQ(updates, 0);  // PreGame
+    Apply();                // into Game
+    eng().RunFrames(3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(lateUpdates, 3);
+    gsm().PushState(GameState::Pause);
+    Apply();
+    eng().RunFrames(3);
+    EXPECT_EQ(updates, 3);
+    gsm().PopState();
+    Apply();
+    EXPECT_EQ(updates, 4);
+}
+
+// The headless round builds its own state manager, so these run on a bare engine.
+class HeadlessRoundTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+    }
+    void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(HeadlessRoundTest, HeadlessRoundEndsWithTimeUpAndWalksThePostGameStates) {
+    std::string line;
+    sy::HeadlessRound::Build("levels/two_tracks.json", [&](const std::string& l) { line = l; });
+    eng().RunSeconds(65.0);
+    ASSERT_FALSE(line.empty());
+    const nlohmann::json j = nlohmann::json::parse(line);
+    EXPECT_EQ(j["endReason"], "TIME_UP");
+    EXPECT_NEAR(j["roundTime"].get<double>(), 60.0, 0.1);
+    EXPECT_EQ(j["trainsExited"], 0);
+    EXPECT_EQ(j["trainsCrashed"], 0);
+    EXPECT_EQ(j["postGame"], nlohmann::json::parse(R"(["CargoCountScreen","PostGame","ScoreScreen"])"));
+}
+
+TEST_F(HeadlessRoundTest, HeadlessRoundWithTheSameSeedPrintsTheSameLine) {
+    std::string first, second;
+    engine::Random::InitState(1);
+    sy::HeadlessRound::Build("levels/two_tracks", [&](const std::string& l) { first = l; });
+    eng().RunSeconds(65.0);
+    RestartEngine();
+    sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+    data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+    engine::Random::InitState(1);
+    sy::HeadlessRound::Build("levels/two_tracks", [&](const std::string& l) { second = l; });
+    eng().RunSeconds(65.0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
