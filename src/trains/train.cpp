@@ -5,10 +5,12 @@
 #include <limits>
 
 #include "core/action_utils.h"
+#include "core/math_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
+#include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "track/connection_graph.h"
 #include "track/level_world.h"
@@ -178,15 +180,13 @@ void Train::TrainCrashed(const TrainCollisionData& data) {
         UnhookCarriages();
         carriages_.clear();
     } else {
-        // Without a crash manager nothing keeps the wreck: the connections and carriages go back now.
+        // Without a crash manager the connections go, and the carriages stay where they crashed as a
+        // wreck of their own (still debris for running trains) until the scene ends.
         for (TrackConnection* c : connections)
             if (engine::IsAlive(c)) c->Destroy();
         TakeCarriages({});
-        for (Carriage* c : crashed) {
-            if (!engine::IsAlive(c)) continue;
-            c->transform().SetParent(nullptr);
-            CarriageSpawnPoolManager::Return(*c, false);
-        }
+        for (Carriage* c : crashed)
+            if (engine::IsAlive(c)) c->transform().SetParent(nullptr);
     }
     DestroyTrain();
 }
@@ -348,6 +348,43 @@ float Train::GetDistanceSq(const engine::Vector3& position) const {
     for (const Carriage* c : carriages_)
         best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
     return best;
+}
+
+float Train::GetDistanceSq(const engine::Ray& ray, float laterCarriageMultiplier) const {
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < carriages_.size(); ++i) {
+        const float d = MathUtils::RayDistanceToPointSq(ray, carriages_[i]->centerOfVolume());
+        best = std::min(best, i == 0 ? d : d * laterCarriageMultiplier);
+    }
+    return best;
+}
+
+engine::Bounds Train::CalculateBounds() const {
+    bool any = false;
+    engine::Bounds b(GetPosition(), engine::Vector3(0.0f));
+    for (const Carriage* c : carriages_) {
+        for (const engine::Collider* col : c->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+            if (!any) {
+                b = col->bounds();
+                any = true;
+            } else {
+                b.Encapsulate(col->bounds());
+            }
+        }
+    }
+    return b;
+}
+
+Carriage* Train::AddCarriageInPosition(const Carriage& carriageTemplate, int index) {
+    Carriage* made = CarriageSpawnPoolManager::StaticCreate(carriageTemplate, &transform());
+    if (!made) return nullptr;
+    std::vector<Carriage*> next = carriages_;
+    const int n = static_cast<int>(next.size());
+    const int at = n == 0 ? 0 : ((index % n) + n) % n;
+    next.insert(next.begin() + at, made);
+    TakeCarriages(std::move(next));
+    if (layout_) layout_->PositionCarriages();
+    return made;
 }
 
 bool Train::IsOnConnection() const {

@@ -129,6 +129,14 @@ class Train : public engine::Behaviour, public ITrainHost {
     /// The smallest ground-plane (x, z) squared distance from `position` to a carriage; the largest float
     /// without carriages.
     float GetDistanceSq(const engine::Vector3& position) const;
+    /// The smallest squared distance from the ray to a carriage's centre of volume, every carriage after
+    /// the locomotive counted × `laterCarriageMultiplier` (picks the touched train); the largest float
+    /// without carriages.
+    float GetDistanceSq(const engine::Ray& ray, float laterCarriageMultiplier) const;
+    /// The union of the carriages' collider bounds (empty at the train's position without any).
+    engine::Bounds CalculateBounds() const;
+    /// A carriage from the pool inserted at `index` (wrapped into 0..n − 1), placed at once.
+    Carriage* AddCarriageInPosition(const Carriage& carriageTemplate, int index);
     /// Any carriage is on a connection.
     bool IsOnConnection() const;
     /// Along the current section to a point of its track, positive ahead; the largest float when the

@@ -44,6 +44,9 @@ class TrainAnimatorTest : public trains_testing::TrainTest {
     static TrainAnimator& AnimatorOf(sy::Train& t) {
         return *t.Locomotive()->gameObject().GetComponentInChildren<TrainAnimator>(true);
     }
+    static TrainAnimator& AnimatorOfCarriage(sy::Carriage& c) {
+        return *c.gameObject().GetComponentInChildren<TrainAnimator>(true);
+    }
     sy::LevelWorld* world = nullptr;
     std::shared_ptr<sy::TrainAnimatorData> settings;
 };
@@ -105,6 +108,27 @@ TEST_F(TrainAnimatorTest, WhileTrainsAreNotMovingTheSmokeCrawls) {
     EXPECT_TRUE(a.brakeSparks->emissionEnabled());
     a.ContinueParticleEmission();
     EXPECT_TRUE(a.engineOffParticles->emissionEnabled());
+}
+
+TEST_F(TrainAnimatorTest, AWreckWithAnAnimatorWaitsFarAwayForItsResetDelay) {
+    engine::GameObject& poolObject = engine::GameObject::Create("CarriagePool");
+    auto& pool = poolObject.AddComponent<engine::Pool>();
+    poolObject.AddComponent<sy::CarriageSpawnPoolManager>();
+    sy::Train& t = AnimatedTrain();
+    Step(3);
+    sy::Carriage& loco = *t.Locomotive();
+    t.DestroyTrain();
+    loco.transform().SetParent(nullptr);
+    sy::CarriageSpawnPoolManager::Return(loco);
+    EXPECT_FLOAT_EQ(loco.transform().position().x, sy::CarriageSpawnPoolManager::PARKING_COORDINATE);
+    EXPECT_TRUE(pool.IsSpawned(loco.gameObject()));
+    for (int i = 0; i < 50; ++i)
+        eng().Frame(trains_testing::FRAME);
+    EXPECT_TRUE(pool.IsSpawned(loco.gameObject()));
+    for (int i = 0; i < 20; ++i)
+        eng().Frame(trains_testing::FRAME);
+    EXPECT_FALSE(pool.IsSpawned(loco.gameObject()));
+    EXPECT_FALSE(AnimatorOfCarriage(loco).AreEventsRegistered);
 }
 
 }  // namespace

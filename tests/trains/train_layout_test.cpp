@@ -206,6 +206,26 @@ TEST_F(LookAheadTest, WithoutPointsItStillStopsAtAClosedExitUnlessAConnectionIsB
 
 class CarriageTest : public LayoutTest {};
 
+TEST_F(CarriageTest, ACarriageAddedAtAPositionWrapsItsIndexAndIsPlacedAtOnce) {
+    sy::Train& t = Spawn(Definition(2), *a);
+    Step();
+    const std::vector<sy::Carriage*> before = t.carriages();
+    sy::Carriage& extra = CarriageTemplate(6.0f);
+    sy::Carriage* added = t.AddCarriageInPosition(extra, 2);  // n = 2 wraps to the front
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(t.CarriageCount(), 3);
+    EXPECT_EQ(t.carriages()[0], added);
+    EXPECT_EQ(t.carriages()[1], before[0]);
+    EXPECT_EQ(added->train(), &t);
+    EXPECT_NEAR(added->transform().position().x, t.GetPosition().x + 20.0f - 1.0f - 3.0f, 1e-3f);
+    // Touch picking: the locomotive by its own distance, later carriages by a larger one.
+    const engine::Ray down(added->centerOfVolume() + engine::Vector3(0.0f, 50.0f, 0.0f), engine::vec3::down);
+    EXPECT_NEAR(t.GetDistanceSq(down, 4.0f), 0.0f, 1e-3f);
+    const engine::Bounds bounds = t.CalculateBounds();
+    EXPECT_TRUE(bounds.Contains(before[1]->transform().position()));
+    EXPECT_TRUE(bounds.Contains(added->transform().position()));
+}
+
 TEST_F(CarriageTest, EntryExitAndScoreAreReportedOnceEachInOrder) {
     sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "2");
     std::vector<std::string> events;

@@ -194,6 +194,12 @@ class TrainGraphTest : public TrainTest {
     }
 };
 
+TEST_F(TrainTest, WithoutAGraphThereIsNoClosestTrack) {
+    sy::Train& t = Spawn(Definition(2), *a);
+    EXPECT_EQ(t.GetClosestTrack(), nullptr);
+    EXPECT_EQ(t.GetFurthestTrack(), nullptr);
+}
+
 TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
     Bake();
     ASSERT_TRUE(sy::ConnectionGraph::Exists());
@@ -202,6 +208,9 @@ TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
     EXPECT_EQ(t.GetBestTargetExit(), &b->rightGate);
     EXPECT_EQ(t.GetClosestTrack(), b);
     EXPECT_EQ(t.GetFurthestTrack(), b);
+    // Past the last point from which B can still be reached, no other track is left.
+    t.trackHistory().MoveForwards(0.8f * 600.0f);
+    EXPECT_EQ(t.GetClosestTrack(), nullptr);
 }
 
 }  // namespace
