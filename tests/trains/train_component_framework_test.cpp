@@ -32,6 +32,11 @@ class RecordingData : public sy::TrainComponentData {
     std::string_view ComponentType() const override { return "RecordingComponent"; }
     std::string tag;
 };
+/// Data naming a component class that nothing registers.
+class UnregisteredData : public sy::TrainComponentData {
+  public:
+    std::string_view ComponentType() const override { return "NoSuchTrainComponent"; }
+};
 class DerivedRecordingData : public RecordingData {
   public:
     DerivedRecordingData() : RecordingData("D") {}
@@ -137,8 +142,8 @@ TEST_F(TrainComponentFrameworkTest, LookupByExactClassIgnoresSubclasses) {
 
 TEST_F(TrainComponentFrameworkTest, DataNamingAnUnregisteredClassIsLoggedAndAddsNothing) {
     engine::LogCapture capture;
-    EXPECT_EQ(train->AddTrainComponent(std::make_shared<sy::ComponentControllerData>()), nullptr);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "No train component class 'TrainController'"), 1);
+    EXPECT_EQ(train->AddTrainComponent(std::make_shared<UnregisteredData>()), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error, "No train component class 'NoSuchTrainComponent'"), 1);
     EXPECT_EQ(train->list.Count(), 0);
 }
 
