@@ -1,5 +1,7 @@
 # The two everyday commands: `make run` and `make test`.
-JOBS ?= $(shell nproc)
+# Parallel jobs: one per core, but at most one per 2 GB of memory (sanitizer builds are hungry).
+JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); \
+	[ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$c" ] && echo $$m || echo $$c)
 BUILD_RELEASE := build/release
 BUILD_TEST := build/test
 ARGS ?=
