@@ -1,0 +1,62 @@
+#pragma once
+// What collisions, the crash manager and the crash lives need of the round, which sits above the trains:
+// the round registers an ICrashRound while it runs and raises the CrashRoundEvents from its state stack.
+// Without a registered round every query answers "no" and requests do nothing, so trains still crash.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/event/event.h"
+
+namespace sy {
+
+class ICrashRound {
+  public:
+    virtual ~ICrashRound() = default;
+
+    /// `Game_Tutorial` or `Game_Tutorial_Paused` is on the round's stack.
+    virtual bool IsTutorialStateRunning() const = 0;
+    /// A tutorial runs now or waits in the queue.
+    virtual bool IsTutorialInProgressOrQueued() const = 0;
+    /// `Game` is the top state.
+    virtual bool IsGameTopState() const = 0;
+    /// Moves the round to `WaitForCrash` (over any change already pending this frame).
+    virtual void RequestWaitForCrash() = 0;
+    /// The round's objective is a crash objective.
+    virtual bool IsCrashObjectiveRound() const = 0;
+    /// Counts salvaged trains as delivered in the round's statistics.
+    virtual void CountTrainsAsDelivered(int count) = 0;
+
+    // In-round boosts and their costs (by boost resource path).
+    /// The crash-prevention tutorial fires the prevention boost itself.
+    virtual bool BoostIsHandledInTutorial() const { return false; }
+    /// Fires the boost on the train's round; `consume` takes one from the player's stock.
+    virtual void ForceActivateBoost(const std::string& /*boost*/, bool /*consume*/) {}
+    /// The boost may still be used this round.
+    virtual bool BoostHasUsesLeft(const std::string& /*boost*/) const { return false; }
+    /// The player can afford the authored currency amount.
+    virtual bool CanAfford(const nlohmann::json& /*cost*/) const { return false; }
+    virtual void Spend(const nlohmann::json& /*cost*/) {}
+
+    /// The registered round, or null.
+    static ICrashRound* Current() { return current_; }
+    static void SetCurrent(ICrashRound* round) { current_ = round; }
+    /// Clears the registration when it is still `round`.
+    static void Clear(const ICrashRound* round) {
+        if (current_ == round) current_ = nullptr;
+    }
+
+  private:
+    static inline ICrashRound* current_ = nullptr;
+};
+
+/// The round state changes crash handling follows, raised by the round.
+struct CrashRoundEvents {
+    static inline engine::Event<> OnGameEntered;
+    static inline engine::Event<> OnGameExited;
+    static inline engine::Event<> OnGameGainedFocus;
+    static inline engine::Event<> OnPauseGainedFocus;
+    static inline engine::Event<> OnPauseLostFocus;
+};
+
+}  // namespace sy

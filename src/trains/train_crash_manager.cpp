@@ -1,0 +1,105 @@
+#include "trains/train_crash_manager.h"
+
+#include <algorithm>
+
+#include "core/action_utils.h"
+#include "core/game_object_utils.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "track/track_connection.h"
+#include "trains/carriage_pool.h"
+#include "trains/crash_physics.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_collision_round.h"
+
+namespace sy {
+
+void TrainCrashManager::Awake() {
+    SingletonBehaviour::Awake();
+    if (instance() == this) ITrainCrashHandler::SetCurrent(this);
+}
+
+void TrainCrashManager::OnDestroy() {
+    if (ITrainCrashHandler::Current() == this) ITrainCrashHandler::SetCurrent(nullptr);
+    gameEntered_.Reset();
+    SingletonBehaviour::OnDestroy();
+}
+
+void TrainCrashManager::Start() {
+    impactExplosions = impactExplosionsDefault;
+    gameEntered_ = CrashRoundEvents::OnGameEntered.Subscribe([this] { HandleGameEntered(); });
+}
+
+void TrainCrashManager::HandleGameEntered() {
+    ICrashRound* round = ICrashRound::Current();
+    if (round && round->IsCrashObjectiveRound()) {
+        if (crashScoringSystem && engine::IsAlive(crashScoringSystem)) crashScoringSystem->SetEnabled(true);
+        impactExplosions = impactExplosionsCrashMode;
+    }
+    ActionUtils::CallSafe(OnInitialised, *this);
+}
+
+void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriages,
+                                   const std::vector<TrackConnection*>& connections,
+                                   const TrainCollisionData& data, bool gameEndingCrash,
+                                   bool scoreAlreadyCounted) {
+    // The train's star is handed over by the star power once it exists; nothing to detach yet.
+    if (!scoreAlreadyCounted) ++crashedUndeliveredTrains;
+    std::vector<Carriage::CargoLoad> crashCargo;
+    std::vector<Carriage*> wreck;
+    for (Carriage* c : carriages) {
+        if (!engine::IsAlive(c)) continue;
+        for (const Carriage::CargoLoad& load : c->CrashAllCargo()) {
+            cargoWaitingToBeCleared.push_back(load);
+            crashCargo.push_back(load);
+        }
+        c->transform().SetParent(nullptr);
+        c->SetTrain(nullptr);
+        wreck.push_back(c);
+    }
+    carriagesWaitingToBeCleaned.insert(carriagesWaitingToBeCleaned.end(), wreck.begin(), wreck.end());
+
+    std::vector<engine::Ref<TrackConnection>> used(connections.begin(), connections.end());
+    GameObjectUtils::ExecuteAfterGameTimeDelay(*this, delayBeforeDespawningConnections, [used] {
+        for (const auto& c : used)
+            if (c.IsAlive()) c.Get()->Destroy();
+    });
+
+    if (impactExplosions) impactExplosions->CrashCarriages(wreck, data);
+    ActionUtils::CallSafe(OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo);
+    if (gameEndingCrash) return;
+    if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo);
+}
+
+std::vector<Carriage*> TrainCrashManager::RemoveAllCrashedCarsToBeCleaned() {
+    return std::exchange(carriagesWaitingToBeCleaned, {});
+}
+
+std::vector<Carriage::CargoLoad> TrainCrashManager::RemoveAllCargoToBeCleared() {
+    return std::exchange(cargoWaitingToBeCleared, {});
+}
+
+int TrainCrashManager::ClearUndeliveredTrains() {
+    return std::exchange(crashedUndeliveredTrains, 0);
+}
+
+int TrainCrashManager::DeliverUndeliveredTrains() {
+    const int count = ClearUndeliveredTrains();
+    if (ICrashRound* round = ICrashRound::Current()) round->CountTrainsAsDelivered(count);
+    return count;
+}
+
+void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
+    auto it = std::find(carriagesWaitingToBeCleaned.begin(), carriagesWaitingToBeCleaned.end(), &carriage);
+    if (it == carriagesWaitingToBeCleaned.end()) return;
+    carriagesWaitingToBeCleaned.erase(it);
+    // The animated float-away comes with the cleaner; until then the carriage goes straight back.
+    CarriageSpawnPoolManager::Return(carriage);
+}
+
+bool TrainCrashManager::IsCrashScoringSystemActive() const {
+    return crashScoringSystem && engine::IsAlive(crashScoringSystem) &&
+           crashScoringSystem->isActiveAndEnabled();
+}
+
+}  // namespace sy
