@@ -1,0 +1,66 @@
+#pragma once
+// What the crash feedback components (crash counting, its badges, the near-miss tracker) need of the
+// round and the presentation, which sit above the trains: flavour texts, localised nouns, giving currency
+// and the 3D user-interface camera. The round registers an ICrashFeedbackServices while it runs and
+// raises the CrashFeedbackEvents. Without a registered service nothing is shown or paid.
+#include <cstdint>
+#include <string>
+
+#include "engine/event/event.h"
+#include "engine/math/types.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace sy {
+
+/// The flavour-text templates of the flavour-text manager used here.
+enum class FlavourTextKind : std::int32_t { NearMiss = 1, Crash = 3 };
+
+/// An amount of one currency, known by its name ("Coins", "Tokens", …).
+struct CrashReward {
+    std::string currency = "Coins";
+    std::int32_t value = 0;
+
+    friend CrashReward operator*(const CrashReward& a, int n) { return {a.currency, a.value * n}; }
+    friend bool operator==(const CrashReward&, const CrashReward&) = default;
+};
+
+class ICrashFeedbackServices {
+  public:
+    virtual ~ICrashFeedbackServices() = default;
+
+    /// Spawns a flavour text of `kind` at the world position with `text`, or with the template's own
+    /// text when `text` is null; false when none was spawned (the manager is switched off).
+    virtual bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
+                                  const std::string* text) = 0;
+    /// The noun of a localisation key in the selected language.
+    virtual std::string LocaliseNoun(const std::string& key) const = 0;
+    /// Starts the flying-currency effect from the viewport point, then adds the value to the balance.
+    virtual void GiveCurrency(const CrashReward& amount, float viewportX, float viewportY) = 0;
+    /// The camera of the 3D user interface, or null.
+    virtual engine::Camera* UiCamera() const = 0;
+
+    static ICrashFeedbackServices* Current() { return current_; }
+    static void SetCurrent(ICrashFeedbackServices* s) { current_ = s; }
+    /// Clears the registration when it is still `s`.
+    static void Clear(const ICrashFeedbackServices* s) {
+        if (current_ == s) current_ = nullptr;
+    }
+
+  private:
+    static inline ICrashFeedbackServices* current_ = nullptr;
+};
+
+/// Events of the round and the wreck cleaner that the crash feedback follows.
+struct CrashFeedbackEvents {
+    /// The round's pause screen opened / closed.
+    static inline engine::Event<> OnGamePaused;
+    static inline engine::Event<> OnGameResumed;
+    /// The animated wreck cleaner removed a crashed carriage at the end of its float-away.
+    static inline engine::Event<engine::Transform&> OnCarriagePopped;
+};
+
+}  // namespace sy
