@@ -208,6 +208,12 @@ TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
     EXPECT_EQ(t.GetBestTargetExit(), &b->rightGate);
     EXPECT_EQ(t.GetClosestTrack(), b);
     EXPECT_EQ(t.GetFurthestTrack(), b);
+    // With the own track's exit labelled "4" as well, the nearest-exit fallback would keep the train on
+    // its track; the graph gives the exit its connections reach.
+    a->rightGate.destination = sy::Destination("4");
+    sy::Train& u = Spawn(Definition(2), *a, Heading::Right, "4");
+    Step();
+    EXPECT_EQ(u.GetBestTargetExit(), &b->rightGate);
     // Past the last point from which B can still be reached, no other track is left.
     t.trackHistory().MoveForwards(0.8f * 600.0f);
     EXPECT_EQ(t.GetClosestTrack(), nullptr);
