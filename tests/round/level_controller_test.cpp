@@ -197,12 +197,14 @@ TEST_F(LevelControllerTest, TrainsUpdateOncePerFrameOnlyWhileAMovingStateIsOnTop
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(lateUpdates, 3);
     gsm().PushState(GameState::Pause);
-    Apply();
+    Apply();  // Game is still on top for this frame's update; the push comes after it
+    EXPECT_EQ(updates, 4);
     eng().RunFrames(3);
-    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(updates, 4);
     gsm().PopState();
     Apply();
-    EXPECT_EQ(updates, 4);
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(updates, 5);
 }
 
 // The headless round builds its own state manager, so these run on a bare engine.
