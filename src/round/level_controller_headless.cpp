@@ -1,10 +1,15 @@
 #include "round/level_controller_headless.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "round/game_timer.h"
@@ -137,6 +142,22 @@ namespace {
     engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
         const std::string& level = engine::Application::commandLine().level;
         if (level.empty()) return;
+        // A level file outside the data folder (a test fixture, an author's work in progress) is read from
+        // disk and made loadable under its own path.
+        if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
+            std::ifstream in(level, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            try {
+                engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
+            } catch (const std::exception& e) {
+                engine::Log::Error("{0}", e.what());
+            }
+        }
+        // The round plays in the Game scene, as the boot does for a chosen level: the boot scene's loader
+        // must not take it away to the world map.
+        engine::SceneManager& scenes = engine::Engine::Current()->scenes();
+        if (const int game = scenes.BuildIndexOf("Game"); game >= 0) scenes.LoadSceneNow(game);
         HeadlessRound& runner = HeadlessRound::Build(level, [](const std::string& line) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
