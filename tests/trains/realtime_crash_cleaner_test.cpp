@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_fixture.h"
 #include "trains/carriage.h"
 #include "trains/components/realtime_crash_cleaner.h"
+#include "trains/components/realtime_crash_cleaner_link.h"
+#include "trains/train.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_crash_manager.h"
 
 namespace {
 
@@ -165,10 +172,61 @@ TEST(RealtimeCrashCleanerDataTest, ReadsItsFieldsAndKeepsDefaultsForMissingOnes)
     const nlohmann::json j = {
         {"type", "TrainCrashRealtimeCleanerData"}, {"minVelocity", 2.0}, {"duration", -1}};
     TrainCrashRealtimeCleanerData d;
-    d.Read(engine::FieldReader(j, "trains/crash_realtime_cleaner.json"));
+    d.Read(engine::FieldReader(j, "trains/crash/realtime_cleaner.json"));
     EXPECT_FLOAT_EQ(d.duration, -1.0f);
     EXPECT_FLOAT_EQ(d.minVelocitySq(), 4.0f);
     EXPECT_FLOAT_EQ(d.restingTimer, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The crash manager hands the wreck of a crash that does not end the round to the cleaner, which
+// hands each carriage back once it has rested; a round-ending crash's wreck stays for the salvage.
+class RealtimeCrashCleanerLinkTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        manager = &engine::GameObject::Create("CrashManager").AddComponent<sy::TrainCrashManager>();
+        sy::TrainCrashRealtimeCleanerLink::Install(*manager,
+                                                   std::make_shared<TrainCrashRealtimeCleanerData>());
+        train = &engine::GameObject::Create("Train").AddComponent<sy::Train>();
+    }
+    Carriage& Still() {
+        engine::GameObject& go = engine::GameObject::Create("Car");
+        auto& body = go.AddComponent<engine::Rigidbody>();
+        body.useGravity = false;
+        return go.AddComponent<Carriage>();
+    }
+
+    sy::TrainCrashManager* manager = nullptr;
+    sy::Train* train = nullptr;
+};
+
+TEST_F(RealtimeCrashCleanerLinkTest, OrdinaryCrashIsClearedRoundEndingCrashWaits) {
+    Carriage& cleared = Still();
+    Carriage& kept = Still();
+    manager->CrashTrain(*train, {&cleared}, {}, sy::TrainCollisionData{}, false, true);
+    manager->CrashTrain(*train, {&kept}, {}, sy::TrainCollisionData{}, true, true);
+    eng().RunSeconds(0.9);
+    EXPECT_EQ(manager->carriagesWaitingToBeCleaned.size(), 2u);
+    eng().RunSeconds(0.3);
+    EXPECT_EQ(manager->carriagesWaitingToBeCleaned, std::vector<Carriage*>{&kept});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedRealtimeCrashCleanerDataTest, LoadsClean) {
+    engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
+    engine::LogCapture capture;
+    auto d = engine::Resources::Load<TrainCrashRealtimeCleanerData>("trains/crash/realtime_cleaner");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+    EXPECT_FLOAT_EQ(d->duration, 3.0f);
+    EXPECT_FLOAT_EQ(d->restingTimer, 1.0f);
 }
 
 }  // namespace
