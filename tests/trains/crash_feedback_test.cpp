@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "crash_feedback_fakes.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/name_hash.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
@@ -103,6 +106,26 @@ TEST_F(CrashFeedbackTest, PauseSwapsTheLayerOfTheWholeBadge) {
     sy::CrashFeedbackEvents::OnGameResumed.Invoke();
     EXPECT_EQ(child.layer, 5);
     EXPECT_EQ(f.gameObject().layer, 5);
+}
+
+TEST_F(CrashFeedbackTest, HideSetsOnlyTriggersWithAnId) {
+    constexpr int HIDE = engine::NameHash("Hide");
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorControllerParameter p;
+    p.name = "Hide";
+    p.nameHash = HIDE;
+    p.type = engine::AnimatorControllerParameterType::Trigger;
+    controller->parameters.push_back(p);
+    CrashFeedback& f = Badge(false);
+    f.animator = &f.gameObject().AddComponent<engine::Animator>();
+    f.animator->SetController(controller);
+    f.textAnimator = &engine::GameObject::Create("Text", &f.transform()).AddComponent<engine::Animator>();
+    f.textAnimator->SetController(controller);
+    f.triggerHideTrigger = HIDE;
+    f.triggerHide2Trigger = 0;
+    eng().RunSeconds(1.55);
+    EXPECT_TRUE(f.animator->GetBool(HIDE));
+    EXPECT_FALSE(f.textAnimator->GetBool(HIDE));
 }
 
 }  // namespace
