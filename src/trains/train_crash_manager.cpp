@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "track/track_connection.h"
 #include "trains/carriage_pool.h"
+#include "trains/components/realtime_crash_cleaner_link.h"
 #include "trains/crash_physics.h"
 #include "trains/train_collision_data.h"
 #include "trains/train_collision_round.h"
@@ -68,6 +69,8 @@ void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriag
     if (impactExplosions) impactExplosions->CrashCarriages(wreck, data);
     ActionUtils::CallSafe(OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo);
     if (gameEndingCrash) return;
+    if (!crashCleaner_ && realtimeCrashCleaning)
+        TrainCrashRealtimeCleanerLink::Install(*this, realtimeCrashCleaning);
     if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo);
 }
 

@@ -17,6 +17,7 @@
 namespace sy {
 
 class TrainCrashImpactForces;
+class TrainCrashRealtimeCleanerData;
 class TrackConnection;
 
 /// The real-time cleaner of crash-test wrecks: watches the pieces and hands back those that lie still.
@@ -39,6 +40,8 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
     std::shared_ptr<const TrainCrashImpactForces> impactExplosionsCrashMode;
     /// The crash-scoring component, enabled for crash-objective rounds (may be unset).
     engine::Behaviour* crashScoringSystem = nullptr;
+    /// Tuning of the real-time cleaner, made on this object by the first crash that does not end the round.
+    std::shared_ptr<const TrainCrashRealtimeCleanerData> realtimeCrashCleaning;
 
     // State: the wreck of all crashes not yet cleared.
     std::vector<Carriage*> carriagesWaitingToBeCleaned;

@@ -189,8 +189,7 @@ class RealtimeCrashCleanerLinkTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         manager = &engine::GameObject::Create("CrashManager").AddComponent<sy::TrainCrashManager>();
-        sy::TrainCrashRealtimeCleanerLink::Install(*manager,
-                                                   std::make_shared<TrainCrashRealtimeCleanerData>());
+        manager->realtimeCrashCleaning = std::make_shared<TrainCrashRealtimeCleanerData>();
         train = &engine::GameObject::Create("Train").AddComponent<sy::Train>();
     }
     Carriage& Still() {
@@ -207,8 +206,10 @@ class RealtimeCrashCleanerLinkTest : public testing_support::EngineTest {
 TEST_F(RealtimeCrashCleanerLinkTest, OrdinaryCrashIsClearedRoundEndingCrashWaits) {
     Carriage& cleared = Still();
     Carriage& kept = Still();
-    manager->CrashTrain(*train, {&cleared}, {}, sy::TrainCollisionData{}, false, true);
     manager->CrashTrain(*train, {&kept}, {}, sy::TrainCollisionData{}, true, true);
+    EXPECT_EQ(manager->GetComponent<TrainCrashRealtimeCleaner>(), nullptr);  // made on first need
+    manager->CrashTrain(*train, {&cleared}, {}, sy::TrainCollisionData{}, false, true);
+    ASSERT_NE(manager->GetComponent<TrainCrashRealtimeCleaner>(), nullptr);
     eng().RunSeconds(0.9);
     EXPECT_EQ(manager->carriagesWaitingToBeCleaned.size(), 2u);
     eng().RunSeconds(0.3);
