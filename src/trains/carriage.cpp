@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "trains/carriage_cargo.h"
 #include "trains/components/train_engine.h"
 #include "trains/game_pace_source.h"
 #include "trains/train.h"
@@ -121,11 +122,22 @@ void Carriage::CountScore(bool exitedSuccessfully) {
     if (hasCountedScore) return;
     hasCountedScore = true;
     if (train_ && IsLocomotive()) train_->LocomotiveWasCountedForScore(*this, exitedSuccessfully);
+    if (ICarriageCargo* cargo = ICarriageCargo::Current()) {
+        if (exitedSuccessfully && allowsCargoCollection)
+            cargo->HandleCargoClaimed(*this);
+        else
+            cargo->MissDeliverCargo(*this);
+    }
     ActionUtils::CallSafe(OnCarriageScoreCounted, *this, exitedSuccessfully);
 }
 
 void Carriage::HandleLollipopSpinSuccess() {
     CountScore(train_ && train_->IsOnTargetTrack());
+}
+
+void Carriage::ClearCargo() {
+    if (ICarriageCargo* cargo = ICarriageCargo::Current()) cargo->CargoWillBeCleared(*this);
+    cargoList.clear();
 }
 
 std::vector<Carriage::CargoLoad> Carriage::CrashAllCargo() {

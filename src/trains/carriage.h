@@ -11,6 +11,7 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/pool/poolable.h"
 #include "trains/track_history.h"
 
@@ -32,6 +33,8 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     struct CargoLoad {
         std::string cargoKind;
         float cargoWeight = 0.0f;
+        /// The piece's scene component riding on the carriage, when the round made one.
+        engine::Ref<engine::Component> piece;
     };
 
     Carriage() = default;
@@ -92,7 +95,8 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     void HandleLollipopSpinSuccess();
 
     void AddCargo(const CargoLoad& cargo) { cargoList.push_back(cargo); }
-    void ClearCargo() { cargoList.clear(); }
+    /// The round's cargo handler takes the pieces back first.
+    void ClearCargo();
     /// The cargo given up in a crash: none once the score was counted.
     std::vector<CargoLoad> CrashAllCargo();
     float GetTotalMass() const;

@@ -1,0 +1,56 @@
+#pragma once
+// CargoDeliveryManager: what becomes of a carriage's cargo when the carriage counts its score at an exit
+// (each piece delivered or missed), when the crash salvage hands a piece back, and when the carriage drops
+// its cargo. It holds no state: its static events tell the round statistics, the cargo manager and the
+// cargo counter what happened. While one lives in the round scene it is the carriages' cargo handler.
+//
+// The cargo operations on a carriage (the carriage keeps the list; the pieces are the round's) live here
+// too: loading a piece, removing one and walking the pieces.
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "playerdata/other_save_records.h"
+#include "track/destination.h"
+
+namespace sy {
+
+class Carriage;
+class TrainCargo;
+
+namespace carriage_cargo {
+/// The carriage's pieces in list order (entries without a live piece are skipped).
+std::vector<TrainCargo*> Pieces(const Carriage& carriage);
+/// Loads one piece of `kind` bound for the carriage's train's destination: a model for that destination
+/// when the kind has one (a piece component is added when the model has none), else an empty object
+/// named "empty cargo"; at the carriage's origin, unit scale, no rotation, attached and listed.
+TrainCargo& AddCargoUnits(Carriage& carriage, const Cargo& kind);
+/// Out of the carriage's list, then detached.
+void RemoveCargo(Carriage& carriage, TrainCargo& piece);
+}  // namespace carriage_cargo
+
+class CargoDeliveryManager : public engine::Behaviour {
+  public:
+    using CargoDeliveredDelegate = engine::Event<const Cargo&, const Destination&>;
+
+    static inline CargoDeliveredDelegate OnCargoSuccessfullyDelivered;
+    static inline CargoDeliveredDelegate OnCargoMissDelivered;
+    static inline engine::Event<const Cargo&> OnCargoRemoved;
+    static inline engine::Event<> OnCargoReset;
+
+    /// Each piece raises the delivered event and is delivered; pieces that leave when claimed are removed.
+    static void HandleCargoClaimed(Carriage& carriage);
+    /// Each piece raises the missed event and is missed; nothing is removed.
+    static void MissDeliverCargo(Carriage& carriage);
+    /// A salvaged piece counts as delivered, to its own destination.
+    static void MarkCargoSuccessfullyDelivered(TrainCargo& piece);
+    /// OnCargoRemoved for each piece still on the carriage.
+    static void CargoWillBeCleared(Carriage& carriage);
+    static void Reset();
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace sy
