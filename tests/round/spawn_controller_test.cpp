@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "round/spawn_controller_blocker.h"
+#include "round/spawn_controller_level_spawner.h"
 #include "round/spawn_data_controlled.h"
 #include "spawn_controller_test_level.h"
 #include "track/level_world_data.h"
@@ -280,6 +282,19 @@ TEST_F(SpawnRoundTest, ARoundSpawnsTrainsAndTheSameSeedSpawnsTheSame) {
     EXPECT_GE(first.size(), 8u) << first.size();
     const std::vector<std::string> again = PlayRound(1234);
     EXPECT_EQ(first, again);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelSpawnController, IsTheSpawnerTheLevelControllerAddsByName) {
+    const engine::ComponentTypes::Entry* entry =
+        engine::ComponentTypes::Find(sy::LevelSpawner::COMPONENT_NAME);
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<engine::Component> made = entry->create();
+    EXPECT_NE(dynamic_cast<sy::LevelSpawner*>(made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<sy::SpawnController*>(made.get()), nullptr);
 }
 
 }  // namespace
