@@ -52,9 +52,23 @@ std::string WorldPath(std::string path) {
 
 HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
                                     std::function<void(const std::string&)> onFinished) {
-    auto level = std::make_shared<LevelData>();
-    level->name = WorldPath(levelPath);
-    level->worldPrefabRef = WorldPath(levelPath);
+    // A level data asset plays as authored; a bare level world plays with the basic train and the default
+    // spawn data, so any level file can be tried headless.
+    std::shared_ptr<LevelData> level;
+    if (engine::Resources::Exists(WorldPath(levelPath))) {
+        if (auto asset = engine::Resources::LoadAsset(WorldPath(levelPath))) {
+            if (auto data = std::dynamic_pointer_cast<LevelData>(asset)) level = std::make_shared<LevelData>(*data);
+        }
+    }
+    if (!level) {
+        level = std::make_shared<LevelData>();
+        level->name = WorldPath(levelPath);
+        level->worldPrefabRef = WorldPath(levelPath);
+        level->spawnData = "round/spawn/headless_default";
+        LevelData::TrainSpawning basic;
+        basic.trainType = "trains/basic";
+        level->defaultTrains.push_back(basic);
+    }
 
     LevelLaunchConfig config;
     config.SetLocation(std::make_shared<CommandLineCity>(level));
