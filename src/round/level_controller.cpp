@@ -1,4 +1,7 @@
 #include "round/level_controller.h"
+#include "engine/assets/resources.h"
+#include "trains/data/component_layout_data.h"
+#include "trains/train_definition.h"
 
 #include <algorithm>
 #include <limits>
@@ -88,7 +91,21 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     WorldContainer& container = built.gameObject().AddComponent<WorldContainer>();
     engine::GameObject::Create(PREFABS_OBJECT_NAME);
     tracks_ = container.tracks();
+    LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
     initialised_ = true;
+}
+
+// A level's resources: the carriages of every train it may spawn, for the destinations its world has.
+void LevelController::LoadCarriagesForLevel(const LevelData& level, const std::vector<Destination>& destinations) {
+    for (const LevelData::TrainSpawning& spawning : level.defaultTrains) {
+        auto definition = engine::Resources::Load<TrainDefinition>(spawning.trainType);
+        if (!definition) continue;
+        auto layout = definition->GetTrainComponent<ComponentLayoutData>();
+        if (!layout) continue;
+        for (const ComponentLayoutData::CarriageRule& rule : layout->carriageRules) {
+            if (rule.carriageSet) rule.carriageSet->LoadCarriagesForLevel(0, destinations);
+        }
+    }
 }
 
 void LevelController::Start() {

@@ -102,6 +102,8 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     void OnDestroy() override;
 
   private:
+    void LoadCarriagesForLevel(const LevelData& level, const std::vector<Destination>& destinations);
+
     class Pace : public IGamePace {
       public:
         float deltaTime() const override;
