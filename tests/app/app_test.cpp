@@ -86,4 +86,29 @@ TEST(App, ScreenshotIsWrittenAtExit) {
     EXPECT_TRUE(std::filesystem::exists(png)) << r.output;
 }
 
+// The last line of a run that printed a JSON summary.
+std::string SummaryLine(const std::string& output) {
+    std::string last;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.front() == '{') last = line;
+    }
+    return last;
+}
+
+TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
+    testing_support::TempDir a, b;
+    const std::string level = SWITCHYARD_SOURCE_DIR "/tests/track/fixtures/five_tracks.json";
+    const RunResult first =
+        RunGame("--headless --level " + level + " --seconds 200 --seed 1 --save-dir " + a.path().string());
+    const RunResult again =
+        RunGame("--headless --level " + level + " --seconds 200 --seed 1 --save-dir " + b.path().string());
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    const std::string line = SummaryLine(first.output);
+    ASSERT_FALSE(line.empty()) << first.output;
+    EXPECT_NE(line.find(R"("endReason":"TIME_UP")"), std::string::npos) << line;
+    EXPECT_EQ(line.find(R"("trainsSpawned":0)"), std::string::npos) << "trains were released: " << line;
+    EXPECT_EQ(line, SummaryLine(again.output));
+}
+
 }  // namespace
