@@ -3,32 +3,20 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/world.h"
 
 namespace engine {
 namespace {
-
-Vector3 ReadVector(const FieldReader& r, std::string_view key, Vector3 fallback) {
-    if (!r.Has(key)) return fallback;
-    const auto& v = r.json()[std::string(key)];
-    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-    }
-    if (v.is_object()) {
-        FieldReader c = r.Child(key);
-        return {c.Get<float>("x", 0.0f), c.Get<float>("y", 0.0f), c.Get<float>("z", 0.0f)};
-    }
-    r.Fail(key, "expected [x, y, z]");
-}
 
 void BuildInto(GameObject& go, const FieldReader& r) {
     if (r.Has("name")) go.name = r.Get<std::string>("name");
     go.layer = r.Get<int>("layer", go.layer);
     go.tag = r.Get<std::string>("tag", go.tag);
     Transform& t = go.transform();
-    t.localPosition = ReadVector(r, "position", t.localPosition);
-    if (r.Has("rotation")) t.localRotation = Euler(ReadVector(r, "rotation", {}));
-    t.localScale = ReadVector(r, "scale", t.localScale);
+    t.localPosition = r.Get<Vector3>("position", t.localPosition);
+    if (r.Has("rotation")) t.localRotation = Euler(r.Get<Vector3>("rotation"));
+    t.localScale = r.Get<Vector3>("scale", t.localScale);
     for (const FieldReader& c : r.Array("components")) {
         const std::string type = c.Get<std::string>("type");
         const ComponentTypes::Entry* entry = ComponentTypes::Find(type);
