@@ -248,25 +248,25 @@ const AnimatorStateTransition* Animator::PickTransition(float fromTime) const {
 }
 
 void Animator::Enter(int state, float time) {
-    const AnimatorStateInfo info = Info(state, time);
-    Ref<Animator> self(this);
-    const auto& list = behaviours_[static_cast<std::size_t>(state)];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i]->OnStateEnter(*this, info);
-        if (!self.IsAlive()) return;
-    }
-    onStateEnter.Invoke(info);
+    Notify(state, time, &StateMachineBehaviour::OnStateEnter, onStateEnter);
 }
 
 void Animator::Exit(int state, float time) {
+    Notify(state, time, &StateMachineBehaviour::OnStateExit, onStateExit);
+}
+
+// The state's behaviours first, then the event; a behaviour that destroys the animator ends it there.
+void Animator::Notify(int state, float time,
+                      void (StateMachineBehaviour::*callback)(Animator&, const AnimatorStateInfo&),
+                      Event<const AnimatorStateInfo&>& event) {
     const AnimatorStateInfo info = Info(state, time);
     Ref<Animator> self(this);
     const auto& list = behaviours_[static_cast<std::size_t>(state)];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i]->OnStateExit(*this, info);
+        (list[i].get()->*callback)(*this, info);
         if (!self.IsAlive()) return;
     }
-    onStateExit.Invoke(info);
+    event.Invoke(info);
 }
 
 void Animator::StartTransition(const AnimatorStateTransition& t) {

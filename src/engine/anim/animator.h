@@ -134,6 +134,9 @@ class Animator : public Behaviour {
     void StartTransition(const AnimatorStateTransition& t);
     void Enter(int state, float time);
     void Exit(int state, float time);
+    void Notify(int state, float time,
+                void (StateMachineBehaviour::*callback)(Animator&, const AnimatorStateInfo&),
+                Event<const AnimatorStateInfo&>& event);
     void Advance(int state, float& time, float dt, bool& fresh);
     void SampleStates();
 
