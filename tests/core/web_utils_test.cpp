@@ -11,13 +11,6 @@
 using namespace sy;
 using testing_support::LoopbackHttpServer;
 
-// The engine's HTTP worker thread lives until the process ends; the TLS library under libcurl keeps a
-// per-thread allocation there that the leak checker, running at exit, would count against every process
-// that downloaded in the background.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-    return "leak:CRYPTO_zalloc\n";
-}
-
 namespace {
 
 TEST(WebUtilsQueryTest, QueryParametersComeFromTheTextAfterTheFirstQuestionMark) {

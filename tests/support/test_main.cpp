@@ -10,6 +10,13 @@
 
 #include <cstdio>
 
+// The engine's HTTP worker thread lives until the process ends; the TLS library under libcurl keeps a
+// per-thread allocation there that the leak checker, running at exit, would count against every process
+// that downloaded in the background.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+    return "leak:CRYPTO_zalloc\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Errors still reach stderr; info lines only with SWITCHYARD_TEST_LOG=1.
