@@ -16,10 +16,7 @@
 #include "round/level_controller.h"
 #include "round/level_data.h"
 #include "round/level_stats.h"
-#include "round/state_game.h"
-#include "round/state_post_game.h"
-#include "round/state_pre_game.h"
-#include "round/state_wait_for_crash.h"
+#include "round/round_assembly.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -75,17 +72,9 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
     config.AssignCargo(cargo::Make("Headless"));
     LevelController::SetStaticLaunchConfiguration(config);
 
-    engine::GameObject& root = engine::GameObject::Create("Round");
-    root.AddComponent<GameStateManager>();
-    root.AddComponent<GameTimer>();
-    root.AddComponent<StatePreGame>();
-    root.AddComponent<StateGame>();
-    root.AddComponent<StateWaitForCrash>();
-    root.AddComponent<StatePostGame>();
-    root.AddComponent<StateCountCargo>();
+    engine::GameObject& root = RoundAssembly::Build();
     HeadlessRound& runner = root.AddComponent<HeadlessRound>();
     runner.onFinished_ = std::move(onFinished);
-    engine::GameObject::Create("LevelController").AddComponent<LevelController>();
     return runner;
 }
 
