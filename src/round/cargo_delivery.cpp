@@ -11,6 +11,7 @@
 #include "round/cargo.h"
 #include "round/cargo_delivery_piece.h"
 #include "round/cargo_manager.h"
+#include "round/cargo_spawn_pool.h"
 #include "round/level_stats_services.h"
 #include "trains/carriage.h"
 #include "trains/carriage_cargo.h"
@@ -29,11 +30,8 @@ class DeliveryHandler : public ICarriageCargo {
     void MissDeliverCargo(Carriage& c) override { CargoDeliveryManager::MissDeliverCargo(c); }
     void CargoWillBeCleared(Carriage& c) override {
         CargoDeliveryManager::CargoWillBeCleared(c);
-        // No cargo pool yet: a dropped piece's object goes with it.
-        for (TrainCargo* piece : carriage_cargo::Pieces(c)) {
-            piece->Detach();
-            engine::Destroy(&piece->gameObject());
-        }
+        for (TrainCargo* piece : carriage_cargo::Pieces(c))
+            CargoSpawnPool::StaticReturn(*piece);
     }
 };
 
@@ -82,15 +80,10 @@ TrainCargo& AddCargoUnits(Carriage& carriage, const Cargo& kind) {
     const Destination destination = train ? train->destination() : Destination();
     const CargoManager* manager = CargoManager::instance();
     const bool known = manager && manager->HasDataForCargo(kind);
-    TrainCargo* piece = nullptr;
-    if (known) {
-        if (std::shared_ptr<engine::Prefab> model = cargo::GetPrefabForDestination(kind, destination)) {
-            engine::GameObject& go = engine::Instantiate(*model, &carriage.transform());
-            piece = go.GetComponent<TrainCargo>();
-            if (!piece) piece = &go.AddComponent<TrainCargo>();
-        }
-    }
-    if (!piece) piece = &engine::GameObject::Create("empty cargo").AddComponent<TrainCargo>();
+    // A kind the cargo table does not know (a round launched with a made-up cargo) rides as an empty piece.
+    TrainCargo* piece =
+        known ? &CargoSpawnPool::StaticCreate(kind, destination)
+              : &engine::GameObject::Create(CargoSpawnPool::EMPTY_CARGO_NAME).AddComponent<TrainCargo>();
     engine::Transform& t = piece->transform();
     t.SetParent(&carriage.transform(), false);
     t.localPosition = engine::Vector3(0.0f);

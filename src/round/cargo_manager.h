@@ -16,6 +16,7 @@
 namespace sy {
 
 class CSVDataTable;
+class ContainerCargoObject;
 
 /// One row of the cargo table (spreadsheet columns in brackets).
 struct CargoData {
@@ -59,6 +60,10 @@ class CargoManager : public SingletonScriptableObject<CargoManager> {
     /// Some row is of that kind (nothing is logged).
     bool HasDataForCargo(const Cargo& kind) const;
     const Cargo& GetDefaultCargo() const { return defaultCargo; }
+    /// A pooled container rebuilt from its id, for the screens that show queued or won containers. A kind
+    /// that makes no container falls back to defaultContainerCargo (logged); null when that makes none
+    /// either. (Defined with the container.)
+    ContainerCargoObject* CreateContainerForBoxID(const RewardBoxID& id) const;
 
     /// The member whose name equals the text ignoring case; GENERIC when none does.
     static CargoCategories GetCategory(std::string_view text);

@@ -3,15 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
-#include "engine/log/log.h"
 #include "engine/engine.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "round/cargo_manager.h"
 #include "round/game_timer.h"
 #include "round/level_controller.h"
 #include "round/level_data.h"
@@ -54,7 +56,8 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
     std::shared_ptr<LevelData> level;
     if (engine::Resources::Exists(WorldPath(levelPath))) {
         if (auto asset = engine::Resources::LoadAsset(WorldPath(levelPath))) {
-            if (auto data = std::dynamic_pointer_cast<LevelData>(asset)) level = std::make_shared<LevelData>(*data);
+            if (auto data = std::dynamic_pointer_cast<LevelData>(asset))
+                level = std::make_shared<LevelData>(*data);
         }
     }
     if (!level) {
@@ -69,7 +72,13 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
 
     LevelLaunchConfig config;
     config.SetLocation(std::make_shared<CommandLineCity>(level));
-    config.AssignCargo(cargo::Make("Headless"));
+    // The game's default cargo, so that deliveries are worth what they are in a real round.
+    const CargoManager* cargoTable = CargoManager::instance();
+    const Cargo kind = cargoTable && cargoTable->GetDefaultCargo().IsValid() &&
+                               cargoTable->HasDataForCargo(cargoTable->GetDefaultCargo())
+                           ? cargoTable->GetDefaultCargo()
+                           : cargo::Make("Headless");
+    config.AssignCargo(kind);
     LevelController::SetStaticLaunchConfiguration(config);
 
     engine::GameObject& root = RoundAssembly::Build();
@@ -106,8 +115,11 @@ void HeadlessRound::OnDestroy() {
     subscriptions_.Clear();
 }
 
-// No cargo count screen runs headless: there is nothing to count up, so the round moves straight on.
+// No cargo count screen runs headless: the round's earnings are tallied and its results written as the
+// count-up would, and the round moves straight on.
 void HeadlessRound::OnCargoCountUpdate() {
+    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
+        stats->TallyEarningsAndFinishLevel();
     if (GameStateManager* gsm = GameStateManager::instance())
         if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
 }
@@ -132,6 +144,26 @@ std::string HeadlessRound::ResultLine() const {
     line["trainsCrashed"] = crashed_;
     const LevelStats* stats = LevelStats::instance();
     line["score"] = stats ? stats->scoreInRound : 0;
+    // Cargo units delivered to each destination (by label, sorted), and each kind's counts in first-loaded
+    // order.
+    std::map<std::string, int> deliveries;
+    nlohmann::ordered_json cargo = nlohmann::ordered_json::object();
+    if (stats) {
+        for (const CargoRoundStats& kind : stats->cargoStats) {
+            for (const Destination& d : kind.deliveredCargo())
+                ++deliveries[d.label];
+            nlohmann::ordered_json counts;
+            counts["spawned"] = kind.spawned;
+            counts["delivered"] = kind.delivered();
+            counts["missed"] = kind.missed();
+            cargo[kind.cargo.name()] = counts;
+        }
+    }
+    nlohmann::ordered_json perDestination = nlohmann::ordered_json::object();
+    for (const auto& [label, count] : deliveries)
+        perDestination[label] = count;
+    line["deliveries"] = perDestination;
+    line["cargo"] = cargo;
     nlohmann::ordered_json states = nlohmann::ordered_json::array();
     for (GameState s : postGame_)
         states.push_back(GameStateManager::Name(s));

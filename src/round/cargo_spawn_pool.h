@@ -1,0 +1,62 @@
+#pragma once
+// CargoSpawnPool: hands out and takes back the cargo pieces that ride on carriages, through the object pool
+// on its own object. The template of a piece is chosen by cargo kind and destination from the cargo
+// manager's rows. One per Game scene; without one (tools, tests) pieces are plain copies that go for good
+// when returned.
+#include <memory>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/pool/pool.h"
+#include "playerdata/other_save_records.h"
+#include "track/destination.h"
+
+namespace engine {
+class Prefab;
+}
+
+namespace sy {
+
+struct CargoData;
+class TrainCargo;
+
+class CargoSpawnPool : public engine::Behaviour {
+  public:
+    /// Name of the object that holds a piece for a kind without a model.
+    static constexpr const char* EMPTY_CARGO_NAME = "empty cargo";
+
+    /// The scene's pool (cached until it goes), or null.
+    static CargoSpawnPool* instance();
+
+    /// A piece of `kind` for the default destination.
+    static TrainCargo& StaticCreate(const Cargo& kind);
+    static TrainCargo& StaticCreate(const Cargo& kind, const Destination& destination);
+    /// Detaches the piece and takes it back.
+    static void StaticReturn(TrainCargo& piece);
+
+    /// Spawns the chosen template and returns its piece (one is added when the object has none). A kind
+    /// without a model gives an empty piece object.
+    TrainCargo& Create(const Cargo& kind, const Destination& destination);
+    void Return(TrainCargo& piece);
+
+    /// The kind's template for the destination: the one paired with it, else the row's first; null
+    /// without a row or without templates.
+    std::shared_ptr<engine::Prefab> GetPrefab(const Cargo& kind, const Destination& destination) const;
+    /// The kind's row; logs an error and answers null when the kind has none.
+    const CargoData* GetCargoData(const Cargo& kind) const;
+
+    engine::Pool* pool() const { return pool_.Get(); }
+
+    void Awake() override;
+
+  private:
+    static TrainCargo& MakeWithoutPool(const Cargo& kind, const Destination& destination);
+    static std::shared_ptr<engine::Prefab> PrefabFrom(const CargoData* row, const Destination& destination);
+
+    engine::Ref<engine::Pool> pool_;
+    /// The cargo manager's rows, taken when the object is created.
+    const std::vector<CargoData>* cargoData_ = nullptr;
+};
+
+}  // namespace sy

@@ -1,0 +1,94 @@
+// Every assembled round brings its scoreboard, score, cargo and containers, each once, and a headless
+// round on one short track, whose both ends lead to the same destination, scores its trains and
+// shows the score and the cargo in its summary line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "round/cargo_assignment.h"
+#include "round/cargo_delivery.h"
+#include "round/cargo_spawn_pool.h"
+#include "round/container_collection_manager.h"
+#include "round/level_controller.h"
+#include "round/level_controller_headless.h"
+#include "round/level_stats.h"
+#include "round/round_assembly.h"
+#include "round/scoring_system.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/tests/round/fixtures/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+template <typename T>
+int CountOf() {
+    return static_cast<int>(engine::World::Current()->FindObjectsOfType<T>(true).size());
+}
+
+class RoundStatisticsPartTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        data().Write("levels/one_short_track.json", ReadFixture("one_short_track.json"));
+        // The shipped trains, cargo, spawn tuning and settings, so the round plays as the game's would.
+        for (const char* folder : {"trains", "round", "settings"})
+            std::filesystem::copy(
+                std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / folder, data().path() / folder,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
+    sy::LevelController::SetStaticLaunchConfiguration(sy::LevelLaunchConfig{});
+    sy::RoundAssembly::Build();
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(CountOf<sy::LevelStats>(), 1);
+    EXPECT_EQ(CountOf<sy::GameScoringSystem>(), 1);
+    EXPECT_EQ(CountOf<sy::GameCargoManager>(), 1);
+    EXPECT_EQ(CountOf<sy::CargoDeliveryManager>(), 1);
+    EXPECT_EQ(CountOf<sy::ContainerCollectionManager>(), 1);
+    EXPECT_EQ(CountOf<sy::CargoSpawnPool>(), 1);
+    EXPECT_NE(sy::LevelStats::instance(), nullptr);
+    EXPECT_NE(sy::GameScoringSystem::instance(), nullptr);
+}
+
+TEST_F(RoundStatisticsPartTest, TrainsThatExitRightScoreAndTheLineShowsTheScoreAndTheCargo) {
+    std::string line;
+    sy::HeadlessRound::Build("levels/one_short_track", [&](const std::string& l) { line = l; });
+    eng().RunSeconds(65.0);
+    ASSERT_FALSE(line.empty());
+    const nlohmann::json j = nlohmann::json::parse(line);
+    ASSERT_GT(j["trainsExited"].get<int>(), 0) << line;
+    EXPECT_GT(j["score"].get<int>(), 0) << line;
+    EXPECT_EQ(j["score"].get<int>(), sy::LevelStats::instance()->scoreInRound);
+    ASSERT_EQ(j["cargo"].size(), 1u) << line;
+    const nlohmann::json& kind = j["cargo"].begin().value();
+    EXPECT_GT(kind["spawned"].get<int>(), 0);
+    EXPECT_GT(kind["delivered"].get<int>(), 0);
+    int delivered = 0;
+    for (const auto& [destination, units] : j["deliveries"].items())
+        delivered += units.get<int>();
+    EXPECT_EQ(delivered, kind["delivered"].get<int>()) << line;
+    // The new keys come after the score, before the post-game states.
+    EXPECT_LT(line.find("\"score\""), line.find("\"deliveries\""));
+    EXPECT_LT(line.find("\"cargo\""), line.find("\"postGame\""));
+}
+
+}  // namespace
