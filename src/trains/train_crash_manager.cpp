@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "track/track_connection.h"
 #include "trains/carriage_pool.h"
+#include "trains/components/crash_feedback_services.h"
 #include "trains/components/realtime_crash_cleaner_link.h"
 #include "trains/crash_physics.h"
 #include "trains/train_collision_data.h"
@@ -96,7 +97,9 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
     auto it = std::find(carriagesWaitingToBeCleaned.begin(), carriagesWaitingToBeCleaned.end(), &carriage);
     if (it == carriagesWaitingToBeCleaned.end()) return;
     carriagesWaitingToBeCleaned.erase(it);
-    // The animated float-away comes with the cleaner; until then the carriage goes straight back.
+    // The animated float-away comes with the cleaner; until then the carriage goes straight back, popped
+    // as the cleaner would report it.
+    CrashFeedbackEvents::OnCarriagePopped.Invoke(carriage.transform());
     CarriageSpawnPoolManager::Return(carriage);
 }
 

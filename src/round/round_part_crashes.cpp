@@ -1,0 +1,58 @@
+// The crash aftermath of every assembled round: the crash manager with its crash-scoring mode and the
+// real-time cleaner's tuning, the crash allowance, the round's side of crash handling and crash feedback,
+// the saved crash-prevention rules, near-miss tracking and the star dropper. Crash zones and water are
+// placed by the level; the collision components come with the trains' definitions.
+#include "engine/assets/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "round/crash_feedback_round.h"
+#include "round/crash_prevention.h"
+#include "round/crash_round_link.h"
+#include "round/round_assembly.h"
+#include "round/star_dropper.h"
+#include "trains/components/crash_counting.h"
+#include "trains/components/near_miss_tracker.h"
+#include "trains/components/realtime_crash_cleaner.h"
+#include "trains/crash_lives.h"
+#include "trains/train_crash_manager.h"
+
+namespace sy {
+namespace {
+
+constexpr const char* CRASH_MANAGER_OBJECT_NAME = "TrainCrashManager";
+constexpr const char* REALTIME_CLEANER_TUNING = "trains/crash/realtime_cleaner";
+
+/// Adds a T to `go` unless the scene already has one (a Game scene may carry its own).
+template <typename T>
+T& Ensure(engine::GameObject& go) {
+    if (T* existing = engine::FindObjectOfType<T>(true)) return *existing;
+    return go.AddComponent<T>();
+}
+
+void AddCrashManager(engine::GameObject& round) {
+    if (engine::FindObjectOfType<TrainCrashManager>(true)) return;
+    engine::GameObject& go = engine::GameObject::Create(CRASH_MANAGER_OBJECT_NAME, &round.transform());
+    TrainCrashManager& manager = go.AddComponent<TrainCrashManager>();
+    manager.realtimeCrashCleaning =
+        engine::Resources::Load<TrainCrashRealtimeCleanerData>(REALTIME_CLEANER_TUNING);
+    // Crash scoring waits, switched off, until a crash-objective round enters Game.
+    CrashCounting& counting = go.AddComponent<CrashCounting>();
+    counting.SetEnabled(false);
+    manager.crashScoringSystem = &counting;
+}
+
+[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
+    "RoundCrashes", RoundAssembly::ROUND_AFTERMATH, [](engine::GameObject& round) {
+        Ensure<CrashRoundLink>(round);
+        Ensure<CrashFeedbackRound>(round);
+        AddCrashManager(round);
+        Ensure<TrainCrashLives>(round);
+        Ensure<EnablePreventCrashesIfCrashed>(round);
+        Ensure<DisablePreventCrashesWhenNoCrashesInRound>(round);
+        Ensure<TrainNearMissTracker>(round);
+        Ensure<TrainCollisionStarDropper>(round);
+    });
+
+}  // namespace
+}  // namespace sy
