@@ -1,0 +1,39 @@
+// The round's view joins every assembled round: a camera over the level, a light, and the drawing of the
+// round's objects.
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+#include "presentation/round_view.h"
+#include "round/round_assembly.h"
+
+namespace sy {
+namespace {
+
+void AddRoundView(engine::GameObject& round) {
+    engine::GameObject& cameraObject = engine::GameObject::Create("RoundCamera", &round.transform());
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = RoundView::GroundColour();
+    // Until the level is framed, look straight down on the origin.
+    cameraObject.transform().SetPosition({0.0f, 600.0f, 0.0f});
+    cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+
+    engine::GameObject& lightObject = engine::GameObject::Create("Sun", &round.transform());
+    lightObject.transform().SetEulerAngles({60.0f, -30.0f, 0.0f});
+    auto& light = lightObject.AddComponent<engine::Light>();
+    light.intensity = 0.6f;
+    engine::RenderSettings& settings = engine::RenderSettings::Active();
+    settings.fog = false;
+    settings.ambientMode = engine::AmbientMode::Flat;
+    settings.ambientLight = {0.3f, 0.3f, 0.3f, 1.0f};
+
+    engine::GameObject::Create("RoundView", &round.transform()).AddComponent<RoundView>();
+}
+
+[[maybe_unused]] const bool kRegistered =
+    RoundAssembly::RegisterPart("RoundView", RoundAssembly::ROUND_VIEW, AddRoundView);
+
+}  // namespace
+}  // namespace sy
