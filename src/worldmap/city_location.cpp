@@ -1,0 +1,98 @@
+#include "worldmap/city_location.h"
+
+#include <algorithm>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "playerdata/player_progression.h"
+#include "playerdata/progress_records.h"
+#include "round/level_data.h"
+#include "round/spawn_data.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(CityLocation);
+
+std::shared_ptr<CityLocation> CityLocation::LoadCity(const std::string& name) {
+    return engine::Resources::Load<CityLocation>(FOLDER + name);
+}
+
+void CityLocation::Read(const engine::FieldReader& r) {
+    levelDataPerScoreMilestone = r.Get<std::vector<std::string>>("levelDataPerScoreMilestone");
+    if (levelDataPerScoreMilestone.empty())
+        r.Fail("levelDataPerScoreMilestone", "a city needs at least one level");
+    for (std::size_t i = 0; i < levelDataPerScoreMilestone.size(); ++i) {
+        const std::string& path = levelDataPerScoreMilestone[i];
+        const std::string field = "levelDataPerScoreMilestone[" + std::to_string(i) + "]";
+        if (path.empty()) r.Fail(field, "is empty");
+        // A misspelt level would only show when the round starts; it is refused with the city instead.
+        if (!engine::Resources::Exists(path)) r.Fail(field, "no level data '" + path + "'");
+    }
+    r.Read("defaultDayLength", defaultDayLength);
+    if (!(defaultDayLength > 0.0f))
+        r.Fail("defaultDayLength", "must be above 0, got " + std::to_string(defaultDayLength));
+    r.Read("maximumDayLength", maximumDayLength_);
+    if (!(maximumDayLength_ >= 0.0f))
+        r.Fail("maximumDayLength", "must be 0 or more, got " + std::to_string(maximumDayLength_));
+    r.Read("isStartingCity", isStartingCity);
+}
+
+float CityLocation::daylength() const {
+    const std::shared_ptr<const LevelData> level = activeLevelData();
+    if (level && level->ShouldOverrideDayLength()) return level->OverriddenDayLength();
+    return defaultDayLength;
+}
+
+std::shared_ptr<const LevelData> CityLocation::activeLevelData() const {
+    return GetLevelLevelData(CityLevelForCurrentObjective());
+}
+
+std::shared_ptr<SpawnData> CityLocation::activeSpawnData() const {
+    const std::shared_ptr<const LevelData> level = activeLevelData();
+    return level ? level->LoadSpawnData<SpawnData>() : nullptr;
+}
+
+std::shared_ptr<const LevelData> CityLocation::GetLevelLevelData(int level) const {
+    if (levelDataPerScoreMilestone.empty()) return nullptr;
+    const int index = std::clamp(level, 0, MaxLevel());
+    return engine::Resources::Load<LevelData>(levelDataPerScoreMilestone[static_cast<std::size_t>(index)]);
+}
+
+int CityLocation::LevelIndexOf(const LevelData& level) const {
+    const auto found =
+        std::find(levelDataPerScoreMilestone.begin(), levelDataPerScoreMilestone.end(), level.resourcePath);
+    if (level.resourcePath.empty() || found == levelDataPerScoreMilestone.end()) return -1;
+    return static_cast<int>(found - levelDataPerScoreMilestone.begin());
+}
+
+std::shared_ptr<const LevelData> CityLocation::GetLevelAfter(const LevelData& level) const {
+    const int index = LevelIndexOf(level);
+    if (index < 0 || index >= MaxLevel()) return nullptr;
+    return GetLevelLevelData(index + 1);
+}
+
+LevelProgress* CityLocation::progressData() const {
+    if (!PlayerProgression::IsLoaded()) return nullptr;
+    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    if (!save) return nullptr;
+    LevelProgress& progress = save->GetLocationProgressFromCityName(name());
+    // The top level keeps no entry; a city that gained levels gets new entries, not complete.
+    LevelProgress::PopulateCityLevels(progress.cityLevels, MaxLevel());
+    return &progress;
+}
+
+int CityLocation::UnlockedCityLevel() const {
+    const LevelProgress* progress = progressData();
+    return progress ? progress->GetNumberOfCompletedLevels() : 0;
+}
+
+int CityLocation::SelectedCityLevel() const {
+    const LevelProgress* progress = progressData();
+    if (!progress) return 0;
+    const int unlocked = progress->GetNumberOfCompletedLevels();
+    if (progress->selectedCityLevel < 0) return unlocked;
+    return std::clamp(static_cast<int>(progress->selectedCityLevel), 0, unlocked);
+}
+
+}  // namespace sy

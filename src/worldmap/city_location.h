@@ -1,0 +1,71 @@
+#pragma once
+// CityLocation: the data asset of a city (data/cities/<Name>.json, "type": "CityLocation"): its levels in
+// order of difficulty, the day length of its rounds and the most that day may be extended to. A round
+// launched in the city plays the level the player has chosen there, within the levels unlocked; the
+// city's name (its file name) keys its progress record in the save.
+//
+// A malformed file (no levels, an empty or unknown level, a day length of 0 or less) fails to load with
+// the file and field named.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/data_asset.h"
+#include "round/level_launch_config.h"
+
+namespace sy {
+
+class LevelData;
+struct LevelProgress;
+
+class CityLocation : public engine::DataAsset, public LaunchCity {
+  public:
+    /// Where city files live: "cities/Mons" is data/cities/Mons.json.
+    static constexpr const char* FOLDER = "cities/";
+    static constexpr float DEFAULT_MAXIMUM_DAY_LENGTH = 120.0f;
+
+    /// The city named `name` from the cities folder; null (logged) when it cannot be loaded.
+    static std::shared_ptr<CityLocation> LoadCity(const std::string& name);
+
+    void Read(const engine::FieldReader& r) override;
+
+    // RoundCity / LaunchCity.
+    /// The asset's name: the file name of the city.
+    std::string name() const override { return engine::Object::name; }
+    /// The active level's day when it overrides the day, else the city's default day.
+    float daylength() const override;
+    float maximumDayLength() const override { return maximumDayLength_; }
+    std::shared_ptr<const LevelData> activeLevelData() const override;
+    std::shared_ptr<SpawnData> activeSpawnData() const override;
+
+    // Levels, numbered from 0.
+    /// The number of levels less one.
+    int MaxLevel() const { return static_cast<int>(levelDataPerScoreMilestone.size()) - 1; }
+    /// The level at `level`, clamped into the city's levels; null when it cannot be loaded.
+    std::shared_ptr<const LevelData> GetLevelLevelData(int level) const;
+    /// The number of `level` among the city's levels (matched by resource path); -1 when not the city's.
+    int LevelIndexOf(const LevelData& level) const;
+    /// The level that follows `level` in the city; null after the last level or for another city's level.
+    std::shared_ptr<const LevelData> GetLevelAfter(const LevelData& level) const;
+
+    /// One more than the last completed level in the save; 0 without a save or with none complete.
+    int UnlockedCityLevel() const;
+    /// The player's choice, clamped to 0 … the unlocked level; the unlocked level when the choice follows it.
+    int SelectedCityLevel() const;
+    /// The level the next round plays.
+    int CityLevelForCurrentObjective() const { return SelectedCityLevel(); }
+
+    /// Resource paths of the city's level data, easiest first.
+    std::vector<std::string> levelDataPerScoreMilestone;
+    /// The day of a round whose level data does not override it, in seconds.
+    float defaultDayLength = 60.0f;
+    bool isStartingCity = false;
+
+  private:
+    /// The city's progress record in the active save, padded to the city's levels; null without a save.
+    LevelProgress* progressData() const;
+
+    float maximumDayLength_ = DEFAULT_MAXIMUM_DAY_LENGTH;
+};
+
+}  // namespace sy
