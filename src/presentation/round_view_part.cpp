@@ -21,13 +21,13 @@ void AddRoundView(engine::GameObject& round) {
     cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
 
     engine::GameObject& lightObject = engine::GameObject::Create("Sun", &round.transform());
-    lightObject.transform().SetEulerAngles({60.0f, -30.0f, 0.0f});
+    lightObject.transform().SetEulerAngles({75.0f, -30.0f, 0.0f});
     auto& light = lightObject.AddComponent<engine::Light>();
-    light.intensity = 0.6f;
+    light.intensity = 0.55f;
     engine::RenderSettings& settings = engine::RenderSettings::Active();
     settings.fog = false;
     settings.ambientMode = engine::AmbientMode::Flat;
-    settings.ambientLight = {0.3f, 0.3f, 0.3f, 1.0f};
+    settings.ambientLight = {0.4f, 0.4f, 0.4f, 1.0f};
 
     engine::GameObject::Create("RoundView", &round.transform()).AddComponent<RoundView>();
 }

@@ -46,7 +46,7 @@ int CountNear(const presentation_test::Png& png, int r, int g, int b, int tolera
     return n;
 }
 
-/// Pixels that are the colour scaled by 0.5 .. 0.95 (within a few steps).
+/// Pixels that are the colour scaled by 0.5 .. 0.97 (within a few steps).
 int CountShaded(const presentation_test::Png& png, const engine::Color& c) {
     const float cr = c.r * 255.0f, cg = c.g * 255.0f, cb = c.b * 255.0f;
     const float cc = cr * cr + cg * cg + cb * cb;
@@ -54,7 +54,7 @@ int CountShaded(const presentation_test::Png& png, const engine::Color& c) {
     for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4) {
         const float r = png.rgba[i], g = png.rgba[i + 1], b = png.rgba[i + 2];
         const float s = (r * cr + g * cg + b * cb) / cc;
-        if (s < 0.5f || s > 0.95f) continue;
+        if (s < 0.5f || s > 0.97f) continue;
         const float dr = r - s * cr, dg = g - s * cg, db = b - s * cb;
         if (dr * dr + dg * dg + db * db < 8.0f * 8.0f) ++n;
     }
