@@ -80,6 +80,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(i, a, out.level)) return false;
         } else if (a == "--screenshot") {
             if (!value(i, a, out.screenshot)) return false;
+        } else if (a == "--record") {
+            if (!value(i, a, out.record)) return false;
+        } else if (a == "--playback") {
+            if (!value(i, a, out.playback)) return false;
         } else if (a == "--data") {
             if (!value(i, a, out.dataDir)) return false;
         } else if (a == "--save-dir") {
@@ -114,6 +118,8 @@ std::string HelpText() {
         "  --scene NAME        start this scene instead of the first one\n"
         "  --level PATH        play this level straight away\n"
         "  --screenshot FILE   write the last frame as a PNG at exit\n"
+        "  --record FILE       write the round's touches to FILE when it ends\n"
+        "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"
         "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
         "  --log-level L       info, warning or error (default info)\n"

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string scene;       // scene to start instead of the first in the build list
     std::string level;       // level to play straight away
     std::string screenshot;  // PNG written from the last frame at exit
+    std::string record;      // the round's touches are written here when it ends
+    std::string playback;    // a touch recording replayed into the round
     std::string dataDir;
     std::string saveDir;
     LogLevel logLevel = LogLevel::Info;
