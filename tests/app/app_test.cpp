@@ -108,6 +108,16 @@ TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     ASSERT_FALSE(line.empty()) << first.output;
     EXPECT_NE(line.find(R"("endReason":"TIME_UP")"), std::string::npos) << line;
     EXPECT_EQ(line.find(R"("trainsSpawned":0)"), std::string::npos) << "trains were released: " << line;
+    // The round's score, its deliveries per destination and its cargo follow the train counts, in order.
+    const std::size_t score = line.find(R"(,"score":)");
+    const std::size_t deliveries = line.find(R"(,"deliveries":{)");
+    const std::size_t cargo = line.find(R"(,"cargo":{)");
+    const std::size_t postGame = line.find(R"(,"postGame":[)");
+    EXPECT_LT(line.find(R"("trainsCrashed":)"), score) << line;
+    EXPECT_LT(score, deliveries) << line;
+    EXPECT_LT(deliveries, cargo) << line;
+    EXPECT_LT(cargo, postGame) << line;
+    EXPECT_NE(postGame, std::string::npos) << line;
     EXPECT_EQ(line, SummaryLine(again.output));
 }
 
