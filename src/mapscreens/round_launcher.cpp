@@ -1,0 +1,109 @@
+#include "mapscreens/round_launcher.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/loading_bar_display.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
+#include "round/cargo_manager.h"
+#include "round/level_controller.h"
+#include "round/level_data.h"
+#include "worldmap/city_location.h"
+
+namespace sy {
+namespace {
+
+/// The cargo a city's trains carry: the cargo manager's default kind.
+Cargo DefaultCargo() {
+    if (const CargoManager* manager = CargoManager::instance();
+        manager && manager->GetDefaultCargo().IsValid())
+        return manager->GetDefaultCargo();
+    return cargo::Make("CARGO_COAL");
+}
+
+}  // namespace
+
+void RoundLauncher::PrepareRound(const std::string& city) {
+    if (const std::optional<Round> round = RoundOfCity(city)) Prepare(*round);
+}
+
+bool RoundLauncher::Prepare(const Round& round) {
+    if (!round.city || !round.level) {
+        engine::Log::Error("Cannot launch a round without a city and a level");
+        return false;
+    }
+    LevelLaunchConfig config;
+    config.SetLocation(round.city);
+    if (config.GetLevelData() != round.level) config.OverrideLevelData(round.level);
+    config.AssignCargo(DefaultCargo());
+    LevelController::SetStaticLaunchConfiguration(config);
+    engine::Log::Info("Next round: {0}", config.ToString());
+    return true;
+}
+
+std::optional<RoundLauncher::Round> RoundLauncher::RoundOfCity(const std::string& name) {
+    std::shared_ptr<CityLocation> city = CityLocation::LoadCity(name);
+    if (!city) return std::nullopt;
+    std::shared_ptr<const LevelData> level = city->activeLevelData();
+    if (!level) {
+        engine::Log::Error("City {0} has no level to play", name);
+        return std::nullopt;
+    }
+    return Round{city, level};
+}
+
+std::optional<RoundLauncher::Round> RoundLauncher::RoundAfter(const CityLocation& city,
+                                                              const LevelData& level) {
+    const int index = city.LevelIndexOf(level);
+    if (index >= 0 && index < city.MaxLevel()) {
+        std::shared_ptr<const CityLocation> same = CityLocation::LoadCity(city.name());
+        if (std::shared_ptr<const LevelData> next = city.GetLevelLevelData(index + 1); same && next)
+            return Round{same, next};
+    }
+    const std::vector<std::string> names = CityNames();
+    if (names.empty()) return std::nullopt;
+    auto at = std::find(names.begin(), names.end(), city.name());
+    const std::string nextCity = (at == names.end() || at + 1 == names.end()) ? names.front() : *(at + 1);
+    std::shared_ptr<CityLocation> next = CityLocation::LoadCity(nextCity);
+    if (!next) return std::nullopt;
+    std::shared_ptr<const LevelData> first = next->GetLevelLevelData(0);
+    if (!first) return std::nullopt;
+    return Round{next, first};
+}
+
+std::vector<std::string> RoundLauncher::CityNames() {
+    std::vector<std::string> names;
+    std::string starting;
+    std::error_code ec;
+    const std::filesystem::path folder = engine::Resources::Root() / CityLocation::FOLDER;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (!engine::Resources::Exists(CityLocation::FOLDER + name)) continue;
+        std::shared_ptr<CityLocation> city = CityLocation::LoadCity(name);
+        if (city && city->isStartingCity) {
+            starting = name;
+            break;
+        }
+    }
+    if (!starting.empty()) {
+        names.erase(std::find(names.begin(), names.end(), starting));
+        names.insert(names.begin(), starting);
+    }
+    return names;
+}
+
+std::string RoundLauncher::StartingCity() {
+    const std::vector<std::string> names = CityNames();
+    return names.empty() ? std::string() : names.front();
+}
+
+void RoundLauncher::LoadGame() {
+    LoadingBarDisplay::LoadScene(Scenes::Game);
+}
+
+}  // namespace sy

@@ -1,0 +1,47 @@
+#pragma once
+// RoundLauncher: starts the rounds of the cities while no world map stands in front of them. It fills the
+// static launch configuration with a city, the level it plays and the city's cargo, and loads the Game
+// scene through the loading scene. After a round, the next one is the city's next level; after a city's
+// last level, the first level of the next city (cities in name order, the starting city first).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/boot_first_start_state.h"
+
+namespace sy {
+
+class CityLocation;
+class LevelData;
+
+class RoundLauncher : public IRoundLaunch {
+  public:
+    /// A city and the level of it a round plays.
+    struct Round {
+        std::shared_ptr<const CityLocation> city;
+        std::shared_ptr<const LevelData> level;
+    };
+
+    /// The boot's launch: the city's round at the level the player has reached there.
+    void PrepareRound(const std::string& city) override;
+
+    /// Makes `round` the next round's launch configuration; false (logged) when it has no city or level.
+    static bool Prepare(const Round& round);
+    /// The round the player plays next in `city`: the level reached there; nullopt (logged) for an unknown
+    /// city.
+    static std::optional<Round> RoundOfCity(const std::string& city);
+    /// The round after `level` of `city`: its next level, else the next city's first level (wrapping to
+    /// the first city).
+    static std::optional<Round> RoundAfter(const CityLocation& city, const LevelData& level);
+
+    /// The cities under data/cities/ by name: the starting city first, then the others in name order.
+    static std::vector<std::string> CityNames();
+    /// The first of CityNames(); empty when there are no cities.
+    static std::string StartingCity();
+
+    /// Loads the Game scene (through the loading scene); its round is built once it has loaded.
+    static void LoadGame();
+};
+
+}  // namespace sy

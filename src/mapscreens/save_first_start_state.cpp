@@ -1,0 +1,36 @@
+#include "mapscreens/save_first_start_state.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "mapscreens/round_launcher.h"
+#include "playerdata/player_progression.h"
+
+namespace sy {
+
+bool SaveFirstStartState::IsPlayerProgressionReady() const {
+    return PlayerProgression::IsLoaded();
+}
+
+bool SaveFirstStartState::HasPlayedARound() const {
+    if (!PlayerProgression::IsLoaded()) return false;
+    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    if (!save) return false;
+    return std::any_of(save->levelProgress.begin(), save->levelProgress.end(),
+                       [](const auto& entry) { return entry.second.roundsPlayed > 0; });
+}
+
+std::string SaveFirstStartState::LookupCityFromName(std::string_view name) const {
+    const auto same = [name](const std::string& city) {
+        return city.size() == name.size() &&
+               std::equal(city.begin(), city.end(), name.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const std::string& city : RoundLauncher::CityNames())
+        if (same(city)) return city;
+    return {};
+}
+
+}  // namespace sy

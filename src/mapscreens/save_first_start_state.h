@@ -1,0 +1,25 @@
+#pragma once
+// SaveFirstStartState: what the boot's first-start check asks, answered from the save while there are no
+// objectives, shop or tutorials yet: no objective is ever active, nothing was bought, no city has a
+// first-connection tutorial, and a round was played once any city's record counts one.
+#include "core/boot_first_start_state.h"
+
+namespace sy {
+
+class SaveFirstStartState : public IFirstStartState {
+  public:
+    bool IsObjectiveSystemInitialised() const override { return true; }
+    void CheckForNewObjectives() override {}
+    std::string FirstActiveObjectiveHomeCity() const override { return {}; }
+
+    bool IsPlayerProgressionReady() const override;
+    int GachaPurchaseCount() const override { return 0; }
+    bool CanAffordGachaPurchase() const override { return false; }
+    bool HasPlayedARound() const override;
+
+    std::string LookupCityFromName(std::string_view name) const override;
+    bool HasFirstConnectionTutorialBeenCompleted(const std::string&) const override { return false; }
+    void MarkFirstConnectionTutorialAsFinished(const std::string&) override {}
+};
+
+}  // namespace sy

@@ -1,0 +1,93 @@
+// Which round follows which while no world map is there: a city's levels in order, then the next city's
+// first level, the starting city first and wrapping round; the launch configuration a round gets; and the
+// first-start answers read from the save.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "mapscreens/round_launcher.h"
+#include "mapscreens/save_first_start_state.h"
+#include "playerdata/player_progression.h"
+#include "round/level_controller.h"
+#include "round/level_data.h"
+#include "support/engine_fixture.h"
+#include "worldmap/city_location.h"
+
+namespace {
+
+using sy::RoundLauncher;
+
+class RoundLauncherTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const char* level : {"z1", "z2", "a1", "m1", "m2"})
+            data().Write(std::string("round/levels/") + level + ".json", R"({"type": "LevelData"})");
+        data().Write("cities/Zeebrugge.json", R"({"type": "CityLocation",
+            "levelDataPerScoreMilestone": ["round/levels/z1", "round/levels/z2"]})");
+        data().Write("cities/Antwerp.json", R"({"type": "CityLocation",
+            "levelDataPerScoreMilestone": ["round/levels/a1"]})");
+        data().Write("cities/Mons.json", R"({"type": "CityLocation", "isStartingCity": true,
+            "levelDataPerScoreMilestone": ["round/levels/m1", "round/levels/m2"]})");
+    }
+    void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        EngineTest::TearDown();
+    }
+    /// "City/level" of the round after `city`'s level `index`.
+    std::string After(const std::string& city, int index) {
+        auto c = sy::CityLocation::LoadCity(city);
+        auto level = c->GetLevelLevelData(index);
+        auto next = RoundLauncher::RoundAfter(*c, *level);
+        if (!next) return "none";
+        return next->city->name() + "/" + std::to_string(next->city->LevelIndexOf(*next->level));
+    }
+};
+
+TEST_F(RoundLauncherTest, CitiesComeStartingCityFirstThenByName) {
+    EXPECT_EQ(RoundLauncher::CityNames(), (std::vector<std::string>{"Mons", "Antwerp", "Zeebrugge"}));
+    EXPECT_EQ(RoundLauncher::StartingCity(), "Mons");
+}
+
+TEST_F(RoundLauncherTest, NextRoundIsTheCitysNextLevelThenTheNextCityWrappingRound) {
+    EXPECT_EQ(After("Mons", 0), "Mons/1");
+    EXPECT_EQ(After("Mons", 1), "Antwerp/0");
+    EXPECT_EQ(After("Antwerp", 0), "Zeebrugge/0");
+    EXPECT_EQ(After("Zeebrugge", 1), "Mons/0");
+}
+
+TEST_F(RoundLauncherTest, PreparedRoundIsTheStaticLaunchConfigurationWithCargo) {
+    auto round = RoundLauncher::RoundOfCity("Mons");
+    ASSERT_TRUE(round.has_value());
+    auto next = RoundLauncher::RoundAfter(*round->city, *round->level);
+    ASSERT_TRUE(RoundLauncher::Prepare(*next));
+    const sy::LevelLaunchConfig& config = sy::LevelController::StaticLaunchConfiguration();
+    EXPECT_EQ(config.CityLocation()->name(), "Mons");
+    EXPECT_EQ(config.GetLevelData(), next->level);
+    EXPECT_TRUE(config.didOverrideLevelData());
+    EXPECT_TRUE(config.deliveringCargo.has_value());
+}
+
+TEST_F(RoundLauncherTest, UnknownCityOrMissingLevelLaunchesNothing) {
+    EXPECT_FALSE(RoundLauncher::RoundOfCity("Atlantis").has_value());
+    EXPECT_FALSE(RoundLauncher::Prepare({}));
+    EXPECT_FALSE(sy::LevelController::HasStaticLaunchConfiguration());
+}
+
+TEST_F(RoundLauncherTest, FirstStartAnswersComeFromTheSave) {
+    sy::SaveFirstStartState state;
+    EXPECT_FALSE(state.IsPlayerProgressionReady());
+    EXPECT_EQ(state.LookupCityFromName("mONS"), "Mons");
+    EXPECT_EQ(state.LookupCityFromName("Lille"), "");
+
+    engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
+    eng().Frame(1.0 / 60.0);
+    ASSERT_TRUE(state.IsPlayerProgressionReady());
+    EXPECT_FALSE(state.HasPlayedARound());
+    sy::PlayerProgression::instance()->activePlayerData()->levelProgress["Mons"].roundsPlayed = 1;
+    EXPECT_TRUE(state.HasPlayedARound());
+}
+
+}  // namespace
