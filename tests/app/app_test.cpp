@@ -122,3 +122,21 @@ TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(App, HeadlessRoundPlayedBackFromARecordingPrintsTheSameSummary) {
+    testing_support::TempDir a, b;
+    const std::string fixtures = SWITCHYARD_SOURCE_DIR "/tests/round/fixtures/";
+    const std::string args = "--headless --level " + fixtures + "input_tracks.json --seconds 60 --seed 1 --playback " +
+                             fixtures + "input_drag_recording.json --save-dir ";
+    const RunResult first = RunGame(args + a.path().string());
+    const RunResult again = RunGame(args + b.path().string());
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    const std::string line = SummaryLine(first.output);
+    ASSERT_FALSE(line.empty()) << first.output;
+    EXPECT_EQ(first.output.find("plays without the touch recording"), std::string::npos) << first.output;
+    EXPECT_EQ(line, SummaryLine(again.output));
+}
+
+}  // namespace
