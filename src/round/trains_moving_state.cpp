@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "round/state_action.h"
+#include "trains/components/train_prevent_stopping_when_no_valid_path.h"
 #include "trains/trains_moving_events.h"
 
 namespace sy {
@@ -31,6 +32,8 @@ bool TrainsMovingState::Connect() {
         GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventLateUpdate,
                                            StateAction(&TrainsMovingState::RelayLateUpdate));
     }
+    GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
+                                       StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
     stateChanged.emplace(GameStateManager::OnGameStateChanged.Subscribe(
         [](GameState previous, GameState next) { HandleOnGameStateChanged(previous, next); }));
     connected = true;
@@ -44,6 +47,8 @@ void TrainsMovingState::Disconnect() {
         GameStateManager::UnsubscribeFromEvent(s, EventToSubscribe::EventLateUpdate,
                                                StateAction(&TrainsMovingState::RelayLateUpdate));
     }
+    GameStateManager::UnsubscribeFromEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
+                                           StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
     stateChanged.reset();
     connected = false;
 }
@@ -65,6 +70,10 @@ void TrainsMovingState::RelayUpdate() {
 
 void TrainsMovingState::RelayLateUpdate() {
     TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+}
+
+void TrainsMovingState::RelayTutorialPausedUpdate() {
+    TrainPreventStoppingWhenNoValidPath::OnTutorialPausedUpdate.Invoke();
 }
 
 }  // namespace sy

@@ -5,6 +5,9 @@
 // all under a pause, a paused tutorial or a post-game state. It also tells listeners when the round
 // enters or leaves the moving states; a change between two moving states tells nothing.
 //
+// The held tutorial state's update is relayed too, for the trains that must keep checking their path while
+// a tutorial holds the round.
+//
 // The relays live between Connect and Disconnect (the level controller holds them while it lives); trains
 // join and leave TrainsMovingEvents on their own, so a relay with no train listening raises nothing.
 #include <array>
@@ -35,6 +38,7 @@ class TrainsMovingState {
   private:
     static void RelayUpdate();
     static void RelayLateUpdate();
+    static void RelayTutorialPausedUpdate();
 };
 
 }  // namespace sy

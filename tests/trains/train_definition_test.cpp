@@ -37,16 +37,6 @@ class TestCarriageSet : public engine::DataAsset, public sy::ICarriageSet {
 };
 SY_REGISTER_DATA_ASSET(TestCarriageSet);
 
-// The guard the tutorial asks for; the real one takes over once it is registered.
-class StandInStopGuard : public sy::TrainComponent {
-  protected:
-    void AttachedToTrain(sy::ITrainHost&, const std::shared_ptr<sy::TrainComponentData>&) override {}
-    void CleanUp() override {}
-};
-[[maybe_unused]] const bool kGuardRegistered =
-    sy::TrainComponentTypes::Find("TrainPreventStoppingWhenNoValidPath") ||
-    sy::TrainComponentTypes::Register<StandInStopGuard>("TrainPreventStoppingWhenNoValidPath");
-
 class TrainDefinitionTest : public testing_support::EngineTest {
   protected:
     std::shared_ptr<TrainDefinition> Load(const std::string& json) {

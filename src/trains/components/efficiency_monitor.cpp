@@ -3,10 +3,55 @@
 #include <algorithm>
 
 #include "engine/time/time.h"
+#include "track/track_gate.h"
+#include "trains/components/train_engine.h"
+#include "trains/data/component_misc_data.h"
+#include "trains/game_pace_source.h"
+#include "trains/train.h"
+#include "trains/train_component_types.h"
+#include "trains/train_definition.h"
 
 namespace sy {
 
+SY_REGISTER_TRAIN_COMPONENT(TrainEfficiencyMonitor);
+
 namespace {
+
+IEfficiencyTuningSource* currentTuningSource = nullptr;
+
+/// A live train as the monitor reads it.
+class HostEfficiencyTrain : public IEfficiencyMonitorTrain {
+  public:
+    explicit HostEfficiencyTrain(ITrainHost& host)
+        : host_(host), owner_(dynamic_cast<Train*>(&host.trainBehaviour())) {}
+
+    bool IsEngineOn() const override { return host_.engine() && host_.engine()->engineOn; }
+    float CurrentSpeed() const override { return host_.engine() ? host_.engine()->currentTrainSpeed : 0.0f; }
+    float MaxSpeed() const override { return host_.engine() ? host_.engine()->GetMaxSpeed() : 0.0f; }
+    float PaceTimeScale() const override {
+        const IGamePace* pace = IGamePace::Current();
+        const float dt = engine::Time::deltaTime();
+        // The paced frame time is the frame time times the pace, so their ratio is the pace.
+        if (!pace || dt <= 0.0f) return 1.0f;
+        return pace->deltaTime() / dt;
+    }
+    float DistanceToBestExit() const override {
+        if (!owner_ || !owner_->GetBestTargetExit()) return 0.0f;
+        return glm::distance(owner_->GetPosition(), owner_->GetBestTargetExit()->Position());
+    }
+    int WeightOfTrainEfficiency() const override {
+        return owner_ && owner_->definition ? owner_->definition->weightOfTrainEfficiency : 0;
+    }
+    EfficiencyMonitorTuning EfficiencyTuning() const override {
+        const IEfficiencyTuningSource* source = IEfficiencyTuningSource::Current();
+        return source ? source->EfficiencyTuning() : EfficiencyMonitorTuning{};
+    }
+    Train* owner() const { return owner_; }
+
+  private:
+    ITrainHost& host_;
+    Train* owner_;
+};
 
 float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
@@ -17,6 +62,33 @@ float Lerp(float a, float b, float t) {
 }
 
 }  // namespace
+
+IEfficiencyTuningSource* IEfficiencyTuningSource::Current() {
+    return currentTuningSource;
+}
+
+void IEfficiencyTuningSource::SetCurrent(IEfficiencyTuningSource* source) {
+    currentTuningSource = source;
+}
+
+TrainEfficiencyMonitor::~TrainEfficiencyMonitor() {
+    CommitEfficiency();
+}
+
+void TrainEfficiencyMonitor::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& d) {
+    data = std::dynamic_pointer_cast<ComponentEfficiencyMonitorData>(d);
+    auto view = std::make_unique<HostEfficiencyTrain>(host);
+    if (Train* owner = view->owner()) {
+        locomotiveEntry_ = Train::OnTrainBeganEntry.Subscribe([this, owner](Train& t) {
+            if (&t != owner) return;
+            HandleLocomotiveBeginEntry();
+            locomotiveEntry_.Reset();
+        });
+    }
+    hostView_ = std::move(view);
+    postInitialise_ = host.OnPostInitialise().Subscribe([this] { HandleTrainOnPostInitialise(); });
+    Attach(*hostView_);
+}
 
 void TrainEfficiencyMonitor::Attach(IEfficiencyMonitorTrain& train) {
     train_ = &train;
@@ -56,6 +128,8 @@ void TrainEfficiencyMonitor::TrainUpdate(float dt) {
 
 void TrainEfficiencyMonitor::CleanUp() {
     CommitEfficiency();
+    postInitialise_.Reset();
+    locomotiveEntry_.Reset();
 }
 
 void TrainEfficiencyMonitor::CommitEfficiency() {

@@ -4,13 +4,17 @@
 // stood still. The round's difficulty hears the monitor start and finish through the static events and reads
 // the ratings when the train scores or crashes.
 //
-// The train drives it: Attach when the component is attached, HandleTrainOnPostInitialise when the train
-// stands on its track, HandleLocomotiveBeginEntry when the locomotive begins to enter (the measurement
-// restarts there, so the approach does not count), TrainUpdate in every moving-state update and CleanUp when
-// the component is removed or the train destroyed.
+// As a train component it follows its train: the measurement starts when the train stands on its track
+// and again when the locomotive begins to enter (so the approach does not count), it counts in every
+// moving-state update, and it commits when the component is removed or the train destroyed. The same
+// steps can be driven by hand (Attach, HandleTrainOnPostInitialise, HandleLocomotiveBeginEntry, TrainUpdate,
+// CleanUp) over any IEfficiencyMonitorTrain.
+#include <memory>
+
 #include "core/ranges.h"
 #include "engine/event/event.h"
 #include "trains/components/efficiency_monitor_rating.h"
+#include "trains/train_component.h"
 
 namespace sy {
 
@@ -43,7 +47,21 @@ class IEfficiencyMonitorTrain {
     virtual EfficiencyMonitorTuning EfficiencyTuning() const = 0;
 };
 
-class TrainEfficiencyMonitor {
+/// Where a train's monitor finds the round's tuning; the round registers it while it runs. Without it the
+/// tuning's defaults apply.
+class IEfficiencyTuningSource {
+  public:
+    virtual ~IEfficiencyTuningSource() = default;
+    virtual EfficiencyMonitorTuning EfficiencyTuning() const = 0;
+
+    static IEfficiencyTuningSource* Current();
+    /// Registers `source` (null to clear).
+    static void SetCurrent(IEfficiencyTuningSource* source);
+};
+
+class ComponentEfficiencyMonitorData;
+
+class TrainEfficiencyMonitor : public TrainComponentUpdate {
   public:
     /// A train at or below this speed counts as stopped.
     static constexpr float STOPPED_SPEED = 0.01f;
@@ -54,7 +72,7 @@ class TrainEfficiencyMonitor {
 
     TrainEfficiencyMonitor() = default;
     /// Commits when it goes without a clean-up, so no listener keeps a monitor that is gone.
-    ~TrainEfficiencyMonitor() { CommitEfficiency(); }
+    ~TrainEfficiencyMonitor() override;
     TrainEfficiencyMonitor(const TrainEfficiencyMonitor&) = delete;
     TrainEfficiencyMonitor& operator=(const TrainEfficiencyMonitor&) = delete;
 
@@ -65,11 +83,11 @@ class TrainEfficiencyMonitor {
     /// Starts the measurement again, the first time only.
     void HandleLocomotiveBeginEntry();
     /// Adds the engine's frame time to the time stopped or moving, then recomputes the time to the exit.
-    void TrainUpdate();
+    void TrainUpdate() override;
     void TrainUpdate(float dt);
-    void TrainLateUpdate() {}
-    /// Commits.
-    void CleanUp();
+    void TrainLateUpdate() override {}
+    /// Commits and leaves the train's events.
+    void CleanUp() override;
     /// Raises the finished event, once.
     void CommitEfficiency();
 
@@ -89,7 +107,10 @@ class TrainEfficiencyMonitor {
     /// speed or the pace stopped) the last time computed stands, as the distance over 0 would be infinite.
     float CalcTimeToExit() const;
 
-    IEfficiencyMonitorTrain* train() const { return train_; }
+    /// What it rates (the train it is attached to, or the one given to Attach).
+    IEfficiencyMonitorTrain* ratedTrain() const { return train_; }
+    /// Its data when attached as a component (its importance is not read).
+    std::shared_ptr<ComponentEfficiencyMonitorData> data;
 
     /// Seconds moving and stopped since the measurement started.
     float timeTaken = 0.0f;
@@ -101,12 +122,18 @@ class TrainEfficiencyMonitor {
     bool committed = false;
     int weightOfTrainEfficiency = 0;
 
+  protected:
+    void AttachedToTrain(ITrainHost& train, const std::shared_ptr<TrainComponentData>& data) override;
+
   private:
     void StartMeasurement();
     EfficiencyMonitorTuning Tuning() const;
 
     IEfficiencyMonitorTrain* train_ = nullptr;
     bool waitingForEntry_ = true;
+    std::unique_ptr<IEfficiencyMonitorTrain> hostView_;  // the attached train, seen as the monitor needs it
+    engine::Subscription postInitialise_;
+    engine::Subscription locomotiveEntry_;
 };
 
 }  // namespace sy
