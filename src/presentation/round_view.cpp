@@ -143,7 +143,7 @@ void RoundView::LateUpdate() {
     }
     if (LevelWorld* world = world_.Get()) {
         for (Track* track : world->Tracks())
-            if (!track->gameObject().GetComponent<engine::MeshRenderer>()) DressTrack(*track);
+            if (!dressedTracks_.count(Key(track->id()))) DressTrack(*track);
     }
     for (TrackConnection* c : engine::FindObjectsOfType<TrackConnection>())
         DressConnection(*c);
@@ -186,6 +186,7 @@ void RoundView::ShowLevel(LevelWorld& world) {
 }
 
 void RoundView::DressTrack(Track& track) {
+    dressedTracks_.insert(Key(track.id()));
     TrackMeshes::DressTrack(track);
     // A selected track shows the colour of the exit the train would head for.
     const std::shared_ptr<const TrackColours> colours = Colours();
@@ -229,10 +230,13 @@ void RoundView::DressConnection(TrackConnection& connection) {
         if (!mesh) continue;
         engine::GameObject& go = mesh->gameObject();
         if (!mesh->segmentMesh()) mesh->SetSegmentMesh(TrackMeshes::Segment());
-        if (!go.GetComponent<engine::MeshFilter>())
-            go.AddComponent<engine::MeshFilter>().SetMesh(mesh->mesh());
-        if (!go.GetComponent<engine::MeshRenderer>())
-            go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(connectionMaterial_);
+        // A template may bring its renderer and filter without a mesh or material of their own.
+        auto* filter = go.GetComponent<engine::MeshFilter>();
+        if (!filter) filter = &go.AddComponent<engine::MeshFilter>();
+        if (!filter->mesh()) filter->SetMesh(mesh->mesh());
+        auto* renderer = go.GetComponent<engine::MeshRenderer>();
+        if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
+        if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(connectionMaterial_);
     }
 }
 

@@ -61,6 +61,7 @@ class RoundView : public engine::Behaviour {
 
     engine::Ref<LevelWorld> world_;
     // By object id (index and generation in one key).
+    std::unordered_set<std::uint64_t> dressedTracks_;
     std::unordered_set<std::uint64_t> dressedConnections_;
     std::unordered_map<std::uint64_t, engine::Color> carriageColours_;
     std::shared_ptr<engine::Material> connectionMaterial_;

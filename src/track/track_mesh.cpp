@@ -112,18 +112,23 @@ void TrackMeshes::DressTrack(Track& track) {
     engine::GameObject& go = track.gameObject();
     engine::SplineMesh* splineMesh = go.GetComponent<engine::SplineMesh>();
     if (!splineMesh) return;
-    if (!go.GetComponent<engine::MeshRenderer>()) {
+    // Only what the level left unset is filled in, so authored meshes and materials win.
+    if (!splineMesh->segmentMesh()) {
         splineMesh->SetSegmentMesh(Segment());
+        if (!track.startCapMesh) track.startCapMesh = StartCap();
+        if (!track.endCapMesh) track.endCapMesh = EndCap();
         // A cap a connection has hidden stays hidden; the track puts back the one it recorded.
-        if (track.startCapHideCount() == 0) splineMesh->SetStartCapMesh(StartCap());
-        if (track.endCapHideCount() == 0) splineMesh->SetEndCapMesh(EndCap());
-        track.startCapMesh = StartCap();
-        track.endCapMesh = EndCap();
-        go.AddComponent<engine::MeshFilter>().SetMesh(splineMesh->mesh());
-        auto& renderer = go.AddComponent<engine::MeshRenderer>();
-        renderer.SetSharedMaterial(MakeMaterial(track.colour));
-        if (!track.normalMat) track.normalMat = renderer.sharedMaterial();
+        if (track.startCapHideCount() == 0) splineMesh->SetStartCapMesh(track.startCapMesh);
+        if (track.endCapHideCount() == 0) splineMesh->SetEndCapMesh(track.endCapMesh);
     }
+    auto* filter = go.GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &go.AddComponent<engine::MeshFilter>();
+    if (!filter->mesh()) filter->SetMesh(splineMesh->mesh());
+    auto* renderer = go.GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
+    if (!renderer->sharedMaterial())
+        renderer->SetSharedMaterial(track.normalMat ? track.normalMat : MakeMaterial(track.colour));
+    if (!track.normalMat) track.normalMat = renderer->sharedMaterial();
     track.UpdateSplineAndMesh();
     splineMesh->Rebuild();
 }

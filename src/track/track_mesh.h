@@ -47,7 +47,7 @@ class TrackMeshes {
     /// A lit-free material showing the meshes' own colours tinted by `colour`.
     static std::shared_ptr<engine::Material> MakeMaterial(const engine::Color& colour);
 
-    /// Gives the track its rail meshes and a renderer (once; a second call only lays out the span again).
+    /// Gives the track the rail meshes, renderer and material it lacks, then lays out its drawn span.
     static void DressTrack(Track& track);
 };
 
