@@ -19,7 +19,7 @@ SY_REGISTER_COMPONENT(CarriageModel);
 namespace {
 const engine::Color kBody = engine::Color::White();
 const engine::Color kGear{0.12f, 0.12f, 0.13f, 1.0f};
-const engine::Color kTrim{0.55f, 0.55f, 0.58f, 1.0f};
+const engine::Color kTrim{0.85f, 0.85f, 0.87f, 1.0f};
 }  // namespace
 
 CarriageModel::CarriageModel(const CarriageModel& other)
