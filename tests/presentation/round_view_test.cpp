@@ -103,6 +103,14 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     for (const auto& pair : colours->trackParticleColors)
         trainPixels += CountShaded(picture, pair.Component());
     EXPECT_GT(trainPixels, 60) << "trains in their destination colours";
+    // Every exit of the level has its sign in its destination's own colour.
+    for (const char* label : {"1", "2", "3", "4", "5", "6", "7"}) {
+        const engine::Color c = colours->GetDirectionColorForObject(sy::Destination(label));
+        EXPECT_GT(CountNear(picture, static_cast<int>(c.r * 255.0f + 0.5f),
+                            static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f), 3),
+                  300)
+            << "the sign of exit " << label;
+    }
 }
 
 }  // namespace
