@@ -1,15 +1,18 @@
 // What the round's trains read of the round while it runs: the tuning of their efficiency ratings (the
-// active spawn data's ranges and stopped weight, the level's override length) and their exit watchers'
-// lock times, loop and overshoot. Read when a train asks, as the spawn data and difficulty change during a
-// round.
+// active spawn data's ranges and stopped weight, the level's override length), their exit watchers' lock
+// times, loop and overshoot, and the switch of their collision warnings. Read when a train asks, as the
+// spawn data and difficulty change during a round.
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "round/collision_warning.h"
 #include "round/level_controller.h"
 #include "round/level_data.h"
 #include "round/round_assembly.h"
 #include "round/spawn_data.h"
 #include "trains/components/efficiency_monitor.h"
 #include "trains/components/train_gate_watcher.h"
+#include "trains/components/train_protection.h"
+#include "trains/train_host.h"
 
 namespace sy {
 namespace {
@@ -19,10 +22,21 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     void Awake() override {
         IEfficiencyTuningSource::SetCurrent(this);
         IGateWatcherRound::SetCurrent(this);
+        TrainInvincibility::switchWarningSystem = [](ITrainHost& train, bool enabled) {
+            TrainCollisionListener* listener = train.GetTrainComponent<TrainCollisionListener>();
+            if (!listener) return false;
+            if (enabled) {
+                listener->EnableWarningSystem();
+            } else {
+                listener->DisableWarningSystem();
+            }
+            return true;
+        };
     }
     void OnDestroy() override {
         if (IEfficiencyTuningSource::Current() == this) IEfficiencyTuningSource::SetCurrent(nullptr);
         if (IGateWatcherRound::Current() == this) IGateWatcherRound::SetCurrent(nullptr);
+        TrainInvincibility::switchWarningSystem = nullptr;
     }
 
     EfficiencyMonitorTuning EfficiencyTuning() const override {
