@@ -75,7 +75,16 @@ Carriage* DestinationCarriagePrefabSets::LoadCarriageTemplate(const std::string&
         engine::Log::Error("Carriage template '{0}' could not be loaded", path);
         return nullptr;
     }
-    engine::GameObject& go = engine::Instantiate(*prefab, &TemplateHolder());
+    // A template that names an unknown component (or a bad field) is the author's mistake: the carriage
+    // is left out, the game goes on.
+    engine::GameObject* made = nullptr;
+    try {
+        made = &engine::Instantiate(*prefab, &TemplateHolder());
+    } catch (const engine::AssetError& e) {
+        engine::Log::Error("Carriage template '{0}' could not be made: {1}", path, e.what());
+        return nullptr;
+    }
+    engine::GameObject& go = *made;
     Carriage* c = go.GetComponent<Carriage>();
     if (!c) {
         engine::Log::Error("Carriage template '{0}' has no Carriage component; it is not used", path);

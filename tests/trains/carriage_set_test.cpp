@@ -66,14 +66,23 @@ TEST_F(CarriageSetTest, AnUnknownSkinFallsBackToTheDefault) {
     EXPECT_TRUE(set.GetCarriage(Destination("1"))->isLocomotive);
 }
 
-TEST_F(CarriageSetTest, AMissingTemplateIsLoggedAndGivesNoCarriage) {
-    DestinationCarriagePrefabSets set;
-    set.carriageDestinationData.resize(1);
-    set.carriageDestinationData[0].carriages.push_back({Destination("1"), "trains/carriages/nowhere"});
-    engine::LogCapture log;
-    set.LoadCarriagesForLevel(0, {Destination("1")});
-    EXPECT_EQ(set.GetCarriage(Destination("1")), nullptr);
-    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+TEST_F(CarriageSetTest, AMissingOrBrokenTemplateIsLoggedAndGivesNoCarriage) {
+    // A template naming a component nobody registered must not take the round down with it.
+    engine::Resources::Add("trains/carriages/broken",
+                           engine::Resources::ParseAsset(
+                               R"({"type": "Prefab", "object": {"name": "Broken", "components": [
+                                   {"type": "NoSuchCarriagePart"}]}})",
+                               "broken.json"));
+    for (const char* path : {"trains/carriages/nowhere", "trains/carriages/broken"}) {
+        SCOPED_TRACE(path);
+        DestinationCarriagePrefabSets set;
+        set.carriageDestinationData.resize(1);
+        set.carriageDestinationData[0].carriages.push_back({Destination("1"), path});
+        engine::LogCapture log;
+        set.LoadCarriagesForLevel(0, {Destination("1")});
+        EXPECT_EQ(set.GetCarriage(Destination("1")), nullptr);
+        EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+    }
 }
 
 }  // namespace
