@@ -84,7 +84,7 @@ engine::Bounds TrackBounds(const std::vector<Track*>& tracks) {
 }
 
 void EnsureConnectionPool() {
-    if (engine::PoolManager::Find(TrackConnection::SPAWN_POOL_NAME) != nullptr) return;
+    if (engine::PoolManager::TryFind(TrackConnection::SPAWN_POOL_NAME) != nullptr) return;
     engine::GameObject::Create(TrackConnection::SPAWN_POOL_NAME).AddComponent<engine::Pool>();
 }
 

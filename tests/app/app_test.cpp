@@ -24,7 +24,8 @@ RunResult RunGame(const std::string& args, const std::string& env = "") {
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+    while (std::fgets(buf.data(), buf.size(), p))
+        r.output += buf.data();
     const int status = ::pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -35,7 +36,8 @@ std::vector<std::string> LogLines(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
-        if (line.find("OpenGL") != std::string::npos || line.find("Rendering with") != std::string::npos) continue;
+        if (line.find("OpenGL") != std::string::npos || line.find("Rendering with") != std::string::npos)
+            continue;
         lines.push_back(line);
     }
     return lines;
@@ -44,8 +46,8 @@ std::vector<std::string> LogLines(const std::string& output) {
 TEST(App, HelpListsTheFlags) {
     const RunResult r = RunGame("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--headless", "--fixed-dt", "--seed", "--frames", "--seconds", "--scene", "--level",
-                             "--screenshot", "--data", "--save-dir", "--log-level"}) {
+    for (const char* flag : {"--headless", "--fixed-dt", "--seed", "--frames", "--seconds", "--scene",
+                             "--level", "--screenshot", "--data", "--save-dir", "--log-level"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
     }
 }
@@ -80,8 +82,9 @@ TEST(App, OffscreenAndHeadlessGiveTheSameFramesAndLogs) {
 TEST(App, ScreenshotIsWrittenAtExit) {
     testing_support::TempDir dir;
     const auto png = dir.path() / "shot.png";
-    const RunResult r = RunGame("--frames 3 --save-dir " + dir.path().string() + " --screenshot " + png.string(),
-                                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    const RunResult r =
+        RunGame("--frames 3 --save-dir " + dir.path().string() + " --screenshot " + png.string(),
+                "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(png)) << r.output;
 }
@@ -98,7 +101,8 @@ std::string SummaryLine(const std::string& output) {
 
 TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     testing_support::TempDir a, b;
-    const std::string level = SWITCHYARD_SOURCE_DIR "/tests/track/fixtures/five_tracks.json";
+    // A shipped level: every train that keeps to its track reaches an exit, so a round without touches ends.
+    const std::string level = SWITCHYARD_SOURCE_DIR "/data/levels/mons_1.json";
     const RunResult first =
         RunGame("--headless --level " + level + " --seconds 200 --seed 1 --save-dir " + a.path().string());
     const RunResult again =
@@ -128,8 +132,9 @@ namespace {
 TEST(App, HeadlessRoundPlayedBackFromARecordingPrintsTheSameSummary) {
     testing_support::TempDir a, b;
     const std::string fixtures = SWITCHYARD_SOURCE_DIR "/tests/round/fixtures/";
-    const std::string args = "--headless --level " + fixtures + "input_tracks.json --seconds 60 --seed 1 --playback " +
-                             fixtures + "input_drag_recording.json --save-dir ";
+    const std::string args = "--headless --level " + fixtures +
+                             "input_tracks.json --seconds 60 --seed 1 --playback " + fixtures +
+                             "input_drag_recording.json --save-dir ";
     const RunResult first = RunGame(args + a.path().string());
     const RunResult again = RunGame(args + b.path().string());
     EXPECT_EQ(first.exitCode, 0) << first.output;

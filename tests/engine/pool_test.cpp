@@ -233,6 +233,10 @@ TEST_F(PoolTest, MissingPoolIsALoggedErrorNotACrash) {
     LogCapture log;
     EXPECT_EQ(PoolManager::Find("TrackIndicators"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "TrackIndicators"), 1);
+    // Code that makes a missing pool asks quietly first.
+    EXPECT_EQ(PoolManager::TryFind("TrackIndicators"), nullptr);
+    EXPECT_EQ(PoolManager::TryFind("GamePool"), pool);
+    EXPECT_EQ(log.Count(LogLevel::Error, "TrackIndicators"), 1);
 }
 
 TEST_F(PoolTest, PoolIsAuthoredInSceneData) {

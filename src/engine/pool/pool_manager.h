@@ -10,6 +10,8 @@ class PoolManager {
   public:
     /// The pool named `name` (inactive ones too), or nullptr with a logged error when there is none.
     static Pool* Find(std::string_view name);
+    /// The pool named `name`, or nullptr, quietly: for code that makes the pool when it is missing.
+    static Pool* TryFind(std::string_view name);
 };
 
 }  // namespace engine
