@@ -14,6 +14,19 @@
 #include "round/round_assembly.h"
 
 namespace sy {
+
+void RoundLauncher::InstallRoundFlow() {
+    LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>());
+    LoadToGameplayIfWanted::SetRoundLaunch(std::make_shared<RoundLauncher>());
+    // Lives as long as the process: the flow is installed once, at start-up.
+    static engine::Subscription gameLoaded;
+    gameLoaded = LoadingBarDisplay::OnFinishedLoadingScene.Subscribe([](Scenes scene) {
+        if (scene != Scenes::Game || !engine::Application::commandLine().level.empty()) return;
+        if (GameStateManager::instance() || !LevelController::HasStaticLaunchConfiguration()) return;
+        RoundAssembly::Build();
+    });
+}
+
 namespace {
 
 bool RoundFromCommandLine() {
@@ -21,16 +34,7 @@ bool RoundFromCommandLine() {
 }
 
 [[maybe_unused]] const bool kRegisteredSeams =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-        LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>());
-        LoadToGameplayIfWanted::SetRoundLaunch(std::make_shared<RoundLauncher>());
-        static engine::Subscription gameLoaded;
-        gameLoaded = LoadingBarDisplay::OnFinishedLoadingScene.Subscribe([](Scenes scene) {
-            if (scene != Scenes::Game || RoundFromCommandLine()) return;
-            if (GameStateManager::instance() || !LevelController::HasStaticLaunchConfiguration()) return;
-            RoundAssembly::Build();
-        });
-    });
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });
 
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
     "NextRoundAfterScore", RoundAssembly::ROUND_VIEW, [](engine::GameObject& round) {

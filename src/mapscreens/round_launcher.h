@@ -42,6 +42,11 @@ class RoundLauncher : public IRoundLaunch {
 
     /// Loads the Game scene (through the loading scene); its round is built once it has loaded.
     static void LoadGame();
+
+    /// Joins the boot and the scenes: gives the boot's first-start check the save's answers and this
+    /// launcher, and builds the round of a Game scene once it has loaded (unless the command line asked for
+    /// a level, which the headless runner plays). Run at start-up; running it again replaces the first.
+    static void InstallRoundFlow();
 };
 
 }  // namespace sy

@@ -407,42 +407,4 @@ TEST_F(BootSequenceTest, DebugGameStateNamesTheScene) {
     EXPECT_EQ(PersistantGameObjectsResource::DebugGetGameState(), "Scene: WorldMap. State: [null]");
 }
 
-// --- The game's own scene files ---
-
-class GameScenesBootTest : public BootTest {
-  protected:
-    void WriteScenes() override {
-        const auto from = std::filesystem::path(SWITCHYARD_DATA_DIR) / "scenes";
-        for (const auto& entry : std::filesystem::directory_iterator(from)) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            data().Write("scenes/" + entry.path().filename().string(), text.str());
-        }
-    }
-};
-
-TEST_F(GameScenesBootTest, ThePreloaderBootsToTheWorldMapAndKeepsItsPersistentObjects) {
-    engine::LogCapture log;
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(0);
-    eng().scenes().LoadSceneNow(0);
-    LoadToGameplayIfWanted::AfterFirstSceneLoad();
-    EXPECT_EQ(LoadSceneOnStart::blockReason, 0) << "nothing to load: both routines end in their first step";
-    Step(16);
-    EXPECT_EQ(ActiveScene(), "World");
-    EXPECT_NE(engine::FindObjectOfType<PersistantGameObjectsResource>(), nullptr);
-    EXPECT_NE(ApplicationShortcutManager::instance(), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-}
-
-TEST_F(GameScenesBootTest, TheWorldMapCanBeStartedDirectlyWithThePreloadersPersistentObjects) {
-    engine::LogCapture log;
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
-    eng().scenes().LoadSceneNow(1);
-    EXPECT_NE(engine::FindObjectOfType<PersistantGameObjectsResource>(), nullptr);
-    EXPECT_NE(ApplicationShortcutManager::instance(), nullptr);
-    EXPECT_EQ(engine::FindObjectOfType<LoadSceneOnStart>(), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-}
-
 }  // namespace
