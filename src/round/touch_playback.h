@@ -8,11 +8,8 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/render/camera.h"
 #include "round/touch_recording.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace sy {
 
