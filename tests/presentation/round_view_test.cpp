@@ -75,7 +75,8 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     const std::filesystem::path png = artefacts / "round.png";
     std::filesystem::remove(png);
     testing_support::TempDir save;
-    const std::string level = SWITCHYARD_SOURCE_DIR "/tests/track/fixtures/five_tracks.json";
+    const std::string level =
+        SWITCHYARD_SOURCE_DIR "/data/round/levels/mons_1.json";  // the first level a player meets
     const RunResult r =
         RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
                    "/switchyard --level " +
@@ -103,8 +104,9 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     for (const auto& pair : colours->trackParticleColors)
         trainPixels += CountShaded(picture, pair.Component());
     EXPECT_GT(trainPixels, 60) << "trains in their destination colours";
-    // Every exit of the level has its sign in its destination's own colour.
-    for (const char* label : {"1", "2", "3", "4", "5", "6", "7"}) {
+    // Every exit of the level (the first Mons level's lead to 1 and 2) has its sign in its destination's
+    // own colour.
+    for (const char* label : {"1", "2"}) {
         const engine::Color c = colours->GetDirectionColorForObject(sy::Destination(label));
         EXPECT_GT(CountNear(picture, static_cast<int>(c.r * 255.0f + 0.5f),
                             static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f), 3),

@@ -1,5 +1,7 @@
 #include "support/engine_fixture.h"
 
+#include "engine/math/random.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -12,8 +14,8 @@ TempDir::TempDir() {
     static std::atomic<int> counter{0};
     const auto base = std::filesystem::temp_directory_path();
     for (;;) {
-        auto candidate = base / ("switchyard-test-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++));
+        auto candidate =
+            base / ("switchyard-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directory(candidate)) {
             path_ = candidate;
             break;
@@ -35,12 +37,16 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
 }
 
 void EngineTest::SetUp() {
+    // Every test starts from the random state a fresh process has, whichever tests ran before it.
+    engine::Random::InitState(1);
     engine::EngineConfig config;
     config.dataDir = data_.path();
     engine_ = std::make_unique<engine::Engine>(config);
 }
 
-void EngineTest::TearDown() { engine_.reset(); }
+void EngineTest::TearDown() {
+    engine_.reset();
+}
 
 void EngineTest::RestartEngine() {
     engine_.reset();
