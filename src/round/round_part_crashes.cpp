@@ -15,6 +15,7 @@
 #include "trains/components/near_miss_tracker.h"
 #include "trains/components/realtime_crash_cleaner.h"
 #include "trains/crash_lives.h"
+#include "trains/crash_physics.h"
 #include "trains/train_crash_manager.h"
 
 namespace sy {
@@ -22,6 +23,8 @@ namespace {
 
 constexpr const char* CRASH_MANAGER_OBJECT_NAME = "TrainCrashManager";
 constexpr const char* REALTIME_CLEANER_TUNING = "trains/crash/realtime_cleaner";
+constexpr const char* IMPACT_FORCES = "trains/crash/impact_forces";
+constexpr const char* IMPACT_FORCES_CRASH_MODE = "trains/crash/impact_forces_crash_mode";
 
 /// Adds a T to `go` unless the scene already has one (a Game scene may carry its own).
 template <typename T>
@@ -36,6 +39,10 @@ void AddCrashManager(engine::GameObject& round) {
     TrainCrashManager& manager = go.AddComponent<TrainCrashManager>();
     manager.realtimeCrashCleaning =
         engine::Resources::Load<TrainCrashRealtimeCleanerData>(REALTIME_CLEANER_TUNING);
+    // The wreck is blown apart by the impact: harder in rounds that are about crashing.
+    manager.impactExplosionsDefault = engine::Resources::Load<TrainCrashImpactForces>(IMPACT_FORCES);
+    manager.impactExplosionsCrashMode =
+        engine::Resources::Load<TrainCrashImpactForces>(IMPACT_FORCES_CRASH_MODE);
     // Crash scoring waits, switched off, until a crash-objective round enters Game.
     CrashCounting& counting = go.AddComponent<CrashCounting>();
     counting.SetEnabled(false);

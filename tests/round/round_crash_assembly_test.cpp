@@ -190,6 +190,9 @@ TEST_F(RoundCrashAssemblyTest, TheRoundCarriesTheCrashAftermathOnce) {
     ASSERT_NE(manager.crashScoringSystem, nullptr);
     EXPECT_FALSE(manager.IsCrashScoringSystemActive());
     ASSERT_NE(manager.realtimeCrashCleaning, nullptr);
+    // Wrecks are blown apart by the shipped impact forces.
+    EXPECT_NE(manager.impactExplosionsDefault, nullptr);
+    EXPECT_NE(manager.impactExplosionsCrashMode, nullptr);
 
     const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
     EXPECT_EQ(std::count(parts.begin(), parts.end(), "RoundCrashes"), 1);
