@@ -63,7 +63,9 @@ TEST_F(HttpEngineTest, CallbacksRunOnTheMainThreadInAFrame) {
     Http::SetBackend(recorder);
     int calls = 0;
     std::string body;
-    Http::Send(HttpRequest{"GET", "https://example.invalid/title/data"}, [&](const HttpResponse& resp) {
+    HttpRequest request;
+    request.url = "https://example.invalid/title/data";
+    Http::Send(request, [&](const HttpResponse& resp) {
         ++calls;
         body = resp.body;
     });

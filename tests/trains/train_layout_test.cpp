@@ -277,12 +277,12 @@ TEST_F(CarriageTest, IndicesWrapAndTheFrontPointFallsBackToHalfTheLength) {
 TEST_F(CarriageTest, ACrashAfterTheScoreWasCountedGivesUpNoCargo) {
     sy::Train& t = Spawn(Definition(1), *a);
     sy::Carriage& c = *t.Locomotive();
-    c.AddCargo({"coal", 25.0f});
+    c.AddCargo({"coal", 25.0f, {}});
     EXPECT_FLOAT_EQ(c.GetTotalMass(), 125.0f);
     c.CountScore(false);
     EXPECT_TRUE(c.CrashAllCargo().empty());
     sy::Train& other = Spawn(Definition(1), *b);
-    other.Locomotive()->AddCargo({"coal", 25.0f});
+    other.Locomotive()->AddCargo({"coal", 25.0f, {}});
     EXPECT_EQ(other.Locomotive()->CrashAllCargo().size(), 1u);
     EXPECT_TRUE(other.Locomotive()->hasCountedScore);
 }
