@@ -1,7 +1,7 @@
 #pragma once
 // NextRoundAfterScore: until the round screens exist, a round that reaches its score screen stays on it
-// for a moment and then starts the next round (the city's next level). It also moves on from the cargo
-// count screen, which has nothing to count without those screens.
+// for a moment and then starts the next round (the city's next level). It also stands in for the cargo
+// count screen: the round's results are written into the save and the round moves on.
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
 

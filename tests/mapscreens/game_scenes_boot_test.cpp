@@ -9,6 +9,7 @@
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "mapscreens/round_launcher.h"
+#include "playerdata/player_progression.h"
 #include "round/game_state_manager.h"
 #include "round/level_controller.h"
 #include "round/level_data.h"
@@ -65,6 +66,20 @@ TEST_F(GameScenesBootTest, TheWorldSceneStartsTheStartingCitysRound) {
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
     EXPECT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
     EXPECT_NE(engine::FindObjectOfType<sy::PersistantGameObjectsResource>(), nullptr);
+}
+
+TEST_F(GameScenesBootTest, AFinishedRoundIsWrittenToTheSaveAndTheCitysNextLevelFollows) {
+    sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
+    eng().scenes().LoadSceneNow(1);
+    ASSERT_TRUE(StepUntilRound(10.0f));
+    ASSERT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
+    for (int i = 0; i < 8 * 180 && RoundLevel().find("mons_2") == std::string::npos; ++i)
+        Step();
+    EXPECT_NE(RoundLevel().find("mons_2"), std::string::npos) << "still " << RoundLevel();
+    ASSERT_TRUE(sy::PlayerProgression::IsLoaded());
+    const sy::PlayerDataStore& save = *sy::PlayerProgression::instance()->activePlayerData();
+    ASSERT_EQ(save.levelProgress.count("Mons"), 1u);
+    EXPECT_EQ(save.levelProgress.at("Mons").roundsPlayed, 1);
 }
 
 }  // namespace
