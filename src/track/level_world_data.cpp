@@ -155,12 +155,7 @@ void LevelWorldData::Read(const FieldReader& r) {
 }
 
 LevelWorldData LevelWorldData::Parse(const std::string& text, const std::string& file) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw engine::AssetError(file, "", std::string("not valid JSON: ") + e.what());
-    }
+    const nlohmann::json j = engine::ParseJsonText(text, file);
     if (!j.is_object()) throw engine::AssetError(file, "", "expected a JSON object");
     LevelWorldData data;
     data.Read(FieldReader(j, file));

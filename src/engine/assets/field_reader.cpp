@@ -4,6 +4,14 @@
 
 namespace engine {
 
+nlohmann::json ParseJsonText(const std::string& text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file, {}, std::string("not valid JSON: ") + e.what());
+    }
+}
+
 AssetError::AssetError(std::string file, std::string field, const std::string& what)
     : std::runtime_error(field.empty() ? fmt::format("{0}: {1}", file, what)
                                        : fmt::format("{0}: field '{1}': {2}", file, field, what)),

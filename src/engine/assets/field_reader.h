@@ -11,18 +11,21 @@ namespace engine {
 
 /// A malformed asset: "levels/mons_1.json: field 'tracks[2].gates': expected array, got string".
 class AssetError : public std::runtime_error {
-public:
+  public:
     AssetError(std::string file, std::string field, const std::string& what);
     const std::string& file() const { return file_; }
     const std::string& field() const { return field_; }
 
-private:
+  private:
     std::string file_;
     std::string field_;
 };
 
+/// Parses authored JSON text; malformed text is an AssetError naming the file.
+nlohmann::json ParseJsonText(const std::string& text, const std::string& file);
+
 class FieldReader {
-public:
+  public:
     FieldReader(const nlohmann::json& j, std::string file, std::string path = {});
 
     const nlohmann::json& json() const { return *json_; }
@@ -58,7 +61,7 @@ public:
     [[noreturn]] void Fail(std::string_view key, const std::string& what) const;
     std::string FieldPath(std::string_view key) const;
 
-private:
+  private:
     const nlohmann::json& At(std::string_view key) const;
     template <typename T>
     T Convert(const nlohmann::json& v, std::string_view key) const {

@@ -47,15 +47,12 @@ void Resources::SetRoot(std::filesystem::path root) {
     Clear();
 }
 
-const std::filesystem::path& Resources::Root() { return State().root; }
+const std::filesystem::path& Resources::Root() {
+    return State().root;
+}
 
 std::shared_ptr<DataAsset> Resources::ParseAsset(const std::string& text, const std::string& file) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file, {}, std::string("not valid JSON: ") + e.what());
-    }
+    const nlohmann::json j = ParseJsonText(text, file);
     FieldReader r(j, file);
     const std::string type = r.Get<std::string>("type");
     const DataAssetTypes::Entry* entry = DataAssetTypes::Find(type);
