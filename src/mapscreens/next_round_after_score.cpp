@@ -5,7 +5,7 @@
 #include "round/game_state_manager.h"
 #include "round/level_controller.h"
 #include "round/level_data.h"
-#include "round/level_stats.h"
+#include "round/state_post_game.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
@@ -28,13 +28,8 @@ void NextRoundAfterScore::OnDestroy() {
                                            &NextRoundAfterScore::OnScoreScreenEnter);
 }
 
-// Without the count-up screen the round's earnings are tallied and its results written here, as the screen
-// would, before the round moves on.
 void NextRoundAfterScore::OnCargoCountUpdate() {
-    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
-        stats->TallyEarningsAndFinishLevel();
-    if (GameStateManager* gsm = GameStateManager::instance())
-        if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
+    StateCountCargo::FinishWithoutScreen();
 }
 
 void NextRoundAfterScore::OnScoreScreenEnter() {

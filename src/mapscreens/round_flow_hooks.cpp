@@ -14,6 +14,13 @@
 #include "round/round_assembly.h"
 
 namespace sy {
+namespace {
+
+bool RoundFromCommandLine() {
+    return !engine::Application::commandLine().level.empty();
+}
+
+}  // namespace
 
 void RoundLauncher::InstallRoundFlow() {
     LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>());
@@ -21,17 +28,13 @@ void RoundLauncher::InstallRoundFlow() {
     // Lives as long as the process: the flow is installed once, at start-up.
     static engine::Subscription gameLoaded;
     gameLoaded = LoadingBarDisplay::OnFinishedLoadingScene.Subscribe([](Scenes scene) {
-        if (scene != Scenes::Game || !engine::Application::commandLine().level.empty()) return;
+        if (scene != Scenes::Game || RoundFromCommandLine()) return;
         if (GameStateManager::instance() || !LevelController::HasStaticLaunchConfiguration()) return;
         RoundAssembly::Build();
     });
 }
 
 namespace {
-
-bool RoundFromCommandLine() {
-    return !engine::Application::commandLine().level.empty();
-}
 
 [[maybe_unused]] const bool kRegisteredSeams =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });

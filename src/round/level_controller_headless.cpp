@@ -19,6 +19,7 @@
 #include "round/level_data.h"
 #include "round/level_stats.h"
 #include "round/round_assembly.h"
+#include "round/state_post_game.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -115,13 +116,9 @@ void HeadlessRound::OnDestroy() {
     subscriptions_.Clear();
 }
 
-// No cargo count screen runs headless: the round's earnings are tallied and its results written as the
-// count-up would, and the round moves straight on.
+// No cargo count screen runs headless.
 void HeadlessRound::OnCargoCountUpdate() {
-    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
-        stats->TallyEarningsAndFinishLevel();
-    if (GameStateManager* gsm = GameStateManager::instance())
-        if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
+    StateCountCargo::FinishWithoutScreen();
 }
 
 void HeadlessRound::OnScoreScreenEnter() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "round/game_state_manager.h"
 #include "round/game_timer.h"
@@ -19,7 +18,6 @@ namespace {
 struct RegisteredPart {
     std::string name;
     int order = 0;
-    int sequence = 0;
     RoundAssembly::Part part;
 };
 
@@ -42,7 +40,7 @@ std::vector<const RegisteredPart*> Sorted() {
 
 bool RoundAssembly::RegisterPart(std::string name, int order, Part part) {
     std::vector<RegisteredPart>& parts = Parts();
-    parts.push_back({std::move(name), order, static_cast<int>(parts.size()), std::move(part)});
+    parts.push_back({std::move(name), order, std::move(part)});
     return true;
 }
 

@@ -5,12 +5,11 @@
 // aftermath, drawing …). A part registers itself from its own file, so the subsystems above the round can
 // join without the round knowing them. The headless runner and the Game scene build their rounds here.
 #include <functional>
+
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-}
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
 
 namespace sy {
 
@@ -36,6 +35,13 @@ class RoundAssembly {
 
     /// The names of the registered parts, in the order they join.
     static std::vector<std::string> PartNames();
+
+    /// The scene's T (inactive ones too), else a new one on `round`: a Game scene may bring its own.
+    template <typename T>
+    static T& EnsureInScene(engine::GameObject& round) {
+        if (T* existing = engine::FindObjectOfType<T>(true)) return *existing;
+        return round.AddComponent<T>();
+    }
 };
 
 }  // namespace sy

@@ -26,13 +26,6 @@ constexpr const char* REALTIME_CLEANER_TUNING = "trains/crash/realtime_cleaner";
 constexpr const char* IMPACT_FORCES = "trains/crash/impact_forces";
 constexpr const char* IMPACT_FORCES_CRASH_MODE = "trains/crash/impact_forces_crash_mode";
 
-/// Adds a T to `go` unless the scene already has one (a Game scene may carry its own).
-template <typename T>
-T& Ensure(engine::GameObject& go) {
-    if (T* existing = engine::FindObjectOfType<T>(true)) return *existing;
-    return go.AddComponent<T>();
-}
-
 void AddCrashManager(engine::GameObject& round) {
     if (engine::FindObjectOfType<TrainCrashManager>(true)) return;
     engine::GameObject& go = engine::GameObject::Create(CRASH_MANAGER_OBJECT_NAME, &round.transform());
@@ -51,14 +44,14 @@ void AddCrashManager(engine::GameObject& round) {
 
 [[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
     "RoundCrashes", RoundAssembly::ROUND_AFTERMATH, [](engine::GameObject& round) {
-        Ensure<CrashRoundLink>(round);
-        Ensure<CrashFeedbackRound>(round);
+        RoundAssembly::EnsureInScene<CrashRoundLink>(round);
+        RoundAssembly::EnsureInScene<CrashFeedbackRound>(round);
         AddCrashManager(round);
-        Ensure<TrainCrashLives>(round);
-        Ensure<EnablePreventCrashesIfCrashed>(round);
-        Ensure<DisablePreventCrashesWhenNoCrashesInRound>(round);
-        Ensure<TrainNearMissTracker>(round);
-        Ensure<TrainCollisionStarDropper>(round);
+        RoundAssembly::EnsureInScene<TrainCrashLives>(round);
+        RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
+        RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
+        RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
+        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round);
     });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // containers, and writes its results into the save when it is finished.
 #include <memory>
 
+#include "core/game_object_utils.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
@@ -23,16 +24,10 @@ namespace {
 
 constexpr const char* CARGO_POOL_OBJECT_NAME = "CargoSpawnPool";
 
-template <typename T>
-T& Ensure(engine::GameObject& go) {
-    if (T* found = go.GetComponent<T>()) return *found;
-    return go.AddComponent<T>();
-}
-
 void AddStatistics(engine::GameObject& round) {
     // Links first: the statistics read the city's level through them when they start.
-    Ensure<RoundProgressLinks>(round);
-    Ensure<RoundCargoLink>(round);
+    GameObjectUtils::GetOrAddComponent<RoundProgressLinks>(round);
+    GameObjectUtils::GetOrAddComponent<RoundCargoLink>(round);
     if (!engine::FindObjectOfType<CargoSpawnPool>(true)) {
         engine::GameObject& pool = engine::GameObject::Create(CARGO_POOL_OBJECT_NAME);
         pool.AddComponent<engine::Pool>().poolName = CARGO_POOL_OBJECT_NAME;
@@ -43,13 +38,12 @@ void AddStatistics(engine::GameObject& round) {
         // No scene gives point values to an assembled round: the default ones.
         scoring.scoringData = std::make_shared<GameScoringData>();
     }
-    if (!engine::FindObjectOfType<LevelStats>(true)) round.AddComponent<LevelStats>();
-    if (!engine::FindObjectOfType<CargoDeliveryManager>(true)) round.AddComponent<CargoDeliveryManager>();
-    if (!engine::FindObjectOfType<ContainerCollectionManager>(true))
-        round.AddComponent<ContainerCollectionManager>();
-    if (!engine::FindObjectOfType<GameCargoManager>(true)) round.AddComponent<GameCargoManager>();
+    RoundAssembly::EnsureInScene<LevelStats>(round);
+    RoundAssembly::EnsureInScene<CargoDeliveryManager>(round);
+    RoundAssembly::EnsureInScene<ContainerCollectionManager>(round);
+    RoundAssembly::EnsureInScene<GameCargoManager>(round);
     // After the cargo manager: a new train is loaded before it is counted.
-    Ensure<RoundStatisticsFeeds>(round);
+    GameObjectUtils::GetOrAddComponent<RoundStatisticsFeeds>(round);
 }
 
 [[maybe_unused]] const bool kRegistered =

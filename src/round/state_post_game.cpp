@@ -3,6 +3,7 @@
 #include "core/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "round/game_state_manager.h"
+#include "round/level_stats.h"
 
 namespace sy {
 
@@ -32,6 +33,13 @@ void StatePostGame::OnEnter() {
 engine::Routine StatePostGame::MoveOnAtEndOfFrame() {
     co_await engine::EndOfFrame{};
     if (GameStateManager* m = GameStateManager::instance()) m->PushNextPostGameState(GameState::PostGame);
+}
+
+void StateCountCargo::FinishWithoutScreen() {
+    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
+        stats->TallyEarningsAndFinishLevel();
+    if (GameStateManager* gsm = GameStateManager::instance())
+        if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
 }
 
 void StateCountCargo::Start() {

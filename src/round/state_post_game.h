@@ -23,6 +23,10 @@ class StatePostGame : public engine::Behaviour {
 /// The runner of CargoCountScreen; the cargo count screen drives the state.
 class StateCountCargo : public engine::Behaviour {
   public:
+    /// What the count-up screen does when it is done, for rounds that run without it: tallies the round's
+    /// earnings and writes its results once, then moves on to the next post-game state.
+    static void FinishWithoutScreen();
+
     void Start() override;
     void OnDestroy() override;
     void OnEnter() {}
