@@ -12,8 +12,6 @@
 
 namespace sy {
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 // A box with no height would put both clip planes on one plane.
 constexpr float kMinClipDepth = 1.0f;
 }  // namespace
@@ -22,7 +20,8 @@ CameraFit CameraFit::Compute(const engine::Bounds& box, const engine::Quaternion
                              const engine::Vector3& shift, float nearMultiplier, float farMultiplier) {
     CameraFit fit;
     const engine::Vector3 size = box.size();
-    fit.cameraDistance = (size.z * 0.5f) / std::asin(std::clamp(fov * 0.5f * kDegToRad, -1.0f, 1.0f));
+    fit.cameraDistance =
+        (size.z * 0.5f) / std::asin(std::clamp(fov * 0.5f * engine::Mathf::Deg2Rad, -1.0f, 1.0f));
     fit.cameraShift = shift;
     fit.lookAtPosition = box.center + glm::inverse(rotation) * shift;
     fit.cameraPosition = fit.lookAtPosition + rotation * engine::Vector3(0.0f, fit.cameraDistance, 0.0f);
@@ -41,7 +40,7 @@ float CameraFit::MinFieldOfView(const engine::Bounds& box, float d, float aspect
     // The width is fitted exactly at the box's middle plane (the sine form falls a few per cent short on
     // wide boxes, cutting the level's ends off).
     const float widthTerm = 2.0f * std::atan((size.x * 0.5f) / (d * aspect));
-    return std::max(depthTerm, widthTerm) * kRadToDeg;
+    return std::max(depthTerm, widthTerm) * engine::Mathf::Rad2Deg;
 }
 
 engine::BoxCollider* CameraFitViewToBounds::box() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -156,7 +157,7 @@ void RoundView::LateUpdate() {
 void RoundView::ShowLevel(LevelWorld& world) {
     world_ = world;
     for (Track* track : world.Tracks())
-        TrackMeshes::DressTrack(*track);
+        DressTrack(*track);
 
     const engine::Bounds box = LevelBounds(world);
     engine::GameObject& view = engine::GameObject::Create("LevelView");
@@ -241,11 +242,8 @@ void RoundView::DressConnection(TrackConnection& connection) {
 }
 
 void RoundView::PaintCarriage(Carriage& carriage) {
-    CarriageModel* model = carriage.gameObject().GetComponent<CarriageModel>();
-    if (!model) {
-        model = &carriage.gameObject().AddComponent<CarriageModel>();
-        model->shape = carriage.isLocomotive ? CarriageModel::Shape::Locomotive : CarriageModel::Shape::Wagon;
-    }
+    // A carriage template without a model of its own gets the default body.
+    CarriageModel* model = &GameObjectUtils::GetOrAddComponent<CarriageModel>(carriage.gameObject());
     const std::uint64_t key = Key(carriage.id());
     if (const Train* train = carriage.train()) {
         const engine::Color c = Colours()->GetDirectionColorForObject(train->destination());
