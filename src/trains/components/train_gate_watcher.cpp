@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/mathf.h"
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
@@ -61,10 +62,7 @@ bool TrainGateWatcher::CheckLimit(float time, float limit, TrackGate* gate, bool
 
 float TrainGateWatcher::LoopAngleDelta(const engine::Vector3& centre, const engine::Vector3& from,
                                        const engine::Vector3& to) {
-    float d = std::fmod(GroundAngle(to - centre) - GroundAngle(from - centre), 360.0f);
-    if (d <= -180.0f) d += 360.0f;
-    if (d > 180.0f) d -= 360.0f;
-    return d;
+    return engine::Mathf::DeltaAngle(GroundAngle(from - centre), GroundAngle(to - centre));
 }
 
 Train* TrainGateWatcher::Owner() const {
@@ -155,13 +153,14 @@ void TrainGateWatcher::UpdateLoopGates(float desiredTime) {
     const bool left = heading == Heading::Left;
     const float low = -(left ? overshoot : desiredTime);
     const float high = left ? desiredTime : overshoot;
+    const engine::Vector3 centre = looped ? loop->CentreOfLoopedTrack() : engine::Vector3(0.0f);
+    const engine::Vector3 position = owner->GetPosition();
     for (std::size_t i = 0; i < loopGates.size(); ++i) {
         TrackGate* gate = loopGates[i].Live();
         if (!gate) continue;
         bool inside = false;
         if (looped) {
-            const float d =
-                LoopAngleDelta(loop->CentreOfLoopedTrack(), owner->GetPosition(), gate->Position());
+            const float d = LoopAngleDelta(centre, position, gate->Position());
             inside = d >= low && d <= high;
         }
         if (inside && !blockedLoopGates[i]) {

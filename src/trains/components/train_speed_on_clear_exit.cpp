@@ -15,6 +15,8 @@ void TrainSpeedOnClearExit::AttachedToTrain(ITrainHost&, const std::shared_ptr<T
 }
 
 void TrainSpeedOnClearExit::TrainUpdate() {
+    // A multiplier of 1 changes nothing: the path is not walked every frame for it.
+    if (data && data->speedMultiplier == 1.0f) return;
     SetSpeedUp(ShouldSpeedUp());
 }
 
