@@ -1,5 +1,6 @@
 #include "round/cargo_spawn_pool.h"
 
+#include "core/game_object_utils.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -24,18 +25,11 @@ engine::Ref<CargoSpawnPool>& Cached() {
 }
 
 TrainCargo& PieceOn(engine::GameObject& go) {
-    if (TrainCargo* piece = go.GetComponent<TrainCargo>()) return *piece;
-    return go.AddComponent<TrainCargo>();
+    return GameObjectUtils::GetOrAddComponent<TrainCargo>(go);
 }
 
 TrainCargo& EmptyPiece(engine::Transform* parent) {
     return engine::GameObject::Create(CargoSpawnPool::EMPTY_CARGO_NAME, parent).AddComponent<TrainCargo>();
-}
-
-const CargoData* FindRow(const std::vector<CargoData>& rows, const Cargo& kind) {
-    for (const CargoData& row : rows)
-        if (row.cargo() == kind) return &row;
-    return nullptr;
 }
 
 }  // namespace
@@ -49,9 +43,7 @@ CargoSpawnPool* CargoSpawnPool::instance() {
 }
 
 void CargoSpawnPool::Awake() {
-    pool_ = engine::Ref<engine::Pool>(GetComponent<engine::Pool>());
-    if (!pool_.IsSet()) pool_ = engine::Ref<engine::Pool>(&gameObject().AddComponent<engine::Pool>());
-    if (const CargoManager* manager = CargoManager::instance()) cargoData_ = &manager->cargo;
+    pool_ = engine::Ref<engine::Pool>(&GameObjectUtils::GetOrAddComponent<engine::Pool>(gameObject()));
 }
 
 TrainCargo& CargoSpawnPool::StaticCreate(const Cargo& kind) {
@@ -72,32 +64,15 @@ void CargoSpawnPool::StaticReturn(TrainCargo& piece) {
     engine::Destroy(&piece.gameObject());
 }
 
-std::shared_ptr<engine::Prefab> CargoSpawnPool::PrefabFrom(const CargoData* row,
-                                                           const Destination& destination) {
-    if (!row) return nullptr;
-    std::shared_ptr<engine::Prefab> found =
-        DestinationPairHelper::GetObject(row->prefabsPerDestination, destination);
-    if (!found && !row->prefabsPerDestination.empty()) found = row->prefabsPerDestination.front().Component();
-    return found;
-}
-
 TrainCargo& CargoSpawnPool::MakeWithoutPool(const Cargo& kind, const Destination& destination) {
-    const CargoManager* manager = CargoManager::instance();
-    const CargoData* row = manager ? FindRow(manager->cargo, kind) : nullptr;
-    if (std::shared_ptr<engine::Prefab> model = PrefabFrom(row, destination))
+    if (std::shared_ptr<engine::Prefab> model = cargo::GetPrefabForDestination(kind, destination))
         return PieceOn(engine::Instantiate(*model));
     return EmptyPiece(nullptr);
 }
 
-const CargoData* CargoSpawnPool::GetCargoData(const Cargo& kind) const {
-    const CargoData* row = cargoData_ ? FindRow(*cargoData_, kind) : nullptr;
-    if (!row) engine::Log::Error("CargoSpawnPool: no cargo data for [{0}]", cargo::ToString(kind));
-    return row;
-}
-
 std::shared_ptr<engine::Prefab> CargoSpawnPool::GetPrefab(const Cargo& kind,
                                                           const Destination& destination) const {
-    return PrefabFrom(GetCargoData(kind), destination);
+    return cargo::GetPrefabForDestination(kind, destination);
 }
 
 TrainCargo& CargoSpawnPool::Create(const Cargo& kind, const Destination& destination) {

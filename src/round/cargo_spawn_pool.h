@@ -43,8 +43,6 @@ class CargoSpawnPool : public engine::Behaviour {
     /// The kind's template for the destination: the one paired with it, else the row's first; null
     /// without a row or without templates.
     std::shared_ptr<engine::Prefab> GetPrefab(const Cargo& kind, const Destination& destination) const;
-    /// The kind's row; logs an error and answers null when the kind has none.
-    const CargoData* GetCargoData(const Cargo& kind) const;
 
     engine::Pool* pool() const { return pool_.Get(); }
 
@@ -52,11 +50,8 @@ class CargoSpawnPool : public engine::Behaviour {
 
   private:
     static TrainCargo& MakeWithoutPool(const Cargo& kind, const Destination& destination);
-    static std::shared_ptr<engine::Prefab> PrefabFrom(const CargoData* row, const Destination& destination);
 
     engine::Ref<engine::Pool> pool_;
-    /// The cargo manager's rows, taken when the object is created.
-    const std::vector<CargoData>* cargoData_ = nullptr;
 };
 
 }  // namespace sy
