@@ -28,6 +28,7 @@ function(switchyard_test_folder name)
         switchyard_link_game(test_${name})
     endif()
     target_compile_definitions(test_${name} PRIVATE SWITCHYARD_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        SWITCHYARD_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         SWITCHYARD_BINARY_DIR="${CMAKE_BINARY_DIR}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/assets/data_dir.h"
 #include "engine/event/event.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
@@ -15,7 +16,7 @@
 namespace engine {
 
 struct EngineConfig {
-    std::filesystem::path dataDir = SWITCHYARD_DATA_DIR;
+    std::filesystem::path dataDir = DefaultDataDir();
     float fixedDeltaTime = 0.02f;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include "engine/assets/data_dir.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -244,7 +246,7 @@ int Application::Run(int argc, const char* const* argv) {
     Log::SetLevel(cl.logLevel);
     Random::InitState(static_cast<int>(cl.seed.value_or(1)));
 
-    const std::filesystem::path dataDir = cl.dataDir.empty() ? std::filesystem::path(SWITCHYARD_DATA_DIR)
+    const std::filesystem::path dataDir = cl.dataDir.empty() ? DefaultDataDir()
                                                              : std::filesystem::path(cl.dataDir);
     app.dataPath = cl.saveDir.empty() ? Settings::DefaultFolder() : std::filesystem::path(cl.saveDir);
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/data_dir.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 struct ResourceState {
-    std::filesystem::path root = SWITCHYARD_DATA_DIR;
+    std::filesystem::path root = DefaultDataDir();
     std::map<std::string, std::shared_ptr<Object>, std::less<>> cache;
     std::set<std::string, std::less<>> reported;  // paths whose failure was logged already
     std::vector<std::shared_ptr<ResourceRequest>> pending;
