@@ -2,4 +2,6 @@
 // themselves; the application runs them.
 #include "engine/app/application.h"
 
-int main(int argc, char** argv) { return engine::Application::Run(argc, argv); }
+int main(int argc, char** argv) {
+    return engine::Application::Run(argc, argv);
+}

@@ -41,7 +41,9 @@ Engine::~Engine() {
     if (previous_) Time::Install(&previous_->time_);
 }
 
-Engine* Engine::Current() { return g_engine; }
+Engine* Engine::Current() {
+    return g_engine;
+}
 
 void Engine::Frame(double realDeltaSeconds) {
     TimeState& t = time_;
@@ -87,12 +89,14 @@ void Engine::Frame(double realDeltaSeconds) {
 }
 
 void Engine::RunFrames(int count, double deltaSeconds) {
-    for (int i = 0; i < count && !quitRequested_; ++i) Frame(deltaSeconds);
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        Frame(deltaSeconds);
 }
 
 void Engine::RunSeconds(double seconds, double deltaSeconds) {
     const double end = time_.unscaledTime + seconds - 1e-9;
-    while (time_.unscaledTime < end && !quitRequested_) Frame(deltaSeconds);
+    while (time_.unscaledTime < end && !quitRequested_)
+        Frame(deltaSeconds);
 }
 
 void Engine::SetApplicationPaused(bool paused) {

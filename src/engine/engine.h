@@ -21,7 +21,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -57,7 +57,7 @@ public:
     Event<> onEndOfFrame;
     Event<> onQuit;  // before behaviours hear OnApplicationQuit
 
-private:
+  private:
     TimeState time_;
     std::unique_ptr<World> world_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -96,7 +96,8 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
 }
 
 // A level's resources: the carriages of every train it may spawn, for the destinations its world has.
-void LevelController::LoadCarriagesForLevel(const LevelData& level, const std::vector<Destination>& destinations) {
+void LevelController::LoadCarriagesForLevel(const LevelData& level,
+                                            const std::vector<Destination>& destinations) {
     for (const LevelData::TrainSpawning& spawning : level.defaultTrains) {
         auto definition = engine::Resources::Load<TrainDefinition>(spawning.trainType);
         if (!definition) continue;

@@ -3,8 +3,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
-#include "engine/object/world.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ using testing_support::EngineTest;
 namespace {
 
 class Tuning : public DataAsset {
-public:
+  public:
     int lives = 3;
     float speed = 0.0f;
     std::vector<std::string> names;
@@ -26,7 +26,7 @@ public:
 SY_REGISTER_DATA_ASSET(Tuning);
 
 class Spinner : public Behaviour {
-public:
+  public:
     float rate = 1.0f;
     void Read(const FieldReader& r) { r.Read("rate", rate); }
 };

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string>* g_calls = nullptr;  // the log each test reads
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::string tagName = "R";
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -25,14 +25,14 @@ public:
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
 
-private:
+  private:
     void Log(const char* what) {
         if (g_calls) g_calls->push_back(tagName + "." + what);
     }
 };
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_calls = &calls;
@@ -90,7 +90,7 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsScaledTime) {
     Destroy(&go, 0.3f);
     eng().RunFrames(17, 1.0 / 60);  // 0.283 s
     EXPECT_TRUE(ref.IsAlive());
-    eng().RunFrames(2, 1.0 / 60);   // 0.317 s
+    eng().RunFrames(2, 1.0 / 60);  // 0.317 s
     EXPECT_FALSE(ref.IsAlive());
 }
 
@@ -135,7 +135,7 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesAndStartsOnlyWhenEnabled) {
 }
 
 class SelfDestroyer : public Behaviour {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -144,7 +144,8 @@ public:
 };
 
 TEST_F(LifecycleTest, DestroyImmediateInsideUpdateIsSafe) {
-    for (int i = 0; i < 5; ++i) GameObject::Create("S" + std::to_string(i)).AddComponent<SelfDestroyer>();
+    for (int i = 0; i < 5; ++i)
+        GameObject::Create("S" + std::to_string(i)).AddComponent<SelfDestroyer>();
     GameObject::Create("Survivor").AddComponent<Recorder>();
     eng().Frame(1.0 / 60);
     eng().Frame(1.0 / 60);

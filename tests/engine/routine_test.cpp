@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/world.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/type_registry.h"
-#include "engine/object/world.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -11,7 +11,7 @@ using testing_support::EngineTest;
 namespace {
 
 class Marker : public Behaviour {
-public:
+  public:
     std::string label;
     int awakes = 0;
     void Read(const FieldReader& r) { label = r.Get<std::string>("label", ""); }
@@ -20,7 +20,7 @@ public:
 SY_REGISTER_COMPONENT(Marker);
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         data().Write("scenes/build.json", R"({"scenes": ["First", "Second", "Broken"]})");
         data().Write("scenes/First.json", R"({"objects": [
@@ -28,7 +28,8 @@ protected:
             {"name": "Plain", "position": [1, 2, 3], "children": [{"name": "Kid"}]}]})");
         data().Write("scenes/Second.json", R"({"objects": [
             {"name": "Other", "components": [{"type": "Marker", "label": "second"}]}]})");
-        data().Write("scenes/Broken.json", R"({"objects": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
+        data().Write("scenes/Broken.json",
+                     R"({"objects": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
         EngineTest::SetUp();
     }
     SceneManager& sm() { return eng().scenes(); }

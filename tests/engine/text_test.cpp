@@ -22,7 +22,8 @@ TEST(Font, BakesTheDefaultFontIntoAnAtlas) {
     EXPECT_EQ(Font::Default(), font) << "baked once while held";
     EXPECT_GT(font->ascent(), 0.0f);
     EXPECT_LT(font->descent(), 0.0f);
-    for (char32_t c : {U'1', U'7', U'*', U'A', U'é', U'€'}) EXPECT_TRUE(font->Has(c)) << static_cast<int>(c);
+    for (char32_t c : {U'1', U'7', U'*', U'A', U'é', U'€'})
+        EXPECT_TRUE(font->Has(c)) << static_cast<int>(c);
     const Font::Glyph& one = font->Find(U'1');
     EXPECT_GT(one.size.x, 0.0f);
     EXPECT_GT(one.advance, one.size.x * 0.5f);
@@ -95,7 +96,8 @@ TEST_F(TextRenderTest, ASignLabelShowsInAnOffscreenFrame) {
     Image frame;
     ASSERT_TRUE(device->ReadFrame(frame));
     int lit = 0;
-    for (const Color32& p : frame.pixels) lit += p.r > 200 && p.g > 180 && p.b < 80;
+    for (const Color32& p : frame.pixels)
+        lit += p.r > 200 && p.g > 180 && p.b < 80;
     EXPECT_GT(lit, 50) << "the yellow digit covers part of the frame";
     EXPECT_LT(lit, 160 * 120 / 2);
     EXPECT_EQ(frame.GetPixel(2, 2), Color32(0, 0, 0, 255));

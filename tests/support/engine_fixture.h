@@ -12,7 +12,7 @@ namespace testing_support {
 
 /// A fresh temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,12 +21,12 @@ public:
     /// Writes `text` to `relative` (folders made as needed) and returns the full path.
     std::filesystem::path Write(const std::string& relative, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     /// Restarts the engine, e.g. after writing scene files into data().
@@ -35,7 +35,7 @@ protected:
     engine::Engine& eng() { return *engine_; }
     const TempDir& data() const { return data_; }
 
-private:
+  private:
     TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -73,8 +73,8 @@ void LoopbackHttpServer::Serve() {
             requests_.push_back(request);
         }
         if (delayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_));
-        const std::string answer = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                                   std::to_string(reply_.size()) +
+        const std::string answer = "HTTP/1.1 " + std::to_string(status_) +
+                                   " X\r\nContent-Length: " + std::to_string(reply_.size()) +
                                    "\r\nX-Test: yes\r\nConnection: close\r\n\r\n" + reply_;
         ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         ::close(fd);

@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class LoopbackHttpServer {
-public:
+  public:
     /// `reply` is sent as the body with `status`; `delayMs` holds each answer back.
     explicit LoopbackHttpServer(std::string reply, int status = 200, int delayMs = 0);
     ~LoopbackHttpServer();
@@ -22,7 +22,7 @@ public:
     /// The raw text of every request received so far.
     std::vector<std::string> requests() const;
 
-private:
+  private:
     void Serve();
     std::string reply_;
     int status_;

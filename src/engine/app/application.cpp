@@ -66,29 +66,48 @@ Key MapKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        default: return Key::Unknown;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        default:
+            return Key::Unknown;
     }
 }
 
 int MouseButton(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -125,7 +144,9 @@ void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
@@ -150,13 +171,15 @@ void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
                 SDL_GetWindowSize(gl.window(), &ww, &wh);
                 const Vector2 p = ToScreen(gl.window(), e.tfinger.x * static_cast<float>(ww),
                                            e.tfinger.y * static_cast<float>(wh));
-                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
                 Input::QueueFinger(FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERUP), phase, p);
                 break;
             }
-            case SDL_KEYUP: Input::QueueKey(MapKey(e.key.keysym.sym), false); break;
+            case SDL_KEYUP:
+                Input::QueueKey(MapKey(e.key.keysym.sym), false);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0) Input::QueueKey(MapKey(e.key.keysym.sym), true);
                 if (e.key.keysym.sym == SDLK_F11) {
@@ -176,17 +199,23 @@ void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
                         App().focused = false;
                         engine.SetApplicationFocus(false);
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: engine.SetApplicationPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationPaused(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        engine.SetApplicationPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        engine.SetApplicationPaused(false);
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         const Vector2Int size = gl.FrameSize();
                         Screen::SetSize(size.x, size.y);
                         break;
                     }
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -206,7 +235,9 @@ const Application::Command* Application::FindCommand(const std::string& name) {
     return nullptr;
 }
 
-std::vector<Application::Command> Application::Commands() { return CommandList(); }
+std::vector<Application::Command> Application::Commands() {
+    return CommandList();
+}
 
 bool Application::RegisterBeforeSceneLoad(std::function<void(Engine&)> hook) {
     BeforeHooks().push_back(std::move(hook));
@@ -218,13 +249,27 @@ bool Application::RegisterAfterSceneLoad(std::function<void(Engine&)> hook) {
     return true;
 }
 
-const CommandLine& Application::commandLine() { return App().commandLine; }
-bool Application::isHeadless() { return App().headless; }
-const std::filesystem::path& Application::persistentDataPath() { return App().dataPath; }
-RenderDevice* Application::renderDevice() { return App().device.get(); }
-bool Application::isFocused() { return App().focused; }
-Event<>& Application::quitting() { return App().quitting; }
-std::string Application::version() { return "0.1.0"; }
+const CommandLine& Application::commandLine() {
+    return App().commandLine;
+}
+bool Application::isHeadless() {
+    return App().headless;
+}
+const std::filesystem::path& Application::persistentDataPath() {
+    return App().dataPath;
+}
+RenderDevice* Application::renderDevice() {
+    return App().device.get();
+}
+bool Application::isFocused() {
+    return App().focused;
+}
+Event<>& Application::quitting() {
+    return App().quitting;
+}
+std::string Application::version() {
+    return "0.1.0";
+}
 
 void Application::Quit() {
     App().quitRequested = true;
@@ -246,8 +291,8 @@ int Application::Run(int argc, const char* const* argv) {
     Log::SetLevel(cl.logLevel);
     Random::InitState(static_cast<int>(cl.seed.value_or(1)));
 
-    const std::filesystem::path dataDir = cl.dataDir.empty() ? DefaultDataDir()
-                                                             : std::filesystem::path(cl.dataDir);
+    const std::filesystem::path dataDir =
+        cl.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(cl.dataDir);
     app.dataPath = cl.saveDir.empty() ? Settings::DefaultFolder() : std::filesystem::path(cl.saveDir);
     std::error_code ec;
     std::filesystem::create_directories(app.dataPath, ec);
@@ -298,7 +343,8 @@ int Application::Run(int argc, const char* const* argv) {
         SceneRenderer sceneRenderer(*app.device);
         auto renderSub = engine.onRender.Subscribe([&] { sceneRenderer.RenderFrame(); });
 
-        for (auto& hook : BeforeHooks()) hook(engine);
+        for (auto& hook : BeforeHooks())
+            hook(engine);
         SceneManager& scenes = engine.scenes();
         if (!cl.scene.empty()) {
             const int index = scenes.BuildIndexOf(cl.scene);
@@ -313,7 +359,8 @@ int Application::Run(int argc, const char* const* argv) {
         } else {
             Log::Warning("No scenes in {0}", (dataDir / "scenes" / "build.json").string());
         }
-        for (auto& hook : AfterHooks()) hook(engine);
+        for (auto& hook : AfterHooks())
+            hook(engine);
 
         auto* gl = dynamic_cast<GlRenderDevice*>(app.device.get());
         auto last = std::chrono::steady_clock::now();

@@ -15,7 +15,7 @@ class Engine;
 class RenderDevice;
 
 class Application {
-public:
+  public:
     struct Command {
         std::string name;
         std::string help;
@@ -51,7 +51,7 @@ public:
 
 }  // namespace engine
 
-#define SY_REGISTER_COMMAND(name, help, fn)                                                 \
+#define SY_REGISTER_COMMAND(name, help, fn)                                                    \
     [[maybe_unused]] static const bool SY_REGISTER_CONCAT_CMD(kRegisteredCommand_, __LINE__) = \
         ::engine::Application::RegisterCommand(name, help, fn)
 #define SY_REGISTER_CONCAT_CMD_(a, b) a##b

@@ -127,7 +127,8 @@ std::string HelpText() {
     const auto commands = Application::Commands();
     if (!commands.empty()) {
         text += "\ncommands:\n";
-        for (const auto& c : commands) text += fmt::format("  {0:<19} {1}\n", c.name, c.help);
+        for (const auto& c : commands)
+            text += fmt::format("  {0:<19} {1}\n", c.name, c.help);
     }
     return text;
 }

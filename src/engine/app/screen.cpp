@@ -12,9 +12,15 @@ struct ScreenState {
 ScreenState g_screen;
 }  // namespace
 
-int Screen::width() { return g_screen.width; }
-int Screen::height() { return g_screen.height; }
-float Screen::dpi() { return g_screen.dpi; }
+int Screen::width() {
+    return g_screen.width;
+}
+int Screen::height() {
+    return g_screen.height;
+}
+float Screen::dpi() {
+    return g_screen.dpi;
+}
 ScreenOrientation Screen::orientation() {
     return g_screen.width >= g_screen.height ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
@@ -23,7 +29,11 @@ void Screen::SetSize(int width, int height, float dpi) {
     g_screen.height = height > 0 ? height : 1;
     g_screen.dpi = dpi;
 }
-bool Screen::fullScreen() { return g_screen.fullScreen; }
-void Screen::SetFullScreen(bool value) { g_screen.fullScreen = value; }
+bool Screen::fullScreen() {
+    return g_screen.fullScreen;
+}
+void Screen::SetFullScreen(bool value) {
+    g_screen.fullScreen = value;
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static float dpi();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class DataAsset : public Object {
-public:
+  public:
     /// Takes the authored fields; throws AssetError (via the reader) on a malformed field.
     virtual void Read(const FieldReader&) {}
     /// Runs after Read, once the asset is complete (validation, derived values).
@@ -20,7 +20,7 @@ public:
 
 /// The text of a non-JSON file (CSV tables, plain text).
 class TextAsset : public Object {
-public:
+  public:
     std::string text;
 };
 

@@ -9,7 +9,9 @@ namespace engine {
 
 SY_REGISTER_DATA_ASSET(Prefab);
 
-Prefab::Prefab(std::string n, std::function<void(GameObject&)> b) : build(std::move(b)) { name = std::move(n); }
+Prefab::Prefab(std::string n, std::function<void(GameObject&)> b) : build(std::move(b)) {
+    name = std::move(n);
+}
 
 void Prefab::Read(const FieldReader& r) {
     FieldReader root = r.Child("object");

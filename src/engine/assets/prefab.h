@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 
 class Prefab : public DataAsset {
-public:
+  public:
     Prefab() = default;
     /// A template made in code: `build` fills the new root object (components, children).
     Prefab(std::string name, std::function<void(GameObject&)> build);

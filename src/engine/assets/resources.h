@@ -14,7 +14,7 @@
 namespace engine {
 
 class ResourceRequest {
-public:
+  public:
     bool isDone() const { return done_; }
     float progress() const { return done_ ? 1.0f : 0.0f; }
     std::shared_ptr<Object> asset() const { return asset_; }
@@ -23,7 +23,7 @@ public:
         return std::dynamic_pointer_cast<T>(asset_);
     }
 
-private:
+  private:
     friend class Resources;
     bool done_ = false;
     std::string path_;
@@ -32,7 +32,7 @@ private:
 };
 
 class Resources {
-public:
+  public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
@@ -68,7 +68,7 @@ public:
     /// Parses a data asset from JSON text; `file` names it in errors. Throws AssetError.
     static std::shared_ptr<DataAsset> ParseAsset(const std::string& text, const std::string& file);
 
-private:
+  private:
     static void WrongType(std::string_view path, const char* wanted);
 };
 

@@ -21,10 +21,12 @@ class GameObject;
 class DataAsset;
 
 template <typename T>
-concept ReadsFields = requires(T& t, const FieldReader& r) { t.Read(r); };
+concept ReadsFields = requires(T& t, const FieldReader& r) {
+    t.Read(r);
+};
 
 class ComponentTypes {
-public:
+  public:
     struct Entry {
         std::string name;
         std::type_index type;
@@ -43,7 +45,9 @@ public:
             e.read = [](Component& c, const FieldReader& r) { static_cast<T&>(c).Read(r); };
         }
         if constexpr (std::is_copy_constructible_v<T>) {
-            e.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+            e.clone = [](const Component& c) {
+                return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+            };
         }
         Add(std::move(e));
         return true;
@@ -54,12 +58,12 @@ public:
     /// A copy of `c` with its authored state, or nullptr (logged) when its type can't be copied.
     static std::unique_ptr<Component> Clone(const Component& c);
 
-private:
+  private:
     static void Add(Entry e);
 };
 
 class DataAssetTypes {
-public:
+  public:
     struct Entry {
         std::string name;
         std::type_index type;
@@ -68,13 +72,14 @@ public:
 
     template <typename T>
     static bool Register(std::string name) {
-        Add(Entry{std::move(name), std::type_index(typeid(T)), [] { return std::shared_ptr<DataAsset>(new T()); }});
+        Add(Entry{std::move(name), std::type_index(typeid(T)),
+                  [] { return std::shared_ptr<DataAsset>(new T()); }});
         return true;
     }
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
 
-private:
+  private:
     static void Add(Entry e);
 };
 
@@ -82,12 +87,12 @@ private:
 
 #define SY_REGISTER_CONCAT_(a, b) a##b
 #define SY_REGISTER_CONCAT(a, b) SY_REGISTER_CONCAT_(a, b)
-#define SY_REGISTER_COMPONENT(Type)                                                              \
+#define SY_REGISTER_COMPONENT(Type)                                                          \
     [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __LINE__) = \
         ::engine::ComponentTypes::Register<Type>(#Type)
-#define SY_REGISTER_COMPONENT_AS(Type, Name)                                                     \
+#define SY_REGISTER_COMPONENT_AS(Type, Name)                                                 \
     [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __LINE__) = \
         ::engine::ComponentTypes::Register<Type>(Name)
-#define SY_REGISTER_DATA_ASSET(Type)                                                             \
+#define SY_REGISTER_DATA_ASSET(Type)                                                         \
     [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredDataAsset_, __LINE__) = \
         ::engine::DataAssetTypes::Register<Type>(#Type)

@@ -24,9 +24,10 @@ struct EventCoreBase {
 }  // namespace detail
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
+    Subscription(std::weak_ptr<detail::EventCoreBase> core, std::uint64_t id)
+        : core_(std::move(core)), id_(id) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     Subscription(Subscription&& o) noexcept : core_(std::move(o.core_)), id_(std::exchange(o.id_, 0)) {}
@@ -50,14 +51,14 @@ public:
     }
     bool IsActive() const { return id_ != 0 && !core_.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::EventCoreBase> core_;
     std::uint64_t id_ = 0;
 };
 
 /// A bag of subscriptions that all end together (a behaviour's "unsubscribe everything").
 class SubscriptionSet {
-public:
+  public:
     void Add(Subscription s) { subs_.push_back(std::move(s)); }
     SubscriptionSet& operator+=(Subscription s) {
         Add(std::move(s));
@@ -66,20 +67,22 @@ public:
     void Clear() { subs_.clear(); }
     bool Empty() const { return subs_.empty(); }
 
-private:
+  private:
     std::vector<Subscription> subs_;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : core_(std::make_shared<Core>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    [[nodiscard]] Subscription Subscribe(Handler handler) { return core_->Add(std::move(handler), ObjectId{}); }
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
+        return core_->Add(std::move(handler), ObjectId{});
+    }
 
     /// The handler lives exactly as long as `owner` does; nothing needs to be kept.
     void Subscribe(ObjectId owner, Handler handler) { core_->AddOwned(std::move(handler), owner); }
@@ -96,7 +99,7 @@ public:
     /// Drops every handler; their subscriptions become inactive.
     void Clear() { core_ = std::make_shared<Core>(); }
 
-private:
+  private:
     struct Slot {
         std::uint64_t id;
         Handler handler;

@@ -62,7 +62,8 @@ void FingerDown(int finger, Vector2 pos, double now) {
     t.touch.fingerId = finger;
     t.touch.position = pos;
     t.touch.phase = TouchPhase::Began;
-    const bool repeat = now - s.lastTapTime <= Input::TAP_TIME && glm::distance(pos, s.lastTapPos) <= Input::TAP_DISTANCE;
+    const bool repeat =
+        now - s.lastTapTime <= Input::TAP_TIME && glm::distance(pos, s.lastTapPos) <= Input::TAP_DISTANCE;
     t.touch.tapCount = repeat ? s.lastTapCount + 1 : 1;
     t.beganThisFrame = true;
     s.live.push_back(t);
@@ -97,23 +98,45 @@ void FingerUp(int finger, Vector2 pos, TouchPhase how, double now) {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
     if (index < 0 || index >= static_cast<int>(t.size())) return Touch{};
     return t[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
-static bool ValidButton(int b) { return b >= 0 && b < 3; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().mouse[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().mouseDown[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().mouseUp[static_cast<std::size_t>(b)]; }
-Vector2 Input::mousePosition() { return S().mousePos; }
-Vector2 Input::mouseScrollDelta() { return S().wheel; }
-bool Input::GetKey(Key k) { return S().keys[static_cast<std::size_t>(k)]; }
-bool Input::GetKeyDown(Key k) { return S().keysDown[static_cast<std::size_t>(k)]; }
-bool Input::GetKeyUp(Key k) { return S().keysUp[static_cast<std::size_t>(k)]; }
+static bool ValidButton(int b) {
+    return b >= 0 && b < 3;
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && S().mouse[static_cast<std::size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && S().mouseDown[static_cast<std::size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && S().mouseUp[static_cast<std::size_t>(b)];
+}
+Vector2 Input::mousePosition() {
+    return S().mousePos;
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
+bool Input::GetKey(Key k) {
+    return S().keys[static_cast<std::size_t>(k)];
+}
+bool Input::GetKeyDown(Key k) {
+    return S().keysDown[static_cast<std::size_t>(k)];
+}
+bool Input::GetKeyUp(Key k) {
+    return S().keysUp[static_cast<std::size_t>(k)];
+}
 bool Input::anyKeyDown() {
     const auto& d = S().keysDown;
     return std::any_of(d.begin(), d.end(), [](bool b) { return b; }) ||
@@ -126,14 +149,18 @@ void Input::QueueMouseButton(int button, bool down, Vector2 position) {
 void Input::QueueMouseMove(Vector2 position) {
     S().queue.push_back({RawKind::MouseMove, 0, false, TouchPhase::Moved, position});
 }
-void Input::QueueWheel(Vector2 delta) { S().queue.push_back({RawKind::Wheel, 0, false, TouchPhase::Moved, delta}); }
+void Input::QueueWheel(Vector2 delta) {
+    S().queue.push_back({RawKind::Wheel, 0, false, TouchPhase::Moved, delta});
+}
 void Input::QueueFinger(int fingerId, TouchPhase phase, Vector2 position) {
     S().queue.push_back({RawKind::Finger, fingerId, false, phase, position});
 }
 void Input::QueueKey(Key key, bool down) {
     S().queue.push_back({RawKind::Key, static_cast<int>(key), down, TouchPhase::Began, {}});
 }
-void Input::QueueFocusLost() { S().queue.push_back({RawKind::FocusLost}); }
+void Input::QueueFocusLost() {
+    S().queue.push_back({RawKind::FocusLost});
+}
 
 void Input::BeginFrame(double now) {
     InputState& s = S();
@@ -179,14 +206,22 @@ void Input::BeginFrame(double now) {
                 s.mousePos = e.value;
                 if (s.mouse[0]) FingerMove(kMouseFinger, e.value);
                 break;
-            case RawKind::Wheel: s.wheel += e.value; break;
+            case RawKind::Wheel:
+                s.wheel += e.value;
+                break;
             case RawKind::Finger:
                 switch (e.phase) {
-                    case TouchPhase::Began: FingerDown(e.id, e.value, now); break;
+                    case TouchPhase::Began:
+                        FingerDown(e.id, e.value, now);
+                        break;
                     case TouchPhase::Moved:
-                    case TouchPhase::Stationary: FingerMove(e.id, e.value); break;
+                    case TouchPhase::Stationary:
+                        FingerMove(e.id, e.value);
+                        break;
                     case TouchPhase::Ended:
-                    case TouchPhase::Canceled: FingerUp(e.id, e.value, e.phase, now); break;
+                    case TouchPhase::Canceled:
+                        FingerUp(e.id, e.value, e.phase, now);
+                        break;
                 }
                 break;
             case RawKind::Key: {
@@ -215,9 +250,12 @@ void Input::BeginFrame(double now) {
         }
     }
     s.touches.clear();
-    for (const auto& t : s.live) s.touches.push_back(t.touch);
+    for (const auto& t : s.live)
+        s.touches.push_back(t.touch);
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    S() = InputState{};
+}
 
 }  // namespace engine

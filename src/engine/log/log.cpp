@@ -25,9 +25,12 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -47,7 +50,8 @@ void Log::Write(LogLevel level, const Object* ctx, std::string message) {
     LogEntry entry{level, std::move(message), ctx ? ctx->name : std::string()};
     std::lock_guard lock(s.mutex);
     // Capturing sinks see everything; the level only filters what is printed.
-    for (LogSink* sink : s.sinks) sink->Write(entry);
+    for (LogSink* sink : s.sinks)
+        sink->Write(entry);
     if (level < s.level) return;
     std::string line = entry.context.empty()
                            ? fmt::format("[{}] {}\n", LogLevelName(level), entry.message)
@@ -97,8 +101,12 @@ bool Log::SetLogFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-LogCapture::LogCapture() { Log::AddSink(this); }
-LogCapture::~LogCapture() { Log::RemoveSink(this); }
+LogCapture::LogCapture() {
+    Log::AddSink(this);
+}
+LogCapture::~LogCapture() {
+    Log::RemoveSink(this);
+}
 
 void LogCapture::Write(const LogEntry& entry) {
     std::lock_guard lock(mutex_);

@@ -27,13 +27,13 @@ struct LogEntry {
 
 /// Receives every entry at or above the log's level. Called under the log's lock.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
 
 class Log {
-public:
+  public:
     template <typename... A>
     static void Info(fmt::format_string<A...> f, A&&... args) {
         Write(LogLevel::Info, nullptr, fmt::format(f, std::forward<A>(args)...));
@@ -85,7 +85,7 @@ public:
 
 /// A sink that keeps every entry while it lives; what tests assert on.
 class LogCapture : public LogSink {
-public:
+  public:
     LogCapture();
     ~LogCapture() override;
     LogCapture(const LogCapture&) = delete;
@@ -99,7 +99,7 @@ public:
     bool Contains(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
 };

@@ -68,14 +68,18 @@ Color32 Color32::FromColor(const Color& c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color Color32::ToColor() const {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 void Bounds::SetMinMax(const Vector3& mn, const Vector3& mx) {
     extents = (mx - mn) * 0.5f;
     center = mn + extents;
 }
 
-void Bounds::Encapsulate(const Vector3& p) { SetMinMax(glm::min(min(), p), glm::max(max(), p)); }
+void Bounds::Encapsulate(const Vector3& p) {
+    SetMinMax(glm::min(min(), p), glm::max(max(), p));
+}
 
 void Bounds::Encapsulate(const Bounds& b) {
     Encapsulate(b.center - b.extents);
@@ -92,7 +96,9 @@ bool Bounds::Intersects(const Bounds& o) const {
     return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
 }
 
-Vector3 Bounds::ClosestPoint(const Vector3& p) const { return glm::clamp(p, min(), max()); }
+Vector3 Bounds::ClosestPoint(const Vector3& p) const {
+    return glm::clamp(p, min(), max());
+}
 
 float Bounds::SqrDistance(const Vector3& p) const {
     const Vector3 d = p - ClosestPoint(p);

@@ -27,11 +27,15 @@ inline constexpr Vector3 forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 back{0.0f, 0.0f, -1.0f};
 }  // namespace vec3
 
-inline Quaternion IdentityQuaternion() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quaternion IdentityQuaternion() {
+    return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 /// Rotation from Euler angles in degrees, applied Z, then X, then Y.
 Quaternion Euler(float x, float y, float z);
-inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
+inline Quaternion Euler(const Vector3& e) {
+    return Euler(e.x, e.y, e.z);
+}
 /// Euler angles in degrees (each in [0, 360)) of a rotation; the inverse of Euler().
 Vector3 EulerAngles(const Quaternion& q);
 /// Rotation that looks along `forward` with `up` as near to up as possible.
@@ -76,7 +80,9 @@ struct Rect {
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(const Vector2& p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }

@@ -15,7 +15,8 @@ namespace {
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -41,7 +42,7 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
 
 // One worker thread sends requests in order; finished callbacks wait for the main thread.
 class Dispatcher {
-public:
+  public:
     ~Dispatcher() {
         {
             std::lock_guard lock(mutex_);
@@ -88,7 +89,7 @@ public:
         return backend_;
     }
 
-private:
+  private:
     struct Job {
         HttpRequest request;
         Http::Callback onDone;
@@ -153,7 +154,8 @@ HttpResponse CurlHttpBackend::Perform(const HttpRequest& request) {
         return response;
     }
     curl_slist* headers = nullptr;
-    for (const auto& [k, v] : request.headers) headers = curl_slist_append(headers, (k + ": " + v).c_str());
+    for (const auto& [k, v] : request.headers)
+        headers = curl_slist_append(headers, (k + ": " + v).c_str());
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (request.method != "GET" && request.method != "HEAD") {
@@ -219,10 +221,20 @@ std::vector<HttpRequest> RecordingHttpBackend::Requests() const {
     return impl_->log;
 }
 
-void Http::Send(HttpRequest request, Callback onDone) { D().Send(std::move(request), std::move(onDone)); }
-HttpResponse Http::SendBlocking(const HttpRequest& request) { return D().Backend()->Perform(request); }
-int Http::PumpCallbacks() { return D().Pump(); }
-void Http::WaitIdle() { D().WaitIdle(); }
-void Http::SetBackend(std::shared_ptr<HttpBackend> backend) { D().SetBackend(std::move(backend)); }
+void Http::Send(HttpRequest request, Callback onDone) {
+    D().Send(std::move(request), std::move(onDone));
+}
+HttpResponse Http::SendBlocking(const HttpRequest& request) {
+    return D().Backend()->Perform(request);
+}
+int Http::PumpCallbacks() {
+    return D().Pump();
+}
+void Http::WaitIdle() {
+    D().WaitIdle();
+}
+void Http::SetBackend(std::shared_ptr<HttpBackend> backend) {
+    D().SetBackend(std::move(backend));
+}
 
 }  // namespace engine

@@ -18,17 +18,17 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    long status = 0;         // 0 when no answer came (see error)
+    long status = 0;  // 0 when no answer came (see error)
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string error;       // transport failure, empty when an answer came
+    std::string error;  // transport failure, empty when an answer came
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
     /// The first header of that name (case-insensitive), empty when missing.
     std::string Header(const std::string& name) const;
 };
 
 class HttpBackend {
-public:
+  public:
     virtual ~HttpBackend() = default;
     /// Performs the request; may be called from a worker thread.
     virtual HttpResponse Perform(const HttpRequest& request) = 0;
@@ -36,26 +36,26 @@ public:
 
 /// The real backend over libcurl.
 class CurlHttpBackend final : public HttpBackend {
-public:
+  public:
     HttpResponse Perform(const HttpRequest& request) override;
 };
 
 /// Answers from a table and keeps a log of every request (tests, headless runs).
 class RecordingHttpBackend final : public HttpBackend {
-public:
+  public:
     RecordingHttpBackend();
     HttpResponse Perform(const HttpRequest& request) override;
     /// The answer to requests whose URL starts with `prefix` (the longest match wins).
     void Respond(std::string prefix, HttpResponse response);
     std::vector<HttpRequest> Requests() const;
 
-private:
+  private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
 };
 
 class Http {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse&)>;
     /// Sends in the background; `onDone` runs on the main thread from PumpCallbacks().
     static void Send(HttpRequest request, Callback onDone);

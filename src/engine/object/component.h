@@ -11,7 +11,7 @@ class Transform;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -22,7 +22,7 @@ public:
     template <typename T>
     T* GetComponent() const;
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : Object(other) {}
 
@@ -33,7 +33,7 @@ protected:
 
     GameObject* gameObject_ = nullptr;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     bool awoken_ = false;
@@ -41,7 +41,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
@@ -61,16 +61,16 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
-private:
+  private:
     friend class World;
     bool enabled_ = true;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool started_ = false;
-    int listIndex_ = -1;         // slot in the world's behaviour list while enabled
+    int listIndex_ = -1;  // slot in the world's behaviour list while enabled
     bool startQueued_ = false;
 };
 

@@ -18,7 +18,8 @@ GameObject::~GameObject() = default;
 
 Scene* GameObject::scene() const {
     const GameObject* root = this;
-    while (root->transform_->parent()) root = &root->transform_->parent()->gameObject();
+    while (root->transform_->parent())
+        root = &root->transform_->parent()->gameObject();
     return root->scene_;
 }
 
@@ -30,7 +31,8 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::SetLayerRecursively(int value) {
     layer = value;
-    for (Transform* child : transform_->children()) child->gameObject().SetLayerRecursively(value);
+    for (Transform* child : transform_->children())
+        child->gameObject().SetLayerRecursively(value);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

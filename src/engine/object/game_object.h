@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     /// Creates an empty active object at the root of the active scene (or under `parent`).
     static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
@@ -91,7 +91,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name);
@@ -101,8 +101,10 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(out, includeInactive);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
+        for (Transform* child : transform_->children())
+            child->gameObject().CollectInChildren(out, includeInactive);
     }
 
     Transform* transform_ = nullptr;

@@ -56,6 +56,8 @@ Object* ResolveObject(ObjectId id) {
 Object::Object() : id_(Ids().Add(this)) {}
 Object::Object(std::string n) : name(std::move(n)), id_(Ids().Add(this)) {}
 Object::Object(const Object& other) : name(other.name), id_(Ids().Add(this)) {}
-Object::~Object() { Ids().Remove(id_); }
+Object::~Object() {
+    Ids().Remove(id_);
+}
 
 }  // namespace engine

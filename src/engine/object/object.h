@@ -7,7 +7,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     virtual ~Object();
 
     std::string name;
@@ -17,20 +17,22 @@ public:
     /// True once Destroy() was called on it (the object stays usable until the end of the frame).
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
-protected:
+  protected:
     Object();
     explicit Object(std::string n);
     // A copy is a new object: same name, its own id.
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
 
-private:
+  private:
     friend class World;
     ObjectId id_;
     bool markedForDestroy_ = false;
 };
 
 /// True when `o` is set and alive; the null-safe test every "is it still there?" check uses.
-inline bool IsAlive(const Object* o) { return o != nullptr && ResolveObject(o->id()) == o; }
+inline bool IsAlive(const Object* o) {
+    return o != nullptr && ResolveObject(o->id()) == o;
+}
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct ObjectId {
 
 /// The live object behind an id, or nullptr once it has been destroyed (or for an unset id).
 Object* ResolveObject(ObjectId id);
-inline bool IsAlive(ObjectId id) { return ResolveObject(id) != nullptr; }
+inline bool IsAlive(ObjectId id) {
+    return ResolveObject(id) != nullptr;
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? target->id() : ObjectId{}) {}
@@ -33,7 +33,7 @@ public:
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     ObjectId id_;
 };
 

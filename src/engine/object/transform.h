@@ -9,7 +9,7 @@
 namespace engine {
 
 class Transform final : public Component {
-public:
+  public:
     Vector3 localPosition{0.0f};
     Quaternion localRotation = IdentityQuaternion();
     Vector3 localScale{1.0f};
@@ -62,7 +62,7 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     Transform() = default;

@@ -20,7 +20,9 @@ void RemoveRootImpl(std::vector<GameObject*>& roots, GameObject* go) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Tear everything down the way a quit does: OnDisable then OnDestroy, roots in creation order.
@@ -32,7 +34,9 @@ World::~World() {
     if (g_current == this) g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -60,7 +64,9 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void World::BeginConstruct() { ++constructDepth_; }
+void World::BeginConstruct() {
+    ++constructDepth_;
+}
 
 void World::EndConstruct() {
     if (--constructDepth_ > 0) return;
@@ -75,15 +81,16 @@ void World::EndConstruct() {
         if (!go) continue;
         Transform* p = go->transform().parent();
         const bool parentBuiltToo = p && std::find_if(built.begin(), built.end(), [&](ObjectId o) {
-                                              return o == p->gameObject().id();
-                                          }) != built.end();
+                                             return o == p->gameObject().id();
+                                         }) != built.end();
         if (!parentBuiltToo) Activate(*go);
     }
 }
 
 void World::CollectPreOrder(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
-    for (Transform* child : go.transform().children()) CollectPreOrder(child->gameObject(), out);
+    for (Transform* child : go.transform().children())
+        CollectPreOrder(child->gameObject(), out);
 }
 
 void World::Activate(GameObject& top) {
@@ -91,7 +98,8 @@ void World::Activate(GameObject& top) {
     CollectPreOrder(top, nodes);
     std::vector<ObjectId> ids;
     ids.reserve(nodes.size());
-    for (GameObject* n : nodes) ids.push_back(n->id());
+    for (GameObject* n : nodes)
+        ids.push_back(n->id());
 
     for (ObjectId id : ids) {
         auto* go = Resolve<GameObject>(id);
@@ -158,7 +166,9 @@ void World::OnComponentAdded(GameObject& go, Component& c) {
     if (b && b->enabled_ && go.activeInHierarchy_) EnableBehaviour(*b);
 }
 
-void World::OnHierarchyActiveChanged(GameObject& go) { Activate(go); }
+void World::OnHierarchyActiveChanged(GameObject& go) {
+    Activate(go);
+}
 
 void World::OnBehaviourEnabledChanged(Behaviour& b) {
     GameObject& go = b.gameObject();
@@ -262,7 +272,8 @@ void World::BroadcastApplicationQuit() {
 void World::CompactLists() {
     if (iterating_ > 0 || !holes_) return;
     std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        behaviours_[i]->listIndex_ = static_cast<int>(i);
     holes_ = false;
 }
 
@@ -298,7 +309,8 @@ void World::ProcessDestroyQueue(double now) {
     }
     if (iterating_ == 0) {
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p == nullptr; });
-        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+        for (std::size_t i = 0; i < objects_.size(); ++i)
+            objects_[i]->worldIndex_ = i;
     }
 }
 
@@ -370,7 +382,8 @@ void World::DestroyTree(GameObject& top) {
         auto* go = Resolve<GameObject>(*it);
         if (!go) continue;
         if (onObjectDestroyed) {
-            for (auto& c : go->components_) onObjectDestroyed(*c);
+            for (auto& c : go->components_)
+                onObjectDestroyed(*c);
             onObjectDestroyed(*go);
         }
         if (Transform* p = go->transform().parent()) {
@@ -382,7 +395,8 @@ void World::DestroyTree(GameObject& top) {
             go->scene_ = nullptr;
         }
         // Objects parented here during the callbacks survive as roots without a scene.
-        for (Transform* child : go->transform().children()) child->parent_ = nullptr;
+        for (Transform* child : go->transform().children())
+            child->parent_ = nullptr;
         const std::size_t index = go->worldIndex_;
         if (index < objects_.size() && objects_[index].get() == go) objects_[index].reset();
     }
@@ -406,7 +420,8 @@ GameObject* World::Find(const std::string& name) const {
 
 int World::UpdateListSize() const {
     int n = 0;
-    for (Behaviour* b : behaviours_) n += b != nullptr;
+    for (Behaviour* b : behaviours_)
+        n += b != nullptr;
     return n;
 }
 

@@ -18,7 +18,7 @@ class Scene;
 class Prefab;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -60,7 +60,8 @@ public:
         std::vector<T*> out;
         for (GameObject* go : AllObjects()) {
             if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
+            for (T* t : go->GetComponents<T>())
+                out.push_back(t);
         }
         return out;
     }
@@ -90,8 +91,8 @@ public:
     /// Called just before an object is freed.
     std::function<void(Object&)> onObjectDestroyed;
 
-private:
-    void Activate(GameObject& go);           // recompute activeInHierarchy below go and run callbacks
+  private:
+    void Activate(GameObject& go);  // recompute activeInHierarchy below go and run callbacks
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
     void AwakeComponent(Component& c);
@@ -122,7 +123,9 @@ private:
 inline void Destroy(Object* o, float delay = 0.0f) {
     if (World* w = World::Current()) w->Destroy(o, delay);
 }
-inline void Destroy(Object& o, float delay = 0.0f) { Destroy(&o, delay); }
+inline void Destroy(Object& o, float delay = 0.0f) {
+    Destroy(&o, delay);
+}
 inline void DestroyImmediate(Object* o) {
     if (World* w = World::Current()) w->DestroyImmediate(o);
 }

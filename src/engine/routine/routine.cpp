@@ -14,8 +14,10 @@ RoutineScheduler* g_scheduler = nullptr;  // the running engine's scheduler
 // Frees a routine and every nested routine it awaits, innermost first.
 void DestroyChain(Routine::Handle root) {
     std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = root; h; h = h.promise().child) chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+    for (Routine::Handle h = root; h; h = h.promise().child)
+        chain.push_back(h);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        it->destroy();
 }
 }  // namespace
 
@@ -78,7 +80,9 @@ void WaitWhile::await_suspend(Routine::Handle h) noexcept {
     auto p = predicate;
     h.promise().predicate = [p] { return !p(); };
 }
-void EndOfFrame::await_suspend(Routine::Handle h) noexcept { h.promise().wait = WaitKind::EndOfFrame; }
+void EndOfFrame::await_suspend(Routine::Handle h) noexcept {
+    h.promise().wait = WaitKind::EndOfFrame;
+}
 
 struct RoutineScheduler::Task {
     std::uint64_t id;
@@ -106,7 +110,9 @@ RoutineScheduler::~RoutineScheduler() {
     if (g_scheduler == this) g_scheduler = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_scheduler;
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine r) {
     if (!owner.isActiveAndEnabled()) {
@@ -117,7 +123,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine r) {
     return Add(owner.id(), std::move(r));
 }
 
-RoutineHandle RoutineScheduler::Start(Routine r) { return Add(ObjectId{}, std::move(r)); }
+RoutineHandle RoutineScheduler::Start(Routine r) {
+    return Add(ObjectId{}, std::move(r));
+}
 
 RoutineHandle RoutineScheduler::Add(ObjectId owner, Routine r) {
     Routine::Handle h = r.Release();
@@ -156,7 +164,8 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (Task& t : impl_->tasks) t.stopped = true;
+    for (Task& t : impl_->tasks)
+        t.stopped = true;
     if (impl_->ticking == 0) Sweep();
 }
 
@@ -169,12 +178,17 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) const {
 
 int RoutineScheduler::Count() const {
     int n = 0;
-    for (const Task& t : impl_->tasks) n += !t.stopped;
+    for (const Task& t : impl_->tasks)
+        n += !t.stopped;
     return n;
 }
 
-void RoutineScheduler::Tick() { TickPhase(false); }
-void RoutineScheduler::TickEndOfFrame() { TickPhase(true); }
+void RoutineScheduler::Tick() {
+    TickPhase(false);
+}
+void RoutineScheduler::TickEndOfFrame() {
+    TickPhase(true);
+}
 
 void RoutineScheduler::TickPhase(bool endOfFrame) {
     ++impl_->ticking;
@@ -190,20 +204,33 @@ void RoutineScheduler::TickPhase(bool endOfFrame) {
             }
         }
         Routine::Handle leaf = t->root;
-        while (leaf.promise().child) leaf = leaf.promise().child;
+        while (leaf.promise().child)
+            leaf = leaf.promise().child;
         auto& p = leaf.promise();
         bool ready = false;
         switch (p.wait) {
-            case WaitKind::None: ready = !endOfFrame; break;
-            case WaitKind::NextFrame: ready = !endOfFrame && Time::frameCount() > p.frame; break;
+            case WaitKind::None:
+                ready = !endOfFrame;
+                break;
+            case WaitKind::NextFrame:
+                ready = !endOfFrame && Time::frameCount() > p.frame;
+                break;
             // A tiny tolerance keeps float step sums from costing a whole extra frame.
-            case WaitKind::ScaledSeconds: ready = !endOfFrame && Time::timeAsDouble() + 1e-6 >= p.until; break;
+            case WaitKind::ScaledSeconds:
+                ready = !endOfFrame && Time::timeAsDouble() + 1e-6 >= p.until;
+                break;
             case WaitKind::RealSeconds:
                 ready = !endOfFrame && Time::realtimeSinceStartup() + 1e-6 >= p.until;
                 break;
-            case WaitKind::Until: ready = !endOfFrame && (!p.predicate || p.predicate()); break;
-            case WaitKind::EndOfFrame: ready = endOfFrame; break;
-            case WaitKind::Child: ready = false; break;
+            case WaitKind::Until:
+                ready = !endOfFrame && (!p.predicate || p.predicate());
+                break;
+            case WaitKind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case WaitKind::Child:
+                ready = false;
+                break;
         }
         if (!ready) continue;
         p.wait = WaitKind::None;
@@ -234,7 +261,8 @@ void RoutineScheduler::Sweep() {
         }
         return false;
     });
-    for (Routine::Handle h : dead) DestroyChain(h);
+    for (Routine::Handle h : dead)
+        DestroyChain(h);
 }
 
 RoutineHandle StartRoutine(Behaviour& owner, Routine r) {

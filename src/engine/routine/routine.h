@@ -26,7 +26,7 @@ class Behaviour;
 enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, Until, EndOfFrame, Child };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -78,7 +78,7 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
 
-private:
+  private:
     void Reset();
     Handle handle_;
 };
@@ -127,7 +127,7 @@ struct RoutineHandle {
 
 /// Every running routine; the engine ticks it twice a frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -150,7 +150,7 @@ public:
     /// Resumes the routines waiting for the end of the frame.
     void TickEndOfFrame();
 
-private:
+  private:
     struct Task;
     RoutineHandle Add(ObjectId owner, Routine r);
     void TickPhase(bool endOfFrame);

@@ -27,7 +27,8 @@ void BuildInto(GameObject& go, const FieldReader& r) {
         Component& added = go.AddComponentInstance(std::move(comp));
         if (auto* b = dynamic_cast<Behaviour*>(&added); b && !enabled) b->SetEnabled(false);
     }
-    for (const FieldReader& child : r.Array("children")) BuildObject(child, &t);
+    for (const FieldReader& child : r.Array("children"))
+        BuildObject(child, &t);
     go.SetActive(r.Get<bool>("active", true));
 }
 

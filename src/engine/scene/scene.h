@@ -8,8 +8,9 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
-    Scene(std::string name, int buildIndex, int handle) : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
+  public:
+    Scene(std::string name, int buildIndex, int handle)
+        : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
@@ -19,7 +20,7 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
 
-private:
+  private:
     friend class World;
     friend class SceneManager;
     std::string name_;

@@ -31,7 +31,9 @@ SceneManager::~SceneManager() {
     if (g_sceneManager == this) g_sceneManager = nullptr;
 }
 
-SceneManager* SceneManager::Current() { return g_sceneManager; }
+SceneManager* SceneManager::Current() {
+    return g_sceneManager;
+}
 
 void SceneManager::ReloadBuildList() {
     buildList_.clear();
@@ -153,7 +155,8 @@ Scene& SceneManager::Activate(int buildIndex, LoadSceneMode mode, const std::str
             // Every object of the file wakes only once all of them exist, as in one big template.
             world_.BeginConstruct();
             try {
-                for (const FieldReader& o : r.Array("objects")) BuildObject(o, nullptr);
+                for (const FieldReader& o : r.Array("objects"))
+                    BuildObject(o, nullptr);
             } catch (...) {
                 world_.EndConstruct();
                 throw;
@@ -184,7 +187,8 @@ void SceneManager::UnloadAllForSingle() {
     }
     // The new scene becomes active right after: no placeholder scene in between.
     replacing_ = true;
-    for (Scene* s : doomed) Unload(*s);
+    for (Scene* s : doomed)
+        Unload(*s);
     replacing_ = false;
 }
 
@@ -222,13 +226,16 @@ void SceneManager::Forget(Scene& scene) {
 void SceneManager::MergeScenes(Scene& source, Scene& destination) {
     if (&source == &destination) return;
     const auto roots = source.GetRootGameObjects();
-    for (GameObject* go : roots) world_.MoveToScene(*go, &destination);
+    for (GameObject* go : roots)
+        world_.MoveToScene(*go, &destination);
     source.loaded_ = false;
     sceneUnloaded.Invoke(source);
     Forget(source);
 }
 
-void SceneManager::MoveGameObjectToScene(GameObject& root, Scene& scene) { world_.MoveToScene(root, &scene); }
+void SceneManager::MoveGameObjectToScene(GameObject& root, Scene& scene) {
+    world_.MoveToScene(root, &scene);
+}
 
 bool SceneManager::SetActiveScene(Scene& scene) {
     if (!scene.isLoaded() || &scene == persistent_) return false;
@@ -256,7 +263,8 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
 
 int SceneManager::sceneCount() const {
     int n = 0;
-    for (const auto& s : scenes_) n += s.get() != persistent_ && s->isLoaded();
+    for (const auto& s : scenes_)
+        n += s.get() != persistent_ && s->isLoaded();
     return n;
 }
 
@@ -270,14 +278,16 @@ Scene* SceneManager::GetSceneAt(int index) const {
 
 void SceneManager::DontDestroyOnLoad(GameObject& go) {
     GameObject& root = go.transform().root().gameObject();
-    if (&root != &go) Log::Warning("DontDestroyOnLoad only works for root objects; keeping {0}'s root", go.name);
+    if (&root != &go)
+        Log::Warning("DontDestroyOnLoad only works for root objects; keeping {0}'s root", go.name);
     world_.MoveToScene(root, persistent_);
 }
 
 void SceneManager::Tick() {
     auto pending = std::move(pending_);
     pending_.clear();
-    for (const Pending& p : pending) LoadSceneNow(p.buildIndex, p.mode);
+    for (const Pending& p : pending)
+        LoadSceneNow(p.buildIndex, p.mode);
 
     // One async operation advances at a time, in request order, as the engine's loader queue does.
     if (operations_.empty()) return;

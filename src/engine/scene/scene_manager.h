@@ -20,7 +20,7 @@ class World;
 enum class LoadSceneMode { Single, Additive };
 
 class AsyncOperation {
-public:
+  public:
     /// 0..0.9 while loading; stays at 0.9 while activation is held; 1 once done.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -31,7 +31,7 @@ public:
     /// The scene being loaded (valid once done; nullptr for unloads).
     Scene* scene() const { return scene_; }
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0.0f;
     bool done_ = false;
@@ -45,7 +45,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(World& world);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
@@ -64,7 +64,8 @@ public:
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads over the next frames; activation waits for allowSceneActivation.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene& scene);
@@ -93,7 +94,7 @@ public:
     Event<Scene&> sceneUnloaded;
     Event<Scene&, Scene&> activeSceneChanged;
 
-private:
+  private:
     Scene& NewScene(std::string name, int buildIndex);
     bool ReadSceneFile(int buildIndex, std::string& text);
     Scene& Activate(int buildIndex, LoadSceneMode mode, const std::string& text);

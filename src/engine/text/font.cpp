@@ -23,8 +23,10 @@ namespace {
 // Latin-1 plus a few signs the game's texts use.
 std::vector<char32_t> Repertoire() {
     std::vector<char32_t> cps;
-    for (char32_t c = 32; c < 127; ++c) cps.push_back(c);
-    for (char32_t c = 160; c < 256; ++c) cps.push_back(c);
+    for (char32_t c = 32; c < 127; ++c)
+        cps.push_back(c);
+    for (char32_t c = 160; c < 256; ++c)
+        cps.push_back(c);
     for (char32_t c : {U'€', U'…', U'–', U'—', U'‘', U'’', U'“', U'”', U'•', U'×', U'→', U'←', U'★', U'☆'}) {
         cps.push_back(c);
     }
@@ -70,8 +72,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path, float pixelH
     if (!in) return fail("font file missing: " + path.string());
     auto data = std::make_shared<Data>();
     data->bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (data->bytes.empty() ||
-        !stbtt_InitFont(&data->info, data->bytes.data(), stbtt_GetFontOffsetForIndex(data->bytes.data(), 0))) {
+    if (data->bytes.empty() || !stbtt_InitFont(&data->info, data->bytes.data(),
+                                               stbtt_GetFontOffsetForIndex(data->bytes.data(), 0))) {
         return fail("not a TrueType font: " + path.string());
     }
     auto font = std::shared_ptr<Font>(new Font());
@@ -164,8 +166,8 @@ const Font::Glyph& Font::Find(char32_t cp) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&data_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&data_->info, static_cast<int>(left), static_cast<int>(right))) *
            scale_;
 }
 

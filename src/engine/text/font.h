@@ -13,11 +13,11 @@
 namespace engine {
 
 class Font {
-public:
+  public:
     struct Glyph {
-        Rect uv;          // in the atlas, 0..1, bottom-left origin
-        Vector2 offset;   // of the quad's bottom-left from the pen on the baseline, in pixels (y up)
-        Vector2 size;     // of the quad, in pixels
+        Rect uv;         // in the atlas, 0..1, bottom-left origin
+        Vector2 offset;  // of the quad's bottom-left from the pen on the baseline, in pixels (y up)
+        Vector2 size;    // of the quad, in pixels
         float advance = 0.0f;
     };
 
@@ -42,7 +42,7 @@ public:
     /// Width of one line in pixels.
     float MeasureLine(std::u32string_view line) const;
 
-private:
+  private:
     Font() = default;
     struct Data;
     std::shared_ptr<Data> data_;  // the font file, kept for kerning

@@ -44,7 +44,8 @@ void TextMesh::EnsureMaterial() {
 const Mesh& TextMesh::mesh() {
     EnsureMaterial();
     if (!font) return mesh_;
-    if (built_ && builtText_ == text && SameLayout(builtLayout_, layout) && builtFont_ == font.get()) return mesh_;
+    if (built_ && builtText_ == text && SameLayout(builtLayout_, layout) && builtFont_ == font.get())
+        return mesh_;
     mesh_.SetData(BuildTextMesh(*font, text, layout));
     mesh_.name = "Text";
     builtText_ = text;

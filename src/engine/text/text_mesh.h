@@ -11,7 +11,7 @@
 namespace engine {
 
 class TextMesh final : public Renderer {
-public:
+  public:
     TextMesh() = default;
     TextMesh(const TextMesh& other);
 
@@ -27,7 +27,7 @@ public:
     /// The mesh for the current text (rebuilt if anything changed).
     const Mesh& mesh();
 
-private:
+  private:
     void EnsureMaterial();
     Mesh mesh_;
     std::string builtText_;

@@ -5,7 +5,7 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;              // scaled seconds since start
+    double time = 0.0;  // scaled seconds since start
     double unscaledTime = 0.0;
     double realtimeSinceStartup = 0.0;
     double fixedTime = 0.0;
@@ -19,7 +19,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     /// Scaled seconds of this frame (the fixed step inside FixedUpdate).
     static float deltaTime();
     static float unscaledDeltaTime();

@@ -193,7 +193,9 @@ namespace {
 bool g_anyCreated = false;  // whether this process ever started the GL driver
 }
 
-bool GlRenderDevice::AnyCreated() { return g_anyCreated; }
+bool GlRenderDevice::AnyCreated() {
+    return g_anyCreated;
+}
 
 std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(const WindowOptions& options, std::string* error) {
     g_anyCreated = true;
