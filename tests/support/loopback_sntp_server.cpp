@@ -45,6 +45,7 @@ void LoopbackSntpServer::Serve() {
         const auto n = socket_.Receive(in, &from);
         if (!n) continue;
         ++requests_;
+        const auto received = engine::NtpTimestamp::FromUnixMs(NowMs() + offsetMs_);
         const Behaviour b = behaviour_.load();
         if (b == Behaviour::Silent) continue;
         if (delayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
@@ -57,7 +58,7 @@ void LoopbackSntpServer::Serve() {
         if (b == Behaviour::WrongOriginate) originate.fraction ^= 1;
         SntpClient::WriteTimestamp(out, 24, originate);
         const auto now = engine::NtpTimestamp::FromUnixMs(NowMs() + offsetMs_);
-        SntpClient::WriteTimestamp(out, 32, now);
+        SntpClient::WriteTimestamp(out, 32, received);
         SntpClient::WriteTimestamp(out, 40, now);
         const std::size_t size = b == Behaviour::ShortReply ? 44 : out.size();
         socket_.SendTo(std::span<const std::uint8_t>(out.data(), size), from);
