@@ -13,6 +13,9 @@ using testing_support::LoopbackSntpServer;
 namespace {
 
 constexpr std::int64_t HOUR_MS = 3'600'000;
+// Servers run half a second further behind: the measured offset then truncates to the whole hours even
+// when a loaded machine delays the request and the reply unevenly.
+constexpr std::int64_t MARGIN_MS = 500;
 // 2024-03-14 09:26:53 UTC in ms since 1970.
 constexpr std::int64_t T0 = 1'710'408'413'000;
 
@@ -105,7 +108,7 @@ TEST(SntpClientTest, BadRepliesAreRejected) {
 // --- against a time server on 127.0.0.1 ---
 
 TEST(SntpClientLoopbackTest, ServerOneHourBehindGivesAnOffsetOfOneHour) {
-    LoopbackSntpServer server(-HOUR_MS);
+    LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
     const auto r = SntpClient::Query(server.config());
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.offsetSeconds, 3600);
@@ -135,7 +138,7 @@ TEST(SntpClientLoopbackTest, SilentServerTimesOut) {
 TEST(SntpClientLoopbackTest, ShortForgedOrUnsynchronisedRepliesFail) {
     using B = LoopbackSntpServer::Behaviour;
     for (B b : {B::ShortReply, B::WrongOriginate, B::ClientMode, B::KissOfDeath}) {
-        LoopbackSntpServer server(-HOUR_MS, b);
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS, b);
         const auto r = SntpClient::Query(server.config());
         EXPECT_FALSE(r.ok) << static_cast<int>(b);
         EXPECT_EQ(server.requestsSeen(), 1) << r.error;

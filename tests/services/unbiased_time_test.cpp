@@ -16,6 +16,9 @@ using testing_support::LoopbackSntpServer;
 namespace {
 
 constexpr std::int64_t HOUR_MS = 3'600'000;
+// Servers run half a second further behind: the measured offset then truncates to the whole hours even
+// when a loaded machine delays the request and the reply unevenly.
+constexpr std::int64_t MARGIN_MS = 500;
 
 class UnbiasedTimeTest : public services_test::ServicesTest {
   protected:
@@ -51,7 +54,7 @@ class UnbiasedTimeTest : public services_test::ServicesTest {
 
 TEST_F(UnbiasedTimeTest, UntilTheFirstAnswerTheClockIsTheDeviceClock) {
     UnbiasedTime::SetFixedupOffsetForNetworkTime(3600);
-    LoopbackSntpServer server(-HOUR_MS, LoopbackSntpServer::Behaviour::Silent);
+    LoopbackSntpServer server(-HOUR_MS - MARGIN_MS, LoopbackSntpServer::Behaviour::Silent);
     UseServer(server);
     UnbiasedTime& t = UnbiasedTime::Instance();
     EXPECT_EQ(t.ntpTimeOffset(), std::optional<std::int64_t>(0));
@@ -61,7 +64,7 @@ TEST_F(UnbiasedTimeTest, UntilTheFirstAnswerTheClockIsTheDeviceClock) {
 
 TEST_F(UnbiasedTimeTest, ServerOneHourBehindThenARestartWithoutNetwork) {
     {
-        LoopbackSntpServer server(-HOUR_MS);
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
         UseServer(server);
         RunUntilAnswered();
     }
@@ -88,7 +91,7 @@ TEST_F(UnbiasedTimeTest, ForgedOrShortRepliesLeaveTheStoredCorrection) {
     UnbiasedTime::SetFixedupOffsetForNetworkTime(-120);
     using B = LoopbackSntpServer::Behaviour;
     for (B b : {B::ShortReply, B::WrongOriginate}) {
-        LoopbackSntpServer server(-HOUR_MS, b);
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS, b);
         UseServer(server);
         UnbiasedTime::Instance().UpdateNetworkTimeOffset();
         RunUntilAnswered();
@@ -99,10 +102,10 @@ TEST_F(UnbiasedTimeTest, ForgedOrShortRepliesLeaveTheStoredCorrection) {
 }
 
 TEST_F(UnbiasedTimeTest, AfterAResumeTheStoredCorrectionHoldsUntilTheNewAnswer) {
-    LoopbackSntpServer hourBehind(-HOUR_MS);
+    LoopbackSntpServer hourBehind(-HOUR_MS - MARGIN_MS);
     UseServer(hourBehind);
     RunUntilAnswered();
-    LoopbackSntpServer twoHoursBehind(-2 * HOUR_MS);
+    LoopbackSntpServer twoHoursBehind(-2 * HOUR_MS - MARGIN_MS);
     twoHoursBehind.SetDelayMs(100);
     UseServer(twoHoursBehind);
     eng().SetApplicationPaused(true);
@@ -114,12 +117,12 @@ TEST_F(UnbiasedTimeTest, AfterAResumeTheStoredCorrectionHoldsUntilTheNewAnswer) 
 }
 
 TEST_F(UnbiasedTimeTest, AnAnswerFromAnEarlierSessionIsDropped) {
-    LoopbackSntpServer slow(-2 * HOUR_MS);
+    LoopbackSntpServer slow(-2 * HOUR_MS - MARGIN_MS);
     slow.SetDelayMs(300);
     UseServer(slow);
     UnbiasedTime::Instance();
     eng().SetApplicationPaused(true);  // the slow query is still out
-    LoopbackSntpServer fast(-HOUR_MS);
+    LoopbackSntpServer fast(-HOUR_MS - MARGIN_MS);
     UseServer(fast);
     eng().SetApplicationPaused(false);
     RunUntilAnswered();
@@ -136,7 +139,7 @@ TEST_F(UnbiasedTimeTest, AnAnswerFromAnEarlierSessionIsDropped) {
 }
 
 TEST_F(UnbiasedTimeTest, ConversionsRoundTripWithTheOffsetInForce) {
-    LoopbackSntpServer server(-HOUR_MS);
+    LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
     UseServer(server);
     RunUntilAnswered();
     const UnbiasedTime& t = UnbiasedTime::Instance();
