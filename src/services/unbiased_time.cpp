@@ -41,7 +41,11 @@ void UnbiasedTime::SetTimeServer(std::optional<engine::SntpConfig> server) {
 engine::SntpConfig UnbiasedTime::TimeServer() {
     if (configuredServer()) return *configuredServer();
     engine::SntpConfig c;
-    if (!engine::Application::isHeadless()) c.host = DEFAULT_TIME_SERVER;
+    // Only a game in a real window goes on the network: headless and offscreen runs (tests, CI, tools)
+    // must give the same results on a machine without one.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = driver && std::string(driver) == "offscreen";
+    if (!engine::Application::isHeadless() && !offscreen) c.host = DEFAULT_TIME_SERVER;
     return c;
 }
 
@@ -124,7 +128,8 @@ engine::Routine UnbiasedTime::WaitForNetworkTime(std::shared_ptr<Query> query) {
 
 void UnbiasedTime::TakeAnswer(const engine::SntpResult& result) {
     if (!result.ok) {
-        engine::Log::Info("Network time unavailable: {0}", result.error);
+        // Without a server to ask (headless runs) there is nothing worth saying.
+        if (!TimeServer().host.empty()) engine::Log::Info("Network time unavailable: {0}", result.error);
         ntpTimeOffset_.reset();
     } else if (result.offsetSeconds > MAX_PLAUSIBLE_OFFSET || result.offsetSeconds < -MAX_PLAUSIBLE_OFFSET) {
         engine::Log::Warning("Network time offset {0} s is implausible; ignored", result.offsetSeconds);

@@ -34,7 +34,8 @@ class UnbiasedTime : public engine::Behaviour {
     static UnbiasedTime* instance() { return _instance.Get(); }
 
     /// The time server asked at each session start. Without one set, a windowed game asks
-    /// DEFAULT_TIME_SERVER and a headless run asks nobody (its runs must not depend on a network).
+    /// DEFAULT_TIME_SERVER and a headless or offscreen run asks nobody (its runs must not depend on a
+    /// network).
     static void SetTimeServer(std::optional<engine::SntpConfig> server);
     static engine::SntpConfig TimeServer();
 
