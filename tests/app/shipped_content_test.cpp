@@ -165,7 +165,18 @@ TEST_P(ShippedLevelTest, LoadsWithItsWorldSpawnDataAndTrains) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_P(ShippedLevelTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
+/// A full headless round takes tens of seconds under the sanitizers: it plays each city's last (busiest)
+/// level, while every level still loads and bakes above.
+std::vector<ShippedLevel> SampleLevels() {
+    std::vector<ShippedLevel> sample;
+    for (const ShippedLevel& level : FindLevels())
+        if (level.levelData.empty() || level.world.ends_with("_3")) sample.push_back(level);
+    return sample;
+}
+
+class ShippedLevelRoundTest : public ShippedLevelTest {};
+
+TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
     testing_support::TempDir a, b;
     const std::string args = "--headless --level " + LevelArgument() + " --seconds 200 --seed 1 --save-dir ";
     const RunResult first = RunGame(args + a.path().string());
@@ -190,6 +201,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(FindLevel
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelRoundTest, ::testing::ValuesIn(SampleLevels()),
+                         [](const ::testing::TestParamInfo<ShippedLevel>& info) {
+                             std::string name = info.param.world;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 TEST(ShippedContent, EveryLevelDataPlaysAShippedWorld) {
     std::set<std::string> worlds;
     for (const ShippedLevel& level : FindLevels())
@@ -202,7 +221,7 @@ TEST(ShippedContent, EveryLevelDataPlaysAShippedWorld) {
         EXPECT_TRUE(worlds.contains(ref)) << file << " plays " << ref;
         ++count;
     }
-    EXPECT_GE(count, 12);
+    EXPECT_GE(count, 36);
 }
 
 class ShippedTrainContentTest : public ::testing::Test {
