@@ -129,7 +129,8 @@ TEST_P(ShippedLevelTest, ItsGraphIsTheOneABakeGivesNow) {
     const RunResult bake = RunGame("bake-graph " + WorldFile().string() + " --out " + out.string());
     ASSERT_EQ(bake.exitCode, 0) << bake.output;
     EXPECT_TRUE(ReadFile(out) == ReadFile(graph))
-        << "out of date, bake it again: switchyard bake-graph data/level_worlds/" << GetParam().world << ".json";
+        << "out of date, bake it again: switchyard bake-graph data/level_worlds/" << GetParam().world
+        << ".json";
 }
 
 TEST_P(ShippedLevelTest, LoadsWithItsWorldSpawnDataAndTrains) {

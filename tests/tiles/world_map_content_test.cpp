@@ -13,11 +13,11 @@
 #include "engine/object/game_object.h"
 #include "playerdata/save_codec.h"
 #include "round/level_data.h"
-#include "worldmap/square_grid_connection_utils.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_city_data.h"
+#include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
 #include "worldmap/world_map_data.h"
 
@@ -51,11 +51,13 @@ TEST_F(WorldMapContentTest, TheWholeMapBuildsWithEveryTerrainAndTheCatalogues) {
     for (MapCell* cell : map->GetCells())
         terrains.insert(cell->terrainType);
     EXPECT_EQ(terrains.size(), 8u);
-    EXPECT_EQ(data->TerrainRows(), engine::Resources::Load<WorldMapData>("worldmap/WorldMapData")->TerrainRows());
+    EXPECT_EQ(data->TerrainRows(),
+              engine::Resources::Load<WorldMapData>("worldmap/WorldMapData")->TerrainRows());
     auto tiles = engine::Resources::Load<TrackTileBank>(TrackTileBank::RESOURCE);
     ASSERT_NE(tiles, nullptr);
     for (const char* shape : {"NS", "EW", "NE", "ES", "SW", "WN", "NSEW", "NESW"}) {
-        const auto def = tiles->GetMatchingTilePrefab(*SquareGridConnectionUtils::ParseCompressedListStrict(shape), "");
+        const auto def =
+            tiles->GetMatchingTilePrefab(*SquareGridConnectionUtils::ParseCompressedListStrict(shape), "");
         ASSERT_NE(def, nullptr);
         EXPECT_FALSE(def->name.empty()) << shape << " is not in the catalogue";
     }
@@ -105,11 +107,16 @@ TEST_F(WorldMapContentTest, BuildingRulesPerTerrain) {
         bool buildable;
     };
     const Case cases[] = {
-        {T::PLAIN, false, TileValue::Wood, true},        {T::FOREST, true, TileValue::Wood, false},
-        {T::FOREST, true, TileValue::Iron, true},        {T::DEEP_FOREST, true, TileValue::Iron, false},
-        {T::WATER, false, TileValue::Alloy, false},      {T::WATER, true, TileValue::Wood, true},
-        {T::WATER, false, TileValue::Platinum, true},    {T::MOUNTAIN, true, TileValue::Platinum, false},
-        {T::HIGH_MOUNTAIN, true, TileValue::Platinum, false}, {T::HIGH_PLAIN, false, TileValue::Wood, true},
+        {T::PLAIN, false, TileValue::Wood, true},
+        {T::FOREST, true, TileValue::Wood, false},
+        {T::FOREST, true, TileValue::Iron, true},
+        {T::DEEP_FOREST, true, TileValue::Iron, false},
+        {T::WATER, false, TileValue::Alloy, false},
+        {T::WATER, true, TileValue::Wood, true},
+        {T::WATER, false, TileValue::Platinum, true},
+        {T::MOUNTAIN, true, TileValue::Platinum, false},
+        {T::HIGH_MOUNTAIN, true, TileValue::Platinum, false},
+        {T::HIGH_PLAIN, false, TileValue::Wood, true},
     };
     for (const Case& c : cases) {
         MapCell cell(*map, {10, 10});
@@ -156,7 +163,8 @@ TEST_F(WorldMapContentTest, ASavedBankLoadsOntoTheMapAndSavesBackByteForByte) {
     EXPECT_TRUE(map->GetCell({27, 32})->ConnectsNeighbours(CompassDirection::WEST, CompassDirection::EAST));
     EXPECT_EQ(map->GetCell({3, 12})->GetCellTileValue(), TileCounter(TileValue::Iron, 1));
     EXPECT_EQ(drawer.size(), 1u);  // the Flag attachment is not in the catalogue
-    EXPECT_EQ(tiles->GetMatchingTilePrefab({{CompassDirection::EAST, CompassDirection::WEST}}, "Flag"), nullptr);
+    EXPECT_EQ(tiles->GetMatchingTilePrefab({{CompassDirection::EAST, CompassDirection::WEST}}, "Flag"),
+              nullptr);
 }
 
 }  // namespace

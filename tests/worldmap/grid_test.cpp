@@ -30,11 +30,13 @@ TEST(MapCoordTest, DirectionTowardsAnotherCellPrefersTheVerticalOnTies) {
 }
 
 TEST(MapCoordTest, StraightPathsAndRings) {
-    EXPECT_EQ(CompassDirectionUtils::GetStraightPathBetweenCells({4, 4}, {4, 4}), (std::vector<MapCoord>{{4, 4}}));
+    EXPECT_EQ(CompassDirectionUtils::GetStraightPathBetweenCells({4, 4}, {4, 4}),
+              (std::vector<MapCoord>{{4, 4}}));
     EXPECT_EQ(CompassDirectionUtils::GetStraightPathBetweenCells({0, 0}, {2, 2}),
               (std::vector<MapCoord>{{0, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 2}}));
     EXPECT_EQ(CompassDirectionUtils::CellsInRingAroundCoordinate({3, 3}, 0), (std::vector<MapCoord>{{3, 3}}));
-    EXPECT_EQ(CompassDirectionUtils::CellsInRingAroundCoordinate({3, 3}, -2), (std::vector<MapCoord>{{3, 3}}));
+    EXPECT_EQ(CompassDirectionUtils::CellsInRingAroundCoordinate({3, 3}, -2),
+              (std::vector<MapCoord>{{3, 3}}));
     EXPECT_EQ(CompassDirectionUtils::CellsInRingAroundCoordinate({5, 5}, 1),
               (std::vector<MapCoord>{{4, 5}, {5, 6}, {6, 5}, {5, 4}}));
     EXPECT_EQ(CompassDirectionUtils::CellsInRingAroundCoordinate({0, 0}, 2),
@@ -106,8 +108,9 @@ TEST(ConnectionTest, ListsMatchAsSets) {
         std::vector<SquareGridConnection> a, b;
         bool match;
     };
-    for (const Case& c : {Case{{ns, ew}, {{D::WEST, D::EAST}, {D::SOUTH, D::NORTH}}, true}, Case{{ns}, {ns, ew}, false},
-                          Case{{ns, ew}, {ns, ns}, true}, Case{{ns, ns}, {ns, ew}, false}})
+    for (const Case& c :
+         {Case{{ns, ew}, {{D::WEST, D::EAST}, {D::SOUTH, D::NORTH}}, true}, Case{{ns}, {ns, ew}, false},
+          Case{{ns, ew}, {ns, ns}, true}, Case{{ns, ns}, {ns, ew}, false}})
         EXPECT_EQ(C::MatchesOtherList(c.a, c.b), c.match);
 }
 
