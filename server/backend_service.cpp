@@ -81,6 +81,10 @@ void BackendService::Register(httplib::Server& server) {
                         throw CallError{400, "InvalidParams", "the body is not a JSON object"};
                     std::lock_guard lock(mutex_);
                     fault = TakeFault(path);
+                    if (fault.mode == FaultMode::Stall) {
+                        // Held before any work: a server stopped now has not carried the call out.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+                    }
                     if (fault.mode == FaultMode::Fail)
                         throw CallError{503, "ServiceUnavailable", "the call was told to fail"};
                     std::string player;
@@ -113,8 +117,10 @@ void BackendService::Register(httplib::Server& server) {
 
     auto login = [this](const Json& body, const std::string&) {
         const std::string title = Text(body, "TitleId");
-        const std::string device = Text(body, "AndroidDeviceId");
-        if (title.empty() || device.empty())
+        // A device id, or the key of an account several devices share (the platform sign-in's stand-in).
+        const std::string device = body.contains("CustomId") ? "custom:" + Text(body, "CustomId")
+                                                             : "device:" + Text(body, "AndroidDeviceId");
+        if (title.empty() || device.size() <= 7)
             throw CallError{400, "InvalidParams", "empty title or device id"};
         const bool create = body.value("CreateAccount", false);
         const std::optional<Player> player = store_.FindOrCreatePlayer(title, device, create);
@@ -126,6 +132,7 @@ void BackendService::Register(httplib::Server& server) {
                     {"NewlyCreated", player->newlyCreated}};
     };
     call("/Client/LoginWithAndroidDeviceID", false, login);
+    call("/Client/LoginWithCustomID", false, login);
 
     call("/Client/GetUserData", true, [this](const Json& body, const std::string& player) {
         const std::uint32_t version = store_.DataVersion(player);
@@ -200,6 +207,7 @@ void BackendService::Register(httplib::Server& server) {
         const std::string mode = body.value("mode", "none");
         f.mode = mode == "fail"    ? FaultMode::Fail
                  : mode == "delay" ? FaultMode::Delay
+                 : mode == "stall" ? FaultMode::Stall
                  : mode == "drop"  ? FaultMode::Drop
                                    : FaultMode::None;
         f.path = body.value("path", "");

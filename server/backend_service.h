@@ -23,7 +23,9 @@ class BackendService {
     void Register(httplib::Server& server);
 
   private:
-    enum class FaultMode { None, Fail, Delay, Drop };
+    // Fail: an error answer, nothing done. Delay: done, answered late. Stall: held before anything is done.
+    // Drop: done, the connection closes before the answer.
+    enum class FaultMode { None, Fail, Delay, Stall, Drop };
     struct Fault {
         FaultMode mode = FaultMode::None;
         std::string path;  // calls whose path starts with this
