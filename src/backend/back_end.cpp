@@ -27,7 +27,7 @@ bool& OfflineSaid() {
 }
 
 PlayerProgression* Owner() {
-    return PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+    return ExistingSaveOwner();
 }
 
 }  // namespace

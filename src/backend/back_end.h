@@ -92,7 +92,7 @@ class BackEnd : public IRemoteSave {
     /// Loads at once; `onFinished` (whether the load succeeded) runs 0.1 s of game time after it ended.
     void DoLoadProfileBeforeAction(std::function<void(bool)> onFinished);
     void SaveProfile(PlayerDataStore& save, std::function<void(std::optional<RemoteSaveVersion>)> onSaved);
-    void OnApplicationResume();
+    void OnApplicationResume() override;
 
     // Merge, forwarded to the updater.
     bool IsProfileMergePending() const { return updater_->IsMergePending(); }

@@ -10,6 +10,10 @@
 
 namespace sy {
 
+class PlayerProgression;
+/// The save owner when it exists (never made here).
+PlayerProgression* ExistingSaveOwner();
+
 /// (minimum data version, on-loaded (save, data version), on-finished (whether the load succeeded)).
 using PlayerDataLoader = std::function<void(std::uint32_t minimumVersion,
                                             std::function<void(PlayerDataStore, std::uint32_t)> onLoaded,

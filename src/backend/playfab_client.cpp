@@ -2,6 +2,7 @@
 
 #include "backend/back_end_log.h"
 #include "backend/player_data_adapter.h"
+#include "backend/player_data_updater.h"
 #include "engine/net/http.h"
 #include "engine/settings/settings.h"
 #include "playerdata/persistent_device_id.h"
@@ -160,7 +161,7 @@ void PlayFabClient::LoadProfile(std::uint32_t minimumVersion, LoadedCallback onL
 void PlayFabClient::SaveProfile(PlayerDataStore& save, const std::string& playerId, SavedCallback onSaved) {
     const UserDataEntries entries = PlayFabPlayerDataAdapter::DictionaryFromPlayerData(save);
     const std::string hash = save.ComputeHash();
-    PlayerProgression* owner = PlayerProgression::instance();
+    PlayerProgression* owner = ExistingSaveOwner();
     if (owner) owner->SetUnverifiedRemoteHash(hash);
     Json data = Json::object();
     for (const auto& [key, value] : entries)
@@ -178,7 +179,7 @@ void PlayFabClient::SaveProfile(PlayerDataStore& save, const std::string& player
             const RemoteSaveVersion saved{playerId,
                                           static_cast<std::uint32_t>(version->get<std::uint64_t>())};
             BackEndLog::Info("Data saved with version {0}", saved.ToString());
-            if (PlayerProgression* p = PlayerProgression::instance()) p->RemoveUnverifiedRemoteHash(hash);
+            if (PlayerProgression* p = ExistingSaveOwner()) p->RemoveUnverifiedRemoteHash(hash);
             if (onSaved) onSaved(saved);
         },
         [hash, onSaved](const Error& error) {
@@ -186,7 +187,7 @@ void PlayFabClient::SaveProfile(PlayerDataStore& save, const std::string& player
             // hash stays, so the next load recognises this device's own upload instead of offering it as
             // a merge.
             if (!error.NoAnswer()) {
-                if (PlayerProgression* p = PlayerProgression::instance()) p->RemoveUnverifiedRemoteHash(hash);
+                if (PlayerProgression* p = ExistingSaveOwner()) p->RemoveUnverifiedRemoteHash(hash);
             }
             if (onSaved) onSaved(std::nullopt);
         });

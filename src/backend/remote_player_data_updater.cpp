@@ -6,6 +6,10 @@
 
 namespace sy {
 
+PlayerProgression* ExistingSaveOwner() {
+    return PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+}
+
 RemotePlayerDataUpdater::RemotePlayerDataUpdater(std::string playFabId, RemoteActionScheduler& loadScheduler,
                                                  std::function<void()> linkOtherAccounts)
     : playFabId_(std::move(playFabId)),
@@ -39,7 +43,7 @@ void RemotePlayerDataUpdater::PerformLoadNow(PlayerDataLoader loader, std::funct
 
 bool RemotePlayerDataUpdater::ShouldMergePlayerData(PendingPlayerData& candidate) const {
     const RemoteSaveVersion known = RemoteSaveVersion::LoadLastKnown();
-    PlayerProgression* owner = PlayerProgression::instance();
+    PlayerProgression* owner = ExistingSaveOwner();
     const std::string unverified = owner ? owner->GetUnverifiedRemoteHash() : std::string();
     // This device's own upload whose answer never arrived is recognised by its hash, also when the
     // account's first version is not known yet.
@@ -57,7 +61,7 @@ void RemotePlayerDataUpdater::HandleLoaded(PlayerDataStore save, std::uint32_t d
     RemoteSaveVersion known = RemoteSaveVersion::LoadLastKnown();
     if (candidate.version.dataVersion > known.dataVersion || candidate.version.playFabID != known.playFabID) {
         // This device's own upload whose answer never arrived.
-        if (PlayerProgression* owner = PlayerProgression::instance()) owner->RemoveUnverifiedRemoteHash();
+        if (PlayerProgression* owner = ExistingSaveOwner()) owner->RemoveUnverifiedRemoteHash();
         RemoteSaveVersion::StoreLastKnown(candidate.version);
         known = candidate.version;
     }
@@ -85,7 +89,7 @@ void RemotePlayerDataUpdater::MergeProfiles(MergeSourceFunction function) {
 
 void RemotePlayerDataUpdater::ApplyPlayerDataUpdate(MergeSourceFunction function) {
     BackEndLog::Info("ApplyPlayerDataUpdate");
-    PlayerProgression* owner = PlayerProgression::instance();
+    PlayerProgression* owner = ExistingSaveOwner();
     PlayerDataStore* active = owner ? owner->activePlayerData() : nullptr;
     if (!owner || !active) return;
     const RemoteSaveVersion version = pendingPlayerData->version;
