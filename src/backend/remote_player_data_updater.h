@@ -44,7 +44,7 @@ class RemotePlayerDataUpdater final : public PlayerDataUpdater {
         return pendingPlayerData ? pendingPlayerData->version.dataVersion : 0;
     }
     std::int64_t LoadedVersion() const {
-        return pendingPlayerData ? pendingPlayerData->version.dataVersion : -1;
+        return pendingPlayerData ? static_cast<std::int64_t>(pendingPlayerData->version.dataVersion) : -1;
     }
     std::optional<PlayerDataInfo> GetSaveDataInfo() const override;
     void MergeProfiles(MergeSourceFunction function) override;
