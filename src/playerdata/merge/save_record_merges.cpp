@@ -1,6 +1,8 @@
 #include "playerdata/merge/save_record_merges.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/list_utils.h"
 
@@ -32,9 +34,13 @@ std::vector<std::string> FlagNames(const std::string& text) {
 }
 
 void AddMissing(std::vector<std::string>& into, const std::vector<std::string>& from) {
+    // A set of what is listed, so long lists (a city's completed objectives) join in linear time.
+    std::unordered_set<std::string_view> listed(into.begin(), into.end());
+    std::vector<std::string> added;
     for (const std::string& s : from) {
-        if (std::find(into.begin(), into.end(), s) == into.end()) into.push_back(s);
+        if (listed.insert(s).second) added.push_back(s);
     }
+    into.insert(into.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
 }  // namespace
