@@ -225,4 +225,22 @@ TEST_F(RemoteSave, NothingIsSentAfterConsentIsRevoked) {
     EXPECT_EQ(backEnd().GetState(), BackEnd::State::None);
 }
 
+TEST_F(RemoteSave, TheLanguageStatisticGoesOnceWithTheLastValue) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    const std::string query =
+        "{\"PlayFabId\":\"" + backEnd().playFabId() + "\",\"StatisticName\":\"Language\"}";
+    backEnd().SetLanguage(2);
+    RunUntil([] { return false; }, 0.5);
+    backEnd().SetLanguage(5);
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_NE(server->Post("/Test/Statistic", query).find("\"Value\":null"), std::string::npos);  // not yet
+    // 15 s of the engine's real time after the first update, one call carries the last value.
+    for (int i = 0; i < 16 * 30; ++i)
+        eng().Frame(1.0 / 30.0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return server->Post("/Test/Statistic", query).find("\"Value\":5") != std::string::npos; }));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // as a table of pairs of saves.
 #include <gtest/gtest.h>
 
+#include "support/fixed_device_id.h"
+
 #include <functional>
 
 #include "playerdata/merge/ab_group_merger.h"
@@ -19,15 +21,7 @@ using save_test::SaveEnvironment;
 const MergingInfo LOCAL_MAP{MergingSource::LOCAL};
 const MergingInfo SERVER_MAP{MergingSource::SERVER};
 
-/// A device id other than this one's.
-class FixedDevice : public DeviceIDProvider {
-  public:
-    explicit FixedDevice(std::string id) : id_(std::move(id)) {}
-    std::string DeviceID() const override { return id_; }
-
-  private:
-    std::string id_;
-};
+using testing_support::FixedDevice;
 
 TileDefinition Tile(TileValue value, int count) {
     TileDefinition t;
