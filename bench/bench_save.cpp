@@ -1,5 +1,6 @@
 // The save of a player far into the game (200 cities of progress, 1,500 tiles, a full consent log, about
-// 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump of the same text.
+// 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump of the same text;
+// and the merge of it with the server's copy of another device (both loaded, merged, the result written).
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/log/log.h"
 #include "playerdata/install_id.h"
 #include "playerdata/md5.h"
+#include "playerdata/merge/merging.h"
 #include "playerdata/player_data_store.h"
 
 namespace {
@@ -60,10 +62,19 @@ struct Fixture {
         installId.emplace();
         save = MakeLargeSave();
         text = save->ToJSON();
+        // The other device's copy: further in some cities, behind in others, with its own counters.
+        PlayerDataStore other = PlayerDataStore::Load(text);
+        for (auto& [name, city] : other.levelProgress)
+            city.roundsPlayed += name.size() % 3 == 0 ? 5 : -5;
+        other.totalTrains += 40;
+        for (int i = 0; i < 300; i += 2)
+            other.SetInt("Counter_" + std::to_string(i), 1000 + i);
+        serverText = other.ToJSON();
     }
     std::optional<InstallID> installId;
     std::optional<PlayerDataStore> save;
     std::string text;
+    std::string serverText;
 };
 
 Fixture& Shared() {
@@ -117,8 +128,32 @@ void BM_NlohmannDump(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
 }
 
+/// What applying a merge costs: both copies read from their texts, merged field by field, the result written.
+void BM_SaveLoadMergeWrite(benchmark::State& state) {
+    Fixture& f = Shared();
+    const MergingInfo info{MergingSource::LOCAL};
+    for (auto _ : state) {
+        const PlayerDataStore local = PlayerDataStore::Load(f.text);
+        const PlayerDataStore server = PlayerDataStore::Load(f.serverText);
+        PlayerDataStore merged = PlayerDataStore::FromMerging(local, server, info);
+        benchmark::DoNotOptimize(merged.ToJSON());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
+void BM_SaveMergeOnly(benchmark::State& state) {
+    Fixture& f = Shared();
+    const PlayerDataStore local = PlayerDataStore::Load(f.text);
+    const PlayerDataStore server = PlayerDataStore::Load(f.serverText);
+    const MergingInfo info{MergingSource::LOCAL};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerDataStore::FromMerging(local, server, info).totalTrains);
+}
+
 BENCHMARK(BM_SaveLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLoadMergeWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMergeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5OfText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);

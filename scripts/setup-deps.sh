@@ -13,6 +13,8 @@ PACKAGES=(
     libbullet-dev libcurl4-openssl-dev fonts-dejavu-core
     # desktop notifications (the platform layer only)
     libnotify-dev
+    # the local back-end server (HTTP server and its storage)
+    libcpp-httplib-dev libsqlite3-dev
     # benchmarks only: the reference graph search our shortest-path search is measured against
     libboost-graph-dev
     # real GL without a display (offscreen renders in tests and CI)

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace sy {
 
 void PerDeviceInt::DeviceData::Add(std::int64_t difference) {
@@ -73,6 +75,22 @@ void PerDeviceInt::SetValue(std::int64_t value) {
         return;
     }
     local->Add(value - current);
+}
+
+void PerDeviceInt::Merge(const PerDeviceInt& local, const PerDeviceInt& server) {
+    const DeviceIDProvider* provider = deviceIDProvider ? deviceIDProvider : InstallIDProvider();
+    const std::string own = provider ? provider->DeviceID() : std::string();
+    DeviceDict merged = local.dict;
+    for (const auto& [id, theirs] : server.dict) {
+        const auto it = merged.find(id);
+        if (it == merged.end()) {
+            merged[id] = theirs;
+        } else if (id != own) {
+            it->second = DeviceData(std::max(it->second.Credits(), theirs.Credits()),
+                                    std::max(it->second.Debits(), theirs.Debits()));
+        }
+    }
+    dict = std::move(merged);
 }
 
 std::string PerDeviceInt::ToString() const {

@@ -60,6 +60,10 @@ class PerDeviceInt {
     std::int64_t totalDebits() const;
     /// Sets every device's debits to 0 (a one-time repair of old saves).
     void ClearDebits();
+    /// This counter becomes the merge of two copies: a device on both sides gets the larger credits and
+    /// the larger debits (each only ever grows), this device's own entry and a device only in the local copy
+    /// keep the local entry, a device only on the server is added. Nothing is minted or lost.
+    void Merge(const PerDeviceInt& local, const PerDeviceInt& server);
 
     const DeviceDict& deviceDict() const { return dict; }
     /// "[value (+credits, -debits)]"

@@ -8,19 +8,19 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(BuildVersionsData);
 
 std::shared_ptr<BackEndConfiguration> BackEndConfiguration::Get(Configs which) {
-    static const auto invalid =
-        std::make_shared<BackEndConfiguration>(BackEndConfiguration{Configs::Invalid});
-    static const auto production =
-        std::make_shared<BackEndConfiguration>(BackEndConfiguration{Configs::Production});
-    static const auto development =
-        std::make_shared<BackEndConfiguration>(BackEndConfiguration{Configs::Development});
+    static const auto invalid = std::make_shared<BackEndConfiguration>(
+        BackEndConfiguration{Configs::Invalid, true, "Invalid", "NotARealId"});
+    static const auto production = std::make_shared<BackEndConfiguration>(
+        BackEndConfiguration{Configs::Production, false, "Production", ""});
+    static const auto development = std::make_shared<BackEndConfiguration>(
+        BackEndConfiguration{Configs::Development, false, "Development", ""});
     switch (which) {
-        case Configs::Invalid:
-            return invalid;
+        case Configs::Production:
+            return production;
         case Configs::Development:
             return development;
         default:
-            return production;
+            return invalid;
     }
 }
 

@@ -20,8 +20,13 @@ struct BackEndConfiguration {
     enum class Configs : std::int32_t { Invalid = 0, Production = 1, Development = 2 };
     Configs config = Configs::Invalid;
     bool loggingEnabled = false;
+    std::string name;
+    /// The back end's title id: never in the source; the back end takes it from the stored settings or
+    /// the command line. The invalid configuration's is "NotARealId", and it never connects.
+    std::string titleId;
 
-    /// The shared configuration: Invalid and Development as named, every other value Production.
+    /// The shared configuration of Production or Development; any other value (Invalid, or a value no
+    /// build knows) gives the invalid one, so an unknown configuration fails closed, never production.
     static std::shared_ptr<BackEndConfiguration> Get(Configs which);
 };
 

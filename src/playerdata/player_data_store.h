@@ -15,6 +15,7 @@
 #include "playerdata/consent_log.h"
 #include "playerdata/device_info.h"
 #include "playerdata/map_coord.h"
+#include "playerdata/merge/merging.h"
 #include "playerdata/objective_save_records.h"
 #include "playerdata/other_save_records.h"
 #include "playerdata/progress_records.h"
@@ -41,7 +42,7 @@ enum class SaveLoadOutcome {
     VersionMismatch,  // a readable record of another format version
 };
 
-class PlayerDataStore {
+class PlayerDataStore : public VerifiedFieldMergeable<PlayerDataStore> {
   public:
     static constexpr std::int32_t VERSION = 10;
     static constexpr const char* PRE_1_3_VERSION_NUMBER = "1.2.787";
@@ -168,6 +169,15 @@ class PlayerDataStore {
     static bool IsCloudVersionSupported(int version) { return version < 7; }
     bool IsPlayerPre_1_3() const { return buildVersionOfFirstInstall == PRE_1_3_VERSION_NUMBER; }
     static constexpr std::size_t MergeableFieldCount() { return SavedFieldCount<PlayerDataStore>(); }
+
+    // Merging (the rules live in merge/save_merge_rules.cpp).
+    /// A new player's record merged from the two copies; throws MergeError (the copies stay untouched).
+    static PlayerDataStore FromMerging(const PlayerDataStore& local, const PlayerDataStore& server,
+                                       MergingInfo info);
+    /// One rule per saved field, in the order they run, bound to this record.
+    MergerList<PlayerDataStore> CreateMergers();
+    static std::size_t MergerCount();
+    static bool DoAllFieldsHaveMergers() { return MergerCount() == MergeableFieldCount(); }
 
     // Location progress.
     LevelProgress& GetLocationProgressFromCityName(const std::string& city);

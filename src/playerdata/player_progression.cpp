@@ -273,6 +273,7 @@ void PlayerProgression::OnApplicationPause(bool paused) {
         return;
     }
     if (activePlayerData_) activePlayerData_->dailyProgress.CheckForNewDay();
+    if (remoteSave_) remoteSave_->OnApplicationResume();
 }
 
 void PlayerProgression::Save() {

@@ -9,6 +9,7 @@
 
 #include "core/date_utils_date_time.h"
 #include "engine/event/event.h"
+#include "playerdata/merge/merging.h"
 #include "playerdata/objective_save_records.h"
 #include "playerdata/other_save_records.h"
 #include "playerdata/save_codec.h"
@@ -16,7 +17,7 @@
 namespace sy {
 
 /// The progress of one city, kept in the save's levelProgress under the city's name.
-struct LevelProgress {
+struct LevelProgress : VerifiedFieldMergeable<LevelProgress> {
     /// One level of the city.
     struct CityLevelStats {
         std::int32_t level = 0;  // from 1
@@ -54,6 +55,9 @@ struct LevelProgress {
     int GetNumberOfCompletedLevels() const;
     /// The level at `index` (from 0); throws std::out_of_range outside the list.
     CityLevelStats& GetStatsForLevel(int index);
+    /// One rule per saved field (merge/save_merge_rules.cpp), bound to this record.
+    MergerList<LevelProgress> CreateMergers();
+    static constexpr std::size_t MergeableFieldCount();
 
     friend bool operator==(const LevelProgress&, const LevelProgress&) = default;
     static constexpr auto Fields() {
@@ -71,6 +75,10 @@ struct LevelProgress {
                           SavedField("picklvl", "selectedCityLevel", &L::selectedCityLevel)};
     }
 };
+
+constexpr std::size_t LevelProgress::MergeableFieldCount() {
+    return SavedFieldCount<LevelProgress>();
+}
 
 /// The local high-score lists by leaderboard name.
 struct HighscoreTable {

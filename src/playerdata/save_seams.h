@@ -19,6 +19,8 @@ class IRemoteSave {
     /// A second schedule while one waits is dropped.
     virtual void ScheduleRemoteSave() = 0;
     virtual bool HasSaveScheduled() const = 0;
+    /// The application came back from a pause: the server copy may have changed meanwhile.
+    virtual void OnApplicationResume() {}
 };
 
 }  // namespace sy

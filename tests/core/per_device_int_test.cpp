@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/fixed_device_id.h"
+
 #include <string>
 
 #include "core/json_helper.h"
@@ -10,14 +12,7 @@ using namespace sy;
 
 namespace {
 
-class FixedDevice : public DeviceIDProvider {
-  public:
-    explicit FixedDevice(std::string id) : id_(std::move(id)) {}
-    std::string DeviceID() const override { return id_; }
-
-  private:
-    std::string id_;
-};
+using testing_support::FixedDevice;
 
 PerDeviceInt Read(const std::string& text) {
     auto c = JsonHelper::Deserialize<PerDeviceInt>(text);

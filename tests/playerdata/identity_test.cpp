@@ -104,7 +104,9 @@ TEST(BuildConfigTest, PlatformSettingsAndBackEnd) {
     using C = BackEndConfiguration::Configs;
     config.backEnd = C::Invalid;
     EXPECT_EQ(config.backEndConfig()->config, C::Invalid);
-    EXPECT_EQ(BackEndConfiguration::Get(static_cast<C>(7))->config, C::Production);
+    // A configuration no build knows fails closed: never production.
+    EXPECT_EQ(BackEndConfiguration::Get(static_cast<C>(7))->config, C::Invalid);
+    EXPECT_EQ(BackEndConfiguration::Get(C::Production)->config, C::Production);
     EXPECT_EQ(BackEndConfiguration::Get(C::Development)->config, C::Development);
     BackEndConfiguration::Get(C::Production)->loggingEnabled = true;  // shared by every copy
     BuildConfig copy;

@@ -88,6 +88,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(i, a, out.dataDir)) return false;
         } else if (a == "--save-dir") {
             if (!value(i, a, out.saveDir)) return false;
+        } else if (a == "--backend") {
+            if (!value(i, a, out.backendUrl)) return false;
+        } else if (a == "--backend-title") {
+            if (!value(i, a, out.backendTitleId)) return false;
+        } else if (a == "--backend-account") {
+            if (!value(i, a, out.backendAccount)) return false;
         } else if (a == "--log-level") {
             if (!value(i, a, v)) return false;
             if (!ParseLogLevel(v, out.logLevel)) {
@@ -122,6 +128,10 @@ std::string HelpText() {
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"
         "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
+        "  --backend URL       the back end to keep the save with (else the setting BackendUrl; none: "
+        "offline)\n"
+        "  --backend-title ID  the game's title id at the back end (else the setting BackendTitleId)\n"
+        "  --backend-account K the key of an account the player's devices share (else BackendAccount)\n"
         "  --log-level L       info, warning or error (default info)\n"
         "  --help              this text\n";
     const auto commands = Application::Commands();

@@ -23,6 +23,9 @@ struct CommandLine {
     std::string playback;    // a touch recording replayed into the round
     std::string dataDir;
     std::string saveDir;
+    std::string backendUrl;      // the back end's address; empty: the stored setting, else offline
+    std::string backendTitleId;  // the game's title at the back end
+    std::string backendAccount;  // an account key shared by the player's devices
     LogLevel logLevel = LogLevel::Info;
     std::string command;                 // a sub-command ("bake-graph"), empty to play
     std::vector<std::string> arguments;  // the sub-command's own arguments

@@ -1,0 +1,209 @@
+#include "backend_store.h"
+
+#include <sqlite3.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace backend_server {
+
+namespace {
+
+/// One prepared statement with its values bound by position.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, std::int64_t v) {
+        sqlite3_bind_int64(stmt_, i, v);
+        return *this;
+    }
+    /// True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
+    }
+    std::string Text(int col) {
+        const unsigned char* t = sqlite3_column_text(stmt_, col);
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
+                 : std::string();
+    }
+    std::int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
+
+  private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string RandomHex(std::size_t digits) {
+    static std::random_device device;
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < digits; ++i)
+        out += hex[device() % 16];
+    return out;
+}
+
+}  // namespace
+
+BackendStore::BackendStore(const std::string& file) {
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot open the database " + file + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, title TEXT NOT NULL, device TEXT NOT NULL, "
+        "display_name TEXT NOT NULL DEFAULT '', data_version INTEGER NOT NULL DEFAULT 0, UNIQUE(title, "
+        "device))");
+    Exec("CREATE TABLE IF NOT EXISTS sessions (ticket TEXT PRIMARY KEY, player TEXT NOT NULL)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS user_data (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+        "PRIMARY KEY(player, key))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS statistics (player TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT "
+        "NULL, PRIMARY KEY(player, name))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS title_data (title TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+        "PRIMARY KEY(title, key))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS catalog (title TEXT NOT NULL, version TEXT NOT NULL, item TEXT NOT "
+        "NULL)");
+}
+
+BackendStore::~BackendStore() {
+    sqlite3_close(db_);
+}
+
+void BackendStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string why = error ? error : "unknown";
+        sqlite3_free(error);
+        throw std::runtime_error("SQL failed: " + why);
+    }
+}
+
+std::optional<Player> BackendStore::FindOrCreatePlayer(const std::string& titleId,
+                                                       const std::string& deviceId, bool create) {
+    Statement find(db_, "SELECT id FROM players WHERE title = ?1 AND device = ?2");
+    find.Bind(1, titleId).Bind(2, deviceId);
+    if (find.Step()) return Player{find.Text(0), false};
+    if (!create) return std::nullopt;
+    const std::string id = RandomHex(16);
+    Statement insert(db_, "INSERT INTO players (id, title, device) VALUES (?1, ?2, ?3)");
+    insert.Bind(1, id).Bind(2, titleId).Bind(3, deviceId).Step();
+    return Player{id, true};
+}
+
+void BackendStore::StoreSession(const std::string& ticket, const std::string& playFabId) {
+    Statement s(db_, "INSERT OR REPLACE INTO sessions (ticket, player) VALUES (?1, ?2)");
+    s.Bind(1, ticket).Bind(2, playFabId).Step();
+}
+
+std::optional<std::string> BackendStore::PlayerOfSession(const std::string& ticket) {
+    Statement s(db_, "SELECT player FROM sessions WHERE ticket = ?1");
+    s.Bind(1, ticket);
+    if (s.Step()) return s.Text(0);
+    return std::nullopt;
+}
+
+std::uint32_t BackendStore::DataVersion(const std::string& playFabId) {
+    Statement s(db_, "SELECT data_version FROM players WHERE id = ?1");
+    s.Bind(1, playFabId);
+    return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0;
+}
+
+std::map<std::string, std::string> BackendStore::UserData(const std::string& playFabId) {
+    std::map<std::string, std::string> out;
+    Statement s(db_, "SELECT key, value FROM user_data WHERE player = ?1");
+    s.Bind(1, playFabId);
+    while (s.Step())
+        out[s.Text(0)] = s.Text(1);
+    return out;
+}
+
+std::uint32_t BackendStore::UpdateUserData(const std::string& playFabId,
+                                           const std::map<std::string, std::string>& data,
+                                           const std::vector<std::string>& keysToRemove) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        for (const auto& [key, value] : data) {
+            Statement s(db_, "INSERT OR REPLACE INTO user_data (player, key, value) VALUES (?1, ?2, ?3)");
+            s.Bind(1, playFabId).Bind(2, key).Bind(3, value).Step();
+        }
+        for (const std::string& key : keysToRemove) {
+            Statement s(db_, "DELETE FROM user_data WHERE player = ?1 AND key = ?2");
+            s.Bind(1, playFabId).Bind(2, key).Step();
+        }
+        Statement bump(db_, "UPDATE players SET data_version = data_version + 1 WHERE id = ?1");
+        bump.Bind(1, playFabId).Step();
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+    return DataVersion(playFabId);
+}
+
+void BackendStore::SetStatistic(const std::string& playFabId, const std::string& name, std::int64_t value) {
+    Statement s(db_, "INSERT OR REPLACE INTO statistics (player, name, value) VALUES (?1, ?2, ?3)");
+    s.Bind(1, playFabId).Bind(2, name).Bind(3, value).Step();
+}
+
+std::optional<std::int64_t> BackendStore::Statistic(const std::string& playFabId, const std::string& name) {
+    Statement s(db_, "SELECT value FROM statistics WHERE player = ?1 AND name = ?2");
+    s.Bind(1, playFabId).Bind(2, name);
+    if (s.Step()) return s.Int(0);
+    return std::nullopt;
+}
+
+void BackendStore::SetDisplayName(const std::string& playFabId, const std::string& name) {
+    Statement s(db_, "UPDATE players SET display_name = ?1 WHERE id = ?2");
+    s.Bind(1, name).Bind(2, playFabId).Step();
+}
+
+std::map<std::string, std::string> BackendStore::TitleData(const std::string& titleId) {
+    std::map<std::string, std::string> out;
+    Statement s(db_, "SELECT key, value FROM title_data WHERE title = ?1");
+    s.Bind(1, titleId);
+    while (s.Step())
+        out[s.Text(0)] = s.Text(1);
+    return out;
+}
+
+void BackendStore::SetTitleData(const std::string& titleId, const std::string& key,
+                                const std::string& value) {
+    Statement s(db_, "INSERT OR REPLACE INTO title_data (title, key, value) VALUES (?1, ?2, ?3)");
+    s.Bind(1, titleId).Bind(2, key).Bind(3, value).Step();
+}
+
+std::vector<std::string> BackendStore::CatalogItems(const std::string& titleId, const std::string& version) {
+    std::vector<std::string> out;
+    Statement s(db_, "SELECT item FROM catalog WHERE title = ?1 AND version = ?2 ORDER BY rowid");
+    s.Bind(1, titleId).Bind(2, version);
+    while (s.Step())
+        out.push_back(s.Text(0));
+    return out;
+}
+
+std::string BackendStore::TitleOfPlayer(const std::string& playFabId) {
+    Statement s(db_, "SELECT title FROM players WHERE id = ?1");
+    s.Bind(1, playFabId);
+    return s.Step() ? s.Text(0) : std::string();
+}
+
+}  // namespace backend_server

@@ -1,0 +1,55 @@
+#pragma once
+// The back-end server's storage: players, their sessions, user data with its data version, statistics,
+// display names, title data and the catalogue, in one SQLite file that outlives the process. Every
+// statement binds its values; none is built from text. Not thread-safe: the service serialises calls.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace backend_server {
+
+struct Player {
+    std::string playFabId;
+    bool newlyCreated = false;
+};
+
+class BackendStore {
+  public:
+    /// Opens (or creates) the database; throws std::runtime_error when it cannot.
+    explicit BackendStore(const std::string& file);
+    ~BackendStore();
+    BackendStore(const BackendStore&) = delete;
+    BackendStore& operator=(const BackendStore&) = delete;
+
+    /// The player of a device id in a title; made when `create` is set and none exists.
+    std::optional<Player> FindOrCreatePlayer(const std::string& titleId, const std::string& deviceId,
+                                             bool create);
+    void StoreSession(const std::string& ticket, const std::string& playFabId);
+    /// The player a session ticket belongs to.
+    std::optional<std::string> PlayerOfSession(const std::string& ticket);
+
+    std::uint32_t DataVersion(const std::string& playFabId);
+    std::map<std::string, std::string> UserData(const std::string& playFabId);
+    /// Writes and removes in one transaction and returns the new data version (one more than before).
+    std::uint32_t UpdateUserData(const std::string& playFabId, const std::map<std::string, std::string>& data,
+                                 const std::vector<std::string>& keysToRemove);
+
+    void SetStatistic(const std::string& playFabId, const std::string& name, std::int64_t value);
+    std::optional<std::int64_t> Statistic(const std::string& playFabId, const std::string& name);
+    void SetDisplayName(const std::string& playFabId, const std::string& name);
+    std::map<std::string, std::string> TitleData(const std::string& titleId);
+    void SetTitleData(const std::string& titleId, const std::string& key, const std::string& value);
+    /// The catalogue items (JSON texts) of a version.
+    std::vector<std::string> CatalogItems(const std::string& titleId, const std::string& version);
+    std::string TitleOfPlayer(const std::string& playFabId);
+
+  private:
+    void Exec(const char* sql);
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace backend_server

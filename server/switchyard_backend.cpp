@@ -1,0 +1,88 @@
+// switchyard-backend: the game's back end as a local HTTP server with SQLite storage.
+//
+//   switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls]
+//
+// Port 0 takes a free port. Once listening it prints "listening on HOST:PORT" on one line. SIGINT and
+// SIGTERM stop it; its data stays in FILE for the next start.
+#include <httplib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "backend_service.h"
+#include "backend_store.h"
+
+namespace {
+
+int Usage(const char* why) {
+    std::cerr << "switchyard-backend: " << why << "\n"
+              << "usage: switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = -1;
+    std::string db, host = "127.0.0.1";
+    bool testControls = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--port" && i + 1 < argc) {
+            try {
+                port = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                return Usage("--port needs a number");
+            }
+        } else if (a == "--db" && i + 1 < argc) {
+            db = argv[++i];
+        } else if (a == "--host" && i + 1 < argc) {
+            host = argv[++i];
+        } else if (a == "--test-controls") {
+            testControls = true;
+        } else if (a == "--help") {
+            Usage("the game's back end");
+            return 0;
+        } else {
+            return Usage(("unknown argument " + a).c_str());
+        }
+    }
+    if (port < 0 || port > 65535) return Usage("--port N (0 to 65535) is required");
+    if (db.empty()) return Usage("--db FILE is required");
+
+    // Stop signals go to one waiting thread, which stops the server cleanly.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    try {
+        backend_server::BackendStore store(db);
+        backend_server::BackendService service(store, testControls);
+        httplib::Server server;
+        service.Register(server);
+        const int bound =
+            port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+        if (bound < 0) {
+            std::cerr << "switchyard-backend: cannot listen on " << host << ":" << port << "\n";
+            return 1;
+        }
+        std::thread stopper([&] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            server.stop();
+        });
+        stopper.detach();
+        std::cout << "listening on " << host << ":" << bound << std::endl;
+        server.listen_after_bind();
+    } catch (const std::exception& e) {
+        std::cerr << "switchyard-backend: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// A/B groups: each player belongs to one group for life, drawn with set weights when the save is first
+// made. ABTestingController tells whether a group's variants are live for the player; the modified
+// objects switch prepared variants on; ExperimentalFeatures are the build's own flags of unfinished
+// features (none are set in this build).
+#include <cstdint>
+#include <vector>
+
+#include "core/singleton_behaviour.h"
+#include "core/weighted_selector.h"
+#include "engine/event/event.h"
+#include "engine/object/ref.h"
+#include "playerdata/ab_group.h"
+
+namespace sy {
+
+class PlayerDataStore;
+
+class ABTestingController : public SingletonBehaviour<ABTestingController> {
+  public:
+    /// The groups whose variants are live; a player in another group sees none.
+    std::vector<ABGroup> enabledGroups;
+    /// The draw for new players.
+    WeightedSelector<ABGroup> ABGroupWeightings;
+
+    /// The active save's group is the group (or, with the option, that group or any later one), and the
+    /// asked group is live.
+    bool IsGroupEnabled(ABGroup groupToCheck, bool enableIfHigherGroupIsActive) const;
+    bool IsGroupAvailableForUse(ABGroup group) const;
+    /// Draws a new save's group (the player random source); nothing when no weights are set.
+    void AssignGroup(PlayerDataStore& newSave) const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Subscription newPlayer_;
+};
+
+/// A group test inside a data asset.
+struct ABGroupTest {
+    ABGroup group = ABGroup::Unassigned;
+    bool enableForHigher = false;
+    /// False without a controller.
+    bool IsEnabled() const;
+};
+
+/// A scene component that switches a prepared variant on for players in its group, once, when made.
+class ABModifiedObject : public engine::Behaviour {
+  public:
+    ABGroup enableWhenInGroup = ABGroup::Unassigned;
+    bool enableWhenInHigherGroup = false;
+    /// False without a controller.
+    bool IsGroupEnabled() const;
+
+  protected:
+    void Awake() override { ModifyObject(IsGroupEnabled()); }
+    virtual void ModifyObject(bool groupIsEnabled) = 0;
+};
+
+/// Shows its object for players in the group (or, inverted, for everyone else).
+class ABActivatedObject : public ABModifiedObject {
+  public:
+    bool invert = false;
+
+  protected:
+    void ModifyObject(bool groupIsEnabled) override;
+};
+
+/// Enables the listed components for players in the group, disables them for the others.
+class ABActivatedComponents : public ABModifiedObject {
+  public:
+    std::vector<engine::Ref<engine::Behaviour>> activatedComponents;
+
+  protected:
+    void ModifyObject(bool groupIsEnabled) override;
+};
+
+enum class ExperimentalFeaturesEnum : std::int32_t {
+    None = 0,
+    CLOUD_STATUS_DISPLAY = 8,
+    DAYCYCLE_24H = 16,
+    PLATINUM_TILES = 32,
+    CUSTOM_OBJECTIVE_CARGO = 64,
+    TEMPORARY_PORTS = 128,
+    LVL_PORTO = 1048576,
+    LVL_ROMA = 2097152,
+    LVL_METEORA = 8388608,
+};
+
+struct ExperimentalFeatures {
+    /// Every bit of `flags` is in `set` (so None always is).
+    static bool IsSet(std::int32_t set, ExperimentalFeaturesEnum flags) {
+        const auto f = static_cast<std::int32_t>(flags);
+        return (set & f) == f;
+    }
+    /// Against the build's set.
+    static bool IsSetInBuild(ExperimentalFeaturesEnum flags);
+};
+
+}  // namespace sy

@@ -1,0 +1,166 @@
+#include "playerdata/merge/save_record_merges.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/list_utils.h"
+
+namespace sy {
+
+namespace {
+
+TutorialProgressMerge& InstalledTutorialMerge() {
+    static TutorialProgressMerge merge;  // the tutorials subsystem's, once it installs one
+    return merge;
+}
+
+/// The member names of a saved flag set ("NONE" and an empty text hold none).
+std::vector<std::string> FlagNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string name = text.substr(start, end - start);
+        const auto first = name.find_first_not_of(' ');
+        const auto last = name.find_last_not_of(' ');
+        name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+        if (!name.empty() && name != "NONE" && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
+}
+
+void AddMissing(std::vector<std::string>& into, const std::vector<std::string>& from) {
+    // A set of what is listed, so long lists (a city's completed objectives) join in linear time.
+    std::unordered_set<std::string_view> listed(into.begin(), into.end());
+    std::vector<std::string> added;
+    for (const std::string& s : from) {
+        if (listed.insert(s).second) added.push_back(s);
+    }
+    into.insert(into.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+}  // namespace
+
+void MergeRecord(HighscoreTable& into, const HighscoreTable& local, const HighscoreTable& server,
+                 MergingInfo) {
+    into.scoresDictionary = SaveDict<HighscoreTable::HighscoreList>(local.scoresDictionary);
+    for (const auto& [name, serverList] : server.scoresDictionary) {
+        const auto it = local.scoresDictionary.find(name);
+        const HighscoreTable::HighscoreList localList =
+            it == local.scoresDictionary.end() ? HighscoreTable::HighscoreList{} : it->second;
+        HighscoreTable::HighscoreList merged;
+        merged.scores = ListUtils::UnionSortedLists(localList.scores, serverList.scores, true);
+        if (merged.scores.size() > static_cast<std::size_t>(HighscoreTable::MAX))
+            merged.scores.resize(HighscoreTable::MAX);
+        merged.hasTopScoreBeenUploaded = serverList.highscore() > localList.highscore()
+                                             ? serverList.hasTopScoreBeenUploaded
+                                             : localList.hasTopScoreBeenUploaded;
+        into.scoresDictionary[name] = std::move(merged);
+    }
+}
+
+void MergeRecord(DailyProgress& into, const DailyProgress& local, const DailyProgress& server, MergingInfo) {
+    into.dayNumber = std::max(local.dayNumber, server.dayNumber);
+    into.daysSinceInstall = std::max(local.daysSinceInstall, server.daysSinceInstall);
+    into.dayStartTimeUTC =
+        local.dayStartTimeUTC > server.dayStartTimeUTC ? local.dayStartTimeUTC : server.dayStartTimeUTC;
+    into.CheckForNewDay();
+}
+
+void MergeRecord(TileTraderSaveData& into, const TileTraderSaveData& local, const TileTraderSaveData& server,
+                 MergingInfo info) {
+    into = info.MapIsFromServer() ? server : local;
+}
+
+void MergeRecord(ShipmentTrainData& into, const ShipmentTrainData&, const ShipmentTrainData&, MergingInfo) {
+    into.trains.clear();
+}
+
+void MergeRecord(QueuedContainerRewards& into, const QueuedContainerRewards& local,
+                 const QueuedContainerRewards& server, MergingInfo) {
+    into.queuedContainerNames = local.queuedContainerNames.size() > server.queuedContainerNames.size()
+                                    ? local.queuedContainerNames
+                                    : server.queuedContainerNames;
+}
+
+void MergeRecord(ObjectiveDistributorSaveData& into, const ObjectiveDistributorSaveData& local,
+                 const ObjectiveDistributorSaveData& server, MergingInfo info) {
+    into.objectives.insert(into.objectives.end(), local.objectives.begin(), local.objectives.end());
+    for (const LocationObjective& objective : server.objectives) {
+        const auto listed =
+            std::find_if(into.objectives.begin(), into.objectives.end(),
+                         [&](const LocationObjective& o) { return o.coord == objective.coord; });
+        if (listed == into.objectives.end()) {
+            into.objectives.push_back(objective);
+        } else if (objective.hasBeenAttempted) {
+            listed->hasBeenAttempted = true;
+        }
+    }
+    const ObjectiveDistributorSaveData& map = info.MapIsFromServer() ? server : local;
+    into.nextUpdateTime = map.nextUpdateTime;
+    into.utcTimeObjectivesWillBeFull = map.utcTimeObjectivesWillBeFull;
+}
+
+void MergeRecord(UnlockedTrainCosmetics& into, const UnlockedTrainCosmetics& local,
+                 const UnlockedTrainCosmetics& server, MergingInfo info) {
+    into.currentSelectedSkin = (info.MapIsFromServer() ? server : local).currentSelectedSkin;
+}
+
+void MergeRecord(RandomSeeds& into, const RandomSeeds& local, const RandomSeeds& server, MergingInfo info) {
+    into.dataStore = SaveDict<std::int32_t>((info.MapIsFromServer() ? server : local).dataStore);
+}
+
+void MergeRecord(ObjectiveProgressMap& into, const ObjectiveProgressMap& local,
+                 const ObjectiveProgressMap& server, MergingInfo) {
+    into.compressedCompletedObjectives = local.compressedCompletedObjectives;
+    AddMissing(into.compressedCompletedObjectives, server.compressedCompletedObjectives);
+    into.objectives = SaveDict<ObjectiveProgress>(local.objectives);
+    for (const auto& [key, theirs] : server.objectives) {
+        const auto it = into.objectives.find(key);
+        if (it == into.objectives.end()) {
+            into.objectives.emplace_back(key, theirs);
+            continue;
+        }
+        ObjectiveProgress& ours = it->second;
+        ours.state = std::max(ours.state, theirs.state);
+        ours.varXProgress = std::max(ours.varXProgress, theirs.varXProgress);
+        ours.varYProgress = std::max(ours.varYProgress, theirs.varYProgress);
+        ours.pushBackDueToFailure = std::max(ours.pushBackDueToFailure, theirs.pushBackDueToFailure);
+        ours.hasBeenSeen = ours.hasBeenSeen || theirs.hasBeenSeen;
+        ours.hasBeenAttempted = ours.hasBeenAttempted || theirs.hasBeenAttempted;
+    }
+}
+
+void DefaultTutorialProgressMerge(TutorialProgressData& into, const TutorialProgressData& local,
+                                  const TutorialProgressData& server, MergingInfo) {
+    std::vector<std::string> flags = FlagNames(local.tutorialFlags);
+    AddMissing(flags, FlagNames(server.tutorialFlags));
+    std::string text;
+    for (const std::string& name : flags)
+        text += (text.empty() ? "" : ", ") + name;
+    into.tutorialFlags = text.empty() ? "NONE" : text;
+    if (local._tutorialsCompleted || server._tutorialsCompleted) {
+        std::vector<std::string>& completed = into.tutorialsCompleted();
+        if (local._tutorialsCompleted) AddMissing(completed, *local._tutorialsCompleted);
+        if (server._tutorialsCompleted) AddMissing(completed, *server._tutorialsCompleted);
+    }
+}
+
+void SetTutorialProgressMerge(TutorialProgressMerge merge) {
+    InstalledTutorialMerge() = std::move(merge);
+}
+
+void MergeRecord(TutorialProgressData& into, const TutorialProgressData& local,
+                 const TutorialProgressData& server, MergingInfo info) {
+    if (const TutorialProgressMerge& merge = InstalledTutorialMerge()) {
+        merge(into, local, server, info);
+    } else {
+        DefaultTutorialProgressMerge(into, local, server, info);
+    }
+}
+
+}  // namespace sy

@@ -1,0 +1,246 @@
+// The remote save against the real back-end server on 127.0.0.1: two devices (two save folders) of one
+// player sync and merge to the same save; an upload cut off by a server stopped mid-call completes after
+// the restart; an answer dropped after the server stored the save is recognised by the unverified hash.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "backend/back_end.h"
+#include "backend/remote_player_data_updater.h"
+#include "backend_server_process.h"
+#include "engine/object/game_object.h"
+#include "engine/settings/settings.h"
+#include "playerdata/device_info.h"
+#include "playerdata/install_id.h"
+#include "playerdata/player_progression.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace sy;
+using backend_test::BackendServerProcess;
+
+constexpr const char* BUILD_DATA = R"({"type": "BuildVersionsData", "buildVersion": "19.1",
+    "activeConfig": {"backEnd": 2, "enablePlayFabCloudSaving": 3}})";
+
+/// One device: its own save folder.
+struct Device {
+    testing_support::TempDir folder;
+};
+
+class RemoteSave : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        data().Write("playerdata/BuildVersionsData.json", BUILD_DATA);
+        server.emplace(serverFolder.path() / "backend.sqlite");
+        DeviceInfo::SetDeviceNameForTest("Test Tablet");
+    }
+    void TearDown() override {
+        PowerOff();
+        server.reset();
+        engine::Settings::Main().DeleteAll();
+        engine::Settings::Main().Load(serverFolder.path() / "gone" / "settings.json");
+        DeviceInfo::SetDeviceNameForTest(std::nullopt);
+        EngineTest::TearDown();
+    }
+
+    /// The game on `device` starts: its settings, its install id, its save, the back end.
+    void PowerOn(Device& device) {
+        PowerOff();
+        engine::Settings::Main().Load(device.folder.path() / "settings.json");
+        installId.emplace();
+        engine::GameObject& go = engine::GameObject::Create("PlayerProgression");
+        owner = &go.AddComponent<PlayerProgression>();
+        BackEnd::Init({server->url(), "SwitchyardTest", "player-account-key", 2.0});
+    }
+    void PowerOff() {
+        BackEnd::Shutdown();
+        if (owner) engine::DestroyImmediate(&owner->gameObject());
+        owner = nullptr;
+        installId.reset();
+    }
+
+    BackEnd& backEnd() { return *BackEnd::instance(); }
+    PlayerDataStore& save() { return *owner->activePlayerData(); }
+
+    /// Runs frames (and lets answers arrive) until `done` holds; fails after `seconds` of wall time.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 20.0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            eng().Frame(1.0 / 30.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool ReadyAfterLogin() {
+        return RunUntil([&] {
+            return backEnd().IsLoggedIn() &&
+                   (backEnd().IsFirstLoadComplete() || backEnd().IsProfileMergePending()) &&
+                   !backEnd().IsLoading();
+        });
+    }
+    /// An immediate save, and its upload through the server.
+    bool SaveAndUpload() {
+        const std::uint32_t before = RemoteSaveVersion::LoadLastKnown().dataVersion;
+        owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+        return RunUntil([&] {
+            return RemoteSaveVersion::LoadLastKnown().dataVersion > before && !backEnd().IsSaving() &&
+                   !backEnd().HasSaveScheduled();
+        });
+    }
+
+    /// The player's progress in a save, without what says where and when it was written.
+    static std::string Progress(const PlayerDataStore& s) {
+        PlayerDataStore copy(s);
+        copy.saveInfoData = PlayerDataInfo{};
+        copy.lastUsedPlayfabDeviceID.clear();
+        copy.timeStampKeyStore.clear();
+        copy.dailyProgress = DailyProgress{};
+        copy.playerSeeds = RandomSeeds{};
+        // Dictionaries list the local copy's keys first: the same save may list them in another order.
+        return nlohmann::json::parse(copy.ToJSON()).dump();
+    }
+
+    testing_support::TempDir serverFolder;
+    std::optional<BackendServerProcess> server;
+    std::optional<InstallID> installId;
+    PlayerProgression* owner = nullptr;
+};
+
+TEST_F(RemoteSave, TwoDevicesSyncAndTheLaterOneMerges) {
+    Device phone, tablet;
+
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    EXPECT_FALSE(backEnd().IsProfileMergePending());  // nothing on the server yet
+    save().totalTrains = 10;
+    save().SetBalance("Coins", 100);
+    save().GetLocationProgressFromCityName("Mons").roundsPlayed = 4;
+    ASSERT_TRUE(SaveAndUpload());
+    EXPECT_EQ(RemoteSaveVersion::LoadLastKnown().dataVersion, 1u);
+
+    // The tablet has played on its own; its first login finds the phone's save and offers a merge.
+    PowerOn(tablet);
+    save().totalTrains = 25;
+    save().SetBalance("Coins", 40);
+    save().GetLocationProgressFromCityName("Namur").roundsPlayed = 2;
+    ASSERT_TRUE(ReadyAfterLogin());
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending(); }));
+    EXPECT_EQ(backEnd().GetState(), BackEnd::State::MergePending);
+    backEnd().MergeProfiles(MergeSourceFunction::MERGE_PREFERRED);
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 2 && !backEnd().IsSaving(); }));
+    EXPECT_EQ(save().totalTrains, 25);
+    EXPECT_EQ(save().GetBalance("Coins"), 140);  // both devices' coins, none minted or lost
+    EXPECT_EQ(save().levelProgress.size(), 2u);
+    const std::string tabletProgress = Progress(save());
+
+    // Back on the phone: the newer server save is offered, merged, and both devices hold the same save.
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending(); }));
+    backEnd().MergeProfiles(MergeSourceFunction::MERGE_PREFERRED);
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 3 && !backEnd().IsSaving(); }));
+    EXPECT_EQ(Progress(save()), tabletProgress);
+    EXPECT_EQ(save().GetBalance("Coins"), 140);
+}
+
+TEST_F(RemoteSave, AnUploadCutOffByAStoppedServerCompletesAfterTheRestart) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    server->Fault("stall", "/Client/UpdateUserData", 1, 5000);
+    save().totalTrains = 7;
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsSaving(); }));
+    server->Kill();
+    ASSERT_TRUE(RunUntil([&] { return backEnd().LastUploadFailed(); }));
+    EXPECT_EQ(backEnd().GetState(), BackEnd::State::SaveFailed);  // never shown as saved
+    EXPECT_EQ(RemoteSaveVersion::LoadLastKnown().dataVersion, 0u);
+    server->Restart();
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 1 && !backEnd().LastUploadFailed(); },
+        40.0));
+    EXPECT_FALSE(backEnd().IsProfileMergePending());
+    EXPECT_EQ(backEnd().GetState(), BackEnd::State::LoggedIn);
+    EXPECT_TRUE(owner->GetUnverifiedRemoteHash().empty());
+}
+
+TEST_F(RemoteSave, ADroppedAnswerIsRecognisedByTheUnverifiedHash) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    server->Fault("drop", "/Client/UpdateUserData");
+    save().totalTrains = 9;
+    bool everPending = false;
+    engine::Subscription watch = BackEnd::OnUpdatedPlayerData.Subscribe(
+        [&] { everPending = everPending || backEnd().IsProfileMergePending(); });
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    ASSERT_TRUE(RunUntil([&] { return backEnd().LastUploadFailed(); }));
+    EXPECT_FALSE(owner->GetUnverifiedRemoteHash().empty()) << "no answer came: the upload may be stored";
+    // The retry loads first, finds its own upload (version 1) and goes on to upload again.
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 2 && !backEnd().IsSaving(); }, 40.0));
+    EXPECT_FALSE(everPending);
+    EXPECT_FALSE(backEnd().IsProfileMergePending());
+    EXPECT_TRUE(owner->GetUnverifiedRemoteHash().empty());
+}
+
+TEST_F(RemoteSave, NoUploadFollowsAFailedLoad) {
+    Device phone, tablet;
+    PowerOn(tablet);
+    ASSERT_TRUE(ReadyAfterLogin());
+    save().totalTrains = 50;
+    ASSERT_TRUE(SaveAndUpload());  // a newer save of the player is on the server
+
+    server->Fault("fail", "/Client/GetUserData", 3);
+    PowerOn(phone);
+    ASSERT_TRUE(RunUntil([&] {
+        return backEnd().IsLoggedIn() && !backEnd().IsLoading() && !backEnd().updater().IsLoading();
+    }));
+    EXPECT_FALSE(backEnd().IsFirstLoadComplete());
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    ASSERT_TRUE(RunUntil([&] { return backEnd().LastUploadFailed(); }));
+    // Once a load gets through, the tablet's save is offered instead of being overwritten.
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending(); }, 40.0));
+    EXPECT_EQ(backEnd().GetRemotePlayerData()->totalTrains, 50);
+}
+
+TEST_F(RemoteSave, NothingIsSentAfterConsentIsRevoked) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    owner->RevokeConsent();
+    EXPECT_FALSE(backEnd().IsLoggedIn());
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    backEnd().SetLanguage(3);
+    RunUntil([] { return false; }, 1.5);
+    EXPECT_EQ(RemoteSaveVersion::LoadLastKnown().dataVersion, 0u);
+    EXPECT_EQ(backEnd().GetState(), BackEnd::State::None);
+}
+
+TEST_F(RemoteSave, TheLanguageStatisticGoesOnceWithTheLastValue) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    const std::string query =
+        "{\"PlayFabId\":\"" + backEnd().playFabId() + "\",\"StatisticName\":\"Language\"}";
+    backEnd().SetLanguage(2);
+    RunUntil([] { return false; }, 0.5);
+    backEnd().SetLanguage(5);
+    RunUntil([] { return false; }, 0.5);
+    EXPECT_NE(server->Post("/Test/Statistic", query).find("\"Value\":null"), std::string::npos);  // not yet
+    // 15 s of the engine's real time after the first update, one call carries the last value.
+    for (int i = 0; i < 16 * 30; ++i)
+        eng().Frame(1.0 / 30.0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return server->Post("/Test/Statistic", query).find("\"Value\":5") != std::string::npos; }));
+}
+
+}  // namespace
