@@ -34,6 +34,11 @@ void TutorialCompletionCriteria::ReportCriteria(bool success) {
 }
 
 void TutorialCompletionCriteria::Cancel() {
+    // A cancelled criterion has nothing left to watch, whether or not its listener stops it.
+    if (isChecking_) {
+        isChecking_ = false;
+        StopCheckingForCriteria();
+    }
     onCriteriaCancelled_.Invoke();
 }
 

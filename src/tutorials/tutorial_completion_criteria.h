@@ -27,7 +27,7 @@ class TutorialCompletionCriteria : public engine::DataAsset {
     void StopListeningForCriteria(const void* listener);
     /// Stops watching (when it did), then reports the verdict to every listener.
     void ReportCriteria(bool success);
-    /// Tells every listener that the criterion's round was quit.
+    /// Stops watching (when it did), then tells every listener that the criterion's round was quit.
     void Cancel();
 
   protected:
