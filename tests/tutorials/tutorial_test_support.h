@@ -11,6 +11,7 @@
 #include "core/zintu_time_manual_clock.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
+#include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 #include "tutorials/tutorial_completion_action.h"
@@ -27,6 +28,7 @@ class TutorialTest : public testing_support::EngineTest {
         sy::ZintuTime::SetClock(std::make_shared<sy::ManualUnbiasedClock>(
             sy::DateTime::FromCivil(2024, 3, 14, 9, 26, 53, sy::DateTimeKind::Utc)));
         engine::Settings::Main().Load(settings.path() / "settings.json");
+        installId.emplace();  // currency balances are filed under this install's id
         progression = &engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
     }
     void TearDown() override {
@@ -34,6 +36,7 @@ class TutorialTest : public testing_support::EngineTest {
         sy::TutorialQueue::SetWorldMap(nullptr);
         engine::DestroyImmediate(&progression->gameObject());
         EngineTest::TearDown();
+        installId.reset();
         engine::Settings::Main().DeleteAll();
         engine::Settings::Main().Load(settings.path() / "gone" / "settings.json");
         sy::ZintuTime::SetClock(nullptr);
@@ -41,6 +44,7 @@ class TutorialTest : public testing_support::EngineTest {
     sy::TutorialProgressData& Progress() { return progression->activePlayerData()->tutorialProgress; }
 
     testing_support::TempDir settings;
+    std::optional<sy::InstallID> installId;
     sy::PlayerProgression* progression = nullptr;
 };
 
