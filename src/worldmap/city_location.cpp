@@ -36,6 +36,7 @@ void CityLocation::Read(const engine::FieldReader& r) {
     if (!(maximumDayLength_ >= 0.0f))
         r.Fail("maximumDayLength", "must be 0 or more, got " + std::to_string(maximumDayLength_));
     r.Read("isStartingCity", isStartingCity);
+    r.Read("tutorialToPlayOnFirstConnection", tutorialToPlayOnFirstConnection);
 }
 
 float CityLocation::daylength() const {

@@ -60,6 +60,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The day of a round whose level data does not override it, in seconds.
     float defaultDayLength = 60.0f;
     bool isStartingCity = false;
+    /// Resource path of the tutorial played when the city is first connected; empty for none.
+    std::string tutorialToPlayOnFirstConnection;
 
   private:
     /// The city's progress record in the active save, padded to the city's levels; null without a save.
