@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sy {
 
@@ -120,6 +121,8 @@ struct TutorialCompleteFlagsUtils {
     static std::string ToHumanString(TutorialCompleteFlags flags);
     /// The member called `name` (exact case); none for an unknown name.
     static std::optional<TutorialCompleteFlags> FromName(std::string_view name);
+    /// The pieces of a flag text between commas, without the spaces around them; empty pieces left out.
+    static std::vector<std::string_view> SplitNames(std::string_view text);
 };
 
 }  // namespace sy

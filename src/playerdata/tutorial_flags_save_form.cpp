@@ -19,14 +19,6 @@ std::optional<TutorialCompleteFlags> FromNumber(std::int64_t n) {
     return static_cast<TutorialCompleteFlags>(static_cast<std::int32_t>(static_cast<std::uint32_t>(n)));
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::optional<TutorialCompleteFlags> FromPiece(std::string_view piece) {
     if (std::optional<TutorialCompleteFlags> named = TutorialCompleteFlagsUtils::FromName(piece))
         return named;
@@ -86,19 +78,13 @@ TutorialCompleteFlags TutorialFlagsFromSaveJson(const SaveJson& json, std::strin
         return TutorialCompleteFlags::NONE;
     }
     TutorialCompleteFlags flags = TutorialCompleteFlags::NONE;
-    std::string_view rest = json.get_ref<const std::string&>();
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = Trim(rest.substr(0, comma));
-        if (!piece.empty()) {
-            if (std::optional<TutorialCompleteFlags> flag = FromPiece(piece)) {
-                flags |= *flag;
-            } else {
-                engine::Log::Warning("Save field '{0}': unknown tutorial flag '{1}' ignored", field, piece);
-            }
+    for (const std::string_view piece :
+         TutorialCompleteFlagsUtils::SplitNames(json.get_ref<const std::string&>())) {
+        if (std::optional<TutorialCompleteFlags> flag = FromPiece(piece)) {
+            flags |= *flag;
+        } else {
+            engine::Log::Warning("Save field '{0}': unknown tutorial flag '{1}' ignored", field, piece);
         }
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
     }
     return flags;
 }

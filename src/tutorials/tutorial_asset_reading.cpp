@@ -20,21 +20,11 @@ TutorialCompleteFlags ReadFlags(const engine::FieldReader& r, std::string_view k
     if (!j.is_string())
         r.Fail(key, std::string("expected a flag number or flag names, got ") + j.type_name());
     TutorialCompleteFlags flags = TutorialCompleteFlags::NONE;
-    std::string_view rest = j.get_ref<const std::string&>();
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        std::string_view piece = rest.substr(0, comma);
-        while (!piece.empty() && piece.front() == ' ')
-            piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ')
-            piece.remove_suffix(1);
-        if (!piece.empty()) {
-            const std::optional<TutorialCompleteFlags> flag = TutorialCompleteFlagsUtils::FromName(piece);
-            if (!flag) r.Fail(key, fmt::format("unknown tutorial flag '{0}'", piece));
-            flags |= *flag;
-        }
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
+    for (const std::string_view piece :
+         TutorialCompleteFlagsUtils::SplitNames(j.get_ref<const std::string&>())) {
+        const std::optional<TutorialCompleteFlags> flag = TutorialCompleteFlagsUtils::FromName(piece);
+        if (!flag) r.Fail(key, fmt::format("unknown tutorial flag '{0}'", piece));
+        flags |= *flag;
     }
     return flags;
 }
