@@ -5,7 +5,7 @@
 
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
-#include "round/round_tutorials.h"
+#include "round/assembly/round_tutorials.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

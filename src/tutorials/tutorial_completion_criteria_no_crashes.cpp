@@ -1,7 +1,7 @@
 #include "tutorials/tutorial_completion_criteria_no_crashes.h"
 
 #include "engine/assets/type_registry.h"
-#include "round/level_stats.h"
+#include "round/scoring/level_stats.h"
 #include "trains/train_collision.h"
 
 namespace sy {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/list_utils.h"
-#include "round/spawn_data_controlled.h"
+#include "round/spawning/controlled_spawn_data.h"
 #include "trains/data_fields.h"
 #include "tutorials/tutorial_asset_reading.h"
 

@@ -3,8 +3,8 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "round/level_stats.h"
-#include "round/run_ready_start_go.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/run_ready_start_go.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "round/round_tutorials.h"
+#include "round/assembly/round_tutorials.h"
 #include "tutorials/tutorial_data.h"
 
 namespace sy {

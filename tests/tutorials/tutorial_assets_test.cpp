@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
-#include "round/run_ready_start_go.h"
+#include "round/states/run_ready_start_go.h"
 #include "tutorial_test_support.h"
 #include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
 #include "tutorials/tutorial_round_actions.h"

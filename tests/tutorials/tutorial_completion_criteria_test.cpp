@@ -2,7 +2,7 @@
 // or being quit.
 #include <gtest/gtest.h>
 
-#include "round/level_stats.h"
+#include "round/scoring/level_stats.h"
 #include "trains/train.h"
 #include "trains/train_collision.h"
 #include "trains/train_collision_data.h"
