@@ -5,6 +5,8 @@
 
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_tutorials.h"
+#include "worldmap/city_location.h"
 
 namespace sy {
 
@@ -31,6 +33,28 @@ std::string SaveFirstStartState::LookupCityFromName(std::string_view name) const
     for (const std::string& city : RoundLauncher::CityNames())
         if (same(city)) return city;
     return {};
+}
+
+namespace {
+
+/// The city's first-connection tutorial; empty when it has none or the tutorials are not there.
+std::string FirstConnectionTutorial(const std::string& city) {
+    if (!RoundTutorials::Current()) return {};
+    const std::shared_ptr<CityLocation> location = CityLocation::LoadCity(city);
+    return location ? location->tutorialToPlayOnFirstConnection : std::string();
+}
+
+}  // namespace
+
+bool SaveFirstStartState::HasFirstConnectionTutorialBeenCompleted(const std::string& city) const {
+    const std::string tutorial = FirstConnectionTutorial(city);
+    return !tutorial.empty() && RoundTutorials::Current()->IsCompleted(tutorial);
+}
+
+void SaveFirstStartState::MarkFirstConnectionTutorialAsFinished(const std::string& city) {
+    const std::string tutorial = FirstConnectionTutorial(city);
+    if (!tutorial.empty() && !RoundTutorials::Current()->IsCompleted(tutorial))
+        RoundTutorials::Current()->MarkFinished(tutorial);
 }
 
 }  // namespace sy

@@ -1,7 +1,8 @@
 #pragma once
 // SaveFirstStartState: what the boot's first-start check asks, answered from the save while there are no
-// objectives, shop or tutorials yet: no objective is ever active, nothing was bought, no city has a
-// first-connection tutorial, and a round was played once any city's record counts one.
+// objectives or shop yet: no objective is ever active, nothing was bought, and a round was played once any
+// city's record counts one. A city's first-connection tutorial (named in its city file) is asked of the
+// tutorials through the round's tutorial link; without one, no city has such a tutorial.
 #include "core/boot_first_start_state.h"
 
 namespace sy {
@@ -18,8 +19,8 @@ class SaveFirstStartState : public IFirstStartState {
     bool HasPlayedARound() const override;
 
     std::string LookupCityFromName(std::string_view name) const override;
-    bool HasFirstConnectionTutorialBeenCompleted(const std::string&) const override { return false; }
-    void MarkFirstConnectionTutorialAsFinished(const std::string&) override {}
+    bool HasFirstConnectionTutorialBeenCompleted(const std::string& city) const override;
+    void MarkFirstConnectionTutorialAsFinished(const std::string& city) override;
 };
 
 }  // namespace sy

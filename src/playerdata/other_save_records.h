@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "playerdata/save_codec.h"
+#include "playerdata/tutorial_progress_data.h"
 
 namespace sy {
 
@@ -119,29 +120,6 @@ struct QueuedContainerRewards {
     friend bool operator==(const QueuedContainerRewards&, const QueuedContainerRewards&) = default;
     static constexpr auto Fields() {
         return std::tuple{SavedField("queuedContainerNames", &QueuedContainerRewards::queuedContainerNames)};
-    }
-};
-
-/// The player's tutorial progress. Its flags are saved through the property "flags" as the save writes
-/// flag sets (member names joined by ", ", "NONE" for none); they are kept here as that text until the
-/// tutorials subsystem gives the flag set its type.
-struct TutorialProgressData {
-    std::string tutorialFlags = "NONE";
-    std::optional<std::vector<std::string>> _tutorialsCompleted;  // null until the first completion
-
-    std::vector<std::string>& tutorialsCompleted() {
-        return _tutorialsCompleted ? *_tutorialsCompleted : _tutorialsCompleted.emplace();
-    }
-    /// Checks each completed tutorial's flags against the tutorial database; a no-op until that exists.
-    void VerifyAllCompletedTutorials() {}
-
-    friend bool operator==(const TutorialProgressData&, const TutorialProgressData&) = default;
-    static std::string GetFlags(const TutorialProgressData& t) { return t.tutorialFlags; }
-    static void SetFlags(TutorialProgressData& t, std::string flags) { t.tutorialFlags = std::move(flags); }
-    static constexpr auto Fields() {
-        return std::tuple{
-            SavedProperty("flags", &TutorialProgressData::GetFlags, &TutorialProgressData::SetFlags),
-            SavedField("_tutorialsCompleted", &TutorialProgressData::_tutorialsCompleted)};
     }
 };
 

@@ -335,11 +335,11 @@ void PlayerProgression::RemoveUnverifiedRemoteHash() {
 }
 
 void PlayerProgression::SetActivePlayerData(PlayerDataStore save) {
-    const std::string oldFlags =
-        activePlayerData_ ? activePlayerData_->tutorialProgress.tutorialFlags : "NONE";
+    const TutorialCompleteFlags oldFlags =
+        activePlayerData_ ? activePlayerData_->tutorialProgress.tutorialFlags : TutorialCompleteFlags::NONE;
     activePlayerData_ = std::move(save);
     activePlayerData_->SetTimeStamp("SaveTileUTC", ZintuTime::Clock().DeviceUtcNow());
-    (void)oldFlags;  // handed to the tutorial progress's change event once tutorials exist
+    activePlayerData_->tutorialProgress.NotifyDataChanged(oldFlags);
     OnDataWillSave.Invoke(*this);
     OnPlayerProgressionMerged.Invoke(*this);
     immediateSave.Request();

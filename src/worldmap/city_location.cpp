@@ -36,6 +36,7 @@ void CityLocation::Read(const engine::FieldReader& r) {
     if (!(maximumDayLength_ >= 0.0f))
         r.Fail("maximumDayLength", "must be 0 or more, got " + std::to_string(maximumDayLength_));
     r.Read("isStartingCity", isStartingCity);
+    r.Read("tutorialToPlayOnFirstConnection", tutorialToPlayOnFirstConnection);
     if (r.Has("coordinate")) {
         const engine::FieldReader at = r.Child("coordinate");
         coordinate = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};

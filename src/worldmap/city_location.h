@@ -77,6 +77,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The day of a round whose level data does not override it, in seconds.
     float defaultDayLength = 60.0f;
     bool isStartingCity = false;
+    /// Resource path of the tutorial played when the city is first connected; empty for none.
+    std::string tutorialToPlayOnFirstConnection;
     /// The cell the city stands on.
     MapCoord coordinate;
     bool isHiddenAtStart = false;

@@ -49,7 +49,8 @@ PlayerDataStore MakePopulatedSave(int cities, int tiles) {
     save.tileTraderSaveData.generatedData = 20240314;
     save.tileTraderSaveData.ironTiles =
         std::vector<SimpleTileDefinition>{{{{CompassDirection::NORTH, CompassDirection::SOUTH}}}};
-    save.tutorialProgress.tutorialFlags = "PlacedTiles, HasCompletedTileTrade";
+    save.tutorialProgress.tutorialFlags =
+        sy::TutorialCompleteFlags::PlacedTiles | sy::TutorialCompleteFlags::HasCompletedTileTrade;
     save.tutorialProgress.tutorialsCompleted().push_back("Tute_Intro");
     for (int i = 0; i < tiles; ++i) {
         TileDefinition tile;

@@ -1,0 +1,18 @@
+#pragma once
+// TutorialStepComponent: a data asset that acts while a tutorial step runs. One asset is shared by every
+// step and every run that lists it, so state it keeps in its fields lives on between runs.
+#include "engine/assets/data_asset.h"
+
+namespace sy {
+
+class TutorialStepComponent : public engine::DataAsset {
+  public:
+    /// A step that lists the component starts.
+    virtual void StepStarted() = 0;
+    /// That step ends.
+    virtual void StepEnded() = 0;
+    /// The component's work for the step is done.
+    virtual bool IsFinished() const { return true; }
+};
+
+}  // namespace sy

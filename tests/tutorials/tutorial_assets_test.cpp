@@ -1,0 +1,113 @@
+// Tutorial assets read from their authored JSON; malformed ones name the file and the field. The round's
+// completion actions act on the real round and save.
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "round/states/run_ready_start_go.h"
+#include "tutorial_test_support.h"
+#include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
+#include "tutorials/tutorial_round_actions.h"
+
+namespace {
+
+using namespace sy;
+using F = TutorialCompleteFlags;
+
+std::shared_ptr<TutorialData> Parse(const std::string& json) {
+    return std::dynamic_pointer_cast<TutorialData>(
+        engine::Resources::ParseAsset(json, "tutorials/Tute_Test.json"));
+}
+
+TEST(TutorialAssets, ATutorialReadsItsStepsCriteriaAndActions) {
+    const std::shared_ptr<TutorialData> tutorial = Parse(R"({"type": "TutorialData",
+        "overrideName": "Tute_Renamed", "runOnlyOnPlatforms": ["IOS"],
+        "sequences": [{"character": "Conductor", "flagData": {"flagsToSet": 1, "flagSetOrder": "PRE"},
+            "steps": [{"tutorialText": "KEY", "emotiveState": "Serious", "typewriter": "RUSHED",
+                       "exitEventData": {"exitCondition": "TIME_UP", "duration": {"from": 1, "to": 4}},
+                       "otherExitConditions": [{"exitCondition": "PERFORM_ACTION", "actionTrigger": 12,
+                                                "stepDelta": 2}],
+                       "flagData": {"flagsToSet": "PlacedTiles, ShowTileShop", "flagSetOrder": "POST"}}]}],
+        "completionCriteria": [{"type": "TutorialCompletionCriteriaDeliverXTrains", "trainsToDeliver": 4}],
+        "successActions": [{"type": "TutorialCompletionActionPreventCrashes"}],
+        "setFlagsOnComplete": "HasBuiltWaterBridge"})");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->name(), "Tute_Renamed");
+    EXPECT_EQ(tutorial->runOnlyOnPlatforms,
+              std::vector<TutorialData::Platforms>{TutorialData::Platforms::IOS});
+    const TutorialDataStep step = tutorial->GetStep(0, 0);
+    EXPECT_EQ(step.emotiveState, CharacterEmotions::Serious);
+    EXPECT_EQ(step.typewriter, TypeWriterSpeed::RUSHED);
+    EXPECT_EQ(step.exitCondition(), TutorialExitCondition::TIME_UP);
+    EXPECT_EQ(step.duration().Max(), 4.0f);
+    ASSERT_EQ(step.GetAdditionalExitEvents().size(), 1u);
+    EXPECT_EQ(step.GetAdditionalExitEvents()[0].actionTrigger, 12);
+    EXPECT_EQ(step.flagData->flagSetOrder, TutorialFlagData::Order::POST);
+    ASSERT_EQ(tutorial->completionCriteria.size(), 1u);
+    auto* deliver =
+        dynamic_cast<TutorialCompletionCriteriaDeliverXTrains*>(tutorial->completionCriteria[0].get());
+    ASSERT_NE(deliver, nullptr);
+    EXPECT_EQ(deliver->trainsToDeliver, 4);
+    ASSERT_EQ(tutorial->successActions.size(), 1u);
+    EXPECT_EQ(tutorial->flagsToBeSetOnCompletion,
+              F::GoToEditTiles | F::PlacedTiles | F::ShowTileShop | F::HasBuiltWaterBridge);
+}
+
+struct Malformed {
+    const char* json;
+    const char* field;
+};
+
+TEST(TutorialAssets, AMalformedTutorialIsRefusedNamingTheField) {
+    const Malformed cases[] = {
+        {R"({"type": "TutorialData", "setFlagsOnComplete": "NotAFlag"})", "setFlagsOnComplete"},
+        {R"({"type": "TutorialData", "setFlagsOnComplete": 1073741824})", "setFlagsOnComplete"},
+        {R"({"type": "TutorialData", "successActions": [{"type": "NoSuchAction"}]})",
+         "successActions[0].type"},
+        {R"({"type": "TutorialData", "completionCriteria": [{"type": "TutorialCompletionActionClearCargo"}]})",
+         "completionCriteria[0]"},
+        {R"({"type": "TutorialData", "runOnlyOnPlatforms": ["WINDOWS"]})", "runOnlyOnPlatforms[0]"},
+        {R"({"type": "TutorialData", "sequences": [{"steps": [{"flagData": {"flagSetOrder": "LATER"}}]}]})",
+         "sequences[0].steps[0].flagData.flagSetOrder"},
+    };
+    for (const Malformed& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            Parse(c.json);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.file(), "tutorials/Tute_Test.json");
+            EXPECT_EQ(e.field(), c.field) << e.what();
+        }
+    }
+}
+
+class RoundActionsTest : public tutorial_test::TutorialTest {};
+
+TEST_F(RoundActionsTest, CrashPreventionAndTheCountdownDelay) {
+    TutorialCompletionActionPreventCrashes prevent;
+    prevent.OnCompletionAction();
+    EXPECT_EQ(progression->GetInt(PlayerDataStore::IntKeys::NEGATIVE_PREVENT_CRASHES_REMAINING, 0), -3);
+
+    float delay = -1.0f;
+    engine::Subscription heard = RunReadyStartGo::OnDelayReadySetGo.Subscribe([&](float s) { delay = s; });
+    TutorialCompletionActionDelayReadySetGo wait;
+    wait.delayDuration = 1.5f;
+    wait.OnCompletionAction();
+    EXPECT_EQ(delay, 1.5f);
+
+    TutorialCompletionActionClearCargo clear;
+    clear.OnCompletionAction();  // outside a round: nothing to clear, nothing breaks
+}
+
+TEST_F(RoundActionsTest, FlagDataSetsAndClearsAndAsksForASave) {
+    TutorialFlagData data{F::GoFlashTrackNumbers | F::PlacedTiles, TutorialFlagData::Order::PRE};
+    data.SetFlags(true);
+    EXPECT_TRUE(Progress().IsSet(F::GoFlashTrackNumbers | F::PlacedTiles));
+    EXPECT_TRUE(progression->delayedSave.isRequested);
+    TutorialFlagData{F::PlacedTiles, TutorialFlagData::Order::POST}.SetFlags(false);
+    EXPECT_EQ(Progress().tutorialFlags, F::GoFlashTrackNumbers);
+    TutorialFlagData{}.SetFlags(false);  // no flags: nothing
+    EXPECT_EQ(Progress().tutorialFlags, F::GoFlashTrackNumbers);
+}
+
+}  // namespace
