@@ -155,14 +155,16 @@ TEST_F(SaveMergeRules, TableOfRulesInTheOrderTheyRun) {
          SERVER_MAP, [](const auto& m) { EXPECT_EQ(m.tileTraderSaveData.lastSeenDay, 9); }},
         {19, "tutorialProgress",
          [](auto& l, auto& s) {
-             l.tutorialProgress.tutorialFlags = "PlacedTiles";
+             l.tutorialProgress.tutorialFlags = TutorialCompleteFlags::PlacedTiles;
              l.tutorialProgress.tutorialsCompleted() = {"Tute_A", "Tute_B"};
-             s.tutorialProgress.tutorialFlags = "HasCompletedTileTrade, PlacedTiles";
+             s.tutorialProgress.tutorialFlags =
+                 TutorialCompleteFlags::HasCompletedTileTrade | TutorialCompleteFlags::PlacedTiles;
              s.tutorialProgress.tutorialsCompleted() = {"Tute_C", "Tute_A"};
          },
          LOCAL_MAP,
          [](const auto& m) {
-             EXPECT_EQ(m.tutorialProgress.tutorialFlags, "PlacedTiles, HasCompletedTileTrade");
+             EXPECT_EQ(m.tutorialProgress.tutorialFlags,
+                       TutorialCompleteFlags::PlacedTiles | TutorialCompleteFlags::HasCompletedTileTrade);
              EXPECT_EQ(*m.tutorialProgress._tutorialsCompleted,
                        (std::vector<std::string>{"Tute_A", "Tute_B", "Tute_C"}));
          }},

@@ -10,29 +10,6 @@ namespace sy {
 
 namespace {
 
-TutorialProgressMerge& InstalledTutorialMerge() {
-    static TutorialProgressMerge merge;  // the tutorials subsystem's, once it installs one
-    return merge;
-}
-
-/// The member names of a saved flag set ("NONE" and an empty text hold none).
-std::vector<std::string> FlagNames(const std::string& text) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string name = text.substr(start, end - start);
-        const auto first = name.find_first_not_of(' ');
-        const auto last = name.find_last_not_of(' ');
-        name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-        if (!name.empty() && name != "NONE" && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
-        start = end + 1;
-    }
-    return names;
-}
-
 void AddMissing(std::vector<std::string>& into, const std::vector<std::string>& from) {
     // A set of what is listed, so long lists (a city's completed objectives) join in linear time.
     std::unordered_set<std::string_view> listed(into.begin(), into.end());
@@ -135,32 +112,9 @@ void MergeRecord(ObjectiveProgressMap& into, const ObjectiveProgressMap& local,
     }
 }
 
-void DefaultTutorialProgressMerge(TutorialProgressData& into, const TutorialProgressData& local,
-                                  const TutorialProgressData& server, MergingInfo) {
-    std::vector<std::string> flags = FlagNames(local.tutorialFlags);
-    AddMissing(flags, FlagNames(server.tutorialFlags));
-    std::string text;
-    for (const std::string& name : flags)
-        text += (text.empty() ? "" : ", ") + name;
-    into.tutorialFlags = text.empty() ? "NONE" : text;
-    if (local._tutorialsCompleted || server._tutorialsCompleted) {
-        std::vector<std::string>& completed = into.tutorialsCompleted();
-        if (local._tutorialsCompleted) AddMissing(completed, *local._tutorialsCompleted);
-        if (server._tutorialsCompleted) AddMissing(completed, *server._tutorialsCompleted);
-    }
-}
-
-void SetTutorialProgressMerge(TutorialProgressMerge merge) {
-    InstalledTutorialMerge() = std::move(merge);
-}
-
 void MergeRecord(TutorialProgressData& into, const TutorialProgressData& local,
-                 const TutorialProgressData& server, MergingInfo info) {
-    if (const TutorialProgressMerge& merge = InstalledTutorialMerge()) {
-        merge(into, local, server, info);
-    } else {
-        DefaultTutorialProgressMerge(into, local, server, info);
-    }
+                 const TutorialProgressData& server, MergingInfo) {
+    into.Merge(local, server);
 }
 
 }  // namespace sy

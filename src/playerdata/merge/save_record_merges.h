@@ -41,17 +41,8 @@ void MergeRecord(RandomSeeds& into, const RandomSeeds& local, const RandomSeeds&
 /// further state and the larger counters, seen and attempted when either was.
 void MergeRecord(ObjectiveProgressMap& into, const ObjectiveProgressMap& local,
                  const ObjectiveProgressMap& server, MergingInfo);
-/// Through the installed tutorial merge (see SetTutorialProgressMerge).
+/// Flags OR'd, completed tutorials of both copies once each, local ones first.
 void MergeRecord(TutorialProgressData& into, const TutorialProgressData& local,
                  const TutorialProgressData& server, MergingInfo info);
-
-using TutorialProgressMerge =
-    std::function<void(TutorialProgressData& into, const TutorialProgressData& local,
-                       const TutorialProgressData& server, MergingInfo info)>;
-/// The tutorials subsystem's merge of tutorial progress; null puts the built-in one back (the union of
-/// the flag names of both copies, and the completed tutorials, local names first, each once).
-void SetTutorialProgressMerge(TutorialProgressMerge merge);
-void DefaultTutorialProgressMerge(TutorialProgressData& into, const TutorialProgressData& local,
-                                  const TutorialProgressData& server, MergingInfo);
 
 }  // namespace sy
