@@ -158,7 +158,8 @@ SynthRecipe SynthRecipe::Read(const FieldReader& r) {
         for (const FieldReader& tr : seq.Array("tracks")) {
             SynthLayer voice;
             ReadVoice(tr, voice);
-            const float gate = tr.Get<float>("gate", 0.9f);  // of each note's slot it is held
+            const float gate = tr.Get<float>("gate", 0.9f);    // of each note's slot it is held
+            const float glide = tr.Get<float>("glide", 0.0f);  // each note glides to freq × this (0: none)
             std::istringstream tokens(tr.Get<std::string>("notes"));
             std::vector<std::string> list;
             for (std::string tok; tokens >> tok;)
@@ -173,6 +174,7 @@ SynthRecipe SynthRecipe::Read(const FieldReader& r) {
                     ++held;
                 SynthLayer l = voice;
                 l.freq = f;
+                l.freqEnd = glide > 0.0f ? f * glide : 0.0f;
                 l.start = static_cast<float>(i) * stepSeconds;
                 l.duration = static_cast<float>(held) * stepSeconds * gate;
                 l.seed = voice.seed + static_cast<std::uint32_t>(i);
