@@ -96,36 +96,33 @@ const std::string& TrainSFX::BrakeFor(TrainArchetype archetype) const {
     }
 }
 
+std::pair<const std::string*, const std::string*> TrainSFX::MovementGroups(const Train& train) const {
+    switch (ArchetypeOf(train)) {
+        case TrainArchetype::BULLET:
+            return {&sounds.bulletTrainLoop, &sounds.bulletTrainHighlight};
+        case TrainArchetype::XMAS:
+            return {&sounds.xmasTrainLoop, &sounds.xmasTrainHighlight};
+        default:
+            return {&sounds.normalTrainLoop, &sounds.normalTrainHighlight};
+    }
+}
+
 void TrainSFX::StartMovementLoop(Train& train) {
     engine::AudioManager* m = Sounding();
     engine::Transform* loco = LocomotiveOf(train);
     if (!m || !loco) return;
-    const TrainArchetype a = ArchetypeOf(train);
-    const bool bullet = a == TrainArchetype::BULLET, xmas = a == TrainArchetype::XMAS;
-    m->PlaySound3DFollow(bullet ? sounds.bulletTrainLoop
-                         : xmas ? sounds.xmasTrainLoop
-                                : sounds.normalTrainLoop,
-                         *loco);
-    m->PlaySound3DFollow(bullet ? sounds.bulletTrainHighlight
-                         : xmas ? sounds.xmasTrainHighlight
-                                : sounds.normalTrainHighlight,
-                         *loco);
+    const auto [loop, highlight] = MovementGroups(train);
+    m->PlaySound3DFollow(*loop, *loco);
+    m->PlaySound3DFollow(*highlight, *loco);
 }
 
 void TrainSFX::StopMovementLoop(Train& train) {
     engine::AudioManager* m = Sounding();
     engine::Transform* loco = LocomotiveOf(train);
     if (!m || !loco) return;
-    const TrainArchetype a = ArchetypeOf(train);
-    const bool bullet = a == TrainArchetype::BULLET, xmas = a == TrainArchetype::XMAS;
-    m->StopSoundOnTransform(bullet ? sounds.bulletTrainLoop
-                            : xmas ? sounds.xmasTrainLoop
-                                   : sounds.normalTrainLoop,
-                            *loco);
-    m->StopSoundOnTransform(bullet ? sounds.bulletTrainHighlight
-                            : xmas ? sounds.xmasTrainHighlight
-                                   : sounds.normalTrainHighlight,
-                            *loco);
+    const auto [loop, highlight] = MovementGroups(train);
+    m->StopSoundOnTransform(*loop, *loco);
+    m->StopSoundOnTransform(*highlight, *loco);
 }
 
 void TrainSFX::StopConnectionLoop(Train& train) {

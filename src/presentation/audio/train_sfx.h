@@ -5,6 +5,7 @@
 // has its connection loop until its last carriage is off every connection.
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -46,6 +47,8 @@ class TrainSFX : public engine::Behaviour {
     void HandleCarriageExitedConnection(Carriage& carriage);
 
   private:
+    /// The running loop and highlight groups of the train's archetype.
+    std::pair<const std::string*, const std::string*> MovementGroups(const Train& train) const;
     void StartMovementLoop(Train& train);
     void StopMovementLoop(Train& train);
     void StopConnectionLoop(Train& train);
