@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/app/application.h"
 #include "engine/audio/null_audio_device.h"
@@ -17,7 +19,10 @@ std::unique_ptr<AudioDevice>& Slot() {
 
 // The game opens its sound before the first scene and closes it as it quits, while SDL is still up.
 [[maybe_unused]] const bool kOpensWithTheGame = Application::RegisterBeforeSceneLoad([](Engine&) {
-    Audio::OpenForGame(Application::isHeadless());
+    // An offscreen run (real drawing without a display: tests, screenshots) is as silent as a headless one.
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = video && std::string_view(video) == "offscreen";
+    Audio::OpenForGame(Application::isHeadless() || offscreen);
     static Subscription closing = Application::quitting().Subscribe([] { Audio::Reset(); });
 });
 
@@ -31,9 +36,9 @@ void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     Slot() = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-void Audio::OpenForGame(bool headless) {
-    if (headless) {
-        std::puts("switchyard: headless run, no sound");
+void Audio::OpenForGame(bool silent) {
+    if (silent) {
+        std::puts("switchyard: no window, no sound");
         SetDevice(nullptr);
         return;
     }

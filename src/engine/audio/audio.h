@@ -15,9 +15,9 @@ class Audio {
     static void SetDevice(std::unique_ptr<AudioDevice> device);
     /// Installs a new null device (between tests).
     static void Reset() { SetDevice(nullptr); }
-    /// The sound card through SDL2_mixer, or a null device when `headless` or when none opens; the silent
-    /// cases print one line saying so.
-    static void OpenForGame(bool headless);
+    /// The sound card through SDL2_mixer, or a null device when `silent` (no window) or when none opens;
+    /// the silent cases print one line saying so.
+    static void OpenForGame(bool silent);
 };
 
 }  // namespace engine
