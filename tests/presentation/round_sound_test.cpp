@@ -72,6 +72,7 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     EXPECT_GE(log.PlayCount("Train_Brake"), 1) << log.Text();
     ASSERT_GE(collisions, 1) << line;
     EXPECT_EQ(log.PlayCount("Train_Crash"), collisions) << line;
+    EXPECT_GE(log.PlayCount("Cargo_Crash_Generic"), 1);  // the coal they carried
     // A round ended by crashes hands over to the lose music.
     EXPECT_NE(line.find("CRASHED_TRAINS"), std::string::npos) << line;
     EXPECT_EQ(log.PlayCount("Music_Score_Lose_Intro"), 1);

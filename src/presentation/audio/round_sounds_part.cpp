@@ -9,6 +9,8 @@
 #include "presentation/audio/round_event_sfx.h"
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/track_connection_sfx.h"
+#include "presentation/audio/train_cargo_sfx.h"
+#include "presentation/audio/train_entering_sfx.h"
 #include "presentation/audio/train_sfx.h"
 #include "round/round_assembly.h"
 
@@ -24,6 +26,8 @@ void AddRoundSounds(engine::GameObject& round) {
     go.SetActive(false);
     go.AddComponent<TrainSFX>().sounds = settings.train;
     go.AddComponent<TrackConnectionSFX>().sounds = settings.connection;
+    go.AddComponent<TrainCargoSFX>().sounds = settings.cargo;
+    go.AddComponent<TrainEnteringSFX>().destinationSFXs = settings.trainEntering;
     go.AddComponent<RoundEventSFX>().sounds = settings.round;
     go.AddComponent<BoostActivationSFX>();
     go.AddComponent<KillAllSFXOnExitScene>().bussesToKill = settings.bussesToKillOnExitScene;

@@ -71,6 +71,11 @@ void SoundLibrarySettings::Read(const engine::FieldReader& r) {
             SFXGroupTrigger::Read(c, "trackCreatedCorrectDestination", Type::SFX);
         connection.trackDefaultDestination = SFXGroupTrigger::Read(c, "trackDefaultDestination", Type::SFX);
     }
+    for (const engine::FieldReader& t : r.Array("cargoCrash"))
+        cargo.onCrashedWithCargo.push_back(SFXGroupTrigger::Read(t, "trigger", Type::SFX));
+    for (const engine::FieldReader& p : r.Array("trainEntering"))
+        trainEntering.push_back(
+            {Destination(p.Get<std::string>("destination")), SFXGroupTrigger::Read(p, "trigger", Type::SFX)});
     if (r.Has("round")) {
         const engine::FieldReader e = r.Child("round");
         round.exitCorrect = SFXGroupTrigger::Read(e, "exitCorrect", Type::SFX);

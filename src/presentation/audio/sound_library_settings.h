@@ -53,6 +53,11 @@ struct ConnectionSoundSettings {
         trackDefaultDestination;
 };
 
+/// A train's cargo in a crash: one trigger per cargo category (generic, pianos, chickens), fired per unit.
+struct CargoSoundSettings {
+    std::vector<SFXGroupTrigger> onCrashedWithCargo;
+};
+
 /// Cues the round's own events play (the designer's event reactions of a round scene).
 struct RoundEventSoundSettings {
     SFXGroupTrigger exitCorrect, exitWrong, coin, star, starDropped, countdownTick;
@@ -65,6 +70,9 @@ class SoundLibrarySettings : public engine::DataAsset {
     MusicSettings music;
     TrainSoundSettings train;
     ConnectionSoundSettings connection;
+    CargoSoundSettings cargo;
+    /// Fired on a new train's locomotive for its destination (every matching pair, in order).
+    std::vector<DestinationSFXPair> trainEntering;
     RoundEventSoundSettings round;
 
     void Read(const engine::FieldReader& r) override;
