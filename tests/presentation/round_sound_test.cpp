@@ -31,7 +31,7 @@ TEST_F(RoundSoundTest, ALaidConnectionAndAnExitAreHeard) {
     events += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++laidConnections; });
     events += sy::Train::OnTrainScoreCounted.Subscribe([&](sy::Train&, bool) { ++exits; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/levels/mons_2", RECORDING);
+    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_2", RECORDING);
     ASSERT_FALSE(line.empty());
     ASSERT_GE(laidConnections, 1);
     ASSERT_GE(exits, 1);
@@ -58,7 +58,7 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     int collisions = 0;
     engine::Subscription crashes =
         sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData&) { ++collisions; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/levels/bruges_1", {}, [&] {
+    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/bruges_1", {}, [&] {
         for (engine::Ref<sy::Train>& ref : trains) {
             sy::Train* t = ref.Get();
             if (!t || !t->HasBegunEntering() || t->IsExiting() || !t->engine() || !t->engine()->engineOn)

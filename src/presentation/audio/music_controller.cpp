@@ -5,8 +5,8 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "presentation/audio/sfx_volume_control.h"
-#include "round/round_level.h"
-#include "round/round_link.h"
+#include "round/assembly/round_link.h"
+#include "round/level/round_level.h"
 
 namespace sy {
 namespace {

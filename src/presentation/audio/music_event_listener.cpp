@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio/sfx_volume_control.h"
-#include "round/level_controller.h"
-#include "round/level_stats.h"
-#include "round/round_level.h"
+#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
+#include "round/scoring/level_stats.h"
 
 namespace sy {
 

@@ -3,9 +3,9 @@
 #include "presentation/audio/sfx_events.h"
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/sfx_volume_control.h"
-#include "round/cargo_delivery.h"
-#include "round/game_timer.h"
-#include "round/level_stats_services.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/level/game_timer.h"
+#include "round/scoring/level_stats_services.h"
 #include "trains/train.h"
 
 namespace sy {

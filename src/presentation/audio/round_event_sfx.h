@@ -7,8 +7,8 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "presentation/audio/sound_library_settings.h"
-#include "round/round_services.h"
-#include "round/run_ready_start_go.h"
+#include "round/assembly/round_services.h"
+#include "round/states/run_ready_start_go.h"
 
 namespace sy {
 

@@ -12,7 +12,7 @@
 #include "presentation/audio/train_cargo_sfx.h"
 #include "presentation/audio/train_entering_sfx.h"
 #include "presentation/audio/train_sfx.h"
-#include "round/round_assembly.h"
+#include "round/assembly/round_assembly.h"
 
 namespace sy {
 namespace {

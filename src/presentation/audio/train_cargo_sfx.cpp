@@ -1,6 +1,6 @@
 #include "presentation/audio/train_cargo_sfx.h"
 
-#include "round/cargo.h"
+#include "round/cargo/cargo.h"
 #include "trains/carriage.h"
 #include "trains/train.h"
 #include "trains/train_collision.h"
