@@ -9,10 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
-#include "engine/object/game_object.h"
-#include "round/input/touch_playback.h"
-#include "round/input/touch_recorder.h"
-#include "round/level/headless_round.h"
+#include "presentation/headless_round_play.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -29,19 +26,8 @@ class RecordedRoundTest : public testing_support::EngineTest {
         RestartEngine();
         engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
         engine::Random::InitState(1);
-        std::string line;
-        sy::HeadlessRound& runner = sy::HeadlessRound::Build(LEVEL, [&](const std::string& l) { line = l; });
-        if (withRecording) {
-            auto sequence = sy::RecordedTouchSequence::LoadFile(RECORDING);
-            EXPECT_NE(sequence, nullptr);
-            engine::GameObject& go = engine::GameObject::Create("TouchPlayback", &runner.transform());
-            go.SetActive(false);
-            go.AddComponent<sy::TouchPlayback>().touchSequence = std::move(sequence);
-            go.SetActive(true);
-        }
-        for (int frame = 0; frame < 60 * 200 && line.empty(); ++frame)
-            eng().Frame(1.0 / 60.0);
-        return line;
+        return testing_support::PlayHeadlessRound(eng(), LEVEL,
+                                                  withRecording ? RECORDING : std::filesystem::path());
     }
 };
 

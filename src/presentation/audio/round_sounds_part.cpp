@@ -1,0 +1,44 @@
+// The round's sound joins every assembled round: the sound library (once, kept across scenes), the
+// train, connection and round-event sounds, the boost music, the buses stopped on leaving the scene, and
+// the listener on the round camera.
+#include "engine/audio/audio_listener.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "presentation/audio/boost_activation_sfx.h"
+#include "presentation/audio/kill_all_sfx_on_exit_scene.h"
+#include "presentation/audio/round_event_sfx.h"
+#include "presentation/audio/sfx_library.h"
+#include "presentation/audio/track_connection_sfx.h"
+#include "presentation/audio/train_cargo_sfx.h"
+#include "presentation/audio/train_entering_sfx.h"
+#include "presentation/audio/train_sfx.h"
+#include "round/assembly/round_assembly.h"
+
+namespace sy {
+namespace {
+
+void AddRoundSounds(engine::GameObject& round) {
+    SFXLibrary* library = SFXLibrary::Ensure();
+    if (!library || !library->settings) return;
+    const SoundLibrarySettings& settings = *library->settings;
+
+    engine::GameObject& go = engine::GameObject::Create("RoundSounds", &round.transform());
+    go.SetActive(false);
+    go.AddComponent<TrainSFX>().sounds = settings.train;
+    go.AddComponent<TrackConnectionSFX>().sounds = settings.connection;
+    go.AddComponent<TrainCargoSFX>().sounds = settings.cargo;
+    go.AddComponent<TrainEnteringSFX>().destinationSFXs = settings.trainEntering;
+    go.AddComponent<RoundEventSFX>().sounds = settings.round;
+    go.AddComponent<BoostActivationSFX>();
+    go.AddComponent<KillAllSFXOnExitScene>().bussesToKill = settings.bussesToKillOnExitScene;
+    go.SetActive(true);
+
+    if (engine::Transform* camera = round.transform().Find("RoundCamera"))
+        RoundAssembly::EnsureInScene<engine::AudioListener>(camera->gameObject());
+}
+
+[[maybe_unused]] const bool kRegistered =
+    RoundAssembly::RegisterPart("RoundSounds", RoundAssembly::ROUND_VIEW + 10, AddRoundSounds);
+
+}  // namespace
+}  // namespace sy

@@ -1,0 +1,102 @@
+#include "presentation/audio/sfx_group_trigger.h"
+
+#include "core/coroutine_runner.h"
+#include "engine/audio/audio_manager.h"
+#include "presentation/audio/sfx_volume_control.h"
+
+namespace sy {
+namespace {
+
+engine::Routine TrackPlayHead(SFXGroupTrigger trigger, int voice) {
+    for (;;) {
+        engine::AudioManager* m = engine::AudioManager::Instance();
+        if (!m || !m->IsVoicePlaying(voice)) co_return;
+        SFXGroupTrigger::OnPlayHeadChanged.Invoke(trigger, m->VoicePosition(voice));
+        co_await engine::NextFrame{};
+    }
+}
+
+void Act(const SFXGroupTrigger& t, engine::AudioManager& m, engine::Transform* on) {
+    switch (t.action) {
+        case SFXEventType::PLAY_GROUP:
+            if (on) {
+                m.PlaySound3DFollow(t.groupname, *on, t.playVolume);
+            } else {
+                m.PlaySound(t.groupname, t.playVolume);
+            }
+            break;
+        case SFXEventType::PAUSE_GROUP:
+            if (on) {
+                m.PauseSoundOnTransform(t.groupname, *on);
+            } else {
+                m.PauseSoundGroup(t.groupname);
+            }
+            break;
+        case SFXEventType::STOP_GROUP:
+            if (on) {
+                m.StopSoundOnTransform(t.groupname, *on);
+            } else {
+                m.StopAllOfSound(t.groupname);
+            }
+            break;
+        case SFXEventType::FADE_OUT_GROUP:
+            if (on) {
+                m.FadeOutSoundOnTransform(t.groupname, *on, t.timeToUseForFade);
+            } else {
+                m.FadeOutAllOfSound(t.groupname, t.timeToUseForFade);
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+SFXGroupTrigger SFXGroupTrigger::Read(const engine::FieldReader& r, std::string_view key, Type fallbackType) {
+    SFXGroupTrigger t;
+    t.type = fallbackType;
+    if (!r.Has(key)) return t;
+    if (r.json().at(key).is_string()) {
+        t.groupname = r.Get<std::string>(key);
+        return t;
+    }
+    const engine::FieldReader c = r.Child(key);
+    c.Read("groupname", t.groupname);
+    const int action = c.Get<int>("action", 0);
+    if (action < 0 || action > 3) c.Fail("action", "expected 0..3 (play, pause, stop, fade out)");
+    t.action = static_cast<SFXEventType>(action);
+    c.Read("playVolume", t.playVolume);
+    c.Read("timeToUseForFade", t.timeToUseForFade);
+    const int type = c.Get<int>("type", static_cast<int>(fallbackType));
+    if (type < 0 || type > 1) c.Fail("type", "expected 0 (music) or 1 (sound effect)");
+    t.type = static_cast<Type>(type);
+    return t;
+}
+
+bool SFXGroupTrigger::SwitchOn() const {
+    return type == Type::Music ? SFXVolumeControl::MusicActive : SFXVolumeControl::SFXActive;
+}
+
+void SFXGroupTrigger::Fire() const {
+    if (!SwitchOn() || groupname.empty() || groupname == NONE) return;
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) Act(*this, *m, nullptr);
+}
+
+void SFXGroupTrigger::FireWithTransform(engine::Transform& transform) const {
+    if (!SwitchOn()) return;
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) Act(*this, *m, &transform);
+}
+
+void SFXGroupTrigger::FireWithPlaybackTracking() {
+    if (!SwitchOn()) return;
+    engine::AudioManager* m = engine::AudioManager::Instance();
+    if (!m) return;
+    if (action != SFXEventType::PLAY_GROUP) return Act(*this, *m, nullptr);
+    const engine::AudioManager::PlayResult result = m->PlaySound(groupname, playVolume);
+    CoroutineRunner::EndCoroutine(playHeadCoroutine);
+    playHeadCoroutine = {};
+    CoroutineRunner* runner = CoroutineRunner::instance();
+    if (!runner || !result.played) return;
+    playHeadCoroutine = engine::StartRoutine(*runner, TrackPlayHead(*this, result.voice));
+}
+
+}  // namespace sy

@@ -1,0 +1,107 @@
+#include "presentation/audio/sfx_library.h"
+
+#include "core/loading_bar_display.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/engine.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "presentation/audio/music_controller.h"
+#include "presentation/audio/music_event_listener.h"
+#include "presentation/audio/sfx_volume_control.h"
+
+namespace sy {
+namespace {
+
+void KeepAcrossLoads(engine::GameObject& go) {
+    if (engine::Engine* e = engine::Engine::Current()) e->scenes().DontDestroyOnLoad(go);
+}
+
+}  // namespace
+
+SFXLibrary* SFXLibrary::Ensure(std::shared_ptr<const SoundLibrarySettings> settings) {
+    if (IsNotDestroyed()) return instance();
+    if (!settings) {
+        if (!engine::Resources::Exists(SETTINGS)) {
+            engine::Log::Error("No sound settings at {0}: the game stays silent", SETTINGS);
+            return nullptr;
+        }
+        settings = engine::Resources::Load<SoundLibrarySettings>(SETTINGS);
+        if (!settings) return nullptr;
+    }
+    // Made inactive, so every part is configured before it wakes.
+    engine::GameObject& go = engine::GameObject::Create("SFXLibrary");
+    go.SetActive(false);
+    auto& control = go.AddComponent<SFXVolumeControl>();
+    control.sfxBusses = settings->sfxBusses;
+    control.musicBusses = settings->musicBusses;
+    auto& library = go.AddComponent<SFXLibrary>();
+    library.settings = settings;
+    KeepAcrossLoads(go);
+    go.SetActive(true);
+    return &library;
+}
+
+void SFXLibrary::Awake() {
+    SingletonBehaviour::Awake();
+    if (instance() != this || !settings) return;
+    if (!engine::AudioManager::Exists()) {
+        engine::GameObject& go = engine::GameObject::Create("AudioManager");
+        auto& manager = go.AddComponent<engine::AudioManager>();
+        if (auto bank = engine::Resources::Load<engine::SoundBank>(settings->bank)) {
+            manager.SetBank(bank);
+        } else {
+            engine::Log::Error("Sound bank {0} could not be loaded: no sound groups", settings->bank);
+        }
+        KeepAcrossLoads(go);
+    }
+    if (!MusicController::instance.Get()) {
+        engine::GameObject& go = engine::GameObject::Create("MusicController");
+        go.SetActive(false);
+        go.AddComponent<MusicController>().Configure(settings->music);
+        go.AddComponent<MusicEventListener>();
+        KeepAcrossLoads(go);
+        go.SetActive(true);
+    }
+    // The volume control woke first; with the manager there now, the mixer and the mutes follow it.
+    if (SFXVolumeControl* control = SFXVolumeControl::instance()) {
+        control->SetSFXVolume(control->SFXVolume());
+        control->SetMusicVolume(control->MusicVolume());
+    }
+    OnSFXLibraryInitialised.Invoke();
+    events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([](Scenes) {
+        if (isPaused) UnpauseAllSounds();
+    });
+}
+
+void SFXLibrary::OnDestroy() {
+    events_.Clear();
+    SingletonBehaviour::OnDestroy();
+}
+
+void SFXLibrary::PauseAllSounds() {
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) m->PauseEverything();
+    if (MusicController* c = MusicController::instance.Get()) c->PauseMusic();
+    isPaused = true;
+}
+
+void SFXLibrary::UnpauseAllSounds() {
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) m->UnpauseEverything();
+    if (MusicController* c = MusicController::instance.Get()) c->UnpauseMusic();
+    isPaused = false;
+}
+
+void SFXLibrary::Mute() {
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) m->MuteEverything();
+}
+
+void SFXLibrary::Unmute() {
+    if (engine::AudioManager* m = engine::AudioManager::Instance()) m->UnmuteEverything();
+}
+
+void SFXLibrary::ResetStatics() {
+    isPaused = false;
+    OnSFXLibraryInitialised.Clear();
+}
+
+}  // namespace sy

@@ -1,0 +1,40 @@
+#pragma once
+// SFXLibrary: sets up the game's sound once and keeps it across scene loads: the audio manager with the
+// sound bank, the volume control and the music controller. It pauses, resumes, mutes and unmutes all
+// sound, and no scene starts with its sound paused.
+#include <memory>
+
+#include "core/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "presentation/audio/sound_library_settings.h"
+
+namespace sy {
+
+class SFXLibrary : public SingletonBehaviour<SFXLibrary> {
+  public:
+    static constexpr const char* SETTINGS = "audio/sound_library";
+
+    std::shared_ptr<const SoundLibrarySettings> settings;
+
+    static inline bool isPaused = false;
+    static inline engine::Event<> OnSFXLibraryInitialised;
+
+    /// The live library, else a new one kept across scene loads with its volume control, set up from
+    /// `settings` (the shipped settings when null). Null when there are no settings to load.
+    static SFXLibrary* Ensure(std::shared_ptr<const SoundLibrarySettings> settings = nullptr);
+
+    static void PauseAllSounds();
+    static void UnpauseAllSounds();
+    static void Mute();
+    static void Unmute();
+    /// Back to the start of a run; for tests.
+    static void ResetStatics();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    engine::SubscriptionSet events_;
+};
+
+}  // namespace sy

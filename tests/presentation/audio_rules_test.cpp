@@ -1,0 +1,221 @@
+// The game's sound rules with the recording device: volumes and their mutes, the switches, the music's
+// melody per city, the boost's pitch step, and one cue per event.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/audio_manager.h"
+#include "engine/object/game_object.h"
+#include "presentation/audio/boost_activation_sfx.h"
+#include "presentation/audio/music_controller.h"
+#include "presentation/audio/music_event_listener.h"
+#include "presentation/audio/round_event_sfx.h"
+#include "presentation/audio/sfx_events.h"
+#include "presentation/audio/sfx_group_trigger.h"
+#include "presentation/audio_fixture.h"
+#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+
+namespace {
+
+using testing_support::AudioTest;
+
+class SoundRulesTest : public AudioTest {
+  protected:
+    sy::SFXVolumeControl& Library() {
+        EXPECT_NE(sy::SFXLibrary::Ensure(), nullptr);
+        return *sy::SFXVolumeControl::instance();
+    }
+    engine::AudioManager& Manager() { return *engine::AudioManager::Instance(); }
+    void Run(float seconds) { eng().RunSeconds(seconds); }
+};
+
+TEST_F(SoundRulesTest, SoundAtZeroPlaysAndStopsNothingUntilRaised) {
+    sy::SFXVolumeControl& control = Library();
+    Manager().PlaySound("Train_Loop");
+    control.SetSFXVolume(0.0f);
+    EXPECT_FALSE(sy::SFXVolumeControl::SFXActive);
+    EXPECT_TRUE(Manager().IsBusMuted("GameplaySFX"));
+    EXPECT_TRUE(Manager().IsBusMuted("UI"));
+    EXPECT_EQ(stored.sfxVol, 0);  // the stored setting
+    sy::SFXEvents::Play("UI_Coin");
+    sy::SFXEvents::Stop("Train_Loop");
+    EXPECT_EQ(recording().PlayCount("UI_Coin"), 0);
+    EXPECT_TRUE(Manager().IsSoundGroupPlaying("Train_Loop"));
+
+    control.SetSFXVolume(0.5f);
+    EXPECT_TRUE(sy::SFXVolumeControl::SFXActive);
+    EXPECT_FALSE(Manager().IsBusMuted("GameplaySFX"));
+    EXPECT_EQ(stored.sfxVol, 50);
+    EXPECT_NEAR(Manager().MixerParameter("SFXVolume"), -9.5f, 1e-4f);
+    sy::SFXEvents::Play("UI_Coin");
+    EXPECT_EQ(recording().PlayCount("UI_Coin"), 1);
+}
+
+TEST_F(SoundRulesTest, MusicBackFromZeroIsAnnouncedOnceAndOtherChangesNever) {
+    sy::SFXVolumeControl& control = Library();
+    int unmuted = 0;
+    engine::Subscription s = sy::SFXVolumeControl::OnUnmutedMusic.Subscribe([&] { ++unmuted; });
+    struct Step {
+        float volume;
+        int announcedAfter;
+        bool musicOn;
+    };
+    for (const Step& step : {Step{0.3f, 0, true}, Step{0.5f, 0, true}, Step{0.0f, 0, false},
+                             Step{0.0f, 0, false}, Step{0.6f, 1, true}, Step{0.9f, 1, true}}) {
+        control.SetMusicVolume(step.volume);
+        EXPECT_EQ(unmuted, step.announcedAfter) << step.volume;
+        EXPECT_EQ(sy::SFXVolumeControl::MusicActive, step.musicOn) << step.volume;
+        EXPECT_EQ(Manager().IsBusMuted("Music Main"), !step.musicOn) << step.volume;
+    }
+}
+
+TEST_F(SoundRulesTest, AStoredZeroMutesOnceTheLibraryAnnouncesItself) {
+    stored.musicVol = 0;
+    Library();
+    EXPECT_FALSE(sy::SFXVolumeControl::MusicActive);
+    EXPECT_TRUE(sy::SFXVolumeControl::SFXActive);
+    EXPECT_TRUE(Manager().IsBusMuted("Music Main"));
+    EXPECT_TRUE(Manager().IsBusMuted("Music Sting"));
+    EXPECT_FALSE(Manager().IsBusMuted("GameplaySFX"));
+    // Music-type triggers stay quiet while music is off; sound effects play.
+    sy::SFXGroupTrigger("Music_Map", sy::SFXGroupTrigger::Type::Music).Fire();
+    sy::SFXGroupTrigger("UI_Coin", sy::SFXGroupTrigger::Type::SFX).Fire();
+    sy::SFXGroupTrigger(sy::SFXGroupTrigger::NONE, sy::SFXGroupTrigger::Type::SFX).Fire();
+    EXPECT_EQ(recording().Played(), std::vector<std::string>{"UI_Coin"});
+}
+
+class FakeCity : public sy::RoundCity {
+  public:
+    std::string city;
+    std::string name() const override { return city; }
+    float daylength() const override { return 60.0f; }
+    float maximumDayLength() const override { return 60.0f; }
+};
+
+class FakeLevel : public sy::RoundLevelController {
+  public:
+    FakeCity city;
+    FakeLevel() { SetCurrent(this); }
+    ~FakeLevel() override { Clear(this); }
+    const sy::RoundCity* cityLocation() const override { return &city; }
+    const sy::LevelData* levelData() const override { return nullptr; }
+    void EndGameRound(sy::EndGameReason) override {}
+    void BoostFinalTrainIfPossible() override {}
+    bool CheckIfAllTrainsExited() const override { return true; }
+};
+
+TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
+    Library();
+    auto* listener = engine::FindObjectOfType<sy::MusicEventListener>();
+    ASSERT_NE(listener, nullptr);
+    FakeLevel level;
+    level.city.city = "Mons";
+    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    const sy::GameMelody mons = listener->currentMelody;
+    EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
+    Run(2.2f);  // past the intro's hand-over delay
+    const std::string track = sy::MusicController::GetMusicForMelody(mons);
+    EXPECT_EQ(recording().PlayCount(track), 1) << recording().Text();
+
+    // The same city again: the running melody goes on, no new intro.
+    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    EXPECT_EQ(listener->currentMelody, mons);
+    EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
+
+    // Another city always brings another melody, and back again changes it once more.
+    sy::GameMelody last = mons;
+    for (const char* city : {"Namur", "Namur", "Ghent", "Mons", "Bruges"}) {
+        const bool same = level.city.city == city;
+        level.city.city = city;
+        const sy::GameMelody chosen = listener->ChooseMelody(city);
+        EXPECT_EQ(chosen == last, same) << city;
+        last = chosen;
+    }
+}
+
+TEST_F(SoundRulesTest, ABoostRaisesTheGameplayPitchOnceAndTheEndPutsItBack) {
+    Library();
+    auto& boost = engine::GameObject::Create("Boost").AddComponent<sy::BoostActivationSFX>();
+    boost.HandleBoostActivated();
+    boost.HandleBoostActivated();  // a second boost while boosting
+    Run(0.3f);
+    EXPECT_NEAR(Manager().BusPitch("GameplaySFX"), 2.0f, 1e-3f);
+    EXPECT_NEAR(Manager().BusPitch("Music Main"), 1.3f, 1e-6f);
+    EXPECT_NEAR(Manager().BusPitch("Music Sting"), 1.3f, 1e-6f);
+    EXPECT_EQ(recording().PlayCount("Music_Gameplay_Boost"), 2);
+
+    boost.HandleAllBoostedTrainsExited();
+    Run(0.3f);
+    EXPECT_NEAR(Manager().BusPitch("GameplaySFX"), 1.0f, 1e-3f);
+    EXPECT_NEAR(Manager().BusPitch("Music Main"), 1.0f, 1e-6f);
+    EXPECT_FALSE(Manager().IsSoundGroupPlaying("Music_Gameplay_Boost"));
+    EXPECT_EQ(recording().PlayCount("SpeedBoost_Stop"), 1);
+    EXPECT_FALSE(boost.isBoosting);
+}
+
+TEST_F(SoundRulesTest, ABoostWithBothSwitchesOffIsSilentButRemembered) {
+    sy::SFXVolumeControl& control = Library();
+    control.SetSFXVolume(0.0f);
+    control.SetMusicVolume(0.0f);
+    recording().ClearLog();
+    auto& boost = engine::GameObject::Create("Boost").AddComponent<sy::BoostActivationSFX>();
+    boost.HandleBoostActivated();
+    EXPECT_TRUE(boost.isBoosting);
+    EXPECT_NEAR(Manager().BusPitch("GameplaySFX"), 1.0f, 1e-6f);
+    boost.HandleAllBoostedTrainsExited();
+    EXPECT_FALSE(boost.isBoosting);
+    EXPECT_TRUE(recording().Played().empty()) << recording().Text();
+}
+
+TEST_F(SoundRulesTest, EachRoundEventPlaysItsCueOnce) {
+    sy::SFXLibrary* library = sy::SFXLibrary::Ensure();
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(sy::SFXLibrary::Ensure(), library);  // a second round finds the same library
+    engine::GameObject& go = engine::GameObject::Create("RoundSounds");
+    go.SetActive(false);
+    go.AddComponent<sy::RoundEventSFX>().sounds = library->settings->round;
+    go.SetActive(true);
+    sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();
+    sy::Train::OnTrainScoreCounted.Invoke(train, true);
+    sy::Train::OnTrainScoreCounted.Invoke(train, false);
+    sy::Train::OnTrainScoreCounted.Invoke(train, false);
+    EXPECT_EQ(recording().PlayCount("Train_Exit_Correct"), 1);
+    EXPECT_EQ(recording().PlayCount("Train_Exit_Wrong"), 2);
+}
+
+TEST_F(SoundRulesTest, CueTableEdges) {
+    Library();
+    sy::SFXEvents::TileShopPurchaseTilesSuccess(sy::TileValue::Alloy);
+    sy::SFXEvents::TileShopPurchaseTilesSuccess(sy::TileValue::Platinum);
+    sy::SFXEvents::TileShopPurchaseTilesSuccess(sy::TileValue::Wood);
+    EXPECT_EQ(sy::SFXEvents::TerrainSuffix(sy::MapTerrain::DEEP_WATER), "_Water");
+    EXPECT_EQ(sy::SFXEvents::TerrainSuffix(sy::MapTerrain::CLOUDS), "");
+    sy::SFXEvents::Port_StackCollapse_BeginPort();
+    sy::SFXEvents::Port_StackCollapse_BeginPort();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 1);
+    sy::SFXEvents::HasPlayed = false;  // the factory location's reset
+    sy::SFXEvents::Port_StackCollapse_BeginPort();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
+    EXPECT_EQ(recording().PlayCount("UI_Cosmetic_Purchase"), 0);  // not in the bank: nothing plays
+}
+
+TEST_F(SoundRulesTest, PlayHeadTrackingOfASoundThatNeverStartedRaisesNothing) {
+    Library();
+    int reports = 0;
+    engine::Subscription s = sy::SFXGroupTrigger::OnPlayHeadChanged.Subscribe(
+        [&](const sy::SFXGroupTrigger&, float) { ++reports; });
+    sy::SFXGroupTrigger missing("No_Such_Group", sy::SFXGroupTrigger::Type::SFX);
+    missing.FireWithPlaybackTracking();
+    Run(0.2f);
+    EXPECT_EQ(reports, 0);
+    sy::SFXGroupTrigger tick("UI_Star_Tick", sy::SFXGroupTrigger::Type::SFX);
+    tick.FireWithPlaybackTracking();
+    Run(0.5f);
+    EXPECT_GT(reports, 0);
+}
+
+}  // namespace
