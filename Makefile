@@ -6,7 +6,7 @@ BUILD_RELEASE := build/release
 BUILD_TEST := build/test
 ARGS ?=
 
-.PHONY: setup run build test bench format clean
+.PHONY: setup run build test bench format format-check clean
 
 setup:
 	@bash scripts/setup-deps.sh
@@ -18,7 +18,7 @@ build: setup
 run: build
 	@./$(BUILD_RELEASE)/switchyard $(ARGS)
 
-test: setup
+test: setup format-check
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWITCHYARD_SANITIZE=ON -DSWITCHYARD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
@@ -30,6 +30,10 @@ bench: setup
 
 format:
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails, naming the files and lines, where the sources differ from the project's .clang-format.
+format-check: setup
+	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build

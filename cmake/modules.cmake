@@ -1,13 +1,56 @@
-# switchyard_module(NAME): a static library from every source under src/NAME.
+# The game's modules, in the order they are declared (each after the modules it uses).
+set(SWITCHYARD_MODULES "" CACHE INTERNAL "")
+
+# switchyard_module(NAME [DEPENDS MODULE...]): a library from every source under src/NAME that links the
+# modules it names (and, through them, the ones those use).
 function(switchyard_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 _mod "" "" "DEPENDS")
     file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
     if(NOT _srcs)
         # A folder with headers only still needs a target that others can link.
         set(_srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
     endif()
-    add_library(${name} STATIC ${_srcs})
+    if(SWITCHYARD_SHARED_MODULES)
+        add_library(${name} SHARED ${_srcs})
+    else()
+        add_library(${name} STATIC ${_srcs})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${SWITCHYARD_WARNINGS})
+    # The module and every module it uses, each once, those used first.
+    set(_closure "")
+    foreach(dep ${_mod_DEPENDS})
+        if(NOT TARGET ${dep})
+            message(FATAL_ERROR "Module ${name} uses ${dep}, which is not declared before it")
+        endif()
+        target_link_libraries(${name} PUBLIC ${dep})
+        get_property(_dep_closure GLOBAL PROPERTY SWITCHYARD_CLOSURE_${dep})
+        list(APPEND _closure ${_dep_closure})
+    endforeach()
+    list(APPEND _closure ${name})
+    list(REMOVE_DUPLICATES _closure)
+    # Keep declaration order, so a module always comes after those it uses.
+    set(_ordered "")
+    foreach(mod ${SWITCHYARD_MODULES} ${name})
+        if(mod IN_LIST _closure)
+            list(APPEND _ordered ${mod})
+        endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY SWITCHYARD_CLOSURE_${name} ${_ordered})
+    set(SWITCHYARD_MODULES ${SWITCHYARD_MODULES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# A folder under src/ that has no switchyard_module line yet (new work merged before its line) is still
+# built, on top of all declared modules, so nothing is silently left out; the warning asks for its line.
+function(switchyard_add_undeclared_modules)
+    file(GLOB _entries LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
+    foreach(entry ${_entries})
+        if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${entry} AND NOT TARGET ${entry})
+            message(WARNING "src/${entry} has no module line: add "
+                            "switchyard_module(${entry} DEPENDS ...) to CMakeLists.txt")
+            switchyard_module(${entry} DEPENDS ${SWITCHYARD_MODULES})
+        endif()
+    endforeach()
 endfunction()
 
 # switchyard_test_folder(NAME): one GoogleTest executable from every source under tests/NAME.
@@ -20,8 +63,8 @@ function(switchyard_test_folder name)
     target_compile_options(test_${name} PRIVATE ${SWITCHYARD_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(test_${name} PRIVATE testsupport GTest::gtest GTest::gmock)
-    # A folder's tests link its own module and those below it, so a later module's work in progress
-    # does not hold up the tests of the layers under it.
+    # A folder's tests link its own module and the modules it uses, so a later module's work in progress
+    # does not hold up the tests of the modules under it.
     if(TARGET ${name})
         switchyard_link_game(test_${name} ${name})
     else()
@@ -34,20 +77,23 @@ function(switchyard_test_folder name)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-# Links every module library whole into an executable: types register themselves from static
-# initialisers, which the linker would otherwise drop from a static library.
-# With a second argument, only the modules up to that one (in layer order) are linked.
+# Links module libraries into an executable: every module, or with a second argument that module and the
+# modules it uses. Types register themselves from static initialisers, so each module must be linked in
+# whole: a static library as a whole archive (the linker would otherwise drop those objects), a shared
+# library even where the executable names none of its symbols.
 function(switchyard_link_game target)
-    set(_top ${SWITCHYARD_TOP_MODULE})
     if(ARGC GREATER 1)
-        set(_top ${ARGV1})
+        get_property(_mods GLOBAL PROPERTY SWITCHYARD_CLOSURE_${ARGV1})
+    else()
+        set(_mods ${SWITCHYARD_MODULES})
     endif()
-    set(_whole "")
-    foreach(mod ${SWITCHYARD_MODULES})
-        list(APPEND _whole $<TARGET_FILE:${mod}>)
-        if(mod STREQUAL _top)
-            break()
-        endif()
-    endforeach()
-    target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${_whole} -Wl,--no-whole-archive ${_top})
+    if(SWITCHYARD_SHARED_MODULES)
+        target_link_libraries(${target} PRIVATE -Wl,--push-state,--no-as-needed ${_mods} -Wl,--pop-state)
+    else()
+        set(_whole "")
+        foreach(mod ${_mods})
+            list(APPEND _whole $<TARGET_FILE:${mod}>)
+        endforeach()
+        target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${_whole} -Wl,--no-whole-archive ${_mods})
+    endif()
 endfunction()

@@ -488,21 +488,21 @@ struct ListUtils {
     // Printing: prefix, the element texts with the separator between them, postfix; "<null>" for no list.
 
     template <std::ranges::input_range R>
-    static std::string PrintList(const R& list, std::string_view seperator = ", ",
+    static std::string PrintList(const R& list, std::string_view separator = ", ",
                                  std::string_view prefix = "[", std::string_view postfix = "]") {
         return Join(
-            list, [](const auto& v, int) { return ElementText(v); }, seperator, prefix, postfix);
+            list, [](const auto& v, int) { return ElementText(v); }, separator, prefix, postfix);
     }
     /// customStringFunc takes an element, or an element and its position.
     template <std::ranges::input_range R, typename F>
     requires(!std::is_convertible_v<F, std::string_view>) static std::string
-        PrintList(const R& list, F customStringFunc, std::string_view seperator = ", ",
+        PrintList(const R& list, F customStringFunc, std::string_view separator = ", ",
                   std::string_view prefix = "[", std::string_view postfix = "]") {
         if constexpr (std::is_invocable_v<F&, const std::ranges::range_value_t<R>&, int>) {
-            return Join(list, customStringFunc, seperator, prefix, postfix);
+            return Join(list, customStringFunc, separator, prefix, postfix);
         } else {
             return Join(
-                list, [&](const auto& v, int) { return std::string(customStringFunc(v)); }, seperator, prefix,
+                list, [&](const auto& v, int) { return std::string(customStringFunc(v)); }, separator, prefix,
                 postfix);
         }
     }
@@ -514,12 +514,12 @@ struct ListUtils {
 
   private:
     template <typename R, typename F>
-    static std::string Join(const R& list, F&& text, std::string_view seperator, std::string_view prefix,
+    static std::string Join(const R& list, F&& text, std::string_view separator, std::string_view prefix,
                             std::string_view postfix) {
         std::string out(prefix);
         int i = 0;
         for (const auto& v : list) {
-            if (i > 0) out += seperator;
+            if (i > 0) out += separator;
             out += text(v, i);
             ++i;
         }

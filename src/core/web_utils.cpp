@@ -5,22 +5,8 @@
 
 #include "engine/log/log.h"
 #include "engine/net/http.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/texture.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#endif
-#include <stb/stb_image.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace sy {
 namespace {
@@ -58,20 +44,9 @@ int HexValue(char c) {
 }
 
 std::shared_ptr<engine::Texture2D> DecodeTexture(const std::string& bytes) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                            static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!pixels) return nullptr;
-    engine::Image image(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const stbi_uc* p =
-                pixels + (static_cast<std::size_t>(h - 1 - y) * w + x) * 4;  // files are top row first
-            image.SetPixel(x, y, engine::Color32{p[0], p[1], p[2], p[3]});
-        }
-    }
-    stbi_image_free(pixels);
-    return std::make_shared<engine::Texture2D>(std::move(image));
+    std::optional<engine::Image> image = engine::ImageDecoder::Decode(bytes);
+    if (!image) return nullptr;
+    return std::make_shared<engine::Texture2D>(std::move(*image));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ namespace {
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });
 
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
-    "NextRoundAfterScore", RoundAssembly::ROUND_VIEW, [](engine::GameObject& round) {
+    "NextRoundAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
         if (!RoundFromCommandLine()) round.AddComponent<NextRoundAfterScore>();
     });
 

@@ -44,11 +44,13 @@ float CameraFit::MinFieldOfView(const engine::Bounds& box, float d, float aspect
 }
 
 engine::BoxCollider* CameraFitViewToBounds::box() const {
-    return _extents ? _extents : gameObject().GetComponent<engine::BoxCollider>();
+    if (engine::BoxCollider* own = _extents.Get()) return own;
+    return gameObject().GetComponent<engine::BoxCollider>();
 }
 
 engine::Camera* CameraFitViewToBounds::camera() const {
-    return _camera ? _camera : engine::Camera::main();
+    if (engine::Camera* own = _camera.Get()) return own;
+    return engine::Camera::main();
 }
 
 engine::Bounds CameraFitViewToBounds::extents() const {
@@ -65,7 +67,8 @@ CameraFit CameraFitViewToBounds::Fit() const {
 }
 
 engine::Vector3 CameraFitViewToBounds::GetLookAtPosition() const {
-    return overrideLookAt ? overrideLookAt->position() : LookAtPosition();
+    if (const engine::Transform* t = overrideLookAt.Get()) return t->position();
+    return LookAtPosition();
 }
 
 float CameraFitViewToBounds::GetMinFOVForAspect(float aspect) const {

@@ -54,10 +54,10 @@ class CameraFitViewToBounds : public engine::Behaviour {
     /// Raised after every fit.
     static inline engine::Event<> CameraUpdatedForResolution;
 
-    /// The box that encloses the level; its own box collider when unset.
-    engine::BoxCollider* _extents = nullptr;
-    /// The camera to place; the main camera when unset.
-    engine::Camera* _camera = nullptr;
+    /// The box that encloses the level; its own box collider when unset or gone.
+    engine::Ref<engine::BoxCollider> _extents;
+    /// The camera to place; the main camera when unset or gone.
+    engine::Ref<engine::Camera> _camera;
     float fieldOfViewFor16x9 = 30.0f;
     bool drawGizmos = true;
     ShiftCameraCurves cameraShift;
@@ -67,7 +67,7 @@ class CameraFitViewToBounds : public engine::Behaviour {
     float farClipMultiplier = 1.0f;
     float audioListenerDistanceFromWorldCenter = 100.0f;
     /// When set, its position is the look-at point reported to the round camera.
-    engine::Transform* overrideLookAt = nullptr;
+    engine::Ref<engine::Transform> overrideLookAt;
 
     engine::Vector3 GetLookAtPosition() const;
     float cameraDistance() const { return Fit().cameraDistance; }

@@ -2,6 +2,6 @@
 // SplineAccuracy: how finely a connection's spline is sampled (interpolation steps per segment).
 namespace sy {
 
-enum class SplineAccuracy : int { FAST = 1, ACCURACTE = 3, ULTRA_ACCURACTE = 6 };
+enum class SplineAccuracy : int { FAST = 1, ACCURATE = 3, ULTRA_ACCURATE = 6 };
 
 }  // namespace sy

@@ -70,7 +70,7 @@ void Track::SetUp() {
         InverseExitWeighting(leftGate);
         InverseExitWeighting(rightGate);
     }
-    initialPosititon = transform().localPosition;
+    initialPosition = transform().localPosition;
 }
 
 LevelWorld* Track::world() const {
@@ -90,7 +90,7 @@ float Track::inverseLength() const {
 }
 
 engine::Vector3 Track::GetPosWithInitialHeight(engine::Vector3 pos) const {
-    pos.y = initialPosititon.y;
+    pos.y = initialPosition.y;
     return pos;
 }
 
@@ -226,7 +226,7 @@ void Track::UnhighlightTrack() {
         if (auto* renderer = GetComponent<engine::Renderer>(); renderer && normalMat) {
             renderer->SetSharedMaterial(normalMat);
         }
-        transform().localPosition = initialPosititon;
+        transform().localPosition = initialPosition;
     }
 }
 

@@ -159,7 +159,7 @@ class Track : public engine::Behaviour {
     std::vector<TrackSectionModifier> trackSections;
     std::shared_ptr<const engine::Mesh> startCapMesh;
     std::shared_ptr<const engine::Mesh> endCapMesh;
-    engine::Vector3 initialPosititon{0.0f};
+    engine::Vector3 initialPosition{0.0f};
 
     /// `spline`, or before set-up the spline on the same object (nullptr when there is none).
     engine::Spline* GetSplineOrNull() const;

@@ -57,8 +57,8 @@ bool TrackConnection::ConnectionPoint::IsBeforeExit() const {
     return track && TrackUtils::IsPositionBeforeExit(*track, trackDistance, heading);
 }
 
-TrackParamater TrackConnection::ConnectionPoint::TrackParamater() const {
-    return sy::TrackParamater(track, trackDistance);
+TrackParameter TrackConnection::ConnectionPoint::TrackParameter() const {
+    return sy::TrackParameter(track, trackDistance);
 }
 
 std::string TrackConnection::ConnectionPoint::ToString() const {
@@ -195,8 +195,8 @@ int TrackConnection::GetAccuracy(SplineAccuracy accuracy) const {
     if (accuracy == SplineAccuracy::FAST) return 1;
     const engine::Spline* s = spline();
     if (s && s->Length() > LONG_SPLINE) {
-        if (accuracy == SplineAccuracy::ACCURACTE) return 4;
-        if (accuracy == SplineAccuracy::ULTRA_ACCURACTE) return 9;
+        if (accuracy == SplineAccuracy::ACCURATE) return 4;
+        if (accuracy == SplineAccuracy::ULTRA_ACCURATE) return 9;
     }
     return static_cast<int>(accuracy);
 }

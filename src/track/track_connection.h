@@ -50,7 +50,7 @@ class TrackConnection : public engine::Behaviour {
         /// The point lies before the track's exit gate for its heading.
         bool IsBeforeExit() const;
         void UpdateTrackDistance(float d) { trackDistance = d; }
-        sy::TrackParamater TrackParamater() const;
+        sy::TrackParameter TrackParameter() const;
         /// "[Connection: track={0}, trackDistance={1}, heading={2}]".
         std::string ToString() const;
 
@@ -102,7 +102,7 @@ class TrackConnection : public engine::Behaviour {
     void Destroy();
 
     void UpdateSpline(SplineAccuracy accuracy, engine::SplineMesh* meshOverride = nullptr);
-    /// Interpolation steps for an accuracy: FAST 1; ACCURACTE 3 and ULTRA_ACCURACTE 6, or 4 and 9 for a
+    /// Interpolation steps for an accuracy: FAST 1; ACCURATE 3 and ULTRA_ACCURATE 6, or 4 and 9 for a
     /// spline longer than 300 units.
     int GetAccuracy(SplineAccuracy accuracy) const;
 

@@ -70,7 +70,7 @@ class TrackConnectionPositionFinder {
     static bool FindValidTrackConnection(C& connection, const std::vector<Steps>& steps,
                                          const IsSuitableConnectionDelegate<C>& isSuitable) {
         if (isSuitable(connection)) {
-            connection.UpdateSpline(SplineAccuracy::ACCURACTE);
+            connection.UpdateSpline(SplineAccuracy::ACCURATE);
             return true;
         }
         using Point = typename C::ConnectionPoint;
@@ -116,7 +116,7 @@ class TrackConnectionPositionFinder {
             (isSuitable(connection) ? good : bad) = mid;
         }
         connection.ConnectTracks(Point(from.track, good.first, from.heading),
-                                 Point(to.track, good.second, to.heading), SplineAccuracy::ACCURACTE);
+                                 Point(to.track, good.second, to.heading), SplineAccuracy::ACCURATE);
         return connection;
     }
 

@@ -161,7 +161,7 @@ void TrackConnectionSpline::DoFinalizeConnectTracks() {
     PositionNodes(from().PositionIgnoringHeight(), to().PositionIgnoringHeight());
     activeSplineMesh = connectionTrack;
     ShowMesh(activeSplineMesh);
-    UpdateSpline(SplineAccuracy::ULTRA_ACCURACTE, activeSplineMesh);
+    UpdateSpline(SplineAccuracy::ULTRA_ACCURATE, activeSplineMesh);
 }
 
 void TrackConnectionSpline::FadeOut(float fade) {

@@ -7,22 +7,22 @@
 
 namespace sy {
 
-TrackParamater::TrackParamater(Track* track, float normalisedParam) : t(track) {
+TrackParameter::TrackParameter(Track* track, float normalisedParam) : t(track) {
     if (const engine::Spline* s = track ? track->GetSplineOrNull() : nullptr)
         p = s->ToSegmentParameter(normalisedParam);
 }
 
-float TrackParamater::NormalizedParamater() const {
+float TrackParameter::NormalizedParamater() const {
     const engine::Spline* s = t ? t->GetSplineOrNull() : nullptr;
     return s ? s->ToNormalizedParameter(p) : 0.0f;
 }
 
-engine::Vector3 TrackParamater::GetPosition() const {
+engine::Vector3 TrackParameter::GetPosition() const {
     const engine::Spline* s = t ? t->GetSplineOrNull() : nullptr;
     return s ? s->GetPosition(p) : engine::Vector3(0.0f);
 }
 
-std::string TrackParamater::ToString() const {
+std::string TrackParameter::ToString() const {
     return fmt::format("[{0}:{1}/{2} => {3}]", t ? t->ToString() : std::string("none"), p.segment, p.param,
                        NormalizedParamater());
 }

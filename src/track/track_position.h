@@ -1,5 +1,5 @@
 #pragma once
-// TrackParamater and TrackPosition: value types that name a place on the network, on a fixed track or on
+// TrackParameter and TrackPosition: value types that name a place on the network, on a fixed track or on
 // a connection. Connections are given by their spline (the connection type itself lives in its own
 // files), so these types work for both kinds of stretch.
 #include <string>
@@ -18,11 +18,11 @@ class Track;
 class TrackConnection;
 
 /// A place on a track as a spline segment parameter.
-struct TrackParamater {
-    TrackParamater() = default;
+struct TrackParameter {
+    TrackParameter() = default;
     /// Converts a normalised parameter into the track spline's segment parameter.
-    TrackParamater(Track* track, float normalisedParam);
-    TrackParamater(Track* track, const engine::SplineSegmentParameter& segmentParam)
+    TrackParameter(Track* track, float normalisedParam);
+    TrackParameter(Track* track, const engine::SplineSegmentParameter& segmentParam)
         : t(track), p(segmentParam) {}
 
     Track* track() const { return t; }

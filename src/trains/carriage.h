@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/physics_layers.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -28,7 +29,7 @@ class Train;
 
 class Carriage : public engine::Behaviour, public engine::IPoolable {
   public:
-    static constexpr int TRAINS_LAYER = 12;
+    static constexpr int TRAINS_LAYER = PhysicsLayers::TRAINS;
     /// Cargo pieces carried; each adds its weight to the carriage's mass.
     struct CargoLoad {
         std::string cargoKind;

@@ -55,7 +55,7 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     }
     float startParam = end.trackDistance;
     if (n > 0) startParam += HeadingUtils::GetValue(end.heading) / end.track->FullLength();
-    const TrackParamater start(end.track, startParam);
+    const TrackParameter start(end.track, startParam);
 
     potentialTracks_.clear();
     if (const ConnectionGraph* graph = ConnectionGraph::instance())
@@ -65,7 +65,7 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
                       [](const Track* t) { return t->IsLoopedTrack() || !t->IsValidExits(); });
     }
 
-    TrackParamater target;
+    TrackParameter target;
     const ITrainControllerRound* round = ITrainControllerRound::Current();
     if (round && !potentialTracks_.empty()) {
         target = round->FindNearestFavouredTrack(potentialTracks_, position, end.Tangent(),
@@ -86,8 +86,8 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
         ClearSelectedTrack();
 }
 
-void TrainController::FindBestConnectionOnGraph(const TrackParamater& fromTrack, Heading fromHeading,
-                                                const TrackParamater& targetTrack, bool allowFromFudging) {
+void TrainController::FindBestConnectionOnGraph(const TrackParameter& fromTrack, Heading fromHeading,
+                                                const TrackParameter& targetTrack, bool allowFromFudging) {
     ConnectionPoint start(fromTrack.track(), fromTrack.NormalizedParamater(), fromHeading);
     const std::optional<ConnectionPoint> end =
         FindTrackConnectionPoint(start, targetTrack.track(), targetTrack.NormalizedParamater(),
@@ -99,7 +99,7 @@ void TrainController::FindBestConnectionOnGraph(const TrackParamater& fromTrack,
     }
     if (!conn_) CreateConnection();
     if (!conn_) return;
-    conn_->ConnectTracks(start, *end, SplineAccuracy::ACCURACTE);
+    conn_->ConnectTracks(start, *end, SplineAccuracy::ACCURATE);
     previousTargetTrack_ = targetTrack.track();
 }
 

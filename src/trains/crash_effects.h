@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/physics_layers.h"
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
@@ -28,7 +29,7 @@ class CarriageCollision : public engine::Behaviour, public engine::CollisionRece
     engine::Pool* spawnPool = nullptr;
     engine::Vector3 offset{0.0f};
     engine::Quaternion rotation = engine::IdentityQuaternion();
-    int COLLISION_LAYER = 14;
+    int COLLISION_LAYER = PhysicsLayers::CRASH_EFFECTS;
     float minTimeBetweenParticles = 0.25f;
     double lastImpactTime = -1.0e9;
     engine::Ref<engine::Collider> lastImpactCollider;

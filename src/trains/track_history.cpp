@@ -171,7 +171,7 @@ int TrackHistory::FirstConnectionIndex() const {
 TrackConnection* TrackHistory::PopConnection() {
     const int k = FirstConnectionIndex();
     if (k < 0) {
-        engine::Log::Error("You gone goofed! - cant remove a track connection that doesnt exist");
+        engine::Log::Error("Cannot remove a track connection that does not exist");
         return nullptr;
     }
     TrackConnection* connection = trackSections[k].trackConnection;
@@ -278,14 +278,14 @@ TrackPosition TrackHistory::CurrentTrackPosition() const {
     return CurrentSection().GetTrackPosition(distanceOnCurrentSection);
 }
 
-TrackParamater TrackHistory::GetCurrentTrackParamater() const {
+TrackParameter TrackHistory::GetCurrentTrackParameter() const {
     if (trackSections.empty()) return {};
     const TrackSection& section = CurrentSection();
     if (section.trackConnection) {
         const TrackConnection::ConnectionPoint& end = section.trackConnection->to();
-        return TrackParamater(end.track, end.trackDistance);
+        return TrackParameter(end.track, end.trackDistance);
     }
-    return TrackParamater(section.track, WrapIfClosed(section.spline, distanceOnCurrentSection));
+    return TrackParameter(section.track, WrapIfClosed(section.spline, distanceOnCurrentSection));
 }
 
 float TrackHistory::normalisedDistanceOnCurrentTrack() const {

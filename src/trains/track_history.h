@@ -77,7 +77,7 @@ class TrackHistory {
 
     const TrackSection& CurrentSection() const { return trackSections[currentSectionIndex]; }
     TrackPosition CurrentTrackPosition() const;
-    TrackParamater GetCurrentTrackParamater() const;
+    TrackParameter GetCurrentTrackParameter() const;
     float normalisedDistanceOnCurrentSection() const { return distanceOnCurrentSection; }
     float normalisedDistanceOnCurrentTrack() const;
 

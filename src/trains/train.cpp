@@ -392,7 +392,7 @@ bool Train::IsOnConnection() const {
                        [](const Carriage* c) { return c->isOnConnection; });
 }
 
-float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const {
+float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const {
     if (trackHistory_.IsEmpty()) return std::numeric_limits<float>::max();
     const TrackSection& section = trackHistory_.CurrentSection();
     if (!section.track || section.track != p.track()) return std::numeric_limits<float>::max();

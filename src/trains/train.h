@@ -58,7 +58,6 @@ class ITrainCrashHandler {
 
 class Train : public engine::Behaviour, public ITrainHost {
   public:
-    static constexpr int TRAIN_LAYER = 12;
     static constexpr float TIME_OF_DEATH_AFTER_EXIT = 1.0f;
     /// Cost, in world units, of an exit that faces the other way in the nearest-exit fallback.
     static constexpr float TURNING_AROUND_COST = 1000.0f;
@@ -108,7 +107,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     engine::Vector3 GetPosition() const { return trackHistory_.GetPosition(); }
     engine::Vector3 GetCurrentDirection() const { return trackHistory_.GetTangentAtCurrentPosition(); }
     TrackPosition CurrentTrackPosition() const { return trackHistory_.CurrentTrackPosition(); }
-    TrackParamater GetCurrentTrackPosition() const { return trackHistory_.GetCurrentTrackParamater(); }
+    TrackParameter GetCurrentTrackPosition() const { return trackHistory_.GetCurrentTrackParameter(); }
     Track* exitingTrack() const { return trackHistory_.GetExitTrack(); }
     TrackGate* GetExitGate() const { return trackHistory_.GetExitGate(); }
     TrackGate* GetEntranceGate() const { return trackHistory_.GetEntranceGate(); }
@@ -141,7 +140,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     bool IsOnConnection() const;
     /// Along the current section to a point of its track, positive ahead; the largest float when the
     /// current section is not on that point's track.
-    float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const;
+    float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const;
 
     // Components.
     void SetTrainController(ITrainControl* c) { controller_ = c; }

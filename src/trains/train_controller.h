@@ -115,8 +115,8 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     // Connection laying (connection_laying.cpp).
     /// One connection attempt toward a world position (the train argument is not used).
     void UpdateTrack(Train* t, const engine::Vector3& position);
-    void FindBestConnectionOnGraph(const TrackParamater& fromTrack, Heading fromHeading,
-                                   const TrackParamater& targetTrack, bool allowFromFudging);
+    void FindBestConnectionOnGraph(const TrackParameter& fromTrack, Heading fromHeading,
+                                   const TrackParameter& targetTrack, bool allowFromFudging);
     /// The cheapest connection end from `start` toward `targetPoint` on `toTrack`; `start` may be moved
     /// onto the graph node the connection leaves from.
     static std::optional<ConnectionPoint> FindTrackConnectionPoint(ConnectionPoint& start, Track* toTrack,

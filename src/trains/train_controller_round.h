@@ -35,7 +35,7 @@ class ITrainControllerRound {
     virtual const TrainControllerSettings& settings() const = 0;
     /// The track point a line drawn from `position` in `direction` connects to, favouring tracks whose exit
     /// matches `dest` and then `currentTrack`; no track when none fits.
-    virtual TrackParamater FindNearestFavouredTrack(const std::vector<Track*>& tracks,
+    virtual TrackParameter FindNearestFavouredTrack(const std::vector<Track*>& tracks,
                                                     const engine::Vector3& position,
                                                     const engine::Vector3& direction, const Destination& dest,
                                                     const Track* currentTrack) const = 0;

@@ -136,7 +136,7 @@ TEST_F(PhysicsTest, EventsComeInColliderIdOrder) {
 }
 
 TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide) {
-    // Two static colliders never report, as in the original engine; a kinematic body makes them count.
+    // Two static colliders never report: neither can move; a kinematic body makes the pair count.
     StaticBox("Zone", {0, 0, 0}, vec3::one, true);
     GameObject& ground = StaticBox("Ground", {0.5f, 0, 0});
     Step(2);

@@ -243,7 +243,7 @@ class FakeTrain : public sy::LookupTrain {
         return d.x * d.x + d.z * d.z;
     }
     std::vector<engine::Vector3> CarriageCentres() const override { return centres; }
-    float GetDistanceFromTrackPositionOnCurrentTrack(const sy::TrackParamater&) const override {
+    float GetDistanceFromTrackPositionOnCurrentTrack(const sy::TrackParameter&) const override {
         return 1e30f;
     }
     sy::TrainInputHandler* touchController() const override { return controller; }

@@ -30,7 +30,7 @@ class FakeTrain : public sy::LookupTrain {
         return best;
     }
     std::vector<Vector3> CarriageCentres() const override { return centres; }
-    float GetDistanceFromTrackPositionOnCurrentTrack(const sy::TrackParamater&) const override {
+    float GetDistanceFromTrackPositionOnCurrentTrack(const sy::TrackParameter&) const override {
         return distanceAlong;
     }
     sy::TrainInputHandler* touchController() const override { return nullptr; }
@@ -104,10 +104,10 @@ TEST_F(TrainLookupsTest, CarriagesBehindTheLocomotiveCountTheirRayDistanceScaled
 
 TEST_F(TrainLookupsTest, TheNearestTrackPointLiesOnTheNearestTrack) {
     level.trackList = Tracks({Straight("A", 0, "1"), Straight("B", -50, "2")});
-    const sy::TrackParamater near = LevelControllerUtils::FindNearestTrackParamater(level, {10, 0, -40});
+    const sy::TrackParameter near = LevelControllerUtils::FindNearestTrackParameter(level, {10, 0, -40});
     ASSERT_EQ(near.track(), level.trackList[1]);
     EXPECT_NEAR(near.GetPosition().x, 10.0f, 1.0f);
-    EXPECT_EQ(LevelControllerUtils::FindNearestTrackParamater(level, {10, 0, -20}).track(),
+    EXPECT_EQ(LevelControllerUtils::FindNearestTrackParameter(level, {10, 0, -20}).track(),
               level.trackList[0]);
 }
 
@@ -124,7 +124,7 @@ TEST_P(FavouredTrack, WeighsDestinationTracksAndComparesSameDirectionsByDistance
     const FavouredCase& c = GetParam();
     auto tracks = Tracks({Straight("A", 100, "3"), Straight("B", c.plainZ, "4")});
     if (!c.favouredFirst) std::swap(tracks[0], tracks[1]);
-    const sy::TrackParamater p = LevelControllerUtils::FindNearestFavouredTrack(
+    const sy::TrackParameter p = LevelControllerUtils::FindNearestFavouredTrack(
         tracks, Vector3(0.0f), Vector3(1, 0, 0), sy::Destination("3"), nullptr);
     ASSERT_NE(p.track(), nullptr);
     EXPECT_EQ(p.track()->gameObject().name, c.winner);

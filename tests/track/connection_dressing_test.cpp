@@ -37,7 +37,7 @@ class ConnectionDressingTest : public ConnectionTest {
     TrackConnection* Laid(sy::LevelWorld& w) {
         TrackConnection* c = Template().SpawnNewConnection();
         c->ConnectTracks(Point(&TrackAt(w, 0), 0.4f, Heading::Right),
-                         Point(&TrackAt(w, 1), 0.8f, Heading::Right), SplineAccuracy::ACCURACTE);
+                         Point(&TrackAt(w, 1), 0.8f, Heading::Right), SplineAccuracy::ACCURATE);
         return c;
     }
 };

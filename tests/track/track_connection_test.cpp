@@ -29,7 +29,7 @@ TEST_F(TrackConnectionTest, SpawnedFromTheGamePoolLaidAndReshaped) {
     EXPECT_TRUE(pool.IsSpawned(c->gameObject()));
 
     c->ConnectTracks(Point(&a, 0.4f, Heading::Right), Point(&b, 0.6f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_NEAR(glm::distance(c->GetEntry(), a.spline->GetPosition(0.4f)), 0.0f, 1e-3f);
     EXPECT_NEAR(glm::distance(c->GetExit(), b.spline->GetPosition(0.6f)), 0.0f, 1e-3f);
     EXPECT_EQ(c->GetExitTrack(), &b);
@@ -37,7 +37,7 @@ TEST_F(TrackConnectionTest, SpawnedFromTheGamePoolLaidAndReshaped) {
 
     // Dragged on: the far end follows the finger.
     c->ConnectTracks(Point(&a, 0.4f, Heading::Right), Point(&b, 0.8f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_NEAR(glm::distance(c->GetExit(), b.spline->GetPosition(0.8f)), 0.0f, 1e-3f);
     EXPECT_TRUE(c->IsValid());
 
@@ -69,8 +69,8 @@ TEST_F(TrackConnectionTest, AccuracyFollowsTheSplineLength) {
         c->ConnectTracks(Point(&TrackAt(w, 0), k.fromD, Heading::Right),
                          Point(&TrackAt(w, 1), k.toD, Heading::Right), SplineAccuracy::FAST);
         EXPECT_EQ(c->GetAccuracy(SplineAccuracy::FAST), k.fast);
-        EXPECT_EQ(c->GetAccuracy(SplineAccuracy::ACCURACTE), k.accurate);
-        EXPECT_EQ(c->GetAccuracy(SplineAccuracy::ULTRA_ACCURACTE), k.ultra);
+        EXPECT_EQ(c->GetAccuracy(SplineAccuracy::ACCURATE), k.accurate);
+        EXPECT_EQ(c->GetAccuracy(SplineAccuracy::ULTRA_ACCURATE), k.ultra);
         c->FinalizeConnectTracks();
         EXPECT_EQ(c->spline()->interpolationAccuracy(), k.ultra);
         c->CancelConnection();
@@ -91,25 +91,25 @@ TEST_F(TrackConnectionTest, CurvatureShortcutAndObstructionMakeItInvalid) {
 
     // Along its own track: straight (no curvature) but running along the track is shorter.
     c->ConnectTracks(Point(&a, 0.05f, Heading::Right), Point(&a, 0.95f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_NEAR(c->TightestCurvature(), 0.0f, 0.01f);
     EXPECT_TRUE(c->IsSameTrackFaster());  // 450 < about 450 + 40
     EXPECT_FALSE(c->IsValid());
 
     // A U-turn onto the other track.
     c->ConnectTracks(Point(&a, 0.3f, Heading::Right), Point(&b, 0.3f, Heading::Left),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_GT(c->TightestCurvature(), c->maxCurvature);
     EXPECT_FALSE(c->IsValid());
 
     // Across the obstruction, and clear of it.
     c->ConnectTracks(Point(&a, 0.2f, Heading::Right), Point(&b, 0.8f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_LT(c->TightestCurvature(), c->maxCurvature);
     EXPECT_TRUE(c->IsObstructed());
     EXPECT_FALSE(c->IsValid());
     c->ConnectTracks(Point(&a, 0.05f, Heading::Right), Point(&b, 0.55f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     EXPECT_FALSE(c->IsObstructed());
     EXPECT_FALSE(c->IsSameTrackFaster());
     EXPECT_TRUE(c->IsValid());
@@ -119,7 +119,7 @@ TEST_F(TrackConnectionTest, CurvatureShortcutAndObstructionMakeItInvalid) {
     tunnelGo.AddComponent<engine::Spline>().SetNodes(std::vector<engine::Vector3>(7, engine::Vector3(0.0f)));
     auto& tunnel = tunnelGo.AddComponent<sy::TrackConnectionTunnel>();
     tunnel.ConnectTracks(Point(&a, 0.4f, Heading::Right), Point(&b, 0.6f, Heading::Right),
-                         SplineAccuracy::ACCURACTE);
+                         SplineAccuracy::ACCURATE);
     EXPECT_FALSE(tunnel.IsObstructed());
     EXPECT_LT(tunnel.spline()->GetPosition(0.5f).y, -20.0f);  // it dips underground
 }
@@ -133,7 +133,7 @@ TEST_F(TrackConnectionTest, ShortConnectionHasNoCurvature) {
     c->curveRatio = 0.0f;
     static_cast<sy::TrackConnectionSpline*>(c)->middleNodeArchHeight = engine::Vector3(0.0f);
     c->ConnectTracks(Point(&TrackAt(w, 0), 0.5f, Heading::Right),
-                     Point(&TrackAt(w, 1), 0.505f, Heading::Right), SplineAccuracy::ACCURACTE);
+                     Point(&TrackAt(w, 1), 0.505f, Heading::Right), SplineAccuracy::ACCURATE);
     ASSERT_LT(c->spline()->Length(), 20.0f);
     EXPECT_EQ(c->TightestCurvature(), 0.0f);
 }
@@ -144,7 +144,7 @@ TEST_F(TrackConnectionTest, DestroyFadesOutOnceThenDespawns) {
     TrackConnection* c = Template().SpawnNewConnection();
     ASSERT_NE(c, nullptr);
     c->ConnectTracks(Point(&TrackAt(w, 0), 0.4f, Heading::Right), Point(&TrackAt(w, 1), 0.6f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     c->FinalizeConnectTracks();
 
     int removed = 0;
@@ -166,7 +166,7 @@ TEST_F(TrackConnectionTest, FinalisingDuringTheFadeKeepsTheConnection) {
     TrackConnection* c = Template().SpawnNewConnection();
     ASSERT_NE(c, nullptr);
     c->ConnectTracks(Point(&TrackAt(w, 0), 0.4f, Heading::Right), Point(&TrackAt(w, 1), 0.6f, Heading::Right),
-                     SplineAccuracy::ACCURACTE);
+                     SplineAccuracy::ACCURATE);
     int finalised = 0;
     auto sub = TrackConnection::OnFinalizedConnection.Subscribe([&](TrackConnection&) { ++finalised; });
     c->Destroy();
@@ -190,9 +190,9 @@ TEST_F(TrackConnectionTest, EndCapsOfAGateStayHiddenWhileAnyConnectionUsesIt) {
     TrackConnection* second = Template().SpawnNewConnection();
     ASSERT_TRUE(first && second);
     first->ConnectTracks(Point(&a, exitA, Heading::Right), Point(&b, 0.5f, Heading::Right),
-                         SplineAccuracy::ACCURACTE);
+                         SplineAccuracy::ACCURATE);
     second->ConnectTracks(Point(&a, exitA, Heading::Right), Point(&b, entryB, Heading::Left),
-                          SplineAccuracy::ACCURACTE);
+                          SplineAccuracy::ACCURATE);
     EXPECT_EQ(a.endCapHideCount(), 0);  // not while dragging
     first->FinalizeConnectTracks();
     second->FinalizeConnectTracks();

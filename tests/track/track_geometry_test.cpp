@@ -119,7 +119,7 @@ TEST_F(TrackGeometryTest, FinderAcceptsASuitableConnectionAsItIs) {
     Track& t = Straight();
     FakeConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
     EXPECT_TRUE(Finder::FindValidTrackConnection(c, {}, Suitable([](FakeConnection&) { return true; })));
-    EXPECT_EQ(c.updates, std::vector<SplineAccuracy>{SplineAccuracy::ACCURACTE});
+    EXPECT_EQ(c.updates, std::vector<SplineAccuracy>{SplineAccuracy::ACCURATE});
     EXPECT_TRUE(c.accuracies.empty());
 }
 
@@ -138,7 +138,7 @@ TEST_F(TrackGeometryTest, FinderSlidesTheEndForwardAndNarrowsInOnTheBoundary) {
     EXPECT_NEAR(c.from().trackDistance, 0.2f, 1e-6f);
     EXPECT_GE(c.to().trackDistance, 0.47f);
     EXPECT_LT(c.to().trackDistance, 0.47f + 0.1f / 32.0f + 1e-5f);
-    EXPECT_EQ(c.accuracies.back(), SplineAccuracy::ACCURACTE);
+    EXPECT_EQ(c.accuracies.back(), SplineAccuracy::ACCURATE);
     EXPECT_EQ(c.accuracies.size(), 2u + 5u + 1u);  // two steps, five halvings, the final lay
 }
 

@@ -253,7 +253,7 @@ TEST_F(TrackQueriesTest, HighlightIsCounted) {
     EXPECT_EQ(renderer.sharedMaterial(), left);
     t.UnhighlightTrack();
     EXPECT_EQ(renderer.sharedMaterial(), normal);
-    EXPECT_EQ(t.transform().localPosition, t.initialPosititon);
+    EXPECT_EQ(t.transform().localPosition, t.initialPosition);
 
     engine::LogCapture log;
     t.UnhighlightTrack();
@@ -351,9 +351,9 @@ TEST_F(TrackQueriesTest, SectionsOfARoute) {
     EXPECT_NEAR(p.Position().x, 0.0f, 1e-3f);
 }
 
-TEST_F(TrackQueriesTest, TrackParamaterRoundTrips) {
+TEST_F(TrackQueriesTest, TrackParameterRoundTrips) {
     Track& t = OneTrack();
-    const sy::TrackParamater p(&t, 0.25f);
+    const sy::TrackParameter p(&t, 0.25f);
     EXPECT_NEAR(p.NormalizedParamater(), 0.25f, 1e-5f);
     EXPECT_NEAR(p.GetPosition().x, -25.0f, 1e-3f);
     EXPECT_EQ(p.track(), &t);

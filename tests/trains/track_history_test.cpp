@@ -141,7 +141,7 @@ TEST_F(TrackHistoryTest, PopsTheEarliestConnectionAndRefusesWhenThereIsNone) {
 
     engine::LogCapture log;
     EXPECT_EQ(h.PopConnection(), nullptr);
-    EXPECT_TRUE(log.Contains("You gone goofed! - cant remove a track connection that doesnt exist"));
+    EXPECT_TRUE(log.Contains("Cannot remove a track connection that does not exist"));
     EXPECT_EQ(h.currentSectionIndex, 1);
 }
 

@@ -18,7 +18,7 @@ namespace trains_testing {
 class FakeControllerRound : public sy::ITrainControllerRound {
   public:
     const sy::TrainControllerSettings& settings() const override { return values; }
-    sy::TrackParamater FindNearestFavouredTrack(const std::vector<sy::Track*>& tracks,
+    sy::TrackParameter FindNearestFavouredTrack(const std::vector<sy::Track*>& tracks,
                                                 const engine::Vector3& position, const engine::Vector3&,
                                                 const sy::Destination&, const sy::Track*) const override {
         sy::Track* best = nullptr;
@@ -31,7 +31,7 @@ class FakeControllerRound : public sy::ITrainControllerRound {
             }
         }
         if (!best) return {};
-        return sy::TrackParamater(best, sy::TrackUtils::DistanceAlongTrack(*best, position));
+        return sy::TrackParameter(best, sy::TrackUtils::DistanceAlongTrack(*best, position));
     }
     bool IsTutorialRunning() const override { return false; }
     bool IsWaitingForCrash() const override { return false; }

@@ -202,14 +202,14 @@ TEST_F(TrainEngineTest, AfterACrashStopBrakingUsesCrashPowerUntilRestarted) {
     TrainEngine& e = Attach();
     e.StopEngineDueToCrash();
     EXPECT_FALSE(e.engineOn);
-    EXPECT_TRUE(e.collisionHasOccured);
+    EXPECT_TRUE(e.collisionHasOccurred);
     EXPECT_FLOAT_EQ(e.currentTrainSpeed, 0.0f);
     e.currentTrainSpeed = 30.0f;
     e.UpdateSpeed();
     EXPECT_FLOAT_EQ(e.currentTrainSpeed, 25.0f);  // 5000 / 100 × 0.1
     e.RestartEngineAfterCrash();
     EXPECT_TRUE(e.engineOn);
-    EXPECT_FALSE(e.collisionHasOccured);
+    EXPECT_FALSE(e.collisionHasOccurred);
     e.StopEngine();
     e.UpdateSpeed();
     EXPECT_FLOAT_EQ(e.currentTrainSpeed, 24.0f);

@@ -139,7 +139,7 @@ class TrainTest : public track_testing::ConnectionTest {
         sy::TrackConnection* c = Template().SpawnNewConnection();
         c->ConnectTracks(sy::TrackConnection::ConnectionPoint(&from, fromAt, fromHeading),
                          sy::TrackConnection::ConnectionPoint(&to, toAt, toHeading),
-                         sy::SplineAccuracy::ACCURACTE);
+                         sy::SplineAccuracy::ACCURATE);
         c->FinalizeConnectTracks();
         return *c;
     }

@@ -119,7 +119,7 @@ class World {
     World* previous_ = nullptr;
 };
 
-// Free functions in the spirit of the original engine's static calls.
+// Free functions for the scene calls game code makes everywhere; they act on the current world.
 inline void Destroy(Object* o, float delay = 0.0f) {
     if (World* w = World::Current()) w->Destroy(o, delay);
 }

@@ -1,6 +1,8 @@
 #include "round/assembly/round_assembly.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/object/game_object.h"
@@ -31,8 +33,8 @@ std::vector<const RegisteredPart*> Sorted() {
     std::vector<const RegisteredPart*> sorted;
     for (const RegisteredPart& p : Parts())
         sorted.push_back(&p);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const RegisteredPart* a, const RegisteredPart* b) { return a->order < b->order; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const RegisteredPart* a, const RegisteredPart* b) { return a->order < b->order; });
     return sorted;
 }
 
@@ -40,6 +42,11 @@ std::vector<const RegisteredPart*> Sorted() {
 
 bool RoundAssembly::RegisterPart(std::string name, int order, Part part) {
     std::vector<RegisteredPart>& parts = Parts();
+    for (const RegisteredPart& p : parts) {
+        if (p.order == order)
+            throw std::logic_error("Round parts " + p.name + " and " + name + " share the place " +
+                                   std::to_string(order) + " in the round's assembly order");
+    }
     parts.push_back({std::move(name), order, std::move(part)});
     return true;
 }

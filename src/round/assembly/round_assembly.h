@@ -18,15 +18,24 @@ class RoundAssembly {
     /// Adds to the round whose root object it is given.
     using Part = std::function<void(engine::GameObject& round)>;
 
-    /// Order in which kinds of part join: lower first, then in registration order.
+    /// The order in which the parts join, lowest first. Every part has its own place here, so the order never
+    /// depends on link or initialisation order; a new part takes a free number where it belongs.
     enum Order : int {
-        ROUND_SERVICES = 100,  // statistics, scoring, cargo: before anything that reports to them
+        // Services the rest report to: countdown, statistics, scoring, cargo, the trains' round links.
+        ROUND_COUNTDOWN = 100,
+        ROUND_STATISTICS = 110,
+        ROUND_TRAIN_LINKS = 120,
+        // Touches, the connection graph they lay connections on, the fallback camera, recording.
         ROUND_INPUT = 200,
-        ROUND_AFTERMATH = 300,  // crash feedback and the like
-        ROUND_VIEW = 400,       // drawing, camera
+        // Crash feedback and the like.
+        ROUND_CRASHES = 300,
+        // What follows the score screen, then drawing.
+        NEXT_ROUND_AFTER_SCORE = 400,
+        ROUND_VIEW = 410,
     };
 
-    /// Registers a part; the returned value lets a static initialiser register it.
+    /// Registers a part; the returned value lets a static initialiser register it. Two parts at the same
+    /// place are a programming error: it throws std::logic_error naming both.
     static bool RegisterPart(std::string name, int order, Part part);
 
     /// Builds the round in the current scene and returns its root ("Round"). The level controller sits on

@@ -42,8 +42,8 @@ void AddCrashManager(engine::GameObject& round) {
     manager.crashScoringSystem = &counting;
 }
 
-[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
-    "RoundCrashes", RoundAssembly::ROUND_AFTERMATH, [](engine::GameObject& round) {
+[[maybe_unused]] const bool kRegistered =
+    RoundAssembly::RegisterPart("RoundCrashes", RoundAssembly::ROUND_CRASHES, [](engine::GameObject& round) {
         RoundAssembly::EnsureInScene<CrashRoundLink>(round);
         RoundAssembly::EnsureInScene<CrashFeedbackRound>(round);
         AddCrashManager(round);

@@ -47,7 +47,7 @@ void AddStatistics(engine::GameObject& round) {
 }
 
 [[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundStatistics", RoundAssembly::ROUND_SERVICES, AddStatistics);
+    RoundAssembly::RegisterPart("RoundStatistics", RoundAssembly::ROUND_STATISTICS, AddStatistics);
 
 }  // namespace
 }  // namespace sy

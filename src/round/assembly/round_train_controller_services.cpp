@@ -51,7 +51,7 @@ void RoundTrainControllerServices::OnTutorialPausedUpdate() {
     ITrainControllerRound::OnTutorialPausedUpdate.Invoke();
 }
 
-TrackParamater RoundTrainControllerServices::FindNearestFavouredTrack(const std::vector<Track*>& tracks,
+TrackParameter RoundTrainControllerServices::FindNearestFavouredTrack(const std::vector<Track*>& tracks,
                                                                       const engine::Vector3& position,
                                                                       const engine::Vector3& direction,
                                                                       const Destination& dest,

@@ -23,7 +23,7 @@ class RoundTrainControllerServices : public engine::Behaviour, public ITrainCont
     void OnDestroy() override;
 
     const TrainControllerSettings& settings() const override { return settings_; }
-    TrackParamater FindNearestFavouredTrack(const std::vector<Track*>& tracks,
+    TrackParameter FindNearestFavouredTrack(const std::vector<Track*>& tracks,
                                             const engine::Vector3& position, const engine::Vector3& direction,
                                             const Destination& dest,
                                             const Track* currentTrack) const override;

@@ -77,7 +77,7 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
 };
 
 [[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundTrainLinks", RoundAssembly::ROUND_SERVICES,
+    RoundAssembly::RegisterPart("RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS,
                                 [](engine::GameObject& round) { round.AddComponent<RoundTrainLinks>(); });
 
 }  // namespace

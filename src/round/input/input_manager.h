@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "core/physics_layers.h"
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
@@ -39,7 +40,7 @@ class InputManager : public SingletonBehaviour<InputManager>, public InputPointe
         engine::Ref<engine::Object> owner;
     };
 
-    static constexpr int DEFAULT_BACKGROUND_HIT_LAYER = 10;
+    static constexpr int DEFAULT_BACKGROUND_HIT_LAYER = PhysicsLayers::BACKGROUND_HIT;
 
     float rayDistance = 1000.0f;
     /// Layers always hit-tested for receivers.

@@ -68,7 +68,7 @@ std::vector<engine::Vector3> TrainControllerInputHandler::CarriageCentres() cons
     return centres;
 }
 
-float TrainControllerInputHandler::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const {
+float TrainControllerInputHandler::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const {
     const Train* t = train();
     return t ? t->GetDistanceFromTrackPositionOnCurrentTrack(p) : std::numeric_limits<float>::max();
 }

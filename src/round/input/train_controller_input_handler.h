@@ -33,7 +33,7 @@ class TrainControllerInputHandler : public engine::Component, public TrainInputH
     // LookupTrain.
     float GetDistanceSq(const engine::Vector3& position) const override;
     std::vector<engine::Vector3> CarriageCentres() const override;
-    float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const override;
+    float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const override;
     /// Null for a train without a controller: nobody can grab it.
     TrainInputHandler* touchController() const override;
 };

@@ -24,11 +24,8 @@ class GlobalGameSettings : public SingletonScriptableObject<GlobalGameSettings> 
 
     static constexpr float maxHeightDifferenceForTracks = 35.0f;
     static constexpr float minShortcutForSameTrackConnx = 5.0f;
-    static constexpr float minDistanceForTap = 25.0f;
-    static constexpr float minDistanceForTapSq = 625.0f;
     static constexpr float minTrainTouchDistance = 80.0f;
     static constexpr float minTrainTouchDistanceSq = 6400.0f;
-    static constexpr float grabTrackUpToXUnitsInFrontOfTrain = 145.0f;
     /// Weight of a track whose exit matches the train's destination.
     static constexpr float connxDestinationWeight = 0.35f;
     /// Weight of the train's current track.

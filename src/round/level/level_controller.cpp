@@ -267,7 +267,7 @@ TrackGate* LevelController::GetBestExitGateForPosition(const engine::Vector3& po
         TrackGate& behind = track->GetExitGate(opposite);
         if (behind.allowExit && behind.MatchesDestination(destination)) {
             const float distance =
-                glm::length(track->GetExitPos(opposite) - position) + COST_OF_TURNING_AROUND;
+                glm::length(track->GetExitPos(opposite) - position) + Train::TURNING_AROUND_COST;
             const float score = distance * distance;
             if (score < best) {
                 best = score;

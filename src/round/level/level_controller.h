@@ -35,7 +35,6 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
   public:
     static constexpr const char* kResourceName = "LevelController";
     static constexpr int MAX_TRAINS = 40;
-    static constexpr float COST_OF_TURNING_AROUND = 1000.0f;
     static constexpr const char* TRAINS_OBJECT_NAME = "Trains";
     static constexpr const char* PREFABS_OBJECT_NAME = "ScenePrefabs";
     static constexpr const char* WEATHER_OBJECT_NAME = "WeatherAttachments";
@@ -79,7 +78,8 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
 
     /// Every gate (left before right, track by track) that allows exit and matches `destination`.
     void GetPotentialExits(const Destination& destination, std::vector<TrackGate*>& out) const;
-    /// The nearest matching exit ahead, an exit behind costing COST_OF_TURNING_AROUND more; null for none.
+    /// The nearest matching exit ahead, an exit behind costing Train::TURNING_AROUND_COST more; null for
+    /// none.
     TrackGate* GetBestExitGateForPosition(const engine::Vector3& position, Heading heading,
                                           const Destination& destination) const;
 

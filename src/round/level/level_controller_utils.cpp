@@ -38,10 +38,10 @@ TrackSearch CoarseSearch(Track* track, const engine::Vector3& position) {
     return s;
 }
 
-TrackParamater Refined(const TrackSearch& best, const engine::Vector3& position, int iterations) {
-    if (best.track == nullptr) return TrackParamater{};
+TrackParameter Refined(const TrackSearch& best, const engine::Vector3& position, int iterations) {
+    if (best.track == nullptr) return TrackParameter{};
     const engine::Spline* spline = best.track->GetSplineOrNull();
-    return TrackParamater(
+    return TrackParameter(
         best.track, spline->RefineSegment(best.segment, position, LevelControllerUtils::TRACK_REFINE_ACCURACY,
                                           iterations));
 }
@@ -105,7 +105,7 @@ LookupTrain* LevelControllerUtils::GetTrainNearby(const LookupLevel& level, cons
     return GetTrainClosestTo(level, ray, minDistSq);
 }
 
-TrackParamater LevelControllerUtils::FindNearestTrackParamater(const LookupLevel& level,
+TrackParameter LevelControllerUtils::FindNearestTrackParameter(const LookupLevel& level,
                                                                const engine::Vector3& position) {
     TrackSearch best;
     float bestDistance = LARGEST;
@@ -122,7 +122,7 @@ TrackParamater LevelControllerUtils::FindNearestTrackParamater(const LookupLevel
     return Refined(best, position, 1);
 }
 
-TrackParamater LevelControllerUtils::FindNearestFavouredTrack(const std::vector<Track*>& tracks,
+TrackParameter LevelControllerUtils::FindNearestFavouredTrack(const std::vector<Track*>& tracks,
                                                               const engine::Vector3& position,
                                                               const engine::Vector3& direction,
                                                               const Destination& dest,
@@ -155,7 +155,7 @@ TrackParamater LevelControllerUtils::FindNearestFavouredTrack(const std::vector<
 
 LookupTrain* LevelControllerUtils::GetClosestTrainsOnTrackFacingPosition(const LookupLevel& level,
                                                                          const engine::Vector3& position) {
-    const TrackParamater q = FindNearestTrackParamater(level, position);
+    const TrackParameter q = FindNearestTrackParameter(level, position);
     if (q.track() == nullptr) return nullptr;
     LookupTrain* best = nullptr;
     float bestDistance = GRAB_TRACK_AHEAD_DISTANCE;

@@ -25,7 +25,7 @@ class LookupTrain {
     virtual std::vector<engine::Vector3> CarriageCentres() const = 0;
     /// Along the current section to a point of its track, positive ahead; the largest float when the train
     /// is not on that point's track.
-    virtual float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParamater& p) const = 0;
+    virtual float GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const = 0;
     /// The train's touch controller, or null.
     virtual TrainInputHandler* touchController() const = 0;
 };
@@ -63,11 +63,11 @@ class LevelControllerUtils {
     static LookupTrain* GetTrainNearby(const LookupLevel& level, const engine::Ray& ray, float minDistSq);
 
     /// The nearest point on the level's tracks (between each track's gates); no track when it has none.
-    static TrackParamater FindNearestTrackParamater(const LookupLevel& level,
+    static TrackParameter FindNearestTrackParameter(const LookupLevel& level,
                                                     const engine::Vector3& position);
     /// The track point a line drawn from a train at `position` moving in `direction` connects to: tracks
     /// whose exit that way matches `dest` are favoured, then the train's own track.
-    static TrackParamater FindNearestFavouredTrack(const std::vector<Track*>& tracks,
+    static TrackParameter FindNearestFavouredTrack(const std::vector<Track*>& tracks,
                                                    const engine::Vector3& position,
                                                    const engine::Vector3& direction, const Destination& dest,
                                                    const Track* currentTrack);

@@ -10,7 +10,7 @@ namespace sy {
 namespace {
 
 [[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundCountdown", RoundAssembly::ROUND_SERVICES, [](engine::GameObject&) {
+    RoundAssembly::RegisterPart("RoundCountdown", RoundAssembly::ROUND_COUNTDOWN, [](engine::GameObject&) {
         if (engine::FindObjectOfType<RunReadyStartGo>()) return;
         engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
     });

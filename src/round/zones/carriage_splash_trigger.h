@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/physics_layers.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -56,9 +57,9 @@ class CarriageSplashTrigger : public engine::Behaviour {
     engine::Vector3 offset{0.0f};
     engine::Vector3 rotation{0.0f};  // Euler angles in degrees
     float waterDrag = 3.0f;
-    int collidesWithLayer = 12;
+    int collidesWithLayer = PhysicsLayers::TRAINS;
     engine::BoxCollider* myCollider = nullptr;  // null: the object's own
-    int waterLayer = 4;
+    int waterLayer = PhysicsLayers::WATER;
     engine::BoxCollider* waterCollider = nullptr;
     float minTimeBetweenParticles = 1.0f;
     int maxParticlesToPlayAtOnce = 5;

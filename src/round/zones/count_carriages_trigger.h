@@ -4,6 +4,7 @@
 // lives (it is forgotten when it is about to be destroyed).
 #include <unordered_set>
 
+#include "core/physics_layers.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 
@@ -22,7 +23,7 @@ class CountCarriagesTrigger : public engine::Behaviour {
     static inline engine::Event<int> OnTrainCounted;
 
     /// The physics layer of the carriages to count.
-    int collidesWithLayer = 12;
+    int collidesWithLayer = PhysicsLayers::TRAINS;
     bool countCarriages = true;
     bool countTrains = false;
     bool countCrashedTrains = true;

@@ -3,6 +3,7 @@
 // its object and children on the trigger-zone layer and makes its collider a trigger; the collider's
 // contacts with a train's carriage come to the subclass with the train and the carriage. Colliders without
 // a carriage, and carriages without a train, are ignored.
+#include "core/physics_layers.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 
@@ -13,7 +14,7 @@ class ITriggerZoneTrain;
 
 class TrainTriggerZone : public engine::Behaviour {
   public:
-    static constexpr int TRAIN_TRIGGERS_LAYER = 11;
+    static constexpr int TRAIN_TRIGGERS_LAYER = PhysicsLayers::TRAIN_TRIGGERS;
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -61,7 +61,7 @@ void TrainEngine::UpdateSpeed() {
         if (engineOn && currentTrainSpeed < limit && !stalled) {
             currentTrainSpeed += wind * acceleration() * dt;
         } else {
-            const float braking = collisionHasOccured ? crashDeceleration() : deceleration();
+            const float braking = collisionHasOccurred ? crashDeceleration() : deceleration();
             currentTrainSpeed -= braking / wind * dt;
         }
     }
@@ -185,16 +185,16 @@ void TrainEngine::StopEngineImmediately() {
 }
 
 void TrainEngine::StopEngineDueToCrash() {
-    if (collisionHasOccured || !engineOn) return;
-    collisionHasOccured = true;
+    if (collisionHasOccurred || !engineOn) return;
+    collisionHasOccurred = true;
     SwitchOff();
     currentTrainSpeed = 0.0f;
 }
 
 void TrainEngine::RestartEngineAfterCrash() {
-    if (!collisionHasOccured) return;
+    if (!collisionHasOccurred) return;
     StartEngine();
-    collisionHasOccured = false;
+    collisionHasOccurred = false;
 }
 
 std::string TrainEngine::ToString() const {

@@ -32,7 +32,7 @@ class TrainEngine : public TrainComponentUpdate {
     std::map<std::string, float> speedLimiters;
     int disallowStoppingStack = 0;
     /// Stopped because of a crash: braking uses the crash brake power.
-    bool collisionHasOccured = false;
+    bool collisionHasOccurred = false;
     bool engineOn = false;
     float currentTrainSpeed = 0.0f;
 

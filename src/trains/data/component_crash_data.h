@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/physics_layers.h"
 #include "engine/math/types.h"
 #include "trains/train_component_data.h"
 
@@ -25,7 +26,7 @@ class ComponentCollisionData : public TrainComponentData {
 
 class ComponentTrainCollisionListenerData : public TrainComponentData {
   public:
-    static constexpr int LAYER = 19;
+    static constexpr int LAYER = PhysicsLayers::COLLISION_LISTENERS;
     float radiusMultiply = 1.0f;
     float lengthMultiply = 1.0f;
 
