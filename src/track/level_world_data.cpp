@@ -35,7 +35,7 @@ int ReadHeadingValue(const FieldReader& r, std::string_view key, int fallback, b
         if (s == "Left") return 1;
         if (s == "None" && allowNone) return 2;
     } else if (v.is_number_integer()) {
-        const int n = v.get<int>();
+        const int n = engine::ExactInt(v).value_or(-1);
         if (n >= 0 && n <= max) return n;
     }
     r.Fail(key, allowNone ? "expected \"Right\", \"Left\" or \"None\"" : "expected \"Right\" or \"Left\"");
@@ -74,8 +74,9 @@ TrackSectionModifier ReadSection(const FieldReader& r) {
     bool ok = false;
     if (type.is_string()) {
         ok = ParseSectionModifierType(type.get<std::string>(), m.type);
-    } else if (type.is_number_integer() && type.get<int>() >= 0 && type.get<int>() <= 5) {
-        m.type = static_cast<SectionModifierType>(type.get<int>());
+    } else if (const int n = engine::ExactInt(type).value_or(-1);
+               type.is_number_integer() && n >= 0 && n <= 5) {
+        m.type = static_cast<SectionModifierType>(n);
         ok = true;
     }
     if (!ok) {

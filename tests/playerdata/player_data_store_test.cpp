@@ -96,6 +96,10 @@ TEST_F(PlayerDataStoreTest, UnreadableTextsGiveANewPlayerAndSayWhy) {
         {R"({"savedVersion":10,"tiles":[{"T":"garbled"}]})", ".tiles[0]"},
         {R"({"savedVersion":10,"timeStampKeyStore":{"a":"yesterday"}})", ".timeStampKeyStore.a"},
         {R"([1,2,3])", "expected an object"},
+        {R"({"savedVersion":10,"totalTrains":1e400})", "not JSON"},
+        {R"({"savedVersion":10,"floatDataStore":{"f":1e39}})",
+         ".floatDataStore.f: expected a number in float range, found a number 1e+39"},
+        {R"({"savedVersion":10,"platform":99999999999})", ".platform"},
     };
     int events = 0;
     auto sub = PlayerDataStore::OnNewPlayerCreated.Subscribe([&](PlayerDataStore&) { ++events; });

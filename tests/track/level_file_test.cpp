@@ -141,11 +141,13 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
 }
 
 TEST(LevelFile, TextThatIsNotJsonNamesTheFile) {
-    try {
-        LevelWorldData::Parse("{tracks: ", "levels/broken.json");
-        ADD_FAILURE();
-    } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.file(), "levels/broken.json");
+    for (const char* text : {"{tracks: ", R"({"tracks": [], "obstructions": [{"radius": 1e400}]})"}) {
+        try {
+            LevelWorldData::Parse(text, "levels/broken.json");
+            ADD_FAILURE() << text;
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.file(), "levels/broken.json");
+        }
     }
 }
 
