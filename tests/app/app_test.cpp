@@ -58,6 +58,39 @@ TEST(App, UnknownFlagIsAnErrorExit) {
     EXPECT_NE(r.output.find("unknown argument '--fly'"), std::string::npos);
 }
 
+TEST(App, NonFiniteTimesAreAnErrorExit) {
+    for (const char* args :
+         {"--headless --seconds nan", "--headless --seconds inf", "--headless --fixed-dt nan"}) {
+        const RunResult r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+    }
+}
+
+TEST(App, AMissingOrBrokenLevelOrDataFolderIsAFailedRun) {
+    testing_support::TempDir dir;
+    const std::string broken = dir.Write("broken.json", R"({"type": "LevelWorldData", "tracks": [)").string();
+    const std::string huge =
+        dir.Write("huge.json", R"({"type": "LevelWorldData", "tracks": [], "x": 1e400})").string();
+    const std::string save = " --save-dir " + (dir.path() / "save").string();
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--headless --level " + (dir.path() / "missing.json").string(), 1, "not found"},
+        {"--headless --level round/levels/no_such_level", 1, "not found"},
+        {"--headless --level " + broken, 1, "not valid JSON"},
+        {"--headless --level " + huge, 1, "not valid JSON"},
+        {"--headless --data " + (dir.path() / "nowhere").string(), 2, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunGame(c.args + save);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
 TEST(App, HeadlessRunsTheBootSceneAndExitsZero) {
     testing_support::TempDir save;
     const RunResult r = RunGame("--headless --frames 120 --save-dir " + save.path().string());
