@@ -203,6 +203,10 @@ void LevelWorldData::Read(const FieldReader& r) {
         ob.radius = o.Get<float>("radius");
         if (!(ob.radius > 0.0f && ob.radius <= MAX_LENGTH))
             o.Fail("radius", fmt::format("expected a radius above 0 and at most {0}", MAX_LENGTH));
+        ob.scale = o.Get<float>("scale", ob.scale);
+        if (!(ob.scale > 0.0f && ob.Radius() <= MAX_LENGTH))
+            o.Fail("scale",
+                   fmt::format("expected a scale above 0 that keeps the radius at most {0}", MAX_LENGTH));
         readObstructions.push_back(ob);
     }
     tracks = std::move(readTracks);

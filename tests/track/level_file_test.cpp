@@ -155,6 +155,10 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
          "obstructions[0].position"},
         {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 1e25}]})",
          "obstructions[0].radius"},
+        {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 5, "scale": 0}]})",
+         "obstructions[0].scale"},
+        {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 5, "scale": 1e30}]})",
+         "obstructions[0].scale"},
     };
     for (const Case& c : cases) {
         try {
