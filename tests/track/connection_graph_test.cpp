@@ -240,7 +240,9 @@ TEST_F(ConnectionGraphTest, BrokenGraphDataNamesTheField) {
     const auto bad = sy::ConnectionGraphData::Parse(R"({"graphs": [{"track": 7, "nodes": []}]})", "g.json");
     engine::LogCapture log;
     EXPECT_EQ(bad.Apply(w), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "names a track the level does not have"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "The connection graph g.json names a track the level does not have"),
+              1);
 }
 
 // Lists and sequences on their own.
