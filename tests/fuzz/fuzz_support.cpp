@@ -1,7 +1,5 @@
 #include "fuzz_support.h"
 
-#include <memory>
-
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
@@ -15,12 +13,12 @@ void QuietGame() {
 }
 
 engine::Engine& RunningEngine() {
-    static std::unique_ptr<engine::Engine> running;
-    if (!running) {
+    // Never destroyed: at exit the engine's resource cache, a static made after it, is gone already.
+    static engine::Engine* running = [] {
         engine::EngineConfig config;
         config.dataDir = SWITCHYARD_DATA_DIR;
-        running = std::make_unique<engine::Engine>(config);
-    }
+        return new engine::Engine(config);
+    }();
     return *running;
 }
 
