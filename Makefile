@@ -4,9 +4,13 @@ JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /p
 	[ "$$m" -lt 1 ] && m=1; [ "$$m" -lt "$$c" ] && echo $$m || echo $$c)
 BUILD_RELEASE := build/release
 BUILD_TEST := build/test
+BUILD_FUZZ := build/fuzz
 ARGS ?=
+# `make fuzz`: seconds each harness runs, and how many run at once.
+FUZZ_SECONDS ?= 180
+FUZZ_JOBS ?= 4
 
-.PHONY: setup run build test bench format format-check clean
+.PHONY: setup run build test bench fuzz format format-check clean
 
 setup:
 	@bash scripts/setup-deps.sh
@@ -27,6 +31,13 @@ bench: setup
 	@cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 	@for b in $(BUILD_RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# libFuzzer harnesses (clang) over every reader of outside input; crashes land in tests/fuzz/crashers/.
+fuzz: setup
+	@cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
+		-DSWITCHYARD_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzzers
+	@bash scripts/run-fuzzers.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 format:
 	@find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     g++ cmake ninja-build make pkg-config clang-format
+    # fuzzing (make fuzz): clang and its libFuzzer and sanitizer runtimes
+    clang libclang-rt-14-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # platform layer

@@ -189,7 +189,13 @@ int CSVDataTable::DataTable::GetInt(std::string_view column, int row, int defaul
 
 float CSVDataTable::DataTable::GetFloat(std::string_view column, int row, float defaultValue) const {
     const std::optional<double> v = TryGetDecimal(column, row);
-    return v ? static_cast<float>(*v) : defaultValue;
+    if (!v) return defaultValue;
+    // A double beyond the float range has no float value (its conversion is undefined).
+    if (std::abs(*v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        ReportBadCell(column, row, Get(column, row).value_or(""), "a number in the float range");
+        return defaultValue;
+    }
+    return static_cast<float>(*v);
 }
 
 std::optional<std::vector<std::string>> CSVDataTable::DataTable::GetAll(std::string_view column) const {

@@ -1,5 +1,6 @@
 #include "core/heading.h"
 
+#include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 
@@ -18,7 +19,7 @@ Heading OptHeadingUtils::ToHeading(OptionalHeading h) {
 }
 
 void from_json(const nlohmann::json& j, Heading& h) {
-    const int v = j.is_number_integer() ? j.get<int>() : -1;
+    const int v = j.is_number_integer() ? engine::ExactInt(j).value_or(-1) : -1;
     if (v != 0 && v != 1) {
         engine::Log::Error("Bad Heading {0}; using Right", j.dump());
         h = Heading::Right;
@@ -28,7 +29,7 @@ void from_json(const nlohmann::json& j, Heading& h) {
 }
 
 void from_json(const nlohmann::json& j, OptionalHeading& h) {
-    const int v = j.is_number_integer() ? j.get<int>() : -1;
+    const int v = j.is_number_integer() ? engine::ExactInt(j).value_or(-1) : -1;
     if (v < 0 || v > 2) {
         engine::Log::Error("Bad OptionalHeading {0}; using None", j.dump());
         h = OptionalHeading::None;

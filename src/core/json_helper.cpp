@@ -59,7 +59,7 @@ std::string JsonHelper::Serialize(const OrderedJson& j, const JsonWriterSettings
 std::optional<OrderedJson> JsonHelper::Parse(std::string_view text, const JsonReaderSettings&) {
     try {
         return OrderedJson::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax errors and numbers out of range alike
         engine::Log::Error("Could not read JSON text: {0}", e.what());
         return std::nullopt;
     }

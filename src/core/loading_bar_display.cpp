@@ -53,6 +53,10 @@ void LoadingBarDisplay::SetLevelResourceLoader(std::function<void()> ensureLevel
     LevelResourceLoader() = std::move(ensureLevelResourcesAreLoaded);
 }
 
+bool LoadingBarDisplay::HasLevelResourceLoader() {
+    return static_cast<bool>(LevelResourceLoader());
+}
+
 void LoadingBarDisplay::ResetForTest() {
     previousSceneLoaded = Scenes::Preloader;
     sceneToLoad = Scenes::Preloader;

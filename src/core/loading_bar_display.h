@@ -68,6 +68,7 @@ class LoadingBarDisplay : public engine::Behaviour {
     static bool IsChangingScene() { return changeUnderWay_; }
     /// Called for a round before its scene may activate (the round's owner sets it).
     static void SetLevelResourceLoader(std::function<void()> ensureLevelResourcesAreLoaded);
+    static bool HasLevelResourceLoader();
     /// Forgets every change (tests; a new process).
     static void ResetForTest();
 

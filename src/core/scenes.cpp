@@ -36,7 +36,7 @@ Scenes ReadScene(const engine::FieldReader& r, std::string_view key, Scenes fall
     if (v.is_string()) {
         scene = SceneFromName(v.get<std::string>());
     } else if (v.is_number_integer()) {
-        scene = SceneFromBuildIndex(v.get<int>());
+        if (const std::optional<int> index = engine::ExactInt(v)) scene = SceneFromBuildIndex(*index);
     }
     if (!scene) r.Fail(key, "not a scene: " + v.dump());
     return *scene;

@@ -16,6 +16,9 @@ template <typename T>
 class ShuffleBagCollection {
   public:
     static constexpr int DEFAULT_CAPACITY = 16;
+    /// The bag holds a copy per unit of quantity: more entries than this (from a broken asset or save)
+    /// are cut off with an error instead of allocating until the game aborts.
+    static constexpr int MAX_ENTRIES = 1 << 20;
 
     /// With a generator of its own, seeded from the engine's global random source.
     ShuffleBagCollection() : ShuffleBagCollection(DEFAULT_CAPACITY) {}
@@ -44,7 +47,7 @@ class ShuffleBagCollection {
         if (quantity < 0) {
             engine::Log::Error("Quantity added to bag MUST be a positive integer");
         } else {
-            data_.insert(data_.end(), static_cast<std::size_t>(quantity), item);
+            data_.insert(data_.end(), static_cast<std::size_t>(Bounded(quantity)), item);
         }
         cursor_ = Count() - 1;
     }
@@ -54,7 +57,7 @@ class ShuffleBagCollection {
             engine::Log::Error("Quantity added to bag MUST be a positive integer");
             return;
         }
-        data_.insert(data_.end(), static_cast<std::size_t>(quantity), item);
+        data_.insert(data_.end(), static_cast<std::size_t>(Bounded(quantity)), item);
     }
 
     /// Draws one entry; the last one left refills the bag. Throws std::out_of_range on an empty bag.
@@ -126,6 +129,14 @@ class ShuffleBagCollection {
     }
 
   private:
+    int Bounded(int quantity) const {
+        const int room = MAX_ENTRIES - Count();
+        if (quantity <= room) return quantity;
+        engine::Log::Error("A bag holds at most {0} entries: {1} of a quantity of {2} added", MAX_ENTRIES,
+                           room, quantity);
+        return room;
+    }
+
     std::shared_ptr<RandomGenerator> generator_;
     std::vector<T> data_;
     int cursor_ = -1;

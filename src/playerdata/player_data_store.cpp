@@ -65,10 +65,28 @@ std::string PlayerDataStore::ComputeHash() {
     return Md5::Hex(ToJSON());
 }
 
+namespace {
+
+/// A count below zero (a hand-edited or damaged save) would make totals and unlocks go wrong.
+void RepairCount(std::int32_t& count, const std::string& field) {
+    if (count >= 0) return;
+    engine::Log::Warning("The save's {0} was {1}; repaired to 0", field, count);
+    count = 0;
+}
+
+}  // namespace
+
 void PlayerDataStore::RunInitialisationCheck() {
     // Missing records already read as empty ones; what is left is the repair of their contents.
-    for (auto& [name, city] : levelProgress)
+    RepairCount(totalTrains, "totalTrains");
+    for (auto& [name, city] : levelProgress) {
         city.RunInitialisationCheck();
+        const std::string field = "levelProgress." + name + ".";
+        RepairCount(city.totalTrains, field + "trns");
+        RepairCount(city.totalFreightDelivered, field + "tfd");
+        RepairCount(city.roundsPlayed, field + "rnds");
+        RepairCount(city.totalCoinsEarned, field + "cns");
+    }
     tutorialProgress.VerifyAllCompletedTutorials();
     dailyProgress.RunInitialisationCheck();
     playerSeeds.RunInitialisationCheck();

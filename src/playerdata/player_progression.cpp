@@ -104,14 +104,20 @@ void PlayerProgression::LoadFromStoredSettings() {
     // 1. The save.
     const std::string text = Prefs().GetString(PlayerPrefsKeys::PLAYER_DATA, "");
     PlayerDataStore::LoadResult loaded = PlayerDataStore::LoadWithOutcome(text);
-    if (loaded.outcome == SaveLoadOutcome::Unreadable || loaded.outcome == SaveLoadOutcome::VersionMismatch) {
-        KeepUnreadableSave(text, loaded.error);
+    // A missing or empty save entry is treated like an unreadable save (there is just no text to keep):
+    // the previous good settings file may still hold the save.
+    if (loaded.outcome != SaveLoadOutcome::Loaded) {
+        if (loaded.outcome != SaveLoadOutcome::Empty) KeepUnreadableSave(text, loaded.error);
         if (std::optional<std::string> previous = SaveTextOfBackupSettings(); previous && *previous != text) {
             PlayerDataStore::LoadResult older = PlayerDataStore::LoadWithOutcome(*previous);
             if (older.outcome == SaveLoadOutcome::Loaded) {
                 engine::Log::Warning("Restored the save from the previous settings file {0}.bak",
                                      Prefs().Path().string());
                 loaded = std::move(older);
+            } else if (older.outcome != SaveLoadOutcome::Empty) {
+                // The new player's first save makes the current file the backup: the save the backup
+                // holds is kept first.
+                KeepUnreadableSave(*previous, "the previous settings file's save: " + older.error);
             }
         }
     }
@@ -274,6 +280,10 @@ void PlayerProgression::OnApplicationPause(bool paused) {
     }
     if (activePlayerData_) activePlayerData_->dailyProgress.CheckForNewDay();
     if (remoteSave_) remoteSave_->OnApplicationResume();
+}
+
+void PlayerProgression::OnApplicationQuit() {
+    if (activePlayerData_) Save();
 }
 
 void PlayerProgression::Save() {

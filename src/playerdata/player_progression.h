@@ -1,7 +1,8 @@
 #pragma once
 // PlayerProgression: the owner of the one active save for the whole run. It loads the save at start,
 // gives every subsystem access to it, writes it when a request becomes due (after a frame, never while a
-// round or a tutorial plays or while a block reason is set, and at once when the application pauses)
+// round or a tutorial plays or while a block reason is set, and at once when the application pauses or
+// quits)
 // and hands an immediate save on to the back end as a remote save.
 //
 // A save it cannot read is never lost: before a new player can be written over it, its text is kept
@@ -157,6 +158,9 @@ class PlayerProgression : public SingletonResource<PlayerProgression> {
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    /// Quitting writes the save as pausing does: what was finished before (a round, while the next one
+    /// blocks saving on update) is not lost with the window.
+    void OnApplicationQuit() override;
 
   private:
     /// Keeps an unreadable save text before anything can be written over it; returns where.

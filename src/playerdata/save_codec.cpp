@@ -32,8 +32,11 @@ const char* KindName(const SaveJson& j) {
 void Fail(std::string_view what, const SaveJson& found) {
     std::string shown = found.is_string() ? found.get_ref<const std::string&>() : std::string();
     if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-    throw SaveReadError(fmt::format(": expected {0}, found {1}{2}", what, KindName(found),
-                                    found.is_string() ? " \"" + shown + "\"" : std::string()));
+    // The value read is named too (a number as it was written), so the log shows what was wrong.
+    const std::string value = found.is_string()   ? " \"" + shown + "\""
+                              : found.is_number() ? " " + found.dump()
+                                                  : std::string();
+    throw SaveReadError(fmt::format(": expected {0}, found {1}{2}", what, KindName(found), value));
 }
 
 std::string FormatDate(const DateTime& date) {

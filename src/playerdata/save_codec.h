@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -154,7 +155,11 @@ struct SaveCodec<float> {
         if (j.is_null()) {
             v = std::numeric_limits<float>::quiet_NaN();  // how NaN and infinities are written
         } else if (j.is_number()) {
-            v = static_cast<float>(j.get<double>());
+            // A double beyond the float range has no float value (its conversion is undefined).
+            const double d = j.get<double>();
+            if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+                save_codec::Fail("a number in float range", j);
+            v = static_cast<float>(d);
         } else {
             save_codec::Fail("a number", j);
         }
@@ -206,7 +211,13 @@ struct SaveCodec<E> {
             if (!e) save_codec::Fail("a member name", j);
             v = *e;
         } else if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<std::int64_t>());
+            using U = std::underlying_type_t<E>;
+            const bool fits =
+                j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<U>::max())
+                    : std::in_range<U>(j.get<std::int64_t>());
+            if (!fits) save_codec::Fail("a member name or number", j);
+            v = static_cast<E>(static_cast<U>(j.get<std::int64_t>()));
         } else {
             save_codec::Fail("a member name", j);
         }

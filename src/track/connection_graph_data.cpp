@@ -154,6 +154,7 @@ void ConnectionGraphData::Read(const FieldReader& r) {
     restrictions = d.restrictions;
     tracksFingerprint = std::move(d.tracksFingerprint);
     graphs = std::move(d.graphs);
+    file = r.file();
 }
 
 ConnectionGraphData ConnectionGraphData::Parse(const std::string& text, const std::string& file) {
@@ -240,9 +241,9 @@ ConnectionGraph* ConnectionGraphData::Apply(LevelWorld& world) const {
         }
         if (!ok) {
             engine::Log::Error(
-                "The connection graph names a track the level does not have (the level has {0}); "
+                "The connection graph {0} names a track the level does not have (the level has {1}); "
                 "the level runs without a graph",
-                count);
+                file.empty() ? std::string("(not from a file)") : file, count);
             return nullptr;
         }
     }

@@ -69,6 +69,8 @@ class ConnectionGraphData : public engine::DataAsset {
     int restrictions = 0;
     std::string tracksFingerprint;
     std::vector<Graph> graphs;
+    /// The file it was read from (empty for a graph baked in memory), named in the errors of Apply.
+    std::string file;
 };
 
 }  // namespace sy

@@ -94,7 +94,7 @@ std::string GraphBake::TracksFingerprint(const std::vector<Track*>& tracks, cons
         f.Add(static_cast<int>(world->obstructions.size()));
         for (const Obstruction& o : world->obstructions) {
             f.Add(o.position);
-            f.Add(o.radius);
+            f.Add(o.Radius());  // the radius the level plays with (scale 1: as authored)
         }
     }
     return fmt::format("{:016x}", f.value());

@@ -1,9 +1,13 @@
 #include "track/level_world_data.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
+#include "engine/math/mathf.h"
 
 namespace sy {
 
@@ -16,6 +20,26 @@ using engine::FieldReader;
 /// A member that must be an object (a reader over an array element included).
 void ExpectObject(const FieldReader& r) {
     if (!r.json().is_object()) r.Fail({}, std::string("expected an object, got ") + r.json().type_name());
+}
+
+/// A float within [lo, hi].
+float ReadBounded(const FieldReader& r, std::string_view key, float fallback, float lo, float hi) {
+    const float v = r.Get<float>(key, fallback);
+    if (!(v >= lo && v <= hi)) r.Fail(key, fmt::format("expected {0} to {1}, got {2}", lo, hi, v));
+    return v;
+}
+
+/// A position whose coordinates are bounded (they feed squared distances and spline sums).
+void CheckPosition(const FieldReader& r, std::string_view key, const engine::Vector3& p) {
+    const float limit = LevelWorldData::MAX_COORDINATE;
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(p[i]) <= limit))
+            r.Fail(key, fmt::format("coordinates must lie within ±{0}, got {1}", limit, p[i]));
+    }
+}
+
+void CheckCount(const FieldReader& r, std::string_view key, std::size_t count, std::size_t max) {
+    if (count > max) r.Fail(key, fmt::format("at most {0} entries, got {1}", max, count));
 }
 
 float ReadFloat01(const FieldReader& r, std::string_view key, float fallback, bool required) {
@@ -35,7 +59,7 @@ int ReadHeadingValue(const FieldReader& r, std::string_view key, int fallback, b
         if (s == "Left") return 1;
         if (s == "None" && allowNone) return 2;
     } else if (v.is_number_integer()) {
-        const int n = v.get<int>();
+        const int n = engine::ExactInt(v).value_or(-1);
         if (n >= 0 && n <= max) return n;
     }
     r.Fail(key, allowNone ? "expected \"Right\", \"Left\" or \"None\"" : "expected \"Right\" or \"Left\"");
@@ -58,10 +82,14 @@ TrackGate ReadGate(const FieldReader& r) {
     r.Read("allowEntrances", g.allowEntrances);
     r.Read("allowExit", g.allowExit);
     r.Read("flashTrackOnError", g.flashTrackOnError);
-    for (const FieldReader& e : r.Array("potentialExits")) {
+    const auto exits = r.Array("potentialExits");
+    CheckCount(r, "potentialExits", exits.size(), LevelWorldData::MAX_PER_TRACK);
+    for (const FieldReader& e : exits) {
         ExpectObject(e);
+        // Each unit of weight is an entry of the gate's shuffle bag.
         const int weight = e.Get<int>("weight");
-        if (weight < 0) e.Fail("weight", "expected a weight of 0 or more");
+        if (weight < 0 || weight > LevelWorldData::MAX_EXIT_WEIGHT)
+            e.Fail("weight", fmt::format("expected a weight from 0 to {0}", LevelWorldData::MAX_EXIT_WEIGHT));
         g.potentialExits.emplace_back(e.Get<Destination>("destination"), weight);
     }
     return g;
@@ -74,8 +102,9 @@ TrackSectionModifier ReadSection(const FieldReader& r) {
     bool ok = false;
     if (type.is_string()) {
         ok = ParseSectionModifierType(type.get<std::string>(), m.type);
-    } else if (type.is_number_integer() && type.get<int>() >= 0 && type.get<int>() <= 5) {
-        m.type = static_cast<SectionModifierType>(type.get<int>());
+    } else if (const int n = engine::ExactInt(type).value_or(-1);
+               type.is_number_integer() && n >= 0 && n <= 5) {
+        m.type = static_cast<SectionModifierType>(n);
         ok = true;
     }
     if (!ok) {
@@ -92,8 +121,12 @@ TrackSectionModifier ReadSection(const FieldReader& r) {
         }
     }
     m.direction = ReadHeading(r, "direction", m.direction);
-    r.Read("speedModifier", m.speedModifier);
-    r.Read("reverseSpeedModifier", m.reverseSpeedModifier);
+    // A factor of 0 stops every train in the section for good.
+    m.speedModifier = ReadBounded(r, "speedModifier", m.speedModifier, LevelWorldData::MIN_SPEED_MODIFIER,
+                                  LevelWorldData::MAX_SPEED_MODIFIER);
+    m.reverseSpeedModifier =
+        ReadBounded(r, "reverseSpeedModifier", m.reverseSpeedModifier, LevelWorldData::MIN_SPEED_MODIFIER,
+                    LevelWorldData::MAX_SPEED_MODIFIER);
     return m;
 }
 
@@ -101,8 +134,7 @@ Track::Blockage ReadBlockage(const FieldReader& r) {
     ExpectObject(r);
     Track::Blockage b;
     b.position = ReadFloat01(r, "position", b.position, false);
-    r.Read("radius", b.radius);
-    if (!(b.radius >= 0.0f)) r.Fail("radius", "expected a radius of 0 or more");
+    b.radius = ReadBounded(r, "radius", b.radius, 0.0f, LevelWorldData::MAX_LENGTH);
     b.direction = ReadOptionalHeading(r, "direction", b.direction);
     return b;
 }
@@ -112,8 +144,19 @@ TrackData ReadTrack(const FieldReader& r, std::size_t index) {
     TrackData t;
     t.name = r.Get<std::string>("name", "Track " + std::to_string(index));
     r.Read("position", t.position);
+    CheckPosition(r, "position", t.position);
     t.nodes = r.Get<std::vector<engine::Vector3>>("nodes");
     if (t.nodes.size() < 2) r.Fail("nodes", "expected at least two spline nodes");
+    CheckCount(r, "nodes", t.nodes.size(), LevelWorldData::MAX_NODES);
+    float length = 0.0f;
+    for (std::size_t i = 0; i < t.nodes.size(); ++i) {
+        CheckPosition(r, fmt::format("nodes[{0}]", i), t.nodes[i]);
+        if (i > 0) length += engine::vec3::Distance(t.nodes[i - 1], t.nodes[i]);
+    }
+    if (!(length >= LevelWorldData::MIN_TRACK_LENGTH)) {
+        r.Fail("nodes", fmt::format("the track is {0} units long; at least {1} are needed", length,
+                                    LevelWorldData::MIN_TRACK_LENGTH));
+    }
     r.Read("closed", t.closed);
     r.Read("accuracy", t.accuracy);
     if (t.accuracy < 1 || t.accuracy > engine::SplineCurve::MAX_ACCURACY) {
@@ -121,14 +164,21 @@ TrackData ReadTrack(const FieldReader& r, std::size_t index) {
     }
     t.leftGate = ReadGate(r.Child("leftGate"));
     t.rightGate = ReadGate(r.Child("rightGate"));
-    r.Read("extraTrackLengthAtExit", t.extraTrackLengthAtExit);
+    t.extraTrackLengthAtExit =
+        ReadBounded(r, "extraTrackLengthAtExit", t.extraTrackLengthAtExit, 0.0f, LevelWorldData::MAX_LENGTH);
     r.Read("meshSize", t.meshSize);
-    if (!(t.meshSize > 0.0f)) r.Fail("meshSize", "expected a mesh size above 0");
+    if (!(t.meshSize > 0.0f && t.meshSize <= LevelWorldData::MAX_LENGTH))
+        r.Fail("meshSize",
+               fmt::format("expected a mesh size above 0 and at most {0}", LevelWorldData::MAX_LENGTH));
     r.Read("colour", t.colour);
     t.oneWayTrack = ReadOptionalHeading(r, "oneWayTrack", t.oneWayTrack);
-    for (const FieldReader& b : r.Array("blockages"))
+    const auto blockages = r.Array("blockages");
+    CheckCount(r, "blockages", blockages.size(), LevelWorldData::MAX_PER_TRACK);
+    for (const FieldReader& b : blockages)
         t.blockages.push_back(ReadBlockage(b));
-    for (const FieldReader& s : r.Array("trackSections"))
+    const auto sections = r.Array("trackSections");
+    CheckCount(r, "trackSections", sections.size(), LevelWorldData::MAX_PER_TRACK);
+    for (const FieldReader& s : sections)
         t.trackSections.push_back(ReadSection(s));
     return t;
 }
@@ -139,15 +189,24 @@ void LevelWorldData::Read(const FieldReader& r) {
     if (!r.Has("tracks")) r.Fail("tracks", "a level needs its list of tracks");
     std::vector<TrackData> readTracks;
     const auto elements = r.Array("tracks");
+    CheckCount(r, "tracks", elements.size(), MAX_TRACKS);
     for (std::size_t i = 0; i < elements.size(); ++i)
         readTracks.push_back(ReadTrack(elements[i], i));
     std::vector<Obstruction> readObstructions;
-    for (const FieldReader& o : r.Array("obstructions")) {
+    const auto obstructionElements = r.Array("obstructions");
+    CheckCount(r, "obstructions", obstructionElements.size(), MAX_TRACKS * MAX_PER_TRACK);
+    for (const FieldReader& o : obstructionElements) {
         ExpectObject(o);
         Obstruction ob;
         ob.position = o.Get<engine::Vector3>("position");
+        CheckPosition(o, "position", ob.position);
         ob.radius = o.Get<float>("radius");
-        if (!(ob.radius > 0.0f)) o.Fail("radius", "expected a radius above 0");
+        if (!(ob.radius > 0.0f && ob.radius <= MAX_LENGTH))
+            o.Fail("radius", fmt::format("expected a radius above 0 and at most {0}", MAX_LENGTH));
+        ob.scale = o.Get<float>("scale", ob.scale);
+        if (!(ob.scale > 0.0f && ob.Radius() <= MAX_LENGTH))
+            o.Fail("scale",
+                   fmt::format("expected a scale above 0 that keeps the radius at most {0}", MAX_LENGTH));
         readObstructions.push_back(ob);
     }
     tracks = std::move(readTracks);

@@ -35,6 +35,19 @@ struct TrackData {
 
 class LevelWorldData : public engine::DataAsset {
   public:
+    // What a level may hold. Levels are a few hundred units across; far larger coordinates and lengths
+    // break the spline code's float arithmetic, and a track shorter than a train's step (or a blockage
+    // or speed section that stops every train) makes a round that never ends.
+    static constexpr float MAX_COORDINATE = 10000.0f;
+    static constexpr float MAX_LENGTH = 10000.0f;
+    static constexpr float MIN_TRACK_LENGTH = 1.0f;
+    static constexpr float MIN_SPEED_MODIFIER = 0.05f;
+    static constexpr float MAX_SPEED_MODIFIER = 20.0f;
+    static constexpr std::size_t MAX_TRACKS = 64;
+    static constexpr std::size_t MAX_NODES = 512;
+    static constexpr std::size_t MAX_PER_TRACK = 64;  // gates' exits, blockages, sections, obstructions
+    static constexpr int MAX_EXIT_WEIGHT = 1000;
+
     void Read(const engine::FieldReader& r) override;
     /// Parses a level from JSON text; `file` names it in errors. Throws engine::AssetError.
     static LevelWorldData Parse(const std::string& text, const std::string& file);

@@ -38,7 +38,7 @@ bool ObstructionAvoidance::FixObstructedEndPoint(engine::Vector2 start, engine::
                                                  std::span<const Obstruction> obstructions) {
     for (const Obstruction& o : obstructions) {
         if (o.ObstructsLine(start, end)) {
-            end = MoveLineOutsideCircle(start, end, o.Centre(), o.radius);
+            end = MoveLineOutsideCircle(start, end, o.Centre(), o.Radius());
             return false;
         }
     }
@@ -49,7 +49,7 @@ bool ObstructionAvoidance::FixObstructedLine(engine::Vector2& start, engine::Vec
                                              std::span<const Obstruction> obstructions) {
     for (const Obstruction& o : obstructions) {
         if (o.ObstructsLine(start, end)) {
-            const float shift = (o.radius + 1.0f) * (end.x - start.x < 0.0f ? -1.0f : 1.0f);
+            const float shift = (o.Radius() + 1.0f) * (end.x - start.x < 0.0f ? -1.0f : 1.0f);
             start.x += shift;
             end.x += shift;
             return false;

@@ -292,13 +292,13 @@ bool TrackConnection::IsObstructed() const {
     const float swing = glm::length(hi - lo) * 0.25f;
     for (const Obstruction& o : w->obstructions) {
         const engine::Vector2 c = o.Centre();
-        const float margin = o.radius + swing;
+        const float margin = o.Radius() + swing;
         if (c.x < lo.x - margin || c.x > hi.x + margin || c.y < lo.y - margin || c.y > hi.y + margin)
             continue;
         const float t = s->ClosestParameter(o.position, 2, 0.0f, 1.0f, 0.1f);
         const engine::Vector3 p = s->GetPosition(t);
         const engine::Vector2 d = engine::Vector2(p.x, p.z) - c;
-        if (glm::dot(d, d) < o.radius * o.radius) return true;
+        if (glm::dot(d, d) < o.RadiusSq()) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 // error that names the file and field, and the field keeps its default, so one bad value never stops a
 // whole train definition from loading.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,9 +42,9 @@ void ReadEnum(const engine::FieldReader& r, std::string_view key, E& out,
                 return;
             }
     } else if (v.is_number_integer()) {
-        const int number = v.get<int>();
+        const std::optional<int> number = engine::ExactInt(v);
         for (const auto& [n, e] : members)
-            if (static_cast<int>(e) == number) {
+            if (number && static_cast<int>(e) == *number) {
                 out = e;
                 return;
             }

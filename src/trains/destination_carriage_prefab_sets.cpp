@@ -57,6 +57,11 @@ bool DestinationCarriagePrefabSets::CanCarryCargo() const {
 void DestinationCarriagePrefabSets::LoadCarriagesForLevel(int skin,
                                                           const std::vector<sy::Destination>& destinations) {
     const CarriagePrefabsReferences& refs = GetCarriagesForSkin(skin);
+    // The templates made for the level before are replaced, not kept beside the new ones (the loading
+    // screen and the round's set-up both load a level's carriages).
+    for (const DestinationCarriagePair& old : activeCarriages) {
+        if (Carriage* c = old.carriage.Get()) engine::Destroy(c->gameObject());
+    }
     activeCarriages.clear();
     activeCarriages.reserve(refs.carriages.size());
     for (const DestinationCarriageReferencePair& pair : refs.carriages) {

@@ -87,8 +87,11 @@ void TrackHistory::MoveForwards(float d) {
                     break;
                 }
                 trackSections.push_back(section.CloneAsLoopedTrack());
+                ++currentSectionIndex;
+                TrimPassedLaps();
+            } else {
+                ++currentSectionIndex;
             }
-            ++currentSectionIndex;
             distanceOnCurrentSection = trackSections[currentSectionIndex].from;
         } else {
             if (currentSectionIndex == 0) break;
@@ -99,6 +102,19 @@ void TrackHistory::MoveForwards(float d) {
     if (atEndOfPath) {
         const TrackSection& last = trackSections.back();
         if (!last.IsExitable()) distanceOnCurrentSection = last.to;
+    }
+}
+
+void TrackHistory::TrimPassedLaps() {
+    // A lap is dropped when the train has passed it and the next lap of the same loop too: the sections
+    // right behind the train (where its carriages stand) stay, and so do connections and other tracks.
+    for (int i = currentSectionIndex - LAPS_KEPT_BEHIND - 1; i >= 0; --i) {
+        const TrackSection& lap = trackSections[static_cast<std::size_t>(i)];
+        const TrackSection& next = trackSections[static_cast<std::size_t>(i) + 1];
+        if (lap.trackConnection || !lap.isLoopingTrack() || next.trackConnection || next.track != lap.track)
+            continue;
+        trackSections.erase(trackSections.begin() + i);
+        --currentSectionIndex;
     }
 }
 

@@ -25,6 +25,9 @@ class TrackHistory {
   public:
     /// Spline-branch following is not used: the history never adds branch sections.
     static constexpr bool ENABLE_BRANCHES = false;
+    /// Laps of a loop kept behind the train; older ones are dropped, so a train circling a loop does not
+    /// grow its history every lap.
+    static constexpr int LAPS_KEPT_BEHIND = 2;
 
     class Iterator;
     /// Gives a borrowed iterator back to its pool when dropped.
@@ -112,6 +115,7 @@ class TrackHistory {
 
   private:
     int FirstConnectionIndex() const;
+    void TrimPassedLaps();
 };
 
 /// A pooled copy of a history that may be walked freely.

@@ -3,8 +3,11 @@
 
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +61,39 @@ TEST(App, UnknownFlagIsAnErrorExit) {
     EXPECT_NE(r.output.find("unknown argument '--fly'"), std::string::npos);
 }
 
+TEST(App, NonFiniteTimesAreAnErrorExit) {
+    for (const char* args :
+         {"--headless --seconds nan", "--headless --seconds inf", "--headless --fixed-dt nan"}) {
+        const RunResult r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+    }
+}
+
+TEST(App, AMissingOrBrokenLevelOrDataFolderIsAFailedRun) {
+    testing_support::TempDir dir;
+    const std::string broken = dir.Write("broken.json", R"({"type": "LevelWorldData", "tracks": [)").string();
+    const std::string huge =
+        dir.Write("huge.json", R"({"type": "LevelWorldData", "tracks": [], "x": 1e400})").string();
+    const std::string save = " --save-dir " + (dir.path() / "save").string();
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--headless --level " + (dir.path() / "missing.json").string(), 1, "not found"},
+        {"--headless --level round/levels/no_such_level", 1, "not found"},
+        {"--headless --level " + broken, 1, "not valid JSON"},
+        {"--headless --level " + huge, 1, "not valid JSON"},
+        {"--headless --data " + (dir.path() / "nowhere").string(), 2, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunGame(c.args + save);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
 TEST(App, HeadlessRunsTheBootSceneAndExitsZero) {
     testing_support::TempDir save;
     const RunResult r = RunGame("--headless --frames 120 --save-dir " + save.path().string());
@@ -87,6 +123,36 @@ TEST(App, ScreenshotIsWrittenAtExit) {
                 "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::filesystem::exists(png)) << r.output;
+}
+
+// Rounds played in `city` by the save stored in a save folder (-1 when there is none).
+int RoundsPlayedInSave(const std::filesystem::path& saveDir, const std::string& city) {
+    std::ifstream in(saveDir / "settings.json");
+    if (!in) return -1;
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.contains("PlayerOne")) return -1;
+    const nlohmann::json save =
+        nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
+    if (save.is_discarded()) return -1;
+    return save.value("levelProgress", nlohmann::json::object())
+        .value(city, nlohmann::json::object())
+        .value("rnds", 0);
+}
+
+TEST(App, QuittingDuringARoundKeepsTheRoundFinishedBefore) {
+    testing_support::TempDir save;
+    // The first round of Mons ends after about 80 s; the run stops during the second, when saving on
+    // update is blocked: only the save at quit writes the finished round.
+    const std::string args = "--headless --seed 1 --save-dir " + save.path().string();
+    const RunResult first = RunGame(args + " --seconds 100");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_NE(first.output.find("LeveData:mons_2"), std::string::npos) << "the second round did not start";
+    EXPECT_EQ(RoundsPlayedInSave(save.path(), "Mons"), 1);
+    // A restart reads it back (and its own save at quit keeps it).
+    const RunResult again = RunGame(args + " --frames 5");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << again.output;
+    EXPECT_EQ(RoundsPlayedInSave(save.path(), "Mons"), 1);
 }
 
 // The last line of a run that printed a JSON summary.

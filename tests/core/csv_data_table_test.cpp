@@ -133,6 +133,14 @@ TEST_F(CellTest, IntegersDropTheFractionTowardsZero) {
     EXPECT_EQ(log.Count(LogLevel::Error, "integer range"), 1);
 }
 
+TEST_F(CellTest, AFloatBeyondTheFloatRangeGivesTheDefault) {
+    const std::string huge = "1" + std::string(60, '0');  // 1e60: a double, no float
+    EXPECT_EQ(Cells(huge).GetFloat("C", 0, 3.0f), 3.0f);
+    EXPECT_EQ(Cells("-" + huge).GetFloat("C", 0, 4.0f), 4.0f);
+    EXPECT_EQ(log.Count(LogLevel::Error, "float range"), 2);
+    EXPECT_DOUBLE_EQ(Cells(huge).GetDecimal("C", 0, 0.0), 1e60);
+}
+
 TEST_F(CellTest, Booleans) {
     EXPECT_TRUE(Cells(" TRUE ").GetBool("C", 0, false));
     EXPECT_FALSE(Cells("False").GetBool("C", 0, true));

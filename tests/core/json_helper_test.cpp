@@ -103,6 +103,8 @@ TEST(JsonHelperTest, TextThatIsNotJsonIsLoggedAsAnError) {
     engine::LogCapture log;
     EXPECT_EQ(JsonHelper::DeserializeOrInstantiate<Record>("{\"name\":").name, "fresh");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not read JSON text"), 1);
+    EXPECT_EQ(JsonHelper::DeserializeOrInstantiate<Record>(R"({"name": "x", "n": 1e400})").name, "fresh");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not read JSON text"), 2);
 }
 
 TEST(JsonHelperTest, PrettyPrintingIsOffByDefault) {

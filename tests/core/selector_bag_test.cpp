@@ -317,3 +317,14 @@ TEST(Pair, ValueEquality) {
     EXPECT_EQ(n1, n2);
     EXPECT_EQ(nlohmann::json(a).dump(), R"({"first":1,"second":2})");
 }
+
+TEST(ShuffleBag, AHugeQuantityIsCutOffInsteadOfAllocatingWithoutEnd) {
+    engine::LogCapture log;
+    ShuffleBagCollection<int> bag;
+    bag.Add(1, 2000000000);
+    EXPECT_EQ(bag.Count(), ShuffleBagCollection<int>::MAX_ENTRIES);
+    bag.AddAsRemoved(2, 5);
+    EXPECT_EQ(bag.Count(), ShuffleBagCollection<int>::MAX_ENTRIES);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "A bag holds at most"), 2);
+    EXPECT_EQ(bag.Next(), 1);
+}

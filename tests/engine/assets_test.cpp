@@ -55,6 +55,15 @@ TEST_F(AssetsTest, MalformedAssetsNameTheFileAndField) {
         {R"({"type": "Tuning", "speed": 1, "names": [1]})", "field 'names'"},
         {R"({"type": "Nothing"})", "unknown data asset type 'Nothing'"},
         {R"({"type": "Tuning", "speed": )", "not valid JSON"},
+        // Numbers beyond double range are the parser's error, not an escaping exception.
+        {R"({"type": "Tuning", "speed": 1e400})", "not valid JSON"},
+        {R"({"type": "Tuning", "speed": 1, "other": [-1e400]})", "not valid JSON"},
+        // A float read as an integer outside its range names the value read.
+        {R"({"type": "Tuning", "speed": 1, "lives": 1e10})", "field 'lives': 10000000000.0 is out of range"},
+        {R"({"type": "Tuning", "speed": 1, "lives": -3e9})", "field 'lives': -3000000000.0 is out of range"},
+        {R"({"type": "Tuning", "speed": 1, "lives": 4294967296})",
+         "field 'lives': 4294967296 is out of range"},
+        {R"({"type": "Tuning", "speed": 1e39})", "field 'speed': 1e+39 is out of range"},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -75,6 +84,29 @@ TEST_F(AssetsTest, AMissingResourceReturnsNoneAndLogsOnce) {
     // A file that appears later is found: misses are not remembered.
     data().Write("nowhere/thing.json", R"({"type": "Tuning", "speed": 1})");
     EXPECT_NE(Resources::Load<Tuning>("nowhere/thing"), nullptr);
+}
+
+TEST_F(AssetsTest, AFileThatCannotBeReadIsNotCalledMissing) {
+    // A folder and a link loop stand for any file that is there but cannot be opened (as root,
+    // permissions do not stop a read).
+    std::filesystem::create_directories(data().path() / "odd" / "folder.json");
+    std::filesystem::create_symlink("loop.json", data().path() / "odd" / "loop.json");
+    LogCapture capture;
+    EXPECT_EQ(Resources::Load<Tuning>("odd/folder"), nullptr);
+    EXPECT_EQ(Resources::Load<Tuning>("odd/loop"), nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "not found"), 0);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Resource odd/folder cannot be read"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Is a directory"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error, "Too many levels of symbolic links"), 1);
+}
+
+TEST(ExactInt, OnlyWholeNumbersInIntRange) {
+    using nlohmann::json;
+    EXPECT_EQ(ExactInt(json(3)), 3);
+    EXPECT_EQ(ExactInt(json(2.0)), 2);
+    EXPECT_EQ(ExactInt(json(-2147483648LL)), -2147483647 - 1);
+    for (const json& bad : {json(2.5), json(4294967296LL), json(1e300), json(-3e9), json("1"), json(true)})
+        EXPECT_EQ(ExactInt(bad), std::nullopt) << bad.dump();
 }
 
 TEST_F(AssetsTest, AuthoredPrefabInstantiatesWithComponents) {

@@ -165,6 +165,22 @@ TEST_F(LifecycleTest, HandlesAndEventsNeverReachADestroyedObject) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+TEST_F(LifecycleTest, AnEventThatNeverFiresDoesNotKeepTheHandlersOfDestroyedOwners) {
+    Event<> rarelyRaised;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& go = GameObject::Create("Short-lived");
+        rarelyRaised.Subscribe(go.id(), [] {});
+        DestroyImmediate(&go);
+    }
+    GameObject& alive = GameObject::Create("Stays");
+    int heard = 0;
+    rarelyRaised.Subscribe(alive.id(), [&] { ++heard; });
+    EXPECT_LE(rarelyRaised.SlotCount(), 32u);
+    EXPECT_EQ(rarelyRaised.SubscriberCount(), 1);
+    rarelyRaised.Invoke();
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(LifecycleTest, FindObjectOfTypeAndComponentsInChildren) {
     GameObject& root = GameObject::Create("Root");
     GameObject& a = GameObject::Create("A", &root.transform());

@@ -240,6 +240,10 @@ TEST_F(SettingsTest, MalformedContentIsUnreadable) {
         R"({"k": {"long": 18446744073709551615}})",  // beyond int64
         R"({"k": {"floatBits": -1}})",               //
         "\xff\xfe{}",                                // not text
+        R"({"k": {"float": 1e400}})",                // beyond double range: the parser's own error
+        R"({"k": {"int": 1}, "x": -1e400})",         //
+        R"({"k": {"int": 18446744073709551615}})",   // unsigned: not -1
+        R"({"k": {"int": 1}, "x": [1e999999]})",     //
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -296,6 +300,20 @@ TEST_F(SettingsTest, BrokenBackupToo) {
     Settings again;
     EXPECT_TRUE(again.Load(file));
     EXPECT_EQ(again.GetInt("runs"), 1);
+}
+
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsNamedAsOne) {
+    fs::create_directories(file / "inside");
+    Write(Sibling(".bak"), R"({"runs": {"int": 4}})");
+    LogCapture log;
+    Settings s;
+    EXPECT_FALSE(s.Load(file));
+    EXPECT_EQ(s.GetInt("runs"), 4);  // the backup is used
+    EXPECT_EQ(log.Count(LogLevel::Error, "a folder, not a file"), 1);
+    EXPECT_FALSE(log.Contains("parse error"));
+    s.SetInt("runs", 5);
+    ASSERT_TRUE(s.Save());
+    EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST_F(SettingsTest, MissingFileWithABackupUsesTheBackup) {

@@ -98,6 +98,10 @@ TEST_F(PlayerDataStoreTest, UnreadableTextsGiveANewPlayerAndSayWhy) {
         {R"({"savedVersion":10,"tiles":"garbled"})", ".tiles"},
         {R"({"savedVersion":10,"timeStampKeyStore":{"a":"yesterday"}})", ".timeStampKeyStore.a"},
         {R"([1,2,3])", "expected an object"},
+        {R"({"savedVersion":10,"totalTrains":1e400})", "not JSON"},
+        {R"({"savedVersion":10,"floatDataStore":{"f":1e39}})",
+         ".floatDataStore.f: expected a number in float range, found a number 1e+39"},
+        {R"({"savedVersion":10,"platform":99999999999})", ".platform"},
     };
     int events = 0;
     auto sub = PlayerDataStore::OnNewPlayerCreated.Subscribe([&](PlayerDataStore&) { ++events; });
@@ -134,6 +138,25 @@ TEST_F(PlayerDataStoreTest, MissingMembersKeepTheirDefaultsAndAreRepaired) {
     EXPECT_EQ(save.playerSeeds.dataStore.size(), 2u);  // fresh seeds for both keys
     EXPECT_EQ(save.objSaveData.nextUpdateTime, save_test::FIXED_NOW);
     EXPECT_EQ(save.dailyProgress.dayStartTimeUTC, save_test::FIXED_NOW);
+}
+
+TEST_F(PlayerDataStoreTest, NegativeCountsAreRepairedToZeroWithALogLine) {
+    const PlayerDataStore save = PlayerDataStore::Load(
+        R"({"savedVersion":10,"totalTrains":-5,"levelProgress":{"Mons":{"trns":-1,"tfd":-2,"rnds":-3,"cns":-4,)"
+        R"("picklvl":-1},"Namur":{"trns":6,"rnds":2}}})");
+    EXPECT_EQ(save.totalTrains, 0);
+    const LevelProgress& mons = save.levelProgress.at("Mons");
+    EXPECT_EQ(mons.totalTrains, 0);
+    EXPECT_EQ(mons.totalFreightDelivered, 0);
+    EXPECT_EQ(mons.roundsPlayed, 0);
+    EXPECT_EQ(mons.totalCoinsEarned, 0);
+    EXPECT_EQ(mons.selectedCityLevel, -1);  // "no level chosen", not a count
+    EXPECT_EQ(save.levelProgress.at("Namur").roundsPlayed, 2);
+    EXPECT_EQ(save.CountTotalRoundsPlayed(), 2);
+    for (const char* field :
+         {"totalTrains was -5", "levelProgress.Mons.trns was -1", "levelProgress.Mons.tfd was -2",
+          "levelProgress.Mons.rnds was -3", "levelProgress.Mons.cns was -4"})
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, field), 1) << field;
 }
 
 TEST_F(PlayerDataStoreTest, NullsReadAsEmptyValues) {

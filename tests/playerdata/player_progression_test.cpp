@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/object/game_object.h"
@@ -143,6 +144,67 @@ TEST_F(PlayerProgressionTest, ABrokenSaveFallsBackToThePreviousGoodSettingsFile)
     EXPECT_EQ(p.activePlayerData()->totalTrains, 4242);
     EXPECT_EQ(KeptUnreadableSaves().size(), 1u);
     EXPECT_TRUE(log.Contains("Restored the save from the previous settings file"));
+}
+
+TEST_F(PlayerProgressionTest, AMissingOrEmptySaveEntryFallsBackToTheBackupLikeAnUnreadableOne) {
+    PlayerDataStore good = save_test::MakePopulatedSave();
+    good.totalTrains = 4242;
+    const std::string goodText = good.ToJSON();
+    // The settings file after a good one: the save entry gone, empty, or only white space.
+    const std::function<void()> breaks[] = {
+        [] { engine::Settings::Main().DeleteKey(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA); },
+        [] { engine::Settings::Main().SetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, ""); },
+        [] { engine::Settings::Main().SetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, " \n"); },
+    };
+    for (const auto& breakIt : breaks) {
+        engine::Settings::Main().DeleteAll();
+        StoreSave(goodText);
+        breakIt();
+        ASSERT_TRUE(engine::Settings::Main().Save());  // the good file is now settings.json.bak
+        log.Clear();
+        PlayerProgression& p = Start();
+        EXPECT_EQ(p.activePlayerData()->totalTrains, 4242);
+        EXPECT_TRUE(log.Contains("Restored the save from the previous settings file"));
+        p.SaveImmediately();
+        EXPECT_EQ(p.activePlayerData()->totalTrains, 4242);
+        engine::DestroyImmediate(&owner->gameObject());
+        owner = nullptr;
+    }
+}
+
+TEST_F(PlayerProgressionTest, ANewPlayersFirstSaveNeverReplacesABackupThatHoldsASave) {
+    // The backup's save cannot be read by this build either, so a new player starts; its text is kept
+    // before the first save makes the settings file without a save the backup.
+    const std::string olderText = R"({"savedVersion":9,"totalTrains":77})";
+    StoreSave(olderText);
+    engine::Settings::Main().DeleteKey(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA);
+    ASSERT_TRUE(engine::Settings::Main().Save());
+    PlayerProgression& p = Start();
+    EXPECT_EQ(p.activePlayerData()->totalTrains, 0);
+    p.SaveImmediately();
+    p.SaveImmediately();
+    const std::vector<fs::path> kept = KeptUnreadableSaves();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), olderText);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, kept[0].string()), 1);
+}
+
+TEST_F(PlayerProgressionTest, QuittingWritesTheSaveEvenWhileARoundBlocksSavingOnUpdate) {
+    PlayerProgression& p = Start();
+    round.playing = true;
+    p.activePlayerData()->totalTrains = 31;  // what the round before recorded
+    p.DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    eng().Frame(0.0);
+    EXPECT_EQ(writes, 0);  // blocked during the round
+    eng().Quit();          // the window closed, Escape at the top, the end of a headless run
+    EXPECT_EQ(writes, 1);
+    std::string error;
+    const auto values =
+        engine::settings_file::Decode(*engine::settings_file::ReadAll(env->SettingsFile(), error), error);
+    ASSERT_TRUE(values) << error;
+    const std::string stored =
+        std::get<std::string>(values->at(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA));
+    EXPECT_EQ(PlayerDataStore::Load(stored).totalTrains, 31);
 }
 
 TEST_F(PlayerProgressionTest, WithoutASettingsFileTheUnreadableTextIsKeptUnderAStoredKey) {

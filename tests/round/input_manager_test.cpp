@@ -222,6 +222,16 @@ TEST_F(InputManagerTest, StartPutsForwardersOnTheLevelsGroundColliders) {
     EXPECT_EQ(wall.GetComponent<sy::InputManagerForwarder>(), nullptr);
 }
 
+TEST_F(InputManagerTest, AForwarderFollowsAReplacedManager) {
+    auto* forwarder = scene.ground->GetComponent<sy::InputManagerForwarder>();
+    ASSERT_NE(forwarder, nullptr);
+    EXPECT_EQ(forwarder->inputManager(), scene.manager);
+    engine::DestroyImmediate(&scene.manager->gameObject());
+    auto& replacement = engine::GameObject::Create("InputManager 2").AddComponent<sy::InputManager>();
+    scene.manager = &replacement;
+    EXPECT_EQ(forwarder->inputManager(), &replacement);
+}
+
 TEST(InputManagerPressure, IsAboveNormalOnlyWithPressureAboveOne) {
     using sy::InputManager;
     EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(false, 3.0f, 5.0f), 0.0f);

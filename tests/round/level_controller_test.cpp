@@ -2,12 +2,15 @@
 // in the moving states, and a whole round played headless from a small level file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/loading_bar_display.h"
+#include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
@@ -21,6 +24,9 @@
 #include "round/states/trains_moving_state.h"
 #include "round_test_support.h"
 #include "track/track.h"
+#include "trains/data/component_layout_data.h"
+#include "trains/destination_carriage_prefab_sets.h"
+#include "trains/train_definition.h"
 #include "trains/trains_moving_events.h"
 
 namespace {
@@ -105,6 +111,36 @@ TEST_F(LevelControllerTest, WithoutAStaticConfigurationPlaysItsOwnAndGivesItTheD
     ASSERT_TRUE(sy::LevelController::HasStaticLaunchConfiguration());
     EXPECT_EQ(sy::LevelController::StaticLaunchConfiguration().CityLocation()->name(), "Testville");
     EXPECT_TRUE(lc.IsInitialised());
+}
+
+TEST_F(LevelControllerTest, TheLoadingSceneEnsuresTheLevelsCarriagesBeforeTheRoundIsBuilt) {
+    EXPECT_TRUE(sy::LoadingBarDisplay::HasLevelResourceLoader());
+    engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
+    auto level = engine::Resources::Load<sy::LevelData>("round/levels/mons_1");
+    ASSERT_NE(level, nullptr);
+    sy::LevelLaunchConfig config;
+    config.SetLocation(std::make_shared<TestCity>(level));
+    sy::LevelController::SetStaticLaunchConfiguration(config);
+    auto train = engine::Resources::Load<sy::TrainDefinition>(level->defaultTrains.at(0).trainType);
+    ASSERT_NE(train, nullptr);
+    auto layout = train->GetTrainComponent<sy::ComponentLayoutData>();
+    ASSERT_NE(layout, nullptr);
+    std::vector<sy::DestinationCarriagePrefabSets*> sets;
+    for (const auto& rule : layout->carriageRules) {
+        if (auto* set = dynamic_cast<sy::DestinationCarriagePrefabSets*>(rule.carriageSet)) {
+            set->activeCarriages.clear();
+            sets.push_back(set);
+        }
+    }
+    ASSERT_FALSE(sets.empty());
+
+    sy::LevelController::EnsureLevelResourcesAreLoaded();
+    int loaded = 0;
+    for (const auto* set : sets) {
+        for (const auto& pair : set->activeCarriages)
+            loaded += pair.carriage.Get() != nullptr;
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 TEST_F(LevelControllerTest, MissingCityBuildsNothing) {

@@ -233,10 +233,16 @@ TEST_F(ConnectionGraphTest, BrokenGraphDataNamesTheField) {
     EXPECT_THROW(
         sy::ConnectionGraphData::Parse(R"({"graphs": [{"track": 0, "nodes": [{"index": 0}]}]})", "g.json"),
         engine::AssetError);
+    EXPECT_THROW(sy::ConnectionGraphData::Parse(R"({"nodeSpacing": 1e400, "graphs": []})", "g.json"),
+                 engine::AssetError);
+    EXPECT_THROW(sy::ConnectionGraphData::Parse(R"({"graphs": [{"track": 3e10, "nodes": []}]})", "g.json"),
+                 engine::AssetError);
     const auto bad = sy::ConnectionGraphData::Parse(R"({"graphs": [{"track": 7, "nodes": []}]})", "g.json");
     engine::LogCapture log;
     EXPECT_EQ(bad.Apply(w), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "names a track the level does not have"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "The connection graph g.json names a track the level does not have"),
+              1);
 }
 
 // Lists and sequences on their own.

@@ -128,6 +128,37 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
                "potentialExits": [{"destination": "1", "weight": -2}]},
                "rightGate": {"standardDistanceOnTrack": 0.9, "extendedDistanceOnTrack": 0.9}})"),
          "tracks[0].leftGate.potentialExits[0].weight"},
+        // Worlds that crashed the spline code, allocated without end or made rounds that never end.
+        {level(R"({"nodes": [[0,0,0],[1e30,0,0]], )" + gates + "}"), "tracks[0].nodes[1]"},
+        {level(R"({"nodes": [[0,0,0],[100,0,-3e38]], )" + gates + "}"), "tracks[0].nodes[1]"},
+        {level("{" + nodes + "," + gates + R"(, "position": [0, 1e20, 0]})"), "tracks[0].position"},
+        {level(R"({"nodes": [[5,5,5],[5,5,5],[5,5,5]], )" + gates + "}"), "tracks[0].nodes"},
+        {level(R"({"nodes": [[0,0,0],[0.2,0,0]], )" + gates + "}"), "tracks[0].nodes"},
+        {level("{" + nodes + "," + gates + R"(, "blockages": [{"radius": 1e30}]})"),
+         "tracks[0].blockages[0].radius"},
+        {level("{" + nodes + "," + gates + R"(, "extraTrackLengthAtExit": 1e30})"),
+         "tracks[0].extraTrackLengthAtExit"},
+        {level("{" + nodes + "," + gates + R"(, "extraTrackLengthAtExit": -5})"),
+         "tracks[0].extraTrackLengthAtExit"},
+        {level("{" + nodes + "," + gates + R"(, "meshSize": 1e30})"), "tracks[0].meshSize"},
+        {level("{" + nodes + "," + gates + R"(, "trackSections": [{"type": 1, "speedModifier": 0}]})"),
+         "tracks[0].trackSections[0].speedModifier"},
+        {level("{" + nodes + "," + gates +
+               R"(, "trackSections": [{"type": 2, "speedModifier": 1, "reverseSpeedModifier": -1}]})"),
+         "tracks[0].trackSections[0].reverseSpeedModifier"},
+        {level("{" + nodes +
+               R"(, "leftGate": {"standardDistanceOnTrack": 0.1, "extendedDistanceOnTrack": 0.1,
+               "potentialExits": [{"destination": "1", "weight": 2000000000}]},
+               "rightGate": {"standardDistanceOnTrack": 0.9, "extendedDistanceOnTrack": 0.9}})"),
+         "tracks[0].leftGate.potentialExits[0].weight"},
+        {R"({"tracks": [], "obstructions": [{"position": [1e25, 0, 0], "radius": 3}]})",
+         "obstructions[0].position"},
+        {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 1e25}]})",
+         "obstructions[0].radius"},
+        {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 5, "scale": 0}]})",
+         "obstructions[0].scale"},
+        {R"({"tracks": [], "obstructions": [{"position": [0, 0, 0], "radius": 5, "scale": 1e30}]})",
+         "obstructions[0].scale"},
     };
     for (const Case& c : cases) {
         try {
@@ -141,11 +172,13 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
 }
 
 TEST(LevelFile, TextThatIsNotJsonNamesTheFile) {
-    try {
-        LevelWorldData::Parse("{tracks: ", "level_worlds/broken.json");
-        ADD_FAILURE();
-    } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.file(), "level_worlds/broken.json");
+    for (const char* text : {"{tracks: ", R"({"tracks": [], "obstructions": [{"radius": 1e400}]})"}) {
+        try {
+            LevelWorldData::Parse(text, "level_worlds/broken.json");
+            ADD_FAILURE() << text;
+        } catch (const engine::AssetError& e) {
+            EXPECT_EQ(e.file(), "level_worlds/broken.json");
+        }
     }
 }
 

@@ -175,8 +175,32 @@ std::vector<sy::Obstruction> Obstacles(std::initializer_list<sy::Obstruction> li
     return list;
 }
 
+TEST(Obstruction, TheRadiusGrowsWithTheScaleAndALineWidthWidensIt) {
+    sy::Obstruction o;
+    o.radius = 10.0f;
+    o.scale = 2.0f;
+    EXPECT_FLOAT_EQ(o.Radius(), 20.0f);
+    struct Case {
+        float passing;  // distance of the segment from the centre
+        float lineWidth;
+        bool blocked;
+    };
+    const Case cases[] = {
+        {19.0f, 0.0f, true}, {20.0f, 0.0f, false}, {20.5f, 1.0f, true}, {21.0f, 1.0f, false}};
+    for (const Case& c : cases) {
+        const engine::Vector3 A{-100.0f, 0.0f, c.passing}, B{100.0f, 0.0f, c.passing};
+        const bool blocked = c.lineWidth > 0.0f ? o.ObstructsLine(A, B, c.lineWidth) : o.ObstructsLine(A, B);
+        EXPECT_EQ(blocked, c.blocked) << c.passing << " away, line width " << c.lineWidth;
+        if (c.lineWidth == 0.0f) {
+            EXPECT_EQ(o.ObstructsLine(engine::Vector2(A.x, A.z), engine::Vector2(B.x, B.z)), c.blocked);
+        }
+    }
+    // The avoidance moves lines out of the scaled circle.
+    EXPECT_TRUE(sy::ObstructionAvoidance::IsLineObstructed({-100, 15}, {100, 15}, Obstacles({o})));
+}
+
 TEST(ObstructionAvoidance, LinesAndCircles) {
-    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f}});
+    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f, 1.0f}});
     EXPECT_TRUE(sy::ObstructionAvoidance::IsLineObstructed({0, 0}, {200, 100}, obstacles));
     EXPECT_FALSE(sy::ObstructionAvoidance::IsLineObstructed({0, 0}, {200, 0}, obstacles));
     // The segment ends before the circle.
@@ -199,7 +223,7 @@ TEST(ObstructionAvoidance, LinesAndCircles) {
 }
 
 TEST(ObstructionAvoidance, AnUnobstructedLineIsKept) {
-    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f}});
+    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f, 1.0f}});
     const sy::Line l =
         sy::ObstructionAvoidance::AvoidObstruction({0, 0}, {200, 0}, Heading::Right, obstacles);
     EXPECT_EQ(l.A, engine::Vector2(0, 0));
@@ -207,7 +231,7 @@ TEST(ObstructionAvoidance, AnUnobstructedLineIsKept) {
 }
 
 TEST(ObstructionAvoidance, AnObstructedLineIsMovedClear) {
-    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f}});
+    const auto obstacles = Obstacles({{{100, 0, 50}, 20.0f, 1.0f}});
     for (Heading h : {Heading::Right, Heading::Left}) {
         const engine::Vector2 A = h == Heading::Right ? engine::Vector2(0, 0) : engine::Vector2(200, 0);
         const engine::Vector2 B = h == Heading::Right ? engine::Vector2(200, 100) : engine::Vector2(0, 100);

@@ -52,6 +52,19 @@ TEST_F(CarriageSetTest, LoadsOnlyTheLevelsDestinationsAndTheWildcard) {
     EXPECT_FLOAT_EQ(wagon.totalLength(), 12.0f);
 }
 
+TEST_F(CarriageSetTest, LoadingAgainReplacesTheTemplatesInsteadOfAddingMore) {
+    auto set = engine::Resources::Load<DestinationCarriagePrefabSets>("trains/carriage_sets/wagons");
+    ASSERT_NE(set, nullptr);
+    set->LoadCarriagesForLevel(0, {Destination("1")});
+    sy::Carriage* first = set->GetCarriage(Destination("1"));
+    ASSERT_NE(first, nullptr);
+    const engine::ObjectId firstId = first->gameObject().id();
+    set->LoadCarriagesForLevel(0, {Destination("1")});
+    eng().Frame(1.0 / 60.0);
+    EXPECT_FALSE(engine::IsAlive(firstId));
+    EXPECT_NE(set->GetCarriage(Destination("1")), nullptr);
+}
+
 TEST_F(CarriageSetTest, AnUnknownSkinFallsBackToTheDefault) {
     DestinationCarriagePrefabSets set;
     set.carriageDestinationData.resize(2);

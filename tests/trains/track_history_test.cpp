@@ -208,13 +208,17 @@ TEST_F(TrackHistoryTest, IteratorsComeBackToThePoolWithTheirStorage) {
     EXPECT_FLOAT_EQ(again->history().normalisedDistanceOnCurrentSection(), 0.1f);
 }
 
-class LoopHistoryTest : public trains_testing::TrainTest {};
+class LoopHistoryTest : public trains_testing::TrainTest {
+  protected:
+    sy::Track& BuildLoop() {
+        sy::LevelWorldData data;
+        data.tracks.push_back(track_testing::LoopTrack("Loop", 100.0f));
+        return *Build(data).Tracks()[0];
+    }
+};
 
 TEST_F(LoopHistoryTest, CrossingTheEndOfALoopAppendsALap) {
-    sy::LevelWorldData data;
-    data.tracks.push_back(track_testing::LoopTrack("Loop", 100.0f));
-    sy::LevelWorld& w = Build(data);
-    sy::Track& loop = *w.Tracks()[0];
+    sy::Track& loop = BuildLoop();
     const float length = loop.FullLength();
     TrackHistory h(&loop, Heading::Right, 0.0f);
     h.MoveForwards(length + 10.0f);
@@ -223,6 +227,24 @@ TEST_F(LoopHistoryTest, CrossingTheEndOfALoopAppendsALap) {
     h.MoveForwards(length);
     EXPECT_EQ(h.GetTrackSections().size(), 3u);
     EXPECT_NEAR(h.normalisedDistanceOnCurrentSection(), 10.0f / length, 1e-4f);
+}
+
+TEST_F(LoopHistoryTest, LapsLongPassedAreDroppedSoTheHistoryStopsGrowing) {
+    sy::Track& loop = BuildLoop();
+    const float length = loop.FullLength();
+    TrackHistory h(&loop, Heading::Right, 0.0f);
+    for (int lap = 0; lap < 50; ++lap)
+        h.MoveForwards(length);
+    h.MoveForwards(length * 0.25f);
+    // The current lap and the laps kept behind it.
+    EXPECT_EQ(h.GetTrackSections().size(), static_cast<std::size_t>(TrackHistory::LAPS_KEPT_BEHIND + 1));
+    EXPECT_EQ(h.currentSectionIndex, TrackHistory::LAPS_KEPT_BEHIND);
+    EXPECT_NEAR(h.normalisedDistanceOnCurrentSection(), 0.25f, 1e-3f);
+    EXPECT_TRUE(h.HasEntered());
+    // A carriage a lap and a half behind still finds track under it.
+    TrackHistory::PooledIterator behind = h.GetIterator();
+    behind->MoveBack(length * 1.5f);
+    EXPECT_NEAR(behind->history().normalisedDistanceOnCurrentSection(), 0.75f, 1e-3f);
 }
 
 }  // namespace

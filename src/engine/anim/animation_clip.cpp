@@ -17,7 +17,7 @@ WrapMode ReadWrapMode(const FieldReader& r, std::string_view key, WrapMode fallb
     if (!r.Has(key)) return fallback;
     const nlohmann::json& v = r.json().at(std::string(key));
     if (v.is_number_integer()) {
-        const int i = v.get<int>();
+        const int i = ExactInt(v).value_or(-1);
         if (i >= 0 && i <= 2) return static_cast<WrapMode>(i);
     } else if (v.is_string()) {
         const std::string s = v.get<std::string>();

@@ -46,6 +46,7 @@ struct AppState {
     std::unique_ptr<RenderDevice> device;
     Event<> quitting;
     bool quitRequested = false;
+    int exitCode = 0;  // set by a part of the game that failed and quit
 };
 AppState& App() {
     static AppState state;
@@ -276,9 +277,15 @@ void Application::Quit() {
     if (Engine* e = Engine::Current()) e->Quit();
 }
 
+void Application::QuitWithExitCode(int code) {
+    if (App().exitCode == 0) App().exitCode = code;
+    Quit();
+}
+
 int Application::Run(int argc, const char* const* argv) {
     AppState& app = App();
     std::string error;
+    app.exitCode = 0;
     if (!ParseCommandLine(argc, argv, app.commandLine, error)) {
         std::fprintf(stderr, "switchyard: %s\n", error.c_str());
         return 2;
@@ -287,6 +294,10 @@ int Application::Run(int argc, const char* const* argv) {
     if (cl.help) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
+    }
+    if (!CheckCommandLinePaths(cl, error)) {
+        std::fprintf(stderr, "switchyard: %s\n", error.c_str());
+        return 2;
     }
     Log::SetLevel(cl.logLevel);
     Random::InitState(static_cast<int>(cl.seed.value_or(1)));
@@ -395,7 +406,7 @@ int Application::Run(int argc, const char* const* argv) {
     }
     Settings::Main().Save();
     app.device.reset();
-    return exitCode;
+    return exitCode ? exitCode : app.exitCode;
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class Application {
     static const std::filesystem::path& persistentDataPath();
     static RenderDevice* renderDevice();
     static void Quit();
+    /// Quits with a failure the process's exit code reports (the first code given is kept).
+    static void QuitWithExitCode(int code);
     static bool isFocused();
     /// Raised when the program is about to quit (before behaviours hear OnApplicationQuit).
     static Event<>& quitting();

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/app/application.h"
 
@@ -15,7 +17,9 @@ bool ParseNumber(const std::string& text, T& out) {
     if constexpr (std::is_floating_point_v<T>) {
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0') return false;
+        // "nan", "inf" and numbers beyond double range (1e400 reads as infinity) are no frame time:
+        // a run waiting for NaN or infinite seconds never ends.
+        if (text.empty() || *end != '\0' || !std::isfinite(v)) return false;
         out = static_cast<T>(v);
         return true;
     } else {
@@ -106,6 +110,16 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             error = fmt::format("unknown argument '{0}' (see --help)", a);
             return false;
         }
+    }
+    return true;
+}
+
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error) {
+    std::error_code ec;
+    if (!cl.dataDir.empty() && !std::filesystem::is_directory(cl.dataDir, ec)) {
+        error = fmt::format("--data: {0} is not a folder{1}", cl.dataDir,
+                            std::filesystem::exists(cl.dataDir, ec) ? "" : " (it does not exist)");
+        return false;
     }
     return true;
 }

@@ -33,6 +33,8 @@ struct CommandLine {
 
 /// Parses argv; false with a message in `error` for an unknown flag or a bad value.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+/// Checks what the flags name on disk: a --data folder must exist. False with a message in `error`.
+bool CheckCommandLinePaths(const CommandLine& cl, std::string& error);
 /// The text `--help` prints (flags and registered sub-commands).
 std::string HelpText();
 

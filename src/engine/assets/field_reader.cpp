@@ -7,9 +7,17 @@ namespace engine {
 nlohmann::json ParseJsonText(const std::string& text, const std::string& file) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Any error of the parser (a syntax error, a number outside double range such as 1e400, bad
+        // UTF-8) makes the text malformed.
         throw AssetError(file, {}, std::string("not valid JSON: ") + e.what());
     }
+}
+
+std::optional<int> ExactInt(const nlohmann::json& v) {
+    if (!v.is_number() || !NumberFits<int>(v)) return std::nullopt;
+    if (v.is_number_float() && std::trunc(v.get<double>()) != v.get<double>()) return std::nullopt;
+    return v.get<int>();
 }
 
 AssetError::AssetError(std::string file, std::string field, const std::string& what)

@@ -2,6 +2,10 @@
 // FieldReader: reads an authored JSON object with errors that name the file and the field.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +27,35 @@ class AssetError : public std::runtime_error {
 
 /// Parses authored JSON text; malformed text is an AssetError naming the file.
 nlohmann::json ParseJsonText(const std::string& text, const std::string& file);
+
+/// A JSON number that is a whole number within int range (2.0 counts, 2.5 and 4294967296 do not).
+std::optional<int> ExactInt(const nlohmann::json& v);
+
+/// Whether the JSON number `v` fits T: a float read as an integer must lie in the integer's range (its
+/// conversion is undefined otherwise) and a double read as a float in the float's range.
+template <typename T>
+bool NumberFits(const nlohmann::json& v) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        using Limits = std::numeric_limits<T>;
+        if (v.is_number_unsigned())
+            return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+        if (v.is_number_integer()) {
+            const auto i = v.get<std::int64_t>();
+            if constexpr (std::is_signed_v<T>) return i >= Limits::min() && i <= Limits::max();
+            return i >= 0 && static_cast<std::uint64_t>(i) <= static_cast<std::uint64_t>(Limits::max());
+        }
+        if (v.is_number_float()) {
+            const double t = std::trunc(v.get<double>());
+            // 2^(bits) and -2^(bits-1) are exact doubles, unlike the largest values of 64-bit types.
+            const double top = std::ldexp(1.0, Limits::digits);
+            const double bottom = std::is_signed_v<T> ? -top : 0.0;
+            return std::isfinite(t) && t >= bottom && t < top;
+        }
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (v.is_number_float()) return std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+    }
+    return true;
+}
 
 class FieldReader {
   public:
@@ -65,6 +98,9 @@ class FieldReader {
     const nlohmann::json& At(std::string_view key) const;
     template <typename T>
     T Convert(const nlohmann::json& v, std::string_view key) const {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (v.is_number() && !NumberFits<T>(v)) Fail(key, v.dump() + " is out of range");
+        }
         try {
             return v.get<T>();
         } catch (const nlohmann::json::exception& e) {

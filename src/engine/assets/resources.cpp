@@ -1,5 +1,7 @@
 #include "engine/assets/resources.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -26,6 +28,12 @@ ResourceState& State() {
 }
 
 bool ReadFile(const std::filesystem::path& p, std::string& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(p, ec)) {
+        errno = EISDIR;
+        return false;
+    }
+    errno = 0;
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
@@ -74,7 +82,15 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
     if (file.extension() != ".json") file += ".json";
     std::string text;
     if (!ReadFile(file, text)) {
-        ReportOnce(path, fmt::format("Resource not found: {0} ({1})", path, file.string()));
+        // A file that is there but cannot be read (permissions, a folder) is not reported as missing.
+        const int why = errno;
+        std::error_code ec;
+        if (why == ENOENT || !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+            ReportOnce(path, fmt::format("Resource not found: {0} ({1})", path, file.string()));
+        } else {
+            ReportOnce(path, fmt::format("Resource {0} cannot be read ({1}): {2}", path, file.string(),
+                                         std::strerror(why ? why : EIO)));
+        }
         return nullptr;
     }
     try {

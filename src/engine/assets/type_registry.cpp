@@ -70,6 +70,13 @@ const DataAssetTypes::Entry* DataAssetTypes::Find(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> DataAssetTypes::Names() {
+    std::vector<std::string> names;
+    for (const auto& e : AssetEntries())
+        names.push_back(e.name);
+    return names;
+}
+
 const DataAssetTypes::Entry* DataAssetTypes::Find(std::type_index type) {
     for (const auto& e : AssetEntries()) {
         if (e.type == type) return &e;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "engine/assets/field_reader.h"
 
@@ -78,6 +79,8 @@ class DataAssetTypes {
     }
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
+    /// The registered type names, in registration order.
+    static std::vector<std::string> Names();
 
   private:
     static void Add(Entry e);

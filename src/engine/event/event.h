@@ -6,6 +6,8 @@
 // the owner is destroyed the handler is dropped and never called. Handlers may subscribe, unsubscribe or
 // raise the event again while it is being raised; handlers added during a raise are first called on the
 // next one.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,6 +98,8 @@ class Event {
 
     bool HasSubscribers() const { return core_->LiveCount() > 0; }
     int SubscriberCount() const { return core_->LiveCount(); }
+    /// Handlers held, including those of destroyed owners not dropped yet.
+    std::size_t SlotCount() const { return core_->slots.size(); }
     /// Drops every handler; their subscriptions become inactive.
     void Clear() { core_ = std::make_shared<Core>(); }
 
@@ -108,17 +112,38 @@ class Event {
     };
 
     struct Core : detail::EventCoreBase, std::enable_shared_from_this<Core> {
+        static constexpr std::size_t FIRST_SWEEP = 16;
+
         std::vector<Slot> slots;
         int depth = 0;
         bool dirty = false;
         std::uint64_t nextId = 1;
+        std::size_t sweepAt = FIRST_SWEEP;
 
         Subscription Add(Handler h, ObjectId owner) {
+            SweepDeadOwners();
             const std::uint64_t id = nextId++;
             slots.push_back(Slot{id, std::move(h), owner});
             return Subscription(this->weak_from_this(), id);
         }
-        void AddOwned(Handler h, ObjectId owner) { slots.push_back(Slot{nextId++, std::move(h), owner}); }
+        void AddOwned(Handler h, ObjectId owner) {
+            SweepDeadOwners();
+            slots.push_back(Slot{nextId++, std::move(h), owner});
+        }
+        // Handlers of destroyed owners are otherwise dropped only when the event fires; an event that
+        // rarely fires (quitting) would grow with every owner that ever subscribed. Sweeping whenever the
+        // list has doubled keeps adding amortised constant time.
+        void SweepDeadOwners() {
+            if (slots.size() < sweepAt || depth > 0) return;
+            for (Slot& s : slots) {
+                if (!s.removed && s.owner.IsSet() && !IsAlive(s.owner)) {
+                    s.removed = true;
+                    dirty = true;
+                }
+            }
+            Compact();
+            sweepAt = std::max(FIRST_SWEEP, slots.size() * 2);
+        }
         void Remove(std::uint64_t id) override {
             for (Slot& s : slots) {
                 if (s.id == id && !s.removed) {

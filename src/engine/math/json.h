@@ -27,7 +27,13 @@ float ReadFloat(const J& j, const char* typeName) {
         ThrowType(
             j, std::string("type must be number for a member of ") + typeName + ", but is " + j.type_name());
     }
-    return j.template get<float>();
+    // A double beyond the float range has no float value (converting it is undefined).
+    const double d = j.template get<double>();
+    if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        throw nlohmann::json::out_of_range::create(
+            406, std::string("member of ") + typeName + " out of float range: " + j.dump(), &j);
+    }
+    return static_cast<float>(d);
 }
 
 /// A whole number within [lo, hi]; 2.0 counts as whole, 2.5 does not.

@@ -52,7 +52,8 @@ std::optional<SettingValue> DecodeValue(const json& j, std::string& error) {
     const std::string& tag = j.begin().key();
     const json& v = j.begin().value();
     if (tag == TAG_INT) {
-        if (v.is_number_integer()) {
+        // A large unsigned number would read as a wrapped int64 (2^64 - 1 as -1).
+        if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX)) {
             const auto i = v.get<std::int64_t>();
             if (i >= std::numeric_limits<std::int32_t>::min() &&
                 i <= std::numeric_limits<std::int32_t>::max()) {
@@ -158,7 +159,7 @@ std::optional<Values> Decode(const std::string& text, std::string& error) {
     json j;
     try {
         j = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax errors and numbers out of range (1e400) alike
         error = e.what();
         return std::nullopt;
     }
@@ -209,6 +210,12 @@ bool WriteAtomically(const fs::path& file, const std::string& text, bool backupC
 }
 
 std::optional<std::string> ReadAll(const fs::path& file, std::string& error) {
+    // A folder opens like a file and reads as nothing, which would pass for an empty, broken text.
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        error = "it is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open: " + ErrnoText();

@@ -39,11 +39,11 @@ E ReadEnum(const engine::FieldReader& r, std::string_view key,
     if (!r.Has(key) || r.json()[std::string(key)].is_null()) return fallback;
     const nlohmann::json& v = r.json()[std::string(key)];
     if (v.is_number_integer()) {
-        const int n = v.get<int>();
+        const std::optional<int> n = engine::ExactInt(v);
         for (const auto& [e, name] : names) {
-            if (static_cast<int>(e) == n) return e;
+            if (n && static_cast<int>(e) == *n) return e;
         }
-        r.Fail(key, "no member numbered " + std::to_string(n));
+        r.Fail(key, "no member numbered " + v.dump());
     }
     if (!v.is_string()) r.Fail(key, "expected a member name or number");
     const std::string text = v.get<std::string>();

@@ -5,7 +5,9 @@
 namespace sy {
 
 InputManager* InputManagerForwarder::inputManager() {
-    if (!inputManager_.IsSet()) inputManager_ = InputManager::instance();
+    // Looked up again once the kept one is gone: a replaced manager (a new round's) gets the events
+    // instead of their being dropped.
+    if (!inputManager_.Get()) inputManager_ = InputManager::instance();
     return inputManager_.Get();
 }
 

@@ -18,7 +18,7 @@ class InputManagerForwarder : public engine::Behaviour, public InputPointerRecei
     void OnEndDrag(const InputPointerEvent& e) override;
     void OnPointerCancel(const InputPointerEvent& e) override;
 
-    /// The singleton input manager, looked up on first use and kept.
+    /// The singleton input manager, looked up on first use and kept while it lives.
     InputManager* inputManager();
 
   private:

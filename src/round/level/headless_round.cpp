@@ -176,6 +176,8 @@ namespace {
         if (level.empty()) return;
         // A level file outside the data folder (a test fixture, an author's work in progress) is read from
         // disk and made loadable under its own path.
+        // A level that is missing or broken has nothing to play: the run fails rather than reporting an
+        // empty round.
         if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
             std::ifstream in(level, std::ios::binary);
             std::stringstream text;
@@ -184,7 +186,18 @@ namespace {
                 engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
             } catch (const std::exception& e) {
                 engine::Log::Error("{0}", e.what());
+                engine::Application::QuitWithExitCode(1);
+                return;
             }
+        } else if (!engine::Resources::Exists(WorldPath(level))) {
+            engine::Log::Error("Level {0} not found (neither a file nor a level of the data folder {1})",
+                               level, engine::Resources::Root().string());
+            engine::Application::QuitWithExitCode(1);
+            return;
+        }
+        if (!engine::Resources::LoadAsset(WorldPath(level))) {  // its error is logged already
+            engine::Application::QuitWithExitCode(1);
+            return;
         }
         // The round plays in the Game scene, as the boot does for a chosen level: the boot scene's loader
         // must not take it away to the world map.

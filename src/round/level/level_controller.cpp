@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -94,6 +95,28 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
     initialised_ = true;
 }
+
+void LevelController::EnsureLevelResourcesAreLoaded() {
+    if (!launchWithConfigOnLoad) return;
+    const std::shared_ptr<const LevelData>& level = launchWithConfigOnLoad->GetLevelData();
+    if (!level) return;
+    const std::shared_ptr<LevelWorldData> world = level->GetWorldPrefab();
+    if (!world) return;  // its loader has logged why
+    std::vector<Destination> destinations;
+    for (const TrackData& track : world->tracks) {
+        for (const TrackGate* gate : {&track.rightGate, &track.leftGate}) {
+            if (std::find(destinations.begin(), destinations.end(), gate->destination) == destinations.end())
+                destinations.push_back(gate->destination.Clone());
+        }
+    }
+    LoadCarriagesForLevel(*level, destinations);
+}
+
+namespace {
+// The loading scene lies below the round: it is handed the round's loader when the game starts.
+[[maybe_unused]] const bool kLevelResourceLoaderWired =
+    (LoadingBarDisplay::SetLevelResourceLoader(&LevelController::EnsureLevelResourcesAreLoaded), true);
+}  // namespace
 
 // A level's resources: the carriages of every train it may spawn, for the destinations its world has.
 void LevelController::LoadCarriagesForLevel(const LevelData& level,

@@ -48,6 +48,10 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     static LevelLaunchConfig& StaticLaunchConfiguration();
     static void SetStaticLaunchConfiguration(std::optional<LevelLaunchConfig> config);
     static bool HasStaticLaunchConfiguration() { return launchWithConfigOnLoad.has_value(); }
+    /// Loads what the static configuration's level needs before its round is built: the carriages of
+    /// each of its trains for the destinations of its world (the loading scene calls it while the Game
+    /// scene loads). Nothing without a static configuration or its level.
+    static void EnsureLevelResourcesAreLoaded();
 
     /// The scene's own configuration, played when no static one is set. Set it before the controller's
     /// object is activated.
@@ -102,7 +106,7 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     void OnDestroy() override;
 
   private:
-    void LoadCarriagesForLevel(const LevelData& level, const std::vector<Destination>& destinations);
+    static void LoadCarriagesForLevel(const LevelData& level, const std::vector<Destination>& destinations);
 
     class Pace : public IGamePace {
       public:

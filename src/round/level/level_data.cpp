@@ -102,12 +102,28 @@ void LevelData::Read(const engine::FieldReader& r) {
         spawning.trainType = t.Get<std::string>("trainType");
         if (spawning.trainType.empty()) t.Fail("trainType", "is empty");
         t.Read("spawnFrequency", spawning.spawnFrequency);
-        if (spawning.spawnFrequency < 0)
-            t.Fail("spawnFrequency", "must be 0 or more, got " + std::to_string(spawning.spawnFrequency));
+        // Each unit is a copy of the definition in the spawner's bag: a huge frequency allocated until
+        // the game aborted.
+        if (spawning.spawnFrequency < 0 || spawning.spawnFrequency > MAX_SPAWN_FREQUENCY) {
+            t.Fail("spawnFrequency", "must be 0 to " + std::to_string(MAX_SPAWN_FREQUENCY) + ", got " +
+                                         std::to_string(spawning.spawnFrequency));
+        }
         defaultTrains.push_back(std::move(spawning));
     }
     r.Read("dayLengthOverride", dayLengthOverride);
+    // A day without end is a round without end.
+    if (dayLengthOverride > MAX_DAY_LENGTH) {
+        r.Fail("dayLengthOverride", "at most " + std::to_string(static_cast<int>(MAX_DAY_LENGTH)) +
+                                        " seconds (below 0: not set), got " +
+                                        std::to_string(dayLengthOverride));
+    }
     r.Read("dayLengthForNumCities", dayLengthForNumCities);
+    for (const engine::Keyframe& key : dayLengthForNumCities.keys) {
+        if (!(std::abs(key.value) <= MAX_DAY_LENGTH))
+            r.Fail("dayLengthForNumCities", "day lengths must be at most " +
+                                                std::to_string(static_cast<int>(MAX_DAY_LENGTH)) +
+                                                " seconds");
+    }
     r.Read("overideTrackLengthForEfficiencyPurposes", overideTrackLengthForEfficiencyPurposes);
     r.Read("breadcrumbTrailSpeedMultiplier", breadcrumbTrailSpeedMultiplier);
     r.Read("starTimeData", starTimeData);

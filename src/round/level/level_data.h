@@ -54,6 +54,8 @@ class LevelData : public engine::DataAsset {
     };
 
     static constexpr int LEADERBOARD_INVALID = -1;
+    static constexpr int MAX_SPAWN_FREQUENCY = 1000;
+    static constexpr float MAX_DAY_LENGTH = 3600.0f;
 
     void Read(const engine::FieldReader& r) override;
 

@@ -42,7 +42,7 @@ CrashReward ReadReward(const engine::FieldReader& r) {
 CrashCounting::SpecialCrashEvents ReadEvent(const engine::FieldReader& r) {
     const nlohmann::json& j = r.json();
     if (j.is_number_integer()) {
-        const int v = j.get<int>();
+        const int v = engine::ExactInt(j).value_or(-1);
         if (v >= 0 && v < NUM_EVENTS) return static_cast<CrashCounting::SpecialCrashEvents>(v);
     } else if (j.is_string()) {
         for (int i = 0; i < NUM_EVENTS; ++i)

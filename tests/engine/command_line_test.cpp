@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/command_line.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+bool Parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+    std::vector<const char*> argv = {"switchyard"};
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+
+}  // namespace
+
+TEST(CommandLine, NumbersThatAreNoTimeAreRejected) {
+    // Each of these made a headless run that never ended.
+    const std::vector<std::vector<std::string>> cases = {
+        {"--seconds", "nan"}, {"--seconds", "inf"},  {"--seconds", "-inf"},  {"--seconds", "1e400"},
+        {"--seconds", "NAN"}, {"--fixed-dt", "nan"}, {"--fixed-dt", "inf"},  {"--fixed-dt", "-nan"},
+        {"--seconds", "-1"},  {"--fixed-dt", "0"},   {"--seconds", "12abc"}, {"--seconds", ""},
+    };
+    for (const auto& args : cases) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_FALSE(Parse(args, cl, error)) << args[0] << " " << args[1];
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, FiniteTimesAreKept) {
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(Parse({"--seconds", "2.5", "--fixed-dt", "0.02"}, cl, error)) << error;
+    EXPECT_DOUBLE_EQ(*cl.seconds, 2.5);
+    EXPECT_DOUBLE_EQ(cl.fixedDt, 0.02);
+}
+
+TEST(CommandLine, TheDataFolderMustExist) {
+    testing_support::TempDir dir;
+    const std::string file = dir.Write("a-file.txt", "x").string();
+    struct Case {
+        std::string data;
+        bool ok;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", true, ""},
+        {dir.path().string(), true, ""},
+        {(dir.path() / "nowhere").string(), false, "does not exist"},
+        {file, false, "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        CommandLine cl;
+        cl.dataDir = c.data;
+        std::string error;
+        EXPECT_EQ(CheckCommandLinePaths(cl, error), c.ok) << c.data;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
