@@ -12,7 +12,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "playerdata/map_coord.h"
-#include "round/level_launch_config.h"
+#include "round/level/level_launch_config.h"
 
 namespace sy {
 

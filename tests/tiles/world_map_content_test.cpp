@@ -12,7 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/save_codec.h"
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
