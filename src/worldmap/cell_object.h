@@ -14,6 +14,7 @@
 namespace sy {
 
 class MapCell;
+class UsedConnections;
 class WorldMap;
 
 /// Reasons that block a cell object's input; several may be set at once.
@@ -61,6 +62,8 @@ class CellObject : public engine::Behaviour {
     virtual TileCounter GetCellTileValue() const = 0;
     virtual std::vector<MapCell*> GetConnectedCellsFromDirection(CompassDirection direction) const = 0;
     virtual void Unhighlight() {}
+    /// Shows the cell's record of the last path rebuild (tiles show each connection by it).
+    virtual void Highlight(const UsedConnections&) {}
     virtual void HighlightFromDirection(CompassDirection) {}
     virtual void HighlightFromDirection(CompassDirection, CompassDirection) {}
 
