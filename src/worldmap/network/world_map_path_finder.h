@@ -100,6 +100,10 @@ class WorldMapPathFinder {
     /// The direct paths of a network location; null outside the network.
     const CityDistance* GetDistances(int city) const;
     const ConnectedCells& GetConnectedCells() const { return connected_; }
+    /// What the last full run read of a cell: its value (a tile's tier, a location's hub; Zero when empty or
+    /// off the board) and whether a location that can be connected stands there.
+    const TileCounter& CellValue(MapCoord coord) const;
+    bool HoldsLocation(MapCoord coord) const;
     /// Every track tile standing on the map at the last full run, joined or not, column by column.
     const std::vector<TileOnMap>& TilesOnMap() const { return tiles_; }
     std::int64_t lastFrameCalculated = 0;
