@@ -213,6 +213,7 @@ void WorldMapPathFinder::CalculateAllCityDistances(WorldMap& map,
         inNetwork_[static_cast<std::size_t>(l)] = 1;
     }
     lastFrameCalculated = engine::Time::frameCount();
+    ++runNumber;
 }
 
 WorldMapPathFinder::CityDistance WorldMapPathFinder::CalculateDistancesFromCity(int city) {

@@ -107,6 +107,8 @@ class WorldMapPathFinder {
     /// Every track tile standing on the map at the last full run, joined or not, column by column.
     const std::vector<TileOnMap>& TilesOnMap() const { return tiles_; }
     std::int64_t lastFrameCalculated = 0;
+    /// Counts the full runs: two runs within one frame share a frame number, not a run number.
+    std::int64_t runNumber = 0;
     /// Null: no path is refused.
     BridgeTest crossesUncommittedBridge;
 

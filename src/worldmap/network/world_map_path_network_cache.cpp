@@ -8,12 +8,13 @@
 namespace sy {
 
 WorldMapPathNetworkCache::WorldMapPathNetworkCache(const WorldMapPathFinder& pathFinder)
-    : pathFinder_(pathFinder), lastFrameCalculated_(pathFinder.lastFrameCalculated) {}
+    : pathFinder_(pathFinder), lastRunCalculated_(pathFinder.runNumber) {}
 
 const WorldMapPathNetworkCache::NetworkPath& WorldMapPathNetworkCache::GetOrCalculatePath(int from, int to) {
-    if (pathFinder_.lastFrameCalculated != lastFrameCalculated_) {
+    // Keyed by the path finder's run rather than its frame: a pickup and a drop in one frame are two runs.
+    if (pathFinder_.runNumber != lastRunCalculated_) {
         distanceMap_.clear();
-        lastFrameCalculated_ = pathFinder_.lastFrameCalculated;
+        lastRunCalculated_ = pathFinder_.runNumber;
     } else if (const auto it = distanceMap_.find({from, to}); it != distanceMap_.end()) {
         return it->second;
     }

@@ -39,7 +39,7 @@ class WorldMapPathNetworkCache {
 
   private:
     const WorldMapPathFinder& pathFinder_;
-    std::int64_t lastFrameCalculated_;
+    std::int64_t lastRunCalculated_;
     std::map<std::pair<int, int>, NetworkPath> distanceMap_;
     LocationRouteSearch search_;
 };
