@@ -41,6 +41,7 @@ class NetworkTest : public testing_support::EngineTest {
         engine::GameObject& go = engine::GameObject::Create("WorldMap");
         map = &go.AddComponent<WorldMap>();
         ASSERT_TRUE(map->Build(data));
+        mapData = data;
         registry = &go.AddComponent<WorldMapLocations>();
     }
 
@@ -88,6 +89,7 @@ class NetworkTest : public testing_support::EngineTest {
     }
 
     WorldMap* map = nullptr;
+    std::shared_ptr<WorldMapData> mapData;  // the map's terrain, for tests that change a cell
     WorldMapLocations* registry = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "worldmap/city_location.h"
+#include "worldmap/fog/map_cloud_reveal_point.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/world_map.h"
 
@@ -56,7 +57,7 @@ engine::Event<MapCell::TerrainType>& WorldMapLocations::OnTilePlacedOnMapNoNetwo
 WorldMapLocations::WorldMapLocations() = default;
 WorldMapLocations::~WorldMapLocations() = default;
 WorldMapLocations::WorldMapLocations(const WorldMapLocations& other)
-    : SingletonBehaviour(other), locations(other.locations) {}
+    : SingletonBehaviour(other), locations(other.locations), revealPoints(other.revealPoints) {}
 
 void WorldMapLocations::Awake() {
     SingletonBehaviour::Awake();

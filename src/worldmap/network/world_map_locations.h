@@ -22,6 +22,7 @@ namespace sy {
 
 class CellObject;
 class CityLocation;
+class MapCloudRevealPoint;
 class MapTileLocation;
 class WorldMap;
 
@@ -47,6 +48,8 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
 
     /// Every location of the map; its order is the order of every per-location loop.
     std::vector<engine::Ref<MapTileLocation>> locations;
+    /// Extra points that clear the fog.
+    std::vector<engine::Ref<MapCloudRevealPoint>> revealPoints;
 
     // Lifecycle and triggers.
     /// Puts every enabled location into its cell.
