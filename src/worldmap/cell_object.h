@@ -58,6 +58,10 @@ class CellObject : public engine::Behaviour {
     virtual std::string GetLocationName() const = 0;
     virtual bool ConnectsNeighbours(CompassDirection from, CompassDirection to) const = 0;
     virtual bool ConnectsFrom(CompassDirection from) const = 0;
+    /// The answers of ConnectsNeighbours and ConnectsFrom in one call, for the path searches that read
+    /// every cell on each rebuild: adds to `exits[from]` bit `to` for each joined pair of sides, and
+    /// returns the sides it connects from as bits (bit d for side d).
+    virtual std::uint8_t AddConnectionMasks(std::uint8_t (&exits)[4]) const;
     virtual float GetTravelTime() const = 0;
     virtual TileCounter GetCellTileValue() const = 0;
     virtual std::vector<MapCell*> GetConnectedCellsFromDirection(CompassDirection direction) const = 0;

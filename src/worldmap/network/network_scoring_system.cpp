@@ -152,26 +152,19 @@ NetworkScoringSystem::LocationPairConnectionScore NetworkScoringSystem::ScorePai
     const MapTileLocation* a = registry.LocationAt(from);
     const MapTileLocation* b = registry.LocationAt(to);
     s.manhattanDistance = a && b ? a->DistanceTo(*b) : 0;
-    // The route's cells: every leg's direct path, so every location passed and `to`, never `from`.
+    // The route's cells are its legs' direct paths: every location passed and `to`, never `from` (a leg's
+    // cells stop at the first location, and a route passes no location twice).
     int cells = 0;
     int tier = -1;
     bool mixed = false;
-    const MapCoord fromCell = a ? a->coordinate() : MapCoord::Invalid();
     for (std::size_t k = 0; k + 1 < route.size(); ++k) {
         const auto* leg = finder.GetPath(route[k], route[k + 1]);
         if (!leg) continue;
-        for (MapCoord c : leg->path) {
-            ++cells;
-            if (finder.HoldsLocation(c)) {
-                if (!(c == fromCell)) ++s.hubsAlongPath;
-                continue;
-            }
-            const TileCounter& v = finder.CellValue(c);
-            if (v.tileCount() == 0) continue;
-            const int t = static_cast<int>(v.GetMinTileValue());
-            if (tier >= 0 && t != tier) mixed = true;
-            tier = t;
-        }
+        cells += static_cast<int>(leg->path.size());
+        s.hubsAlongPath += leg->locationCells;
+        if (leg->tileTier < 0) continue;
+        mixed = mixed || leg->mixedTiers || (tier >= 0 && tier != leg->tileTier);
+        tier = leg->tileTier;
     }
     s.networkDistance = cells - s.hubsAlongPath;
     // A direct pair of one tier takes that tier's multiplier; a mixed path, or one without tiles, Wood.

@@ -98,6 +98,14 @@ std::uint8_t WorldMapPathFinder::PairBit(CompassDirection a, CompassDirection b)
     return static_cast<std::uint8_t>(1u << (base[lo] + hi - lo - 1));
 }
 
+std::uint8_t WorldMapPathFinder::PairBit(CompassDirection a, CompassDirection b) {
+    // Pairs in a fixed order: NE, NS, NW, ES, EW, SW.
+    int lo = static_cast<int>(a), hi = static_cast<int>(b);
+    if (lo > hi) std::swap(lo, hi);
+    static constexpr int base[3] = {0, 3, 5};
+    return static_cast<std::uint8_t>(1u << (base[lo] + hi - lo - 1));
+}
+
 const TileCounter& WorldMapPathFinder::CellValue(MapCoord coord) const {
     static const TileCounter zero = TileCounter::Zero();
     return OnGrid(coord) ? cells_[static_cast<std::size_t>(CellIndex(coord))].value : zero;
@@ -125,20 +133,21 @@ void WorldMapPathFinder::ReadCells(WorldMap& map, const std::vector<MapTileLocat
             if (!cell->MayHoldObjects()) continue;
             TileCounter value = TileCounter::Zero();
             cell->ForEachObject([&](CellObject& o) {
+                std::uint8_t own[4] = {0, 0, 0, 0};
+                info.fromMask = static_cast<std::uint8_t>(info.fromMask | o.AddConnectionMasks(own));
                 std::uint8_t pairs = 0;
                 for (CompassDirection from : CompassDirectionUtils::All) {
-                    if (o.ConnectsFrom(from)) info.fromMask |= Bit(from);
-                    for (CompassDirection to : CompassDirectionUtils::All) {
-                        if (to == from || !o.ConnectsNeighbours(from, to)) continue;
-                        info.exits[static_cast<int>(from)] |= Bit(to);
-                        pairs |= PairBit(from, to);
-                    }
+                    const int f = static_cast<int>(from);
+                    info.exits[f] = static_cast<std::uint8_t>(info.exits[f] | own[f]);
+                    for (CompassDirection to : CompassDirectionUtils::All)
+                        if (own[f] & Bit(to)) pairs |= PairBit(from, to);
                 }
                 // The cell's value: the worst of its objects by the path order, as MapCell gives it.
                 const TileCounter v = o.GetCellTileValue();
                 if (v > value) value = v;
                 if (v.tileCount() > 0) tiles_.push_back({engine::Ref<CellObject>(o), {c, r}, pairs});
-                if (info.location != -1) return;
+                // Only a location counts as a hub.
+                if (info.location != -1 || v.hubCount == 0) return;
                 if (const auto* loc = dynamic_cast<const MapTileLocation*>(&o);
                     loc && loc->CanLocationBeConnected()) {
                     const auto it = std::find(cities.begin(), cities.end(), loc);
@@ -265,11 +274,20 @@ std::span<const int> WorldMapPathFinder::Neighbours(int state, const int* from) 
             return {};
         std::vector<MapCoord> path = BuildPath(state, true);
         if (crossesUncommittedBridge && crossesUncommittedBridge(path)) return {};
-        TileCounter tiles = TileCounter::Zero();
-        for (std::size_t i = 0; i + 1 < path.size(); ++i)
-            tiles = tiles + cells_[static_cast<std::size_t>(CellIndex(path[i]))].value;
+        PathCost cost{{}, TileCounter::Zero()};
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const CellInfo& cell = cells_[static_cast<std::size_t>(CellIndex(path[i]))];
+            if (i + 1 < path.size()) cost.tiles = cost.tiles + cell.value;
+            if (cell.location != -1) {
+                ++cost.locationCells;
+            } else if (cell.value.tileCount() > 0) {
+                if (cost.tileTier >= 0 && cost.tileTier != cell.tier) cost.mixedTiers = true;
+                cost.tileTier = cell.tier;
+            }
+        }
+        cost.path = std::move(path);
         storedInSearch_[static_cast<std::size_t>(d)] = searchNumber_;
-        result_->paths.emplace_back(d, PathCost{std::move(path), tiles});
+        result_->paths.emplace_back(d, std::move(cost));
         return {};
     }
     const std::uint8_t exits = info.exits[static_cast<int>(SideOf(state))];

@@ -39,6 +39,11 @@ class WorldMapPathFinder {
     struct PathCost {
         std::vector<MapCoord> path;
         TileCounter tiles = TileCounter::INVALID();
+        /// What the score reads of the cells: how many hold a location, and the one tier of their tiles
+        /// (-1 without tiles) unless `mixedTiers`.
+        int locationCells = 0;
+        int tileTier = -1;
+        bool mixedTiers = false;
         bool IsValid() const { return !(tiles == TileCounter::INVALID()); }
         TileValue GetMinTileValue() const { return tiles.GetMinTileValue(); }
         /// "[PathCost:[1,2] -> [3,4] : …]", or "[PathCost: null]" for no cells.
@@ -100,10 +105,6 @@ class WorldMapPathFinder {
     /// The direct paths of a network location; null outside the network.
     const CityDistance* GetDistances(int city) const;
     const ConnectedCells& GetConnectedCells() const { return connected_; }
-    /// What the last full run read of a cell: its value (a tile's tier, a location's hub; Zero when empty or
-    /// off the board) and whether a location that can be connected stands there.
-    const TileCounter& CellValue(MapCoord coord) const;
-    bool HoldsLocation(MapCoord coord) const;
     /// Every track tile standing on the map at the last full run, joined or not, column by column.
     const std::vector<TileOnMap>& TilesOnMap() const { return tiles_; }
     std::int64_t lastFrameCalculated = 0;
