@@ -2,13 +2,15 @@
 // location, the tile and location highlights, and the network score with its pair routes. The map is
 // 64 × 64 with 40 cities on a grid of 8 × 5, every pair of neighbours joined by a straight line (Iron
 // across, Alloy up and down), and short Wood branches off the lines, about 1,500 tiles in all. Each
-// iteration drops one branch tile (alternating between two cells) and runs one full rebuild.
+// iteration drops one branch tile (alternating between two cells) and runs one full rebuild. The score
+// uses the shipped weights.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -95,17 +97,7 @@ struct NetworkMap {
                 for (int y = 4 + 12 * j + 1; y < 4 + 12 * (j + 1); ++y)
                     Tile({4 + 8 * i, y}, {{D::NORTH, D::SOUTH}}, TileValue::Alloy);
 
-        auto weights = std::make_shared<NetworkScoringData>();
-        weights->hubWeighting = 2;
-        weights->directConnectionMultipliers = {1, 2, 3, 4};
-        weights->minimumScorePerConnection = 1;
-        weights->inefficiencyMultiplier = -1;
-        weights->danglingBranchMultiplier = -1;
-        weights->wastedInAllConnectionsMultiplier = -1;
-        weights->wastedInDirectConnectionsMupliter = -2;
-        weights->tilesUsedMultiplier = 1;
-        weights->citiesMultiplier = 25;
-        weights->totalMultiplier = 10;
+        auto weights = engine::Resources::Load<NetworkScoringData>("worldmap/NetworkScoringData");
         scoring = &engine::GameObject::Create("Scoring").AddComponent<NetworkScoringSystem>();
         scoring->scoringData = weights;
         eng.Frame(1.0 / 60.0);  // starts the scoring system: it listens to the rebuilds

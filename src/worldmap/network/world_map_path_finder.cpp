@@ -98,23 +98,6 @@ std::uint8_t WorldMapPathFinder::PairBit(CompassDirection a, CompassDirection b)
     return static_cast<std::uint8_t>(1u << (base[lo] + hi - lo - 1));
 }
 
-std::uint8_t WorldMapPathFinder::PairBit(CompassDirection a, CompassDirection b) {
-    // Pairs in a fixed order: NE, NS, NW, ES, EW, SW.
-    int lo = static_cast<int>(a), hi = static_cast<int>(b);
-    if (lo > hi) std::swap(lo, hi);
-    static constexpr int base[3] = {0, 3, 5};
-    return static_cast<std::uint8_t>(1u << (base[lo] + hi - lo - 1));
-}
-
-const TileCounter& WorldMapPathFinder::CellValue(MapCoord coord) const {
-    static const TileCounter zero = TileCounter::Zero();
-    return OnGrid(coord) ? cells_[static_cast<std::size_t>(CellIndex(coord))].value : zero;
-}
-
-bool WorldMapPathFinder::HoldsLocation(MapCoord coord) const {
-    return OnGrid(coord) && cells_[static_cast<std::size_t>(CellIndex(coord))].location != -1;
-}
-
 void WorldMapPathFinder::ReadCells(WorldMap& map, const std::vector<MapTileLocation*>& cities) {
     for (int i : readCells_)
         cells_[static_cast<std::size_t>(i)] = CellInfo{};
