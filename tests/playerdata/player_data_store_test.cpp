@@ -93,7 +93,9 @@ TEST_F(PlayerDataStoreTest, UnreadableTextsGiveANewPlayerAndSayWhy) {
         {R"({"savedVersion":10,"totalTrains":4294967296})", ".totalTrains"},
         {R"({"savedVersion":10,"platform":"Dreamcast"})", ".platform: expected a member name"},
         {R"({"savedVersion":10,"levelProgress":{"Mons":{"trns":1.5}}})", ".levelProgress.Mons.trns"},
-        {R"({"savedVersion":10,"tiles":[{"T":"garbled"}]})", ".tiles[0]"},
+        // A single broken tile entry is kept aside (see the tile bank's tests); a tile list that is no list
+        // at all still makes the save unreadable.
+        {R"({"savedVersion":10,"tiles":"garbled"})", ".tiles"},
         {R"({"savedVersion":10,"timeStampKeyStore":{"a":"yesterday"}})", ".timeStampKeyStore.a"},
         {R"([1,2,3])", "expected an object"},
     };
