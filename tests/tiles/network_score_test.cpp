@@ -1,6 +1,8 @@
 // Route legs over the location graph and the network score on small hand-made maps.
 #include <memory>
 
+#include "engine/assets/resources.h"
+
 #include "network_fixture.h"
 #include "worldmap/network/network_scoring_system.h"
 #include "worldmap/network/world_map_path_network_cache.h"
@@ -176,6 +178,14 @@ TEST_F(NetworkScoreTest, BeforeAnyRebuildTheScoreIsComputedOnceAndNotPosted) {
     MakeScoring();
     EXPECT_EQ(scoring->GetNetworkScore(), 0);  // nothing in the network yet
     EXPECT_TRUE(poster->posts.empty());
+}
+
+TEST(NetworkScoringDataTest, TheShippedWeightsLoad) {
+    engine::Engine eng;
+    const auto shipped = engine::Resources::Load<NetworkScoringData>("worldmap/NetworkScoringData");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_GT(shipped->totalMultiplier, 0);
+    EXPECT_GT(shipped->directConnectionMultipliers[3], shipped->directConnectionMultipliers[0]);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 
 namespace sy {
+
+SY_REGISTER_DATA_ASSET(NetworkScoringData);
 
 void NetworkScoringData::Read(const engine::FieldReader& r) {
     hubWeighting = r.Get<int>("hubWeighting");
