@@ -193,16 +193,38 @@ class DenseNodeTable {
 
     DenseNodeTable() = default;
     /// Room for the nodes 0 … nodeCount − 1.
-    explicit DenseNodeTable(std::size_t nodeCount) : slots_(nodeCount, UNUSED) {}
+    explicit DenseNodeTable(std::size_t nodeCount) : slots_(nodeCount, UNUSED) {
+        touched_.reserve(nodeCount / 8);
+    }
 
     Slot& operator[](const T& node) {
         // One test covers a negative node and one past the end.
         const auto i = static_cast<std::size_t>(static_cast<std::make_unsigned_t<T>>(node));
         if (i >= slots_.size()) Grow(node);
-        return slots_[i];
+        Slot& s = slots_[i];
+        // A slot met for the first time since the last clear: remember it, so that a search over a
+        // small part of a large table clears only that part.
+        if (s.bestCost == INT_MAX && s.fromPlusOne == 0 && !overflowed_) {
+            if (touched_.size() < slots_.size() / 8)
+                touched_.push_back(static_cast<T>(i));
+            else
+                overflowed_ = true;
+        }
+        return s;
     }
 
-    void Clear() { std::fill(slots_.begin(), slots_.end(), UNUSED); }
+    /// Resets every slot. When a search touched at most an eighth of the table only those slots are
+    /// reset; else the whole array is filled.
+    void Clear() {
+        if (overflowed_) {
+            std::fill(slots_.begin(), slots_.end(), UNUSED);
+        } else {
+            for (T i : touched_)
+                slots_[static_cast<std::size_t>(i)] = UNUSED;
+        }
+        touched_.clear();
+        overflowed_ = false;
+    }
 
     std::size_t Capacity() const { return slots_.size(); }
 
@@ -211,8 +233,13 @@ class DenseNodeTable {
         if (node < 0) throw std::out_of_range("A dense node index must not be negative");
         const auto i = static_cast<std::size_t>(node);
         slots_.resize(std::max({i + 1, slots_.size() * 2, std::size_t{64}}), UNUSED);
+        touched_.reserve(slots_.size() / 8);
     }
     std::vector<Slot> slots_;
+    // Slots first met since the last clear, up to an eighth of the table; past that `overflowed_` is set
+    // and Clear() fills the whole array instead.
+    std::vector<T> touched_;
+    bool overflowed_ = false;
 };
 
 /// A search record of the guided search: a node, the record it was reached from, its cost from the start

@@ -137,16 +137,22 @@ void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinitio
             }
             continue;
         }
-        const auto def = catalogue_->GetMatchingTilePrefab(entry.connections, entry.attachmentName);
-        if (!def) {
-            engine::Log::Error("Failed to find tile matching {0} wAttach:{1}",
-                               ConnectionListText(entry.connections), entry.attachmentName);
-            PlayerTileBank::CarriedEntries().push_back(entry);
-            continue;
-        }
+        const auto def = ShapeForEntry(entry);
+        if (!def) continue;
         AddToDrawer(TrackTileBank::CreateTile(def, entry.tileValue), entry.count);
     }
     GiveDefaultTiles(unclaimed);
+}
+
+std::shared_ptr<const TrackTileDefinition> LoadTileBankOnAwake::ShapeForEntry(
+    const TileDefinition& entry) const {
+    auto def = catalogue_->GetMatchingTilePrefab(entry.connections, entry.attachmentName);
+    if (!def) {
+        engine::Log::Error("Failed to find tile matching {0} wAttach:{1}",
+                           ConnectionListText(entry.connections), entry.attachmentName);
+        PlayerTileBank::CarriedEntries().push_back(entry);
+    }
+    return def;
 }
 
 void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefinition>& saved) {
@@ -155,13 +161,8 @@ void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefiniti
             PlayerTileBank::CarriedEntries().push_back(entry);
             continue;
         }
-        const auto def = catalogue_->GetMatchingTilePrefab(entry.connections, entry.attachmentName);
-        if (!def) {
-            engine::Log::Error("Failed to find tile matching {0} wAttach:{1}",
-                               ConnectionListText(entry.connections), entry.attachmentName);
-            PlayerTileBank::CarriedEntries().push_back(entry);
-            continue;
-        }
+        const auto def = ShapeForEntry(entry);
+        if (!def) continue;
         TrackTilePiece& tile = TrackTileBank::CreateTile(def, entry.tileValue);
         if (entry.isOnMap && IsValidMapPosition(entry.placedCoordinate)) {
             tile.PlaceOnMapAtCellCoord(entry.placedCoordinate);

@@ -58,6 +58,8 @@ class LoadTileBankOnAwake : public engine::Behaviour {
     void ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved);
     void CreateTilesFromSaveData(const std::vector<TileDefinition>& saved);
     void AddToDrawer(TrackTilePiece& tile, int count);
+    /// The catalogue's shape for a saved entry; none (logged, the entry carried as saved) when it has none.
+    std::shared_ptr<const TrackTileDefinition> ShapeForEntry(const TileDefinition& entry) const;
     void Revert();
     bool IsValidMapPosition(MapCoord coord) const;
 

@@ -63,6 +63,19 @@ bool TrackTilePiece::ConnectsFrom(CompassDirection from) const {
     return false;
 }
 
+std::uint8_t TrackTilePiece::AddConnectionMasks(std::uint8_t (&exits)[4]) const {
+    // One pass over the connections; they join their two sides both ways.
+    std::uint8_t fromMask = 0;
+    for (const SquareGridConnection& c : GetConnections()) {
+        const int a = static_cast<int>(c.from) & 3, b = static_cast<int>(c.to) & 3;
+        fromMask = static_cast<std::uint8_t>(fromMask | (1u << a) | (1u << b));
+        if (a == b) continue;
+        exits[a] = static_cast<std::uint8_t>(exits[a] | (1u << b));
+        exits[b] = static_cast<std::uint8_t>(exits[b] | (1u << a));
+    }
+    return fromMask;
+}
+
 float TrackTilePiece::GetTravelTime() const {
     return SecondsPerTile::GetSecondsPerTile(tileValue_);
 }

@@ -35,6 +35,7 @@ class TrackTilePiece : public CellObject {
     std::string GetLocationName() const override;
     bool ConnectsNeighbours(CompassDirection from, CompassDirection to) const override;
     bool ConnectsFrom(CompassDirection from) const override;
+    std::uint8_t AddConnectionMasks(std::uint8_t (&exits)[4]) const override;
     float GetTravelTime() const override;
     TileCounter GetCellTileValue() const override;
     std::vector<MapCell*> GetConnectedCellsFromDirection(CompassDirection direction) const override;

@@ -32,6 +32,18 @@ void CellObject::SetNewCoordinate(MapCoord value) {
     if (OnChangedMapCoord.HasSubscribers()) OnChangedMapCoord.Invoke(value);
 }
 
+std::uint8_t CellObject::AddConnectionMasks(std::uint8_t (&exits)[4]) const {
+    std::uint8_t fromMask = 0;
+    for (CompassDirection from : CompassDirectionUtils::All) {
+        const int f = static_cast<int>(from);
+        if (ConnectsFrom(from)) fromMask = static_cast<std::uint8_t>(fromMask | (1u << f));
+        for (CompassDirection to : CompassDirectionUtils::All)
+            if (to != from && ConnectsNeighbours(from, to))
+                exits[f] = static_cast<std::uint8_t>(exits[f] | (1u << static_cast<int>(to)));
+    }
+    return fromMask;
+}
+
 void CellObject::BlockInteraction(InteractionBlockReason reason) {
     blockFlags_ |= static_cast<std::int32_t>(reason);
 }

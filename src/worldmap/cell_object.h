@@ -14,6 +14,7 @@
 namespace sy {
 
 class MapCell;
+class UsedConnections;
 class WorldMap;
 
 /// Reasons that block a cell object's input; several may be set at once.
@@ -57,10 +58,16 @@ class CellObject : public engine::Behaviour {
     virtual std::string GetLocationName() const = 0;
     virtual bool ConnectsNeighbours(CompassDirection from, CompassDirection to) const = 0;
     virtual bool ConnectsFrom(CompassDirection from) const = 0;
+    /// The answers of ConnectsNeighbours and ConnectsFrom in one call, for the path searches that read
+    /// every cell on each rebuild: adds to `exits[from]` bit `to` for each joined pair of sides, and
+    /// returns the sides it connects from as bits (bit d for side d).
+    virtual std::uint8_t AddConnectionMasks(std::uint8_t (&exits)[4]) const;
     virtual float GetTravelTime() const = 0;
     virtual TileCounter GetCellTileValue() const = 0;
     virtual std::vector<MapCell*> GetConnectedCellsFromDirection(CompassDirection direction) const = 0;
     virtual void Unhighlight() {}
+    /// Shows the cell's record of the last path rebuild (tiles show each connection by it).
+    virtual void Highlight(const UsedConnections&) {}
     virtual void HighlightFromDirection(CompassDirection) {}
     virtual void HighlightFromDirection(CompassDirection, CompassDirection) {}
 

@@ -59,15 +59,15 @@ std::vector<MapCell*> MapCell::NeighbouringCells() const {
 }
 
 bool MapCell::ConnectsFrom(CompassDirection from) const {
-    for (CellObject* o : Objects())
-        if (o->ConnectsFrom(from)) return true;
-    return false;
+    bool any = false;
+    ForEachObject([&](const CellObject& o) { any = any || o.ConnectsFrom(from); });
+    return any;
 }
 
 bool MapCell::ConnectsNeighbours(CompassDirection from, CompassDirection to) const {
-    for (CellObject* o : Objects())
-        if (o->ConnectsNeighbours(from, to)) return true;
-    return false;
+    bool any = false;
+    ForEachObject([&](const CellObject& o) { any = any || o.ConnectsNeighbours(from, to); });
+    return any;
 }
 
 float MapCell::GetCellTravelTime() const {
@@ -79,10 +79,10 @@ float MapCell::GetCellTravelTime() const {
 
 TileCounter MapCell::GetCellTileValue() const {
     TileCounter value = TileCounter::Zero();
-    for (CellObject* o : Objects()) {
-        const TileCounter v = o->GetCellTileValue();
+    ForEachObject([&](const CellObject& o) {
+        const TileCounter v = o.GetCellTileValue();
         if (v > value) value = v;
-    }
+    });
     return value;
 }
 

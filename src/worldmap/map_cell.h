@@ -44,6 +44,16 @@ class MapCell {
     void RemoveCellObject(const CellObject& object);
     /// The live objects in the order they arrived.
     std::vector<CellObject*> Objects() const;
+    /// Calls `visit` with each live object in arrival order, without building a list (the path
+    /// searches read every cell of the track on each rebuild).
+    template <typename F>
+    void ForEachObject(F&& visit) const {
+        for (const engine::Ref<CellObject>& o : cellObjects_)
+            if (CellObject* live = o.Get()) visit(*live);
+    }
+    /// Whether anything was ever put here and not taken out (destroyed objects may linger until the
+    /// next change); a quick test before ForEachObject.
+    bool MayHoldObjects() const { return !cellObjects_.empty(); }
     template <typename T>
     T* GetCellObject() const {
         for (CellObject* o : Objects())

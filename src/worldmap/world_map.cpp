@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/square_grid_data.h"
 #include "worldmap/terrain_mesh_data.h"
 #include "worldmap/world_map_data.h"
@@ -200,7 +201,9 @@ MapCoord WorldMap::FindClosestBuildableCellPosition(const glm::vec3& position, b
 }
 
 bool WorldMap::IsVisible(MapCoord coord) const {
-    return !IsOutsideBoard(coord);
+    if (IsOutsideBoard(coord)) return false;
+    const auto* fog = gameObject().GetComponent<WorldMapFogOfWar>();
+    return !fog || fog->IsVisible(coord);
 }
 
 }  // namespace sy

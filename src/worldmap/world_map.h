@@ -76,7 +76,8 @@ class WorldMap : public SingletonBehaviour<WorldMap> {
     /// The nearest cell within 7 rings where the tile may stand; Invalid when none.
     MapCoord FindClosestBuildableCellPosition(const glm::vec3& position, bool singlePiece, TileValue value);
 
-    /// Whether a cell is visible; every cell is until the fog of war exists.
+    /// Whether a cell is on the board and visible through the fog of war on this object (every cell on the
+    /// board is without one).
     bool IsVisible(MapCoord coord) const;
 
     std::array<bool, 10> terrainBuildability{};

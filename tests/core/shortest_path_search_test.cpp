@@ -134,3 +134,22 @@ TEST(ShortestPathSearch, DenseTableGrowsPastItsGivenSize) {
     EXPECT_GE(dense.table().Capacity(), 100u);
     EXPECT_THROW(dense.Find(-1, 3, chain, [](int, int) { return 1; }), std::out_of_range);
 }
+
+TEST(ShortestPathSearch, DenseTableClearResetsTouchedSlotsOfFewOrMany) {
+    // Clear() resets only the slots met when few were, and the whole array past an eighth of it; a table
+    // that grew in between must come back clean either way.
+    for (const int touched : {3, 60, 900}) {
+        sy::DenseNodeTable<int> table(256);
+        for (int i = 0; i < touched; ++i) {
+            auto& s = table[(i * 37) % 1000];
+            s.bestCost = i;
+            s.SetFrom(i);
+        }
+        table.Clear();
+        for (int i = 0; i < static_cast<int>(table.Capacity()); ++i) {
+            const auto& s = table[i];
+            ASSERT_EQ(s.bestCost, INT_MAX) << touched << " touched, slot " << i;
+            ASSERT_FALSE(s.HasFrom()) << touched << " touched, slot " << i;
+        }
+    }
+}
