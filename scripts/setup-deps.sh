@@ -10,7 +10,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # platform layer
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
-    libbullet-dev libcurl4-openssl-dev fonts-dejavu-core
+    libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
     # benchmarks only: the reference graph search our shortest-path search is measured against
     libboost-graph-dev
     # real GL without a display (offscreen renders in tests and CI)
