@@ -296,6 +296,10 @@ CameraParams Canvas::OverlayCamera(Vector2Int frameSize) {
 }
 
 int Canvas::DrawOverlays(RenderDevice& device) {
+    return DrawOverlays(device, OverlayCamera(device.FrameSize()));
+}
+
+int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
     std::vector<Canvas*> overlays;
     for (Canvas* c : Enabled()) {
         if (DrawsItself(*c) && DrawsAsOverlay(*c)) overlays.push_back(c);
@@ -314,7 +318,7 @@ int Canvas::DrawOverlays(RenderDevice& device) {
         c->AddBatches(list);
         draws += c->batchCount();
     }
-    device.RenderCamera(OverlayCamera(device.FrameSize()), list, Lighting{});
+    device.RenderCamera(camera, list, Lighting{});
     list.Clear();
     return draws;
 }

@@ -80,6 +80,8 @@ class Canvas final : public Renderer {
     /// Draws every overlay canvas with the UI camera; returns the draw calls made. The scene renderer calls
     /// this after its cameras.
     static int DrawOverlays(RenderDevice& device);
+    /// The same with a camera of the caller's (into a render texture, for a capture of the UI alone).
+    static int DrawOverlays(RenderDevice& device, const CameraParams& camera);
     /// The UI camera for a frame of `frameSize` pixels (screen pixels = world units, looking along +Z).
     static CameraParams OverlayCamera(Vector2Int frameSize);
 
