@@ -1,0 +1,193 @@
+#include "engine/ui/controls/scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+
+namespace engine::ui {
+
+SY_REGISTER_COMPONENT(ScrollRect);
+
+RectTransform* ScrollRect::View() const {
+    if (RectTransform* v = viewport.Get()) return v;
+    return &RectTransform::Of(gameObject());
+}
+
+void ScrollRect::Bounds(Rect& contentBox, Rect& viewBox) const {
+    const RectTransform* view = View();
+    viewBox = view->rect();
+    const RectTransform* c = content.Get();
+    if (!c) {
+        contentBox = viewBox;
+        return;
+    }
+    const Matrix4x4 toView = view->transform().worldToLocalMatrix() * c->transform().localToWorldMatrix();
+    const auto corners = c->GetLocalCorners();
+    Vector2 mn(1e30f), mx(-1e30f);
+    for (const Vector3& p : corners) {
+        const Vector2 q(toView * Vector4(p, 1.0f));
+        mn = glm::min(mn, q);
+        mx = glm::max(mx, q);
+    }
+    // Content smaller than the view counts as the view's size, placed by its pivot.
+    const Vector2 size = glm::max(mx - mn, Vector2(viewBox.width, viewBox.height));
+    const Vector2 pivot = c->pivot();
+    const Vector2 grow = size - (mx - mn);
+    mn -= grow * pivot;
+    contentBox = Rect{mn.x, mn.y, size.x, size.y};
+}
+
+Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
+    Rect cb, vb;
+    Bounds(cb, vb);
+    Vector2 offset(0.0f);
+    if (movementType == MovementType::Unrestricted) return offset;
+    const Vector2 mn(cb.xMin() + delta.x, cb.yMin() + delta.y), mx(cb.xMax() + delta.x, cb.yMax() + delta.y);
+    if (horizontal) {
+        if (mn.x > vb.xMin())
+            offset.x = vb.xMin() - mn.x;
+        else if (mx.x < vb.xMax())
+            offset.x = vb.xMax() - mx.x;
+    }
+    if (vertical) {
+        if (mx.y < vb.yMax())
+            offset.y = vb.yMax() - mx.y;
+        else if (mn.y > vb.yMin())
+            offset.y = vb.yMin() - mn.y;
+    }
+    return offset;
+}
+
+float ScrollRect::RubberDelta(float over, float viewSize) {
+    return (1.0f - 1.0f / (std::abs(over) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(over);
+}
+
+void ScrollRect::SetContentPosition(Vector2 p) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    if (!horizontal) p.x = c->anchoredPosition().x;
+    if (!vertical) p.y = c->anchoredPosition().y;
+    if (p != c->anchoredPosition()) {
+        c->SetAnchoredPosition(p);
+        moved_ = true;
+    }
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = Vector2(0.0f);
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+    if (!isActiveAndEnabled() || !content) return;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*View(), e.position, e.pressEventCamera(),
+                                                             pointerStartLocal_);
+    contentStart_ = content->anchoredPosition();
+    dragging_ = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+    if (!dragging_ || !isActiveAndEnabled() || !content) return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*View(), e.position, e.pressEventCamera(),
+                                                                  local))
+        return;
+    Vector2 position = contentStart_ + (local - pointerStartLocal_);
+    const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
+    position += offset;
+    if (movementType == MovementType::Elastic) {
+        const Rect vb = View()->rect();
+        if (offset.x != 0.0f) position.x -= RubberDelta(offset.x, vb.width);
+        if (offset.y != 0.0f) position.y -= RubberDelta(offset.y, vb.height);
+    }
+    SetContentPosition(position);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!isActiveAndEnabled() || !content) return;
+    Vector2 delta = e.scrollDelta;
+    delta.y *= -1.0f;  // wheel up moves the content down
+    if (vertical && !horizontal) {
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        delta.x = 0.0f;
+    }
+    if (horizontal && !vertical) {
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        delta.y = 0.0f;
+    }
+    Vector2 position = content->anchoredPosition() + delta * scrollSensitivity * 20.0f;
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition());
+    SetContentPosition(position);
+}
+
+void ScrollRect::LateUpdate() {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    const float dt = Time::unscaledDeltaTime();
+    const Vector2 offset = CalculateOffset(Vector2(0.0f));
+    if (!dragging_ && dt > 0.0f && (offset != Vector2(0.0f) || velocity_ != Vector2(0.0f))) {
+        Vector2 position = c->anchoredPosition();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
+                // A critically damped spring back inside.
+                float v = velocity_[axis];
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], v,
+                                                   elasticity, Mathf::Infinity, dt);
+                if (std::abs(v) < 1.0f) v = 0.0f;
+                velocity_[axis] = v;
+            } else if (inertia) {
+                velocity_[axis] *= std::pow(decelerationRate, dt);
+                if (std::abs(velocity_[axis]) < 1.0f) velocity_[axis] = 0.0f;
+                position[axis] += velocity_[axis] * dt;
+            } else {
+                velocity_[axis] = 0.0f;
+            }
+        }
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
+        SetContentPosition(position);
+    }
+    if (dragging_ && inertia && dt > 0.0f) {
+        const Vector2 newVelocity = (c->anchoredPosition() - prevPosition_) / dt;
+        velocity_ = glm::mix(velocity_, newVelocity, std::min(dt * 10.0f, 1.0f));
+    }
+    prevPosition_ = c->anchoredPosition();
+    if (moved_) {
+        moved_ = false;
+        onValueChanged.Invoke(normalizedPosition());
+    }
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    Rect cb, vb;
+    Bounds(cb, vb);
+    Vector2 n(0.0f);
+    const float hx = cb.width - vb.width, hy = cb.height - vb.height;
+    n.x = hx > 0.001f ? (vb.xMin() - cb.xMin()) / hx : (vb.xMin() > cb.xMin() ? 1.0f : 0.0f);
+    n.y = hy > 0.001f ? (vb.yMin() - cb.yMin()) / hy : (vb.yMin() > cb.yMin() ? 1.0f : 0.0f);
+    return n;
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    Rect cb, vb;
+    Bounds(cb, vb);
+    const Vector2 now = normalizedPosition();
+    const Vector2 range(cb.width - vb.width, cb.height - vb.height);
+    Vector2 pos = c->anchoredPosition();
+    if (range.x > 0.0f) pos.x -= (p.x - now.x) * range.x;
+    if (range.y > 0.0f) pos.y -= (p.y - now.y) * range.y;
+    SetContentPosition(pos);
+    velocity_ = Vector2(0.0f);
+}
+
+}  // namespace engine::ui
