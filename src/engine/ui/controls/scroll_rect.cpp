@@ -140,8 +140,12 @@ void ScrollRect::LateUpdate() {
                 // A critically damped spring back inside.
                 float v = velocity_[axis];
                 position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], v,
-                                                   elasticity, Mathf::Infinity, dt);
-                if (std::abs(v) < 1.0f) v = 0.0f;
+                                                   elasticity, dt, 1.0e6f);
+                // Close enough: settle exactly on the edge instead of creeping towards it.
+                if (std::abs(offset[axis]) < 0.1f) {
+                    position[axis] += offset[axis];
+                    v = 0.0f;
+                }
                 velocity_[axis] = v;
             } else if (inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
