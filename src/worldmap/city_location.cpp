@@ -7,8 +7,8 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/progress_records.h"
-#include "round/level_data.h"
-#include "round/spawn_data.h"
+#include "round/level/level_data.h"
+#include "round/spawning/spawn_data.h"
 
 namespace sy {
 

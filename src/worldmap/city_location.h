@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "round/level_launch_config.h"
+#include "round/level/level_launch_config.h"
 
 namespace sy {
 

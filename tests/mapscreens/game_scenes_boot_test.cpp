@@ -10,9 +10,9 @@
 #include "engine/log/log.h"
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
-#include "round/game_state_manager.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/states/game_state_manager.h"
 #include "trains/train.h"
 
 namespace {

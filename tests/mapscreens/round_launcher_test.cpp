@@ -10,8 +10,8 @@
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/save_first_start_state.h"
 #include "playerdata/player_progression.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 

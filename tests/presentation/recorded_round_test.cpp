@@ -10,9 +10,9 @@
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "round/level_controller_headless.h"
-#include "round/touch_playback.h"
-#include "round/touch_recording.h"
+#include "round/input/touch_playback.h"
+#include "round/input/touch_recorder.h"
+#include "round/level/headless_round.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/level_data_with_ab_changes.h"
+#include "round/level/level_data_with_ab_changes.h"
 #include "round_doubles.h"
 #include "support/engine_fixture.h"
 #include "track/level_world_data.h"

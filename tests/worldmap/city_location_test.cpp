@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 
