@@ -12,6 +12,18 @@ namespace engine::ui {
 
 SY_REGISTER_COMPONENT(ScrollRect);
 
+ScrollRect::ScrollRect(const ScrollRect& other)
+    : Behaviour(other),
+      content(other.content),
+      viewport(other.viewport),
+      horizontal(other.horizontal),
+      vertical(other.vertical),
+      movementType(other.movementType),
+      elasticity(other.elasticity),
+      inertia(other.inertia),
+      decelerationRate(other.decelerationRate),
+      scrollSensitivity(other.scrollSensitivity) {}
+
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
     return &RectTransform::Of(gameObject());

@@ -21,6 +21,10 @@ class ScrollRect final : public Behaviour,
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
+    ScrollRect() = default;
+    /// Copies the settings and targets; the copy starts at rest.
+    ScrollRect(const ScrollRect& other);
+
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;

@@ -1,0 +1,19 @@
+#pragma once
+// DefaultControls: builds the kit's controls as object trees with the kit's own sprites and sizes, ready to
+// restyle. Screens made in code and tests start from these; the trees are ordinary objects and components.
+#include "engine/object/game_object.h"
+
+namespace engine::ui {
+
+class Dropdown;
+class InputField;
+class Scrollbar;
+class Slider;
+
+class DefaultControls {
+  public:
+    /// A dropdown (160 x 30) with a caption, an arrow and an inactive list template of one item row.
+    static Dropdown& CreateDropdown(Transform& parent);
+};
+
+}  // namespace engine::ui
