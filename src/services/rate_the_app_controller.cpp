@@ -11,7 +11,7 @@
 #include "playerdata/build_versions_data.h"
 #include "playerdata/device_info.h"
 #include "playerdata/player_progression.h"
-#include "round/level_controller.h"
+#include "round/level/level_controller.h"
 #include "services/alert.h"
 
 namespace sy {
