@@ -121,8 +121,10 @@ LanguageId Localisation::SelectedLanguage() {
 }
 
 void Localisation::SetSelectedLanguage(LanguageId language) {
-    engine::Settings::Main().SetString(SELECTED_LOCALISATION, LanguageCodes::StoredCode(language));
-    engine::Settings::Main().Save();
+    engine::Settings& settings = engine::Settings::Main();
+    settings.SetString(SELECTED_LOCALISATION, LanguageCodes::StoredCode(language));
+    // The player's pick is written at once; a store without a file (tests, tools) keeps it in memory.
+    if (!settings.Path().empty()) settings.Save();
 }
 
 LanguageId Localisation::GetCurrentLanguage() {
