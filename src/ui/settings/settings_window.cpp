@@ -73,6 +73,8 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     dropdownRect.SetAnchoredPosition(Vector2(95, 20));
     dropdownRect.SetSizeDelta(Vector2(170, 32));
     dropdown.gameObject().AddComponent<UILanguageDropdown>();
+    if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
+    if (dropdown.itemText) dropdown.itemText->SetFontSize(18);
 
     RectTransform& close = Node(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();
