@@ -40,7 +40,7 @@ class GameScenesBootTest : public boot_test::BootTest {
         }
         return false;
     }
-    /// The level the round plays ("round/levels/x"), empty without one.
+    /// The level the round plays ("round/level_data/x"), empty without one.
     std::string RoundLevel() {
         const sy::LevelController* lc = sy::LevelController::instance();
         return lc && lc->levelData() ? lc->levelData()->name : std::string();

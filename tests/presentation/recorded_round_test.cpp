@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* LEVEL = "round/levels/mons_2";
+constexpr const char* LEVEL = "round/level_data/mons_2";
 const std::filesystem::path RECORDING =
     std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures/mons_2_drag.json";
 

@@ -86,14 +86,14 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
         std::filesystem::copy(
             std::string(SWITCHYARD_SOURCE_DIR) + "/data/trains", data().path() / "trains",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+        data().Write("level_worlds/two_tracks.json", ReadFixture("two_tracks.json"));
         // No paced spawning: the test places its own trains.
-        data().Write("levels/no_spawns.json",
+        data().Write("level_worlds/no_spawns.json",
                      R"({"type": "SpawnData", "startingNumTrains": 0, "finalNumTrains": 0})");
         auto level = std::make_shared<sy::LevelData>();
         level->name = "two_tracks";
-        level->worldPrefabRef = "levels/two_tracks";
-        level->spawnData = "levels/no_spawns";
+        level->worldPrefabRef = "level_worlds/two_tracks";
+        level->spawnData = "level_worlds/no_spawns";
         for (const char* type : {"trains/basic", "trains/crash_test"}) {
             sy::LevelData::TrainSpawning spawning;
             spawning.trainType = type;

@@ -42,7 +42,7 @@ class RoundStatisticsPartTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        data().Write("levels/one_short_track.json", ReadFixture("one_short_track.json"));
+        data().Write("level_worlds/one_short_track.json", ReadFixture("one_short_track.json"));
         // The shipped trains, cargo, spawn tuning and settings, so the round plays as the game's would.
         for (const char* folder : {"trains", "round", "settings"})
             std::filesystem::copy(
@@ -71,7 +71,7 @@ TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
 
 TEST_F(RoundStatisticsPartTest, TrainsThatExitRightScoreAndTheLineShowsTheScoreAndTheCargo) {
     std::string line;
-    sy::HeadlessRound::Build("levels/one_short_track", [&](const std::string& l) { line = l; });
+    sy::HeadlessRound::Build("level_worlds/one_short_track", [&](const std::string& l) { line = l; });
     eng().RunSeconds(65.0);
     ASSERT_FALSE(line.empty());
     const nlohmann::json j = nlohmann::json::parse(line);

@@ -19,7 +19,7 @@ namespace sy {
 
 class HeadlessRound : public engine::Behaviour {
   public:
-    /// Builds the round for the level file at `levelPath` ("levels/x", a ".json" ending is dropped).
+    /// Builds the round for the level file at `levelPath` ("level_worlds/x", a ".json" ending is dropped).
     /// The runner is on the returned object; `onFinished` gets the line once.
     static HeadlessRound& Build(const std::string& levelPath,
                                 std::function<void(const std::string&)> onFinished);

@@ -1,5 +1,5 @@
 #pragma once
-// LevelData: the data asset of one playable level (data/round/levels/<name>.json, "type": "LevelData"):
+// LevelData: the data asset of one playable level (data/round/level_data/<name>.json, "type": "LevelData"):
 // which world to build, which trains spawn and how often, the spawn data, the day length, the tutorials
 // to play, the leaderboard and the round's HUD, and a few tuning values read elsewhere in the round.
 // data/round/README.md describes the file. A malformed file fails to load with the file and field named.
