@@ -7,10 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
@@ -303,6 +309,42 @@ TEST_F(UiPixelsTest, WorldTextIsSharpCloseUpAndLegibleSmall) {
     EXPECT_GT(brightest, 200);
     EXPECT_GE(top - bottom + 1, 7);
     EXPECT_LE(top - bottom + 1, 16);
+}
+
+TEST_F(UiPixelsTest, APressedButtonTintsAndComesBackWhenReleased) {
+    Input::Reset();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    GameObject& es = GameObject::Create("EventSystem");
+    es.AddComponent<TouchInputModule>();
+    es.AddComponent<EventSystem>();
+    const Color face{0.4f, 0.8f, 0.5f};
+    ui::Image& img = Panel(*canvasObject, "button", Rect{40, 40, 160, 60}, face, ui::Image::Type::Sliced);
+    img.SetSprite(UiSprites::Get("button"));
+    Button& button = img.gameObject().AddComponent<Button>();
+    button.colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    button.colors.selectedColor = Color::White();
+    SetScreen(240, 140);
+    Update();
+    const Vector2 centre(120, 70);
+    const auto touch = [&](TouchPhase phase) {
+        Input::InjectTouch(engine::Touch{0, centre, Vector2(0.0f), phase, 1});
+        eng().RunFrames(1);
+    };
+
+    // The button sprite's face is a little below white: the tint is measured against the picture before.
+    const Color32 before = Draw(240, 140, "button_normal").GetPixel(120, 70);
+    const Color shown = before.ToColor();
+    EXPECT_GT(before.g, 180);
+    EXPECT_GT(before.g, before.r + 60);
+    touch(TouchPhase::Began);
+    eng().RunSeconds(0.25);  // the tint cross-fades over a tenth of a second
+    const engine::Image pressed = Draw(240, 140, "button_pressed");
+    EXPECT_TRUE(Near(pressed.GetPixel(120, 70), Color(shown.r * 0.5f, shown.g * 0.5f, shown.b * 0.5f)));
+    EXPECT_TRUE(Near(pressed.GetPixel(20, 20), BACKGROUND)) << "only the button darkens";
+    touch(TouchPhase::Ended);
+    eng().RunSeconds(0.25);
+    EXPECT_TRUE(Near(Draw(240, 140, "button_released").GetPixel(120, 70), shown));
+    Input::Reset();
 }
 
 }  // namespace
