@@ -7,12 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/gl_render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/text/world_text.h"
 #include "ui_test_scene.h"
 
 namespace {
@@ -58,6 +67,23 @@ class UiPixelsTest : public ui_test::UiTest {
         if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
     }
 
+    /// Renders the scene's cameras (one, into a `w` x `h` texture), keeps it as artefacts/ui/<name>.png.
+    engine::Image RenderScene(Camera& cam, int w, int h, const std::string& name) {
+        SetScreen(w, h);
+        cam.targetTexture = std::make_shared<RenderTexture>(w, h);
+        SceneRenderer renderer(*device_);
+        renderer.RenderFrame();
+        engine::Image out;
+        EXPECT_TRUE(device_->ReadTexture(*cam.targetTexture, out));
+        Keep(out, name);
+        return out;
+    }
+    static void Keep(const engine::Image& img, const std::string& name) {
+        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "ui";
+        std::filesystem::create_directories(dir);
+        WritePng(img, (dir / (name + ".png")).string());
+    }
+
     /// Draws the overlay canvases into a `w` x `h` picture, keeps it as artefacts/ui/<name>.png.
     engine::Image Draw(int w, int h, const std::string& name) {
         SetScreen(w, h);
@@ -71,9 +97,7 @@ class UiPixelsTest : public ui_test::UiTest {
         device_->EndFrame();
         engine::Image out;
         EXPECT_TRUE(device_->ReadTexture(*target, out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "ui";
-        std::filesystem::create_directories(dir);
-        WritePng(out, (dir / (name + ".png")).string());
+        Keep(out, name);
         return out;
     }
 
@@ -229,6 +253,98 @@ TEST_F(UiPixelsTest, TheSameScreenKeepsAnchoredElementsAtEveryAspect) {
         EXPECT_TRUE(Near(img.GetPixel(99, a.h - 15), BACKGROUND));
         EXPECT_TRUE(Near(img.GetPixel(a.w - 99, a.h - 15), BACKGROUND));
     }
+}
+
+TEST_F(UiPixelsTest, WorldTextIsSharpCloseUpAndLegibleSmall) {
+    canvasObject->SetActive(false);  // the scene alone
+    GameObject& camGo = GameObject::Create("Camera");
+    camGo.transform().localPosition = {0, 0, -10};
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = BACKGROUND;
+    GameObject& bigGo = GameObject::Create("Big");
+    bigGo.transform().localPosition = {0, 1.0f, 0};
+    WorldText& big = bigGo.AddComponent<WorldText>();
+    big.text = "H";
+    big.settings.fontSize = 6.0f;
+    GameObject& smallGo = GameObject::Create("Small");
+    smallGo.transform().localPosition = {0, -4.0f, 0};
+    WorldText& small = smallGo.AddComponent<WorldText>();
+    small.text = "Namur 12";
+    small.settings.fontSize = 0.6f;
+    const engine::Image img = RenderScene(cam, 320, 240, "world_text");
+    const int bg = Grey(Color32::FromColor(BACKGROUND));
+
+    // The big H's box of lit pixels; a row a quarter down from its top crosses both stems above the bar.
+    int x0 = 1000, x1 = -1, y0 = 1000, y1 = -1;
+    for (int y = 60; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            if (Grey(img.GetPixel(x, y)) > bg + 100) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+    }
+    ASSERT_GT(y1 - y0, 60) << "the H stands about 90 px tall";
+    const int row = y1 - (y1 - y0) / 4;
+    int solid = 0, gap = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const int g = Grey(img.GetPixel(x, row));
+        solid += g > 250 ? 1 : 0;
+        gap += g <= bg + 1 ? 1 : 0;
+    }
+    EXPECT_GT(solid, 16) << "solid stems";
+    EXPECT_GT(gap, 20) << "background between the stems: no halo";
+    EXPECT_LE(SoftPixels(img, row, x0 - 3, x1 + 4, bg, 255), 4 * 2) << "four edges, each at most 2 px soft";
+
+    // The small line under it: strokes reach near white in a row about 10 px tall.
+    int top = -1, bottom = 1000, brightest = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const int g = Grey(img.GetPixel(x, y));
+            brightest = std::max(brightest, g);
+            if (g > bg + 40) top = std::max(top, y), bottom = std::min(bottom, y);
+        }
+    }
+    EXPECT_GT(brightest, 200);
+    EXPECT_GE(top - bottom + 1, 7);
+    EXPECT_LE(top - bottom + 1, 16);
+}
+
+TEST_F(UiPixelsTest, APressedButtonTintsAndComesBackWhenReleased) {
+    Input::Reset();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    GameObject& es = GameObject::Create("EventSystem");
+    es.AddComponent<TouchInputModule>();
+    es.AddComponent<EventSystem>();
+    const Color face{0.4f, 0.8f, 0.5f};
+    ui::Image& img = Panel(*canvasObject, "button", Rect{40, 40, 160, 60}, face, ui::Image::Type::Sliced);
+    img.SetSprite(UiSprites::Get("button"));
+    Button& button = img.gameObject().AddComponent<Button>();
+    button.colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    button.colors.selectedColor = Color::White();
+    SetScreen(240, 140);
+    Update();
+    const Vector2 centre(120, 70);
+    const auto touch = [&](TouchPhase phase) {
+        Input::InjectTouch(engine::Touch{0, centre, Vector2(0.0f), phase, 1});
+        eng().RunFrames(1);
+    };
+
+    // The button sprite's face is a little below white: the tint is measured against the picture before.
+    const Color32 before = Draw(240, 140, "button_normal").GetPixel(120, 70);
+    const Color shown = before.ToColor();
+    EXPECT_GT(before.g, 180);
+    EXPECT_GT(before.g, before.r + 60);
+    touch(TouchPhase::Began);
+    eng().RunSeconds(0.25);  // the tint cross-fades over a tenth of a second
+    const engine::Image pressed = Draw(240, 140, "button_pressed");
+    EXPECT_TRUE(Near(pressed.GetPixel(120, 70), Color(shown.r * 0.5f, shown.g * 0.5f, shown.b * 0.5f)));
+    EXPECT_TRUE(Near(pressed.GetPixel(20, 20), BACKGROUND)) << "only the button darkens";
+    touch(TouchPhase::Ended);
+    eng().RunSeconds(0.25);
+    EXPECT_TRUE(Near(Draw(240, 140, "button_released").GetPixel(120, 70), shown));
+    Input::Reset();
 }
 
 }  // namespace

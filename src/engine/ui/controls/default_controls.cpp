@@ -2,7 +2,10 @@
 
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/dropdown_item.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
@@ -105,6 +108,59 @@ Dropdown& DefaultControls::CreateDropdown(Transform& parent) {
     tpl.gameObject().SetActive(false);
     dropdown.templateRect = &tpl;
     return dropdown;
+}
+
+Slider& DefaultControls::CreateSlider(Transform& parent) {
+    RectTransform& root =
+        Child(parent, "Slider", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 20});
+    Slider& slider = root.gameObject().AddComponent<Slider>();
+    SlicedImage(Inset(root.transform(), "Background", 0, 5, 0, 5).gameObject(), "button")
+        .SetColor(Color(0.8f, 0.8f, 0.8f, 1.0f));
+    RectTransform& fillArea = Inset(root.transform(), "Fill Area", 5, 5, 15, 5);
+    RectTransform& fill = Inset(fillArea.transform(), "Fill", -5, 0, -5, 0);
+    SlicedImage(fill.gameObject(), "button").SetColor(Color(0.35f, 0.6f, 0.95f, 1.0f));
+    RectTransform& slideArea = Inset(root.transform(), "Handle Slide Area", 10, 0, 10, 0);
+    RectTransform& handle =
+        Child(slideArea.transform(), "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {20, 0});
+    Image& knob = handle.gameObject().AddComponent<Image>();
+    knob.SetSprite(UiSprites::Get("knob"));
+    slider.fillRect = &fill;
+    slider.handleRect = &handle;
+    slider.targetGraphic = &knob;
+    return slider;
+}
+
+Scrollbar& DefaultControls::CreateScrollbar(Transform& parent) {
+    RectTransform& root =
+        Child(parent, "Scrollbar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 20});
+    SlicedImage(root.gameObject(), "frame");
+    Scrollbar& bar = root.gameObject().AddComponent<Scrollbar>();
+    RectTransform& area = Inset(root.transform(), "Sliding Area", 10, 10, 10, 10);
+    RectTransform& handle = Inset(area.transform(), "Handle", -10, -10, -10, -10);
+    Image& img = SlicedImage(handle.gameObject(), "button");
+    img.SetColor(Color(0.75f, 0.75f, 0.75f, 1.0f));
+    bar.handleRect = &handle;
+    bar.targetGraphic = &img;
+    return bar;
+}
+
+InputField& DefaultControls::CreateInputField(Transform& parent) {
+    RectTransform& root =
+        Child(parent, "InputField", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 30});
+    Image& background = SlicedImage(root.gameObject(), "frame");
+    InputField& field = root.gameObject().AddComponent<InputField>();
+    Text& hint =
+        Label(Inset(root.transform(), "Placeholder", 10, 6, 10, 7).gameObject(), 14, TextAnchor::MiddleLeft);
+    hint.SetText("Enter text...");
+    hint.SetColor(Color(0.2f, 0.2f, 0.2f, 0.5f));
+    hint.raycastTarget = false;
+    Text& text =
+        Label(Inset(root.transform(), "Text", 10, 6, 10, 7).gameObject(), 14, TextAnchor::MiddleLeft);
+    text.raycastTarget = false;
+    field.targetGraphic = &background;
+    field.textComponent = &text;
+    field.placeholder = &hint;
+    return field;
 }
 
 }  // namespace engine::ui

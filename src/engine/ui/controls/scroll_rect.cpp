@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/time/time.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/core/rect_transform.h"
 
 namespace engine::ui {
@@ -22,7 +23,13 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       elasticity(other.elasticity),
       inertia(other.inertia),
       decelerationRate(other.decelerationRate),
-      scrollSensitivity(other.scrollSensitivity) {}
+      scrollSensitivity(other.scrollSensitivity),
+      horizontalScrollbar(other.horizontalScrollbar),
+      verticalScrollbar(other.verticalScrollbar),
+      horizontalScrollbarVisibility(other.horizontalScrollbarVisibility),
+      verticalScrollbarVisibility(other.verticalScrollbarVisibility),
+      horizontalScrollbarSpacing(other.horizontalScrollbarSpacing),
+      verticalScrollbarSpacing(other.verticalScrollbarSpacing) {}
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.Get()) return v;
@@ -176,6 +183,7 @@ void ScrollRect::LateUpdate() {
         velocity_ = glm::mix(velocity_, newVelocity, std::min(dt * 10.0f, 1.0f));
     }
     prevPosition_ = c->anchoredPosition();
+    UpdateScrollbars();
     if (moved_) {
         moved_ = false;
         onValueChanged.Invoke(normalizedPosition());
@@ -193,17 +201,90 @@ Vector2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
+    SetNormalizedAxis(0, p.x);
+    SetNormalizedAxis(1, p.y);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalizedAxis(0, x);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedAxis(1, y);
+}
+
+void ScrollRect::SetNormalizedAxis(int axis, float v) {
     RectTransform* c = content.Get();
     if (!c) return;
     Rect cb, vb;
     Bounds(cb, vb);
-    const Vector2 now = normalizedPosition();
-    const Vector2 range(cb.width - vb.width, cb.height - vb.height);
+    const float range = axis == 0 ? cb.width - vb.width : cb.height - vb.height;
+    if (range <= 0.0f) return;
+    const float now = normalizedPosition()[axis];
     Vector2 pos = c->anchoredPosition();
-    if (range.x > 0.0f) pos.x -= (p.x - now.x) * range.x;
-    if (range.y > 0.0f) pos.y -= (p.y - now.y) * range.y;
+    const float move = (v - now) * range;
+    if (std::abs(move) <= 0.01f) return;
+    pos[axis] -= move;
     SetContentPosition(pos);
+    velocity_[axis] = 0.0f;
+}
+
+void ScrollRect::OnEnable() {
+    BindScrollbar(0);
+    BindScrollbar(1);
+    UpdateScrollbars();
+}
+
+void ScrollRect::OnDisable() {
+    for (int axis = 0; axis < 2; ++axis) {
+        barSubs_[axis].Reset();
+        bound_[axis] = nullptr;
+    }
     velocity_ = Vector2(0.0f);
+    dragging_ = false;
+}
+
+void ScrollRect::BindScrollbar(int axis) {
+    Scrollbar* bar = (axis == 0 ? horizontalScrollbar : verticalScrollbar).Get();
+    if (bound_[axis].Get() == bar && (bar == nullptr || barSubs_[axis].IsActive())) return;
+    barSubs_[axis].Reset();
+    bound_[axis] = bar;
+    if (bar)
+        barSubs_[axis] = bar->onValueChanged.Subscribe([this, axis](float v) { SetNormalizedAxis(axis, v); });
+}
+
+void ScrollRect::UpdateScrollbars() {
+    Rect cb, vb;
+    Bounds(cb, vb);
+    const ScrollbarVisibility visibility[2] = {horizontalScrollbarVisibility, verticalScrollbarVisibility};
+    bool shown[2] = {false, false};
+    bool expands[2] = {false, false};
+    for (int axis = 0; axis < 2; ++axis) {
+        BindScrollbar(axis);
+        Scrollbar* bar = bound_[axis].Get();
+        if (!bar) continue;
+        const float contentSize = axis == 0 ? cb.width : cb.height;
+        const float viewSize = axis == 0 ? vb.width : vb.height;
+        const bool needed = contentSize > viewSize + 0.01f;
+        shown[axis] = visibility[axis] == ScrollbarVisibility::Permanent || needed;
+        expands[axis] = visibility[axis] == ScrollbarVisibility::AutoHideAndExpandViewport;
+        if (bar->gameObject().activeSelf() != shown[axis]) bar->gameObject().SetActive(shown[axis]);
+        // Pulled past an edge, the bar shrinks with the share of the view that shows content.
+        const float over = std::abs(CalculateOffset(Vector2(0.0f))[axis]);
+        bar->SetSize(contentSize > 0.0f ? std::clamp((viewSize - over) / contentSize, 0.0f, 1.0f) : 1.0f);
+        bar->SetValueWithoutNotify(normalizedPosition()[axis]);
+    }
+    RectTransform* view = viewport.Get();
+    if (view && (expands[0] || expands[1])) {
+        Vector2 size(0.0f);
+        if (expands[1] && shown[1])
+            size.x = -(RectTransform::Of(bound_[1]->gameObject()).rect().width + verticalScrollbarSpacing);
+        if (expands[0] && shown[0])
+            size.y = -(RectTransform::Of(bound_[0]->gameObject()).rect().height + horizontalScrollbarSpacing);
+        if (view->anchorMin() != Vector2(0.0f) || view->anchorMax() != Vector2(1.0f))
+            view->SetAnchors(Vector2(0.0f), Vector2(1.0f));
+        if (view->sizeDelta() != size) view->SetSizeDelta(size);
+    }
 }
 
 }  // namespace engine::ui
