@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphics/image.h"
 #include "support/engine_fixture.h"
+#include "ui/controls/toggle_panels.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/controls/two_tone_graphic.h"
 
@@ -92,6 +94,35 @@ TEST_F(TwoToneTest, GraphicSwapsOnlyOnARealChange) {
     EXPECT_TRUE(Near(img.tint(), g.primaryColour));
     g.SetAlternateColour(false);
     EXPECT_TRUE(Near(img.tint(), g.secondaryColour));
+}
+
+TEST_F(TwoToneTest, TogglePanelsShowOnePagePerToggleAndReportAllOff) {
+    int allOff = 0, oneOn = 0;
+    auto offSub = TogglePanels::AllTogglesOff().Subscribe([&] { ++allOff; });
+    auto onSub = TogglePanels::AToggleOn().Subscribe([&] { ++oneOn; });
+    engine::GameObject& holder = engine::GameObject::Create("Panels");
+    holder.SetActive(false);
+    auto& panels = holder.AddComponent<TogglePanels>();
+    std::vector<engine::ui::Toggle*> ts;
+    for (const char* name : {"A", "B"}) {
+        engine::GameObject& t = engine::GameObject::Create(name);
+        ts.push_back(&t.AddComponent<engine::ui::Toggle>());
+        engine::GameObject& page = engine::GameObject::Create(std::string("Page") + name);
+        panels.toggles.push_back({ts.back(), &page});
+    }
+    holder.SetActive(true);
+    eng().RunFrames(1);
+    EXPECT_EQ(allOff, 1);
+    EXPECT_FALSE(panels.toggles[0].page->activeSelf());
+    ts[0]->SetIsOn(true);
+    EXPECT_EQ(oneOn, 1);
+    EXPECT_TRUE(panels.toggles[0].page->activeSelf());
+    ts[1]->SetIsOn(true);
+    EXPECT_EQ(oneOn, 1);
+    panels.SelectPanel(*ts[1]);
+    EXPECT_FALSE(panels.toggles[0].page->activeSelf());
+    EXPECT_TRUE(panels.toggles[1].page->activeSelf());
+    EXPECT_EQ(allOff, 1);
 }
 
 }  // namespace
