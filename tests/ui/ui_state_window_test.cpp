@@ -9,7 +9,9 @@
 #include "support/engine_fixture.h"
 #include "ui/components/canvas_group_extensions.h"
 #include "ui/components/enable_object_for_state.h"
+#include "ui/components/fade_canvas_for_state.h"
 #include "ui/components/select_state_on_hold.h"
+#include "ui/components/ui_btn_activate_state.h"
 #include "ui/windows/state_manager.h"
 #include "ui/windows/ui_multi_state_window.h"
 #include "ui/windows/ui_state_window.h"
@@ -203,6 +205,46 @@ TEST_F(UIStateWindowTest, CanvasGroupShowAndHide) {
     EXPECT_TRUE(go.activeSelf());
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
     EXPECT_TRUE(group.blocksRaycasts);
+}
+
+TEST_F(UIStateWindowTest, FadeCanvasForStateSwitchesInputAtOnceAndReplacesARunningFade) {
+    engine::GameObject& go = engine::GameObject::Create("Hud");
+    auto& group = go.AddComponent<engine::ui::CanvasGroup>();
+    auto& fade = go.AddComponent<FadeCanvasForState>();
+    fade.group = &group;
+    fade.duration = 0.5f;
+    fade.alphaForState = {{0.0f, false, false}, {0.5f, true, true}};  // PreGame, then every later state
+    eng().RunFrames(1);
+    using GS = GameStateManager::GameState;
+    GameStateManager::OnGameStateChanged.Invoke(GS::PreGame, GS::Game);  // past the end: the last entry
+    EXPECT_TRUE(group.interactable);
+    EXPECT_TRUE(group.blocksRaycasts);
+    eng().RunFrames(12);
+    const float mid = group.alpha;
+    EXPECT_LT(mid, 1.0f);
+    EXPECT_GT(mid, 0.5f);
+    GameStateManager::OnGameStateChanged.Invoke(GS::Game, GS::PreGame);
+    EXPECT_FALSE(group.interactable);  // at once, before the alpha arrives
+    eng().RunFrames(40);
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    EXPECT_FALSE(fade.hasActiveTween());
+}
+
+TEST_F(UIStateWindowTest, ActivateStateButtonIsHeldBackByATutorial) {
+    engine::GameObject& go = engine::GameObject::Create("Btn");
+    go.AddComponent<engine::ui::Button>();
+    auto& open = go.AddComponent<UIBtnActivateState>();
+    open.state.name = "Overlay";
+    open.blockIfTutorialIsRunning = true;
+    eng().RunFrames(1);
+    bool tutorial = true;
+    UIStateBlocks::tutorialRunning = [&] { return tutorial; };
+    go.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(manager->Top(), manager->root());
+    tutorial = false;
+    go.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(manager->Top(), overlay);
+    UIStateBlocks::tutorialRunning = [] { return false; };
 }
 
 }  // namespace

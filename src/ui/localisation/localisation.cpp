@@ -73,7 +73,8 @@ void Localisation::OnInit() {
     // No back end exists in this build, so there is no login to report the language after.
     LanguageId language = SelectedLanguage();
     if (language == LanguageId::Unknown) language = LanguageCodes::DeviceLanguage();
-    if (SetLang(language)) return;
+    // No stored choice and no device language: straight to the default, without a warning about "Unknown".
+    if (language != LanguageId::Unknown && SetLang(language)) return;
     if (SetLang(defaultLanguage)) return;
     engine::Log::Error("No language available. System [{0}] and [{1}] do not exist.", LanguageName(language),
                        LanguageName(defaultLanguage));
