@@ -323,7 +323,7 @@ TEST_F(SaveRepairTest, BeforeVersion18IronAndTraderTutorialsFollowWhatThePlayerH
         std::vector<std::string> finished;
     };
     const Case cases[] = {
-        {"iron tile", {Tile(TileValue::Wood), Tile(TileValue::Iron, 0)}, false, {"Tute_Iron"}},
+        {"iron tile", {Tile(TileValue::Wood), Tile(TileValue::Iron)}, false, {"Tute_Iron"}},
         {"platinum tile", {Tile(TileValue::Platinum)}, false, {"Tute_Iron"}},
         {"wood only", {Tile(TileValue::Wood, 9)}, false, {}},
         {"old trade done", {}, true, {"Tute_Trader1", "Tute_Trader2"}},
