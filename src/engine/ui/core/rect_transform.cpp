@@ -9,6 +9,23 @@ namespace engine::ui {
 
 SY_REGISTER_COMPONENT(RectTransform);
 
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_) {}
+
+RectTransform::~RectTransform() = default;
+
+const UiParts& RectTransform::parts() const {
+    if (!parts_) parts_ = std::make_unique<UiParts>();
+    if (parts_->version != gameObject().componentsVersion() || parts_->version == 0)
+        UiParts::Find(gameObject(), *parts_);
+    return *parts_;
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
     Changed();
@@ -109,7 +126,14 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    const std::uint64_t stamp = p->gameObject().componentsVersion();
+    if (p != parentTransform_ || stamp != parentStamp_) {
+        parentTransform_ = p;
+        parentStamp_ = stamp;
+        parentRect_ = p->gameObject().GetComponent<RectTransform>();
+    }
+    return parentRect_;
 }
 
 int RectTransform::childCount() const {
