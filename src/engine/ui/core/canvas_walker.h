@@ -71,7 +71,7 @@ void WalkObject(const Canvas& canvas, GameObject& go, CanvasWalkState state, boo
         if (skipInvisible && state.alpha <= 0.0f) return;
     }
     if (parts.mask && parts.mask->enabled()) {
-        if (const auto* rt = go.GetComponent<RectTransform>()) {
+        if (const auto* rt = RectTransform::Find(go)) {
             const Rect c = ClipOf(*rt, *parts.mask, state.toCanvas);
             state.clip = state.clipped ? Intersect(state.clip, c) : c;
             state.clipped = true;

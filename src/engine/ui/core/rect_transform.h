@@ -78,6 +78,8 @@ class RectTransform final : public Component {
 
     /// The RectTransform of a scene object, added when missing.
     static RectTransform& Of(GameObject& go);
+    /// The RectTransform of a scene object, or nullptr (a quick look: UI walks ask for it constantly).
+    static RectTransform* Find(const GameObject& go);
     /// The UI parts of this object, found again only after its components change.
     const UiParts& parts() const;
 

@@ -44,7 +44,7 @@ void UiParts::Find(const GameObject& go, UiParts& out) {
 }
 
 const UiParts& UiParts::Of(const GameObject& go) {
-    if (const auto* rt = go.GetComponent<RectTransform>()) return rt->parts();
+    if (const auto* rt = RectTransform::Find(go)) return rt->parts();
     thread_local UiParts scratch;
     Find(go, scratch);
     return scratch;
