@@ -11,6 +11,8 @@ PACKAGES=(
     # platform layer
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
     libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
+    # desktop notifications (the platform layer only)
+    libnotify-dev
     # benchmarks only: the reference graph search our shortest-path search is measured against
     libboost-graph-dev
     # real GL without a display (offscreen renders in tests and CI)

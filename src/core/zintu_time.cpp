@@ -47,6 +47,11 @@ IUnbiasedClock& ZintuTime::Clock() {
     return *unbiasedTime();
 }
 
+std::shared_ptr<IUnbiasedClock> ZintuTime::SharedClock() {
+    Init();
+    return unbiasedTime();
+}
+
 void ZintuTime::SetClock(std::shared_ptr<IUnbiasedClock> clock) {
     unbiasedTime() = std::move(clock);
 }

@@ -57,6 +57,8 @@ class ZintuTime {
     /// Replaces the clock (tests, the platform services); nullptr returns to the system clock on next use.
     static void SetClock(std::shared_ptr<IUnbiasedClock> clock);
     static IUnbiasedClock& Clock();
+    /// The clock held (made as by Init), for the platform services that feed its corrections.
+    static std::shared_ptr<IUnbiasedClock> SharedClock();
 
   private:
     static std::shared_ptr<IUnbiasedClock>& unbiasedTime();

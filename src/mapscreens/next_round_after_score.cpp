@@ -2,10 +2,10 @@
 
 #include "engine/log/log.h"
 #include "mapscreens/round_launcher.h"
-#include "round/game_state_manager.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
-#include "round/state_post_game.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/state_post_game.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

@@ -9,9 +9,9 @@
 #include "mapscreens/next_round_after_score.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/save_first_start_state.h"
-#include "round/game_state_manager.h"
-#include "round/level_controller.h"
-#include "round/round_assembly.h"
+#include "round/assembly/round_assembly.h"
+#include "round/level/level_controller.h"
+#include "round/states/game_state_manager.h"
 
 namespace sy {
 namespace {

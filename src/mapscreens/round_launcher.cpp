@@ -6,9 +6,9 @@
 #include "core/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/cargo_manager.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
+#include "round/cargo/cargo_manager.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

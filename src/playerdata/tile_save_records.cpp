@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/log/log.h"
+
 namespace sy {
 
 namespace {
@@ -47,6 +49,21 @@ bool Take(std::string_view& text, char c) {
     if (text.empty() || text.front() != c) return false;
     text.remove_prefix(1);
     return true;
+}
+
+// A tile has at least one of itself and at least one connection, none joining a side to itself.
+bool IsATile(const TileDefinition& tile) {
+    if (tile.count < 1 || tile.connections.empty()) return false;
+    for (const SquareGridConnection& c : tile.connections)
+        if (c.from == c.to) return false;
+    return true;
+}
+
+TileDefinition KeptAside(const SaveJson& j, const std::string& why) {
+    engine::Log::Error("Save: tiles: kept aside an entry that is not a tile ({0}): {1}", why, j.dump());
+    TileDefinition tile;
+    tile.keptAside = j;
+    return tile;
 }
 
 }  // namespace
@@ -120,42 +137,51 @@ std::optional<TileDefinition> TileDefinition::FromCompressedString(std::string_v
     } else if (!text.empty()) {
         return std::nullopt;
     }
+    if (!IsATile(tile)) return std::nullopt;
     return tile;
 }
 
 SaveJson SaveCodec<TileDefinition>::Write(const TileDefinition& tile) {
+    if (tile.keptAside) return *tile.keptAside;
     SaveJson j = SaveJson::object();
     j.get_ref<SaveJson::object_t&>().emplace_back(TileDefinition::COMPRESSED_KEY, tile.ToCompressedString());
     return j;
 }
 
 void SaveCodec<TileDefinition>::Read(const SaveJson& j, TileDefinition& tile) {
-    if (!j.is_object()) save_codec::Fail("a tile", j);
+    if (!j.is_object()) {
+        tile = KeptAside(j, "not an object");
+        return;
+    }
     if (const auto it = j.find(TileDefinition::COMPRESSED_KEY); it != j.end()) {
-        if (!it->is_string()) save_codec::Fail("a tile's text", *it);
-        std::optional<TileDefinition> read =
-            TileDefinition::FromCompressedString(it->get_ref<const std::string&>());
-        if (!read) save_codec::Fail("a tile's text such as \"1x0<NS>\"", *it);
-        tile = std::move(*read);
+        std::optional<TileDefinition> read;
+        if (it->is_string()) read = TileDefinition::FromCompressedString(it->get_ref<const std::string&>());
+        tile = read ? std::move(*read) : KeptAside(j, "a text such as \"1x0<NS>\" was expected");
         return;
     }
     // The long form of older saves.
     tile = TileDefinition{};
-    const auto read = [&](const char* key, auto& member) {
-        if (const auto it = j.find(key); it != j.end()) {
-            try {
-                FromSaveJson(*it, member);
-            } catch (const SaveReadError& e) {
-                throw SaveReadError(std::string(".") + key + e.what());
+    try {
+        const auto read = [&](const char* key, auto& member) {
+            if (const auto it = j.find(key); it != j.end()) {
+                try {
+                    FromSaveJson(*it, member);
+                } catch (const SaveReadError& e) {
+                    throw SaveReadError(std::string(".") + key + e.what());
+                }
             }
-        }
-    };
-    read("cx", tile.connections);
-    read("coord", tile.placedCoordinate);
-    read("map", tile.isOnMap);
-    read("value", tile.tileValue);
-    read("att", tile.attachmentName);
-    read("N", tile.count);
+        };
+        read("cx", tile.connections);
+        read("coord", tile.placedCoordinate);
+        read("map", tile.isOnMap);
+        read("value", tile.tileValue);
+        read("att", tile.attachmentName);
+        read("N", tile.count);
+    } catch (const SaveReadError& e) {
+        tile = KeptAside(j, e.what());
+        return;
+    }
+    if (!IsATile(tile)) tile = KeptAside(j, "a count of 1 or more and connections between two sides");
 }
 
 }  // namespace sy

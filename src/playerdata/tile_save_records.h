@@ -56,6 +56,10 @@ struct SquareGridConnection {
 
 /// PlayerTileBank.TileDefinition: one entry of the player's tiles. Saved as {"T":text} with the text of
 /// ToCompressedString; the older long form {"cx","coord","map","value","att","N"} is still read.
+///
+/// An entry that is not a tile (a malformed text, a count below 1, no connections, a side joined to
+/// itself) is logged when read and kept aside as it was stored: it is written back unchanged and never
+/// becomes a tile, so one damaged entry costs neither the rest of the bank nor itself.
 struct TileDefinition {
     static constexpr const char* COMPRESSED_KEY = "T";
     static constexpr const char* COMPRESSED_ATTACHMENT_KEY = "A";
@@ -66,11 +70,16 @@ struct TileDefinition {
     TileValue tileValue = TileValue::Wood;
     std::string attachmentName;
     std::int32_t count = 0;
+    /// The stored form of an entry that could not be read as a tile; none for a readable entry.
+    std::optional<SaveJson> keptAside;
+
+    bool IsKeptAside() const { return keptAside.has_value(); }
 
     /// "{count}x{value}@[{c},{r}]<{connections}>" on the map, "{count}x{value}<{connections}>" off it, each
     /// followed by ":{attachment}" when the attachment name is not empty.
     std::string ToCompressedString() const;
-    /// The entry of a compressed text; none when the text is not in that form.
+    /// The entry of a compressed text; none when the text is not in that form or is no tile (a count below
+    /// 1, no connections, a side joined to itself).
     static std::optional<TileDefinition> FromCompressedString(std::string_view text);
 
     friend bool operator==(const TileDefinition&, const TileDefinition&) = default;

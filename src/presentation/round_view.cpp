@@ -16,7 +16,7 @@
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
 #include "presentation/camera_fit_view_to_bounds.h"
-#include "round/global_game_settings.h"
+#include "round/level/global_game_settings.h"
 #include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_colours.h"

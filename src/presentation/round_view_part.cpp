@@ -6,7 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "presentation/round_view.h"
-#include "round/round_assembly.h"
+#include "round/assembly/round_assembly.h"
 
 namespace sy {
 namespace {

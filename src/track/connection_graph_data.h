@@ -1,7 +1,7 @@
 #pragma once
 // ConnectionGraphData: a level's baked connection graph as stored beside its level file
-// (data/levels/<name>.graph.json, "type": "ConnectionGraphData"). Tracks are named by their place in the
-// level's track order, gates by their track and side; nodes, lists and areas keep their baked order.
+// (data/level_worlds/<name>.graph.json, "type": "ConnectionGraphData"). Tracks are named by their place in
+// the level's track order, gates by their track and side; nodes, lists and areas keep their baked order.
 //
 // A graph whose tracks fingerprint differs from the level's own was baked from other tracks: it is still
 // used, and warned about once (ConnectionGraph).
@@ -56,7 +56,8 @@ class ConnectionGraphData : public engine::DataAsset {
     /// error logged, when the data names tracks the level does not have.
     ConnectionGraph* Apply(LevelWorld& world) const;
 
-    /// "levels/a.json" → "levels/a.graph.json"; the resource path "levels/a" → "levels/a.graph".
+    /// "level_worlds/a.json" → "level_worlds/a.graph.json"; the resource path "level_worlds/a" →
+    /// "level_worlds/a.graph".
     static std::string GraphPathFor(std::string_view levelPath);
     /// Loads the graph stored beside the level at resource path `levelPath` and applies it; nullptr when
     /// there is none or it is broken (logged).

@@ -1,7 +1,7 @@
 #pragma once
-// LevelWorldData: a level's world as authored in a level file (data/levels/<name>.json, "type":
+// LevelWorldData: a level's world as authored in a level file (data/level_worlds/<name>.json, "type":
 // "LevelWorldData"): its tracks in level order with their spline nodes, gates, sections and blockages, and
-// its obstructions. data/levels/README.md describes the format. A malformed file fails to load with the
+// its obstructions. data/level_worlds/README.md describes the format. A malformed file fails to load with the
 // file and the field named.
 #include <string>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/progress_records.h"
-#include "round/level_data.h"
-#include "round/spawn_data.h"
+#include "round/level/level_data.h"
+#include "round/spawning/spawn_data.h"
 
 namespace sy {
 
@@ -36,6 +36,52 @@ void CityLocation::Read(const engine::FieldReader& r) {
     if (!(maximumDayLength_ >= 0.0f))
         r.Fail("maximumDayLength", "must be 0 or more, got " + std::to_string(maximumDayLength_));
     r.Read("isStartingCity", isStartingCity);
+    if (r.Has("coordinate")) {
+        const engine::FieldReader at = r.Child("coordinate");
+        coordinate = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};
+        if (!coordinate.IsValid()) r.Fail("coordinate", "must be a cell with a column and row of 0 or more");
+    }
+    r.Read("isHiddenAtStart", isHiddenAtStart);
+    r.Read("cityThatRevealsMe", cityThatRevealsMe);
+    r.Read("hiddenRadius", hiddenRadius);
+    r.Read("disconnectedVisionRadius", disconnectedVisionRadius);
+    r.Read("visionRadius", visionRadius);
+    for (const auto& [key, value] : {std::pair{"hiddenRadius", hiddenRadius},
+                                     {"disconnectedVisionRadius", disconnectedVisionRadius},
+                                     {"visionRadius", visionRadius}}) {
+        if (value < 0) r.Fail(key, "must be 0 or more, got " + std::to_string(value));
+    }
+}
+
+int CityLocation::GetLeaderboardId() const {
+    for (const std::string& path : levelDataPerScoreMilestone) {
+        const std::shared_ptr<LevelData> level = engine::Resources::Load<LevelData>(path);
+        if (level && level->leaderboard != LevelData::LEADERBOARD_INVALID) return level->leaderboard;
+    }
+    return LevelData::LEADERBOARD_INVALID;
+}
+
+bool CityLocation::IsConnectedToNetwork() const {
+    const LevelProgress* progress = progressData();
+    return isStartingCity || (progress && progress->isConnected);
+}
+
+bool CityLocation::IsRecordedAsConnected() const {
+    const LevelProgress* progress = progressData();
+    return progress && progress->isConnected;
+}
+
+void CityLocation::SetConnectedToNetwork(bool connected) {
+    if (LevelProgress* progress = progressData()) progress->isConnected = connected;
+}
+
+bool CityLocation::HasBeenDiscovered() const {
+    const LevelProgress* progress = progressData();
+    return progress && progress->isDiscovered;
+}
+
+void CityLocation::SetHasBeenDiscovered(bool discovered) {
+    if (LevelProgress* progress = progressData()) progress->isDiscovered = discovered;
 }
 
 float CityLocation::daylength() const {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "round/level_launch_config.h"
+#include "playerdata/map_coord.h"
+#include "round/level/level_launch_config.h"
 
 namespace sy {
 
@@ -55,11 +56,34 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The level the next round plays.
     int CityLevelForCurrentObjective() const { return SelectedCityLevel(); }
 
+    // The city on the world map.
+    /// The leaderboard of the first level that has one; -1 when none has.
+    int GetLeaderboardId() const;
+    /// Connected in the save or the starting city.
+    bool IsConnectedToNetwork() const;
+    /// Connected in the save (the starting flag not counted).
+    bool IsRecordedAsConnected() const;
+    /// Records the connection in the save (no save is asked for).
+    void SetConnectedToNetwork(bool connected);
+    bool HasBeenDiscovered() const;
+    void SetHasBeenDiscovered(bool discovered);
+    /// The vision radius while connected.
+    int GetVisionRadius() const { return visionRadius; }
+    /// The city whose connection discovers this one: the cities folder's name, empty for none.
+    const std::string& CityThatRevealsMe() const { return cityThatRevealsMe; }
+
     /// Resource paths of the city's level data, easiest first.
     std::vector<std::string> levelDataPerScoreMilestone;
     /// The day of a round whose level data does not override it, in seconds.
     float defaultDayLength = 60.0f;
     bool isStartingCity = false;
+    /// The cell the city stands on.
+    MapCoord coordinate;
+    bool isHiddenAtStart = false;
+    std::string cityThatRevealsMe;
+    int hiddenRadius = 0;
+    int disconnectedVisionRadius = 0;
+    int visionRadius = 10;
 
   private:
     /// The city's progress record in the active save, padded to the city's levels; null without a save.

@@ -102,7 +102,7 @@ std::string SummaryLine(const std::string& output) {
 TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     testing_support::TempDir a, b;
     // A shipped level: every train that keeps to its track reaches an exit, so a round without touches ends.
-    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/levels/mons_1.json";
+    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_1.json";
     const RunResult first =
         RunGame("--headless --level " + level + " --seconds 200 --seed 1 --save-dir " + a.path().string());
     const RunResult again =

@@ -23,9 +23,9 @@
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "round/global_game_settings.h"
-#include "round/level_data.h"
-#include "round/spawn_data.h"
+#include "round/level/global_game_settings.h"
+#include "round/level/level_data.h"
+#include "round/spawning/spawn_data.h"
 #include "support/engine_fixture.h"
 #include "track/destination_list.h"
 #include "track/track_connection.h"
@@ -85,8 +85,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 
 /// One shipped level world, with the level data that plays it ("" when none does: the world plays bare).
 struct ShippedLevel {
-    std::string world;      // "mons_1": data/levels/mons_1.json
-    std::string levelData;  // "round/levels/mons_1"
+    std::string world;      // "mons_1": data/level_worlds/mons_1.json
+    std::string levelData;  // "round/level_data/mons_1"
 };
 
 void PrintTo(const ShippedLevel& level, std::ostream* os) {
@@ -95,17 +95,17 @@ void PrintTo(const ShippedLevel& level, std::ostream* os) {
 
 std::vector<ShippedLevel> FindLevels() {
     std::vector<ShippedLevel> levels;
-    for (const fs::path& file : JsonFiles(DATA / "levels")) {
+    for (const fs::path& file : JsonFiles(DATA / "level_worlds")) {
         if (file.filename().string().ends_with(".graph.json")) continue;
         levels.push_back({file.stem().string(), ""});
     }
-    for (const fs::path& file : JsonFiles(DATA / "round" / "levels")) {
+    for (const fs::path& file : JsonFiles(DATA / "round" / "level_data")) {
         const nlohmann::json j = nlohmann::json::parse(ReadFile(file), nullptr, false);
         if (!j.is_object() || !j.contains("worldPrefabRef") || !j["worldPrefabRef"].is_string()) continue;
         const std::string ref = j["worldPrefabRef"].get<std::string>();
         for (ShippedLevel& level : levels) {
-            if (ref == "levels/" + level.world && level.levelData.empty())
-                level.levelData = "round/levels/" + file.stem().string();
+            if (ref == "level_worlds/" + level.world && level.levelData.empty())
+                level.levelData = "round/level_data/" + file.stem().string();
         }
     }
     return levels;
@@ -113,7 +113,7 @@ std::vector<ShippedLevel> FindLevels() {
 
 class ShippedLevelTest : public ::testing::TestWithParam<ShippedLevel> {
   protected:
-    fs::path WorldFile() const { return DATA / "levels" / (GetParam().world + ".json"); }
+    fs::path WorldFile() const { return DATA / "level_worlds" / (GetParam().world + ".json"); }
     /// What --level plays: the level data when there is one, else the bare world.
     std::string LevelArgument() const {
         return GetParam().levelData.empty() ? WorldFile().string() : "data/" + GetParam().levelData + ".json";
@@ -121,15 +121,16 @@ class ShippedLevelTest : public ::testing::TestWithParam<ShippedLevel> {
 };
 
 TEST_P(ShippedLevelTest, ItsGraphIsTheOneABakeGivesNow) {
-    const fs::path graph = DATA / "levels" / (GetParam().world + ".graph.json");
-    ASSERT_TRUE(fs::exists(graph)) << "bake it: switchyard bake-graph data/levels/" << GetParam().world
+    const fs::path graph = DATA / "level_worlds" / (GetParam().world + ".graph.json");
+    ASSERT_TRUE(fs::exists(graph)) << "bake it: switchyard bake-graph data/level_worlds/" << GetParam().world
                                    << ".json";
     testing_support::TempDir dir;
     const fs::path out = dir.path() / "baked.graph.json";
     const RunResult bake = RunGame("bake-graph " + WorldFile().string() + " --out " + out.string());
     ASSERT_EQ(bake.exitCode, 0) << bake.output;
     EXPECT_TRUE(ReadFile(out) == ReadFile(graph))
-        << "out of date, bake it again: switchyard bake-graph data/levels/" << GetParam().world << ".json";
+        << "out of date, bake it again: switchyard bake-graph data/level_worlds/" << GetParam().world
+        << ".json";
 }
 
 TEST_P(ShippedLevelTest, LoadsWithItsWorldSpawnDataAndTrains) {
@@ -165,7 +166,18 @@ TEST_P(ShippedLevelTest, LoadsWithItsWorldSpawnDataAndTrains) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
-TEST_P(ShippedLevelTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
+/// A full headless round takes tens of seconds under the sanitizers: it plays each city's last (busiest)
+/// level, while every level still loads and bakes above.
+std::vector<ShippedLevel> SampleLevels() {
+    std::vector<ShippedLevel> sample;
+    for (const ShippedLevel& level : FindLevels())
+        if (level.levelData.empty() || level.world.ends_with("_3")) sample.push_back(level);
+    return sample;
+}
+
+class ShippedLevelRoundTest : public ShippedLevelTest {};
+
+TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
     testing_support::TempDir a, b;
     const std::string args = "--headless --level " + LevelArgument() + " --seconds 200 --seed 1 --save-dir ";
     const RunResult first = RunGame(args + a.path().string());
@@ -190,19 +202,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(FindLevel
                              return name;
                          });
 
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelRoundTest, ::testing::ValuesIn(SampleLevels()),
+                         [](const ::testing::TestParamInfo<ShippedLevel>& info) {
+                             std::string name = info.param.world;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
 TEST(ShippedContent, EveryLevelDataPlaysAShippedWorld) {
     std::set<std::string> worlds;
     for (const ShippedLevel& level : FindLevels())
-        worlds.insert("levels/" + level.world);
+        worlds.insert("level_worlds/" + level.world);
     int count = 0;
-    for (const fs::path& file : JsonFiles(DATA / "round" / "levels")) {
+    for (const fs::path& file : JsonFiles(DATA / "round" / "level_data")) {
         const nlohmann::json j = nlohmann::json::parse(ReadFile(file));
         const std::string ref = j.value("worldPrefabRef", std::string());
         if (ref.empty()) continue;  // the file of defaults
         EXPECT_TRUE(worlds.contains(ref)) << file << " plays " << ref;
         ++count;
     }
-    EXPECT_GE(count, 12);
+    EXPECT_GE(count, 36);
 }
 
 class ShippedTrainContentTest : public ::testing::Test {

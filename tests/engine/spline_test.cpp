@@ -366,7 +366,7 @@ TEST_F(SplineComponentTest, ReadsItsAuthoredFieldsAndNamesABadOne) {
     Spline& s = go.AddComponent<Spline>();
     const nlohmann::json j = nlohmann::json::parse(
         R"({"nodes": [[0,0,0], [100,0,0], [100,0,100], [0,0,100]], "closed": true, "accuracy": 3})");
-    s.Read(FieldReader(j, "levels/test.json", "components[0]"));
+    s.Read(FieldReader(j, "level_worlds/test.json", "components[0]"));
     EXPECT_TRUE(s.closed());
     EXPECT_EQ(s.interpolationAccuracy(), 3);
     EXPECT_EQ(s.SegmentCount(), 4);
@@ -374,10 +374,10 @@ TEST_F(SplineComponentTest, ReadsItsAuthoredFieldsAndNamesABadOne) {
 
     const nlohmann::json bad = nlohmann::json::parse(R"({"nodes": [[0,0,0], "left"]})");
     try {
-        s.Read(FieldReader(bad, "levels/test.json", "components[0]"));
+        s.Read(FieldReader(bad, "level_worlds/test.json", "components[0]"));
         FAIL() << "a node that is not a vector must be refused";
     } catch (const AssetError& e) {
-        EXPECT_EQ(e.file(), "levels/test.json");
+        EXPECT_EQ(e.file(), "level_worlds/test.json");
         EXPECT_NE(std::string(e.what()).find("nodes"), std::string::npos) << e.what();
     }
 }

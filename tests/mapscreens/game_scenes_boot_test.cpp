@@ -10,9 +10,9 @@
 #include "engine/log/log.h"
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
-#include "round/game_state_manager.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/states/game_state_manager.h"
 #include "trains/train.h"
 
 namespace {
@@ -40,7 +40,7 @@ class GameScenesBootTest : public boot_test::BootTest {
         }
         return false;
     }
-    /// The level the round plays ("round/levels/x"), empty without one.
+    /// The level the round plays ("round/level_data/x"), empty without one.
     std::string RoundLevel() {
         const sy::LevelController* lc = sy::LevelController::instance();
         return lc && lc->levelData() ? lc->levelData()->name : std::string();

@@ -10,8 +10,8 @@
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/save_first_start_state.h"
 #include "playerdata/player_progression.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 
@@ -24,13 +24,13 @@ class RoundLauncherTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* level : {"z1", "z2", "a1", "m1", "m2"})
-            data().Write(std::string("round/levels/") + level + ".json", R"({"type": "LevelData"})");
+            data().Write(std::string("round/level_data/") + level + ".json", R"({"type": "LevelData"})");
         data().Write("cities/Zeebrugge.json", R"({"type": "CityLocation",
-            "levelDataPerScoreMilestone": ["round/levels/z1", "round/levels/z2"]})");
+            "levelDataPerScoreMilestone": ["round/level_data/z1", "round/level_data/z2"]})");
         data().Write("cities/Antwerp.json", R"({"type": "CityLocation",
-            "levelDataPerScoreMilestone": ["round/levels/a1"]})");
+            "levelDataPerScoreMilestone": ["round/level_data/a1"]})");
         data().Write("cities/Mons.json", R"({"type": "CityLocation", "isStartingCity": true,
-            "levelDataPerScoreMilestone": ["round/levels/m1", "round/levels/m2"]})");
+            "levelDataPerScoreMilestone": ["round/level_data/m1", "round/level_data/m2"]})");
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);

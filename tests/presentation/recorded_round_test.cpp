@@ -10,14 +10,14 @@
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "round/level_controller_headless.h"
-#include "round/touch_playback.h"
-#include "round/touch_recording.h"
+#include "round/input/touch_playback.h"
+#include "round/input/touch_recorder.h"
+#include "round/level/headless_round.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-constexpr const char* LEVEL = "round/levels/mons_2";
+constexpr const char* LEVEL = "round/level_data/mons_2";
 const std::filesystem::path RECORDING =
     std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures/mons_2_drag.json";
 

@@ -76,7 +76,7 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     std::filesystem::remove(png);
     testing_support::TempDir save;
     const std::string level =
-        SWITCHYARD_SOURCE_DIR "/data/round/levels/mons_1.json";  // the first level a player meets
+        SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_1.json";  // the first level a player meets
     const RunResult r =
         RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
                    "/switchyard --level " +

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "round/cargo.h"
-#include "round/cargo_assignment.h"
-#include "round/cargo_delivery.h"
-#include "round/cargo_delivery_piece.h"
-#include "round/level_stats_services.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/game_cargo_manager.h"
+#include "round/cargo/train_cargo.h"
+#include "round/scoring/level_stats_services.h"
 #include "support/engine_fixture.h"
 #include "trains/carriage.h"
 

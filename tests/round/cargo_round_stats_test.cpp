@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "round/cargo_round_stats.h"
+#include "round/cargo/cargo_round_stats.h"
 #include "round/cargo_test_rows.h"
 
 namespace {

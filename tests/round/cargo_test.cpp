@@ -6,9 +6,9 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/log/log.h"
-#include "round/cargo.h"
-#include "round/cargo_list.h"
-#include "round/cargo_manager.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/cargo_list.h"
+#include "round/cargo/cargo_manager.h"
 #include "round/cargo_test_rows.h"
 #include "support/engine_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
-#include "round/cargo_manager.h"
+#include "round/cargo/cargo_manager.h"
 
 namespace cargo_test {
 

@@ -1,4 +1,4 @@
-#include "round/game_pace.h"
+#include "round/spawning/game_pace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "round/game_state_manager.h"
+#include "round/states/game_state_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "round/round_services.h"
+#include "round/assembly/round_services.h"
 #include "round_test_support.h"
 
 using namespace round_test;

@@ -1,11 +1,11 @@
-#include "round/game_timer.h"
+#include "round/level/game_timer.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 #include "round_doubles.h"
 #include "round_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "round/global_game_settings.h"
+#include "round/level/global_game_settings.h"
 
 #include <gtest/gtest.h>
 

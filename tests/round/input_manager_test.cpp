@@ -4,9 +4,9 @@
 
 #include "engine/log/log.h"
 #include "input_manager_test_scene.h"
-#include "round/input_handler_collider.h"
-#include "round/input_handler_level_game.h"
-#include "round/train_lookups.h"
+#include "round/input/input_collider.h"
+#include "round/input/level_game_input.h"
+#include "round/level/level_controller_utils.h"
 #include "support/engine_fixture.h"
 #include "track/level_world.h"
 

@@ -11,10 +11,10 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "round/input_handler.h"
-#include "round/input_handler_train.h"
-#include "round/input_manager.h"
-#include "round/input_manager_forwarder.h"
+#include "round/input/input_handler.h"
+#include "round/input/input_manager.h"
+#include "round/input/input_manager_forwarder.h"
+#include "round/input/train_input_handler.h"
 
 namespace input_test {
 

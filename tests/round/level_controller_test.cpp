@@ -12,13 +12,13 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "round/cargo.h"
-#include "round/game_pace.h"
-#include "round/level_controller.h"
-#include "round/level_controller_headless.h"
-#include "round/level_data.h"
-#include "round/trains_moving_state.h"
-#include "round/world_container.h"
+#include "round/cargo/cargo.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/level/world_container.h"
+#include "round/spawning/game_pace.h"
+#include "round/states/trains_moving_state.h"
 #include "round_test_support.h"
 #include "track/track.h"
 #include "trains/trains_moving_events.h"
@@ -51,7 +51,7 @@ class LevelControllerTest : public round_test::RoundTest {
     void SetUp() override {
         RoundTest::SetUp();
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+        data().Write("level_worlds/two_tracks.json", ReadFixture("two_tracks.json"));
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -60,7 +60,7 @@ class LevelControllerTest : public round_test::RoundTest {
     static sy::LevelLaunchConfig Config(bool withCity = true) {
         auto level = std::make_shared<sy::LevelData>();
         level->name = "two_tracks";
-        level->worldPrefabRef = "levels/two_tracks";
+        level->worldPrefabRef = "level_worlds/two_tracks";
         sy::LevelLaunchConfig config;
         if (withCity)
             config.SetLocation(std::make_shared<TestCity>(level));
@@ -213,7 +213,7 @@ class HeadlessRoundTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+        data().Write("level_worlds/two_tracks.json", ReadFixture("two_tracks.json"));
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -223,7 +223,7 @@ class HeadlessRoundTest : public testing_support::EngineTest {
 
 TEST_F(HeadlessRoundTest, HeadlessRoundEndsWithTimeUpAndWalksThePostGameStates) {
     std::string line;
-    sy::HeadlessRound::Build("levels/two_tracks.json", [&](const std::string& l) { line = l; });
+    sy::HeadlessRound::Build("level_worlds/two_tracks.json", [&](const std::string& l) { line = l; });
     eng().RunSeconds(65.0);
     ASSERT_FALSE(line.empty());
     const nlohmann::json j = nlohmann::json::parse(line);
@@ -237,13 +237,13 @@ TEST_F(HeadlessRoundTest, HeadlessRoundEndsWithTimeUpAndWalksThePostGameStates) 
 TEST_F(HeadlessRoundTest, HeadlessRoundWithTheSameSeedPrintsTheSameLine) {
     std::string first, second;
     engine::Random::InitState(1);
-    sy::HeadlessRound::Build("levels/two_tracks", [&](const std::string& l) { first = l; });
+    sy::HeadlessRound::Build("level_worlds/two_tracks", [&](const std::string& l) { first = l; });
     eng().RunSeconds(65.0);
     RestartEngine();
     sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-    data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+    data().Write("level_worlds/two_tracks.json", ReadFixture("two_tracks.json"));
     engine::Random::InitState(1);
-    sy::HeadlessRound::Build("levels/two_tracks", [&](const std::string& l) { second = l; });
+    sy::HeadlessRound::Build("level_worlds/two_tracks", [&](const std::string& l) { second = l; });
     eng().RunSeconds(65.0);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);

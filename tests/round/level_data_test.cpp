@@ -1,4 +1,4 @@
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/level_data_with_ab_changes.h"
+#include "round/level/level_data_with_ab_changes.h"
 #include "round_doubles.h"
 #include "support/engine_fixture.h"
 #include "track/level_world_data.h"
@@ -46,7 +46,7 @@ class LevelDataTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelDataTest, ShippedDefaultLevelHoldsTheDefaultsOfANewAsset) {
-    const auto shipped = Parse(ReadSourceFile("data/round/levels/default.json"));
+    const auto shipped = Parse(ReadSourceFile("data/round/level_data/default.json"));
     ASSERT_NE(shipped, nullptr);
     const LevelData fresh;
     EXPECT_EQ(shipped->weatherOverride, fresh.weatherOverride);
@@ -71,7 +71,7 @@ TEST_F(LevelDataTest, ShippedDefaultLevelHoldsTheDefaultsOfANewAsset) {
 TEST_F(LevelDataTest, AuthoredFieldsAreRead) {
     const auto level = Parse(R"({
       "type": "LevelData", "weatherOverride": "Snowing", "createPrefabsInScene": ["props/snowman"],
-      "worldPrefabRef": "levels/mons_1", "spawnData": "spawn/mons",
+      "worldPrefabRef": "level_worlds/mons_1", "spawnData": "spawn/mons",
       "defaultTrains": [{"trainType": "trains/basic"}, {"trainType": "trains/long", "spawnFrequency": 3}],
       "dayLengthOverride": 90, "overideTrackLengthForEfficiencyPurposes": 0,
       "playTutorialDataPerPlay": ["tutorials/a", "tutorials/b"], "repeatTutorialEachPlayNotFirst": "tutorials/r",
@@ -115,10 +115,10 @@ TEST_F(LevelDataTest, MalformedLevelIsAnErrorNamingFileAndField) {
         {R"("worldPrefab": {"tracks": 3})", "field 'worldPrefab.tracks'"},
     };
     for (const auto& [field, expected] : cases) {
-        data().Write("round/levels/bad.json", "{\"type\": \"LevelData\", " + field + "}");
+        data().Write("round/level_data/bad.json", "{\"type\": \"LevelData\", " + field + "}");
         engine::Resources::Clear();
         engine::LogCapture log;
-        EXPECT_EQ(engine::Resources::Load<LevelData>("round/levels/bad"), nullptr) << field;
+        EXPECT_EQ(engine::Resources::Load<LevelData>("round/level_data/bad"), nullptr) << field;
         EXPECT_TRUE(log.Contains("bad.json: " + expected)) << field;
     }
 }
@@ -224,16 +224,16 @@ TEST_F(LevelDataTest, WithoutLeaderboardThereAreNoScores) {
 }
 
 TEST_F(LevelDataTest, WorldGivenInPlaceWinsOverTheReference) {
-    data().Write("levels/small.json", std::string(R"({"type": "LevelWorldData", )") + (SMALL_WORLD + 1));
+    data().Write("level_worlds/small.json", std::string(R"({"type": "LevelWorldData", )") + (SMALL_WORLD + 1));
     LevelData byRef;
-    byRef.worldPrefabRef = "levels/small";
+    byRef.worldPrefabRef = "level_worlds/small";
     const auto world = byRef.GetWorldPrefab();
     ASSERT_NE(world, nullptr);
     ASSERT_EQ(world->tracks.size(), 1u);
     EXPECT_EQ(world->tracks[0].name, "Upper");
     byRef.UnloadWorldPrefab();
 
-    const auto inPlace = Parse(std::string(R"({"type": "LevelData", "worldPrefabRef": "levels/missing",
+    const auto inPlace = Parse(std::string(R"({"type": "LevelData", "worldPrefabRef": "level_worlds/missing",
                                              "worldPrefab": )") +
                                SMALL_WORLD + "}");
     ASSERT_NE(inPlace, nullptr);

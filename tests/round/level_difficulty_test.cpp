@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "round/level_difficulty.h"
-#include "round/spawn_data.h"
+#include "round/level/level_difficulty.h"
+#include "round/spawning/spawn_data.h"
 #include "trains/components/efficiency_monitor.h"
 
 using sy::LevelDifficulty;

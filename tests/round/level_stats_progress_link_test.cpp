@@ -13,13 +13,13 @@
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_fixture.h"
-#include "round/level_data.h"
-#include "round/level_stats.h"
-#include "round/level_stats_progress_link.h"
-#include "round/level_stats_services.h"
-#include "round/round_level.h"
+#include "round/level/level_data.h"
+#include "round/level/round_level.h"
 #include "round/round_test_support.h"
-#include "round/scoring_system.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_progress_link.h"
+#include "round/scoring/level_stats_services.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "core/loading_bar_display.h"
 #include "round/cargo_test_rows.h"
-#include "round/level_data.h"
-#include "round/level_stats.h"
-#include "round/level_stats_services.h"
-#include "round/round_level.h"
+#include "round/level/level_data.h"
+#include "round/level/round_level.h"
 #include "round/round_test_support.h"
-#include "round/scoring_system.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_services.h"
 
 namespace {
 

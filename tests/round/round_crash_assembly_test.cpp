@@ -17,16 +17,16 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/capsule_collider.h"
-#include "round/cargo.h"
-#include "round/collision_warning.h"
-#include "round/crash_feedback_round.h"
-#include "round/crash_prevention.h"
-#include "round/crash_round_link.h"
-#include "round/game_state_manager.h"
-#include "round/level_controller.h"
-#include "round/level_data.h"
-#include "round/round_assembly.h"
-#include "round/star_dropper.h"
+#include "round/assembly/round_assembly.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/train_collision_star_dropper.h"
+#include "round/crashes/collision_warning_relay.h"
+#include "round/crashes/crash_feedback_round.h"
+#include "round/crashes/crash_prevention.h"
+#include "round/crashes/crash_round_link.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
 #include "trains/components/crash_counting.h"
@@ -86,14 +86,14 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
         std::filesystem::copy(
             std::string(SWITCHYARD_SOURCE_DIR) + "/data/trains", data().path() / "trains",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        data().Write("levels/two_tracks.json", ReadFixture("two_tracks.json"));
+        data().Write("level_worlds/two_tracks.json", ReadFixture("two_tracks.json"));
         // No paced spawning: the test places its own trains.
-        data().Write("levels/no_spawns.json",
+        data().Write("level_worlds/no_spawns.json",
                      R"({"type": "SpawnData", "startingNumTrains": 0, "finalNumTrains": 0})");
         auto level = std::make_shared<sy::LevelData>();
         level->name = "two_tracks";
-        level->worldPrefabRef = "levels/two_tracks";
-        level->spawnData = "levels/no_spawns";
+        level->worldPrefabRef = "level_worlds/two_tracks";
+        level->spawnData = "level_worlds/no_spawns";
         for (const char* type : {"trains/basic", "trains/crash_test"}) {
             sy::LevelData::TrainSpawning spawning;
             spawning.trainType = type;

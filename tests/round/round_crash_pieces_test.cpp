@@ -13,12 +13,12 @@
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "round/cargo_currency.h"
-#include "round/crash_feedback_round.h"
-#include "round/level_stats.h"
-#include "round/star_dropper.h"
-#include "round/state_pause.h"
-#include "round/water_splash.h"
+#include "round/cargo/cargo_currency.h"
+#include "round/cargo/train_collision_star_dropper.h"
+#include "round/crashes/crash_feedback_round.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/state_pause.h"
+#include "round/zones/carriage_splash_trigger.h"
 #include "support/engine_fixture.h"
 
 namespace {

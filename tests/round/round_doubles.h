@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "round/game_state_manager.h"
-#include "round/round_level.h"
-#include "round/round_services.h"
-#include "round/round_tutorials.h"
+#include "round/assembly/round_services.h"
+#include "round/assembly/round_tutorials.h"
+#include "round/level/round_level.h"
+#include "round/states/game_state_manager.h"
 
 namespace round_test {
 

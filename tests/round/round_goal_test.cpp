@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "round/game_timer.h"
-#include "round/round_goal.h"
-#include "round/round_goal_tracker.h"
-#include "round/spawn_controller_level.h"
+#include "round/level/game_timer.h"
+#include "round/scoring/game_goal.h"
+#include "round/scoring/game_goal_tracker.h"
+#include "round/spawning/spawn_controller_level.h"
 #include "round_doubles.h"
 #include "round_test_support.h"
 #include "trains/train.h"

@@ -17,13 +17,13 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
-#include "round/game_state_manager.h"
-#include "round/input_handler_level_game.h"
-#include "round/input_manager.h"
-#include "round/level_controller.h"
-#include "round/level_controller_headless.h"
-#include "round/touch_playback.h"
-#include "round/touch_recording.h"
+#include "round/input/input_manager.h"
+#include "round/input/level_game_input.h"
+#include "round/input/touch_playback.h"
+#include "round/input/touch_recorder.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
+#include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "track/connection_graph.h"
 #include "track/track.h"
@@ -50,7 +50,7 @@ std::string ReadFixture(const std::string& name) {
 // A round of the two-track fixture whose own spawner releases nothing: the tests place their trains.
 constexpr const char* QUIET_LEVEL = R"({
   "type": "LevelData",
-  "worldPrefabRef": "levels/input_tracks",
+  "worldPrefabRef": "level_worlds/input_tracks",
   "spawnData": "round/spawn/input_none",
   "defaultTrains": [{"trainType": "trains/basic"}]
 })";
@@ -84,13 +84,13 @@ class RoundInputTest : public testing_support::EngineTest {
                 std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / folder, data().path() / folder,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         }
-        data().Write("levels/input_tracks.json", ReadFixture("input_tracks.json"));
-        data().Write("levels/input_round.json", QUIET_LEVEL);
+        data().Write("level_worlds/input_tracks.json", ReadFixture("input_tracks.json"));
+        data().Write("level_worlds/input_round.json", QUIET_LEVEL);
         data().Write("round/spawn/input_none.json", NO_SPAWNS);
     }
 
     /// Builds the round and runs it into the Game state.
-    void BuildRound(const std::string& level = "levels/input_round") {
+    void BuildRound(const std::string& level = "level_worlds/input_round") {
         sy::HeadlessRound::Build(level, [this](const std::string& l) { summary = l; });
         for (int i = 0; i < 600 && !InGame(); ++i)
             eng().Frame(FRAME);
@@ -327,7 +327,7 @@ class RoundRecordingTest : public RoundInputTest {
     /// A seeded round of the bare fixture level (the round's own spawner releases the trains).
     void StartSeeded() {
         engine::Random::InitState(1);
-        sy::HeadlessRound::Build("levels/input_tracks", [this](const std::string& l) { summary = l; });
+        sy::HeadlessRound::Build("level_worlds/input_tracks", [this](const std::string& l) { summary = l; });
     }
     void Run(int n) {
         for (int i = 0; i < n; ++i, ++frames)

@@ -12,15 +12,15 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "round/cargo_assignment.h"
-#include "round/cargo_delivery.h"
-#include "round/cargo_spawn_pool.h"
-#include "round/container_collection_manager.h"
-#include "round/level_controller.h"
-#include "round/level_controller_headless.h"
-#include "round/level_stats.h"
-#include "round/round_assembly.h"
-#include "round/scoring_system.h"
+#include "round/assembly/round_assembly.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/cargo_spawn_pool.h"
+#include "round/cargo/container_collection_manager.h"
+#include "round/cargo/game_cargo_manager.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/level_stats.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -42,7 +42,7 @@ class RoundStatisticsPartTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        data().Write("levels/one_short_track.json", ReadFixture("one_short_track.json"));
+        data().Write("level_worlds/one_short_track.json", ReadFixture("one_short_track.json"));
         // The shipped trains, cargo, spawn tuning and settings, so the round plays as the game's would.
         for (const char* folder : {"trains", "round", "settings"})
             std::filesystem::copy(
@@ -71,7 +71,7 @@ TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
 
 TEST_F(RoundStatisticsPartTest, TrainsThatExitRightScoreAndTheLineShowsTheScoreAndTheCargo) {
     std::string line;
-    sy::HeadlessRound::Build("levels/one_short_track", [&](const std::string& l) { line = l; });
+    sy::HeadlessRound::Build("level_worlds/one_short_track", [&](const std::string& l) { line = l; });
     eng().RunSeconds(65.0);
     ASSERT_FALSE(line.empty());
     const nlohmann::json j = nlohmann::json::parse(line);

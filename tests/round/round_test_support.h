@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "round/game_state_manager.h"
+#include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 
 namespace round_test {

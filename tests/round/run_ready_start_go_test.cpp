@@ -14,9 +14,9 @@
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
-#include "round/game_pace.h"
-#include "round/game_timer.h"
-#include "round/run_ready_start_go.h"
+#include "round/level/game_timer.h"
+#include "round/spawning/game_pace.h"
+#include "round/states/run_ready_start_go.h"
 #include "round_doubles.h"
 #include "round_test_support.h"
 

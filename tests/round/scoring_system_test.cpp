@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
-#include "round/scoring_feeds.h"
-#include "round/scoring_system.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/scoring_feeds.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/spawn_data.h"
-#include "round/spawn_data_controlled.h"
+#include "round/spawning/controlled_spawn_data.h"
+#include "round/spawning/spawn_data.h"
 #include "support/engine_fixture.h"
 #include "track/track_fixture.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
-#include "round/spawn_data_random.h"
-#include "round/spawn_data_round.h"
-#include "round/spawn_data_tutorial_flagged.h"
+#include "round/spawning/random_spawn_data.h"
+#include "round/spawning/spawn_data_round.h"
+#include "round/spawning/tutorial_flagged_spawn_data.h"
 
 using sy::RandomSpawnData;
 using sy::RandomSpawner;

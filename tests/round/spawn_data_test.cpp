@@ -5,9 +5,9 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/spawn_data.h"
-#include "round/spawn_data_controlled.h"
-#include "round/spawn_data_round.h"
+#include "round/spawning/controlled_spawn_data.h"
+#include "round/spawning/spawn_data.h"
+#include "round/spawning/spawn_data_round.h"
 #include "support/engine_fixture.h"
 
 using sy::FloatRange;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/math/random.h"
-#include "round/spawn_data.h"
-#include "round/spawn_data_round.h"
-#include "round/spawn_pacing.h"
+#include "round/spawning/spawn_data.h"
+#include "round/spawning/spawn_data_round.h"
+#include "round/spawning/spawn_pacing.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/application_shortcut_manager.h"
 #include "engine/object/game_object.h"
-#include "round/in_game_application_shortcut_handler.h"
-#include "round/special_event_manager.h"
-#include "round/special_event_objective_utils.h"
+#include "round/input/in_game_application_shortcut_handler.h"
+#include "round/scoring/special_event_manager.h"
+#include "round/scoring/special_event_objective_utils.h"
 #include "support/engine_fixture.h"
 
 using sy::SpecialEvent;

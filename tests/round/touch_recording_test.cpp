@@ -7,9 +7,9 @@
 
 #include "engine/log/log.h"
 #include "input_manager_test_scene.h"
-#include "round/input_handler_collider.h"
-#include "round/touch_playback.h"
-#include "round/touch_recording.h"
+#include "round/input/input_collider.h"
+#include "round/input/touch_playback.h"
+#include "round/input/touch_recorder.h"
 #include "support/engine_fixture.h"
 
 using namespace input_test;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "round/train_lookups.h"
+#include "round/level/level_controller_utils.h"
 #include "support/engine_fixture.h"
 #include "track/level_world.h"
 #include "track/level_world_builder.h"

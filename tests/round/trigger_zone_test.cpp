@@ -9,9 +9,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
-#include "round/trigger_zone_count_carriages.h"
-#include "round/trigger_zone_speed.h"
-#include "round/trigger_zone_train.h"
+#include "round/zones/count_carriages_trigger.h"
+#include "round/zones/train_speed_zone.h"
+#include "round/zones/trigger_zone_train.h"
 #include "support/engine_fixture.h"
 
 using engine::GameObject;

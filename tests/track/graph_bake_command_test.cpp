@@ -1,5 +1,5 @@
 // `switchyard bake-graph`: bakes a level file into the graph file beside it, and every level shipped under
-// data/levels carries a graph that a fresh bake reproduces.
+// data/level_worlds carries a graph that a fresh bake reproduces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,9 +43,9 @@ int RunBake(const std::vector<std::string>& args) {
 
 TEST(GraphBakeCommandTest, WritesTheGraphBesideTheLevelAndAgainTheSame) {
     testing_support::TempDir dir;
-    const fs::path level = dir.Write("levels/small.json", SMALL_LEVEL);
+    const fs::path level = dir.Write("level_worlds/small.json", SMALL_LEVEL);
     ASSERT_EQ(RunBake({level.string()}), 0);
-    const fs::path graph = dir.path() / "levels/small.graph.json";
+    const fs::path graph = dir.path() / "level_worlds/small.graph.json";
     ASSERT_TRUE(fs::exists(graph));
     const std::string first = ReadFile(graph);
     ASSERT_EQ(RunBake({level.string(), "--threads", "1"}), 0);
@@ -72,7 +72,7 @@ TEST(GraphBakeCommandTest, BadArgumentsAndBrokenLevelsFail) {
 class ShippedLevelsTest : public testing_support::EngineTest {};
 
 TEST_F(ShippedLevelsTest, EveryLevelCarriesAnUpToDateGraph) {
-    const fs::path levels = fs::path(SWITCHYARD_DATA_DIR) / "levels";
+    const fs::path levels = fs::path(SWITCHYARD_DATA_DIR) / "level_worlds";
     if (!fs::exists(levels)) GTEST_SKIP() << "no levels folder";
     for (const auto& entry : fs::directory_iterator(levels)) {
         const std::string name = entry.path().filename().string();
@@ -87,14 +87,14 @@ TEST_F(ShippedLevelsTest, EveryLevelCarriesAnUpToDateGraph) {
 }
 
 TEST_F(ShippedLevelsTest, AGraphBesideTheLevelIsLoadedWithIt) {
-    data().Write("levels/small.json", SMALL_LEVEL);
+    data().Write("level_worlds/small.json", SMALL_LEVEL);
     const sy::LevelWorldData level = sy::LevelWorldData::Parse(SMALL_LEVEL, "small.json");
-    data().Write("levels/small.graph.json", sy::GraphBake::BakeLevel(level, 1).ToText());
+    data().Write("level_worlds/small.graph.json", sy::GraphBake::BakeLevel(level, 1).ToText());
     RestartEngine();
-    sy::LevelWorld* world = sy::LevelWorldBuilder::Load("levels/small");
+    sy::LevelWorld* world = sy::LevelWorldBuilder::Load("level_worlds/small");
     ASSERT_NE(world, nullptr);
     engine::LogCapture log;
-    sy::ConnectionGraph* graph = sy::ConnectionGraphData::LoadFor(*world, "levels/small");
+    sy::ConnectionGraph* graph = sy::ConnectionGraphData::LoadFor(*world, "level_worlds/small");
     ASSERT_NE(graph, nullptr);
     eng().Frame(1.0 / 60.0);
     EXPECT_EQ(sy::ConnectionGraph::instance(), graph);

@@ -131,10 +131,10 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
     };
     for (const Case& c : cases) {
         try {
-            LevelWorldData::Parse(c.text, "levels/broken.json");
+            LevelWorldData::Parse(c.text, "level_worlds/broken.json");
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const engine::AssetError& e) {
-            EXPECT_EQ(e.file(), "levels/broken.json");
+            EXPECT_EQ(e.file(), "level_worlds/broken.json");
             EXPECT_EQ(e.field(), c.field) << e.what();
         }
     }
@@ -142,18 +142,18 @@ TEST(LevelFile, MalformedLevelsNameTheFileAndField) {
 
 TEST(LevelFile, TextThatIsNotJsonNamesTheFile) {
     try {
-        LevelWorldData::Parse("{tracks: ", "levels/broken.json");
+        LevelWorldData::Parse("{tracks: ", "level_worlds/broken.json");
         ADD_FAILURE();
     } catch (const engine::AssetError& e) {
-        EXPECT_EQ(e.file(), "levels/broken.json");
+        EXPECT_EQ(e.file(), "level_worlds/broken.json");
     }
 }
 
 class LevelWorldTest : public track_testing::TrackTest {};
 
 TEST_F(LevelWorldTest, LoadsALevelFileIntoAWorldOfTracksInLevelOrder) {
-    data().Write("levels/five.json", ReadFixture("five_tracks.json"));
-    sy::LevelWorld* w = sy::LevelWorldBuilder::Load("levels/five");
+    data().Write("level_worlds/five.json", ReadFixture("five_tracks.json"));
+    sy::LevelWorld* w = sy::LevelWorldBuilder::Load("level_worlds/five");
     ASSERT_NE(w, nullptr);
     eng().Frame(1.0 / 60.0);
     const auto tracks = w->Tracks();
@@ -181,13 +181,13 @@ TEST_F(LevelWorldTest, LoadsALevelFileIntoAWorldOfTracksInLevelOrder) {
 }
 
 TEST_F(LevelWorldTest, AMalformedFileIsLoggedWithFileAndFieldAndBuildsNothing) {
-    data().Write("levels/broken.json", R"({"type": "LevelWorldData", "tracks": [{"nodes": 4}]})");
+    data().Write("level_worlds/broken.json", R"({"type": "LevelWorldData", "tracks": [{"nodes": 4}]})");
     engine::LogCapture log;
-    EXPECT_EQ(sy::LevelWorldBuilder::Load("levels/broken"), nullptr);
+    EXPECT_EQ(sy::LevelWorldBuilder::Load("level_worlds/broken"), nullptr);
     EXPECT_TRUE(log.Contains("broken.json")) << log.Entries().size();
     EXPECT_TRUE(log.Contains("tracks[0].nodes"));
     EXPECT_EQ(engine::FindObjectOfType<sy::LevelWorld>(), nullptr);
-    EXPECT_EQ(sy::LevelWorldBuilder::Load("levels/missing"), nullptr);
+    EXPECT_EQ(sy::LevelWorldBuilder::Load("level_worlds/missing"), nullptr);
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ namespace {
 
 // The example in the authors' guide must stay a valid level.
 TEST(LevelFile, TheGuidesExampleIsAValidLevel) {
-    std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/data/levels/README.md");
+    std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/data/level_worlds/README.md");
     std::stringstream s;
     s << in.rdbuf();
     const std::string text = s.str();

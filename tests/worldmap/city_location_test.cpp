@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
-#include "round/level_data.h"
+#include "round/level/level_data.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 
@@ -24,10 +24,10 @@ class CityLocationTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* level : {"a", "b", "c"})
-            data().Write(std::string("round/levels/") + level + ".json", R"({"type": "LevelData"})");
-        data().Write("round/levels/long.json", R"({"type": "LevelData", "dayLengthOverride": 150})");
+            data().Write(std::string("round/level_data/") + level + ".json", R"({"type": "LevelData"})");
+        data().Write("round/level_data/long.json", R"({"type": "LevelData", "dayLengthOverride": 150})");
         data().Write("cities/Lille.json", R"({"type": "CityLocation",
-            "levelDataPerScoreMilestone": ["round/levels/a", "round/levels/b", "round/levels/c"],
+            "levelDataPerScoreMilestone": ["round/level_data/a", "round/level_data/b", "round/level_data/c"],
             "defaultDayLength": 80, "maximumDayLength": 140})");
     }
     std::shared_ptr<CityLocation> Lille() {
@@ -53,14 +53,14 @@ TEST_F(CityLocationTest, LevelsFollowOneAnotherAndTheLastHasNoneAfterIt) {
     ASSERT_NE(first, nullptr);
     auto second = city->GetLevelAfter(*first);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->resourcePath, "round/levels/b");
+    EXPECT_EQ(second->resourcePath, "round/level_data/b");
     auto third = city->GetLevelAfter(*second);
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->resourcePath, "round/levels/c");
+    EXPECT_EQ(third->resourcePath, "round/level_data/c");
     EXPECT_EQ(city->GetLevelAfter(*third), nullptr);
     // A copy of a level (a round keeps its own) is still known by its path; another city's level is not.
     EXPECT_EQ(city->LevelIndexOf(sy::LevelData(*second)), 1);
-    EXPECT_EQ(city->LevelIndexOf(*engine::Resources::Load<sy::LevelData>("round/levels/long")), -1);
+    EXPECT_EQ(city->LevelIndexOf(*engine::Resources::Load<sy::LevelData>("round/level_data/long")), -1);
     EXPECT_EQ(city->GetLevelAfter(sy::LevelData{}), nullptr);
     // Level numbers outside the city are clamped into it.
     EXPECT_EQ(city->GetLevelLevelData(-1), first);
@@ -70,7 +70,7 @@ TEST_F(CityLocationTest, LevelsFollowOneAnotherAndTheLastHasNoneAfterIt) {
 TEST_F(CityLocationTest, WithoutASaveTheFirstLevelPlaysWithTheCitysDay) {
     auto city = Lille();
     ASSERT_NE(city, nullptr);
-    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/levels/a");
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
     EXPECT_FLOAT_EQ(city->daylength(), 80.0f);
     EXPECT_FLOAT_EQ(city->maximumDayLength(), 140.0f);
     EXPECT_EQ(city->activeSpawnData(), nullptr);  // the level names none
@@ -78,7 +78,7 @@ TEST_F(CityLocationTest, WithoutASaveTheFirstLevelPlaysWithTheCitysDay) {
 
 TEST_F(CityLocationTest, ALevelThatSetsItsOwnDayWinsOverTheCitys) {
     data().Write("cities/Long.json",
-                 R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/levels/long"]})");
+                 R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/long"]})");
     auto city = CityLocation::LoadCity("Long");
     ASSERT_NE(city, nullptr);
     EXPECT_FLOAT_EQ(city->daylength(), 150.0f);
@@ -94,10 +94,10 @@ TEST_F(CityLocationTest, TheRoundPlaysTheChosenLevelWithinTheUnlockedOnes) {
 
     progress.cityLevels[0].complete = true;
     EXPECT_EQ(city->UnlockedCityLevel(), 1);
-    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/levels/b");  // the choice follows the unlocked
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/b");  // the choice follows the unlocked
 
     progress.selectedCityLevel = 0;
-    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/levels/a");
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
     progress.selectedCityLevel = 2;  // beyond the unlocked level
     EXPECT_EQ(city->SelectedCityLevel(), 1);
 
@@ -105,7 +105,7 @@ TEST_F(CityLocationTest, TheRoundPlaysTheChosenLevelWithinTheUnlockedOnes) {
     progress.cityLevels[1].complete = true;  // only the second complete: the third is open
     progress.selectedCityLevel = -1;
     EXPECT_EQ(city->CityLevelForCurrentObjective(), 2);
-    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/levels/c");
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/c");
 }
 
 struct BrokenCity {
@@ -129,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCity{R"({"type": "CityLocation"})", "levelDataPerScoreMilestone"},
         BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": []})",
                    "levelDataPerScoreMilestone"},
-        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/levels/a", ""]})",
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a", ""]})",
                    "levelDataPerScoreMilestone[1]"},
-        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/levels/nowhere"]})",
-                   "round/levels/nowhere"},
-        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/levels/a"],
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/nowhere"]})",
+                   "round/level_data/nowhere"},
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
                        "defaultDayLength": 0})",
                    "defaultDayLength"},
-        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/levels/a"],
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
                        "maximumDayLength": -5})",
                    "maximumDayLength"}));
 

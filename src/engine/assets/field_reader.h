@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A malformed asset: "levels/mons_1.json: field 'tracks[2].gates': expected array, got string".
+/// A malformed asset: "level_worlds/mons_1.json: field 'tracks[2].gates': expected array, got string".
 class AssetError : public std::runtime_error {
   public:
     AssetError(std::string file, std::string field, const std::string& what);

@@ -1,0 +1,71 @@
+#include "round/assembly/round_assembly.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "round/level/game_timer.h"
+#include "round/level/level_controller.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/state_game.h"
+#include "round/states/state_post_game.h"
+#include "round/states/state_pre_game.h"
+#include "round/states/state_wait_for_crash.h"
+
+namespace sy {
+namespace {
+
+struct RegisteredPart {
+    std::string name;
+    int order = 0;
+    RoundAssembly::Part part;
+};
+
+// Filled by static initialisers only, before main runs; read-only afterwards.
+std::vector<RegisteredPart>& Parts() {
+    static std::vector<RegisteredPart> parts;
+    return parts;
+}
+
+std::vector<const RegisteredPart*> Sorted() {
+    std::vector<const RegisteredPart*> sorted;
+    for (const RegisteredPart& p : Parts())
+        sorted.push_back(&p);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const RegisteredPart* a, const RegisteredPart* b) { return a->order < b->order; });
+    return sorted;
+}
+
+}  // namespace
+
+bool RoundAssembly::RegisterPart(std::string name, int order, Part part) {
+    std::vector<RegisteredPart>& parts = Parts();
+    parts.push_back({std::move(name), order, std::move(part)});
+    return true;
+}
+
+std::vector<std::string> RoundAssembly::PartNames() {
+    std::vector<std::string> names;
+    for (const RegisteredPart* p : Sorted())
+        names.push_back(p->name);
+    return names;
+}
+
+engine::GameObject& RoundAssembly::Build() {
+    engine::GameObject& root = engine::GameObject::Create("Round");
+    root.AddComponent<GameStateManager>();
+    root.AddComponent<GameTimer>();
+    root.AddComponent<StatePreGame>();
+    root.AddComponent<StateGame>();
+    root.AddComponent<StateWaitForCrash>();
+    root.AddComponent<StatePostGame>();
+    root.AddComponent<StateCountCargo>();
+    engine::GameObject::Create("LevelController").AddComponent<LevelController>();
+    for (const RegisteredPart* p : Sorted()) {
+        if (!p->part) continue;
+        p->part(root);
+    }
+    return root;
+}
+
+}  // namespace sy

@@ -1,0 +1,58 @@
+// The crash aftermath of every assembled round: the crash manager with its crash-scoring mode and the
+// real-time cleaner's tuning, the crash allowance, the round's side of crash handling and crash feedback,
+// the saved crash-prevention rules, near-miss tracking and the star dropper. Crash zones and water are
+// placed by the level; the collision components come with the trains' definitions.
+#include "engine/assets/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "round/assembly/round_assembly.h"
+#include "round/cargo/train_collision_star_dropper.h"
+#include "round/crashes/crash_feedback_round.h"
+#include "round/crashes/crash_prevention.h"
+#include "round/crashes/crash_round_link.h"
+#include "trains/components/crash_counting.h"
+#include "trains/components/near_miss_tracker.h"
+#include "trains/components/realtime_crash_cleaner.h"
+#include "trains/crash_lives.h"
+#include "trains/crash_physics.h"
+#include "trains/train_crash_manager.h"
+
+namespace sy {
+namespace {
+
+constexpr const char* CRASH_MANAGER_OBJECT_NAME = "TrainCrashManager";
+constexpr const char* REALTIME_CLEANER_TUNING = "trains/crash/realtime_cleaner";
+constexpr const char* IMPACT_FORCES = "trains/crash/impact_forces";
+constexpr const char* IMPACT_FORCES_CRASH_MODE = "trains/crash/impact_forces_crash_mode";
+
+void AddCrashManager(engine::GameObject& round) {
+    if (engine::FindObjectOfType<TrainCrashManager>(true)) return;
+    engine::GameObject& go = engine::GameObject::Create(CRASH_MANAGER_OBJECT_NAME, &round.transform());
+    TrainCrashManager& manager = go.AddComponent<TrainCrashManager>();
+    manager.realtimeCrashCleaning =
+        engine::Resources::Load<TrainCrashRealtimeCleanerData>(REALTIME_CLEANER_TUNING);
+    // The wreck is blown apart by the impact: harder in rounds that are about crashing.
+    manager.impactExplosionsDefault = engine::Resources::Load<TrainCrashImpactForces>(IMPACT_FORCES);
+    manager.impactExplosionsCrashMode =
+        engine::Resources::Load<TrainCrashImpactForces>(IMPACT_FORCES_CRASH_MODE);
+    // Crash scoring waits, switched off, until a crash-objective round enters Game.
+    CrashCounting& counting = go.AddComponent<CrashCounting>();
+    counting.SetEnabled(false);
+    manager.crashScoringSystem = &counting;
+}
+
+[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
+    "RoundCrashes", RoundAssembly::ROUND_AFTERMATH, [](engine::GameObject& round) {
+        RoundAssembly::EnsureInScene<CrashRoundLink>(round);
+        RoundAssembly::EnsureInScene<CrashFeedbackRound>(round);
+        AddCrashManager(round);
+        RoundAssembly::EnsureInScene<TrainCrashLives>(round);
+        RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
+        RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
+        RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
+        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round);
+    });
+
+}  // namespace
+}  // namespace sy

@@ -1,0 +1,80 @@
+#pragma once
+// What the round asks of its neighbouring subsystems, each through one small interface that the
+// neighbour implements and registers (RoundLink) while it exists. Without a registered neighbour the round
+// carries on as the comment of each call says.
+#include <string>
+#include <vector>
+
+#include "round/assembly/round_link.h"
+
+namespace sy {
+
+/// The round's input manager (touch routing).
+class RoundInput : public RoundLink<RoundInput> {
+  public:
+    virtual void SetInputEnabled(bool enabled) = 0;
+    /// Drops the touches in progress.
+    virtual void CancelInput() = 0;
+};
+
+/// Sound effects of the round.
+class RoundSounds : public RoundLink<RoundSounds> {
+  public:
+    virtual void PauseAllSoundEffects() = 0;
+    virtual void ResumeAllSoundEffects() = 0;
+};
+
+/// The round's crash allowance.
+class RoundCrashLives : public RoundLink<RoundCrashLives> {
+  public:
+    /// Without a registered allowance: false.
+    virtual bool HasExceededAllowedCrashes() const = 0;
+};
+
+/// The objective system, as a round sees it.
+class RoundObjectives : public RoundLink<RoundObjectives> {
+  public:
+    /// No new objectives open while the round runs.
+    virtual void PreventOpeningNewObjectives() = 0;
+};
+
+/// The screens behind the optional post-game states. Without them those states are skipped.
+class RoundPostGameScreens : public RoundLink<RoundPostGameScreens> {
+  public:
+    /// The location objective panel will show a finished objective after the round.
+    virtual bool WillShowFinishedObjective() const = 0;
+    /// The round won all its stars and the completed star level should be shown.
+    virtual bool ShouldShowCompletedStarLevel() const = 0;
+};
+
+/// The in-round boosts.
+class RoundBoosts : public RoundLink<RoundBoosts> {
+  public:
+    /// Ends every active boost at once.
+    virtual void ForceEndAllBoosts() = 0;
+};
+
+/// The world map's cities, as a level's day length needs them. Without it no city counts as connected.
+class RoundWorldMap : public RoundLink<RoundWorldMap> {
+  public:
+    virtual int CountConnectedCities() const = 0;
+};
+
+/// The player's local high-score tables, by leaderboard id. Without them a level has no scores.
+class RoundHighScores : public RoundLink<RoundHighScores> {
+  public:
+    virtual int GetHighScore(int leaderboard) const = 0;
+    /// The local table takes the server's score.
+    virtual void SetHighscoreFromServer(int leaderboard, int score) = 0;
+    virtual std::vector<int> GetLocalScoreList(int leaderboard) const = 0;
+};
+
+/// The player's A/B groups. Without it no group is enabled.
+class RoundABTesting : public RoundLink<RoundABTesting> {
+  public:
+    /// Whether `group` is enabled for this player (also when the player is in a higher group and
+    /// `enableWhenInHigherGroup`).
+    virtual bool IsGroupEnabled(int group, bool enableWhenInHigherGroup) const = 0;
+};
+
+}  // namespace sy

@@ -1,0 +1,84 @@
+// What the round's trains read of the round while it runs: the tuning of their efficiency ratings (the
+// active spawn data's ranges and stopped weight, the level's override length), their exit watchers' lock
+// times, loop and overshoot, and the switch of their collision warnings. Read when a train asks, as the
+// spawn data and difficulty change during a round.
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "round/assembly/round_assembly.h"
+#include "round/crashes/collision_warning_relay.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/spawning/spawn_data.h"
+#include "trains/components/efficiency_monitor.h"
+#include "trains/components/train_gate_watcher.h"
+#include "trains/components/train_protection.h"
+#include "trains/train_host.h"
+
+namespace sy {
+namespace {
+
+class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource, public IGateWatcherRound {
+  public:
+    void Awake() override {
+        IEfficiencyTuningSource::SetCurrent(this);
+        IGateWatcherRound::SetCurrent(this);
+        TrainInvincibility::switchWarningSystem = [](ITrainHost& train, bool enabled) {
+            TrainCollisionListener* listener = train.GetTrainComponent<TrainCollisionListener>();
+            if (!listener) return false;
+            if (enabled) {
+                listener->EnableWarningSystem();
+            } else {
+                listener->DisableWarningSystem();
+            }
+            return true;
+        };
+    }
+    void OnDestroy() override {
+        if (IEfficiencyTuningSource::Current() == this) IEfficiencyTuningSource::SetCurrent(nullptr);
+        if (IGateWatcherRound::Current() == this) IGateWatcherRound::SetCurrent(nullptr);
+        TrainInvincibility::switchWarningSystem = nullptr;
+    }
+
+    EfficiencyMonitorTuning EfficiencyTuning() const override {
+        EfficiencyMonitorTuning tuning;
+        const LevelController* level = LevelController::instance();
+        if (!level) return tuning;
+        if (const std::shared_ptr<SpawnData> spawn = level->ActiveSpawnData()) {
+            tuning.distanceEfficiencyRange = spawn->distanceEfficiencyRange;
+            tuning.stoppedTimeRange = spawn->stoppedTimeRange;
+            tuning.stoppedTrainWeight = spawn->stoppedTrainWeight;
+        }
+        if (const LevelData* data = level->levelData())
+            tuning.overrideTrackLength = data->overideTrackLengthForEfficiencyPurposes;
+        return tuning;
+    }
+
+    LockTimes ExitLocks() const override {
+        LockTimes times;
+        const LevelController* level = LevelController::instance();
+        const std::shared_ptr<SpawnData> spawn = level ? level->ActiveSpawnData() : nullptr;
+        if (!spawn) return times;
+        const ExitLockLimits limits = spawn->exitLocks();
+        times.currentTrackTime = limits.currentTrackTime;
+        times.desiredTime = limits.desiredTime;
+        times.successTrackTime = limits.successTrackTime;
+        times.stoppedModifier = limits.stoppedModifier;
+        return times;
+    }
+    bool HasLoopingTrack() const override {
+        LevelController* level = LevelController::instance();
+        return level && level->HasLoopingTrack();
+    }
+    float OvershootLoopAngle() const override {
+        const LevelController* level = LevelController::instance();
+        const LevelData* data = level ? level->levelData() : nullptr;
+        return data ? data->overshootLoopAngle : TrainGateWatcher::DEFAULT_OVERSHOOT_LOOP_ANGLE;
+    }
+};
+
+[[maybe_unused]] const bool kRegistered =
+    RoundAssembly::RegisterPart("RoundTrainLinks", RoundAssembly::ROUND_SERVICES,
+                                [](engine::GameObject& round) { round.AddComponent<RoundTrainLinks>(); });
+
+}  // namespace
+}  // namespace sy

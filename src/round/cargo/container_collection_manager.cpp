@@ -1,0 +1,43 @@
+#include "round/cargo/container_collection_manager.h"
+
+#include <algorithm>
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/world.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/container_cargo_object.h"
+#include "trains/carriage.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(ContainerCollectionManager);
+
+ContainerCollectionManager* ContainerCollectionManager::instance() {
+    return engine::FindObjectOfType<ContainerCollectionManager>();
+}
+
+bool ContainerCollectionManager::IsContainerCargo(const Cargo& kind) const {
+    return std::find(acceptableContainerCargoTypes.begin(), acceptableContainerCargoTypes.end(), kind) !=
+           acceptableContainerCargoTypes.end();
+}
+
+void ContainerCollectionManager::CollectContainer(ContainerCargoObject& container) {
+    if (OnContainerCargoCollected.HasSubscribers()) OnContainerCargoCollected.Invoke(container);
+}
+
+void ContainerCollectionManager::Awake() {
+    CargoContainerKinds::SetCurrent(&kinds_);
+}
+
+void ContainerCollectionManager::OnDestroy() {
+    CargoContainerKinds::Clear(&kinds_);
+}
+
+void ContainerCollectionManager::Read(const engine::FieldReader& r) {
+    acceptableContainerCargoTypes.clear();
+    for (const std::string& key : r.Get<std::vector<std::string>>("acceptableContainerCargoTypes", {}))
+        acceptableContainerCargoTypes.push_back(cargo::Make(key));
+}
+
+}  // namespace sy

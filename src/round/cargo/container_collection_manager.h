@@ -1,0 +1,62 @@
+#pragma once
+// ContainerCollectionManager: the round's list of the cargo kinds that are reward containers, and the event
+// on which a container collected at a right exit is handed to the round's container panel. A crash takes
+// all the unbanked units of these kinds. One per round scene.
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "playerdata/other_save_records.h"
+#include "round/cargo/cargo_round_stats.h"
+
+namespace engine {
+class FieldReader;
+}
+
+namespace sy {
+
+class ContainerCargoObject;
+
+class ContainerCollectionManager : public engine::Behaviour {
+  public:
+    static inline engine::Event<ContainerCargoObject&> OnContainerCargoCollected;
+
+    ContainerCollectionManager() = default;
+    ContainerCollectionManager(const ContainerCollectionManager& other)
+        : engine::Behaviour(other), acceptableContainerCargoTypes(other.acceptableContainerCargoTypes) {}
+
+    std::vector<Cargo> acceptableContainerCargoTypes;
+
+    /// The scene's manager, or null.
+    static ContainerCollectionManager* instance();
+
+    /// Some listed kind equals `kind`.
+    bool IsContainerCargo(const Cargo& kind) const;
+
+    /// Raises OnContainerCargoCollected when it has subscribers.
+    static void CollectContainer(ContainerCargoObject& container);
+    void CreatedContainerCargo(ContainerCargoObject&) {}
+
+    /// Authored fields: "acceptableContainerCargoTypes" (noun keys).
+    void Read(const engine::FieldReader& r);
+
+  protected:
+    /// While it lives it tells the crash loss which kinds are containers.
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    class Kinds : public CargoContainerKinds {
+      public:
+        explicit Kinds(const ContainerCollectionManager& owner) : owner_(owner) {}
+        bool IsAcceptableContainerCargo(const Cargo& kind) const override {
+            return owner_.IsContainerCargo(kind);
+        }
+
+      private:
+        const ContainerCollectionManager& owner_;
+    };
+    Kinds kinds_{*this};
+};
+
+}  // namespace sy

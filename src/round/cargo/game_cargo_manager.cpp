@@ -1,0 +1,102 @@
+#include "round/cargo/game_cargo_manager.h"
+
+#include <algorithm>
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/container_spawn_data.h"
+#include "round/spawning/spawn_data_round.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/state_pre_game.h"
+#include "trains/carriage.h"
+#include "trains/train.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(GameCargoManager);
+
+namespace {
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+std::string PrintWaiting(const std::vector<WaitingPlayableCargo>& list) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ", ";
+        out += list[i].cargo ? cargo::ToString(*list[i].cargo) : std::string("null");
+    }
+    return out + "]";
+}
+}  // namespace
+
+void GameCargoManager::Start() {
+    subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
+                                                           this, &GameCargoManager::HandleGameUpdate);
+    subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
+    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
+    subscriptions_ +=
+        CargoDeliveryManager::OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
+    subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
+        [this](const Cargo& c, const Destination&) { HandleOnCargoRemoved(c); });
+    if (cargoSpawnData) spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData);
+}
+
+void GameCargoManager::OnDestroy() {
+    if (subscribedToGame_)
+        GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventUpdate, this,
+                                               &GameCargoManager::HandleGameUpdate);
+    subscribedToGame_ = false;
+    subscriptions_.Clear();
+}
+
+void GameCargoManager::HandleOnPreGameEnter() {
+    CargoAssignmentRound* round = CargoAssignmentRound::Current();
+    const LevelLaunchConfig* config = round ? round->activeLaunchConfig() : nullptr;
+    if (!config) return;
+    if (config->deliveringCargo && config->deliveringCargo->cargo)
+        levelCargo = *config->deliveringCargo->cargo;
+    if (!config->hasCargo()) return;
+    std::vector<WaitingPlayableCargo>* waiting = round->cityWaitingCargo();
+    if (!waiting) return;
+    auto it = std::find_if(waiting->begin(), waiting->end(),
+                           [&](const WaitingPlayableCargo& w) { return w.cargo && *w.cargo == levelCargo; });
+    if (it != waiting->end()) {
+        waiting->erase(it);
+    } else if (!waiting->empty()) {
+        engine::Log::Error("Failed to take {0} from {1} waiting cargo: {2}", cargo::ToString(levelCargo),
+                           round->cityDisplayName(), PrintWaiting(*waiting));
+    }
+}
+
+void GameCargoManager::HandleGameUpdate() {
+    if (cargoSpawnData && !cargoSpawnData->HasCargoToSpawn()) return;
+    if (spawner && spawner->UpdateAndCheckIfSpawned(engine::Time::deltaTime())) {
+        upcomingSpecialCargo.push_back(cargoSpawnData->GetCargo());
+        spawner->DidSpawnItem();
+    }
+}
+
+Cargo GameCargoManager::GetNextCargo() {
+    if (upcomingSpecialCargo.empty()) return levelCargo;
+    Cargo next = upcomingSpecialCargo.front();
+    upcomingSpecialCargo.pop_front();
+    activeSpecialCargo.push_back(next);
+    return next;
+}
+
+void GameCargoManager::HandleOnTrainSpawned(Train& train) {
+    for (Carriage* c : train.carriages())
+        if (c && c->canCarryCargo) carriage_cargo::AddCargoUnits(*c, GetNextCargo());
+}
+
+void GameCargoManager::HandleOnCargoRemoved(const Cargo& kind) {
+    auto it = std::find(activeSpecialCargo.begin(), activeSpecialCargo.end(), kind);
+    if (it == activeSpecialCargo.end()) return;
+    activeSpecialCargo.erase(it);
+    if (spawner) spawner->DidClearItem();
+}
+
+}  // namespace sy

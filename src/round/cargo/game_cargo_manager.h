@@ -1,0 +1,67 @@
+#pragma once
+// GameCargoManager: loads cargo onto each new train, one piece per carriage that can carry cargo: the
+// round's own cargo (from the launch configuration), or a reward container that the container spawner
+// released and that has not ridden yet. It frees a container's spawner slot when the container is
+// delivered or dropped.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "playerdata/other_save_records.h"
+#include "round/assembly/round_link.h"
+#include "round/level/level_launch_config.h"
+#include "round/spawning/random_spawn_data.h"
+
+namespace sy {
+
+class ContainerSpawnData;
+class Train;
+
+/// The round's launch configuration and its city's waiting cargo, as the cargo manager needs them. The
+/// level controller registers it.
+class CargoAssignmentRound : public RoundLink<CargoAssignmentRound> {
+  public:
+    /// The level controller's active configuration, or null.
+    virtual const LevelLaunchConfig* activeLaunchConfig() const = 0;
+    /// The city's saved playable cargo, or null when the city is unknown.
+    virtual std::vector<WaitingPlayableCargo>* cityWaitingCargo() = 0;
+    virtual std::string cityDisplayName() const = 0;
+};
+
+class GameCargoManager : public engine::Behaviour {
+  public:
+    /// The round's cargo: the launch configuration's delivering cargo.
+    Cargo levelCargo;
+    /// The container spawn data for this round (chosen by the scene for the player's tutorial state);
+    /// none: no container ever spawns.
+    std::shared_ptr<ContainerSpawnData> cargoSpawnData;
+    std::unique_ptr<RandomSpawner> spawner;
+    std::deque<Cargo> upcomingSpecialCargo;
+    std::vector<Cargo> activeSpecialCargo;
+
+    GameCargoManager() = default;
+    GameCargoManager(const GameCargoManager& other)
+        : engine::Behaviour(other), cargoSpawnData(other.cargoSpawnData) {}
+
+    /// The next queued container (now active), else the round's cargo.
+    Cargo GetNextCargo();
+
+    void HandleGameUpdate();
+    void HandleOnPreGameEnter();
+    void HandleOnTrainSpawned(Train& train);
+    void HandleOnCargoRemoved(const Cargo& cargo);
+
+    void Start() override;
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    engine::SubscriptionSet subscriptions_;
+    bool subscribedToGame_ = false;
+};
+
+}  // namespace sy

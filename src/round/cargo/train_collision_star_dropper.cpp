@@ -1,0 +1,44 @@
+#include "round/cargo/train_collision_star_dropper.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/transform.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_config.h"
+#include "engine/tween/tween_handle.h"
+#include "round/scoring/level_stats.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(TrainCollisionStarDropper);
+
+void TrainCollisionStarDropper::ListenToEvents() {
+    subscriptions_ += LevelStats::OnLostCollectedCargo.Subscribe(
+        [this](LevelStats& stats) { HandleLostCollectedCargo(stats.starsDroppedFromTrains); });
+    subscriptions_ += CargoSalvageEvents::OnCargoSalvageBegun.Subscribe([this] { Recollect(); });
+}
+
+void TrainCollisionStarDropper::RemoveEvents() {
+    subscriptions_.Clear();
+}
+
+void TrainCollisionStarDropper::HandleLostCollectedCargo(int starsDroppedFromTrains) {
+    if (CanCreateStars()) Drop(starsDroppedFromTrains);
+}
+
+RoundStarsMultiplierPanel* TrainCollisionStarDropper::Panel() const {
+    return starsMultiplier ? starsMultiplier : RoundStarsMultiplierPanel::Current();
+}
+
+void TrainCollisionStarDropper::OnDropped(engine::Transform&, int amount) {
+    engine::Tween::To(transform(), starCreateScaleTween.duration,
+                      engine::TweenConfig()
+                          .Scale(starCreateScaleTween.scale, true)
+                          .SetEaseType(starCreateScaleTween.easing));
+    if (RoundStarsMultiplierPanel* panel = Panel()) panel->PushLoss(amount);
+}
+
+void TrainCollisionStarDropper::OnRecollected() {
+    if (RoundStarsMultiplierPanel* panel = Panel()) panel->PopLoss();
+}
+
+}  // namespace sy

@@ -1,0 +1,49 @@
+#include "round/crashes/crash_feedback_round.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "round/cargo/cargo_currency.h"
+#include "round/states/state_pause.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(CrashFeedbackRound);
+
+void CrashFeedbackRound::Awake() {
+    ICrashFeedbackServices::SetCurrent(this);
+    subscriptions_ += StatePause::OnGamePaused.Subscribe([] { CrashFeedbackEvents::OnGamePaused.Invoke(); });
+    subscriptions_ +=
+        StatePause::OnGameResumed.Subscribe([] { CrashFeedbackEvents::OnGameResumed.Invoke(); });
+}
+
+void CrashFeedbackRound::OnDestroy() {
+    subscriptions_.Clear();
+    ICrashFeedbackServices::Clear(this);
+}
+
+bool CrashFeedbackRound::SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
+                                          const std::string* text) {
+    RoundCrashPresentation* p = RoundCrashPresentation::Current();
+    return p && p->SpawnFlavourText(kind, position, text);
+}
+
+std::string CrashFeedbackRound::LocaliseNoun(const std::string& key) const {
+    const RoundCrashPresentation* p = RoundCrashPresentation::Current();
+    return p ? p->LocaliseNoun(key) : key;
+}
+
+void CrashFeedbackRound::GiveCurrency(const CrashReward& amount, float viewportX, float viewportY) {
+    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+    if (!bank) {
+        engine::Log::Warning("No currency store to give {0} {1} from a crash", amount.value, amount.currency);
+        return;
+    }
+    bank->AddToBank(CurrencyAmount{amount.currency, amount.value}, viewportX, viewportY);
+}
+
+engine::Camera* CrashFeedbackRound::UiCamera() const {
+    const RoundCrashPresentation* p = RoundCrashPresentation::Current();
+    return p ? p->UiCamera() : nullptr;
+}
+
+}  // namespace sy

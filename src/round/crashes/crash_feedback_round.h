@@ -1,0 +1,47 @@
+#pragma once
+// CrashFeedbackRound: the round as crash counting, its badges and the near-miss tracker see it. While it
+// lives it is their ICrashFeedbackServices: currency goes to the round's currency store, flavour texts,
+// localised nouns and the 3D user-interface camera come from the presentation when one is registered
+// (RoundCrashPresentation). It relays the pause screen's opening and closing to CrashFeedbackEvents.
+#include <string>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "round/assembly/round_link.h"
+#include "trains/components/crash_feedback_services.h"
+
+namespace sy {
+
+/// The flavour-text manager, the localisation and the user-interface camera, as crash feedback uses them.
+class RoundCrashPresentation : public RoundLink<RoundCrashPresentation> {
+  public:
+    /// As ICrashFeedbackServices::SpawnFlavourText.
+    virtual bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
+                                  const std::string* text) = 0;
+    virtual std::string LocaliseNoun(const std::string& key) const = 0;
+    virtual engine::Camera* UiCamera() const = 0;
+};
+
+class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServices {
+  public:
+    CrashFeedbackRound() = default;
+    // A copy (a scene template instantiated) registers itself when it wakes; it takes no subscriptions.
+    CrashFeedbackRound(const CrashFeedbackRound& other) : engine::Behaviour(other) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Without a presentation no text is shown (false).
+    bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
+                          const std::string* text) override;
+    /// Without a presentation the key itself.
+    std::string LocaliseNoun(const std::string& key) const override;
+    /// Without a currency store nothing is given (logged as a warning).
+    void GiveCurrency(const CrashReward& amount, float viewportX, float viewportY) override;
+    engine::Camera* UiCamera() const override;
+
+  private:
+    engine::SubscriptionSet subscriptions_;
+};
+
+}  // namespace sy

@@ -1,0 +1,61 @@
+#include "round/crashes/crash_prevention.h"
+
+#include <algorithm>
+
+#include "core/action_utils.h"
+#include "round/level/level_controller.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_prevention.h"
+
+namespace sy {
+
+void EnablePreventCrashesIfCrashed::Start() {
+    crashedInRound = false;
+    isAfterTutorial = false;
+    subscriptions_ +=
+        LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
+    subscriptions_ +=
+        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    auto crashed = [this] {
+        if (isAfterTutorial) crashedInRound = true;
+    };
+    subscriptions_ += TrainCollision::OnCrashPreventedAutomatically.Subscribe(crashed);
+    subscriptions_ +=
+        TrainCollision::OnTrainCollision.Subscribe([crashed](const TrainCollisionData&) { crashed(); });
+}
+
+void EnablePreventCrashesIfCrashed::HandleLevelEnded(EndGameReason reason) {
+    if (reason != EndGameReason::CRASHED_TRAINS && !crashedInRound) return;
+    // The allowance is stored negated; a negative setting would store an allowance that switches it off.
+    CrashPreventionAllowance::Write(
+        -std::clamp(crashPreventionRoundsToGive, 0, CrashPreventionAllowance::MAX_ROUNDS));
+    ActionUtils::CallSafe(OnEnabledPreventCrashes);
+}
+
+void DisablePreventCrashesWhenNoCrashesInRound::Awake() {
+    crashesInRound = 0;
+    isAfterTutorial = false;
+    subscriptions_ +=
+        LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
+    subscriptions_ +=
+        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    auto crashed = [this] {
+        if (isAfterTutorial) ++crashesInRound;
+    };
+    subscriptions_ += TrainCollision::OnCrashPreventedAutomatically.Subscribe(crashed);
+    subscriptions_ +=
+        TrainCollision::OnTrainCollision.Subscribe([crashed](const TrainCollisionData&) { crashed(); });
+}
+
+void DisablePreventCrashesWhenNoCrashesInRound::HandleLevelEnded(EndGameReason reason) {
+    const std::int32_t a = CrashPreventionAllowance::Read();
+    if (a >= 0) return;
+    std::int32_t b = a;
+    if (reason != EndGameReason::CRASHED_TRAINS && crashesInRound <= 0) {
+        b = a + 1;
+        CrashPreventionAllowance::Write(b);
+    }
+    ActionUtils::CallSafe(OnRoundEndedPreventCrashes, crashesInRound, -a, -b);
+}
+
+}  // namespace sy

@@ -1,0 +1,81 @@
+#include "round/crashes/crash_round_link.h"
+
+#include "round/assembly/round_tutorials.h"
+#include "round/scoring/level_stats.h"
+#include "trains/crash_lives.h"
+
+namespace sy {
+
+using State = GameStateManager::GameState;
+using Ev = GameStateManager::EventToSubscribe;
+
+const std::vector<CrashRoundLink::Relay>& CrashRoundLink::Relays() {
+    static const std::vector<Relay> relays{
+        {State::Game, Ev::EventEnter, &CrashRoundLink::GameEntered},
+        {State::Game, Ev::EventExit, &CrashRoundLink::GameExited},
+        {State::Game, Ev::EventGainedFocus, &CrashRoundLink::GameGainedFocus},
+        {State::Pause, Ev::EventGainedFocus, &CrashRoundLink::PauseGainedFocus},
+        {State::Pause, Ev::EventLostFocus, &CrashRoundLink::PauseLostFocus},
+    };
+    return relays;
+}
+
+void CrashRoundLink::Awake() {
+    ICrashRound::SetCurrent(this);
+    RoundCrashLives::SetCurrent(this);
+}
+
+void CrashRoundLink::Start() {
+    for (const Relay& r : Relays())
+        GameStateManager::SubscribeToEvent(r.state, r.event, this, r.method);
+    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+        subscriptions_ +=
+            tutorials->OnTutorialStarted.Subscribe([this](const std::string&) { tutorialRunning_ = true; });
+        subscriptions_ +=
+            tutorials->OnTutorialFinished.Subscribe([this](const std::string&) { tutorialRunning_ = false; });
+    }
+}
+
+void CrashRoundLink::OnDestroy() {
+    for (const Relay& r : Relays())
+        GameStateManager::UnsubscribeFromEvent(r.state, r.event, this, r.method);
+    subscriptions_.Clear();
+    ICrashRound::Clear(this);
+    RoundCrashLives::Clear(this);
+}
+
+bool CrashRoundLink::IsTutorialStateRunning() const {
+    GameStateManager* m = GameStateManager::instance();
+    return m && m->FSM() && (m->IsInState(State::Game_Tutorial) || m->IsInState(State::Game_Tutorial_Paused));
+}
+
+bool CrashRoundLink::IsTutorialInProgressOrQueued() const {
+    const RoundTutorials* tutorials = RoundTutorials::Current();
+    return tutorialRunning_ || (tutorials && tutorials->IsTutorialQueued());
+}
+
+bool CrashRoundLink::IsGameTopState() const {
+    return GameStateManager::StaticGetGameState() == State::Game;
+}
+
+void CrashRoundLink::RequestWaitForCrash() {
+    GameStateManager* m = GameStateManager::instance();
+    if (!m) return;
+    // A crash must reach the crash wait even when another change is already pending this frame.
+    if (m->IsChangingState()) {
+        m->OverridePushState(State::WaitForCrash);
+    } else {
+        m->PushState(State::WaitForCrash);
+    }
+}
+
+void CrashRoundLink::CountTrainsAsDelivered(int count) {
+    if (LevelStats* stats = LevelStats::instance()) stats->CountTrainsAsDelivered(count);
+}
+
+bool CrashRoundLink::HasExceededAllowedCrashes() const {
+    const TrainCrashLives* lives = TrainCrashLives::instance();
+    return lives && lives->HasExceededAllowedCrashes();
+}
+
+}  // namespace sy

@@ -1,0 +1,48 @@
+#pragma once
+// CrashRoundLink: the round as the trains' crash handling sees it. A scene component of the Game scene
+// that registers itself as the trains' ICrashRound and the round's RoundCrashLives, and relays the state
+// stack's Game enter/exit/focus and Pause focus events to CrashRoundEvents.
+#include <vector>
+
+#include "engine/object/component.h"
+#include "round/assembly/round_services.h"
+#include "round/states/game_state_manager.h"
+#include "trains/train_collision_round.h"
+
+namespace sy {
+
+class CrashRoundLink : public engine::Behaviour, public ICrashRound, public RoundCrashLives {
+  public:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // ICrashRound.
+    bool IsTutorialStateRunning() const override;
+    bool IsTutorialInProgressOrQueued() const override;
+    bool IsGameTopState() const override;
+    void RequestWaitForCrash() override;
+    bool IsCrashObjectiveRound() const override { return false; }
+    void CountTrainsAsDelivered(int count) override;
+
+    // RoundCrashLives.
+    bool HasExceededAllowedCrashes() const override;
+
+  private:
+    struct Relay {
+        GameStateManager::GameState state;
+        GameStateManager::EventToSubscribe event;
+        void (CrashRoundLink::*method)();
+    };
+    void GameEntered() { CrashRoundEvents::OnGameEntered.Invoke(); }
+    void GameExited() { CrashRoundEvents::OnGameExited.Invoke(); }
+    void GameGainedFocus() { CrashRoundEvents::OnGameGainedFocus.Invoke(); }
+    void PauseGainedFocus() { CrashRoundEvents::OnPauseGainedFocus.Invoke(); }
+    void PauseLostFocus() { CrashRoundEvents::OnPauseLostFocus.Invoke(); }
+    static const std::vector<Relay>& Relays();
+
+    bool tutorialRunning_ = false;
+    engine::SubscriptionSet subscriptions_;
+};
+
+}  // namespace sy

@@ -1,0 +1,119 @@
+#pragma once
+// InputManager: the one router of the round's touches. Pointer events on the ground (its own object's and
+// every InputManagerForwarder's) become touch phases; each phase goes to the receiver that captured the
+// finger, else to an idle InputCollider under the touch, else to the default receiver of the layer hit.
+//
+// The manager never captures a finger itself: a receiver that wants a finger's later phases captures it from
+// its TouchBegan with AddHandlerForTouch. An ended or cancelled phase frees the finger. While the manager is
+// disabled, pointer events are ignored.
+#include <map>
+#include <optional>
+
+#include "core/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "engine/object/ref.h"
+#include "engine/physics/layer_mask.h"
+#include "round/assembly/round_services.h"
+#include "round/input/input_handler.h"
+#include "round/input/input_manager_pointer_events.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace sy {
+
+class ITouchInputOverride;
+class TouchRecorder;
+
+class InputManager : public SingletonBehaviour<InputManager>, public InputPointerReceiver, public RoundInput {
+  public:
+    /// A receiver with the layers on which it was found or for which it was registered.
+    struct LayerHandler {
+        LayerHandler() = default;
+        LayerHandler(InputHandler* h, engine::LayerMask mask);
+        InputHandler* handler = nullptr;
+        engine::LayerMask layerMask;
+        /// A receiver that is a scene component is called only while it is alive.
+        bool Alive() const { return handler != nullptr && (!owner.IsSet() || owner.IsAlive()); }
+        engine::Ref<engine::Object> owner;
+    };
+
+    static constexpr int DEFAULT_BACKGROUND_HIT_LAYER = 10;
+
+    float rayDistance = 1000.0f;
+    /// Layers always hit-tested for receivers.
+    engine::LayerMask inGameInputLayer;
+    /// The ground's one layer: it alone yields world positions and pointer events.
+    int backgroundHitLayer = DEFAULT_BACKGROUND_HIT_LAYER;
+    /// A source of replayed touches installed by a playback; the routing does not read it.
+    ITouchInputOverride* overrideTouchInput = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Routes one phase of a pointer's touch.
+    void ProcessTouch(TouchPhase phase, const InputPointerEvent& e);
+
+    // Pointer events: down is the began phase; up, click and end of drag are ended; begin of drag and drag
+    // are moved; a cancelled pointer is the cancelled phase.
+    void OnPointerDown(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Began, e); }
+    void OnPointerUp(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
+    void OnPointerClick(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
+    void OnBeginDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Moved, e); }
+    void OnDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Moved, e); }
+    void OnEndDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
+    void OnPointerCancel(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Canceled, e); }
+
+    /// Registers the default receiver of `inputLayer` (compared by the whole mask) and hit-tests that mask
+    /// from now on. A mask that already has one keeps the first, with a logged error.
+    void SetDefaultHandler(InputHandler* handler, engine::LayerMask inputLayer);
+    /// Makes `handler` the finger's receiver until its touch ends, replacing any earlier capture.
+    void AddHandlerForTouch(int touchId, InputHandler* handler, engine::LayerMask layerMask);
+    void AddHandlerForTouch(int touchId, const LayerHandler& handler);
+    void ClearTouchHandler(int touchId);
+    /// Tells every captured receiver, then every default receiver, that its touch is cancelled; frees every
+    /// finger.
+    void CancelInput() override;
+    void SetInputEnabled(bool enabled) override { SetEnabled(enabled); }
+    /// The primary mouse button is held, a touch is on the screen, or a finger is captured.
+    bool IsTouching() const;
+
+    /// The ground point under a screen point; the zero vector when the ray meets no ground.
+    engine::Vector3 ScreenPositionToWorldPosition(engine::Vector2 screen) const;
+    engine::Vector3 ViewportPositionToWorldPosition(engine::Vector2 viewport) const;
+    /// The camera on the manager's own object; the main camera when it has none.
+    engine::Camera* inputCamera() const;
+    /// The layers hit-tested for receivers: `inGameInputLayer` and every mask given a default receiver.
+    engine::LayerMask activeLayerMasks() const { return activeLayerMasks_.value | inGameInputLayer.value; }
+
+    /// How far a touch's pressure lies above normal, 0..1; 0 without pressure or with a maximum of 1 or
+    /// less.
+    static float GetTouchPressureAboveNormal(bool pressureSupported, float pressure,
+                                             float maximumPossiblePressure);
+    /// The engine's touches carry no pressure, so a pointer's is never above normal.
+    static float GetTouchPressureAboveNormal(const InputPointerEvent& e);
+
+    void SetTouchRecorder(TouchRecorder* recorder);
+    TouchRecorder* touchRecorder() const;
+    /// The captured receiver of a finger, or null.
+    const LayerHandler* CapturedHandler(int touchId) const;
+    std::size_t CapturedCount() const { return handlers_.size(); }
+
+  private:
+    std::optional<LayerHandler> FindLayerHandler(int fingerId, engine::Vector2 screen);
+    std::optional<LayerHandler> HitTest(const engine::Ray& ray) const;
+    engine::Ray ScreenRay(engine::Vector2 screen) const;
+    void ProcessPointerEvents();
+
+    std::map<int, LayerHandler> handlers_;
+    std::map<int, LayerHandler> defaultHandlers_;
+    engine::LayerMask activeLayerMasks_;
+    engine::Ref<engine::Camera> defaultInputCamera_;
+    engine::Ref<TouchRecorder> touchRecorder_;
+    InputPointerEvents pointerEvents_;
+    engine::Subscription inputPhase_;
+};
+
+}  // namespace sy

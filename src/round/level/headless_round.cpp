@@ -1,0 +1,208 @@
+#include "round/level/headless_round.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "round/assembly/round_assembly.h"
+#include "round/cargo/cargo_manager.h"
+#include "round/level/game_timer.h"
+#include "round/level/level_controller.h"
+#include "round/level/level_data.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/state_post_game.h"
+#include "trains/train.h"
+
+namespace sy {
+namespace {
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+/// The city of a round launched from the command line: the level's own day, else the timer's default.
+class CommandLineCity : public LaunchCity {
+  public:
+    explicit CommandLineCity(std::shared_ptr<const LevelData> level) : level_(std::move(level)) {}
+    std::string name() const override { return "CommandLine"; }
+    float daylength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
+    float maximumDayLength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
+    std::shared_ptr<const LevelData> activeLevelData() const override { return level_; }
+
+  private:
+    std::shared_ptr<const LevelData> level_;
+};
+
+std::string WorldPath(std::string path) {
+    constexpr std::string_view json = ".json";
+    if (path.size() > json.size() && path.ends_with(json)) path.resize(path.size() - json.size());
+    if (path.starts_with("data/")) path.erase(0, 5);
+    return path;
+}
+
+}  // namespace
+
+HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
+                                    std::function<void(const std::string&)> onFinished) {
+    // A level data asset plays as authored; a bare level world plays with the basic train and the default
+    // spawn data, so any level file can be tried headless.
+    std::shared_ptr<LevelData> level;
+    if (engine::Resources::Exists(WorldPath(levelPath))) {
+        if (auto asset = engine::Resources::LoadAsset(WorldPath(levelPath))) {
+            if (auto data = std::dynamic_pointer_cast<LevelData>(asset))
+                level = std::make_shared<LevelData>(*data);
+        }
+    }
+    if (!level) {
+        level = std::make_shared<LevelData>();
+        level->name = WorldPath(levelPath);
+        level->worldPrefabRef = WorldPath(levelPath);
+        level->spawnData = "round/spawn/headless_default";
+        LevelData::TrainSpawning basic;
+        basic.trainType = "trains/basic";
+        level->defaultTrains.push_back(basic);
+    }
+
+    LevelLaunchConfig config;
+    config.SetLocation(std::make_shared<CommandLineCity>(level));
+    // The game's default cargo, so that deliveries are worth what they are in a real round.
+    const CargoManager* cargoTable = CargoManager::instance();
+    const Cargo kind = cargoTable && cargoTable->GetDefaultCargo().IsValid() &&
+                               cargoTable->HasDataForCargo(cargoTable->GetDefaultCargo())
+                           ? cargoTable->GetDefaultCargo()
+                           : cargo::Make("Headless");
+    config.AssignCargo(kind);
+    LevelController::SetStaticLaunchConfiguration(config);
+
+    engine::GameObject& root = RoundAssembly::Build();
+    HeadlessRound& runner = root.AddComponent<HeadlessRound>();
+    runner.onFinished_ = std::move(onFinished);
+    return runner;
+}
+
+void HeadlessRound::Start() {
+    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train&) { ++spawned_; });
+    subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
+    subscriptions_ +=
+        Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
+        if (endReason_) return;
+        endReason_ = reason;
+        if (const GameTimer* timer = GameTimer::instance()) roundTime_ = timer->levelTime();
+    });
+    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+        for (GameState s : GameStateManager::postGameOrder)
+            if (s == next) postGame_.push_back(next);
+    });
+    GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                       &HeadlessRound::OnCargoCountUpdate);
+    GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
+                                       &HeadlessRound::OnScoreScreenEnter);
+}
+
+void HeadlessRound::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                           &HeadlessRound::OnCargoCountUpdate);
+    GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
+                                           &HeadlessRound::OnScoreScreenEnter);
+    subscriptions_.Clear();
+}
+
+// No cargo count screen runs headless.
+void HeadlessRound::OnCargoCountUpdate() {
+    StateCountCargo::FinishWithoutScreen();
+}
+
+void HeadlessRound::OnScoreScreenEnter() {
+    Finish();
+}
+
+void HeadlessRound::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (onFinished_) onFinished_(ResultLine());
+}
+
+std::string HeadlessRound::ResultLine() const {
+    nlohmann::ordered_json line;
+    line["endReason"] = endReason_ ? nlohmann::ordered_json(ToString(*endReason_)) : nlohmann::ordered_json();
+    // Millisecond steps keep the line the same on every machine.
+    line["roundTime"] = static_cast<double>(std::lround(roundTime_ * 1000.0f)) / 1000.0;
+    line["trainsSpawned"] = spawned_;
+    line["trainsExited"] = exited_;
+    line["trainsCrashed"] = crashed_;
+    const LevelStats* stats = LevelStats::instance();
+    line["score"] = stats ? stats->scoreInRound : 0;
+    // Cargo units delivered to each destination (by label, sorted), and each kind's counts in first-loaded
+    // order.
+    std::map<std::string, int> deliveries;
+    nlohmann::ordered_json cargo = nlohmann::ordered_json::object();
+    if (stats) {
+        for (const CargoRoundStats& kind : stats->cargoStats) {
+            for (const Destination& d : kind.deliveredCargo())
+                ++deliveries[d.label];
+            nlohmann::ordered_json counts;
+            counts["spawned"] = kind.spawned;
+            counts["delivered"] = kind.delivered();
+            counts["missed"] = kind.missed();
+            cargo[kind.cargo.name()] = counts;
+        }
+    }
+    nlohmann::ordered_json perDestination = nlohmann::ordered_json::object();
+    for (const auto& [label, count] : deliveries)
+        perDestination[label] = count;
+    line["deliveries"] = perDestination;
+    line["cargo"] = cargo;
+    nlohmann::ordered_json states = nlohmann::ordered_json::array();
+    for (GameState s : postGame_)
+        states.push_back(GameStateManager::Name(s));
+    line["postGame"] = states;
+    return line.dump();
+}
+
+namespace {
+
+[[maybe_unused]] const bool kRegisteredHeadlessRound =
+    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
+        const std::string& level = engine::Application::commandLine().level;
+        if (level.empty()) return;
+        // A level file outside the data folder (a test fixture, an author's work in progress) is read from
+        // disk and made loadable under its own path.
+        if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
+            std::ifstream in(level, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            try {
+                engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
+            } catch (const std::exception& e) {
+                engine::Log::Error("{0}", e.what());
+            }
+        }
+        // The round plays in the Game scene, as the boot does for a chosen level: the boot scene's loader
+        // must not take it away to the world map.
+        engine::SceneManager& scenes = engine::Engine::Current()->scenes();
+        if (const int game = scenes.BuildIndexOf("Game"); game >= 0) scenes.LoadSceneNow(game);
+        HeadlessRound& runner = HeadlessRound::Build(level, [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            engine::Application::Quit();
+        });
+        // A run cut short by --seconds or --frames still reports how far the round got.
+        static engine::Subscription quitting;
+        const engine::ObjectId id = runner.id();
+        HeadlessRound* r = &runner;
+        quitting = engine::Application::quitting().Subscribe([r, id] {
+            if (engine::IsAlive(id)) r->Finish();
+        });
+    });
+
+}  // namespace
+}  // namespace sy

@@ -1,0 +1,51 @@
+#pragma once
+// HeadlessRound: a round played with no touches, for `switchyard --headless --level LEVEL`. It builds the
+// round's scene (state stack, timer, round states, level controller on the level's world), walks the
+// post-game states that have no screen to wait for, and when the score screen is reached (or the program
+// quits first) hands over one JSON line: the end reason, the round time, the trains spawned, exited and
+// crashed, the score, the cargo delivered to each destination, each cargo kind's counts and the post-game
+// states shown.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "round/states/end_game_reason.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+class HeadlessRound : public engine::Behaviour {
+  public:
+    /// Builds the round for the level file at `levelPath` ("level_worlds/x", a ".json" ending is dropped).
+    /// The runner is on the returned object; `onFinished` gets the line once.
+    static HeadlessRound& Build(const std::string& levelPath,
+                                std::function<void(const std::string&)> onFinished);
+
+    /// The line as it stands now.
+    std::string ResultLine() const;
+    bool finished() const { return finished_; }
+
+    void Start() override;
+    void OnDestroy() override;
+    /// Hands over the line now unless it was already.
+    void Finish();
+
+  private:
+    void OnCargoCountUpdate();
+    void OnScoreScreenEnter();
+
+    std::function<void(const std::string&)> onFinished_;
+    engine::SubscriptionSet subscriptions_;
+    std::optional<EndGameReason> endReason_;
+    float roundTime_ = 0.0f;
+    int spawned_ = 0;
+    int exited_ = 0;
+    int crashed_ = 0;
+    std::vector<GameStateManager::GameState> postGame_;
+    bool finished_ = false;
+};
+
+}  // namespace sy

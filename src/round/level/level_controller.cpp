@@ -1,0 +1,294 @@
+#include "round/level/level_controller.h"
+#include "engine/assets/resources.h"
+#include "trains/data/component_layout_data.h"
+#include "trains/train_definition.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "playerdata/player_progression.h"
+#include "round/assembly/round_tutorials.h"
+#include "round/cargo/cargo_manager.h"
+#include "round/level/level_data.h"
+#include "round/level/world_container.h"
+#include "round/spawning/game_pace.h"
+#include "round/spawning/level_spawner.h"
+#include "round/spawning/spawn_data.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/last_train_movement.h"
+#include "round/states/trains_moving_state.h"
+#include "track/level_world.h"
+#include "track/level_world_builder.h"
+#include "track/track.h"
+#include "trains/components/train_engine.h"
+#include "trains/train.h"
+#include "trains/trains_container.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(LevelController);
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+float LevelController::Pace::deltaTime() const {
+    return GamePace::deltaTime();
+}
+
+LevelLaunchConfig& LevelController::StaticLaunchConfiguration() {
+    if (!launchWithConfigOnLoad) {
+        const LevelController* live = instance();
+        launchWithConfigOnLoad = live ? live->activeLaunchConfig : LevelLaunchConfig{};
+    }
+    return *launchWithConfigOnLoad;
+}
+
+void LevelController::SetStaticLaunchConfiguration(std::optional<LevelLaunchConfig> config) {
+    launchWithConfigOnLoad = std::move(config);
+}
+
+void LevelController::Awake() {
+    SingletonBehaviour::Awake();
+    RoundLevelController::SetCurrent(this);
+    IGamePace::SetCurrent(&pace_);
+    trains_.reserve(MAX_TRAINS);
+
+    LevelLaunchConfig config;
+    if (launchWithConfigOnLoad) {
+        config = *launchWithConfigOnLoad;
+    } else {
+        config = activeLaunchConfig;
+        if (!config.hasCargo()) {
+            engine::Log::Warning("LaunchConfig was not assigned any cargo: {0}", config.ToString());
+            if (const CargoManager* cargo = CargoManager::instance())
+                config.AssignCargo(cargo->GetDefaultCargo());
+        }
+        launchWithConfigOnLoad = config;
+    }
+    Initialise(config);
+}
+
+void LevelController::Initialise(const LevelLaunchConfig& config) {
+    DestroyWorldContainer();
+    activeLaunchConfig = config;
+    const std::shared_ptr<const LevelData>& level = activeLaunchConfig.GetLevelData();
+    if (!level || !activeLaunchConfig.CityLocation()) {
+        engine::Log::Error("Missing level data or city location in LevelController initialization!");
+        return;
+    }
+    const std::shared_ptr<LevelWorldData> world = level->GetWorldPrefab();
+    if (!world) {
+        // The level data's loader has logged the file and field at fault.
+        engine::Log::Error("Level data {0} has no world to build", level->name);
+        return;
+    }
+    LevelWorld& built = LevelWorldBuilder::Build(*world, nullptr, level->ShouldInvertTrackExitWeighting());
+    WorldContainer& container = built.gameObject().AddComponent<WorldContainer>();
+    engine::GameObject::Create(PREFABS_OBJECT_NAME);
+    tracks_ = container.tracks();
+    LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
+    initialised_ = true;
+}
+
+// A level's resources: the carriages of every train it may spawn, for the destinations its world has.
+void LevelController::LoadCarriagesForLevel(const LevelData& level,
+                                            const std::vector<Destination>& destinations) {
+    for (const LevelData::TrainSpawning& spawning : level.defaultTrains) {
+        auto definition = engine::Resources::Load<TrainDefinition>(spawning.trainType);
+        if (!definition) continue;
+        auto layout = definition->GetTrainComponent<ComponentLayoutData>();
+        if (!layout) continue;
+        for (const ComponentLayoutData::CarriageRule& rule : layout->carriageRules) {
+            if (rule.carriageSet) rule.carriageSet->LoadCarriagesForLevel(0, destinations);
+        }
+    }
+}
+
+void LevelController::Start() {
+    WorldContainer* container = WorldContainer::instance();
+    if (!trainContainer_ && container) {
+        engine::GameObject& go = engine::GameObject::Create(TRAINS_OBJECT_NAME, &container->transform());
+        go.AddComponent<TrainsContainer>();
+        trainContainer_ = &go.transform();
+    }
+    if (container) tracks_ = container->tracks();
+
+    if (!spawner_) {
+        if (const engine::ComponentTypes::Entry* entry =
+                engine::ComponentTypes::Find(LevelSpawner::COMPONENT_NAME);
+            entry && entry->create) {
+            engine::Component& added = gameObject().AddComponentInstance(entry->create());
+            spawner_ = dynamic_cast<LevelSpawner*>(&added);
+        }
+    }
+
+    subscribed_ = true;
+    GameStateManager::SubscribeToEvent(GameState::PreGame, EventToSubscribe::EventExit, this,
+                                       &LevelController::OnPreGameExit);
+    GameStateManager::SubscribeToEvent(GameState::PreGame, EventToSubscribe::EventEnter, this,
+                                       &LevelController::OnPreGameEnter);
+    GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
+                                       &LevelController::OnGameEnter);
+    if (!TrainsMovingState::Connect())
+        engine::Log::Warning("LevelController: no GameStateManager, trains will not move");
+}
+
+void LevelController::OnDestroy() {
+    if (subscribed_) {
+        GameStateManager::UnsubscribeFromEvent(GameState::PreGame, EventToSubscribe::EventExit, this,
+                                               &LevelController::OnPreGameExit);
+        GameStateManager::UnsubscribeFromEvent(GameState::PreGame, EventToSubscribe::EventEnter, this,
+                                               &LevelController::OnPreGameEnter);
+        GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventEnter, this,
+                                               &LevelController::OnGameEnter);
+        TrainsMovingState::Disconnect();
+    }
+    trainSubscriptions_.clear();
+    trains_.clear();
+    if (IGamePace::Current() == &pace_) IGamePace::SetCurrent(nullptr);
+    RoundLevelController::Clear(this);
+    SingletonBehaviour::OnDestroy();
+}
+
+void LevelController::DestroyWorldContainer() {
+    if (WorldContainer* container = WorldContainer::instance()) container->DestroyInstance();
+    for (const char* name : {"WorldAttachments", WEATHER_OBJECT_NAME, PREFABS_OBJECT_NAME}) {
+        if (engine::World* w = engine::World::Current())
+            if (engine::GameObject* found = w->Find(name)) engine::DestroyImmediate(found);
+    }
+    tracks_.clear();
+    _hasLoopingTrack.reset();
+}
+
+std::shared_ptr<SpawnData> LevelController::ActiveSpawnData() const {
+    if (const LevelData* level = levelData()) {
+        if (std::shared_ptr<SpawnData> own = level->LoadSpawnData<SpawnData>()) return own;
+    }
+    const std::shared_ptr<const LaunchCity>& city = activeLaunchConfig.CityLocation();
+    return city ? city->activeSpawnData() : nullptr;
+}
+
+bool LevelController::HasLoopingTrack() {
+    if (!_hasLoopingTrack) {
+        _hasLoopingTrack =
+            std::any_of(tracks_.begin(), tracks_.end(), [](const Track* t) { return t->IsLoopedTrack(); });
+    }
+    return *_hasLoopingTrack;
+}
+
+void LevelController::OnPreGameEnter() {
+    QueueAnyTutorials();
+    if (GameStateManager* gsm = GameStateManager::instance()) gsm->ChangeState(GameState::Game);
+}
+
+void LevelController::QueueAnyTutorials() {
+    RoundTutorials* tutorials = RoundTutorials::Current();
+    if (!tutorials || tutorials->IsTutorialQueued()) return;
+    if (const LevelData* level = levelData()) {
+        const std::string tutorial = level->GetTutorialToPlay();
+        if (!tutorial.empty()) tutorials->QueueTutorial(tutorial);
+    }
+}
+
+void LevelController::OnPreGameExit() {
+    if (spawner_) spawner_->Initialise(*this, ActiveSpawnData());
+}
+
+void LevelController::OnGameEnter() {
+    CheckForTutorials();
+}
+
+void LevelController::CheckForTutorials() {
+    const RoundTutorials* tutorials = RoundTutorials::Current();
+    if (tutorials && tutorials->IsTutorialQueued()) {
+        OnStartedTutorialBeforeLevel.Invoke();
+    } else {
+        OnLevelStartedAfterTutorial.Invoke();
+    }
+}
+
+void LevelController::EndGameRound(EndGameReason reason) {
+    if (OnLevelEnded.HasSubscribers()) OnLevelEnded.Invoke(reason);
+    if (PlayerProgression::IsInitialised())
+        PlayerProgression::instance()->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    if (GameStateManager* gsm = GameStateManager::instance()) gsm->ChangeState(GameState::CargoCountScreen);
+}
+
+void LevelController::TakeTrain(Train& train) {
+    // Drop the subscriptions of trains already gone (never from inside their own handler).
+    std::erase_if(trainSubscriptions_, [this](const auto& entry) {
+        return std::find(trains_.begin(), trains_.end(), entry.first) == trains_.end();
+    });
+    trains_.push_back(&train);
+    Train* t = &train;
+    trainSubscriptions_.emplace_back(t, train.OnTrainDestroyed().Subscribe([this, t](ITrainHost&) {
+        trains_.erase(std::remove(trains_.begin(), trains_.end(), t), trains_.end());
+    }));
+}
+
+void LevelController::BoostFinalTrainIfPossible() {
+    if (trains_.size() != 1) return;
+    Train& last = *trains_.front();
+    const TrainEngine* engine = last.engine();
+    if (!last.IsOnTargetTrack() || !engine || !engine->engineOn) return;
+    LastTrainMovement::TakeOverLastTrainUpdate(last);
+}
+
+void LevelController::GetPotentialExits(const Destination& destination, std::vector<TrackGate*>& out) const {
+    out.clear();
+    for (Track* track : tracks_) {
+        for (Heading h : {Heading::Left, Heading::Right}) {
+            TrackGate& gate = track->GetExitGate(h);
+            if (gate.allowExit && gate.MatchesDestination(destination)) out.push_back(&gate);
+        }
+    }
+}
+
+TrackGate* LevelController::GetBestExitGateForPosition(const engine::Vector3& position, Heading heading,
+                                                       const Destination& destination) const {
+    float best = std::numeric_limits<float>::max();
+    TrackGate* bestGate = nullptr;
+    const Heading opposite = heading == Heading::Right ? Heading::Left : Heading::Right;
+    for (Track* track : tracks_) {
+        TrackGate& ahead = track->GetExitGate(heading);
+        if (ahead.allowExit && ahead.MatchesDestination(destination)) {
+            const engine::Vector3 d = track->GetExitPos(heading) - position;
+            const float score = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (score < best) {
+                best = score;
+                bestGate = &ahead;
+            }
+        }
+        TrackGate& behind = track->GetExitGate(opposite);
+        if (behind.allowExit && behind.MatchesDestination(destination)) {
+            const float distance =
+                glm::length(track->GetExitPos(opposite) - position) + COST_OF_TURNING_AROUND;
+            const float score = distance * distance;
+            if (score < best) {
+                best = score;
+                bestGate = &behind;
+            }
+        }
+    }
+    return bestGate;
+}
+
+void LevelController::OverrideSpawning(std::shared_ptr<ControlledSpawnData> spawnData) {
+    if (spawner_) spawner_->OverrideSpawning(std::move(spawnData));
+}
+
+bool LevelController::HasOverrideTrainsWaiting() const {
+    return spawner_ && spawner_->HasOverrideTrainsWaiting();
+}
+
+void LevelController::OverrideLevelData(std::shared_ptr<const LevelData> level) {
+    StaticLaunchConfiguration().OverrideLevelData(level);
+    activeLaunchConfig.OverrideLevelData(std::move(level));
+}
+
+}  // namespace sy

@@ -1,0 +1,35 @@
+#include "round/level/level_controller_lookup.h"
+
+#include "engine/object/world.h"
+#include "round/input/train_controller_input_handler.h"
+#include "round/level/level_controller.h"
+#include "trains/train.h"
+
+namespace sy {
+
+void LevelControllerLookup::Awake() {
+    RoundLookupLevel::SetCurrent(this);
+}
+
+void LevelControllerLookup::OnDestroy() {
+    RoundLookupLevel::Clear(this);
+}
+
+std::vector<LookupTrain*> LevelControllerLookup::trains() const {
+    std::vector<LookupTrain*> out;
+    const LevelController* level = LevelController::instance();
+    if (level == nullptr) return out;
+    out.reserve(level->trains().size());
+    for (Train* t : level->trains()) {
+        if (t == nullptr || !engine::IsAlive(t) || t->IsMarkedForDestroy()) continue;
+        out.push_back(&TrainControllerInputHandler::For(*t));
+    }
+    return out;
+}
+
+std::vector<Track*> LevelControllerLookup::tracks() const {
+    const LevelController* level = LevelController::instance();
+    return level ? level->tracks() : std::vector<Track*>{};
+}
+
+}  // namespace sy

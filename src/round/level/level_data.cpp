@@ -1,0 +1,201 @@
+#include "round/level/level_data.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/assets/type_registry.h"
+#include "round/assembly/round_services.h"
+#include "round/assembly/round_tutorials.h"
+#include "track/level_world_data.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(LevelData);
+
+namespace {
+
+constexpr std::array<std::pair<const char*, WeatherTypes>, 5> WEATHER_NAMES{{
+    {"Invalid", WeatherTypes::Invalid},
+    {"Sun", WeatherTypes::Sun},
+    {"Cloudy", WeatherTypes::Cloudy},
+    {"Raining", WeatherTypes::Raining},
+    {"Snowing", WeatherTypes::Snowing},
+}};
+
+constexpr std::array<std::pair<const char*, HUDElement>, 9> HUD_NAMES{{
+    {"NONE", HUDElement::NONE},
+    {"SCORE", HUDElement::SCORE},
+    {"STAR_COUNT", HUDElement::STAR_COUNT},
+    {"MULTIPLIER", HUDElement::MULTIPLIER},
+    {"COINS_COLLECTED", HUDElement::COINS_COLLECTED},
+    {"CARGO_COUNT", HUDElement::CARGO_COUNT},
+    {"PICKUP_COUNT", HUDElement::PICKUP_COUNT},
+    {"CRASH_MULTIPLIER", HUDElement::CRASH_MULTIPLIER},
+    {"GOAL_PROGRESS", HUDElement::GOAL_PROGRESS},
+}};
+constexpr int ALL_HUD_FLAGS = 255;
+
+WeatherTypes ReadWeather(const engine::FieldReader& r, const char* key, WeatherTypes fallback) {
+    if (!r.Has(key)) return fallback;
+    const nlohmann::json& v = r.json().at(key);
+    if (v.is_string()) {
+        for (auto [name, value] : WEATHER_NAMES)
+            if (v.get<std::string>() == name) return value;
+        r.Fail(key,
+               "unknown weather '" + v.get<std::string>() + "' (Sun, Cloudy, Raining, Snowing or Invalid)");
+    }
+    const int n = r.Get<int>(key);
+    if (n < -1 || n > 3) r.Fail(key, "weather must be -1 to 3, got " + std::to_string(n));
+    return static_cast<WeatherTypes>(n);
+}
+
+// A number of flags, or a list of flag names.
+HUDElement ReadHud(const engine::FieldReader& r, const char* key, HUDElement fallback) {
+    if (!r.Has(key)) return fallback;
+    const nlohmann::json& v = r.json().at(key);
+    if (v.is_array()) {
+        std::int32_t flags = 0;
+        for (const nlohmann::json& item : v) {
+            if (!item.is_string()) r.Fail(key, "expected flag names, got " + item.dump());
+            const auto it = std::find_if(HUD_NAMES.begin(), HUD_NAMES.end(),
+                                         [&](const auto& p) { return item.get<std::string>() == p.first; });
+            if (it == HUD_NAMES.end()) r.Fail(key, "unknown HUD element '" + item.get<std::string>() + "'");
+            flags |= static_cast<std::int32_t>(it->second);
+        }
+        return static_cast<HUDElement>(flags);
+    }
+    const int n = r.Get<int>(key);
+    if (n < 0 || n > ALL_HUD_FLAGS) r.Fail(key, "HUD flags must be 0 to 255, got " + std::to_string(n));
+    return static_cast<HUDElement>(n);
+}
+
+std::vector<std::string> ReadNames(const engine::FieldReader& r, const char* key) {
+    std::vector<std::string> names = r.Get<std::vector<std::string>>(key, {});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].empty()) r.Fail(std::string(key) + "[" + std::to_string(i) + "]", "is empty");
+    }
+    return names;
+}
+
+bool IsCompleted(const std::string& tutorial) {
+    const RoundTutorials* tutorials = RoundTutorials::Current();
+    return tutorials && tutorials->IsCompleted(tutorial);
+}
+
+}  // namespace
+
+void LevelData::Read(const engine::FieldReader& r) {
+    weatherOverride = ReadWeather(r, "weatherOverride", weatherOverride);
+    createPrefabsInScene = ReadNames(r, "createPrefabsInScene");
+    r.Read("worldPrefabRef", worldPrefabRef);
+    if (r.Has("worldPrefab")) {
+        auto world = std::make_shared<LevelWorldData>();
+        world->Read(r.Child("worldPrefab"));
+        world->name = name.empty() ? "worldPrefab" : name;
+        worldPrefab = std::move(world);
+    }
+    r.Read("spawnData", spawnData);
+    defaultTrains.clear();
+    for (const engine::FieldReader& t : r.Array("defaultTrains")) {
+        TrainSpawning spawning;
+        spawning.trainType = t.Get<std::string>("trainType");
+        if (spawning.trainType.empty()) t.Fail("trainType", "is empty");
+        t.Read("spawnFrequency", spawning.spawnFrequency);
+        if (spawning.spawnFrequency < 0)
+            t.Fail("spawnFrequency", "must be 0 or more, got " + std::to_string(spawning.spawnFrequency));
+        defaultTrains.push_back(std::move(spawning));
+    }
+    r.Read("dayLengthOverride", dayLengthOverride);
+    r.Read("dayLengthForNumCities", dayLengthForNumCities);
+    r.Read("overideTrackLengthForEfficiencyPurposes", overideTrackLengthForEfficiencyPurposes);
+    r.Read("breadcrumbTrailSpeedMultiplier", breadcrumbTrailSpeedMultiplier);
+    r.Read("starTimeData", starTimeData);
+    r.Read("tokenSpawnDataOverride", tokenSpawnDataOverride);
+    r.Read("invertTrackExitWeighting", invertTrackExitWeighting);
+    playTutorialDataPerPlay = ReadNames(r, "playTutorialDataPerPlay");
+    r.Read("repeatTutorialEachPlayNotFirst", repeatTutorialEachPlayNotFirst);
+    r.Read("leaderboard", leaderboard);
+    if (leaderboard < LEADERBOARD_INVALID)
+        r.Fail("leaderboard", "must be -1 (none) or a leaderboard id, got " + std::to_string(leaderboard));
+    HUD = ReadHud(r, "HUD", HUD);
+    r.Read("overshootLoopAngle", overshootLoopAngle);
+}
+
+std::shared_ptr<LevelWorldData> LevelData::GetWorldPrefab() const {
+    if (worldPrefab) return worldPrefab;
+    if (worldPrefabRef.empty()) return nullptr;
+    return engine::Resources::Load<LevelWorldData>(worldPrefabRef);
+}
+
+void LevelData::UnloadWorldPrefab() const {
+    if (!worldPrefab && !worldPrefabRef.empty()) engine::Resources::Unload(worldPrefabRef);
+}
+
+std::string LevelData::GetTutorialToPlay() const {
+    for (const std::string& tutorial : GetTutorialDataPerPlay()) {
+        if (!IsCompleted(tutorial)) return tutorial;
+    }
+    return repeatTutorialEachPlayNotFirst;
+}
+
+bool LevelData::HasTutorial() const {
+    return !GetTutorialDataPerPlay().empty() || !repeatTutorialEachPlayNotFirst.empty();
+}
+
+bool LevelData::HasIncompleteTutorial() const {
+    const std::string tutorial = GetTutorialToPlay();
+    return !tutorial.empty() && !IsCompleted(tutorial);
+}
+
+void LevelData::MarkTutorialAsFinished() const {
+    RoundTutorials* tutorials = RoundTutorials::Current();
+    if (!tutorials) return;
+    // Each pass marks one tutorial; the bound keeps a tutorial system that does not record the mark from
+    // looping forever.
+    const std::size_t most = GetTutorialDataPerPlay().size() + 1;
+    for (std::size_t i = 0; i < most && HasIncompleteTutorial(); ++i)
+        tutorials->MarkFinished(GetTutorialToPlay());
+}
+
+bool LevelData::DoesTrainSpawnInLevel(const std::string& trainType) const {
+    return std::any_of(defaultTrains.begin(), defaultTrains.end(),
+                       [&](const TrainSpawning& t) { return t.trainType == trainType; });
+}
+
+bool LevelData::CanTrainsInLevelCarryCargo(
+    const std::function<bool(const std::string&)>& canCarryCargo) const {
+    if (!canCarryCargo) return false;
+    return std::any_of(defaultTrains.begin(), defaultTrains.end(),
+                       [&](const TrainSpawning& t) { return canCarryCargo(t.trainType); });
+}
+
+bool LevelData::ShouldOverrideDayLength() const {
+    return dayLengthOverride >= 0.0f || dayLengthForNumCities.length() > 0;
+}
+
+float LevelData::OverriddenDayLength() const {
+    if (dayLengthForNumCities.length() > 0) {
+        const RoundWorldMap* map = RoundWorldMap::Current();
+        const int cities = map ? map->CountConnectedCities() : 0;
+        return dayLengthForNumCities.Evaluate(static_cast<float>(cities));
+    }
+    return dayLengthOverride;
+}
+
+int LevelData::GetHighScore() const {
+    const RoundHighScores* scores = RoundHighScores::Current();
+    return HasLeaderboard() && scores ? scores->GetHighScore(leaderboard) : 0;
+}
+
+void LevelData::SetHighscoreFromServer(int score) const {
+    RoundHighScores* scores = RoundHighScores::Current();
+    if (HasLeaderboard() && scores) scores->SetHighscoreFromServer(leaderboard, score);
+}
+
+std::vector<int> LevelData::GetLocalScoreList() const {
+    const RoundHighScores* scores = RoundHighScores::Current();
+    return HasLeaderboard() && scores ? scores->GetLocalScoreList(leaderboard) : std::vector<int>{};
+}
+
+}  // namespace sy

@@ -1,0 +1,39 @@
+#pragma once
+// The level controller and the round's city as the round timer and the round states use them. The level
+// controller implements RoundLevelController and registers itself while it lives; the world map's city
+// implements RoundCity.
+#include <string>
+
+#include "round/assembly/round_link.h"
+#include "round/states/end_game_reason.h"
+
+namespace sy {
+
+class LevelData;
+
+/// The city whose round is played.
+class RoundCity {
+  public:
+    virtual ~RoundCity() = default;
+    virtual std::string name() const = 0;
+    /// The city's day length in seconds.
+    virtual float daylength() const = 0;
+    /// The most that extensions may bring the city's day to, in seconds.
+    virtual float maximumDayLength() const = 0;
+};
+
+class RoundLevelController : public RoundLink<RoundLevelController> {
+  public:
+    /// The round's city, or null.
+    virtual const RoundCity* cityLocation() const = 0;
+    /// The round's level data, or null.
+    virtual const LevelData* levelData() const = 0;
+    /// Raises the level-ended event, saves at once and changes to the cargo count.
+    virtual void EndGameRound(EndGameReason reason) = 0;
+    /// Hands the last live train to the end-of-round mover when allowed.
+    virtual void BoostFinalTrainIfPossible() = 0;
+    /// No live trains remain.
+    virtual bool CheckIfAllTrainsExited() const = 0;
+};
+
+}  // namespace sy

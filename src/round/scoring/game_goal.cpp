@@ -1,0 +1,27 @@
+#include "round/scoring/game_goal.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "trains/train.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(GameGoalDeliverXTrains);
+
+void GameGoalDeliverXTrains::Read(const engine::FieldReader& r) {
+    r.Read("trainsToDeliver", trainsToDeliver);
+}
+
+void GameGoalDeliverXTrains::SetupGoal() {
+    trainScoreCounted_ = Train::OnTrainScoreCounted.Subscribe(
+        [this](Train& train, bool success) { HandleOnTrainScoreCounted(train, success); });
+}
+
+void GameGoalDeliverXTrains::HandleOnTrainScoreCounted(Train& train, bool exitedSuccessfully) {
+    // A boosted train reached its exit with help; only trains the player brought home count.
+    if (!exitedSuccessfully || train.IsBoosted()) return;
+    ++trainsDelivered;
+    TriggerOnProgressChanged(*this);
+}
+
+}  // namespace sy

@@ -1,0 +1,86 @@
+#include "round/scoring/game_goal_tracker.h"
+
+#include "engine/assets/type_registry.h"
+#include "round/assembly/round_tutorials.h"
+#include "round/level/game_timer.h"
+#include "round/level/round_level.h"
+#include "round/scoring/game_goal.h"
+#include "round/states/end_game_reason.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/state_game_tutorial.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(GameGoalTracker);
+
+namespace {
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+bool IsTutorialQueued() {
+    const RoundTutorials* tutorials = RoundTutorials::Current();
+    return tutorials && tutorials->IsTutorialQueued();
+}
+}  // namespace
+
+void GameGoalTracker::Awake() {
+    SingletonBehaviour::Awake();
+    if (instance() == this) SpawnControllerGoal::SetCurrent(this);
+}
+
+void GameGoalTracker::Start() {
+    const bool enter = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
+                                                          &GameGoalTracker::OnGameEnter);
+    const bool update = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
+                                                           this, &GameGoalTracker::OnGameUpdate);
+    subscribed_ = enter && update;
+    if (RoundTutorials* tutorials = RoundTutorials::Current())
+        tutorialFinished_ = tutorials->OnTutorialFinished.Subscribe(
+            [this](const std::string& tutorial) { HandleOnTutorialFinished(tutorial); });
+}
+
+void GameGoalTracker::OnDestroy() {
+    if (subscribed_) {
+        GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventEnter, this,
+                                               &GameGoalTracker::OnGameEnter);
+        GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventUpdate, this,
+                                               &GameGoalTracker::OnGameUpdate);
+        subscribed_ = false;
+    }
+    tutorialFinished_.Reset();
+    SpawnControllerGoal::Clear(this);
+    SingletonBehaviour::OnDestroy();
+}
+
+void GameGoalTracker::OnGameEnter() {
+    if (!StateGameTutorial::IsTutorialRunning() && !IsTutorialQueued()) SetupGoal();
+}
+
+void GameGoalTracker::HandleOnTutorialFinished(const std::string&) {
+    if (!IsTutorialQueued()) SetupGoal();
+}
+
+void GameGoalTracker::SetupGoal() {
+    if (_hasSetupGoal) return;
+    _isGoalMet = false;
+    _hasSetupGoal = true;
+    if (GameTimer* timer = GameTimer::instance()) timer->SetAsEndlessRound();
+    _goal = GetComponent<GameGoal>();
+    if (_goal) _goal->SetupGoal();
+    if (OnSetupGoal.HasSubscribers()) OnSetupGoal.Invoke();
+}
+
+void GameGoalTracker::OnGameUpdate() {
+    if (!_isGoalMet) {
+        if (!_goal) return;
+        _isGoalMet = _goal->CheckIfGoalIsMet();
+        if (!_isGoalMet) return;
+        if (OnGoalMet.HasSubscribers()) OnGoalMet.Invoke();
+    }
+    RoundLevelController* level = RoundLevelController::Current();
+    if (!level) return;
+    level->BoostFinalTrainIfPossible();
+    if (level->CheckIfAllTrainsExited()) level->EndGameRound(EndGameReason::FINISHED_GOAL);
+}
+
+}  // namespace sy

@@ -1,0 +1,133 @@
+#include "round/scoring/level_stats_progress_link.h"
+
+#include <algorithm>
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "playerdata/player_progression.h"
+#include "playerdata/progress_records.h"
+#include "round/level/round_level.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(RoundProgressLinks);
+
+namespace {
+// The board with a fixed identity; the others are known by their number.
+constexpr int NETWORK_RATING = 256;
+}  // namespace
+
+// --- Progress -------------------------------------------------------------------------------------------
+
+PlayerDataStore* PlayerProgressionStatsLink::Save() const {
+    PlayerDataStore* save = progression_.activePlayerData();
+    if (!save) engine::Log::Error("LevelStats: the save is not loaded; the round's results are not written");
+    return save;
+}
+
+void PlayerProgressionStatsLink::AddRoundToCity(const std::string& city, int trainsDelivered,
+                                                int freightDelivered) {
+    PlayerDataStore* save = Save();
+    if (!save) return;
+    LevelProgress& record = save->GetLocationProgressFromCityName(city);
+    record.roundsPlayed += 1;
+    record.totalTrains += trainsDelivered;
+    record.totalFreightDelivered += freightDelivered;
+}
+
+void PlayerProgressionStatsLink::AddCoinsToCity(const std::string& city, int coins) {
+    if (PlayerDataStore* save = Save()) save->GetLocationProgressFromCityName(city).totalCoinsEarned += coins;
+}
+
+void PlayerProgressionStatsLink::AddTotalTrainsDelivered(int trainsDelivered) {
+    if (Save()) progression_.SetTotalTrainsDelivered(progression_.totalTrainsDelivered() + trainsDelivered);
+}
+
+void PlayerProgressionStatsLink::PostHighScore(int leaderboard, int score) {
+    // The platform's leaderboards are the game services' to post to; the local list is kept here.
+    if (PlayerDataStore* save = Save())
+        save->GetHighscoreTable().PostHighScore(LeaderboardName(leaderboard), score);
+}
+
+std::string PlayerProgressionStatsLink::LeaderboardName(int leaderboard) {
+    if (leaderboard == NETWORK_RATING) return "NetworkRating";
+    return "Leaderboard" + std::to_string(leaderboard);
+}
+
+// --- City levels ----------------------------------------------------------------------------------------
+
+LevelProgress* PlayerProgressionCityLevels::Record() const {
+    PlayerDataStore* save = progression_.activePlayerData();
+    if (!save) return nullptr;
+    LevelProgress& record = save->GetLocationProgressFromCityName(city_);
+    LevelProgress::PopulateCityLevels(record.cityLevels, numberOfLevels_);
+    return &record;
+}
+
+int PlayerProgressionCityLevels::CityLevelForCurrentObjective() const {
+    const LevelProgress* record = Record();
+    if (!record) return 0;
+    const int unlocked = record->GetNumberOfCompletedLevels();
+    if (record->selectedCityLevel < 0) return unlocked;
+    return std::clamp(record->selectedCityLevel, 0, unlocked);
+}
+
+bool PlayerProgressionCityLevels::SetLevelCompletion(int level, int completion) {
+    LevelProgress* record = Record();
+    if (!record) return false;
+    const int chosen = CityLevelForCurrentObjective();
+    // The top level records nothing.
+    if (level < 0 || level >= numberOfLevels_ - 1) return false;
+    LevelProgress::CityLevelStats& stats = record->GetStatsForLevel(level);
+    const bool wasComplete = stats.complete;
+    const int best = std::max(completion, stats.bestStarsCollectedPercent);
+    stats.level = level;
+    stats.complete = best >= 100;
+    stats.bestStarsCollectedPercent = best;
+    if (wasComplete || best < 100) return false;
+    // The unlocked level has just risen: a choice that followed it stays on the level just played.
+    const int keep = std::clamp(chosen == 2 ? 3 : chosen, 0, record->GetNumberOfCompletedLevels());
+    record->selectedCityLevel = keep == record->GetNumberOfCompletedLevels() ? -1 : keep;
+    return true;
+}
+
+// --- Registration ---------------------------------------------------------------------------------------
+
+RoundProgressLinks::~RoundProgressLinks() {
+    Release();
+}
+
+void RoundProgressLinks::Awake() {
+    PlayerProgression* progression =
+        PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+    if (!progression) {
+        engine::Log::Warning("RoundProgressLinks: no save owner; the round's results will not be written");
+        return;
+    }
+    if (!LevelStatsProgress::Current()) {
+        progress_ = std::make_unique<PlayerProgressionStatsLink>(*progression);
+        LevelStatsProgress::SetCurrent(progress_.get());
+    }
+    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundCity* city = controller ? controller->cityLocation() : nullptr;
+    if (!LevelStatsCity::Current() && city && progression->activePlayerData()) {
+        // The world map pads a city's record to its levels; a record it never padded has none to complete.
+        const int levels = static_cast<int>(
+            progression->activePlayerData()->GetLocationProgressFromCityName(city->name()).cityLevels.size());
+        cityLevels_ = std::make_unique<PlayerProgressionCityLevels>(*progression, city->name(), levels);
+        LevelStatsCity::SetCurrent(cityLevels_.get());
+    }
+}
+
+void RoundProgressLinks::OnDestroy() {
+    Release();
+}
+
+void RoundProgressLinks::Release() {
+    if (progress_) LevelStatsProgress::Clear(progress_.get());
+    if (cityLevels_) LevelStatsCity::Clear(cityLevels_.get());
+    progress_.reset();
+    cityLevels_.reset();
+}
+
+}  // namespace sy

@@ -1,0 +1,54 @@
+#include "round/scoring/round_statistics_feeds.h"
+
+#include "engine/assets/type_registry.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/train_cargo.h"
+#include "round/level/level_controller.h"
+#include "round/scoring/level_stats_services.h"
+#include "round/scoring/scoring_feeds.h"
+#include "trains/carriage.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(RoundStatisticsFeeds);
+
+const Destination& SpawnedTrainStats::destination() const {
+    return train_.destination();
+}
+
+std::vector<Cargo> SpawnedTrainStats::CargoOnCarriages() const {
+    std::vector<Cargo> kinds;
+    for (const Carriage* c : train_.carriages()) {
+        if (!c) continue;
+        for (const TrainCargo* piece : carriage_cargo::Pieces(*c))
+            kinds.push_back(piece->cargo);
+    }
+    return kinds;
+}
+
+void RoundStatisticsFeeds::CountSpawnedTrain(const Train& train) {
+    if (LevelStats* stats = LevelStats::instance()) stats->HandleOnTrainSpawned(SpawnedTrainStats(train));
+}
+
+void RoundStatisticsFeeds::Start() {
+    subscriptions_ += Train::OnTrainSpawned.Subscribe([](Train& t) { CountSpawnedTrain(t); });
+    subscriptions_ += Train::OnTrainScoreCounted.Subscribe(
+        [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
+    subscriptions_ += Train::OnTrainCrashed.Subscribe(
+        [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
+    subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
+        ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+    });
+    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+        [](const TrainCollisionData&) { ScoringFeeds::OnTrainCollision.Invoke(); });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe(
+        [](EndGameReason reason) { LevelStatsFeeds::OnLevelEnded.Invoke(reason); });
+}
+
+void RoundStatisticsFeeds::OnDestroy() {
+    subscriptions_.Clear();
+}
+
+}  // namespace sy

@@ -1,0 +1,71 @@
+#pragma once
+// SpecialEventManager: maps each special event to its two remote-configuration keys (whether the event is
+// on, when it ends) and to the meshes that mark its cities on the map. The key names and meshes are
+// settings of the scene.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/date_utils_date_time.h"
+#include "core/singleton_behaviour.h"
+#include "engine/assets/field_reader.h"
+#include "engine/render/mesh.h"
+#include "round/assembly/round_link.h"
+#include "round/scoring/special_event.h"
+
+namespace sy {
+
+/// The remote configuration's application values. Without it no event is active.
+class RoundRemoteConfig : public RoundLink<RoundRemoteConfig> {
+  public:
+    virtual bool HasSynced() const = 0;
+    /// The value under `key`; none when absent.
+    virtual std::optional<bool> GetBool(const std::string& key) const = 0;
+    virtual std::optional<int> GetInt(const std::string& key) const = 0;
+};
+
+class SpecialEventManager : public SingletonBehaviour<SpecialEventManager> {
+  public:
+    static constexpr const char* kResourceName = "SpecialEventManager";
+
+    /// The remote-configuration keys of one event.
+    struct ServerConfig {
+        /// Key of the event's on/off flag.
+        std::string remoteBoolEventActive;
+        /// Key of the event's end, whole seconds since 1970-01-01 UTC.
+        std::string remoteIntEventEndTimeUTC;
+    };
+
+    static constexpr std::array<SpecialEvent::Type, 3> EventTypes{
+        SpecialEvent::Type::Christmas, SpecialEvent::Type::Easter, SpecialEvent::Type::BirthdayOfFerrovel};
+
+    // By event type.
+    std::vector<ServerConfig> serverConfig;
+    std::vector<std::shared_ptr<const engine::Mesh>> emptyStarMeshes;
+    std::vector<std::shared_ptr<const engine::Mesh>> difficultyPillMeshes;
+
+    /// Authored: {"serverConfig": [{"remoteBoolEventActive": "…", "remoteIntEventEndTimeUTC": "…"}, …]},
+    /// one entry per event type from None up.
+    void Read(const engine::FieldReader& r);
+
+    /// A manager exists and the remote configuration has synced.
+    static bool IsReady();
+    bool IsEventActive(SpecialEvent::Type type) const;
+    /// The event's end in UTC; 1970-01-01 00:00 UTC when it has no end key.
+    DateTime GetEndTimeUTC(SpecialEvent::Type type) const;
+
+    bool HasStarMesh(SpecialEvent::Type type) const { return GetStarMeshFor(type) != nullptr; }
+    std::shared_ptr<const engine::Mesh> GetStarMeshFor(SpecialEvent::Type type) const;
+    bool HasDifficultyPillMesh(SpecialEvent::Type type) const {
+        return GetDifficultyPillMesh(type) != nullptr;
+    }
+    std::shared_ptr<const engine::Mesh> GetDifficultyPillMesh(SpecialEvent::Type type) const;
+
+  private:
+    /// The type's entry; empty keys for a type without one.
+    ServerConfig ConfigOf(SpecialEvent::Type type) const;
+};
+
+}  // namespace sy

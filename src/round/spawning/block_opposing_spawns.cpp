@@ -1,0 +1,45 @@
+#include "round/spawning/block_opposing_spawns.h"
+
+#include <algorithm>
+
+#include "track/track_gate.h"
+#include "trains/train.h"
+
+namespace sy {
+
+BlockOpposingSpawns::BlockOpposingSpawns() {
+    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
+    events_ += Train::OnTrainFinishedExiting.Subscribe([this](Train& t) { RemoveTrackers(t.id()); });
+}
+
+void BlockOpposingSpawns::Cleanup() {
+    events_.Clear();
+    trainEvents_.clear();
+    trackers_.clear();
+}
+
+void BlockOpposingSpawns::HandleTrainSpawned(Train& train) {
+    TrackGate* entrance = train.GetEntranceGate();
+    TrackGate* exit = train.bestPotentialExit;
+    if (entrance && exit && entrance->allowExit && exit->allowEntrances) {
+        exit->BlockDestination(entrance->destination);
+        trackers_.push_back({train.id(), entrance, exit});
+    }
+    const engine::ObjectId id = train.id();
+    std::erase_if(trainEvents_, [](const engine::Subscription& s) { return !s.IsActive(); });
+    trainEvents_.push_back(
+        train.OnTrainDestroyed().Subscribe([this, id](ITrainHost&) { RemoveTrackers(id); }));
+}
+
+void BlockOpposingSpawns::RemoveTrackers(engine::ObjectId train) {
+    for (auto it = trackers_.begin(); it != trackers_.end();) {
+        if (it->train == train) {
+            it->exit->UnblockDestination(it->entrance->destination);
+            it = trackers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace sy

@@ -1,0 +1,38 @@
+#pragma once
+// What the spawn controller needs of its round: the level controller that owns it (its tracks, the object
+// its trains live under, and the hand-over of each new train) and the round's goal, when it has one.
+#include <vector>
+
+#include "round/assembly/round_link.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace sy {
+
+class LevelData;
+class Track;
+class Train;
+
+/// The level controller as its spawner sees it.
+class SpawnControllerLevel {
+  public:
+    virtual ~SpawnControllerLevel() = default;
+    /// The level's tracks in level order; spawn points refer to them by index.
+    virtual std::vector<Track*> tracks() const = 0;
+    /// The round's level data (its default trains), or null.
+    virtual const LevelData* levelData() const = 0;
+    /// The object new trains are placed under; null for the scene root.
+    virtual engine::Transform* trainContainer() const = 0;
+    /// Registers a train that has just been built and started.
+    virtual void TakeTrain(Train& train) = 0;
+};
+
+/// The round's goal tracker. Without one no goal ends the spawning.
+class SpawnControllerGoal : public RoundLink<SpawnControllerGoal> {
+  public:
+    virtual bool IsGoalMet() const = 0;
+};
+
+}  // namespace sy

@@ -1,0 +1,19 @@
+// Every round gets a countdown on its own object (it moves itself in front of the camera), unless the scene
+// brings one of its own. The view that draws the round hands it its animated object before it starts;
+// without one, as in a round played headless, it stays idle.
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "round/assembly/round_assembly.h"
+#include "round/states/run_ready_start_go.h"
+
+namespace sy {
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    RoundAssembly::RegisterPart("RoundCountdown", RoundAssembly::ROUND_SERVICES, [](engine::GameObject&) {
+        if (engine::FindObjectOfType<RunReadyStartGo>()) return;
+        engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
+    });
+
+}  // namespace
+}  // namespace sy

@@ -1,0 +1,42 @@
+#include "round/states/state_game.h"
+
+#include "engine/assets/type_registry.h"
+#include "round/assembly/round_services.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(StateGame);
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+void StateGame::Start() {
+    GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventGainedFocus, this,
+                                       &StateGame::OnGainedFocus);
+    GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventLostFocus, this,
+                                       &StateGame::OnLostFocus);
+}
+
+void StateGame::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventGainedFocus, this,
+                                           &StateGame::OnGainedFocus);
+    GameStateManager::UnsubscribeFromEvent(GameState::Game, EventToSubscribe::EventLostFocus, this,
+                                           &StateGame::OnLostFocus);
+    IsGameCurrentlyPlaying = false;
+}
+
+void StateGame::OnGainedFocus() {
+    if (RoundInput* input = RoundInput::Current()) input->SetInputEnabled(true);
+    IsGameCurrentlyPlaying = true;
+}
+
+void StateGame::OnLostFocus() {
+    if (RoundInput* input = RoundInput::Current()) {
+        input->CancelInput();
+        input->SetInputEnabled(false);
+    }
+    IsGameCurrentlyPlaying = false;
+}
+
+}  // namespace sy

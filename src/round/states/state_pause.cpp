@@ -1,0 +1,76 @@
+#include "round/states/state_pause.h"
+
+#include "core/action_utils.h"
+#include "core/game_object_utils.h"
+#include "engine/assets/type_registry.h"
+#include "engine/input/input.h"
+#include "round/assembly/round_services.h"
+#include "round/assembly/round_tutorials.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(StatePause);
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+void StatePause::PauseGame() {
+    if (!GameStateManager::IsReady()) return;
+    GameStateManager* m = GameStateManager::instance();
+    if (!m->IsTopState(GameState::Game) || m->IsChangingState()) return;
+    if (const RoundTutorials* tutorials = RoundTutorials::Current();
+        tutorials && tutorials->IsTutorialQueued())
+        return;
+    if (const RoundCrashLives* lives = RoundCrashLives::Current();
+        lives && lives->HasExceededAllowedCrashes())
+        return;
+    m->PushState(GameState::Pause);
+    if (RoundSounds* sounds = RoundSounds::Current()) sounds->PauseAllSoundEffects();
+}
+
+void StatePause::ResumeGame() {
+    if (!GameStateManager::IsReady()) return;
+    GameStateManager* m = GameStateManager::instance();
+    if (!m->IsInState(GameState::Pause)) return;
+    m->PopState();
+    if (RoundSounds* sounds = RoundSounds::Current()) sounds->ResumeAllSoundEffects();
+}
+
+void StatePause::Start() {
+    GameStateManager::SubscribeToEvent(GameState::Pause, EventToSubscribe::EventEnter, this,
+                                       &StatePause::OnEnter);
+    GameStateManager::SubscribeToEvent(GameState::Pause, EventToSubscribe::EventExit, this,
+                                       &StatePause::OnExit);
+    GameStateManager::SubscribeToEvent(GameState::Pause, EventToSubscribe::EventUpdate, this,
+                                       &StatePause::OnUpdate);
+}
+
+void StatePause::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::Pause, EventToSubscribe::EventEnter, this,
+                                           &StatePause::OnEnter);
+    GameStateManager::UnsubscribeFromEvent(GameState::Pause, EventToSubscribe::EventExit, this,
+                                           &StatePause::OnExit);
+    GameStateManager::UnsubscribeFromEvent(GameState::Pause, EventToSubscribe::EventUpdate, this,
+                                           &StatePause::OnUpdate);
+}
+
+void StatePause::OnApplicationPause(bool paused) {
+    if (!paused || allowPauseStack > 0 || !GameStateManager::IsReady()) return;
+    if (GameStateManager::instance()->IsTopState(GameState::Game)) PauseGame();
+}
+
+void StatePause::OnEnter() {
+    ActionUtils::CallSafe(OnGamePaused);
+}
+
+void StatePause::OnExit() {
+    ActionUtils::CallSafe(OnGameResumed);
+}
+
+void StatePause::OnUpdate() {
+    if (engine::Input::GetKeyDown(engine::Key::Escape))
+        GameObjectUtils::ExecuteAfterDelay(*this, BACK_KEY_RESUME_DELAY, [] { ResumeGame(); });
+}
+
+}  // namespace sy

@@ -1,0 +1,55 @@
+#include "round/states/state_post_game.h"
+
+#include "core/action_utils.h"
+#include "engine/assets/type_registry.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(StatePostGame);
+SY_REGISTER_COMPONENT(StateCountCargo);
+SY_REGISTER_COMPONENT(StateCompleteObjectives);
+SY_REGISTER_COMPONENT(StateReward);
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+void StatePostGame::Start() {
+    GameStateManager::SubscribeToEvent(GameState::PostGame, EventToSubscribe::EventEnter, this,
+                                       &StatePostGame::OnEnter);
+}
+
+void StatePostGame::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::PostGame, EventToSubscribe::EventEnter, this,
+                                           &StatePostGame::OnEnter);
+}
+
+void StatePostGame::OnEnter() {
+    engine::StartRoutine(*this, MoveOnAtEndOfFrame());
+    ActionUtils::CallSafe(OnPostGameEntered);
+}
+
+engine::Routine StatePostGame::MoveOnAtEndOfFrame() {
+    co_await engine::EndOfFrame{};
+    if (GameStateManager* m = GameStateManager::instance()) m->PushNextPostGameState(GameState::PostGame);
+}
+
+void StateCountCargo::FinishWithoutScreen() {
+    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
+        stats->TallyEarningsAndFinishLevel();
+    if (GameStateManager* gsm = GameStateManager::instance())
+        if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
+}
+
+void StateCountCargo::Start() {
+    GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventEnter, this,
+                                       &StateCountCargo::OnEnter);
+}
+
+void StateCountCargo::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventEnter, this,
+                                           &StateCountCargo::OnEnter);
+}
+
+}  // namespace sy

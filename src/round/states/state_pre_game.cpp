@@ -1,0 +1,34 @@
+#include "round/states/state_pre_game.h"
+
+#include "core/action_utils.h"
+#include "engine/assets/type_registry.h"
+#include "round/assembly/round_services.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(StatePreGame);
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+void StatePreGame::Start() {
+    GameStateManager::SubscribeToEvent(GameState::PreGame, EventToSubscribe::EventEnter, this,
+                                       &StatePreGame::OnEnter);
+    GameStateManager::SubscribeToEvent(GameState::PreGame, EventToSubscribe::EventUpdate, this,
+                                       &StatePreGame::OnUpdate);
+}
+
+void StatePreGame::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::PreGame, EventToSubscribe::EventEnter, this,
+                                           &StatePreGame::OnEnter);
+    GameStateManager::UnsubscribeFromEvent(GameState::PreGame, EventToSubscribe::EventUpdate, this,
+                                           &StatePreGame::OnUpdate);
+}
+
+void StatePreGame::OnEnter() {
+    ActionUtils::CallSafe(OnPreGameEnter);
+    if (RoundObjectives* objectives = RoundObjectives::Current()) objectives->PreventOpeningNewObjectives();
+}
+
+}  // namespace sy

@@ -1,0 +1,42 @@
+#include "round/zones/train_crash_zone.h"
+
+#include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
+#include "round/zones/trigger_zone_train.h"
+#include "trains/carriage.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+
+namespace sy {
+
+namespace {
+
+Train* TrainOnObject(const engine::GameObject& go) {
+    const Carriage* c = go.GetComponent<Carriage>();
+    Train* t = c ? c->train() : nullptr;
+    return t && engine::IsAlive(t) ? t : nullptr;
+}
+
+}  // namespace
+
+void TrainCrashZone::OnTriggerEnter(engine::Collider& other) {
+    // Carriages that speak to zones go through the zone base; plain carriages are found directly.
+    if (engine::IsAlive(&other) && !other.gameObject().GetComponent<ITriggerZoneCarriage>()) {
+        if (Train* t = TrainOnObject(other.gameObject())) CrashTrainInZone(*t);
+        return;
+    }
+    TrainTriggerZone::OnTriggerEnter(other);
+}
+
+void TrainCrashZone::OnTrainEnteredTrigger(ITriggerZoneTrain&, ITriggerZoneCarriage& carriage) {
+    if (auto* component = dynamic_cast<engine::Component*>(&carriage))
+        if (Train* t = TrainOnObject(component->gameObject())) CrashTrainInZone(*t);
+}
+
+void TrainCrashZone::CrashTrainInZone(Train& train) {
+    TrainCollision* collision = train.GetTrainComponent<TrainCollision>();
+    if (!collision || !train.alive) return;
+    if (collision->isCollidable() || crashInvincibleTrains) collision->ForceCrash();
+}
+
+}  // namespace sy

@@ -1,0 +1,192 @@
+#include "services/unbiased_time.h"
+
+#include <cstdlib>
+#include <limits>
+#include <thread>
+#include <utility>
+
+#include "core/boot_core_singletons.h"
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/settings/settings.h"
+
+namespace sy {
+namespace {
+
+std::optional<engine::SntpConfig>& configuredServer() {
+    static std::optional<engine::SntpConfig> server;  // set by tests and tools
+    return server;
+}
+
+TimeSpan Seconds(std::int64_t s) {
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(s));
+}
+
+}  // namespace
+
+UnbiasedTime& UnbiasedTime::Instance() {
+    if (UnbiasedTime* t = _instance.Get(); t && !t->IsMarkedForDestroy()) return *t;
+    engine::GameObject& go = engine::GameObject::Create(OBJECT_NAME);
+    UnbiasedTime& made = go.AddComponent<UnbiasedTime>();
+    if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->DontDestroyOnLoad(go);
+    return made;
+}
+
+void UnbiasedTime::SetTimeServer(std::optional<engine::SntpConfig> server) {
+    configuredServer() = std::move(server);
+}
+
+engine::SntpConfig UnbiasedTime::TimeServer() {
+    if (configuredServer()) return *configuredServer();
+    engine::SntpConfig c;
+    // Only a game in a real window goes on the network: headless and offscreen runs (tests, CI, tools)
+    // must give the same results on a machine without one.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool offscreen = driver && std::string(driver) == "offscreen";
+    if (!engine::Application::isHeadless() && !offscreen) c.host = DEFAULT_TIME_SERVER;
+    return c;
+}
+
+void UnbiasedTime::Awake() {
+    if (!_instance.Get() || _instance.Get()->IsMarkedForDestroy()) _instance = this;
+    // Feed the clock ZintuTime reads; a clock a test set by hand is left alone.
+    clock_ = std::dynamic_pointer_cast<SystemUnbiasedClock>(ZintuTime::SharedClock());
+    if (!clock_) clock_ = std::make_shared<SystemUnbiasedClock>();
+    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    Apply();
+}
+
+void UnbiasedTime::OnEnable() {
+    // The creation's session start: its query needs an enabled object to wait on.
+    if (!firstQueryStarted_) UpdateNetworkTimeOffset();
+}
+
+void UnbiasedTime::OnDestroy() {
+    StopWaiting();
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void UnbiasedTime::OnApplicationPause(bool paused) {
+    if (paused) {
+        SessionEnd();
+    } else {
+        SessionStart();
+    }
+}
+
+void UnbiasedTime::OnApplicationQuit() {
+    SessionEnd();
+}
+
+DateTime UnbiasedTime::ConvertToUnbiasedTime(const DateTime& t) const {
+    return t - Seconds(EffectiveOffset());
+}
+
+DateTime UnbiasedTime::ConvertToBiasedTime(const DateTime& t) const {
+    return t + Seconds(EffectiveOffset());
+}
+
+void UnbiasedTime::SessionStart() {
+    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    Apply();
+    UpdateNetworkTimeOffset();
+}
+
+void UnbiasedTime::SessionEnd() {
+    ntpTimeOffset_.reset();
+    StopWaiting();
+    Apply();
+}
+
+void UnbiasedTime::UpdateNetworkTimeOffset() {
+    StopWaiting();
+    firstQueryStarted_ = true;
+    auto query = std::make_shared<Query>();
+    waiting_ = query;
+    // The thread owns its share of the query: it may outlive this object (a session end does not wait
+    // for it, and the process does not wait for it at exit).
+    std::thread([query, server = TimeServer()] {
+        query->result = engine::SntpClient::Query(server);
+        query->done.store(true, std::memory_order_release);
+    }).detach();
+    waitingForNTPResponse_ = engine::StartRoutine(*this, WaitForNetworkTime(query));
+}
+
+engine::Routine UnbiasedTime::WaitForNetworkTime(std::shared_ptr<Query> query) {
+    while (!query->done.load(std::memory_order_acquire))
+        co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    // Only the query of the current session is taken; a stopped wait leaves its query's answer unread.
+    if (waiting_ == query) {
+        waiting_.reset();
+        waitingForNTPResponse_ = {};
+        TakeAnswer(query->result);
+    }
+}
+
+void UnbiasedTime::TakeAnswer(const engine::SntpResult& result) {
+    if (!result.ok) {
+        // Without a server to ask (headless runs) there is nothing worth saying.
+        if (!TimeServer().host.empty()) engine::Log::Info("Network time unavailable: {0}", result.error);
+        ntpTimeOffset_.reset();
+    } else if (result.offsetSeconds > MAX_PLAUSIBLE_OFFSET || result.offsetSeconds < -MAX_PLAUSIBLE_OFFSET) {
+        engine::Log::Warning("Network time offset {0} s is implausible; ignored", result.offsetSeconds);
+        ntpTimeOffset_.reset();
+    } else {
+        engine::Log::Info("Network time offset: {0} s", result.offsetSeconds);
+        ntpTimeOffset_ = result.offsetSeconds;
+        SetFixedupOffsetForNetworkTime(result.offsetSeconds - GetPlatformTimeOffset());
+        timeOffset_ = result.offsetSeconds;
+    }
+    Apply();
+}
+
+void UnbiasedTime::StopWaiting() {
+    if (waitingForNTPResponse_ != engine::RoutineHandle{}) engine::StopRoutine(waitingForNTPResponse_);
+    waitingForNTPResponse_ = {};
+    waiting_.reset();
+}
+
+void UnbiasedTime::UpdateTimeOffset() {
+    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    Apply();
+}
+
+void UnbiasedTime::UpdateTimeOffsetAndroid() {
+    timeOffset_ = GetPlatformTimeOffset();
+    Apply();
+}
+
+std::int64_t UnbiasedTime::fixedupOffsetForNetworkTime() {
+    const engine::Settings& s = engine::Settings::Main();
+    // Stored as 64 bits; a correction stored by an older build as a 32-bit int still reads.
+    return s.GetInt64(UBT_TIME_FIX_KEY, s.GetInt(UBT_TIME_FIX_KEY, 0));
+}
+
+void UnbiasedTime::SetFixedupOffsetForNetworkTime(std::int64_t seconds) {
+    engine::Settings::Main().SetInt64(UBT_TIME_FIX_KEY, seconds);
+    engine::Settings::Main().Save();
+}
+
+void UnbiasedTime::Log(const std::string& heading) const {
+    const DateTime device = clock_->DeviceUtcNow().ToLocalTime();
+    engine::Log::Info("{0}: {1} + off+fix({2} + {3}) or ntp:({4}) -> {5}", heading, device.ToString(),
+                      GetPlatformTimeOffset(), fixedupOffsetForNetworkTime(),
+                      ntpTimeOffset_ ? std::to_string(*ntpTimeOffset_) : std::string("none"),
+                      Now().ToString());
+}
+
+void UnbiasedTime::Apply() {
+    clock_->SetPlatformOffset(static_cast<double>(timeOffset_));
+    if (ntpTimeOffset_) {
+        clock_->SetNetworkOffset(static_cast<double>(*ntpTimeOffset_));
+    } else {
+        clock_->ClearNetworkOffset();
+    }
+}
+
+SY_REGISTER_CORE_SINGLETON("UnbiasedTime", [] { UnbiasedTime::Instance(); });
+
+}  // namespace sy

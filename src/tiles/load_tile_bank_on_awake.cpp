@@ -1,0 +1,208 @@
+#include "tiles/load_tile_bank_on_awake.h"
+
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "tiles/track_tile_bank.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/map_city_data.h"
+#include "worldmap/square_grid_connection_utils.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(LoadTileBankOnAwake);
+
+namespace {
+
+std::string ConnectionListText(const std::vector<SquareGridConnection>& connections) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        out += (i ? ", " : "") + SquareGridConnectionUtils::ToString(connections[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+void LoadTileBankOnAwake::Read(const engine::FieldReader& r) {
+    r.Read("catalogue", cataloguePath_);
+    r.Read("cities", citiesPath_);
+    authoredStartingTiles_.clear();
+    if (!r.Has("startingTiles")) return;
+    for (const engine::FieldReader& s : r.Array("startingTiles")) {
+        StartingTile tile;
+        const int value = s.Get<int>("tileValue", 0);
+        if (value < 0 || value > 3) s.Fail("tileValue", "must be a tile value 0 to 3");
+        tile.tileValue = static_cast<TileValue>(value);
+        tile.startsOnMap = s.Get<bool>("startsOnMap", false);
+        if (s.Has("startingPosition")) {
+            const engine::FieldReader at = s.Child("startingPosition");
+            tile.startingPosition = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};
+        }
+        authoredStartingTiles_.emplace_back(s.Get<std::string>("tile"), tile);
+    }
+}
+
+void LoadTileBankOnAwake::Start() {
+    revert_ = PlayerTileBank::OnPlayerRevertedSavedData.Subscribe([this] { Revert(); });
+    WorldMap* map = WorldMap::instance();
+    if (!map || cataloguePath_.empty()) return;
+    LoadPlayersTiles(*map, engine::Resources::Load<TrackTileBank>(cataloguePath_),
+                     citiesPath_.empty() ? nullptr : engine::Resources::Load<MapCityData>(citiesPath_));
+}
+
+void LoadTileBankOnAwake::OnDestroy() {
+    revert_ = engine::Subscription();
+}
+
+void LoadTileBankOnAwake::LoadPlayersTiles(WorldMap& map, std::shared_ptr<const TrackTileBank> catalogue,
+                                           std::shared_ptr<const MapCityData> cities) {
+    map_ = &map;
+    catalogue_ = std::move(catalogue);
+    if (!catalogue_) {
+        engine::Log::Error("Tile bank: no tile catalogue; the saved tiles stay as they are");
+        return;
+    }
+    // The authored starting tiles name catalogue shapes.
+    startingTiles.clear();
+    for (const auto& [name, authored] : authoredStartingTiles_) {
+        StartingTile tile = authored;
+        tile.tile = catalogue_->FindByName(name);
+        if (!tile.tile) {
+            engine::Log::Error("Tile bank: starting tile '{0}' is not in the catalogue", name);
+            continue;
+        }
+        startingTiles.push_back(tile);
+    }
+    PlayerTileBank::CarriedEntries().clear();
+    const std::vector<TileDefinition> saved = PlayerTileBank::LoadTiles();
+    const int connected = cities ? cities->CountAllConnectedLocations() : 0;
+    if (saved.empty()) {
+        GiveDefaultTiles(startingTiles);
+    } else if (connected < 2) {
+        ArrangeInDefaultLayout(saved);
+    } else {
+        CreateTilesFromSaveData(saved);
+    }
+    OnFinishLoadingTiles.Invoke();
+}
+
+bool LoadTileBankOnAwake::IsValidMapPosition(MapCoord coord) const {
+    const WorldMap* map = map_.Get();
+    if (!map || map->IsOutsideBoard(coord)) return false;
+    const MapCell* cell = map->GetCell(coord);
+    return cell && cell->IsEmpty();
+}
+
+void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
+    tile.RemoveFromBoard();
+    drawer_.emplace_back(tile, count);
+}
+
+void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tiles) {
+    for (const StartingTile& s : tiles) {
+        TrackTilePiece& tile = TrackTileBank::CreateTile(s.tile, s.tileValue);
+        if (s.startsOnMap && IsValidMapPosition(s.startingPosition)) {
+            tile.PlaceOnMapAtCellCoord(s.startingPosition);
+            onMap_.emplace_back(tile);
+        } else {
+            AddToDrawer(tile, 1);
+        }
+    }
+    SaveTiles();
+}
+
+void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved) {
+    std::vector<StartingTile> unclaimed = startingTiles;
+    for (const TileDefinition& entry : saved) {
+        if (entry.IsKeptAside()) {
+            PlayerTileBank::CarriedEntries().push_back(entry);
+            continue;
+        }
+        auto match = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const StartingTile& s) {
+            return s.tileValue == entry.tileValue &&
+                   s.tile->IsEquivalent(entry.connections, entry.attachmentName) &&
+                   (!s.startsOnMap || (entry.isOnMap && entry.placedCoordinate == s.startingPosition));
+        });
+        if (match != unclaimed.end()) {
+            const StartingTile s = *match;
+            unclaimed.erase(match);
+            TrackTilePiece& tile = TrackTileBank::CreateTile(s.tile, s.tileValue);
+            if (s.startsOnMap && IsValidMapPosition(s.startingPosition)) {
+                tile.PlaceOnMapAtCellCoord(s.startingPosition);
+                onMap_.emplace_back(tile);
+            } else {
+                AddToDrawer(tile, s.startsOnMap ? 1 : entry.count);
+            }
+            continue;
+        }
+        const auto def = catalogue_->GetMatchingTilePrefab(entry.connections, entry.attachmentName);
+        if (!def) {
+            engine::Log::Error("Failed to find tile matching {0} wAttach:{1}",
+                               ConnectionListText(entry.connections), entry.attachmentName);
+            PlayerTileBank::CarriedEntries().push_back(entry);
+            continue;
+        }
+        AddToDrawer(TrackTileBank::CreateTile(def, entry.tileValue), entry.count);
+    }
+    GiveDefaultTiles(unclaimed);
+}
+
+void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefinition>& saved) {
+    for (const TileDefinition& entry : saved) {
+        if (entry.IsKeptAside()) {
+            PlayerTileBank::CarriedEntries().push_back(entry);
+            continue;
+        }
+        const auto def = catalogue_->GetMatchingTilePrefab(entry.connections, entry.attachmentName);
+        if (!def) {
+            engine::Log::Error("Failed to find tile matching {0} wAttach:{1}",
+                               ConnectionListText(entry.connections), entry.attachmentName);
+            PlayerTileBank::CarriedEntries().push_back(entry);
+            continue;
+        }
+        TrackTilePiece& tile = TrackTileBank::CreateTile(def, entry.tileValue);
+        if (entry.isOnMap && IsValidMapPosition(entry.placedCoordinate)) {
+            tile.PlaceOnMapAtCellCoord(entry.placedCoordinate);
+            onMap_.emplace_back(tile);
+        } else {
+            AddToDrawer(tile, entry.isOnMap ? 1 : entry.count);
+        }
+    }
+}
+
+std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
+    std::vector<TrackTilePiece*> out;
+    for (const auto& t : onMap_)
+        if (TrackTilePiece* tile = t.Get(); tile && tile->isPlacedInWorld()) out.push_back(tile);
+    return out;
+}
+
+std::vector<PlayerTileBank::DrawerStack> LoadTileBankOnAwake::DrawerStacks() const {
+    std::vector<PlayerTileBank::DrawerStack> out;
+    for (const auto& [t, count] : drawer_)
+        if (TrackTilePiece* tile = t.Get()) out.emplace_back(tile, count);
+    return out;
+}
+
+void LoadTileBankOnAwake::SaveTiles() {
+    WorldMap* map = map_.Get();
+    if (!map) return;
+    std::vector<TrackTilePiece*> moved;
+    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved);
+    for (TrackTilePiece* tile : moved)
+        drawer_.emplace_back(*tile, 1);
+}
+
+void LoadTileBankOnAwake::Revert() {
+    for (const auto& [t, count] : drawer_)
+        if (TrackTilePiece* tile = t.Get()) TrackTileBank::DestroyTile(*tile);
+    drawer_.clear();
+    for (const auto& t : onMap_)
+        if (TrackTilePiece* tile = t.Get()) TrackTileBank::DestroyTile(*tile);
+    onMap_.clear();
+    if (catalogue_) CreateTilesFromSaveData(PlayerTileBank::LoadTiles());
+}
+
+}  // namespace sy

@@ -1,0 +1,74 @@
+#pragma once
+// LoadTileBankOnAwake: turns the saved tile list into tile objects when the world map opens: a new player
+// gets the starting tiles, a player with fewer than two connected locations gets the starting layout back
+// (other saved tiles go to the drawer), everyone else gets the saved layout. Entries it cannot make into
+// tiles (kept aside, an attachment the catalogue lacks, a cell off the board) are logged and carried
+// through the next rebuild of the list.
+//
+// Fields (World scene): "catalogue" (the tile catalogue's resource path), "cities" (the location
+// catalogue's), "startingTiles": [{"tile": shape name, "tileValue": 0-3, "startsOnMap": bool,
+// "startingPosition": {"c","r"}}].
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "tiles/player_tile_bank.h"
+
+namespace sy {
+
+class MapCityData;
+class TrackTileBank;
+class TrackTilePiece;
+class WorldMap;
+
+class LoadTileBankOnAwake : public engine::Behaviour {
+  public:
+    struct StartingTile {
+        std::shared_ptr<const TrackTileDefinition> tile;
+        TileValue tileValue = TileValue::Wood;
+        bool startsOnMap = false;
+        MapCoord startingPosition;
+    };
+
+    void Read(const engine::FieldReader& r);
+    /// Loads with the given catalogues (done at the first frame from the fields).
+    void LoadPlayersTiles(WorldMap& map, std::shared_ptr<const TrackTileBank> catalogue,
+                          std::shared_ptr<const MapCityData> cities);
+    /// Rebuilds and saves the list from the tile objects.
+    void SaveTiles();
+
+    std::vector<TrackTilePiece*> TilesOnMap() const;
+    /// The drawer's stacks (tile, count).
+    std::vector<PlayerTileBank::DrawerStack> DrawerStacks() const;
+
+    std::vector<StartingTile> startingTiles;
+    static inline engine::Event<> OnFinishLoadingTiles;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void GiveDefaultTiles(const std::vector<StartingTile>& tiles);
+    void ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved);
+    void CreateTilesFromSaveData(const std::vector<TileDefinition>& saved);
+    void AddToDrawer(TrackTilePiece& tile, int count);
+    void Revert();
+    bool IsValidMapPosition(MapCoord coord) const;
+
+    std::string cataloguePath_;
+    std::string citiesPath_;
+    std::vector<std::pair<std::string, StartingTile>> authoredStartingTiles_;
+    engine::Ref<WorldMap> map_;
+    std::shared_ptr<const TrackTileBank> catalogue_;
+    std::vector<engine::Ref<TrackTilePiece>> onMap_;
+    std::vector<std::pair<engine::Ref<TrackTilePiece>, int>> drawer_;
+    engine::Subscription revert_;
+};
+
+}  // namespace sy

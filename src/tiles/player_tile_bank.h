@@ -1,0 +1,63 @@
+#pragma once
+// PlayerTileBank: the player's tiles as the save holds them, one entry per tile on the map and one per
+// stack off it, and the rules for rebuilding that list from the tile objects and for adding tiles given
+// to the player. Entries that are not tiles, and entries whose shape the catalogue cannot make, are
+// carried through every rebuild unchanged so that nothing saved is lost.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "playerdata/tile_save_records.h"
+#include "tiles/track_tile_definition.h"
+
+namespace sy {
+
+class TrackTilePiece;
+class WorldMap;
+
+/// A shape with a value: a tile before any tile object exists.
+struct TileValueDefinition {
+    std::shared_ptr<const TrackTileDefinition> tile;
+    TileValue value = TileValue::Wood;
+};
+
+class PlayerTileBank {
+  public:
+    static constexpr const char* TILE_TIME_SAVEKEY = "SaveTileUTC";
+    /// Saved tiles must keep this many rows and columns from the map's edge.
+    static constexpr int SAFE_AREA = 2;
+    using DrawerStack = std::pair<TrackTilePiece*, int>;
+
+    /// The save's live list; an empty list without a save.
+    static std::vector<TileDefinition>& LoadTiles();
+    /// Stores the list, stamps the time and saves now.
+    static void SaveTiles(std::vector<TileDefinition> list);
+    /// Rebuilds the list from the tiles on the map and the drawer's stacks; entries no tile object stands
+    /// for (kept aside, or of a shape the catalogue cannot make, or given since) are carried through.
+    /// Tiles outside the safe area are logged and saved as drawer tiles; `movedToDrawer` gets them.
+    static void SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
+                          const std::vector<DrawerStack>& drawer,
+                          std::vector<TrackTilePiece*>* movedToDrawer);
+    static void ClearAllTiles() { SaveTiles({}); }
+    /// Adds the tiles to the saved list (merged into equal drawer entries) and raises
+    /// OnPlayerRecievedNewTiles.
+    static void GiveNewTilesToPlayer(const std::vector<TileValueDefinition>& tiles);
+    static void RevertToSavedData() { OnPlayerRevertedSavedData.Invoke(); }
+    static int GetTotalTileCount(const std::vector<TileDefinition>& list);
+    static int GetTotalTileCount() { return GetTotalTileCount(LoadTiles()); }
+    static bool HasAnyTilesHigherOrEqualToValue(TileValue value);
+    static bool HasAnyTilesHigherOrEqualToValueOnMap(TileValue value);
+    static TileDefinition FromTrackTilePiece(const TrackTilePiece& tile);
+    static std::string ToSmartTileString(const TrackTilePiece* tile);
+    /// The entry's shape and value match the definition's.
+    static bool Equals(const TileDefinition& entry, const TileValueDefinition& definition);
+
+    /// Entries of the saved list that the map start could not turn into tiles; carried by every rebuild.
+    static std::vector<TileDefinition>& CarriedEntries();
+
+    static inline engine::Event<> OnPlayerRevertedSavedData;
+    static inline engine::Event<const std::vector<TileValueDefinition>&> OnPlayerRecievedNewTiles;
+};
+
+}  // namespace sy

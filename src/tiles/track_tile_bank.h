@@ -1,0 +1,45 @@
+#pragma once
+// TrackTileBank: the tile catalogue (data/worldmap/TrackTileBank.json, "type": "TrackTileBank"): the
+// authored tile shapes in lookup order, the tile prices, and the making of tile objects. A shape the
+// catalogue lacks is made ad hoc when it has no attachment; a shape with an attachment is never invented.
+//
+// A malformed file (no shapes, a shape without connections or with a side joined to itself, a duplicate
+// name, an empty price table) fails to load with the file and field named.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/data_asset.h"
+#include "tiles/track_tile_definition.h"
+
+namespace sy {
+
+class TrackTilePiece;
+
+class TrackTileBank : public engine::DataAsset {
+  public:
+    static constexpr const char* RESOURCE = "worldmap/TrackTileBank";
+
+    void Read(const engine::FieldReader& r) override;
+
+    const std::vector<std::shared_ptr<TrackTileDefinition>>& tiles() const { return tiles_; }
+    /// The first catalogue shape equivalent to the connections and attachment; an ad-hoc shape for an
+    /// unknown set without attachment; null for an unknown attachment.
+    std::shared_ptr<const TrackTileDefinition> GetMatchingTilePrefab(
+        const std::vector<SquareGridConnection>& connections, const std::string& attachName) const;
+    std::shared_ptr<const TrackTileDefinition> FindByName(const std::string& name) const;
+    /// baseTileValue × value multiplier × rarity multiplier, each table read with a clamped index.
+    int GetTileValue(const TrackTileDefinition& tile, TileValue value) const;
+    /// A new tile object of the shape and value, off the map (coordinate Invalid).
+    static TrackTilePiece& CreateTile(std::shared_ptr<const TrackTileDefinition> definition, TileValue value);
+    static void DestroyTile(TrackTilePiece& tile);
+
+    int baseTileValue = 1;
+    std::vector<int> tileValueMultiplier;
+    std::vector<int> tileRarityMultiplier;
+
+  private:
+    std::vector<std::shared_ptr<TrackTileDefinition>> tiles_;
+};
+
+}  // namespace sy

@@ -1,0 +1,107 @@
+#include "worldmap/map_cell.h"
+
+#include <algorithm>
+
+#include "worldmap/cell_object.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+const char* MapCell::TerrainName(TerrainType t) {
+    static constexpr const char* names[] = {"NONE",          "PLAIN", "HIGH_PLAIN", "FOREST",
+                                            "DEEP_FOREST",   "WATER", "DEEP_WATER", "MOUNTAIN",
+                                            "HIGH_MOUNTAIN", "CLOUDS"};
+    const int i = static_cast<int>(t);
+    return i >= 0 && i < 10 ? names[i] : "NONE";
+}
+
+glm::vec3 MapCell::position() const {
+    return WorldMap::GetCellPosition(coord);
+}
+
+std::vector<CellObject*> MapCell::Objects() const {
+    std::vector<CellObject*> out;
+    out.reserve(cellObjects_.size());
+    for (const engine::Ref<CellObject>& o : cellObjects_)
+        if (CellObject* live = o.Get()) out.push_back(live);
+    return out;
+}
+
+bool MapCell::Contains(const CellObject& object) const {
+    const std::vector<CellObject*> objects = Objects();
+    return std::find(objects.begin(), objects.end(), &object) != objects.end();
+}
+
+bool MapCell::IsEmpty() const {
+    return Objects().empty();
+}
+
+void MapCell::AddCellObject(CellObject& object) {
+    // Objects destroyed without leaving (a scene torn down) drop out here.
+    std::erase_if(cellObjects_, [](const engine::Ref<CellObject>& o) { return o.Get() == nullptr; });
+    if (!Contains(object)) cellObjects_.emplace_back(object);
+}
+
+void MapCell::RemoveCellObject(const CellObject& object) {
+    std::erase_if(cellObjects_,
+                  [&](const engine::Ref<CellObject>& o) { return o.Get() == nullptr || o.Get() == &object; });
+}
+
+MapCell* MapCell::GetNeighbour(CompassDirection d) const {
+    return map->GetCell(MapCoordUtils::Next(coord, d));
+}
+
+std::vector<MapCell*> MapCell::NeighbouringCells() const {
+    std::vector<MapCell*> out;
+    for (CompassDirection d : CompassDirectionUtils::All)
+        out.push_back(GetNeighbour(d));
+    return out;
+}
+
+bool MapCell::ConnectsFrom(CompassDirection from) const {
+    for (CellObject* o : Objects())
+        if (o->ConnectsFrom(from)) return true;
+    return false;
+}
+
+bool MapCell::ConnectsNeighbours(CompassDirection from, CompassDirection to) const {
+    for (CellObject* o : Objects())
+        if (o->ConnectsNeighbours(from, to)) return true;
+    return false;
+}
+
+float MapCell::GetCellTravelTime() const {
+    float time = 0.0f;
+    for (CellObject* o : Objects())
+        time = std::max(time, o->GetTravelTime());
+    return time;
+}
+
+TileCounter MapCell::GetCellTileValue() const {
+    TileCounter value = TileCounter::Zero();
+    for (CellObject* o : Objects()) {
+        const TileCounter v = o->GetCellTileValue();
+        if (v > value) value = v;
+    }
+    return value;
+}
+
+void MapCell::HighlightFromDirection(CompassDirection from) const {
+    for (CellObject* o : Objects())
+        o->HighlightFromDirection(from);
+}
+
+void MapCell::HighlightFromDirection(CompassDirection from, CompassDirection to) const {
+    for (CellObject* o : Objects())
+        o->HighlightFromDirection(from, to);
+}
+
+int MapCell::GetBuildCost() const {
+    return map->GetBuildCost(terrainType);
+}
+
+std::string MapCell::ToString() const {
+    return MapCoordUtils::ToString(coord) + ":" + TerrainName(terrainType);
+}
+
+}  // namespace sy

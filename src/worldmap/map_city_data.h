@@ -1,0 +1,43 @@
+#pragma once
+// MapCityData: the catalogue of the world map's locations (data/worldmap/MapCityData.json, "type":
+// "MapCityData"): the cities by lookup key and the starting city. Lookups by name ignore case.
+//
+// A malformed file (no cities, a city that does not load, two cities on one cell, no starting city)
+// fails to load with the file and field named.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/data_asset.h"
+#include "worldmap/city_location.h"
+
+namespace sy {
+
+class MapCityData : public engine::DataAsset {
+  public:
+    static constexpr const char* RESOURCE = "worldmap/MapCityData";
+
+    struct LocationPair {
+        std::string locationKey;
+        std::shared_ptr<CityLocation> city;
+    };
+
+    void Read(const engine::FieldReader& r) override;
+
+    const std::vector<std::shared_ptr<CityLocation>>& AllCities() const { return allCities_; }
+    std::shared_ptr<CityLocation> startingCity() const { return startingCity_; }
+    int CountConnectedCities() const;
+    int CountDisconnectedCities() const;
+    /// The connected cities (the starting city counts through its own flag).
+    int CountAllConnectedLocations() const;
+    std::shared_ptr<CityLocation> LookupCityFromName(const std::string& name) const;
+    std::shared_ptr<CityLocation> GetLocationAtCoord(MapCoord coord) const;
+
+    std::vector<LocationPair> cities;
+
+  private:
+    std::vector<std::shared_ptr<CityLocation>> allCities_;
+    std::shared_ptr<CityLocation> startingCity_;
+};
+
+}  // namespace sy

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/zintu_time.h"
+#include "core/zintu_time_manual_clock.h"
+#include "services/ads_helper.h"
+#include "services_fixture.h"
+
+using namespace sy;
+using engine::AdvertResult;
+
+namespace {
+
+class AdsHelperTest : public services_test::ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        clock = std::make_shared<ManualUnbiasedClock>(
+            DateTime::FromCivil(2024, 6, 1, 12, 0, 0, DateTimeKind::Utc));
+        ZintuTime::SetClock(clock);
+        AdsHelper::ResetSalvageBlock();
+        AdsHelper::Init();
+        ads = AdsHelper::instance();
+        ASSERT_NE(ads, nullptr);
+        listener = adverts->Listener();
+        ASSERT_EQ(listener, ads);
+    }
+    void TearDown() override {
+        AdsHelper::isAutomatedPlayerRunning = {};
+        AdsHelper::pauseAllSound = {};
+        ServicesTest::TearDown();
+    }
+
+    std::shared_ptr<ManualUnbiasedClock> clock;
+    AdsHelper* ads = nullptr;
+    engine::AdvertListener* listener = nullptr;
+};
+
+TEST_F(AdsHelperTest, ReportsFromTwoThreadsRunNextFrameInArrivalOrder) {
+    std::vector<std::string> seen;
+    auto s1 = AdsHelper::OnRewardedVideoBecameAvailable.Subscribe(
+        [&](AdPlacement p) { seen.push_back("ready " + std::string(PlacementId(p))); });
+    auto s2 = AdsHelper::OnRewardedVideoDidPlay.Subscribe(
+        [&](AdPlacement p) { seen.push_back("started " + std::string(PlacementId(p))); });
+    std::thread a([&] { listener->OnAdvertReady("freeCoins"); });
+    a.join();
+    std::thread b([&] { listener->OnAdvertStarted("dailyTile"); });
+    b.join();
+    EXPECT_TRUE(seen.empty()) << "nothing runs on the service's threads";
+    eng().RunFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ready freeCoins", "started dailyTile"}));
+}
+
+TEST_F(AdsHelperTest, AnErrorAfterARequestFreesTheNextRequest) {
+    std::vector<AdShowResult> results;
+    ASSERT_TRUE(
+        AdsHelper::ShowAdWithCallback(AdPlacement::freeCoins, [&](AdShowResult r) { results.push_back(r); }));
+    EXPECT_FALSE(
+        AdsHelper::ShowAdWithCallback(AdPlacement::dailyTile, [&](AdShowResult r) { results.push_back(r); }));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "we're currently waiting on an ad result"), 1);
+    std::thread([&] { listener->OnAdvertError("no fill"); }).join();
+    eng().RunFrames(1);
+    EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Failed});
+    EXPECT_FALSE(ads->IsWaitingForResult());
+    ASSERT_TRUE(
+        AdsHelper::ShowAdWithCallback(AdPlacement::dailyTile, [&](AdShowResult r) { results.push_back(r); }));
+    listener->OnAdvertFinished("dailyTile", AdvertResult::Finished);
+    eng().RunFrames(1);
+    EXPECT_EQ(results, (std::vector<AdShowResult>{AdShowResult::Failed, AdShowResult::Finished}));
+    EXPECT_EQ(adverts->Shown(), (std::vector<std::string>{"freeCoins", "dailyTile"}));
+}
+
+TEST_F(AdsHelperTest, OnTheDesktopARewardedAdvertFailsNextFrameAndFreesTheSlot) {
+    engine::PlatformServices::SetAdverts(nullptr);  // the desktop: no advertising service
+    DestroyImmediate(&ads->gameObject());
+    AdsHelper::Init();
+    EXPECT_FALSE(AdsHelper::IsReady(AdPlacement::rewardedVideo));
+    std::vector<AdShowResult> results;
+    EXPECT_TRUE(AdsHelper::ShowAdWithCallback(AdPlacement::crash_undo,
+                                              [&](AdShowResult r) { results.push_back(r); }));
+    eng().RunFrames(1);
+    EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Failed});
+    EXPECT_FALSE(AdsHelper::instance()->IsWaitingForResult());
+}
+
+TEST_F(AdsHelperTest, AFailingReportDropsNoOtherReport) {
+    int finished = 0;
+    auto s1 = AdsHelper::OnRewardedVideoBecameAvailable.Subscribe(
+        [&](AdPlacement) { throw std::runtime_error("boom"); });
+    auto s2 = AdsHelper::OnRewardedVideoFinished.Subscribe([&](AdPlacement, AdShowResult) { ++finished; });
+    listener->OnAdvertReady("freeCoins");
+    listener->OnAdvertFinished("freeCoins", AdvertResult::Skipped);
+    eng().RunFrames(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "boom"), 1);
+}
+
+TEST_F(AdsHelperTest, InterstitialAndRewardedFinishesStayApart) {
+    std::vector<bool> interstitials;
+    std::vector<AdShowResult> rewarded;
+    auto s1 =
+        AdsHelper::DidFinishShowingInterstitial.Subscribe([&](bool ok) { interstitials.push_back(ok); });
+    AdsHelper::ShowAdWithCallback(AdPlacement::skipObjective, [&](AdShowResult r) { rewarded.push_back(r); });
+    listener->OnAdvertFinished("video", AdvertResult::Finished);
+    eng().RunFrames(1);
+    EXPECT_EQ(interstitials, std::vector<bool>{true});
+    EXPECT_TRUE(rewarded.empty());
+    EXPECT_TRUE(ads->IsWaitingForResult());
+    listener->OnAdvertFinished("skipObjective", AdvertResult::Finished);
+    eng().RunFrames(1);
+    EXPECT_EQ(interstitials.size(), 1u);
+    EXPECT_EQ(rewarded, std::vector<AdShowResult>{AdShowResult::Finished});
+}
+
+TEST_F(AdsHelperTest, AnInterstitialNotReadyFinishesFailedInALaterFrame) {
+    std::vector<bool> interstitials;
+    auto s = AdsHelper::DidFinishShowingInterstitial.Subscribe([&](bool ok) { interstitials.push_back(ok); });
+    EXPECT_FALSE(AdsHelper::ShowInterstitialAd(AdPlacement::video));
+    EXPECT_TRUE(interstitials.empty());
+    eng().RunFrames(1);
+    EXPECT_EQ(interstitials, std::vector<bool>{false});
+    adverts->SetReady("video", true);
+    EXPECT_TRUE(AdsHelper::ShowInterstitialAd(AdPlacement::video));
+    EXPECT_EQ(adverts->Shown(), std::vector<std::string>{"video"});
+}
+
+TEST_F(AdsHelperTest, MinimumGapsBetweenInterstitials) {
+    const std::pair<int, float> cases[] = {{0, 300}, {1, 300}, {2, 600}, {3, 600}, {50, 600}, {-1, 300}};
+    for (const auto& [shown, seconds] : cases)
+        EXPECT_EQ(ads->GetMinSecondsBetweenAds(shown), seconds) << shown;
+}
+
+TEST_F(AdsHelperTest, SalvageBlocksInterstitialsUntilPastTheMoment) {
+    adverts->SetReady("video", true);
+    EXPECT_TRUE(AdsHelper::IsInterstitialAdAvailable(AdPlacement::video));
+    AdsHelper::BlockAdsAfterSalvageForXSeconds(60);
+    clock->Advance(std::chrono::seconds(60));
+    EXPECT_FALSE(AdsHelper::IsInterstitialAdAvailable(AdPlacement::video)) << "the moment itself is blocked";
+    clock->Advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(AdsHelper::IsInterstitialAdAvailable(AdPlacement::video));
+}
+
+TEST_F(AdsHelperTest, TheAutomatedPlayerGetsFinishedWithoutTheService) {
+    AdsHelper::isAutomatedPlayerRunning = [] { return true; };
+    std::vector<AdShowResult> results;
+    EXPECT_TRUE(
+        AdsHelper::ShowAdWithCallback(AdPlacement::freeCoins, [&](AdShowResult r) { results.push_back(r); }));
+    EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Finished});
+    EXPECT_TRUE(adverts->Shown().empty());
+}
+
+TEST_F(AdsHelperTest, SoundPausesWhileAnAdvertPlays) {
+    std::vector<bool> pauses;
+    AdsHelper::pauseAllSound = [&](bool p) { pauses.push_back(p); };
+    listener->OnAdvertStarted("notAPlacement");
+    listener->OnAdvertFinished("notAPlacement", AdvertResult::Finished);
+    listener->OnAdvertError("gone");
+    eng().RunFrames(1);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(AdsHelperTest, PlacementIdsParseByExactName) {
+    AdPlacement p = AdPlacement::video;
+    EXPECT_TRUE(AdsHelper::GetPlacement("crash_undo", p));
+    EXPECT_EQ(p, AdPlacement::crash_undo);
+    EXPECT_FALSE(AdsHelper::GetPlacement("Crash_undo", p));
+    EXPECT_EQ(p, AdPlacement::crash_undo);
+}
+
+TEST_F(AdsHelperTest, NoReportReachesADestroyedHelper) {
+    DestroyImmediate(&ads->gameObject());
+    EXPECT_EQ(adverts->Listener(), nullptr);
+}
+
+}  // namespace

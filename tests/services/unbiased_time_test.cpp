@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "core/zintu_time.h"
+#include "engine/object/object.h"
+#include "services/unbiased_time.h"
+#include "services_fixture.h"
+#include "support/loopback_sntp_server.h"
+
+using namespace sy;
+using testing_support::LoopbackSntpServer;
+
+namespace {
+
+constexpr std::int64_t HOUR_MS = 3'600'000;
+// Servers run half a second further behind: the measured offset then truncates to the whole hours even
+// when a loaded machine delays the request and the reply unevenly.
+constexpr std::int64_t MARGIN_MS = 500;
+
+class UnbiasedTimeTest : public services_test::ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        ZintuTime::SetClock(nullptr);  // the system clock, which the unbiased clock corrects
+    }
+    void TearDown() override {
+        if (UnbiasedTime* t = UnbiasedTime::instance()) engine::DestroyImmediate(&t->gameObject());
+        UnbiasedTime::SetTimeServer(std::nullopt);
+        ServicesTest::TearDown();
+    }
+
+    void UseServer(const LoopbackSntpServer& server, int timeoutMs = 1000) {
+        auto c = server.config();
+        c.timeout = std::chrono::milliseconds(timeoutMs);
+        UnbiasedTime::SetTimeServer(c);
+    }
+
+    // Runs frames until the clock has taken its query's answer.
+    void RunUntilAnswered() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (UnbiasedTime::Instance().IsWaitingForNetworkTime() &&
+               std::chrono::steady_clock::now() < until) {
+            eng().RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(UnbiasedTime::Instance().IsWaitingForNetworkTime());
+    }
+
+    static std::int64_t CorrectionSeconds() { return std::llround(ZintuTime::Clock().OffsetSeconds()); }
+};
+
+TEST_F(UnbiasedTimeTest, UntilTheFirstAnswerTheClockIsTheDeviceClock) {
+    UnbiasedTime::SetFixedupOffsetForNetworkTime(3600);
+    LoopbackSntpServer server(-HOUR_MS - MARGIN_MS, LoopbackSntpServer::Behaviour::Silent);
+    UseServer(server);
+    UnbiasedTime& t = UnbiasedTime::Instance();
+    EXPECT_EQ(t.ntpTimeOffset(), std::optional<std::int64_t>(0));
+    EXPECT_EQ(t.timeOffset(), 3600);
+    EXPECT_EQ(CorrectionSeconds(), 0);
+}
+
+TEST_F(UnbiasedTimeTest, ServerOneHourBehindThenARestartWithoutNetwork) {
+    {
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
+        UseServer(server);
+        RunUntilAnswered();
+    }
+    UnbiasedTime& t = UnbiasedTime::Instance();
+    EXPECT_EQ(t.ntpTimeOffset(), std::optional<std::int64_t>(3600));
+    EXPECT_EQ(t.timeOffset(), 3600);
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), 3600);
+    EXPECT_EQ(CorrectionSeconds(), 3600);
+
+    // A new run whose server stays silent: the stored correction takes over once the query has failed.
+    engine::DestroyImmediate(&t.gameObject());
+    LoopbackSntpServer silent(0, LoopbackSntpServer::Behaviour::Silent);
+    UseServer(silent, 200);
+    EXPECT_EQ(CorrectionSeconds(), 3600);  // what the old clock had learnt; a new one starts at 0
+    UnbiasedTime::Instance();
+    EXPECT_EQ(CorrectionSeconds(), 0);
+    RunUntilAnswered();
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt);
+    EXPECT_EQ(CorrectionSeconds(), 3600);
+    EXPECT_EQ(silent.requestsSeen(), 1);
+}
+
+TEST_F(UnbiasedTimeTest, ForgedOrShortRepliesLeaveTheStoredCorrection) {
+    UnbiasedTime::SetFixedupOffsetForNetworkTime(-120);
+    using B = LoopbackSntpServer::Behaviour;
+    for (B b : {B::ShortReply, B::WrongOriginate}) {
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS, b);
+        UseServer(server);
+        UnbiasedTime::Instance().UpdateNetworkTimeOffset();
+        RunUntilAnswered();
+        EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt) << static_cast<int>(b);
+        EXPECT_EQ(CorrectionSeconds(), -120);
+        EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), -120);
+    }
+}
+
+TEST_F(UnbiasedTimeTest, AfterAResumeTheStoredCorrectionHoldsUntilTheNewAnswer) {
+    LoopbackSntpServer hourBehind(-HOUR_MS - MARGIN_MS);
+    UseServer(hourBehind);
+    RunUntilAnswered();
+    LoopbackSntpServer twoHoursBehind(-2 * HOUR_MS - MARGIN_MS);
+    twoHoursBehind.SetDelayMs(100);
+    UseServer(twoHoursBehind);
+    eng().SetApplicationPaused(true);
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt);
+    eng().SetApplicationPaused(false);
+    EXPECT_EQ(CorrectionSeconds(), 3600);
+    RunUntilAnswered();
+    EXPECT_EQ(CorrectionSeconds(), 7200);
+}
+
+TEST_F(UnbiasedTimeTest, AnAnswerFromAnEarlierSessionIsDropped) {
+    LoopbackSntpServer slow(-2 * HOUR_MS - MARGIN_MS);
+    slow.SetDelayMs(300);
+    UseServer(slow);
+    UnbiasedTime::Instance();
+    eng().SetApplicationPaused(true);  // the slow query is still out
+    LoopbackSntpServer fast(-HOUR_MS - MARGIN_MS);
+    UseServer(fast);
+    eng().SetApplicationPaused(false);
+    RunUntilAnswered();
+    EXPECT_EQ(CorrectionSeconds(), 3600);
+    // The earlier session's answer arrives late and changes nothing.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+        eng().RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(slow.requestsSeen(), 1);
+    EXPECT_EQ(CorrectionSeconds(), 3600);
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), 3600);
+}
+
+TEST_F(UnbiasedTimeTest, ConversionsRoundTripWithTheOffsetInForce) {
+    LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
+    UseServer(server);
+    RunUntilAnswered();
+    const UnbiasedTime& t = UnbiasedTime::Instance();
+    const DateTime device = DateTime::FromCivil(2024, 6, 1, 12, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(t.ConvertToUnbiasedTime(device), DateTime::FromCivil(2024, 6, 1, 11, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(t.ConvertToBiasedTime(t.ConvertToUnbiasedTime(device)), device);
+}
+
+TEST_F(UnbiasedTimeTest, ACorrectionStoredAs32BitsStillReadsAndIsRewrittenAs64) {
+    engine::Settings::Main().SetInt(UnbiasedTime::UBT_TIME_FIX_KEY, -42);
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), -42);
+    const std::int64_t big = 3'000'000'000LL;  // beyond 32 bits: kept whole
+    UnbiasedTime::SetFixedupOffsetForNetworkTime(big);
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), big);
+}
+
+TEST_F(UnbiasedTimeTest, HeadlessRunsAskNoServerByDefault) {
+    // Tests run without a window: the default is not to go on the network at all.
+    EXPECT_TRUE(UnbiasedTime::TimeServer().host.empty());
+}
+
+}  // namespace
