@@ -10,6 +10,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/core/ui_parts.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/rect_mask.h"
 
@@ -25,29 +26,17 @@ struct CanvasWalkState {
 
 namespace detail {
 
-struct UiParts {
+struct WalkParts {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
     RectMask* mask = nullptr;
     CanvasGroup* group = nullptr;
 };
 
-inline UiParts PartsOf(const GameObject& go) {
-    UiParts p;
-    for (const auto& c : go.components()) {
-        Component* comp = c.get();
-        if (comp->IsMarkedForDestroy()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (!p.graphic) p.graphic = g;
-        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
-            p.mask = m;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
-            p.group = cg;
-        } else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
-            p.canvas = cv;
-        }
-    }
-    return p;
+inline WalkParts PartsOf(const GameObject& go) {
+    const UiParts& all = UiParts::Of(go);
+    const auto live = [](auto* c) { return c && !c->IsMarkedForDestroy() ? c : nullptr; };
+    return WalkParts{live(all.graphic), live(all.canvas), live(all.mask), live(all.group)};
 }
 
 inline Rect ClipOf(const RectTransform& rt, const RectMask& mask, const Matrix4x4& toCanvas) {
@@ -70,7 +59,7 @@ template <typename Visit>
 void WalkObject(const Canvas& canvas, GameObject& go, CanvasWalkState state, bool skipInvisible,
                 Visit& visit) {
     if (!go.activeInHierarchy()) return;
-    const UiParts parts = PartsOf(go);
+    const WalkParts parts = PartsOf(go);
     if (parts.canvas && parts.canvas != &canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) {
         return;
     }
@@ -82,7 +71,7 @@ void WalkObject(const Canvas& canvas, GameObject& go, CanvasWalkState state, boo
         if (skipInvisible && state.alpha <= 0.0f) return;
     }
     if (parts.mask && parts.mask->enabled()) {
-        if (const auto* rt = go.GetComponent<RectTransform>()) {
+        if (const auto* rt = RectTransform::Find(go)) {
             const Rect c = ClipOf(*rt, *parts.mask, state.toCanvas);
             state.clip = state.clipped ? Intersect(state.clip, c) : c;
             state.clipped = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/core/rect_transform.h"
 
+#include <typeinfo>
+
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -8,6 +10,23 @@
 namespace engine::ui {
 
 SY_REGISTER_COMPONENT(RectTransform);
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_) {}
+
+RectTransform::~RectTransform() = default;
+
+const UiParts& RectTransform::parts() const {
+    if (!parts_) parts_ = std::make_unique<UiParts>();
+    if (parts_->version != gameObject().componentsVersion() || parts_->version == 0)
+        UiParts::Find(gameObject(), *parts_);
+    return *parts_;
+}
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     anchorMin_ = v;
@@ -18,11 +37,13 @@ void RectTransform::SetAnchorMax(Vector2 v) {
     Changed();
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Changed();
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
     pivot_ = v;
     Changed();
 }
@@ -86,10 +107,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float anchor = end ? 1.0f : 0.0f;
+    const float position = end ? -inset - value * (1.0f - pivot_[axis]) : inset + value * pivot_[axis];
+    // Layout groups place every child every frame: an unchanged place touches nothing.
+    if (anchorMin_[axis] == anchor && anchorMax_[axis] == anchor && sizeDelta_[axis] == value &&
+        anchoredPosition_[axis] == position)
+        return;
     anchorMin_[axis] = anchor;
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = value;
-    anchoredPosition_[axis] = end ? -inset - value * (1.0f - pivot_[axis]) : inset + value * pivot_[axis];
+    anchoredPosition_[axis] = position;
     Changed();
 }
 
@@ -109,7 +135,14 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 RectTransform* RectTransform::parentRect() const {
     const Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    const std::uint64_t stamp = p->gameObject().componentsVersion();
+    if (p != parentTransform_ || stamp != parentStamp_) {
+        parentTransform_ = p;
+        parentStamp_ = stamp;
+        parentRect_ = Find(p->gameObject());
+    }
+    return parentRect_;
 }
 
 int RectTransform::childCount() const {
@@ -118,7 +151,7 @@ int RectTransform::childCount() const {
 
 RectTransform* RectTransform::GetChild(int index) const {
     const Transform* c = transform().GetChild(index);
-    return c ? c->gameObject().GetComponent<RectTransform>() : nullptr;
+    return c ? Find(c->gameObject()) : nullptr;
 }
 
 void RectTransform::SyncSelf() {
@@ -139,7 +172,7 @@ void RectTransform::SyncSelf() {
 void RectTransform::SyncTree() {
     SyncSelf();
     for (Transform* child : transform().children()) {
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->SyncTree();
+        if (auto* rt = Find(child->gameObject())) rt->SyncTree();
     }
 }
 
@@ -147,8 +180,17 @@ void RectTransform::Changed() {
     SyncTree();
 }
 
+RectTransform* RectTransform::Find(const GameObject& go) {
+    // The type is final, so its exact type names it; this skips the cast machinery of GetComponent.
+    for (const auto& c : go.components()) {
+        if (typeid(*c) == typeid(RectTransform) && !c->IsMarkedForDestroy())
+            return static_cast<RectTransform*>(c.get());
+    }
+    return nullptr;
+}
+
 RectTransform& RectTransform::Of(GameObject& go) {
-    if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
+    if (auto* rt = Find(go)) return *rt;
     auto& rt = go.AddComponent<RectTransform>();
     rt.SyncTree();
     return rt;

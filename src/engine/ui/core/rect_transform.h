@@ -9,9 +9,11 @@
 // corners, rotation and scale come from the Transform as for any scene object. Children are walked in
 // hierarchy order.
 #include <array>
+#include <memory>
 
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/ui/core/ui_parts.h"
 
 namespace engine {
 class Camera;
@@ -24,6 +26,11 @@ enum class Edge { Left, Right, Top, Bottom };
 
 class RectTransform final : public Component {
   public:
+    RectTransform() = default;
+    /// Copies the rectangle; the copy finds its own parent and parts.
+    RectTransform(const RectTransform& other);
+    ~RectTransform() override;
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -71,6 +78,10 @@ class RectTransform final : public Component {
 
     /// The RectTransform of a scene object, added when missing.
     static RectTransform& Of(GameObject& go);
+    /// The RectTransform of a scene object, or nullptr (a quick look: UI walks ask for it constantly).
+    static RectTransform* Find(const GameObject& go);
+    /// The UI parts of this object, found again only after its components change.
+    const UiParts& parts() const;
 
   private:
     void Changed();
@@ -82,6 +93,11 @@ class RectTransform final : public Component {
     Vector2 anchoredPosition_{0.0f};
     Vector2 sizeDelta_{100.0f};
     std::uint64_t version_ = 1;
+    // Walks ask for the parent rectangle and the object's parts many times a frame.
+    mutable const Transform* parentTransform_ = nullptr;
+    mutable std::uint64_t parentStamp_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::unique_ptr<UiParts> parts_;
 };
 
 /// Conversions between screen pixels and UI rectangles. `camera` is the camera that shows the canvas, or

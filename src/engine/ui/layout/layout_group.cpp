@@ -17,7 +17,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
     for (Transform* t : transform().children()) {
         if (!t->gameObject().activeInHierarchy()) continue;
-        auto* rt = t->gameObject().GetComponent<RectTransform>();
+        auto* rt = RectTransform::Find(t->gameObject());
         if (!rt || LayoutUtility::IgnoresLayout(*rt)) continue;
         children_.push_back(rt);
     }

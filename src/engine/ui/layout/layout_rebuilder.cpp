@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/core/ui_parts.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui {
@@ -17,25 +18,21 @@ struct Node {
     std::vector<ILayoutController*> groups;
 };
 
-bool Enabled(const Component& c) {
-    const auto* b = dynamic_cast<const Behaviour*>(&c);
-    return !b || b->enabled();
-}
-
 /// The objects with layout parts, parents before children.
 void Collect(GameObject& go, std::vector<Node>& out) {
     if (!go.activeInHierarchy()) return;
-    Node n;
-    for (const auto& c : go.components()) {
-        if (c->IsMarkedForDestroy() || !Enabled(*c)) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) n.elements.push_back(e);
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(c.get())) {
-            n.selfControllers.push_back(s);
-        } else if (auto* g = dynamic_cast<ILayoutController*>(c.get())) {
-            n.groups.push_back(g);
-        }
+    const UiParts& parts = UiParts::Of(go);
+    if (!parts.elements.empty() || !parts.selfControllers.empty() || !parts.groups.empty()) {
+        Node n;
+        for (const auto& e : parts.elements)
+            if (e.live()) n.elements.push_back(e.part);
+        for (const auto& s : parts.selfControllers)
+            if (s.live()) n.selfControllers.push_back(s.part);
+        for (const auto& g : parts.groups)
+            if (g.live()) n.groups.push_back(g.part);
+        if (!n.elements.empty() || !n.selfControllers.empty() || !n.groups.empty())
+            out.push_back(std::move(n));
     }
-    if (!n.elements.empty() || !n.selfControllers.empty() || !n.groups.empty()) out.push_back(std::move(n));
     for (Transform* child : go.transform().children())
         Collect(child->gameObject(), out);
 }

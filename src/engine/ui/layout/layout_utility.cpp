@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/object/game_object.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui::LayoutUtility {
@@ -12,11 +13,9 @@ namespace {
 float Property(const RectTransform& rt, float fallback, float (ILayoutElement::*get)() const) {
     float value = fallback;
     int priority = -1000000;
-    for (const auto& c : rt.gameObject().components()) {
-        if (c->IsMarkedForDestroy()) continue;
-        const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+    for (const auto& part : rt.parts().elements) {
+        if (!part.live()) continue;
+        const ILayoutElement* e = part.part;
         const float v = (e->*get)();
         if (v < 0.0f) continue;
         const int p = e->layoutPriority();
@@ -61,11 +60,8 @@ float GetPreferredHeight(const RectTransform& rt) {
 }
 
 bool IgnoresLayout(const RectTransform& rt) {
-    for (const auto& c : rt.gameObject().components()) {
-        const auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
-        if (!i || c->IsMarkedForDestroy()) continue;
-        if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
-        if (i->ignoreLayout()) return true;
+    for (const auto& part : rt.parts().ignorers) {
+        if (part.live() && part.part->ignoreLayout()) return true;
     }
     return false;
 }
