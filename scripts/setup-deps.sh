@@ -12,7 +12,7 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # platform layer
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
-    libbullet-dev libcurl4-openssl-dev fonts-dejavu-core
+    libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
     # desktop notifications (the platform layer only)
     libnotify-dev
     # the local back-end server (HTTP server and its storage)

@@ -82,4 +82,14 @@ TEST_F(InputTest, TwoFingersAreTrackedApartAndKeysReportDownOnce) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
 }
 
+TEST_F(InputTest, TypedTextLastsOneFrameInArrivalOrder) {
+    Input::QueueText("ab");
+    Input::QueueText("\b");
+    Input::QueueText("ç");
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(Input::inputString(), "ab\bç");
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 }  // namespace

@@ -178,11 +178,19 @@ void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
                 Input::QueueFinger(FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERUP), phase, p);
                 break;
             }
+            case SDL_TEXTINPUT:
+                Input::QueueText(e.text.text);
+                break;
             case SDL_KEYUP:
                 Input::QueueKey(MapKey(e.key.keysym.sym), false);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat == 0) Input::QueueKey(MapKey(e.key.keysym.sym), true);
+                // Editing keys reach text entry as characters; Backspace repeats while held.
+                if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
+                if (e.key.repeat == 0 &&
+                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    Input::QueueText("\n");
                 if (e.key.keysym.sym == SDLK_F11) {
                     const bool full = !Screen::fullScreen();
                     SDL_SetWindowFullscreen(gl.window(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-enum class RawKind { MouseButton, MouseMove, Wheel, Finger, Key, FocusLost };
+enum class RawKind { MouseButton, MouseMove, Wheel, Finger, Key, FocusLost, Text };
 
 struct RawEvent {
     RawKind kind;
@@ -15,6 +15,7 @@ struct RawEvent {
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
     Vector2 value{0.0f};
+    std::string text;
 };
 
 struct LiveTouch {
@@ -32,6 +33,7 @@ struct InputState {
     std::array<bool, 3> mouse{}, mouseDown{}, mouseUp{};
     Vector2 mousePos{0.0f};
     Vector2 wheel{0.0f};
+    std::string typed;
     std::array<bool, static_cast<int>(Key::Count)> keys{}, keysDown{}, keysUp{};
     double lastTapTime = -1000.0;
     Vector2 lastTapPos{0.0f};
@@ -144,22 +146,28 @@ bool Input::anyKeyDown() {
 }
 
 void Input::QueueMouseButton(int button, bool down, Vector2 position) {
-    S().queue.push_back({RawKind::MouseButton, button, down, TouchPhase::Began, position});
+    S().queue.push_back({RawKind::MouseButton, button, down, TouchPhase::Began, position, {}});
 }
 void Input::QueueMouseMove(Vector2 position) {
-    S().queue.push_back({RawKind::MouseMove, 0, false, TouchPhase::Moved, position});
+    S().queue.push_back({RawKind::MouseMove, 0, false, TouchPhase::Moved, position, {}});
 }
 void Input::QueueWheel(Vector2 delta) {
-    S().queue.push_back({RawKind::Wheel, 0, false, TouchPhase::Moved, delta});
+    S().queue.push_back({RawKind::Wheel, 0, false, TouchPhase::Moved, delta, {}});
 }
 void Input::QueueFinger(int fingerId, TouchPhase phase, Vector2 position) {
-    S().queue.push_back({RawKind::Finger, fingerId, false, phase, position});
+    S().queue.push_back({RawKind::Finger, fingerId, false, phase, position, {}});
 }
 void Input::QueueKey(Key key, bool down) {
-    S().queue.push_back({RawKind::Key, static_cast<int>(key), down, TouchPhase::Began, {}});
+    S().queue.push_back({RawKind::Key, static_cast<int>(key), down, TouchPhase::Began, {}, {}});
+}
+void Input::QueueText(std::string utf8) {
+    S().queue.push_back({RawKind::Text, 0, false, TouchPhase::Began, {}, std::move(utf8)});
+}
+const std::string& Input::inputString() {
+    return S().typed;
 }
 void Input::QueueFocusLost() {
-    S().queue.push_back({RawKind::FocusLost});
+    S().queue.push_back({RawKind::FocusLost, 0, false, TouchPhase::Began, {}, {}});
 }
 
 void Input::BeginFrame(double now) {
@@ -183,6 +191,7 @@ void Input::BeginFrame(double now) {
     s.keysDown.fill(false);
     s.keysUp.fill(false);
     s.wheel = Vector2(0.0f);
+    s.typed.clear();
 
     auto events = std::move(s.queue);
     s.queue.clear();
@@ -231,6 +240,9 @@ void Input::BeginFrame(double now) {
                 (e.down ? s.keysDown : s.keysUp)[k] = true;
                 break;
             }
+            case RawKind::Text:
+                s.typed += e.text;
+                break;
             case RawKind::FocusLost:
                 for (auto& t : s.live) {
                     if (t.touch.phase != TouchPhase::Ended && t.touch.phase != TouchPhase::Canceled) {

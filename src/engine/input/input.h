@@ -5,6 +5,7 @@
 // start of each frame they become this frame's touches. The left mouse button is finger 0. Positions are
 // screen pixels from the bottom left.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -102,6 +103,8 @@ class Input {
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool anyKeyDown();
+    /// The text typed this frame (UTF-8), with '\b' for each Backspace (repeats too) and '\n' for Return.
+    static const std::string& inputString();
 
     // Raw events, applied at the start of the next frame in arrival order.
     static void QueueMouseButton(int button, bool down, Vector2 position);
@@ -109,6 +112,8 @@ class Input {
     static void QueueWheel(Vector2 delta);
     static void QueueFinger(int fingerId, TouchPhase phase, Vector2 position);
     static void QueueKey(Key key, bool down);
+    /// Typed text as the keyboard's input method delivers it (see inputString for the control characters).
+    static void QueueText(std::string utf8);
     /// Focus lost: every live touch is cancelled and every key released.
     static void QueueFocusLost();
     /// An injected touch (tests, the automated player): Began, Moved and Ended events of a finger.

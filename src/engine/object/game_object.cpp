@@ -35,10 +35,17 @@ void GameObject::SetLayerRecursively(int value) {
         child->gameObject().SetLayerRecursively(value);
 }
 
+void GameObject::ComponentsChanged() {
+    // Stamps come from one sequence, so an object made where a destroyed one was never repeats its stamp.
+    static std::uint64_t stamps = 0;
+    componentsVersion_ = ++stamps;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     if (World* w = World::Current()) w->OnComponentAdded(*this, ref);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // GameObject: a scene object with a transform, components and children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -90,6 +91,9 @@ class GameObject final : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// A stamp that changes whenever a component is added or removed, unique across objects, so a cache of
+    /// what an object holds can tell when to look again.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
   private:
     friend class World;
@@ -97,6 +101,7 @@ class GameObject final : public Object {
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> c);
+    void ComponentsChanged();
     GameObject* ParentObject() const;
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -109,6 +114,7 @@ class GameObject final : public Object {
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructing_ = false;  // inside Instantiate: callbacks wait until the tree is complete

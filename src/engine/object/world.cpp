@@ -48,6 +48,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
     t->gameObject_ = &go;
     t->awoken_ = true;
     go.components_.push_back(std::move(t));
+    go.ComponentsChanged();
     if (parent) {
         go.transform_->parent_ = parent;
         parent->children_.push_back(go.transform_);
@@ -337,9 +338,11 @@ void World::DestroyComponentNow(Component& c) {
     auto* still = Resolve<Component>(id);
     if (!still) return;
     if (onObjectDestroyed) onObjectDestroyed(*still);
-    auto& list = still->gameObject_->components_;
+    GameObject& owner = *still->gameObject_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == still; });
     if (it != list.end()) list.erase(it);
+    owner.ComponentsChanged();
 }
 
 void World::DestroyTree(GameObject& top) {

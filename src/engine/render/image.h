@@ -21,6 +21,9 @@ struct Image {
     void SetPixel(int x, int y, Color32 c);
 };
 
+/// Reads a PNG (or any image stb_image knows) as RGBA; false with the reason in `error` when it cannot.
+bool ReadImageFile(const std::string& path, Image& out, std::string* error = nullptr);
+
 /// Writes the image as a PNG file (top row first, as image files are); logs and returns false on failure.
 bool WritePng(const Image& image, const std::string& path);
 

@@ -15,6 +15,8 @@ SceneRenderer*& CurrentSlot() {
 }
 }  // namespace
 
+Event<RenderDevice&> SceneRenderer::onAfterCameras;
+
 SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), previous_(CurrentSlot()) {
     CurrentSlot() = this;
 }
@@ -75,6 +77,7 @@ void SceneRenderer::RenderFrame() {
         if (!IsAlive(camera) || !camera->isActiveAndEnabled()) continue;
         device_.RenderCamera(camera->Params(), list_, lighting);
     }
+    onAfterCameras.Invoke(device_);
     device_.EndFrame();
     list_.Clear();
 }

@@ -7,6 +7,7 @@
 // The application makes one for its device and calls RenderFrame() in the engine's render phase.
 #include <span>
 
+#include "engine/event/event.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/render_device.h"
@@ -43,6 +44,10 @@ class SceneRenderer {
     void DrawMeshInstanced(const Mesh& mesh, const Material& material, std::span<const Matrix4x4> matrices,
                            const MaterialPropertyBlock* block = nullptr, bool castShadows = true,
                            int layer = 0);
+
+    /// Raised in each frame after every camera has drawn and before the frame is shown: what lies over the
+    /// whole frame (the UI's screen-space canvases) draws here.
+    static Event<RenderDevice&> onAfterCameras;
 
     /// What the last frame drew.
     const RenderStats& stats() const { return device_.stats(); }

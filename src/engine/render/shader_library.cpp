@@ -30,6 +30,12 @@ const std::vector<ShaderInfo>& Table() {
                      Props({{"_Color", Color::White()}, {"_MainTex", none}, {"_Tiling", Vector4(1.0f)}})});
         t.push_back({"Particles/Billboard", ShaderKind::ParticleBillboard, render_queue::TRANSPARENT,
                      Props({{"_Color", Color::White()}, {"_MainTex", none}})});
+        t.push_back({"UI/Default", ShaderKind::UI, render_queue::TRANSPARENT,
+                     Props({{"_Color", Color::White()},
+                            {"_MainTex", none},
+                            {"_FontTex", none},
+                            {"_ClipRect", Vector4(0.0f)},
+                            {"_UseClip", 0.0f}})});
         return t;
     }();
     return table;

@@ -2,12 +2,15 @@
 // The engine's own shaders, by name: the properties each declares (with defaults) and its render queue.
 // The GLSL lives with the OpenGL device; this is what materials need to know without a GPU.
 //
-//   "Custom/VertexColour"   unlit: vertex colour x "_Color", with fog
-//   "Standard"              lit by the directional light and ambient: "_Color" x "_MainTex" x vertex colour,
-//   fog "Sprites/Default"       unlit, blended: "_MainTex" x "_Color" x vertex colour "Sprites/TiledSprite"
-//   as Sprites/Default, the texture repeated along x by "_Tiling".x "Particles/Billboard"   blended quads
-//   facing the camera: each vertex sits at its particle's centre and
-//                           uv1 holds its corner offset in view space; "_MainTex" x "_Color" x vertex colour
+// - "Custom/VertexColour": unlit, vertex colour x "_Color", with fog.
+// - "Standard": lit by the directional light and ambient, "_Color" x "_MainTex" x vertex colour, with fog.
+// - "Sprites/Default": unlit, blended, "_MainTex" x "_Color" x vertex colour.
+// - "Sprites/TiledSprite": as Sprites/Default, the texture repeated along x by "_Tiling".x.
+// - "Particles/Billboard": blended quads facing the camera; each vertex sits at its particle's centre and
+//   uv1 holds its corner offset in view space; "_MainTex" x "_Color" x vertex colour.
+// - "UI/Default" (the UI canvas): blended, "_MainTex" x vertex colour x "_Color"; a vertex whose uv1.y is 1
+//   samples "_FontTex" as a signed distance field instead (uv1.x widens the glyph for bold); with "_UseClip"
+//   on, fragments whose mesh-space xy lies outside "_ClipRect" (xMin, yMin, xMax, yMax) are dropped.
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +19,7 @@
 
 namespace engine {
 
-enum class ShaderKind { VertexColour, Standard, Sprite, TiledSprite, ParticleBillboard };
+enum class ShaderKind { VertexColour, Standard, Sprite, TiledSprite, ParticleBillboard, UI };
 
 namespace render_queue {
 inline constexpr int BACKGROUND = 1000;

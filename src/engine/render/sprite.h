@@ -14,6 +14,8 @@ struct Sprite {
     Rect rect;                  // pixels in the texture; empty = the whole texture
     Vector2 pivot{0.5f, 0.5f};  // normalised within rect
     float pixelsPerUnit = 100.0f;
+    /// Pixels kept unstretched at each edge when drawn sliced: left, bottom, right, top.
+    Vector4 border{0.0f};
 
     /// The rect, or the whole texture when the rect is empty.
     Rect PixelRect() const;

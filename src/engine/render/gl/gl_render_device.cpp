@@ -32,7 +32,7 @@ using gl::GlRenderTarget;
 using gl::GlTexture;
 
 namespace {
-constexpr std::size_t SHADER_KINDS = 5;
+constexpr std::size_t SHADER_KINDS = 6;
 
 GLuint TextureName(const GpuResource* r) {
     if (const auto* t = dynamic_cast<const GlTexture*>(r)) return t->texture;

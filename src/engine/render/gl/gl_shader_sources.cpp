@@ -146,6 +146,62 @@ constexpr const char* PARTICLE_FRAGMENT =
 
 #undef SY_FOG_GLSL
 
+// The UI canvas: vertices are in the canvas's own units, so clipping compares them with the clip rectangle
+// directly.
+constexpr const char* UI_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec2 a_Uv0;
+layout(location = 4) in vec2 a_Uv1;
+layout(location = 6) in mat4 a_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+out vec4 v_Color;
+out vec2 v_Uv;
+out vec2 v_Uv1;
+out vec2 v_Local;
+void main() {
+    v_Color = a_Color;
+    v_Uv = a_Uv0;
+    v_Uv1 = a_Uv1;
+    v_Local = a_Position.xy;
+    gl_Position = u_Proj * (u_View * (a_Model * vec4(a_Position, 1.0)));
+}
+)";
+
+// Glyphs are distance fields (0.5 on the outline); the edge is smoothed over one screen pixel whatever the
+// size, which keeps small and large text sharp from one atlas.
+constexpr const char* UI_FRAGMENT = R"(#version 330 core
+in vec4 v_Color;
+in vec2 v_Uv;
+in vec2 v_Uv1;
+in vec2 v_Local;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _FontTex;
+uniform vec4 _ClipRect;
+uniform float _UseClip;
+out vec4 o_Color;
+void main() {
+    vec4 c;
+    if (v_Uv1.y > 0.5) {
+        float d = texture(_FontTex, v_Uv).a;
+        float w = max(fwidth(d) * 0.5, 1e-4);
+        float edge = 0.5 - v_Uv1.x;
+        c = vec4(v_Color.rgb, v_Color.a * smoothstep(edge - w, edge + w, d));
+    } else {
+        c = texture(_MainTex, v_Uv) * v_Color;
+    }
+    c *= _Color;
+    if (_UseClip > 0.5) {
+        vec2 inside = step(_ClipRect.xy, v_Local) * step(v_Local, _ClipRect.zw);
+        c.a *= inside.x * inside.y;
+    }
+    if (c.a <= 0.001) discard;
+    o_Color = c;
+}
+)";
+
 }  // namespace
 
 GlslSource SourceFor(ShaderKind kind) {
@@ -160,6 +216,8 @@ GlslSource SourceFor(ShaderKind kind) {
             return {MESH_VERTEX, TILED_SPRITE_FRAGMENT};
         case ShaderKind::ParticleBillboard:
             return {BILLBOARD_VERTEX, PARTICLE_FRAGMENT};
+        case ShaderKind::UI:
+            return {UI_VERTEX, UI_FRAGMENT};
     }
     return {MESH_VERTEX, STANDARD_FRAGMENT};
 }

@@ -1,0 +1,326 @@
+#include "engine/ui/core/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/screen.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_device.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/core/canvas_walker.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/layout_rebuilder.h"
+
+namespace engine::ui {
+
+SY_REGISTER_COMPONENT(Canvas);
+
+struct Canvas::Batch {
+    const Material* material = nullptr;
+    std::shared_ptr<Texture> mainTex;
+    std::shared_ptr<Texture> fontTex;
+    bool mainSet = false;  // a graphic in the run samples mainTex (null then means white)
+    bool clipped = false;
+    Rect clip;
+    MeshData data;
+    Mesh mesh;
+    MaterialPropertyBlock block;
+};
+
+namespace {
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+int QueueFor(int sortingOrder) {
+    return render_queue::TRANSPARENT + std::clamp(sortingOrder, -400, 900);
+}
+}  // namespace
+
+Canvas::Canvas() {
+    shadowCastingMode = ShadowCastingMode::Off;
+}
+
+Canvas::Canvas(const Canvas& other)
+    : Renderer(other),
+      renderMode(other.renderMode),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
+      sortingOrder(other.sortingOrder),
+      overrideSorting(other.overrideSorting),
+      referencePixelsPerUnit(other.referencePixelsPerUnit),
+      scaleFactor_(other.scaleFactor_) {}
+
+Canvas::~Canvas() {
+    std::erase(Enabled(), this);
+}
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return Enabled();
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    RectTransform::Of(gameObject());
+    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+    // Every canvas listens; the first enabled one draws all overlays, in sorting order.
+    overlaySub_ = SceneRenderer::onAfterCameras.Subscribe([this](RenderDevice& device) {
+        if (!Enabled().empty() && Enabled().front() == this) DrawOverlays(device);
+    });
+}
+
+void Canvas::OnDisable() {
+    Renderer::OnDisable();
+    std::erase(Enabled(), this);
+    overlaySub_.Reset();
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* p = transform().parent();
+    return !p || !p->gameObject().GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* p = transform().parent(); p; p = p->parent()) {
+        if (auto* c = p->gameObject().GetComponent<Canvas>(); c && c->enabled()) root = c;
+    }
+    return *root;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+const Camera* Canvas::eventCamera() const {
+    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root.renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (root.renderMode == RenderMode::ScreenSpaceCamera) return root.worldCamera.Get();
+    return root.worldCamera ? root.worldCamera.Get() : Camera::main();
+}
+
+Vector2 Canvas::targetPixelSize() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
+        const Rect r = worldCamera->pixelRect();
+        return {r.width, r.height};
+    }
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Rect Canvas::pixelRect() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) return worldCamera->pixelRect();
+    const Vector2 s = targetPixelSize();
+    return Rect{0, 0, s.x, s.y};
+}
+
+void Canvas::UpdateCanvas() {
+    if (!isRootCanvas()) return;
+    RectTransform& rt = rectTransform();
+    if (renderMode != RenderMode::WorldSpace) {
+        const Vector2 px = glm::max(targetPixelSize(), Vector2(1.0f));
+        if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            scaler->Apply(*this, px);
+        const float s = scaleFactor_;
+        const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
+        if (cam) {
+            const CameraParams p = cam->Params();
+            const float d = planeDistance;
+            const float worldHeight = p.orthographic
+                                          ? 2.0f * p.orthographicSize
+                                          : 2.0f * d * std::tan(glm::radians(p.fieldOfView) * 0.5f);
+            const float unitsPerPixel = worldHeight / px.y;
+            transform().SetPositionAndRotation(p.ViewportToWorldPoint(Vector3(0.5f, 0.5f, d)), p.rotation);
+            transform().localScale = Vector3(unitsPerPixel * s, unitsPerPixel * s, unitsPerPixel * s);
+        } else {
+            const Rect r = pixelRect();
+            transform().SetPositionAndRotation(Vector3(r.x + px.x * 0.5f, r.y + px.y * 0.5f, 0.0f),
+                                               IdentityQuaternion());
+            transform().localScale = Vector3(s, s, 1.0f);
+        }
+        const Vector2 size = px / s;
+        if (rt.sizeDelta() != size || rt.pivot() != Vector2(0.5f) || rt.anchoredPosition() != Vector2(0.0f)) {
+            rt.SetAnchors(Vector2(0.5f), Vector2(0.5f));
+            rt.SetPivot(Vector2(0.5f));
+            rt.SetAnchoredPosition(Vector2(0.0f));
+            rt.SetSizeDelta(size);
+        }
+    }
+    LayoutRebuilder::RebuildDirty(rt);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    const std::vector<Canvas*> all = Enabled();
+    for (Canvas* c : all) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateCanvas();
+    }
+}
+
+Canvas::Batch& Canvas::NextBatch() {
+    if (usedBatches_ == batches_.size()) batches_.push_back(std::make_unique<Batch>());
+    Batch& b = *batches_[usedBatches_++];
+    b.data.positions.clear();
+    b.data.uv0.clear();
+    b.data.uv1.clear();
+    b.data.colors.clear();
+    b.data.indices.clear();
+    b.mainTex.reset();
+    b.fontTex.reset();
+    b.mainSet = false;
+    return b;
+}
+
+void Canvas::BuildBatches() {
+    usedBatches_ = 0;
+    Batch* cur = nullptr;
+    WalkCanvas(*this, true, [&](Graphic& g, const CanvasWalkState& s) {
+        const VertexHelper& vh = g.vertices();
+        if (vh.vertices().empty() || vh.indices().empty()) return;
+        if (s.clipped) {
+            // Skip what the clip hides wholly: most rows of a long scroll list.
+            const Rect r = g.rectTransform().rect();
+            const Vector3 a(s.toCanvas * Vector4(r.xMin(), r.yMin(), 0, 1));
+            const Vector3 b(s.toCanvas * Vector4(r.xMax(), r.yMax(), 0, 1));
+            const Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+            if (!box.Overlaps(s.clip)) return;
+        }
+        const Material* mat = &g.materialForRendering();
+        const bool usesMain = g.usesMainTexture();
+        std::shared_ptr<Texture> tex = usesMain ? g.mainTexture() : nullptr;
+        std::shared_ptr<Texture> font = g.fontTexture();
+        const bool fits = cur && cur->material == mat && cur->clipped == s.clipped &&
+                          (!s.clipped || cur->clip == s.clip) &&
+                          (!usesMain || !cur->mainSet || cur->mainTex == tex) &&
+                          (!font || !cur->fontTex || cur->fontTex == font);
+        if (!fits) {
+            cur = &NextBatch();
+            cur->material = mat;
+            cur->clipped = s.clipped;
+            cur->clip = s.clip;
+        }
+        if (usesMain && !cur->mainSet) {
+            cur->mainTex = tex;
+            cur->mainSet = true;
+        }
+        if (font && !cur->fontTex) cur->fontTex = font;
+
+        Color mul = g.tint();
+        mul.a *= s.alpha;
+        MeshData& d = cur->data;
+        const auto base = static_cast<std::uint32_t>(d.positions.size());
+        for (const UIVertex& v : vh.vertices()) {
+            d.positions.emplace_back(s.toCanvas * Vector4(v.position, 1.0f));
+            d.colors.push_back(
+                Color(v.color.r * mul.r, v.color.g * mul.g, v.color.b * mul.b, v.color.a * mul.a));
+            d.uv0.push_back(v.uv0);
+            d.uv1.push_back(v.uv1);
+        }
+        for (std::uint32_t i : vh.indices())
+            d.indices.push_back(base + i);
+    });
+    for (std::size_t i = 0; i < usedBatches_; ++i) {
+        Batch& b = *batches_[i];
+        b.mesh.SetData(std::move(b.data));
+        b.data = MeshData{};
+        b.block.Clear();
+        if (b.mainTex) b.block.SetTexture("_MainTex", b.mainTex);
+        if (b.fontTex) b.block.SetTexture("_FontTex", b.fontTex);
+        b.block.SetFloat("_UseClip", b.clipped ? 1.0f : 0.0f);
+        if (b.clipped) {
+            b.block.SetVector("_ClipRect",
+                              Vector4(b.clip.xMin(), b.clip.yMin(), b.clip.xMax(), b.clip.yMax()));
+        }
+    }
+}
+
+void Canvas::AddBatches(DrawList& list) const {
+    DrawItem item;
+    item.matrix = transform().localToWorldMatrix();
+    item.layer = gameObject().layer;
+    item.renderQueue = QueueFor(sortingOrder);
+    item.castShadows = false;
+    for (std::size_t i = 0; i < usedBatches_; ++i) {
+        const Batch& b = *batches_[i];
+        item.mesh = &b.mesh;
+        item.material = b.material;
+        item.block = &b.block;
+        list.Add(item);
+    }
+}
+
+Bounds Canvas::bounds() const {
+    const auto c = rectTransform().GetWorldCorners();
+    Bounds b(c[0], Vector3(0.0f));
+    for (const Vector3& v : c)
+        b.Encapsulate(v);
+    return b;
+}
+
+namespace {
+bool DrawsAsOverlay(Canvas& c) {
+    Canvas& root = c.rootCanvas();
+    return root.renderMode == RenderMode::ScreenSpaceOverlay ||
+           (root.renderMode == RenderMode::ScreenSpaceCamera && !root.worldCamera);
+}
+bool DrawsItself(Canvas& c) {
+    return c.isActiveAndEnabled() && (c.isRootCanvas() || c.overrideSorting);
+}
+}  // namespace
+
+void Canvas::Submit(DrawList& list) {
+    if (!DrawsItself(*this) || DrawsAsOverlay(*this)) return;
+    rootCanvas().UpdateCanvas();
+    BuildBatches();
+    AddBatches(list);
+}
+
+CameraParams Canvas::OverlayCamera(Vector2Int frameSize) {
+    CameraParams cam;
+    const Vector2 size(std::max(1, frameSize.x), std::max(1, frameSize.y));
+    cam.orthographic = true;
+    cam.orthographicSize = size.y * 0.5f;
+    cam.position = Vector3(size.x * 0.5f, size.y * 0.5f, -1000.0f);
+    cam.nearClipPlane = 1.0f;
+    cam.farClipPlane = 2000.0f;
+    cam.clearFlags = CameraClearFlags::Depth;
+    cam.depth = 1.0e6f;
+    cam.targetSize = frameSize;
+    return cam;
+}
+
+int Canvas::DrawOverlays(RenderDevice& device) {
+    return DrawOverlays(device, OverlayCamera(device.FrameSize()));
+}
+
+int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
+    std::vector<Canvas*> overlays;
+    for (Canvas* c : Enabled()) {
+        if (DrawsItself(*c) && DrawsAsOverlay(*c)) overlays.push_back(c);
+    }
+    if (overlays.empty()) return 0;
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : overlays) {
+        if (c->isRootCanvas()) c->UpdateCanvas();
+    }
+    static DrawList list;  // scratch, refilled each frame
+    list.Clear();
+    int draws = 0;
+    for (Canvas* c : overlays) {
+        c->BuildBatches();
+        c->AddBatches(list);
+        draws += c->batchCount();
+    }
+    device.RenderCamera(camera, list, Lighting{});
+    list.Clear();
+    return draws;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,120 @@
+#include "engine/ui/graphics/graphic.h"
+
+#include "engine/object/game_object.h"
+#include "engine/render/material.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+
+namespace engine::ui {
+
+Graphic::Graphic(const Graphic& other)
+    : Behaviour(other),
+      raycastTarget(other.raycastTarget),
+      material(other.material),
+      color_(other.color_),
+      tint_(other.tint_) {}
+
+void Graphic::SetColor(const Color& c) {
+    if (c == color_) return;
+    color_ = c;
+    verticesDirty_ = true;
+}
+
+const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
+    static const std::shared_ptr<Material> m = [] {
+        auto mat = std::make_shared<Material>("UI/Default");
+        mat->name = "UI-Default";
+        return mat;
+    }();
+    return m;
+}
+
+const Material& Graphic::materialForRendering() const {
+    return material ? *material : *DefaultMaterial();
+}
+
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    Color to = target;
+    if (!useAlpha) to.a = tint_.a;
+    if (duration <= 0.0f || !isActiveAndEnabled()) {
+        tint_ = to;
+        fading_ = false;
+        return;
+    }
+    fadeFrom_ = tint_;
+    fadeTo_ = to;
+    fadeDuration_ = duration;
+    fadeElapsed_ = 0.0f;
+    fadeUnscaled_ = ignoreTimeScale;
+    fading_ = true;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    Color to = tint_;
+    to.a = alpha;
+    CrossFadeColor(to, duration, ignoreTimeScale, true);
+}
+
+void Graphic::Update() {
+    if (!fading_) return;
+    fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float t = fadeDuration_ > 0.0f ? fadeElapsed_ / fadeDuration_ : 1.0f;
+    if (t >= 1.0f) {
+        tint_ = fadeTo_;
+        fading_ = false;
+    } else {
+        tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
+    }
+}
+
+void Graphic::OnEnable() {
+    RectTransform::Of(gameObject());
+    verticesDirty_ = true;
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+bool Graphic::IsRaycastLocationValid(Vector2 local) const {
+    const Rect r = rectTransform().rect();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = rectTransform().rect();
+    vh.AddRect({r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {0, 0}, {1, 1}, color_);
+}
+
+const VertexHelper& Graphic::vertices() {
+    const Rect r = rectTransform().rect();
+    if (!verticesDirty_ && r == builtRect_) return vh_;
+    builtRect_ = r;
+    verticesDirty_ = false;
+    vh_.Clear();
+    OnPopulateMesh(vh_);
+    for (const auto& c : gameObject().components()) {
+        auto* effect = dynamic_cast<BaseMeshEffect*>(c.get());
+        if (effect && effect->enabled() && !c->IsMarkedForDestroy()) effect->ModifyMesh(vh_);
+    }
+    return vh_;
+}
+
+void BaseMeshEffect::MarkGraphicDirty() {
+    if (auto* g = GetComponent<Graphic>()) g->SetVerticesDirty();
+}
+
+void BaseMeshEffect::OnEnable() {
+    MarkGraphicDirty();
+}
+
+void BaseMeshEffect::OnDisable() {
+    MarkGraphicDirty();
+}
+
+}  // namespace engine::ui

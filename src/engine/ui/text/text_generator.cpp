@@ -1,0 +1,178 @@
+#include "engine/ui/text/text_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/sdf_font.h"
+
+namespace engine::ui {
+
+namespace {
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u00A0';
+}
+}  // namespace
+
+// Lays the characters out in lines from y = 0 downwards, x from 0; Populate moves them into the rectangle.
+void TextGenerator::Layout(std::string_view text, const TextSettings& s, float size, float width, bool wrap) {
+    chars_.clear();
+    lines_.clear();
+    placed_.clear();
+    extents_ = Vector2(0.0f);
+    fontSizeUsed_ = size;
+    if (!s.font) return;
+    SdfFont& font = *s.font;
+    const std::vector<StyledChar> styled = ParseRichText(text, s.richText, s.bold);
+    const float scale = s.fontSize > 0.0f ? size / s.fontSize : 1.0f;  // best fit scales <size> too
+    chars_.resize(styled.size());
+
+    std::vector<const SdfFont::Glyph*> glyphs(styled.size(), nullptr);
+    std::vector<float> sizes(styled.size()), advances(styled.size());
+    for (std::size_t i = 0; i < styled.size(); ++i) {
+        sizes[i] = styled[i].size > 0.0f ? styled[i].size * scale : size;
+        if (styled[i].codePoint == U'\n') continue;
+        glyphs[i] = &font.Get(styled[i].codePoint, styled[i].bold);
+        advances[i] = glyphs[i]->advance * sizes[i];
+        if (i > 0 && glyphs[i - 1])
+            advances[i - 1] += font.Kerning(*glyphs[i - 1], *glyphs[i]) * sizes[i - 1];
+    }
+
+    // Break into lines: [start, end) of each.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t start = 0;
+    float x = 0.0f;
+    std::size_t lastSpace = SIZE_MAX;
+    for (std::size_t i = 0; i < styled.size(); ++i) {
+        const char32_t c = styled[i].codePoint;
+        if (c == U'\n') {
+            spans.emplace_back(start, i);
+            start = i + 1;
+            x = 0.0f;
+            lastSpace = SIZE_MAX;
+            continue;
+        }
+        if (wrap && !IsSpace(c) && x + advances[i] > width + 0.01f && i > start) {
+            if (lastSpace != SIZE_MAX && lastSpace > start) {
+                spans.emplace_back(start, lastSpace);
+                start = lastSpace + 1;
+            } else {
+                spans.emplace_back(start, i);
+                start = i;
+            }
+            x = 0.0f;
+            for (std::size_t k = start; k < i; ++k)
+                x += advances[k];
+            lastSpace = SIZE_MAX;
+        }
+        if (IsSpace(c)) lastSpace = i;
+        x += advances[i];
+    }
+    spans.emplace_back(start, styled.size());
+
+    float y = 0.0f;
+    for (const auto& [a, b] : spans) {
+        float lineSize = 0.0f;
+        for (std::size_t i = a; i < b; ++i)
+            lineSize = std::max(lineSize, sizes[i]);
+        if (lineSize == 0.0f) lineSize = size;
+        LineInfo line;
+        line.startChar = static_cast<int>(a);
+        line.top = y;
+        line.height = font.lineHeight() * lineSize * s.lineSpacing;
+        const float baseline = y - font.ascent() * lineSize;
+        float pen = 0.0f, visibleWidth = 0.0f;
+        for (std::size_t i = a; i < b; ++i) {
+            CharacterInfo& ci = chars_[i];
+            ci.cursorPos = Vector2(pen, baseline);
+            ci.width = advances[i];
+            ci.line = static_cast<int>(lines_.size());
+            pen += advances[i];
+            if (!IsSpace(styled[i].codePoint)) visibleWidth = pen;
+            if (glyphs[i] && glyphs[i]->visible) {
+                ci.visible = true;
+                placed_.push_back(
+                    Placed{static_cast<int>(i), glyphs[i], sizes[i], styled[i].color, styled[i].hasColor});
+            }
+        }
+        if (b < styled.size() && styled[b].codePoint == U'\n') {
+            chars_[b].cursorPos = Vector2(pen, baseline);
+            chars_[b].line = static_cast<int>(lines_.size());
+        }
+        line.width = visibleWidth;
+        extents_.x = std::max(extents_.x, visibleWidth);
+        y -= line.height;
+        lines_.push_back(line);
+    }
+    extents_.y = -y;
+}
+
+void TextGenerator::Populate(std::string_view text, const TextSettings& s, Rect rect, VertexHelper* vh) {
+    float size = s.fontSize;
+    if (s.bestFit) {
+        int lo = static_cast<int>(std::ceil(s.minSize)), hi = static_cast<int>(std::floor(s.maxSize));
+        int best = lo;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            Layout(text, s, static_cast<float>(mid), rect.width, s.wrap);
+            const bool fits =
+                extents_.y <= rect.height + 0.01f && (s.wrap || extents_.x <= rect.width + 0.01f) &&
+                (!s.wrap || std::all_of(lines_.begin(), lines_.end(),
+                                        [&](const LineInfo& l) { return l.width <= rect.width + 0.01f; }));
+            if (fits) {
+                best = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        size = static_cast<float>(best);
+    }
+    Layout(text, s, size, rect.width, s.wrap);
+
+    const int a = static_cast<int>(s.alignment);
+    const float h = static_cast<float>(a % 3) * 0.5f, v = static_cast<float>(a / 3) * 0.5f;
+    const float blockTop = rect.yMax() - (rect.height - extents_.y) * v;
+    std::size_t keptLines = lines_.size();
+    if (s.truncate) {
+        keptLines = 0;
+        for (const LineInfo& l : lines_) {
+            if (-(l.top - l.height) > rect.height + 0.01f) break;
+            ++keptLines;
+        }
+    }
+    std::vector<float> dx(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        dx[i] = rect.xMin() + (rect.width - lines_[i].width) * h;
+        lines_[i].top += blockTop;
+    }
+    for (CharacterInfo& c : chars_) {
+        c.cursorPos += Vector2(dx[static_cast<std::size_t>(c.line)], blockTop);
+        if (static_cast<std::size_t>(c.line) >= keptLines) c.visible = false;
+    }
+    if (!vh) return;
+    for (const Placed& p : placed_) {
+        const CharacterInfo& c = chars_[static_cast<std::size_t>(p.ch)];
+        if (!c.visible) continue;
+        const auto& g = *static_cast<const SdfFont::Glyph*>(p.glyph);
+        const Vector2 mn = c.cursorPos + g.offset * p.size;
+        const Vector2 mx = mn + g.size * p.size;
+        const Color col =
+            p.hasColor ? Color(p.color.r, p.color.g, p.color.b, p.color.a * s.color.a) : s.color;
+        // Widening bold by a tenth of the distance range, where the family has no bold face.
+        const Vector2 uv1(g.fauxBold ? 0.1f : 0.0f, 1.0f);
+        vh->AddRect(mn, mx, {g.uv.xMin(), g.uv.yMin()}, {g.uv.xMax(), g.uv.yMax()}, col, uv1);
+    }
+}
+
+float TextGenerator::PreferredWidth(std::string_view text, const TextSettings& s) {
+    Layout(text, s, s.fontSize, 0.0f, false);
+    return extents_.x;
+}
+
+float TextGenerator::PreferredHeight(std::string_view text, const TextSettings& s, float width) {
+    Layout(text, s, s.fontSize, width, s.wrap);
+    return extents_.y;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,178 @@
+// The settings window: the language list switches every text and stores the choice; pictures of the window
+// in English and French are drawn by the real GL device offscreen and kept under artefacts/ui/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/coroutine_runner.h"
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/render/texture.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/text/text.h"
+#include "support/engine_fixture.h"
+#include "ui/controls/two_tone_button.h"
+#include "ui/language/ui_language_dropdown.h"
+#include "ui/localisation/localisation.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_launcher.h"
+
+namespace {
+
+using namespace sy;
+using namespace engine;
+
+bool Same(Color32 a, Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+class SettingsWindowTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(1280, 720);
+        Settings::Main().DeleteKey(Localisation::SELECTED_LOCALISATION);
+        // The shipped tables, read from the source tree's data folder.
+        Resources::SetRoot(SWITCHYARD_DATA_DIR);
+        asset = Resources::Load<Localisation>(Localisation::kResourceName);
+        ASSERT_TRUE(asset);
+        Localisation::SetCurrentForTest(asset);
+        ASSERT_TRUE(asset->SetLang(LanguageId::English));
+        CoroutineRunner::CreateInstance();
+        launcher = &GameObject::Create("Launcher").AddComponent<SettingsWindowLauncher>();
+        window = launcher->window();
+        ASSERT_TRUE(window);
+        dropdown = window->gameObject().GetComponentInChildren<ui::Dropdown>(true);
+        ASSERT_TRUE(dropdown);
+    }
+    void TearDown() override {
+        Localisation::SetCurrentForTest(nullptr);
+        Settings::Main().DeleteKey(Localisation::SELECTED_LOCALISATION);
+        EngineTest::TearDown();
+    }
+    std::string TextOf(const char* name) {
+        for (ui::Text* t : window->gameObject().GetComponentsInChildren<ui::Text>(true)) {
+            if (t->gameObject().name == name) return t->text();
+        }
+        return "(none)";
+    }
+
+    std::shared_ptr<Localisation> asset;
+    SettingsWindowLauncher* launcher = nullptr;
+    SettingsWindow* window = nullptr;
+    ui::Dropdown* dropdown = nullptr;
+};
+
+TEST_F(SettingsWindowTest, PickingALanguageSwitchesEveryTextAndStoresTheChoice) {
+    window->SnapFadeIn();
+    eng().RunFrames(2);
+    EXPECT_EQ(TextOf("Title"), "Settings");
+    ASSERT_EQ(dropdown->options().size(), 3u);
+    EXPECT_EQ(dropdown->options()[1].text, "Français");
+    EXPECT_EQ(dropdown->value(), 0);
+    dropdown->SetValue(1);
+    EXPECT_EQ(Localisation::GetLanguage(), LanguageId::French);
+    EXPECT_EQ(Settings::Main().GetString(Localisation::SELECTED_LOCALISATION), "fr");
+    EXPECT_EQ(TextOf("Title"), "Paramètres");
+    EXPECT_EQ(TextOf("Text"), "Fermer");
+    // The list keeps each language's own name.
+    EXPECT_EQ(dropdown->options()[2].text, "Deutsch");
+}
+
+TEST_F(SettingsWindowTest, HidingTheWindowClosesTheListAndShowsTheLanguageInUse) {
+    window->SnapFadeIn();
+    eng().RunFrames(2);
+    dropdown->Show();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    dropdown->SetValueWithoutNotify(2);  // shown but not picked
+    window->FadeOut();
+    EXPECT_EQ(dropdown->value(), 0);
+    eng().RunFrames(30);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(Localisation::GetLanguage(), LanguageId::English);
+}
+
+TEST_F(SettingsWindowTest, TheCloseButtonFadesTheWindowOut) {
+    window->SnapFadeIn();
+    window->closeButton->onClick.Invoke();
+    EXPECT_FALSE(window->IsShowing());
+    eng().RunFrames(30);
+    EXPECT_FALSE(window->gameObject().activeSelf());
+}
+
+class SettingsWindowPictureTest : public SettingsWindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions options;
+        options.width = 64;
+        options.height = 64;
+        options.hidden = true;
+        options.vsync = false;
+        device_ = GlRenderDevice::Create(options, &error_).release();
+    }
+    static void TearDownTestSuite() {
+        delete device_;
+        device_ = nullptr;
+    }
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+    }
+    engine::Image Draw(const std::string& name) {
+        const int w = 960, h = 540;
+        Screen::SetSize(w, h);
+        eng().RunFrames(1);
+        ui::Canvas::ForceUpdateCanvases();
+        auto target = std::make_shared<RenderTexture>(w, h);
+        CameraParams cam = ui::Canvas::OverlayCamera({w, h});
+        cam.targetTexture = target;
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.backgroundColor = Color(0.45f, 0.62f, 0.40f);
+        device_->BeginFrame();
+        ui::Canvas::DrawOverlays(*device_, cam);
+        device_->EndFrame();
+        engine::Image out;
+        EXPECT_TRUE(device_->ReadTexture(*target, out));
+        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "ui";
+        std::filesystem::create_directories(dir);
+        WritePng(out, (dir / (name + ".png")).string());
+        return out;
+    }
+    static int Differing(const engine::Image& a, const engine::Image& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x)
+                n += Same(a.GetPixel(x, y), b.GetPixel(x, y)) ? 0 : 1;
+        }
+        return n;
+    }
+    static inline GlRenderDevice* device_ = nullptr;
+    static inline std::string error_;
+};
+
+TEST_F(SettingsWindowPictureTest, TheWindowInEnglishAndInFrench) {
+    window->SnapFadeIn();
+    eng().RunFrames(30);
+    const engine::Image english = Draw("settings_window_en");
+    dropdown->SetValue(1);
+    eng().RunFrames(2);
+    const engine::Image french = Draw("settings_window_fr");
+    ASSERT_EQ(english.width, french.width);
+    // Same panel, other words: the texts differ, the rest is the same.
+    const int differing = Differing(english, french);
+    EXPECT_GT(differing, 200);
+    EXPECT_LT(differing, english.width * english.height / 4);
+    // The panel's middle is the panel colour, the corner the background.
+    const Color32 corner = english.GetPixel(5, 5);
+    const Color32 panel = english.GetPixel(480 - 120, 270 - 60);
+    EXPECT_FALSE(Same(corner, panel));
+}
+
+}  // namespace
