@@ -42,8 +42,8 @@ TEST_F(InputManagerTest, TapOnGroundGoesToTheDefaultReceiverOfTheGroundLayer) {
     scene.manager->SetDefaultHandler(&ground, engine::LayerMask::FromLayer(GROUND_LAYER));
     Touch(0, TouchPhase::Began, scene.OnGround(5, 5));
     Touch(0, TouchPhase::Ended, scene.OnGround(5, 5));
-    // Pointer up and click are both ended phases.
-    EXPECT_EQ(Take(), (Log{"ground.Began(0)", "ground.Ended(0)", "ground.Ended(0)"}));
+    // The lift is one ended phase (not one each for the pointer up and the click).
+    EXPECT_EQ(Take(), (Log{"ground.Began(0)", "ground.Ended(0)"}));
 }
 
 TEST_F(InputManagerTest, GameTouchCarriesTheGroundPointAndTheCameraRay) {
@@ -68,9 +68,8 @@ TEST_F(InputManagerTest, ACapturedFingerKeepsItsReceiverThroughADragAndIsFreedWh
     EXPECT_NE(scene.manager->CapturedHandler(0), nullptr);
     Touch(0, TouchPhase::Moved, scene.OnGround(30, 0));  // past the drag threshold: begin drag and drag
     Touch(0, TouchPhase::Ended, scene.OnGround(30, 0));
-    // Up ends the captured receiver and frees the finger; click and end of drag are hit-tested afresh.
-    EXPECT_EQ(Take(), (Log{"grabber.Began(0)", "grabber.Moved(0)", "grabber.Moved(0)", "grabber.Ended(0)",
-                           "grabber.Ended(0)", "grabber.Ended(0)"}));
+    // The lift ends the captured receiver once and frees the finger; the end of the drag adds no phase.
+    EXPECT_EQ(Take(), (Log{"grabber.Began(0)", "grabber.Moved(0)", "grabber.Moved(0)", "grabber.Ended(0)"}));
     EXPECT_EQ(scene.manager->CapturedCount(), 0u);
 }
 
@@ -195,7 +194,7 @@ TEST_F(InputManagerTest, ADisabledManagerIgnoresPointerEvents) {
     Touch(0, TouchPhase::Began, scene.OnGround(0, 0));
     scene.manager->SetInputEnabled(true);
     Touch(0, TouchPhase::Ended, scene.OnGround(0, 0));
-    EXPECT_EQ(Take(), (Log{"ground.Ended(0)", "ground.Ended(0)"}));
+    EXPECT_EQ(Take(), (Log{"ground.Ended(0)"}));
 }
 
 TEST_F(InputManagerTest, ADestroyedCapturedReceiverIsNeverCalled) {
@@ -239,7 +238,7 @@ TEST(InputManagerPressure, IsAboveNormalOnlyWithPressureAboveOne) {
     EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(true, 0.5f, 5.0f), 0.0f);
     EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(true, 3.0f, 5.0f), 0.5f);
     EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(true, 3.0f, 1.0f), 0.0f);
-    EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(sy::InputPointerEvent{}), 0.0f);
+    EXPECT_EQ(InputManager::GetTouchPressureAboveNormal(engine::ui::PointerEventData{}), 0.0f);
 }
 
 // --- The level's default receiver ---

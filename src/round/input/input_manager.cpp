@@ -11,6 +11,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "round/input/input_collider.h"
 #include "round/input/input_manager_forwarder.h"
 #include "round/input/touch_recorder.h"
@@ -25,9 +28,10 @@ void InputManager::Awake() {
     SingletonBehaviour<InputManager>::Awake();
     defaultInputCamera_ = GetComponent<engine::Camera>();
     if (instance() == this) RoundInput::SetCurrent(this);
+    if (!GetComponent<InputManagerForwarder>()) gameObject().AddComponent<InputManagerForwarder>();
     if (engine::Engine* e = engine::Engine::Current()) {
-        // Pointer events are read every frame, enabled or not, so a finger's press is never half-seen.
-        inputPhase_ = e->onInput.Subscribe([this] { ProcessPointerEvents(); });
+        // Checked each frame before the event system runs: the main camera may come after the manager.
+        inputPhase_ = e->onInput.Subscribe([this] { EnsureEventSource(); });
     }
 }
 
@@ -48,9 +52,21 @@ void InputManager::OnDestroy() {
     SingletonBehaviour<InputManager>::OnDestroy();
 }
 
-void InputManager::ProcessPointerEvents() {
+void InputManager::EnsureEventSource() {
     if (instance() != this) return;
-    pointerEvents_.Process(inputCamera(), engine::LayerMask::FromLayer(backgroundHitLayer), rayDistance);
+    if (engine::ui::EventSystem::current() == nullptr) {
+        engine::GameObject& es = engine::GameObject::Create("EventSystem");
+        es.AddComponent<engine::ui::TouchInputModule>();
+        es.AddComponent<engine::ui::EventSystem>();
+    }
+    engine::Camera* camera = inputCamera();
+    if (camera == nullptr) return;
+    auto* caster = camera->GetComponent<engine::ui::PhysicsRaycaster>();
+    if (caster == nullptr) caster = &camera->gameObject().AddComponent<engine::ui::PhysicsRaycaster>();
+    // Only the ground yields pointer events; receivers on other layers are found by the manager's own hit
+    // test.
+    caster->eventMask = static_cast<int>(engine::LayerMask::FromLayer(backgroundHitLayer).value);
+    caster->maxDistance = rayDistance;
 }
 
 engine::Camera* InputManager::inputCamera() const {
@@ -80,7 +96,7 @@ engine::Vector3 InputManager::ViewportPositionToWorldPosition(engine::Vector2 vi
     return ScreenPositionToWorldPosition(engine::Vector2(screen.x, screen.y));
 }
 
-void InputManager::ProcessTouch(TouchPhase phase, const InputPointerEvent& e) {
+void InputManager::ProcessTouch(TouchPhase phase, const engine::ui::PointerEventData& e) {
     if (!isActiveAndEnabled()) return;
     const int fingerId = e.pointerId;
     const engine::Vector3 worldPos = ScreenPositionToWorldPosition(e.position);
@@ -192,7 +208,7 @@ float InputManager::GetTouchPressureAboveNormal(bool pressureSupported, float pr
     return std::max(0.0f, (pressure - 1.0f) / (maximumPossiblePressure - 1.0f));
 }
 
-float InputManager::GetTouchPressureAboveNormal(const InputPointerEvent&) {
+float InputManager::GetTouchPressureAboveNormal(const engine::ui::PointerEventData&) {
     return GetTouchPressureAboveNormal(false, 0.0f, 0.0f);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// InputManager: the one router of the round's touches. Pointer events on the ground (its own object's and
-// every InputManagerForwarder's) become touch phases; each phase goes to the receiver that captured the
-// finger, else to an idle InputCollider under the touch, else to the default receiver of the layer hit.
+// InputManager: the one router of the round's touches. The engine's event system (shared with every UI
+// screen, which lies above the ground) delivers the ground's pointer events to InputManagerForwarders on
+// the ground colliders and on the manager's own object; they become touch phases: a press begins, a drag
+// moves, a lift ends once. Each phase goes to the receiver that captured the finger, else to an idle
+// InputCollider under the touch, else to the default receiver of the layer hit.
 //
 // The manager never captures a finger itself: a receiver that wants a finger's later phases captures it from
 // its TouchBegan with AddHandlerForTouch. An ended or cancelled phase frees the finger. While the manager is
@@ -14,9 +16,9 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "round/assembly/round_services.h"
 #include "round/input/input_handler.h"
-#include "round/input/input_manager_pointer_events.h"
 
 namespace engine {
 class Camera;
@@ -27,7 +29,7 @@ namespace sy {
 class ITouchInputOverride;
 class TouchRecorder;
 
-class InputManager : public SingletonBehaviour<InputManager>, public InputPointerReceiver, public RoundInput {
+class InputManager : public SingletonBehaviour<InputManager>, public RoundInput {
   public:
     /// A receiver with the layers on which it was found or for which it was registered.
     struct LayerHandler {
@@ -54,18 +56,8 @@ class InputManager : public SingletonBehaviour<InputManager>, public InputPointe
     void Start() override;
     void OnDestroy() override;
 
-    /// Routes one phase of a pointer's touch.
-    void ProcessTouch(TouchPhase phase, const InputPointerEvent& e);
-
-    // Pointer events: down is the began phase; up, click and end of drag are ended; begin of drag and drag
-    // are moved; a cancelled pointer is the cancelled phase.
-    void OnPointerDown(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Began, e); }
-    void OnPointerUp(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
-    void OnPointerClick(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
-    void OnBeginDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Moved, e); }
-    void OnDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Moved, e); }
-    void OnEndDrag(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Ended, e); }
-    void OnPointerCancel(const InputPointerEvent& e) override { ProcessTouch(TouchPhase::Canceled, e); }
+    /// Routes one phase of a pointer's touch (ignored while the manager is disabled).
+    void ProcessTouch(TouchPhase phase, const engine::ui::PointerEventData& e);
 
     /// Registers the default receiver of `inputLayer` (compared by the whole mask) and hit-tests that mask
     /// from now on. A mask that already has one keeps the first, with a logged error.
@@ -94,7 +86,7 @@ class InputManager : public SingletonBehaviour<InputManager>, public InputPointe
     static float GetTouchPressureAboveNormal(bool pressureSupported, float pressure,
                                              float maximumPossiblePressure);
     /// The engine's touches carry no pressure, so a pointer's is never above normal.
-    static float GetTouchPressureAboveNormal(const InputPointerEvent& e);
+    static float GetTouchPressureAboveNormal(const engine::ui::PointerEventData& e);
 
     void SetTouchRecorder(TouchRecorder* recorder);
     TouchRecorder* touchRecorder() const;
@@ -106,14 +98,14 @@ class InputManager : public SingletonBehaviour<InputManager>, public InputPointe
     std::optional<LayerHandler> FindLayerHandler(int fingerId, engine::Vector2 screen);
     std::optional<LayerHandler> HitTest(const engine::Ray& ray) const;
     engine::Ray ScreenRay(engine::Vector2 screen) const;
-    void ProcessPointerEvents();
+    /// Makes sure the shared event system runs and the input camera ray casts the ground for it.
+    void EnsureEventSource();
 
     std::map<int, LayerHandler> handlers_;
     std::map<int, LayerHandler> defaultHandlers_;
     engine::LayerMask activeLayerMasks_;
     engine::Ref<engine::Camera> defaultInputCamera_;
     engine::Ref<TouchRecorder> touchRecorder_;
-    InputPointerEvents pointerEvents_;
     engine::Subscription inputPhase_;
 };
 

@@ -11,26 +11,20 @@ InputManager* InputManagerForwarder::inputManager() {
     return inputManager_.Get();
 }
 
-void InputManagerForwarder::OnPointerDown(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnPointerDown(e);
+void InputManagerForwarder::OnPointerDown(engine::ui::PointerEventData& e) {
+    if (InputManager* m = inputManager()) m->ProcessTouch(TouchPhase::Began, e);
 }
-void InputManagerForwarder::OnPointerUp(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnPointerUp(e);
+void InputManagerForwarder::OnPointerUp(engine::ui::PointerEventData& e) {
+    if (InputManager* m = inputManager()) m->ProcessTouch(TouchPhase::Ended, e);
 }
-void InputManagerForwarder::OnPointerClick(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnPointerClick(e);
+void InputManagerForwarder::OnBeginDrag(engine::ui::PointerEventData& e) {
+    if (InputManager* m = inputManager()) m->ProcessTouch(TouchPhase::Moved, e);
 }
-void InputManagerForwarder::OnBeginDrag(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnBeginDrag(e);
+void InputManagerForwarder::OnDrag(engine::ui::PointerEventData& e) {
+    if (InputManager* m = inputManager()) m->ProcessTouch(TouchPhase::Moved, e);
 }
-void InputManagerForwarder::OnDrag(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnDrag(e);
-}
-void InputManagerForwarder::OnEndDrag(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnEndDrag(e);
-}
-void InputManagerForwarder::OnPointerCancel(const InputPointerEvent& e) {
-    if (InputManager* m = inputManager()) m->OnPointerCancel(e);
+void InputManagerForwarder::OnPointerCancel(engine::ui::PointerEventData& e) {
+    if (InputManager* m = inputManager()) m->ProcessTouch(TouchPhase::Canceled, e);
 }
 
 }  // namespace sy

@@ -28,21 +28,8 @@ Vector2 At(const RectTransform& rt, Vector2 f) {
     return Vector2(c[0]) + (Vector2(c[2]) - Vector2(c[0])) * f;
 }
 
-class UiControlsTest : public ui_test::UiTest {
+class UiControlsTest : public ui_test::UiEventTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Input::Reset();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        GameObject& es = GameObject::Create("EventSystem");
-        es.AddComponent<TouchInputModule>();
-        es.AddComponent<EventSystem>();
-        Update();
-    }
-    void TearDown() override {
-        Input::Reset();
-        UiTest::TearDown();
-    }
     void Touch(TouchPhase phase, Vector2 at) {
         Input::InjectTouch(engine::Touch{0, at, Vector2(0.0f), phase, 1});
         eng().RunFrames(1);

@@ -24,24 +24,15 @@ Vector2 Centre(const RectTransform& rt) {
     return Vector2((c[0] + c[2]) * 0.5f);
 }
 
-class UiDropdownTest : public ui_test::UiTest {
+class UiDropdownTest : public ui_test::UiEventTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
-        Input::Reset();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        GameObject& es = GameObject::Create("EventSystem");
-        es.AddComponent<TouchInputModule>();
-        es.AddComponent<EventSystem>();
+        UiEventTest::SetUp();
         dropdown = &DefaultControls::CreateDropdown(canvasObject->transform());
         dropdown->AddOptions(std::vector<std::string>{"Zero", "One", "Two"});
         dropdown->onValueChanged.Subscribe(canvasObject->id(), [this](int v) { changes.push_back(v); });
         Update();
         eng().RunFrames(1);
-    }
-    void TearDown() override {
-        Input::Reset();
-        UiTest::TearDown();
     }
     void Tap(Vector2 at) {
         Input::InjectTouch(engine::Touch{0, at, Vector2(0.0f), TouchPhase::Began, 1});

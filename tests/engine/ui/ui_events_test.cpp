@@ -20,21 +20,8 @@ using namespace engine;
 using namespace engine::ui;
 using ui_test::Element;
 
-class UiEventsTest : public ui_test::UiTest {
+class UiEventsTest : public ui_test::UiEventTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        Input::Reset();
-        canvasObject->AddComponent<GraphicRaycaster>();
-        GameObject& es = GameObject::Create("EventSystem");
-        es.AddComponent<TouchInputModule>();
-        es.AddComponent<EventSystem>();
-        Update();
-    }
-    void TearDown() override {
-        Input::Reset();
-        UiTest::TearDown();
-    }
     void Touch(TouchPhase phase, Vector2 at, int finger = 0) {
         Input::InjectTouch(engine::Touch{finger, at, Vector2(0.0f), phase, 1});
         eng().RunFrames(1);

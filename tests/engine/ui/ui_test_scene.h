@@ -3,11 +3,15 @@
 #include <string>
 
 #include "engine/app/screen.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
 #include "support/engine_fixture.h"
 
 namespace ui_test {
@@ -45,6 +49,24 @@ class UiTest : public testing_support::EngineTest {
 
     GameObject* canvasObject = nullptr;
     engine::ui::Canvas* canvas = nullptr;
+};
+
+/// The same with the event system running over the canvas, fed by injected touches.
+class UiEventTest : public UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Input::Reset();
+        canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
+        GameObject& es = GameObject::Create("EventSystem");
+        es.AddComponent<engine::ui::TouchInputModule>();
+        es.AddComponent<engine::ui::EventSystem>();
+        Update();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        UiTest::TearDown();
+    }
 };
 
 }  // namespace ui_test

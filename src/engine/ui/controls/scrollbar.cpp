@@ -23,14 +23,6 @@ Scrollbar::Scrollbar(const Scrollbar& other)
       size_(other.size_),
       steps_(other.steps_) {}
 
-int Scrollbar::Axis() const {
-    return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::Reversed() const {
-    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-}
-
 float Scrollbar::Snap(float v) const {
     v = std::clamp(v, 0.0f, 1.0f);
     if (steps_ > 1) v = std::round(v * static_cast<float>(steps_ - 1)) / static_cast<float>(steps_ - 1);

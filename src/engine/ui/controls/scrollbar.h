@@ -5,6 +5,7 @@
 // horizontalScrollbar / verticalScrollbar): the bar shows the view's position and moves it.
 #include "engine/event/event.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/controls/slide_direction.h"
 
 namespace engine::ui {
 
@@ -15,7 +16,7 @@ class Scrollbar : public Selectable,
                   public IBeginDragHandler,
                   public IDragHandler {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Scrollbar() = default;
     Scrollbar(const Scrollbar& other);
@@ -42,8 +43,8 @@ class Scrollbar : public Selectable,
     void Update() override;
 
   private:
-    int Axis() const;
-    bool Reversed() const;
+    int Axis() const { return SlideAxis(direction); }
+    bool Reversed() const { return SlideReversed(direction); }
     float Snap(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

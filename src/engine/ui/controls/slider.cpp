@@ -20,14 +20,6 @@ Slider::Slider(const Slider& other)
       wholeNumbers_(other.wholeNumbers_),
       value_(other.value_) {}
 
-int Slider::Axis() const {
-    return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-}
-
-bool Slider::Reversed() const {
-    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-}
-
 void Slider::SetMinValue(float v) {
     minValue_ = v;
     Set(value_, true);

@@ -5,6 +5,7 @@
 // from its centre, so the handle does not jump; a press elsewhere moves the value under the finger.
 #include "engine/event/event.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/controls/slide_direction.h"
 
 namespace engine::ui {
 
@@ -12,7 +13,7 @@ class RectTransform;
 
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     Slider() = default;
     Slider(const Slider& other);
@@ -49,8 +50,8 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
     void UpdateVisuals();
 
   private:
-    int Axis() const;
-    bool Reversed() const;
+    int Axis() const { return SlideAxis(direction); }
+    bool Reversed() const { return SlideReversed(direction); }
     float ClampValue(float v) const;
     /// Moves the value to where the pointer is along the slider.
     void UpdateDrag(const PointerEventData& e);
