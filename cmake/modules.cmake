@@ -65,7 +65,9 @@ function(switchyard_test_folder name)
     target_link_libraries(test_${name} PRIVATE testsupport GTest::gtest GTest::gmock)
     # A folder's tests link its own module and the modules it uses, so a later module's work in progress
     # does not hold up the tests of the modules under it.
-    if(TARGET ${name})
+    # Folders whose tests boot the shipped scenes (listed in SWITCHYARD_WHOLE_GAME_TESTS) link the whole
+    # game, since those scenes hold components of every module.
+    if(TARGET ${name} AND NOT name IN_LIST SWITCHYARD_WHOLE_GAME_TESTS)
         switchyard_link_game(test_${name} ${name})
     else()
         switchyard_link_game(test_${name})

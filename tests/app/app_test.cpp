@@ -82,7 +82,7 @@ TEST(App, AMissingOrBrokenLevelOrDataFolderIsAFailedRun) {
     };
     const Case cases[] = {
         {"--headless --level " + (dir.path() / "missing.json").string(), 1, "not found"},
-        {"--headless --level round/levels/no_such_level", 1, "not found"},
+        {"--headless --level round/level_data/no_such_level", 1, "not found"},
         {"--headless --level " + broken, 1, "not valid JSON"},
         {"--headless --level " + huge, 1, "not valid JSON"},
         {"--headless --data " + (dir.path() / "nowhere").string(), 2, "does not exist"},

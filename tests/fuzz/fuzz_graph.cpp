@@ -15,7 +15,7 @@ sy::LevelWorld* g_world = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietGame();
     engine::Engine& running = fuzz::RunningEngine();
-    g_world = sy::LevelWorldBuilder::Load("levels/mons_1");
+    g_world = sy::LevelWorldBuilder::Load("level_worlds/mons_1");
     if (!g_world) fuzz::Fail("the shipped level levels/mons_1 does not load");
     running.Frame(1.0 / 60.0);
     return 0;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         // Made in place from the parsed value: a data asset is neither copied nor moved.
         graph.reset(new sy::ConnectionGraphData(
-            sy::ConnectionGraphData::Parse(fuzz::Text(data, size), "levels/fuzz.graph.json")));
+            sy::ConnectionGraphData::Parse(fuzz::Text(data, size), "level_worlds/fuzz.graph.json")));
     } catch (const engine::AssetError&) {
         return 0;  // malformed: logged with file and field, the level bakes its graph instead
     }

@@ -116,7 +116,7 @@ TEST_F(LevelControllerTest, WithoutAStaticConfigurationPlaysItsOwnAndGivesItTheD
 TEST_F(LevelControllerTest, TheLoadingSceneEnsuresTheLevelsCarriagesBeforeTheRoundIsBuilt) {
     EXPECT_TRUE(sy::LoadingBarDisplay::HasLevelResourceLoader());
     engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
-    auto level = engine::Resources::Load<sy::LevelData>("round/levels/mons_1");
+    auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_1");
     ASSERT_NE(level, nullptr);
     sy::LevelLaunchConfig config;
     config.SetLocation(std::make_shared<TestCity>(level));
