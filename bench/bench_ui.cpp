@@ -43,7 +43,8 @@ void BM_UiShopList500(benchmark::State& state) {
     auto& group = content.gameObject().AddComponent<VerticalLayoutGroup>();
     group.spacing = 8;
     group.childForceExpandHeight = false;
-    content.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    content.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     const auto panel = UiSprites::Get("panel");
     const auto knob = UiSprites::Get("knob");
     for (int i = 0; i < 500; ++i) {

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<sy::LevelWorldData> level;
     try {
         // Made in place from the parsed value: a data asset is neither copied nor moved.
-        level.reset(
-            new sy::LevelWorldData(sy::LevelWorldData::Parse(fuzz::Text(data, size), "level_worlds/fuzz.json")));
+        level.reset(new sy::LevelWorldData(
+            sy::LevelWorldData::Parse(fuzz::Text(data, size), "level_worlds/fuzz.json")));
     } catch (const engine::AssetError&) {
         return 0;  // malformed: logged with file and field, the level is not offered
     }

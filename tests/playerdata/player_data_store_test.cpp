@@ -44,8 +44,13 @@ TEST_F(PlayerDataStoreTest, GoldenTextOfAFixedSave) {
     save.objSaveData.nextUpdateTime = save_test::FIXED_NOW;
     save.SetFloat("f", 0.3f);
     save.SetTimeStamp("t", save_test::FIXED_NOW);
-    save.tiles.push_back(
-        {{{CompassDirection::NORTH, CompassDirection::EAST}}, {3, 12}, true, TileValue::Iron, "", 1, std::nullopt});
+    save.tiles.push_back({{{CompassDirection::NORTH, CompassDirection::EAST}},
+                          {3, 12},
+                          true,
+                          TileValue::Iron,
+                          "",
+                          1,
+                          std::nullopt});
     save.saveInfoData.SetDeviceName("Pad");
     const std::string expected =
         R"({"lastPlayedLocation":{"c":0,"r":0},"totalTrains":0,"savedVersion":10,"savedCloudVersion":5,)"

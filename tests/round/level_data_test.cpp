@@ -232,7 +232,8 @@ TEST_F(LevelDataTest, WithoutLeaderboardThereAreNoScores) {
 }
 
 TEST_F(LevelDataTest, WorldGivenInPlaceWinsOverTheReference) {
-    data().Write("level_worlds/small.json", std::string(R"({"type": "LevelWorldData", )") + (SMALL_WORLD + 1));
+    data().Write("level_worlds/small.json",
+                 std::string(R"({"type": "LevelWorldData", )") + (SMALL_WORLD + 1));
     LevelData byRef;
     byRef.worldPrefabRef = "level_worlds/small";
     const auto world = byRef.GetWorldPrefab();

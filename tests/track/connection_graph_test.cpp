@@ -75,7 +75,8 @@ TEST_F(ConnectionGraphTest, SavedAndReloadedKeepsNodesListsAndAreasInOrder) {
             .ToText();
     ConnectionGraph baked = g;
 
-    const sy::ConnectionGraphData loaded = sy::ConnectionGraphData::Parse(text, "level_worlds/fixture.graph.json");
+    const sy::ConnectionGraphData loaded =
+        sy::ConnectionGraphData::Parse(text, "level_worlds/fixture.graph.json");
     engine::LogCapture log;
     ConnectionGraph* applied = loaded.Apply(*world_);
     ASSERT_EQ(applied, &g);  // refills the level's graph

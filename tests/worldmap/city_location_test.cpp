@@ -94,7 +94,8 @@ TEST_F(CityLocationTest, TheRoundPlaysTheChosenLevelWithinTheUnlockedOnes) {
 
     progress.cityLevels[0].complete = true;
     EXPECT_EQ(city->UnlockedCityLevel(), 1);
-    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/b");  // the choice follows the unlocked
+    EXPECT_EQ(city->activeLevelData()->resourcePath,
+              "round/level_data/b");  // the choice follows the unlocked
 
     progress.selectedCityLevel = 0;
     EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
