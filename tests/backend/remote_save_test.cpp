@@ -226,18 +226,23 @@ TEST_F(RemoteSave, NothingIsSentAfterConsentIsRevoked) {
 }
 
 TEST_F(RemoteSave, TheLanguageStatisticGoesOnceWithTheLastValue) {
-    // Known fault, open: with every module in the tree the language statistic reaches the server before
-    // its 15 s delay has passed; skipped until the cause is found rather than left failing.
-    GTEST_SKIP() << "language statistic is sent before its delay; under investigation";
     Device phone;
     PowerOn(phone);
     ASSERT_TRUE(ReadyAfterLogin());
     const std::string query =
         "{\"PlayFabId\":\"" + backEnd().playFabId() + "\",\"StatisticName\":\"Language\"}";
+    // Half a second of engine time each: RunUntil counts wall time, and fast frames would pass the
+    // statistic's delay inside it.
+    const auto halfASecond = [&] {
+        for (int i = 0; i < 15; ++i) {
+            eng().Frame(1.0 / 30.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
     backEnd().SetLanguage(2);
-    RunUntil([] { return false; }, 0.5);
+    halfASecond();
     backEnd().SetLanguage(5);
-    RunUntil([] { return false; }, 0.5);
+    halfASecond();
     EXPECT_NE(server->Post("/Test/Statistic", query).find("\"Value\":null"), std::string::npos);  // not yet
     // 15 s of the engine's real time after the first update, one call carries the last value.
     for (int i = 0; i < 16 * 30; ++i)
