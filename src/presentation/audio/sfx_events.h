@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "playerdata/tile_save_records.h"
+
 namespace sy {
 
 /// The world-map cell's terrain, as the track cues read it.
@@ -19,8 +21,6 @@ enum class MapTerrain {
     HIGH_MOUNTAIN,
     CLOUDS
 };
-/// The tile values of rewards and shop packs.
-enum class TileValue { Wood, Iron, Alloy, Platinum };
 
 class SFXEvents {
   public:

@@ -1,0 +1,37 @@
+#pragma once
+// GameEventHook: what every event hook keeps while it listens — its subscriptions to source events and the
+// undo steps of sources that are not engine events — so that stopping removes exactly what starting added.
+#include <functional>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "presentation/events/game_event_binding.h"
+
+namespace sy {
+
+class GameEventHook {
+  public:
+    GameEventHook() = default;
+    GameEventHook(const GameEventHook&) = delete;
+    GameEventHook& operator=(const GameEventHook&) = delete;
+    virtual ~GameEventHook() { EndSubscriptions(); }
+
+    /// Source subscriptions held (two for a name heard from two sources, none when idle).
+    int SubscriptionCount() const { return static_cast<int>(subscriptions_.size() + undo_.size()); }
+
+  protected:
+    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this}; }
+    void EndSubscriptions() {
+        subscriptions_.clear();
+        auto undo = std::move(undo_);
+        undo_.clear();
+        for (auto& u : undo)
+            u();
+    }
+
+  private:
+    std::vector<engine::Subscription> subscriptions_;
+    std::vector<std::function<void()>> undo_;
+};
+
+}  // namespace sy

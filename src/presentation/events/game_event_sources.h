@@ -1,0 +1,25 @@
+#pragma once
+// GameEventSources: the table from each named game event to the static event that raises it and the
+// filter applied to what it passes. Sources join the table as their subsystems are built; a name without
+// one subscribes to nothing.
+#include <functional>
+
+#include "presentation/events/notify_on_event.h"
+
+namespace sy {
+
+struct GameEventBinding;
+
+class GameEventSources {
+  public:
+    /// Subscribes `call` to the source of `name` through `binding`; false when the name has no source.
+    static bool Bind(NotifyOnEvent::EventName name, GameEventBinding& binding, std::function<void()> call);
+
+  private:
+    static bool BindRound(NotifyOnEvent::EventName name, GameEventBinding& binding,
+                          const std::function<void()>& call);
+    static bool BindMap(NotifyOnEvent::EventName name, GameEventBinding& binding,
+                        const std::function<void()>& call);
+};
+
+}  // namespace sy

@@ -1,0 +1,185 @@
+// The round's named events: trains, carriages, connections, the end of the round, touches and pauses.
+#include "presentation/events/game_event_binding.h"
+#include "presentation/events/game_event_filters.h"
+#include "presentation/events/game_event_sources.h"
+#include "round/level/game_timer.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/last_train_movement.h"
+#include "round/states/state_pause.h"
+#include "round/states/state_wait_for_crash.h"
+#include "round/zones/carriage_splash_trigger.h"
+#include "track/track.h"
+#include "track/track_connection.h"
+#include "trains/carriage.h"
+#include "trains/components/near_miss_tracker.h"
+#include "trains/components/train_engine.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_controller.h"
+
+namespace sy {
+namespace {
+
+using E = NotifyOnEvent::EventName;
+using Call = std::function<void()>;
+
+/// Calls back on every raise, whatever the source passes.
+template <typename... Args>
+void Always(GameEventBinding& b, engine::Event<Args...>& source, const Call& call) {
+    b.On(source, [call](Args...) { call(); });
+}
+
+/// The round-state manager's enter event of `state`; nothing when no manager exists.
+void OnStateEntered(GameEventBinding& b, GameStateManager::GameState state, const Call& call) {
+    using Event = GameStateManager::EventToSubscribe;
+    if (!GameStateManager::SubscribeToEvent(state, Event::EventEnter, StateAction(b.owner, call))) return;
+    b.undo.push_back([state, owner = b.owner] {
+        GameStateManager::UnsubscribeFromEvent(state, Event::EventEnter, StateAction(owner, {}));
+    });
+}
+
+bool BindTrains(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::TrainDespawned:
+            Always(b, Train::OnTrainWillBeDestroyed, call);
+            return true;
+        case E::TrainSpawned:
+            Always(b, Train::OnTrainSpawned, call);
+            return true;
+        case E::TrainEntering:
+            Always(b, Train::OnTrainBeganEntry, call);
+            return true;
+        case E::TrainExitCorrectTrack:
+        case E::TrainExitWrongTrack: {
+            const bool onTarget = name == E::TrainExitCorrectTrack;
+            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+                if (t.IsOnTargetTrack() == onTarget) call();
+            });
+            return true;
+        }
+        case E::TrainRestarted:
+            b.On(TrainEngine::StaticOnTrainRestarted, [call](TrainEngine& e) {
+                if (GameEventFilters::RestartedTrain(e)) call();
+            });
+            return true;
+        case E::TrainStopped:
+            Always(b, TrainEngine::StaticOnTrainStopped, call);
+            return true;
+        case E::TrainStoppedByPlayer:
+            Always(b, TrainController::OnPlayerStoppedTrain, call);
+            return true;
+        case E::TrainHeld:
+            Always(b, TrainController::OnTrainHeld, call);
+            return true;
+        case E::TrainCollision:
+            Always(b, TrainCollision::OnTrainCollision, call);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BindTrack(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::CarriageChangedTrack:
+            Always(b, Carriage::OnCarriageEnteredConnection, call);
+            Always(b, Carriage::OnCarriageExitedConnection, call);
+            return true;
+        case E::CarriageEnteredTrackConnection:
+            Always(b, Carriage::OnCarriageEnteredConnection, call);
+            return true;
+        case E::CarriageExitedTrackConnection:
+            Always(b, Carriage::OnCarriageExitedConnection, call);
+            return true;
+        case E::TrackConnectionFinalized:
+            Always(b, TrackConnection::OnFinalizedConnection, call);
+            return true;
+        case E::TrackConnectionFinalizedCorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedCorrect(t, c)) call();
+            });
+            return true;
+        case E::TrackConnectionFinalizedIncorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/true)) call();
+            });
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BindRoundFlow(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::FinishTrainCollision:
+            Always(b, StateWaitForCrash::OnFinishedWatchingCrash, call);
+            return true;
+        case E::FinishTimeRanOut:
+        case E::FinishShiftComplete: {
+            const bool achieved = name == E::FinishShiftComplete;
+            b.On(GameTimer::OnTimeBarFull, [call, achieved](bool didAchieveMaxTime) {
+                if (didAchieveMaxTime == achieved) call();
+            });
+            return true;
+        }
+        case E::OnGameStateEnterPostGame:
+            OnStateEntered(b, GameStateManager::GameState::PostGame, call);
+            return true;
+        case E::OnGameStateEnterRewardState:
+            OnStateEntered(b, GameStateManager::GameState::PostGameCompletedStarLevel, call);
+            return true;
+        case E::OnGameStateEnterWaitForCrash:
+            OnStateEntered(b, GameStateManager::GameState::WaitForCrash, call);
+            return true;
+        case E::OnLastTrainsSpeedBoost:
+            Always(b, LastTrainMovement::OnLastTrainsSpeedBoost, call);
+            return true;
+        case E::OnGamePaused:
+            Always(b, StatePause::OnGamePaused, call);
+            return true;
+        case E::OnGameResumedFromPause:
+            Always(b, StatePause::OnGameResumed, call);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool BindTouch(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::OnTouchBeganOnTrain:
+            Always(b, TrainController::OnTouchBeganOnTrain, call);
+            return true;
+        case E::TrackHover:
+            Always(b, TrainController::OnTrackHover, call);
+            return true;
+        case E::TrackHoverCorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverCorrect(t, track, h)) call();
+            });
+            return true;
+        case E::TrackHoverIncorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverIncorrect(t, track, h)) call();
+            });
+            return true;
+        case E::CollisionImminent:
+            Always(b, TrainCollisionWarningEvents::OnCollisionImminent, call);
+            return true;
+        case E::SplashInWater:
+            Always(b, CarriageSplashTrigger::OnSplashParticlesCreated, call);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool GameEventSources::BindRound(E name, GameEventBinding& binding, const Call& call) {
+    return BindTrains(name, binding, call) || BindTrack(name, binding, call) ||
+           BindRoundFlow(name, binding, call) || BindTouch(name, binding, call);
+}
+
+}  // namespace sy

@@ -1,0 +1,91 @@
+#include "presentation/events/notify_on_map_event.h"
+
+#include <utility>
+
+#include "engine/assets/field_reader.h"
+#include "engine/log/log.h"
+#include "presentation/events/game_event_binding.h"
+#include "ui/windows/simple_state.h"
+#include "worldmap/cell_object.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+namespace {
+
+using E = NotifyOnMapEvent::EventName;
+
+/// The referenced state's own event for a state name.
+engine::Event<SimpleState&>* StateEvent(E name, SimpleState& state) {
+    switch (name) {
+        case E::MapStateFocused:
+            return &state.OnGainedFocus;
+        case E::MapStateUnfocused:
+            return &state.OnLostFocus;
+        case E::MapStateEntered:
+            return &state.OnEnabled;
+        case E::MapStateExited:
+            return &state.OnDisabled;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+NotifyOnMapEvent::NotifyOnMapEvent(EventName name, OptionalTileValue tileValue, SimpleStateRef stateRef)
+    : _listenToEvent(name), _stateRef(std::move(stateRef)), _tileValue(tileValue) {}
+
+void NotifyOnMapEvent::Read(const engine::FieldReader& r) {
+    _listenToEvent = static_cast<EventName>(r.Get<int>("listenToEvent", static_cast<int>(_listenToEvent)));
+    _tileValue = static_cast<OptionalTileValue>(r.Get<int>("tileValue", static_cast<int>(_tileValue)));
+    cargoType = static_cast<CargoCategories>(r.Get<int>("cargoType", static_cast<int>(cargoType)));
+    _stateRef.name = r.Get<std::string>("stateRef", _stateRef.name);
+}
+
+void NotifyOnMapEvent::StartListening(Notify callback) {
+    callback_ = std::move(callback);
+    GameEventBinding b = Binding();
+    const std::function<void()> call = [this] { Call(); };
+    switch (_listenToEvent) {
+        case E::MapStateFocused:
+        case E::MapStateUnfocused:
+        case E::MapStateEntered:
+        case E::MapStateExited: {
+            SimpleState* state = _stateRef.state();
+            if (!state) {
+                engine::Log::Warning("NotifyOnMapEvent: no map state named \"{0}\" to listen to",
+                                     _stateRef.name);
+                return;
+            }
+            b.On(*StateEvent(_listenToEvent, *state), [call](SimpleState&) { call(); });
+            return;
+        }
+        case E::Tiles_OnConnectedNewCity_WaitingForApply:
+            b.On(WorldMapLocations::OnLocationsTempConnectedToNetwork(),
+                 [call](const std::vector<MapTileLocation*>&) { call(); });
+            return;
+        default:
+            // The tile and shop names join when the drawer and the shop are built.
+            return;
+    }
+}
+
+void NotifyOnMapEvent::StopListening() {
+    // The subscription was made on the state object itself, so nothing needs resolving again.
+    EndSubscriptions();
+    callback_ = nullptr;
+}
+
+bool NotifyOnMapEvent::MatchesTile(TileValue value) const {
+    return _tileValue == OptionalTileValue::ANY || static_cast<int>(_tileValue) == static_cast<int>(value);
+}
+
+bool NotifyOnMapEvent::MatchesCargo(CargoCategories category) const {
+    return cargoType == CargoCategories::ANY || cargoType == category;
+}
+
+void NotifyOnMapEvent::Call() const {
+    if (callback_) callback_();
+}
+
+}  // namespace sy

@@ -1,0 +1,137 @@
+#include "presentation/events/notify_on_position_event.h"
+
+#include <utility>
+
+#include "engine/spline/spline.h"
+#include "presentation/events/game_event_filters.h"
+#include "round/zones/carriage_splash_trigger.h"
+#include "track/track.h"
+#include "track/track_connection.h"
+#include "trains/carriage.h"
+#include "trains/components/near_miss_tracker.h"
+#include "trains/components/train_engine.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_controller.h"
+
+namespace sy {
+namespace {
+
+using E = NotifyOnPositionEvent::EventName;
+using Call = std::function<void(engine::Transform&)>;
+
+/// The locomotive's transform, when the train has one.
+void AtLocomotive(const Train* train, const Call& call) {
+    if (!train) return;
+    if (Carriage* loco = train->Locomotive()) call(loco->transform());
+}
+
+bool Bind(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::TrainDespawned:
+            b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { AtLocomotive(&t, call); });
+            return true;
+        case E::TrainSpawned:
+            b.On(Train::OnTrainSpawned, [call](Train& t) { AtLocomotive(&t, call); });
+            return true;
+        case E::TrainEntering:
+            b.On(Train::OnTrainBeganEntry, [call](Train& t) { AtLocomotive(&t, call); });
+            return true;
+        case E::TrainExitCorrectTrack:
+        case E::TrainExitWrongTrack: {
+            const bool onTarget = name == E::TrainExitCorrectTrack;
+            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+                if (t.IsOnTargetTrack() == onTarget) AtLocomotive(&t, call);
+            });
+            return true;
+        }
+        case E::TrainRestarted:
+            b.On(TrainEngine::StaticOnTrainRestarted,
+                 [call](TrainEngine& e) { AtLocomotive(GameEventFilters::RestartedTrain(e), call); });
+            return true;
+        case E::TrainStopped:
+            b.On(TrainEngine::StaticOnTrainStopped,
+                 [call](TrainEngine& e) { AtLocomotive(GameEventFilters::EngineTrain(e), call); });
+            return true;
+        case E::TrainCollision:
+            b.On(TrainCollision::OnTrainCollision,
+                 [call](const TrainCollisionData& d) { AtLocomotive(d.train, call); });
+            return true;
+        case E::CarriageChangedTrack:
+            b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            return true;
+        case E::CarriageEnteredTrackConnection:
+            b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
+            return true;
+        case E::CarriageExitedTrackConnection:
+            b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            return true;
+        case E::TrackConnectionFinalized:
+            // The spline's nodes are points of its object, so the spline's own transform stands for them.
+            b.On(TrackConnection::OnFinalizedConnection, [call](TrackConnection& c) {
+                if (engine::Spline* s = c.spline()) call(s->transform());
+            });
+            return true;
+        case E::TrackConnectionFinalizedCorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedCorrect(t, c)) AtLocomotive(&t, call);
+            });
+            return true;
+        case E::TrackConnectionFinalizedIncorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
+                    AtLocomotive(&t, call);
+            });
+            return true;
+        case E::OnTouchBeganOnTrain:
+            b.On(TrainController::OnTouchBeganOnTrain,
+                 [call](Train& t, int, const engine::Vector3&) { AtLocomotive(&t, call); });
+            return true;
+        case E::TrackHover:
+            b.On(TrainController::OnTrackHover,
+                 [call](Train& t, Track*, Heading) { AtLocomotive(&t, call); });
+            return true;
+        case E::TrackHoverCorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverCorrect(t, track, h)) AtLocomotive(&t, call);
+            });
+            return true;
+        case E::TrackHoverIncorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverIncorrect(t, track, h)) AtLocomotive(&t, call);
+            });
+            return true;
+        case E::CollisionImminent:
+            b.On(TrainCollisionWarningEvents::OnCollisionImminent,
+                 [call](Train& first, Train&) { AtLocomotive(&first, call); });
+            return true;
+        case E::SplashInWater:
+            b.On(CarriageSplashTrigger::OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
+            return true;
+        default:
+            // Signs, pickups, stars and sparks join when they are built; TrainBecameLate has no source.
+            return false;
+    }
+}
+
+}  // namespace
+
+void NotifyOnPositionEvent::StartListening(EventName name, Notify callback) {
+    callback_ = std::move(callback);
+    listeningToEvent_ = name;
+    GameEventBinding binding = Binding();
+    Bind(name, binding, [this](engine::Transform& where) { Call(where); });
+}
+
+void NotifyOnPositionEvent::StopListening() {
+    EndSubscriptions();
+    listeningToEvent_ = EventName::None;
+}
+
+void NotifyOnPositionEvent::Call(engine::Transform& where) const {
+    if (callback_) callback_(where);
+}
+
+}  // namespace sy

@@ -1,0 +1,114 @@
+#include "presentation/events/notify_on_train_event.h"
+
+#include <utility>
+
+#include "presentation/events/game_event_filters.h"
+#include "track/track.h"
+#include "track/track_connection.h"
+#include "trains/components/near_miss_tracker.h"
+#include "trains/components/train_engine.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+#include "trains/train_controller.h"
+#include "trains/trains_container.h"
+
+namespace sy {
+namespace {
+
+using E = NotifyOnTrainEvent::EventName;
+using Call = std::function<void(Train*)>;
+
+Train* ClosestTrainTo(const engine::Vector3& position) {
+    const TrainsContainer* trains = TrainsContainer::instance();
+    return trains ? trains->GetTrainClosestTo(position) : nullptr;
+}
+
+bool Bind(E name, GameEventBinding& b, const Call& call) {
+    switch (name) {
+        case E::TrainDespawned:
+            b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { call(&t); });
+            return true;
+        case E::TrainSpawned:
+            b.On(Train::OnTrainSpawned, [call](Train& t) { call(&t); });
+            return true;
+        case E::TrainEntering:
+            b.On(Train::OnTrainBeganEntry, [call](Train& t) { call(&t); });
+            return true;
+        case E::TrainExitCorrectTrack:
+        case E::TrainExitWrongTrack: {
+            const bool onTarget = name == E::TrainExitCorrectTrack;
+            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+                if (t.IsOnTargetTrack() == onTarget) call(&t);
+            });
+            return true;
+        }
+        case E::TrainStarted:
+            b.On(TrainEngine::StaticOnTrainRestarted, [call](TrainEngine& e) {
+                if (Train* t = GameEventFilters::RestartedTrain(e)) call(t);
+            });
+            return true;
+        case E::TrainStopped:
+            b.On(TrainEngine::StaticOnTrainStopped,
+                 [call](TrainEngine& e) { call(GameEventFilters::EngineTrain(e)); });
+            return true;
+        case E::TrainCollision:
+            b.On(TrainCollision::OnTrainCollision, [call](const TrainCollisionData& d) { call(d.train); });
+            return true;
+        case E::TrackConnectionFinalized:
+            b.On(TrackConnection::OnFinalizedConnection,
+                 [call](TrackConnection& c) { call(ClosestTrainTo(c.from().Position())); });
+            return true;
+        case E::TrackConnectionFinalizedCorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedCorrect(t, c)) call(&t);
+            });
+            return true;
+        case E::TrackConnectionFinalizedIncorrect:
+            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+                if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(&t);
+            });
+            return true;
+        case E::TrackHover:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
+            return true;
+        case E::TrackHoverCorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverCorrect(t, track, h)) call(&t);
+            });
+            return true;
+        case E::TrackHoverIncorrect:
+            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+                if (GameEventFilters::HoverIncorrect(t, track, h)) call(&t);
+            });
+            return true;
+        case E::CollisionImminent:
+            b.On(TrainCollisionWarningEvents::OnCollisionImminent,
+                 [call](Train& first, Train&) { call(&first); });
+            return true;
+        default:
+            // Signs, pickups and stars join when they are built; TrainBecameLate, OnStarsLost and
+            // OnDayTimeExtended have no source.
+            return false;
+    }
+}
+
+}  // namespace
+
+void NotifyOnTrainEvent::StartListening(EventName name, Notify callback) {
+    callback_ = std::move(callback);
+    listeningToEvent_ = name;
+    GameEventBinding binding = Binding();
+    Bind(name, binding, [this](Train* train) { Call(train); });
+}
+
+void NotifyOnTrainEvent::StopListening() {
+    EndSubscriptions();
+    listeningToEvent_ = EventName::None;
+}
+
+void NotifyOnTrainEvent::Call(Train* train) const {
+    if (callback_) callback_(train);
+}
+
+}  // namespace sy
