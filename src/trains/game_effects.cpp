@@ -11,6 +11,7 @@ IEffectsQuality* IEffectsQuality::Current() {
 
 void IEffectsQuality::SetCurrent(IEffectsQuality* source) {
     current = source;
+    if (source) OnPostQualityControllerEnabled.Invoke();
 }
 
 bool IEffectsQuality::IsSwitchedOff(GameEffects effect) {

@@ -2,6 +2,8 @@
 // GameEffects: the visual effects that the device's effect-quality settings can switch off, and the seam
 // through which train code asks whether one is on. The effects-quality controller registers itself as the
 // current source while it exists; without one every effect counts as on.
+#include "engine/event/event.h"
+
 namespace sy {
 
 enum class GameEffects {
@@ -32,8 +34,10 @@ class IEffectsQuality {
 
     /// The registered source, or null when there is no effects-quality controller.
     static IEffectsQuality* Current();
-    /// Registers `source` (null to clear).
+    /// Registers `source` (null to clear). A source registered raises OnPostQualityControllerEnabled.
     static void SetCurrent(IEffectsQuality* source);
+    /// Raised when a source has been registered: the device's effect choices are known from then on.
+    static inline engine::Event<> OnPostQualityControllerEnabled;
     /// True when a source exists and reports `effect` off. `AlwaysOn` is never off.
     static bool IsSwitchedOff(GameEffects effect);
 };

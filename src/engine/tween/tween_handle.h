@@ -18,6 +18,12 @@ class TweenHandle {
     void Play() const;
     /// Ends the tween now where it stands, without its callbacks. A chain takes its tweens with it.
     void Destroy() const;
+    /// Holds a running tween where it stands: the engine stops advancing it, and its owner advances it by
+    /// hand with Advance (a tween of a chain is the chain's to drive, and is left alone).
+    void Pause() const;
+    bool IsPaused() const;
+    /// Advances a paused tween by `seconds` now. True when it has finished or no longer exists.
+    bool Advance(float seconds) const;
 
     bool operator==(const TweenHandle&) const = default;
 

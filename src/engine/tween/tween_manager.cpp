@@ -59,6 +59,7 @@ struct TweenManager::Entry {
     double elapsed = 0.0;     // seconds since it started, delay included
     bool prepared = false;
     bool completed = false;
+    bool paused = false;  // advanced by its owner (Advance), not by the tick
     int iterationsDone = 0;
     // A chain.
     std::vector<TweenChain::Item> items;
@@ -179,6 +180,25 @@ bool TweenManager::IsAlive(TweenHandle h) const {
     return Find(h.id()) != nullptr;
 }
 
+void TweenManager::Pause(TweenHandle h) {
+    Entry* e = Find(h.id());
+    if (!e || e->isChain || e->chain != 0) return;
+    e->paused = true;
+    if (e->state == Entry::State::Idle) e->state = Entry::State::Running;
+}
+
+bool TweenManager::IsPaused(TweenHandle h) const {
+    const Entry* e = Find(h.id());
+    return e && e->paused;
+}
+
+bool TweenManager::Advance(TweenHandle h, double seconds) {
+    Entry* e = Find(h.id());
+    if (!e) return true;
+    if (!e->paused) return false;
+    return AdvanceTween(*e, std::max(0.0, seconds));
+}
+
 void TweenManager::KillAll(const Object& target) {
     const ObjectId id = TargetId(&target);
     for (auto& e : entries_) {
@@ -206,7 +226,7 @@ void TweenManager::Tick(double scaledDelta, double unscaledDelta) {
             e.state = Entry::State::Done;  // its target is gone: it ends without a word
             continue;
         }
-        if (e.state == Entry::State::Idle || e.chain != 0) continue;
+        if (e.state == Entry::State::Idle || e.chain != 0 || e.paused) continue;
         if (e.isChain) {
             AdvanceChain(e, e.unscaled ? unscaledDelta : scaledDelta);
         } else {
@@ -317,6 +337,20 @@ void TweenHandle::Play() const {
 
 void TweenHandle::Destroy() const {
     if (TweenManager* m = TweenManager::Current()) m->Destroy(*this);
+}
+
+void TweenHandle::Pause() const {
+    if (TweenManager* m = TweenManager::Current()) m->Pause(*this);
+}
+
+bool TweenHandle::IsPaused() const {
+    TweenManager* m = TweenManager::Current();
+    return m && m->IsPaused(*this);
+}
+
+bool TweenHandle::Advance(float seconds) const {
+    TweenManager* m = TweenManager::Current();
+    return !m || m->Advance(*this, seconds);
 }
 
 TweenChain& TweenChain::Append(TweenHandle tween) {

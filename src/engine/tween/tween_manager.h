@@ -34,6 +34,10 @@ class TweenManager {
     void Play(TweenHandle h);
     void Destroy(TweenHandle h);
     bool IsAlive(TweenHandle h) const;
+    void Pause(TweenHandle h);
+    bool IsPaused(TweenHandle h) const;
+    /// Advances a paused tween by `seconds`; true when it has finished or is gone.
+    bool Advance(TweenHandle h, double seconds);
     void KillAll(const Object& target);
     void StopAll();
     int Count() const;

@@ -50,6 +50,13 @@ class NotifyOnMapEvent : public GameEventHook {
     enum class OptionalTileValue : std::int32_t { ANY = -1, Bronze = 0, Silver = 1, Gold = 2, Platinum = 3 };
 
     NotifyOnMapEvent() = default;
+    /// A copy has the configuration and is not listening.
+    NotifyOnMapEvent(const NotifyOnMapEvent& other)
+        : GameEventHook(),
+          cargoType(other.cargoType),
+          _listenToEvent(other._listenToEvent),
+          _stateRef(other._stateRef),
+          _tileValue(other._tileValue) {}
     /// A configured hook; what it listens to is the owner's business.
     NotifyOnMapEvent(EventName name, OptionalTileValue tileValue = OptionalTileValue::ANY,
                      SimpleStateRef stateRef = {});

@@ -1,0 +1,13 @@
+#include "presentation/animators/scale_animation_keys.h"
+
+#include "engine/object/game_object.h"
+
+namespace sy {
+
+void ScaleAnimationKeys::Start() {
+    engine::Animation* a = gameObject().GetComponent<engine::Animation>();
+    animation_ = a;
+    clip_ = a ? a->clip() : nullptr;
+}
+
+}  // namespace sy
