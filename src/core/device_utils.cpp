@@ -1,5 +1,12 @@
 #include "core/device_utils.h"
 
+#include <cstdlib>
+#include <system_error>
+
+#include "core/android_device_utils.h"
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+
 namespace sy {
 namespace {
 OrientationRequest& Request() {
@@ -34,6 +41,71 @@ const OrientationRequest& DeviceUtils::deviceOrientation() {
 
 void DeviceUtils::ResetForTest() {
     Request() = OrientationRequest{};
+}
+
+int DeviceUtils::GetSystemDarkMode() {
+    if (!HasDarkMode()) return 0;
+    return IsDarkMode() ? 2 : 1;
+}
+
+bool DeviceUtils::HasDarkMode() {
+    return AndroidDeviceUtils::HasDarkMode();
+}
+
+bool DeviceUtils::IsDarkMode() {
+    return AndroidDeviceUtils::IsDarkModeEnabled();
+}
+
+DeviceUtils::AndroidVersionCode DeviceUtils::GetAndroidVersion() {
+    return AndroidVersionCode::UNKNOWN;
+}
+
+std::string DeviceUtils::GetLocale() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(var);
+        if (!value || !*value) continue;
+        std::string locale(value);
+        locale = locale.substr(0, locale.find_first_of(".@"));  // "fr_BE.UTF-8" and "de_DE@euro"
+        if (locale.empty() || locale == "C" || locale == "POSIX") break;
+        return locale;
+    }
+    return "en";
+}
+
+std::filesystem::path DeviceUtils::GetWritablePublicFilePath() {
+    return UsableFolder(engine::Application::persistentDataPath());
+}
+
+std::filesystem::path DeviceUtils::UsableFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        engine::Log::Warning("No folder to write shared files to: the application has no data folder");
+        return {};
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) && !std::filesystem::create_directories(folder, ec)) {
+        engine::Log::Warning("Failed to create directory [{0}]: {1}", folder.string(), ec.message());
+        return {};
+    }
+    return folder;
+}
+
+std::string DeviceUtils::GetPlaySerivcesErrorType(int code) {
+    switch (code) {
+        case 0:
+            return "success";
+        case 1:
+            return "service_missing";
+        case 2:
+            return "update service required";
+        case 3:
+            return "service disabled";
+        case 9:
+            return "service invalid";
+        case 18:
+            return "service updating";
+        default:
+            return "Unknown[" + std::to_string(code) + "]";
+    }
 }
 
 }  // namespace sy

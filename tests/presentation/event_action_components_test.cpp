@@ -1,0 +1,155 @@
+// The event-action components: they listen exactly while enabled, with one subscription however often they
+// are switched, and the bounce and shake reactors act as configured.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "presentation/reactors/bounce_on_game_event.h"
+#include "presentation/reactors/bounce_on_track_event.h"
+#include "presentation/reactors/shake_on_game_action.h"
+#include "round/level/game_timer.h"
+#include "support/engine_fixture.h"
+#include "track/track.h"
+#include "trains/game_effects.h"
+
+namespace {
+
+using E = sy::NotifyOnEvent::EventName;
+
+/// Records the order of its calls.
+class Recorder : public sy::DoActionOnEvent {
+  public:
+    std::vector<std::string>* log = nullptr;
+
+  protected:
+    void OnInitialize() override { log->push_back("init"); }
+    void OnDeinitialize() override { log->push_back("deinit"); }
+    void OnEvent() override { log->push_back("event"); }
+};
+
+class EventActionTest : public testing_support::EngineTest {};
+
+TEST_F(EventActionTest, ImmediatelyFiresOnceEachEnableAfterInitialising) {
+    std::vector<std::string> log;
+    engine::GameObject& go = engine::GameObject::Create("Reactor");
+    go.SetActive(false);
+    auto& r = go.AddComponent<Recorder>();
+    r.log = &log;
+    r.notifyOnEvent = E::Immediately;
+    go.SetActive(true);
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"init", "event", "deinit", "init", "event"}));
+    engine::DestroyImmediate(&go);  // before the log goes: destruction deinitialises once more
+    EXPECT_EQ(log.back(), "deinit");
+}
+
+TEST_F(EventActionTest, SwitchingOnAndOffLeavesOneSubscriptionAndNoneAfterDestruction) {
+    std::vector<std::string> log;
+    const int before = sy::GameTimer::OnTimeBarFull.SubscriberCount();
+    engine::GameObject& go = engine::GameObject::Create("Reactor");
+    go.SetActive(false);
+    auto& r = go.AddComponent<Recorder>();
+    r.log = &log;
+    r.notifyOnEvent = E::FinishShiftComplete;
+    for (int i = 0; i < 3; ++i) {
+        go.SetActive(true);
+        go.SetActive(false);
+    }
+    go.SetActive(true);
+    EXPECT_EQ(sy::GameTimer::OnTimeBarFull.SubscriberCount(), before + 1);
+    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event"), 1);
+    engine::DestroyImmediate(&go);
+    EXPECT_EQ(sy::GameTimer::OnTimeBarFull.SubscriberCount(), before);
+    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event"), 1);
+}
+
+TEST_F(EventActionTest, BounceChanceZeroNeverBouncesAndOneAlwaysDoes) {
+    for (float chance : {0.0f, 1.0f}) {
+        engine::GameObject& go = engine::GameObject::Create("Bouncer");
+        go.SetActive(false);
+        auto& b = go.AddComponent<sy::BounceOnGameEvent>();
+        b.notifyOnEvent = E::FinishShiftComplete;
+        b.chanceOfBouncing = chance;
+        go.SetActive(true);
+        ASSERT_NE(b.bouncer(), nullptr);
+        int bounces = 0;
+        for (int i = 0; i < 20; ++i) {
+            sy::GameTimer::OnTimeBarFull.Invoke(true);
+            bounces += b.bouncer()->IsRunning() ? 1 : 0;
+            b.bouncer()->StopBouncing();
+        }
+        EXPECT_EQ(bounces, chance > 0.0f ? 20 : 0);
+        engine::DestroyImmediate(&go);
+    }
+}
+
+/// A device whose settings switch bounces off.
+class NoBounces : public sy::IEffectsQuality {
+  public:
+    bool IsEnabled(sy::GameEffects effect) const override { return effect != sy::GameEffects::BounceTweens; }
+};
+
+TEST_F(EventActionTest, ABounceOnADeviceWithoutBouncesRemovesItself) {
+    NoBounces device;
+    engine::GameObject& go = engine::GameObject::Create("Bouncer");
+    go.SetActive(false);
+    auto& b = go.AddComponent<sy::BounceOnGameEvent>();
+    b.notifyOnEvent = E::FinishShiftComplete;
+    go.SetActive(true);
+    sy::IEffectsQuality::SetCurrent(&device);  // the settings are loaded after the reactor started
+    eng().Frame(1.0f / 30.0f);
+    EXPECT_EQ(go.GetComponent<sy::BounceOnGameEvent>(), nullptr);
+    EXPECT_EQ(go.GetComponent<sy::SimpleBounceTweenComponent>(), nullptr);
+    sy::IEffectsQuality::SetCurrent(nullptr);
+}
+
+class TrackBouncer : public sy::BounceOnTrackEvent {
+  public:
+    void Hear(sy::Track& t) { OnEvent(t); }
+};
+
+TEST_F(EventActionTest, ABounceOnOtherTracksIgnoresItsOwn) {
+    engine::GameObject& tracks = engine::GameObject::Create("Tracks");
+    auto& own = tracks.AddComponent<sy::Track>();
+    auto& other = engine::GameObject::Create("Other").AddComponent<sy::Track>();
+    engine::GameObject& go = engine::GameObject::Create("Bouncer");
+    auto& b = go.AddComponent<TrackBouncer>();
+    b.track = &own;
+    b.type = sy::BounceOnTrackEvent::TrackType::NOT_THIS_TRACK;
+    b.Initialize();
+    b.Hear(own);
+    EXPECT_FALSE(b.bouncer()->IsRunning());
+    b.Hear(other);
+    EXPECT_TRUE(b.bouncer()->IsRunning());
+    EXPECT_TRUE(b.IsAppropriate(other));
+    b.type = sy::BounceOnTrackEvent::TrackType::THIS_TRACK;
+    EXPECT_TRUE(b.IsAppropriate(own));
+    EXPECT_FALSE(b.IsAppropriate(other));
+}
+
+TEST_F(EventActionTest, AShakeWithoutDelayMovesAtOnceAndEndsWhereItBegan) {
+    engine::GameObject& go = engine::GameObject::Create("Shaker");
+    go.transform().localPosition = engine::Vector3(5.0f, 0.0f, 0.0f);
+    go.SetActive(false);
+    auto& s = go.AddComponent<sy::ShakeOnGameAction>();
+    s.notifyOnEvent = E::FinishShiftComplete;
+    s.magnitude = engine::Vector3(1.0f);
+    s.duration = sy::FloatRange(0.5f, 0.5f);
+    go.SetActive(true);
+    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    eng().Frame(1.0f / 30.0f);
+    EXPECT_NE(go.transform().localPosition, engine::Vector3(5.0f, 0.0f, 0.0f));
+    for (int i = 0; i < 30; ++i)
+        eng().Frame(1.0f / 30.0f);
+    EXPECT_FALSE(s.lastShake().IsAlive());
+    EXPECT_EQ(go.transform().localPosition, engine::Vector3(5.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
