@@ -23,7 +23,8 @@ void DeliverToSelf(GameObject* go, F&& f) {
 }  // namespace
 
 void DeliverBeginDrag(GameObject* go, PointerEventData& e) {
-    DeliverToSelf<engine::ui::IBeginDragHandler>(go, [&](engine::ui::IBeginDragHandler& h) { h.OnBeginDrag(e); });
+    DeliverToSelf<engine::ui::IBeginDragHandler>(go,
+                                                 [&](engine::ui::IBeginDragHandler& h) { h.OnBeginDrag(e); });
 }
 void DeliverDrag(GameObject* go, PointerEventData& e) {
     DeliverToSelf<engine::ui::IDragHandler>(go, [&](engine::ui::IDragHandler& h) { h.OnDrag(e); });
@@ -33,12 +34,12 @@ void DeliverEndDrag(GameObject* go, PointerEventData& e) {
 }
 
 void HandleOnPointerClickEvent(IPointerForwardingHandler* r, PointerEventData& e) {
-    DeliverToSelf<engine::ui::IPointerClickHandler>(ObjectOf(r),
-                                                    [&](engine::ui::IPointerClickHandler& h) { h.OnPointerClick(e); });
+    DeliverToSelf<engine::ui::IPointerClickHandler>(
+        ObjectOf(r), [&](engine::ui::IPointerClickHandler& h) { h.OnPointerClick(e); });
 }
 void HandleOnPointerDownEvent(IPointerForwardingHandler* r, PointerEventData& e) {
-    DeliverToSelf<engine::ui::IPointerDownHandler>(ObjectOf(r),
-                                                   [&](engine::ui::IPointerDownHandler& h) { h.OnPointerDown(e); });
+    DeliverToSelf<engine::ui::IPointerDownHandler>(
+        ObjectOf(r), [&](engine::ui::IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 void HandleOnPointerUpEvent(IPointerForwardingHandler* r, PointerEventData& e) {
     DeliverToSelf<engine::ui::IPointerUpHandler>(ObjectOf(r),
@@ -54,7 +55,8 @@ void HandleOnEndDragEvent(IPointerForwardingHandler* r, PointerEventData& e) {
     DeliverEndDrag(ObjectOf(r), e);
 }
 void HandleOnPinchEvent(IPointerForwardingHandler* r, PinchRotateEventData& e) {
-    DeliverToSelf<IPinchHandler>(ObjectOf(r), [&](IPinchHandler& h) { MultiTouchModuleEvents::pinchHandler(h, e); });
+    DeliverToSelf<IPinchHandler>(ObjectOf(r),
+                                 [&](IPinchHandler& h) { MultiTouchModuleEvents::pinchHandler(h, e); });
 }
 void HandleOnCancelEvent(IPointerForwardingHandler* r, engine::ui::BaseEventData& e) {
     ee::ExecuteHierarchy<engine::ui::ICancelHandler>(ObjectOf(r),

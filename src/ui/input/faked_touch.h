@@ -16,7 +16,9 @@ struct FakedTouch {
     static FakedTouch From(const engine::Touch& t) {
         return FakedTouch{t.fingerId, t.position, t.position, t.deltaPosition, 0.0f, t.tapCount, t.phase};
     }
-    engine::Touch ToTouch() const { return engine::Touch{fingerId, position, deltaPosition, phase, tapCount}; }
+    engine::Touch ToTouch() const {
+        return engine::Touch{fingerId, position, deltaPosition, phase, tapCount};
+    }
 };
 
 }  // namespace sy

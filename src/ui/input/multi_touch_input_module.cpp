@@ -154,6 +154,9 @@ void MultiTouchInputModule::Process(engine::ui::EventSystem& system) {
                 pinchingObject_.Reset();
             }
         }
+    } else {
+        // Without two fingers there is no gesture: a later pair must find its own object.
+        pinchingObject_.Reset();
     }
     OverridableTouchInputModule::Process(system);
 }

@@ -161,8 +161,8 @@ std::vector<Touch> TouchInputModule::CurrentTouches() const {
 
 void TouchInputModule::CancelTouches(EventSystem* system) {
     for (auto& [id, e] : pointers_) {
-        if (id != HOVER_POINTER && std::find(cancelledFingers_.begin(), cancelledFingers_.end(), id) ==
-                                       cancelledFingers_.end())
+        if (id != HOVER_POINTER &&
+            std::find(cancelledFingers_.begin(), cancelledFingers_.end(), id) == cancelledFingers_.end())
             cancelledFingers_.push_back(id);
         ExitAndEnter(e, nullptr);
     }
