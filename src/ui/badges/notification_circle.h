@@ -5,6 +5,7 @@
 // the badge. The colours follow the theme and the time of day.
 #include <string>
 
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object/component.h"

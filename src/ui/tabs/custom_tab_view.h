@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -3,6 +3,7 @@
 // priority that picks the panel the view opens on.
 #include <string>
 
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

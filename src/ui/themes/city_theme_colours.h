@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/singleton_scriptable_object.h"
+#include "engine/assets/field_reader.h"
 #include "engine/math/types.h"
 
 namespace sy {

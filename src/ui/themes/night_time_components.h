@@ -4,6 +4,7 @@
 // time of day) a camera's clear colour and an object shown at one time of day.
 #include <string>
 
+#include "engine/assets/field_reader.h"
 #include "engine/object/ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/selectable.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/types.h"
 

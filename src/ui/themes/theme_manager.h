@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton_scriptable_object.h"
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "ui/themes/theme.h"
 
