@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/field_reader.h"
 #include "engine/assets/data_asset.h"
+#include "engine/assets/field_reader.h"
 #include "engine/math/types.h"
 
 namespace sy {
