@@ -15,6 +15,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     double timeoutSeconds = 30.0;
+    /// Off: a redirect comes back as its own answer (status 3xx, "Location" header) for the caller to
+    /// judge.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/data_asset.h"
 #include "ui/localisation/language_id.h"
 

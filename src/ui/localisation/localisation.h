@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/singleton_scriptable_object.h"
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "ui/localisation/duration.h"
 #include "ui/localisation/language_table.h"

@@ -1,6 +1,7 @@
 #pragma once
 // LocalisedUIText: shows the text of a UI key on the UI text of its object (or the one it is given), and
 // fills it again on every enable and every language change. An empty key leaves the text alone.
+#include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "ui/localisation/localised_string.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/events/touch_input_module.h"
+#include "ui/input/multi_touch_input_module.h"
 #include "ui/settings/settings_window.h"
 
 namespace sy {
@@ -23,7 +23,9 @@ void SettingsWindowLauncher::Awake() {
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
     if (!engine::ui::EventSystem::current()) {
         engine::GameObject& events = engine::GameObject::Create("EventSystem", &transform());
-        events.AddComponent<engine::ui::TouchInputModule>();
+        // The game's one event system lives with the boot's persistent object: every scene, the round
+        // included, takes its touches through the multi-touch module.
+        events.AddComponent<MultiTouchInputModule>();
         events.AddComponent<engine::ui::EventSystem>();
     }
     window_ = &SettingsWindow::Create(canvasObject.transform());

@@ -6,6 +6,7 @@
 //
 // Positions are canvas units in the element's parent (the anchored position); the canvas is flat, so the
 // depth of a position has no role here.
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

@@ -2,6 +2,7 @@
 // Reading an easing of the tweening library from authored data by its name ("QuadOut").
 #include <string_view>
 
+#include "engine/assets/field_reader.h"
 #include "engine/tween/ease.h"
 
 namespace engine {

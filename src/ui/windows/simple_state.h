@@ -4,6 +4,7 @@
 // the top of the stack; it tells of each change through its four events.
 #include <string>
 
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 

@@ -10,6 +10,7 @@
 // alpha is, over the full duration of the new direction, and the hook of the interrupted direction never
 // runs. A window whose object is deactivated mid-fade snaps to the fade's target (alpha, input and the
 // arrival hook), so it never stays half-faded with its input in between.
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

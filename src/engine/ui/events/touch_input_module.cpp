@@ -150,28 +150,62 @@ void TouchInputModule::Release(PointerEventData& e, bool cancelled) {
     ExitAndEnter(e, nullptr);
 }
 
+PointerEventData* TouchInputModule::FindData(int id) {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+std::vector<Touch> TouchInputModule::CurrentTouches() const {
+    return Input::touches();  // a copy: handlers may inject input
+}
+
+void TouchInputModule::CancelTouches(EventSystem* system) {
+    for (auto& [id, e] : pointers_) {
+        if (id != HOVER_POINTER &&
+            std::find(cancelledFingers_.begin(), cancelledFingers_.end(), id) == cancelledFingers_.end())
+            cancelledFingers_.push_back(id);
+        ExitAndEnter(e, nullptr);
+    }
+    pointers_.clear();
+    if (system) system->SetSelectedGameObject(nullptr);
+}
+
+void TouchInputModule::ProcessTouch(EventSystem& system, const Touch& t) {
+    if (auto it = std::find(cancelledFingers_.begin(), cancelledFingers_.end(), t.fingerId);
+        it != cancelledFingers_.end()) {
+        // A finger that was down when its touches were cancelled: nothing until it is pressed again.
+        if (t.phase == TouchPhase::Began) {
+            cancelledFingers_.erase(it);
+        } else {
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) cancelledFingers_.erase(it);
+            return;
+        }
+    }
+    PointerEventData& e = Data(t.fingerId);
+    e.delta = t.phase == TouchPhase::Began ? Vector2(0.0f) : t.position - e.position;
+    e.position = t.position;
+    Raycast(system, e);
+    if (t.phase == TouchPhase::Began) {
+        Press(system, e);
+        return;
+    }
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        // Movement in the lifting frame still counts as drag.
+        if (t.phase == TouchPhase::Ended) Drag(system, e);
+        Release(e, t.phase == TouchPhase::Canceled);
+        pointers_.erase(t.fingerId);
+        return;
+    }
+    ExitAndEnter(e, e.pointerCurrentRaycast.gameObject.Get());
+    Drag(system, e);
+}
+
 void TouchInputModule::Process(EventSystem& system) {
-    const std::vector<Touch> touches = Input::touches();  // a copy: handlers may inject input
+    const std::vector<Touch> touches = CurrentTouches();
     bool mouseDown = false;
     for (const Touch& t : touches) {
         if (t.fingerId == 0) mouseDown = true;
-        PointerEventData& e = Data(t.fingerId);
-        e.delta = t.phase == TouchPhase::Began ? Vector2(0.0f) : t.position - e.position;
-        e.position = t.position;
-        Raycast(system, e);
-        if (t.phase == TouchPhase::Began) {
-            Press(system, e);
-            continue;
-        }
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            // Movement in the lifting frame still counts as drag.
-            if (t.phase == TouchPhase::Ended) Drag(system, e);
-            Release(e, t.phase == TouchPhase::Canceled);
-            pointers_.erase(t.fingerId);
-            continue;
-        }
-        ExitAndEnter(e, e.pointerCurrentRaycast.gameObject.Get());
-        Drag(system, e);
+        ProcessTouch(system, t);
     }
 
     // The mouse hovering with no button down: enter and exit, and the wheel.

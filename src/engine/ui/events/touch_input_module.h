@@ -9,6 +9,9 @@
 // hears cancel instead of up and click. The mouse wheel scrolls what the mouse is over. Return submits to
 // the selected object and Escape cancels.
 #include <map>
+#include <vector>
+
+#include "engine/input/input.h"
 
 #include "engine/object/component.h"
 #include "engine/ui/events/pointer_event_data.h"
@@ -17,25 +20,37 @@ namespace engine::ui {
 
 class EventSystem;
 
-class TouchInputModule final : public Behaviour {
+class TouchInputModule : public Behaviour {
   public:
     /// Seconds between presses that still count up the click count.
     float doubleClickTime = 0.3f;
 
-    void Process(EventSystem& system);
+    virtual void Process(EventSystem& system);
     bool IsPointerOverGameObject(int pointerId) const;
     /// The pointer's data, or nullptr when the finger is not down (or hovering, for the mouse).
     const PointerEventData* GetPointerData(int pointerId) const;
+    /// Forgets every pointer: hovered objects hear exit, pressed and dragged objects hear nothing more, and
+    /// the selection is cleared. Fingers still down count as never pressed until they are lifted.
+    virtual void CancelTouches(EventSystem* system);
+
+  protected:
+    /// This frame's touches; a derived module may read them from elsewhere.
+    virtual std::vector<Touch> CurrentTouches() const;
+    /// One touch's pass: press, move and drag, or release.
+    void ProcessTouch(EventSystem& system, const Touch& t);
+    PointerEventData* FindData(int id);
+    void Raycast(EventSystem& system, PointerEventData& e);
 
   private:
     PointerEventData& Data(int id);
-    void Raycast(EventSystem& system, PointerEventData& e);
     void Press(EventSystem& system, PointerEventData& e);
     void Release(PointerEventData& e, bool cancelled);
     void Drag(EventSystem& system, PointerEventData& e);
     static void ExitAndEnter(PointerEventData& e, GameObject* newTarget);
 
     std::map<int, PointerEventData> pointers_;
+    /// Fingers that were down when the touches were cancelled: ignored until lifted.
+    std::vector<int> cancelledFingers_;
 };
 
 }  // namespace engine::ui
