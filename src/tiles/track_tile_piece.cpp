@@ -1,5 +1,7 @@
 #include "tiles/track_tile_piece.h"
 
+#include <algorithm>
+
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
@@ -196,8 +198,8 @@ void TrackTilePiece::HandleTileEndDrag(const DroppedTileEventData& result) {
 
 void TrackTilePiece::Update() {
     if (warningTimeLeft_ < 0.0f) return;
-    warningTimeLeft_ -= engine::Time::deltaTime();
-    if (warningTimeLeft_ <= 0.0f) FinishTileWarning();
+    warningTimeLeft_ = std::max(0.0f, warningTimeLeft_ - engine::Time::deltaTime());
+    if (warningTimeLeft_ == 0.0f) FinishTileWarning();
 }
 
 void TrackTilePiece::FinishTileWarning() {

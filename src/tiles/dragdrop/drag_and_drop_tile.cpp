@@ -42,7 +42,7 @@ WorldMap* DragAndDropTile::map() const {
     return WorldMap::instance();
 }
 
-void DragAndDropTile::Start() {
+void DragAndDropTile::Awake() {
     RegisterHandlers();
 }
 

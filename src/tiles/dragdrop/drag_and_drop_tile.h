@@ -40,7 +40,7 @@ class DragAndDropTile : public DragAndDropObject {
     void OnDespawned();
 
   protected:
-    void Start() override;
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
