@@ -9,6 +9,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "network_fixture.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
@@ -97,6 +98,8 @@ class DragTest : public NetworkTest {
         contentRect.SetPivot({0.0f, 0.5f});
         auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
         row.childForceExpandWidth = false;
+        content.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =
+            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
         scroll = &strip.AddComponent<engine::ui::ScrollRect>();
         scroll->content = &contentRect;
         receiver = &strip.AddComponent<DragReceiver>();
@@ -175,8 +178,10 @@ class DragTest : public NetworkTest {
     }
     void Frames(float seconds) {
         const int n = static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f));
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             eng().Frame(1.0 / 60.0);
+            engine::ui::Canvas::ForceUpdateCanvases();  // the layout, as a drawn frame would have it
+        }
     }
 
     engine::Camera* camera = nullptr;

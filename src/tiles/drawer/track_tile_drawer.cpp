@@ -60,7 +60,7 @@ engine::Camera* TrackTileDrawer::WorldCamera() const {
 }
 
 engine::Camera* TrackTileDrawer::UiCamera() const {
-    return uiCamera ? uiCamera.Get() : WorldCamera();
+    return uiCamera.Get();
 }
 
 // ---- Drop area -------------------------------------------------------------------------------------------
@@ -291,10 +291,14 @@ int TrackTileDrawer::GetSiblingIndexFromWorldPosition(engine::Vector3 world) con
     const ui::RectTransform* strip = tileContainerTransform.Get();
     const engine::Camera* uiCam = UiCamera();
     const engine::Camera* worldCam = WorldCamera();
-    if (!strip || !uiCam || !worldCam) return n;
+    if (!strip || !worldCam) return n;
     const auto corners = strip->GetWorldCorners();
-    const float left = uiCam->WorldToScreenPoint(corners[0]).x;
-    const float right = uiCam->WorldToScreenPoint(corners[2]).x;
+    // Without a UI camera the strip is on an overlay canvas, whose world units are screen pixels.
+    const auto screenX = [&](const engine::Vector3& p) {
+        return uiCam ? uiCam->WorldToScreenPoint(p).x : p.x;
+    };
+    const float left = screenX(corners[0]);
+    const float right = screenX(corners[2]);
     const float x = worldCam->WorldToScreenPoint(world).x;
     if (x < left) return 0;
     if (x > right) return n;

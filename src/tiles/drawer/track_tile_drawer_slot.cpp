@@ -259,6 +259,8 @@ void TrackTileDrawerSlot::RemoveTile(TrackTilePiece& picked) {
         bounceTime_ = -1.0f;
     }
     if (!tileData_) return;
+    // The picked tile leaves with the finger, not with this slot's objects.
+    if (picked.transform().IsChildOf(transform())) picked.transform().SetParent(nullptr, true);
     tileData_->count -= 1;
     std::erase_if(flights_, [&](const Flight& f) { return f.tile.Get() == &picked; });
     if (tileData_->count > 0) {
