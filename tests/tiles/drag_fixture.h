@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/app/screen.h"
+#include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/canvas.h"
