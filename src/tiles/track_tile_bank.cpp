@@ -87,6 +87,7 @@ TrackTilePiece& TrackTileBank::CreateTile(std::shared_ptr<const TrackTileDefinit
     tile.tileDef = std::move(definition);
     tile.SetTileValue(value);
     tile.SetInitialCoordinate(MapCoord::Invalid());
+    if (OnTileCreated.HasSubscribers()) OnTileCreated.Invoke(tile);
     return tile;
 }
 

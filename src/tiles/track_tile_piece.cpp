@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
@@ -117,6 +118,8 @@ bool TrackTilePiece::IsInDropArea() const {
 }
 
 void TrackTilePiece::HandleTileDragBegin() {
+    // The pointer looks through a carried tile at what lies under it.
+    if (auto* box = GetComponent<engine::Collider>()) box->SetEnabled(false);
     const MapCoord left = coordinate();
     SetNewCoordinate(MapCoord::Invalid());
     OnPiecePickedUpStatic.Invoke(*this, left);
@@ -213,6 +216,7 @@ void TrackTilePiece::FinishTileWarning() {
 void TrackTilePiece::FinishDrag() {
     Deselect();
     EndDragHover();
+    if (auto* box = GetComponent<engine::Collider>()) box->SetEnabled(true);
     OnPieceFinishedDragStatic.Invoke(*this);
 }
 

@@ -97,6 +97,7 @@ class DragTest : public NetworkTest {
         auto& contentRect = engine::ui::RectTransform::Of(content);
         contentRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
         contentRect.SetPivot({0.0f, 0.5f});
+        contentRect.SetSizeDelta({0.0f, 0.0f});
         auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
         row.childForceExpandWidth = false;
         content.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =

@@ -114,7 +114,8 @@ void DragAndDropTile::HangOverDropArea(const PointerEventData& e) {
 
 void DragAndDropTile::HandleDragBegan(PointerEventData* e) {
     if (isInDropZone()) {
-        transform().SetParent(nullptr, false);
+        // Its pose comes from the area next; kept as it was where the area finds no surface.
+        transform().SetParent(nullptr, true);
         if (e) HangOverDropArea(*e);
         fallState_ = FallState::InTileDrawer;
     }

@@ -84,10 +84,12 @@ TRS TileDropArea::GetPositionForTile(DragAndDropObject& obj, const PointerEventD
         const engine::Camera* main = engine::Camera::main();
         if (!main) return unchanged;
         const engine::Camera* eventCamera = hit.module ? hit.module->eventCamera() : nullptr;
-        const float nearClip = eventCamera ? eventCamera->nearClipPlane : main->nearClipPlane;
+        // The hit's depth along the camera's view (a screen point's depth), not its slant distance.
+        const float depth = eventCamera ? glm::dot(hit.worldPosition - eventCamera->transform().position(),
+                                                   eventCamera->transform().forward())
+                                        : hit.distance;
         TRS out;
-        out.position = main->ScreenToWorldPoint(
-            {e.position.x, e.position.y, hit.distance + nearClip - dragHoverZOffset});
+        out.position = main->ScreenToWorldPoint({e.position.x, e.position.y, depth - dragHoverZOffset});
         // Tiles are modelled lying flat; standing up they face the camera.
         const engine::Quaternion casterRotation =
             hit.module ? hit.module->transform().rotation() : engine::IdentityQuaternion();

@@ -42,6 +42,9 @@ TrackTileDrawerSlot& TrackTileDrawerSlot::Create(engine::Transform& parent, cons
     auto& slot = go.AddComponent<TrackTileDrawerSlot>();
 
     engine::GameObject& attach = UiChild(go.transform(), "AttachPoint");
+    // Tiles lie flat in map units; in the strip they face the viewer at a size of pixels.
+    attach.transform().localScale = engine::Vector3(TILE_SCALE_IN_SLOT);
+    attach.transform().localRotation = engine::Euler(-90.0f, 0.0f, 0.0f);
     slot.attachPoint = &attach.transform();
 
     // The counter: a row of dots along the slot's bottom edge.

@@ -38,6 +38,8 @@ class TrackTileDrawerSlot : public engine::Behaviour {
     static constexpr int AMOUNT_TO_ENABLE_QUICK_TRADE = 5;
     static constexpr float HIDDEN_WIDTH = 0.0f;
     static constexpr float HAS_TILE_WIDTH = 120.0f;
+    /// Strip pixels per map unit of the tile shown on the attach point.
+    static constexpr float TILE_SCALE_IN_SLOT = 30.0f;
 
     struct StoredTile {
         engine::Ref<TrackTilePiece> tile;
