@@ -16,6 +16,7 @@
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/dragdrop/map_tile_network_link.h"
 #include "tiles/dragdrop/ui_event_forwarding.h"
+#include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_bank.h"
@@ -86,32 +87,10 @@ class DragTest : public NetworkTest {
         engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
         canvasObject.layer = engine::ui::UI_LAYER;
         canvasObject.AddComponent<engine::ui::Canvas>();
-        engine::GameObject& strip = engine::GameObject::Create("TileDrawer", &canvasObject.transform());
-        strip.layer = engine::ui::UI_LAYER;
-        auto& stripRect = engine::ui::RectTransform::Of(strip);
-        stripRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        stripRect.SetPivot({0.5f, 0.0f});
-        stripRect.SetSizeDelta({0.0f, 130.0f});
-        engine::GameObject& content = engine::GameObject::Create("Content", &strip.transform());
-        content.layer = engine::ui::UI_LAYER;
-        auto& contentRect = engine::ui::RectTransform::Of(content);
-        contentRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-        contentRect.SetPivot({0.0f, 0.5f});
-        contentRect.SetSizeDelta({0.0f, 0.0f});
-        auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
-        row.childForceExpandWidth = false;
-        content.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =
-            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-        scroll = &strip.AddComponent<engine::ui::ScrollRect>();
-        scroll->content = &contentRect;
-        receiver = &strip.AddComponent<DragReceiver>();
-        TrackTileDrawerSlot& gap = TrackTileDrawerSlot::Create(content.transform(), "OpenSlot");
-        drawer = &strip.AddComponent<TrackTileDrawer>();
-        drawer->openSlot = &gap;
-        drawer->tileContainerRect = scroll;
-        drawer->tileContainerTransform = &stripRect;
-        gap.drawer = drawer;
-        gap.gameObject().SetActive(false);
+        // The map screen's strip, on an overlay canvas: its world units are screen pixels.
+        drawer = &TileDrawerScreen::MakeStrip(canvasObject, nullptr);
+        scroll = drawer->tileContainerRect.Get();
+        receiver = &drawer->gameObject().AddComponent<DragReceiver>();
     }
 
     /// A catalogue-made tile (with its drag input) of the given connections, off the map.

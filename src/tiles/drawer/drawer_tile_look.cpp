@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "tiles/dragdrop/hex_hover_on_selected.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/square_grid_data.h"
 
@@ -93,6 +94,7 @@ void DrawerTileLook::Apply(TrackTilePiece& tile) {
         std::make_shared<engine::Mesh>(std::move(m), "DrawerTile"));
     auto& renderer = look.AddComponent<engine::MeshRenderer>();
     renderer.SetSharedMaterial(std::make_shared<engine::Material>("Custom/VertexColour"));
+    go.AddComponent<HexHoverOnSelected>().meshTransform = &look.transform();
     auto& box = go.AddComponent<engine::BoxCollider>();
     box.size = {hw * 2.0f, 0.6f, hh * 2.0f};
     box.center = {0.0f, 0.15f, 0.0f};

@@ -103,15 +103,7 @@ void TileDrawerScreen::MakeInput() {
         cam->gameObject().AddComponent<ui::PhysicsRaycaster>();
 }
 
-void TileDrawerScreen::MakeDrawer() {
-    engine::GameObject& canvasObject = engine::GameObject::Create("TileDrawerCanvas");
-    canvasObject.layer = ui::UI_LAYER;
-    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
-    canvas.renderMode = ui::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = camera_;
-    canvas.planeDistance = CANVAS_DISTANCE;
-    canvasObject.AddComponent<ui::GraphicRaycaster>();
-
+TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, engine::Camera* camera) {
     engine::GameObject& strip = engine::GameObject::Create("TileDrawer", &canvasObject.transform());
     strip.layer = ui::UI_LAYER;
     auto& stripRect = ui::RectTransform::Of(strip);
@@ -143,11 +135,25 @@ void TileDrawerScreen::MakeDrawer() {
     drawer.openSlot = &gap;
     drawer.tileContainerRect = &scroll;
     drawer.tileContainerTransform = &stripRect;
-    drawer.worldCamera = camera_;
-    drawer.uiCamera = camera_;
+    if (camera) {
+        drawer.worldCamera = camera;
+        drawer.uiCamera = camera;
+    }
     gap.drawer = &drawer;
     gap.gameObject().SetActive(false);
-    drawer_ = &drawer;
+    return drawer;
+}
+
+void TileDrawerScreen::MakeDrawer() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("TileDrawerCanvas");
+    canvasObject.layer = ui::UI_LAYER;
+    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+    canvas.renderMode = ui::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = camera_;
+    canvas.planeDistance = CANVAS_DISTANCE;
+    canvasObject.AddComponent<ui::GraphicRaycaster>();
+
+    drawer_ = &MakeStrip(canvasObject, camera_.Get());
 }
 
 }  // namespace sy

@@ -12,6 +12,7 @@
 namespace engine {
 class Camera;
 class FieldReader;
+class GameObject;
 }  // namespace engine
 
 namespace sy {
@@ -32,6 +33,8 @@ class TileDrawerScreen : public engine::Behaviour {
     MapCoord focus{28, 32};
     float orthographicSize = 9.0f;
 
+    /// The drawer strip along the bottom of `canvasObject`: a scrolling row of stacks with its gap.
+    static TrackTileDrawer& MakeStrip(engine::GameObject& canvasObject, engine::Camera* camera);
     /// Moves the camera the screen made over that cell (a scene's own camera stays where it is).
     void FocusOn(MapCoord cell);
     TrackTileDrawer* drawer() const { return drawer_.Get(); }

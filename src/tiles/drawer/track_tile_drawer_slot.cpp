@@ -148,6 +148,15 @@ void TrackTileDrawerSlot::TakeAsShownTile(TrackTilePiece& tile) {
     }
 }
 
+void TrackTileDrawerSlot::PutOnAttachPoint(TrackTilePiece& tile) {
+    engine::Transform& tx = tile.transform();
+    tx.SetParent(attachPoint.Get(), false);
+    tx.localPosition = engine::Vector3(0.0f);
+    tx.localRotation = engine::IdentityQuaternion();
+    tx.localScale = engine::Vector3(1.0f);
+    tile.gameObject().SetLayerRecursively(TrackTilePiece::TILE_LAYER);
+}
+
 void TrackTileDrawerSlot::AddTiles(TrackTilePiece& tile, int n) {
     if (HasTile()) {
         tileData_->count += n;
@@ -155,12 +164,7 @@ void TrackTileDrawerSlot::AddTiles(TrackTilePiece& tile, int n) {
     } else {
         TakeAsShownTile(tile);
         tileData_->count = n;
-        engine::Transform& tx = tile.transform();
-        tx.SetParent(attachPoint.Get(), false);
-        tx.localScale = engine::Vector3(1.0f);
-        tx.localRotation = engine::IdentityQuaternion();
-        tx.localPosition = engine::Vector3(0.0f);
-        tile.gameObject().SetLayerRecursively(TrackTilePiece::TILE_LAYER);
+        PutOnAttachPoint(tile);
     }
     SetLayoutWidth(HAS_TILE_WIDTH);
     UpdateLabel();
@@ -270,12 +274,7 @@ void TrackTileDrawerSlot::RemoveTile(TrackTilePiece& picked) {
         if (FirstTile() == &picked || !FirstTile()) {
             TrackTilePiece& copy = TrackTileBank::CreateTile(picked.tileDef, picked.tileValue());
             TakeAsShownTile(copy);
-            engine::Transform& tx = copy.transform();
-            tx.SetParent(attachPoint.Get(), false);
-            tx.localPosition = engine::Vector3(0.0f);
-            tx.localRotation = engine::IdentityQuaternion();
-            tx.localScale = engine::Vector3(1.0f);
-            copy.gameObject().SetLayerRecursively(TrackTilePiece::TILE_LAYER);
+            PutOnAttachPoint(copy);
         }
         UpdateLabel();
         return;

@@ -102,6 +102,8 @@ class TrackTileDrawerSlot : public engine::Behaviour {
         bool isNew = false;
     };
     void TakeAsShownTile(TrackTilePiece& tile);
+    /// At rest on the attach point, on the tile layer.
+    void PutOnAttachPoint(TrackTilePiece& tile);
     void Land(const Flight& f);
     engine::ui::LayoutElement* layout() const;
 
