@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
@@ -97,7 +98,10 @@ bool LoadTileBankOnAwake::IsValidMapPosition(MapCoord coord) const {
 
 void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
     tile.RemoveFromBoard();
-    drawer_.emplace_back(tile, count);
+    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance())
+        drawer->AddTiles(tile, count);
+    else
+        drawer_.emplace_back(tile, count);
 }
 
 void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tiles) {
@@ -175,12 +179,24 @@ void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefiniti
 
 std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
     std::vector<TrackTilePiece*> out;
+    // Every tile standing on the map now, wherever it came from (the layout changes by dragging).
+    if (WorldMap* map = map_.Get()) {
+        for (MapCell* cell : map->GetCells()) {
+            if (!cell->MayHoldObjects()) continue;
+            cell->ForEachObject([&](CellObject& o) {
+                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
+                    out.push_back(tile);
+            });
+        }
+        return out;
+    }
     for (const auto& t : onMap_)
         if (TrackTilePiece* tile = t.Get(); tile && tile->isPlacedInWorld()) out.push_back(tile);
     return out;
 }
 
 std::vector<PlayerTileBank::DrawerStack> LoadTileBankOnAwake::DrawerStacks() const {
+    if (const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) return drawer->GetTilesToSave();
     std::vector<PlayerTileBank::DrawerStack> out;
     for (const auto& [t, count] : drawer_)
         if (TrackTilePiece* tile = t.Get()) out.emplace_back(tile, count);
@@ -193,15 +209,16 @@ void LoadTileBankOnAwake::SaveTiles() {
     std::vector<TrackTilePiece*> moved;
     PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved);
     for (TrackTilePiece* tile : moved)
-        drawer_.emplace_back(*tile, 1);
+        AddToDrawer(*tile, 1);
 }
 
 void LoadTileBankOnAwake::Revert() {
+    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) drawer->RemoveAllTilesFromDrawer();
     for (const auto& [t, count] : drawer_)
         if (TrackTilePiece* tile = t.Get()) TrackTileBank::DestroyTile(*tile);
     drawer_.clear();
-    for (const auto& t : onMap_)
-        if (TrackTilePiece* tile = t.Get()) TrackTileBank::DestroyTile(*tile);
+    for (TrackTilePiece* tile : TilesOnMap())
+        TrackTileBank::DestroyTile(*tile);
     onMap_.clear();
     if (catalogue_) CreateTilesFromSaveData(PlayerTileBank::LoadTiles());
 }

@@ -94,6 +94,19 @@ void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTileP
     SaveTiles(std::move(list));
 }
 
+void PlayerTileBank::ReleaseCarriedEntry(const TrackTilePiece& tile) {
+    std::vector<TileDefinition>& carried = CarriedEntries();
+    const TileDefinition given = FromTrackTilePiece(tile);
+    for (auto it = carried.begin(); it != carried.end(); ++it) {
+        if (it->IsKeptAside() || it->isOnMap || it->tileValue != given.tileValue ||
+            it->attachmentName != given.attachmentName ||
+            !SquareGridConnectionUtils::MatchesOtherList(it->connections, given.connections))
+            continue;
+        if (--it->count <= 0) carried.erase(it);
+        return;
+    }
+}
+
 void PlayerTileBank::GiveNewTilesToPlayer(const std::vector<TileValueDefinition>& tiles) {
     std::vector<TileDefinition>& list = LoadTiles();
     for (const TileValueDefinition& given : tiles) {

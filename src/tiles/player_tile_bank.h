@@ -55,6 +55,8 @@ class PlayerTileBank {
 
     /// Entries of the saved list that the map start could not turn into tiles; carried by every rebuild.
     static std::vector<TileDefinition>& CarriedEntries();
+    /// A given tile that now has its tile object (the drawer took it): one fewer carried for it.
+    static void ReleaseCarriedEntry(const TrackTilePiece& tile);
 
     static inline engine::Event<> OnPlayerRevertedSavedData;
     static inline engine::Event<const std::vector<TileValueDefinition>&> OnPlayerRecievedNewTiles;

@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/square_grid_connection_utils.h"
 
@@ -81,9 +82,12 @@ TrackTilePiece& TrackTileBank::CreateTile(std::shared_ptr<const TrackTileDefinit
                                           TileValue value) {
     engine::GameObject& go = engine::GameObject::Create("Tile");
     TrackTilePiece& tile = go.AddComponent<TrackTilePiece>();
+    go.AddComponent<DragAndDropTile>();
+    go.layer = TrackTilePiece::TILE_LAYER;
     tile.tileDef = std::move(definition);
     tile.SetTileValue(value);
     tile.SetInitialCoordinate(MapCoord::Invalid());
+    if (OnTileCreated.HasSubscribers()) OnTileCreated.Invoke(tile);
     return tile;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
+#include "engine/event/event.h"
 #include "tiles/track_tile_definition.h"
 
 namespace sy {
@@ -33,6 +34,8 @@ class TrackTileBank : public engine::DataAsset {
     /// A new tile object of the shape and value, off the map (coordinate Invalid).
     static TrackTilePiece& CreateTile(std::shared_ptr<const TrackTileDefinition> definition, TileValue value);
     static void DestroyTile(TrackTilePiece& tile);
+    /// Every tile object the catalogue makes (the map screen gives them their look).
+    static inline engine::Event<TrackTilePiece&> OnTileCreated;
 
     int baseTileValue = 1;
     std::vector<int> tileValueMultiplier;

@@ -1,7 +1,14 @@
 #include "tiles/track_tile_piece.h"
 
+#include <algorithm>
+
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/time/time.h"
+#include "tiles/dragdrop/drag_and_drop_tile.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
@@ -96,6 +103,135 @@ std::vector<MapCell*> TrackTilePiece::GetConnectedCellsFromDirection(CompassDire
 void TrackTilePiece::Start() {
     CellObject::Start();
     if (!tileDef) engine::Log::Error("You MUST use TileBank.CreateTile to build tiles");
+}
+
+void TrackTilePiece::OnDestroy() {
+    // A refusal still waiting ends quietly: the tile does not move.
+    warningTimeLeft_ = -1.0f;
+    if (HexCellHighlights* h = HexCellHighlights::instance()) h->EndHighlightCell(gameObject());
+    CellObject::OnDestroy();
+}
+
+bool TrackTilePiece::IsInDropArea() const {
+    const DragAndDropTile* drag = GetComponent<DragAndDropTile>();
+    return drag && drag->isInDropZone();
+}
+
+void TrackTilePiece::HandleTileDragBegin() {
+    // The pointer looks through a carried tile at what lies under it.
+    if (auto* box = GetComponent<engine::Collider>()) box->SetEnabled(false);
+    const MapCoord left = coordinate();
+    SetNewCoordinate(MapCoord::Invalid());
+    OnPiecePickedUpStatic.Invoke(*this, left);
+}
+
+void TrackTilePiece::HandleTileDrag() {
+    if (!selected_) Select();
+    OnPieceMovedStatic.Invoke(*this);
+}
+
+void TrackTilePiece::UpdateDragHover(MapCoord coord) {
+    if (coord == lastHoveredMapCoord_) return;
+    if (HexCellHighlights* h = HexCellHighlights::instance()) {
+        if (coord == MapCoord::Invalid())
+            h->EndHighlightCell(gameObject());
+        else
+            h->HighlightCell(gameObject(), coord, [this](MapCoord c) { return CanBuild(c); });
+    }
+    lastHoveredMapCoord_ = coord;
+}
+
+void TrackTilePiece::EndDragHover() {
+    if (HexCellHighlights* h = HexCellHighlights::instance()) h->EndHighlightCell(gameObject());
+    lastHoveredMapCoord_ = MapCoord::Invalid();
+}
+
+bool TrackTilePiece::CanBuild(MapCoord coord) const {
+    const WorldMap* m = map();
+    const MapCell* cell = m ? m->GetCell(coord) : nullptr;
+    return cell && m->CanBuildTileOnTerrainType(*cell, tileValue_) && cell->IsEmpty() &&
+           m->IsVisible(coord) && WorldMap::IsOnLandOrIsValidBridgeType(*cell, IsSinglePiece(), tileValue_);
+}
+
+void TrackTilePiece::Select() {
+    if (selected_) return;
+    selected_ = true;
+    UpdateDragHover(coordinate());
+    OnSelectedStatic.Invoke(*this);
+}
+
+void TrackTilePiece::Deselect() {
+    if (!selected_) return;
+    selected_ = false;
+    EndDragHover();
+    OnDeselectedStatic.Invoke(*this);
+}
+
+void TrackTilePiece::HandleTileEndDrag(const DroppedTileEventData& result) {
+    switch (result.relocationReason) {
+        case TileRelocationReason::None:
+            if (!(result.coordinate == MapCoord::Invalid())) PlaceAtCellAfterDrop(result.coordinate);
+            break;
+        case TileRelocationReason::CellContainsObjects: {
+            WorldMap* m = map();
+            const MapCoord nearest = m ? m->FindClosestBuildableCellPosition(result.worldPositionOfTouch,
+                                                                             IsSinglePiece(), tileValue_)
+                                       : MapCoord::Invalid();
+            if (nearest == MapCoord::Invalid())
+                RemoveTileFromBoardAndReturnToDrawer();
+            else
+                PlaceAtCellAfterDrop(nearest);
+            break;
+        }
+        case TileRelocationReason::NotVisible:
+        case TileRelocationReason::TutorialRequired:
+            RemoveTileFromBoardAndReturnToDrawer();
+            break;
+        case TileRelocationReason::ImpossibleTerrain:
+        case TileRelocationReason::HigherTileRequiredToBuild:
+        case TileRelocationReason::NoBranchesOnWater:
+            // The tile stays where it fell for a moment, so the player sees which cell refused it.
+            FinishTileWarning();
+            BlockInteraction(InteractionBlockReason::ANIMATING);
+            warningTimeLeft_ = IsInDropArea() ? 0.0f : cantPlaceReturnToDrawerWaitTime;
+            break;
+    }
+    FinishDrag();
+}
+
+void TrackTilePiece::Update() {
+    if (warningTimeLeft_ < 0.0f) return;
+    warningTimeLeft_ = std::max(0.0f, warningTimeLeft_ - engine::Time::deltaTime());
+    if (warningTimeLeft_ == 0.0f) FinishTileWarning();
+}
+
+void TrackTilePiece::FinishTileWarning() {
+    if (warningTimeLeft_ < 0.0f) return;
+    warningTimeLeft_ = -1.0f;
+    UnblockInteraction(InteractionBlockReason::ANIMATING);
+    RemoveTileFromBoardAndReturnToDrawer();
+    FinishDrag();
+}
+
+void TrackTilePiece::FinishDrag() {
+    Deselect();
+    EndDragHover();
+    if (auto* box = GetComponent<engine::Collider>()) box->SetEnabled(true);
+    OnPieceFinishedDragStatic.Invoke(*this);
+}
+
+void TrackTilePiece::PlaceAtCellAfterDrop(MapCoord coord) {
+    SetNewCoordinate(coord);
+    engine::Transform& tx = transform();
+    tx.localScale = glm::vec3(1.0f);
+    tx.localRotation = engine::IdentityQuaternion();
+    if (const WorldMap* m = map()) tx.SetPosition(m->GetCellPosition3D(coord));
+}
+
+void TrackTilePiece::RemoveTileFromBoardAndReturnToDrawer() {
+    RemoveFromBoard();
+    if (IsInDropArea()) return;
+    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) drawer->AddTileAnimated(*this, true);
 }
 
 }  // namespace sy

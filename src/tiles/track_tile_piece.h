@@ -4,6 +4,8 @@
 // coordinate is Invalid. The drawing, dragging and selection of tiles build on it.
 #include <memory>
 
+#include "engine/event/event.h"
+#include "tiles/dragdrop/dropped_tile_event_data.h"
 #include "tiles/track_tile_definition.h"
 #include "worldmap/cell_object.h"
 
@@ -30,6 +32,36 @@ class TrackTilePiece : public CellObject {
     /// Puts the tile into the cell at `coord` without a drag.
     void PlaceOnMapAtCellCoord(MapCoord coord);
 
+    // Dragging, called by the tile's drag input in the order of a drag.
+    /// Leaves the cell (the coordinate becomes Invalid) and reports the cell it left.
+    void HandleTileDragBegin();
+    /// Each move: selects the tile and reports the move.
+    void HandleTileDrag();
+    /// Highlights the cell under the finger (ends the highlight for Invalid).
+    void UpdateDragHover(MapCoord coord);
+    void EndDragHover();
+    /// Acts on a judged drop: stays, moves to the nearest buildable cell, or goes back to the drawer (at
+    /// once, or after a short wait for refusals the player is shown).
+    void HandleTileEndDrag(const DroppedTileEventData& result);
+    /// Whether this tile could stand on that cell now.
+    bool CanBuild(MapCoord coord) const;
+    MapCoord lastHoveredMapCoord() const { return lastHoveredMapCoord_; }
+    bool selected() const { return selected_; }
+    void Select();
+    void Deselect();
+    /// A refused drop is still waiting to go back to the drawer.
+    bool IsRunningWarning() const { return warningTimeLeft_ >= 0.0f; }
+    /// Ends a waiting refusal now (the tile goes back to the drawer).
+    void FinishTileWarning();
+    /// Seconds a refused tile waits on the map before it flies back.
+    float cantPlaceReturnToDrawerWaitTime = 0.5f;
+
+    static inline engine::Event<TrackTilePiece&> OnSelectedStatic;
+    static inline engine::Event<TrackTilePiece&> OnDeselectedStatic;
+    static inline engine::Event<TrackTilePiece&> OnPieceMovedStatic;
+    static inline engine::Event<TrackTilePiece&, MapCoord> OnPiecePickedUpStatic;
+    static inline engine::Event<TrackTilePiece&> OnPieceFinishedDragStatic;
+
     // CellObject.
     int GetVisionRadius() const override { return 0; }
     std::string GetLocationName() const override;
@@ -45,9 +77,19 @@ class TrackTilePiece : public CellObject {
 
   protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
   private:
+    void PlaceAtCellAfterDrop(MapCoord coord);
+    void RemoveTileFromBoardAndReturnToDrawer();
+    void FinishDrag();
+    bool IsInDropArea() const;
+
     TileValue tileValue_ = TileValue::Wood;
+    MapCoord lastHoveredMapCoord_ = MapCoord::Invalid();
+    bool selected_ = false;
+    float warningTimeLeft_ = -1.0f;  // below 0: no refusal waiting
 };
 
 }  // namespace sy

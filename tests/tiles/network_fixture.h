@@ -25,8 +25,11 @@ class NetworkTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
+        auto& progression = engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
         eng().Frame(1.0 / 60.0);
+        // A fresh save: the stored settings outlive one test's engine, and with them what an earlier test
+        // recorded as connected.
+        progression.SetActivePlayerData(PlayerDataStore{});
     }
 
     /// A cols × rows map of one terrain, with the registry on it.

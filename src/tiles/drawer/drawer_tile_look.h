@@ -1,0 +1,15 @@
+#pragma once
+// DrawerTileLook: a plain look for a track tile until the map draws tiles itself: a flat plate in the
+// tile value's colour with a dark rail from each joined side to the middle, a box the pointer hits, and the
+// hover that lifts it while it is selected.
+namespace sy {
+
+class TrackTilePiece;
+
+class DrawerTileLook {
+  public:
+    /// Gives the tile its plate, rails and collider (once; nothing when it has a renderer already).
+    static void Apply(TrackTilePiece& tile);
+};
+
+}  // namespace sy

@@ -1,0 +1,159 @@
+#include "tiles/drawer/tile_drawer_screen.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/touch_input_module.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
+#include "tiles/drawer/drawer_tile_look.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_bank.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/highlights/hex_cell_highlight_look.h"
+#include "worldmap/highlights/hex_cell_highlights.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(TileDrawerScreen);
+
+namespace ui = engine::ui;
+
+void TileDrawerScreen::Read(const engine::FieldReader& r) {
+    if (r.Has("focus")) {
+        const engine::FieldReader at = r.Child("focus");
+        focus = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};
+    }
+    r.Read("orthographicSize", orthographicSize);
+    if (orthographicSize <= 0.0f) {
+        r.Fail("orthographicSize", "must be above 0");
+        orthographicSize = 9.0f;
+    }
+}
+
+void TileDrawerScreen::Awake() {
+    tileCreated_ =
+        TrackTileBank::OnTileCreated.Subscribe([](TrackTilePiece& tile) { DrawerTileLook::Apply(tile); });
+    MakeCamera();
+    MakeInput();
+    MakeDrawer();
+    if (!HexCellHighlights::instance()) {
+        auto& highlights = engine::GameObject::Create("HexCellHighlights").AddComponent<HexCellHighlights>();
+        highlights.makeHighlight = []() -> HexCellHighlight& { return HexCellHighlightLook::Create(); };
+    }
+}
+
+void TileDrawerScreen::Start() {
+    FocusOn(focus);  // the authored cell, read after the camera was made
+    // The screen has no edit button yet: the layout is editable while it is open.
+    if (!MapTileEditMode::isInEditingMode) {
+        MapTileEditMode::EnterEditLayoutMode();
+        enteredEditMode_ = true;
+    }
+}
+
+void TileDrawerScreen::OnDestroy() {
+    tileCreated_ = engine::Subscription();
+    if (enteredEditMode_ && MapTileEditMode::isInEditingMode) MapTileEditMode::ExitEditLayoutMode();
+}
+
+void TileDrawerScreen::MakeCamera() {
+    camera_ = engine::Camera::main();
+    if (camera_) return;
+    engine::GameObject& go = engine::GameObject::Create("Main Camera");
+    go.tag = "MainCamera";
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = orthographicSize;
+    cam.backgroundColor = {0.32f, 0.36f, 0.33f, 1.0f};
+    camera_ = &cam;
+    ownsCamera_ = true;
+    FocusOn(focus);
+}
+
+void TileDrawerScreen::FocusOn(MapCoord cell) {
+    engine::Camera* cam = camera_.Get();
+    if (!cam || !ownsCamera_) return;
+    focus = cell;
+    const WorldMap* map = WorldMap::instance();
+    const engine::Vector3 at = map ? map->GetCellPosition3D(cell) : WorldMap::GetCellPosition(cell);
+    // Looking straight down, north up; the strip covers the bottom, so the map's middle sits a little higher.
+    cam->transform().localPosition = at + engine::Vector3(0.0f, 40.0f, -orthographicSize * 0.2f);
+    cam->transform().localRotation = engine::Euler(90.0f, 0.0f, 0.0f);
+    cam->orthographicSize = orthographicSize;
+}
+
+void TileDrawerScreen::MakeInput() {
+    if (!ui::EventSystem::current()) {
+        engine::GameObject& es = engine::GameObject::Create("EventSystem");
+        es.AddComponent<ui::TouchInputModule>();
+        es.AddComponent<ui::EventSystem>();
+    }
+    if (engine::Camera* cam = camera_.Get(); cam && !cam->GetComponent<ui::PhysicsRaycaster>())
+        cam->gameObject().AddComponent<ui::PhysicsRaycaster>();
+}
+
+TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, engine::Camera* camera) {
+    engine::GameObject& strip = engine::GameObject::Create("TileDrawer", &canvasObject.transform());
+    strip.layer = ui::UI_LAYER;
+    auto& stripRect = ui::RectTransform::Of(strip);
+    stripRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    stripRect.SetPivot({0.5f, 0.0f});
+    stripRect.SetSizeDelta({0.0f, STRIP_HEIGHT});
+    auto& back = strip.AddComponent<ui::Image>();
+    back.SetSprite(ui::UiSprites::Get("panel"));
+    back.SetType(ui::Image::Type::Sliced);
+    back.SetColor({0.14f, 0.16f, 0.22f, 0.92f});
+
+    engine::GameObject& content = engine::GameObject::Create("Content", &strip.transform());
+    content.layer = ui::UI_LAYER;
+    auto& contentRect = ui::RectTransform::Of(content);
+    contentRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    contentRect.SetPivot({0.0f, 0.5f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
+    auto& row = content.AddComponent<ui::HorizontalLayoutGroup>();
+    row.childForceExpandWidth = false;
+    row.spacing = 4.0f;
+    content.AddComponent<ui::ContentSizeFitter>().horizontalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = strip.AddComponent<ui::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.vertical = false;
+
+    TrackTileDrawerSlot& gap = TrackTileDrawerSlot::Create(content.transform(), "OpenSlot");
+    auto& drawer = strip.AddComponent<TrackTileDrawer>();
+    drawer.openSlot = &gap;
+    drawer.tileContainerRect = &scroll;
+    drawer.tileContainerTransform = &stripRect;
+    if (camera) {
+        drawer.worldCamera = camera;
+        drawer.uiCamera = camera;
+    }
+    gap.drawer = &drawer;
+    gap.gameObject().SetActive(false);
+    return drawer;
+}
+
+void TileDrawerScreen::MakeDrawer() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("TileDrawerCanvas");
+    canvasObject.layer = ui::UI_LAYER;
+    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+    canvas.renderMode = ui::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = camera_;
+    canvas.planeDistance = CANVAS_DISTANCE;
+    canvasObject.AddComponent<ui::GraphicRaycaster>();
+
+    drawer_ = &MakeStrip(canvasObject, camera_.Get());
+}
+
+}  // namespace sy

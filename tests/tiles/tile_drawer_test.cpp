@@ -1,0 +1,261 @@
+// The tile drawer's stacks: merging, sorting, removal of emptied stacks, the content hash, the queries
+// the trader and tutorials ask, the gap a carried tile opens, dropping in at the bottom edge, and the
+// opening scroll position.
+#include "drag_fixture.h"
+#include "engine/log/log.h"
+
+namespace network_test {
+namespace {
+
+class TileDrawerTest : public DragTest {
+  protected:
+    void SetUp() override {
+        DragTest::SetUp();
+        MakeScene(9, 7);
+    }
+    std::vector<std::string> Order() const {
+        std::vector<std::string> out;
+        for (TrackTileDrawerSlot* slot : drawer->filledSlots()) {
+            const TrackTilePiece* t = slot->FirstTile();
+            static const char* const NAMES[] = {"Wood", "Iron", "Alloy", "Platinum"};
+            out.push_back(std::string(NAMES[static_cast<int>(t->tileValue())]) + " " +
+                          std::to_string(t->tileDef->orderInBank) + " x" + std::to_string(slot->tileCount()));
+        }
+        return out;
+    }
+    TrackTilePiece& Add(const std::string& connections, TileValue value, int order, int count = 1) {
+        TrackTilePiece& tile = NewTile(connections, value, order);
+        drawer->AddTiles(tile, count);
+        return tile;
+    }
+};
+
+TEST_F(TileDrawerTest, IdenticalTilesShareAStackAndStacksSortByValueThenBankOrder) {
+    int added = 0;
+    auto sub = TrackTileDrawer::OnNewTileAddedToDrawer.Subscribe([&] { ++added; });
+    Add("WE", TileValue::Alloy, 3);
+    Add("NS", TileValue::Wood, 9);
+    TrackTilePiece& firstWood = Add("WE", TileValue::Wood, 2);
+    Add("WE", TileValue::Wood, 2, 2);  // same shape and value: into the same stack, object gone
+    Add("EW", TileValue::Wood, 2);     // the same connection written the other way round
+    Add("WE", TileValue::Iron, 1);
+    Add("WE", TileValue::Platinum, 0);
+    EXPECT_EQ(added, 7);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Wood 2 x4", "Wood 9 x1", "Iron 1 x1", "Alloy 3 x1",
+                                                 "Platinum 0 x1"}));
+    EXPECT_EQ(drawer->filledSlots()[0]->FirstTile(), &firstWood);
+    EXPECT_EQ(drawer->GetTileCount(), 8);
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 5);
+    EXPECT_EQ(drawer->GetTileSlotCount(), 5);
+    EXPECT_TRUE(drawer->HasAnyTileOfValue(TileValue::Iron));
+    // Display order is sibling order.
+    const auto slots = drawer->filledSlots();
+    for (std::size_t i = 1; i < slots.size(); ++i)
+        EXPECT_LT(slots[i - 1]->transform().GetSiblingIndex(), slots[i]->transform().GetSiblingIndex());
+    // The saved list follows the display order.
+    const auto saved = drawer->GetTilesToSave();
+    ASSERT_EQ(saved.size(), 5u);
+    EXPECT_EQ(saved[0].first, &firstWood);
+    EXPECT_EQ(saved[0].second, 4);
+}
+
+TEST_F(TileDrawerTest, TakingTheLastTileRemovesItsStackAndOneOfFiveLeavesFour) {
+    TrackTilePiece& five = Add("WE", TileValue::Wood, 1, 5);
+    TrackTilePiece& one = Add("NS", TileValue::Wood, 2);
+    drawer->RemoveTile(five);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Wood 1 x4", "Wood 2 x1"}));
+    TrackTilePiece* copy = drawer->filledSlots()[0]->FirstTile();
+    EXPECT_NE(copy, &five);  // a fresh copy is shown; the taken object left with the finger
+    EXPECT_TRUE(copy->GetComponent<DragAndDropTile>()->isInDropZone());
+    drawer->RemoveTile(one);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Wood 1 x4"}));
+
+    engine::LogCapture log;
+    TrackTilePiece& stranger = NewTile("NE");
+    drawer->RemoveTile(stranger);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Did not find slot to match tile"), 1);
+    EXPECT_EQ(drawer->GetTileCount(), 4);
+}
+
+TEST_F(TileDrawerTest, TheHashFollowsStacksAndCounts) {
+    EXPECT_EQ(drawer->GetTileHash(), 0);
+    TrackTilePiece& a = Add("WE", TileValue::Wood, 1, 2);
+    TrackTilePiece& b = Add("NS", TileValue::Iron, 2, 3);
+    const std::uint32_t ha = static_cast<std::uint32_t>(a.tileDef->GetHashCode());
+    const std::uint32_t hb = static_cast<std::uint32_t>(b.tileDef->GetHashCode());
+    EXPECT_EQ(drawer->GetTileHash(), static_cast<std::int32_t>(hb * 3u + (ha * 2u) * 31u));
+    const std::int32_t before = drawer->GetTileHash();
+    Add("WE", TileValue::Wood, 1);
+    EXPECT_NE(drawer->GetTileHash(), before);
+}
+
+TEST_F(TileDrawerTest, StackQueriesForTradesAndTutorials) {
+    Add("WE", TileValue::Wood, 1, 3);
+    Add("NS", TileValue::Wood, 2, 3);
+    Add("WE,NS", TileValue::Wood, 3, 1);
+    Add("SE", TileValue::Iron, 4, 2);
+    const auto slots = drawer->filledSlots();
+    // Of equal counts the earlier wins.
+    EXPECT_EQ(drawer->GetSlotWithNumerousMatchingTile(TileValue::Wood), slots[0]);
+    EXPECT_EQ(drawer->GetSlotWithNumerousMatchingTile(TileValue::Alloy), nullptr);
+    EXPECT_EQ(drawer->GetSlotWithNumerousMostCommonMatchingTileWith(TileValue::Wood), slots[0]);
+    EXPECT_TRUE(drawer->FindTileMatching({CompassDirection::SOUTH, CompassDirection::EAST}, TileValue::Iron));
+    EXPECT_FALSE(
+        drawer->FindTileMatching({CompassDirection::SOUTH, CompassDirection::EAST}, TileValue::Alloy));
+    // An exact set wins wherever it stands; else the best partial match; else the first of the value.
+    EXPECT_EQ(drawer->FindSimilarSlot(TileValue::Wood, Connections("WE")), slots[0]);
+    EXPECT_EQ(drawer->FindSimilarSlot(TileValue::Wood, Connections("NS,WE")), slots[2]);
+    EXPECT_EQ(drawer->FindSimilarSlot(TileValue::Wood, Connections("NS,NE")), slots[1]);
+    EXPECT_EQ(drawer->FindSimilarSlot(TileValue::Wood, Connections("NE")), slots[0]);
+    EXPECT_EQ(drawer->FindSimilarSlot(TileValue::Platinum, Connections("WE")), nullptr);
+    // Popping takes one from the chosen stack and hands over the object it showed.
+    TrackTilePiece* shown = slots[0]->FirstTile();
+    EXPECT_EQ(drawer->PopMostNumerousMostCommonMatchingTile(TileValue::Wood), shown);
+    EXPECT_EQ(drawer->filledSlots()[0]->tileCount(), 2);
+    EXPECT_FALSE(shown->GetComponent<DragAndDropTile>()->isInDropZone());
+}
+
+TEST_F(TileDrawerTest, OutsideEditModeADroppedTileIsAddedAtOnceAndInsideItFliesIn) {
+    TrackTilePiece& first = Add("WE", TileValue::Wood, 1);
+    TrackTilePiece& loose = NewTile("WE", TileValue::Wood, 1);
+    drawer->AddTileAnimated(loose, true);
+    EXPECT_EQ(drawer->GetTileCount(), 2);
+
+    MapTileEditMode::EnterEditLayoutMode();
+    TrackTilePiece& flying = NewTile("WE", TileValue::Wood, 1);
+    flying.transform().SetPosition({20.0f, 0.0f, 5.0f});
+    drawer->AddTileAnimated(flying, true);
+    EXPECT_EQ(drawer->GetTileCount(), 3);
+    EXPECT_TRUE(flying.IsInteractionBlocked(InteractionBlockReason::ANIMATING));
+    Frames(0.5f);
+    // It landed and went back to the pool; the stack still shows its first tile.
+    EXPECT_EQ(drawer->filledSlots()[0]->FirstTile(), &first);
+    EXPECT_EQ(drawer->GetTileSlotCount(), 1);
+
+    // A new kind opens a stack of its own that grows to full width.
+    TrackTilePiece& newKind = NewTile("NS", TileValue::Iron, 1);
+    drawer->AddTileAnimated(newKind, true);
+    TrackTileDrawerSlot* stack = drawer->GetDrawerSlotForTile(newKind);
+    ASSERT_NE(stack, drawer->openSlot.Get());
+    Frames(0.5f);
+    EXPECT_EQ(stack->FirstTile(), &newKind);
+    EXPECT_FLOAT_EQ(stack->slotWidth(), TrackTileDrawerSlot::HAS_TILE_WIDTH);
+    EXPECT_FALSE(newKind.IsInteractionBlocked());
+    MapTileEditMode::ExitEditLayoutMode();
+}
+
+TEST_F(TileDrawerTest, PickingUpOpensTheGapAndFinishingClosesIt) {
+    MapTileEditMode::EnterEditLayoutMode();
+    TrackTilePiece& five = Add("WE", TileValue::Wood, 1, 5);
+    TrackTilePiece& single = Add("NS", TileValue::Wood, 2);
+    TrackTileDrawerSlot& gap = *drawer->openSlot;
+    // One of five: no gap.
+    drawer->RemoveTile(five);
+    TrackTilePiece::OnPiecePickedUpStatic.Invoke(five, MapCoord::Invalid());
+    EXPECT_FALSE(gap.gameObject().activeSelf());
+    // The last of a stack: the gap opens.
+    drawer->RemoveTile(single);
+    TrackTilePiece::OnPiecePickedUpStatic.Invoke(single, MapCoord::Invalid());
+    EXPECT_TRUE(gap.gameObject().activeSelf());
+    TrackTilePiece::OnPieceFinishedDragStatic.Invoke(single);
+    Frames(0.3f);
+    EXPECT_FALSE(gap.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(gap.slotWidth(), 0.0f);
+    // From the map: always.
+    TrackTilePiece::OnPiecePickedUpStatic.Invoke(single, MapCoord{2, 2});
+    EXPECT_TRUE(gap.gameObject().activeSelf());
+    MapTileEditMode::ExitEditLayoutMode();
+}
+
+TEST_F(TileDrawerTest, ATileCarriedIntoTheBottomBandDropsInByItself) {
+    MapTileEditMode::EnterEditLayoutMode();
+    TrackTilePiece& tile = NewTile("WE");
+    tile.PlaceOnMapAtCellCoord({4, 4});
+    DragAndDropTile& drag = *tile.GetComponent<DragAndDropTile>();
+    const glm::vec2 press = ScreenOf({4, 4});
+    PointerEventData down = Pointer(press, press);
+    drag.OnPointerDown(down);
+    PointerEventData e = Pointer(press + glm::vec2(0.0f, -30.0f), press);
+    drag.OnBeginDrag(e);
+    drag.OnDrag(e);
+    ASSERT_TRUE(drag.dragging());
+    EXPECT_FALSE(tile.isPlacedInWorld());
+    // 96% down the screen: inside the band (the bottom 5%).
+    PointerEventData low = Pointer({400.0f, SCREEN_H * 0.04f}, press);
+    drag.OnDrag(low);
+    EXPECT_FALSE(drag.dragging());
+    EXPECT_EQ(drawer->GetTileCount(), 1);
+    MapTileEditMode::ExitEditLayoutMode();
+}
+
+TEST_F(TileDrawerTest, ATilePickedUpInsideTheBandMustLeaveItFirst) {
+    MapTileEditMode::EnterEditLayoutMode();
+    TrackTilePiece& tile = NewTile("WE");
+    tile.PlaceOnMapAtCellCoord({4, 0});  // the map's bottom row is inside the band on this screen
+    ASSERT_GT(1.0f - camera->WorldToViewportPoint(tile.transform().position()).y, 0.95f - 1.0f);
+    DragAndDropTile& drag = *tile.GetComponent<DragAndDropTile>();
+    const glm::vec2 low{400.0f, SCREEN_H * 0.02f};
+    tile.transform().SetPosition(camera->ScreenToWorldPoint({low.x, low.y, 40.0f}));
+    PointerEventData down = Pointer(low, low);
+    drag.OnPointerDown(down);
+    PointerEventData e = Pointer(low + glm::vec2(5.0f, 0.0f), low);
+    drag.OnBeginDrag(e);
+    drag.OnDrag(e);
+    EXPECT_TRUE(drag.dragging());  // started in the band: carried on
+    PointerEventData up = Pointer({400.0f, SCREEN_H * 0.5f}, low);
+    drag.OnDrag(up);
+    EXPECT_TRUE(drag.dragging());
+    PointerEventData back = Pointer({400.0f, SCREEN_H * 0.03f}, low);
+    drag.OnDrag(back);
+    EXPECT_FALSE(drag.dragging());  // left the band and came back: in
+    EXPECT_EQ(drawer->GetTileCount(), 1);
+    MapTileEditMode::ExitEditLayoutMode();
+}
+
+TEST_F(TileDrawerTest, TheGapMovesToWhereTheCarriedTileWouldLand) {
+    Add("WE", TileValue::Wood, 1);
+    Add("NS", TileValue::Wood, 2);
+    Add("NE", TileValue::Wood, 3);
+    Frames(0.05f);
+    // Three stacks over an 800-pixel strip: four places of 200 pixels.
+    struct Case {
+        float x;
+        int index;
+    };
+    for (const Case& c :
+         {Case{-10.0f, 0}, Case{50.0f, 0}, Case{250.0f, 1}, Case{650.0f, 3}, Case{900.0f, 3}}) {
+        const glm::vec3 world = camera->ScreenToWorldPoint({c.x, 300.0f, 40.0f});
+        EXPECT_EQ(drawer->GetSiblingIndexFromWorldPosition(world), c.index) << c.x;
+    }
+}
+
+TEST_F(TileDrawerTest, MoreThanSevenTilesOpenScrolledLeftElseCentred) {
+    for (int count : {7, 8}) {
+        drawer->RemoveAllTilesFromDrawer();
+        const char* const shapes[] = {"WE", "NS", "NE", "NW", "SE", "SW", "WE,NS", "NE,SW"};
+        for (int i = 0; i < count; ++i)
+            Add(shapes[i], TileValue::Wood, i);
+        drawer->gameObject().SetActive(false);
+        drawer->gameObject().SetActive(true);
+        Frames(0.05f);
+        scroll->SetHorizontalNormalizedPosition(0.3f);
+        drawer->gameObject().SetActive(false);
+        drawer->gameObject().SetActive(true);
+        Frames(0.05f);
+        // Seven stacks of 120 already overflow the 800-pixel strip, so both positions can be told apart.
+        ASSERT_GT(scroll->content->rect().width,
+                  engine::ui::RectTransform::Of(scroll->gameObject()).rect().width);
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), count > 7 ? 0.0f : 0.5f, 1e-3f) << count;
+    }
+}
+
+TEST_F(TileDrawerTest, ASecondDrawerIsRefused) {
+    engine::LogCapture log;
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    other.AddComponent<TrackTileDrawer>();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Created too many TrackTileDrawers"), 1);
+    EXPECT_EQ(TrackTileDrawer::activeInstance(), drawer);
+}
+
+}  // namespace
+}  // namespace network_test
