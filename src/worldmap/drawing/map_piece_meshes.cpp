@@ -116,7 +116,9 @@ void Decorate(MeshBuilder& b, TerrainType t, std::mt19937& g, bool wholeCell) {
     }
 }
 
-std::shared_ptr<const engine::Mesh> Finish(engine::MeshData data, const std::string& name) {
+std::shared_ptr<const engine::Mesh> Finish(engine::MeshData data, const std::string& name, TerrainType t) {
+    // Clouds are drawn unlit: their light is baked in, soft, so the blanket reads as one body.
+    if (t == TerrainType::CLOUDS) MeshBuilder::BakeSoftLight(data, 0.8f);
     return std::make_shared<const engine::Mesh>(std::move(data), name);
 }
 
@@ -195,7 +197,7 @@ MapPieceMeshes::MapPieceMeshes() {
             b.Prism(outline, 0.0f, wall, top, WallColour(t));
             Decorate(b, t, g, false);
             lists_[static_cast<int>(TileType::ROUND_TILE)][ti].push_back(
-                Finish(std::move(data), tn + "_tile"));
+                Finish(std::move(data), tn + "_tile", t));
         }
         // The editing grid's tile is the plain slab.
         {
@@ -204,7 +206,7 @@ MapPieceMeshes::MapPieceMeshes() {
             const std::vector<Vector2> outline = CellOutline();
             b.Prism(outline, 0.0f, wall, top, WallColour(t));
             lists_[static_cast<int>(TileType::EDIT_TILE)][ti].push_back(
-                Finish(std::move(data), tn + "_edit"));
+                Finish(std::move(data), tn + "_edit", t));
         }
         // Open water and cloud cover whole cells.
         if (t == TerrainType::WATER || t == TerrainType::DEEP_WATER || t == TerrainType::CLOUDS) {
@@ -216,7 +218,7 @@ MapPieceMeshes::MapPieceMeshes() {
                 b.Prism(quad, 0.0f, t == TerrainType::CLOUDS ? WALL_DEPTH : 0.0f, top, WallColour(t));
                 Decorate(b, t, g, true);
                 lists_[static_cast<int>(TileType::FILLQUAD)][ti].push_back(
-                    Finish(std::move(data), tn + "_quad"));
+                    Finish(std::move(data), tn + "_quad", t));
             }
         }
         for (TileType type : {TileType::ROUND_TRI_FILL, TileType::ROUND_TRI_UP, TileType::ROUND_TRI_RIGHT,
@@ -226,7 +228,7 @@ MapPieceMeshes::MapPieceMeshes() {
             const std::vector<Vector2> outline = CornerOutline(type);
             b.Prism(outline, 0.0f, wall, top, WallColour(t));
             lists_[static_cast<int>(type)][ti].push_back(
-                Finish(std::move(data), tn + "_corner" + std::to_string(static_cast<int>(type))));
+                Finish(std::move(data), tn + "_corner" + std::to_string(static_cast<int>(type)), t));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "worldmap/drawing/mesh_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -96,6 +97,35 @@ void MeshBuilder::Puff(const engine::Vector3& centre, const engine::Vector3& siz
         const engine::Vector3& b = ring[(i + 1) % 4];
         Triangle(a, top, b, colour);
         Triangle(b, bottom, a, colour);
+    }
+}
+
+void MeshBuilder::Dome(const engine::Vector3& centre, const engine::Vector3& size, int segments, int rings,
+                       const engine::Color& colour) {
+    const float pi = std::numbers::pi_v<float>;
+    auto point = [&](int ring, int seg) {
+        const float lat = 0.5f * pi * static_cast<float>(ring) / static_cast<float>(rings);
+        const float lon = 2.0f * pi * static_cast<float>(seg) / static_cast<float>(segments);
+        return centre + engine::Vector3(size.x * std::cos(lat) * std::cos(lon), size.y * std::sin(lat),
+                                        size.z * std::cos(lat) * std::sin(lon));
+    };
+    for (int ring = 0; ring < rings; ++ring)
+        for (int seg = 0; seg < segments; ++seg) {
+            const engine::Vector3 a = point(ring, seg), b = point(ring, seg + 1);
+            const engine::Vector3 c = point(ring + 1, seg + 1), d = point(ring + 1, seg);
+            if (ring + 1 == rings)
+                Triangle(a, d, b, colour);
+            else
+                Quad(a, d, c, b, colour);
+        }
+}
+
+void MeshBuilder::BakeSoftLight(engine::MeshData& data, float sideShade) {
+    for (std::size_t i = 0; i < data.colors.size() && i < data.normals.size(); ++i) {
+        const float up = std::max(data.normals[i].y, 0.0f);
+        const float f = sideShade + (1.0f - sideShade) * up;
+        engine::Color& c = data.colors[i];
+        c = engine::Color(c.r * f, c.g * f, c.b * f, c.a);
     }
 }
 

@@ -28,7 +28,13 @@ class MeshBuilder {
               const engine::Color& cap, float capFrom);
     /// An octahedron stretched by `size` per axis: a low, soft lump.
     void Puff(const engine::Vector3& centre, const engine::Vector3& size, const engine::Color& colour);
+    /// A low dome of `segments` sides and `rings` bands standing on `centre`, stretched by `size`.
+    void Dome(const engine::Vector3& centre, const engine::Vector3& size, int segments, int rings,
+              const engine::Color& colour);
     void Box(const engine::Vector3& min, const engine::Vector3& max, const engine::Color& colour);
+
+    /// Shades every vertex colour by how much its normal faces up, for unlit materials: soft, even light.
+    static void BakeSoftLight(engine::MeshData& data, float sideShade);
 
   private:
     engine::MeshData& out_;

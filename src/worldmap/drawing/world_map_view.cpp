@@ -110,7 +110,7 @@ void WorldMapView::BuildClouds(WorldMap& map) {
     auto& clouds = go.AddComponent<HexMeshChunkRef>();
     clouds.chunkSize = {8, 8};
     clouds.isFlat = true;
-    clouds.material = std::make_shared<engine::Material>("Standard");
+    clouds.material = std::make_shared<engine::Material>("Custom/VertexColour");
     clouds.material->name = "Clouds";
     clouds.RebuildChunks(map);
     clouds_ = clouds;
