@@ -61,8 +61,12 @@ std::span<const std::uint64_t> WorldMeshInstancingRenderer::GetVisibilityMap() {
 }
 
 void WorldMeshInstancingRenderer::WorldMapFogOfWarOnOnFogDidUpdate(const WorldMapFogOfWar& fog) {
+    UpdateVisibilityMap(fog.visibleCells());
+}
+
+void WorldMeshInstancingRenderer::UpdateVisibilityMap(const FastHash& visible) {
     GetVisibilityMap();
-    const auto& f = fog.visibleCells().rows();
+    const auto& f = visible.rows();
     const std::size_t n = visibilityMap_.size();
     for (std::size_t r = 0; r < n; ++r) {
         std::uint64_t v = Widen(f[r]);

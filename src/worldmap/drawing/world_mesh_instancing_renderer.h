@@ -18,6 +18,7 @@
 #include "engine/object/component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "worldmap/fog/fast_hash.h"
 #include "worldmap/map_cell.h"
 
 namespace sy {
@@ -61,6 +62,8 @@ class WorldMeshInstancingRenderer : public engine::Behaviour {
     /// The visibility map, every bit set until the first fog update.
     std::span<const std::uint64_t> GetVisibilityMap();
     void WorldMapFogOfWarOnOnFogDidUpdate(const WorldMapFogOfWar& fog);
+    /// Rebuilds the visibility map from a set of visible cells.
+    void UpdateVisibilityMap(const FastHash& visible);
     /// The cells on screen: the whole 64 x 64 board (bounds included) while there is no camera controller.
     static void GetVisibleRange(IntRange& colRange, IntRange& rowRange);
 
