@@ -91,7 +91,8 @@ void HexMeshChunk::ForEachPiece(const MapPieceMeshes& data, MapCoord from, MapCo
         const engine::Vector3 p = SquareGridData::GetPosition(cell) - origin;
         const TerrainType t = getTerrain(cell);
         const TileType y = GetTileTypeForCell(primaryTileType, cell, t, getTerrain);
-        visit({MapPieceMeshes::RandomItemOrNull(data.Get(y, t)), isFlat ? p : p + up * height(t)});
+        visit(
+            {MapPieceMeshes::RandomItemOrNull(data.Get(y, t)), isFlat ? p : p + up * height(t), cell, y, t});
 
         if (y == TileType::EDIT_TILE || y == TileType::FILLQUAD) {
             if (!needCorners.count(cell) && cell.c != from.c && cell.r != from.r) continue;
@@ -109,10 +110,11 @@ void HexMeshChunk::ForEachPiece(const MapPieceMeshes& data, MapCoord from, MapCo
         const TerrainType sw = getTerrain({cell.c - 1, cell.r - 1});
         const TerrainMeshData::CornerData corner = TerrainMeshData::GetCornerTerrain(w, t, s, sw);
         visit({MapPieceMeshes::RandomItemOrNull(data.Get(TileType::ROUND_TRI_FILL, corner.fill)),
-               isFlat ? p : p + up * height(corner.fill)});
+               isFlat ? p : p + up * height(corner.fill), cell, TileType::ROUND_TRI_FILL, corner.fill});
         if (corner.triangle != TerrainType::NONE)
             visit({MapPieceMeshes::RandomItemOrNull(data.Get(corner.triangleType, corner.triangle)),
-                   isFlat ? p : p + up * (height(corner.triangle) + 0.01f)});
+                   isFlat ? p : p + up * (height(corner.triangle) + 0.01f), cell, corner.triangleType,
+                   corner.triangle});
     }
 }
 

@@ -28,6 +28,10 @@ class HexMeshChunk : public engine::Behaviour {
     struct Piece {
         const engine::Mesh* mesh = nullptr;
         engine::Vector3 position{0.0f};
+        /// The cell it belongs to (a corner piece: the cell whose south-west corner it fills).
+        MapCoord cell{0, 0};
+        TileType tileType = TileType::ROUND_TILE;
+        TerrainType terrain = TerrainType::NONE;
     };
 
     MapCoord from{0, 0};

@@ -197,7 +197,7 @@ MapPieceMeshes::MapPieceMeshes() {
             b.Prism(outline, 0.0f, wall, top, WallColour(t));
             Decorate(b, t, g, false);
             lists_[static_cast<int>(TileType::ROUND_TILE)][ti].push_back(
-                Finish(std::move(data), tn + "_tile", t));
+                Finish(std::move(data), tn + "_tile" + std::to_string(v), t));
         }
         // The editing grid's tile is the plain slab.
         {
@@ -218,7 +218,7 @@ MapPieceMeshes::MapPieceMeshes() {
                 b.Prism(quad, 0.0f, t == TerrainType::CLOUDS ? WALL_DEPTH : 0.0f, top, WallColour(t));
                 Decorate(b, t, g, true);
                 lists_[static_cast<int>(TileType::FILLQUAD)][ti].push_back(
-                    Finish(std::move(data), tn + "_quad", t));
+                    Finish(std::move(data), tn + "_quad" + std::to_string(v), t));
             }
         }
         for (TileType type : {TileType::ROUND_TRI_FILL, TileType::ROUND_TRI_UP, TileType::ROUND_TRI_RIGHT,
@@ -231,6 +231,14 @@ MapPieceMeshes::MapPieceMeshes() {
                 Finish(std::move(data), tn + "_corner" + std::to_string(static_cast<int>(type)), t));
         }
     }
+}
+
+const engine::Mesh* MapPieceMeshes::Find(const std::string& name) const {
+    for (const auto& byType : lists_)
+        for (const MeshList& list : byType)
+            for (const auto& m : list)
+                if (m->name == name) return m.get();
+    return nullptr;
 }
 
 const MapPieceMeshes::MeshList& MapPieceMeshes::Get(TileType type, TerrainType terrain) const {

@@ -9,6 +9,7 @@
 // random generator; choosing a variant for a cell (RandomItemOrNull) draws one number from it.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -36,6 +37,8 @@ class MapPieceMeshes {
 
     /// The variants for a tile type and terrain; an empty list when there are none.
     const MeshList& Get(TileType type, TerrainType terrain) const;
+    /// The piece of that name ("FOREST_tile2"); nullptr when there is none.
+    const engine::Mesh* Find(const std::string& name) const;
     /// One variant drawn from the shared random generator (one draw), or nullptr without drawing for an
     /// empty list.
     static const engine::Mesh* RandomItemOrNull(const MeshList& list);

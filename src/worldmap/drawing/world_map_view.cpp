@@ -12,8 +12,10 @@
 #include "engine/render/light.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
+#include "worldmap/drawing/instanced_map_bake.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/drawing/map_tile_view.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
@@ -30,6 +32,7 @@ SY_REGISTER_COMPONENT(WorldMapView);
 
 void WorldMapView::Read(const engine::FieldReader& r) {
     r.Read("cities", cities);
+    r.Read("bake", bake);
     r.Read("cameraPitch", cameraPitch);
     r.Read("cloudHeight", cloudHeight);
     if (cameraPitch < 10.0f || cameraPitch > 90.0f) {
@@ -93,14 +96,38 @@ void WorldMapView::EnsureLocations(WorldMap& map) {
     registry.InitialiseLocations();
 }
 
+std::shared_ptr<MapPieceRepair> WorldMapView::RepairFor(const WorldMap& map, const std::string& citiesPath) {
+    std::vector<MapCoord> locationCells;
+    if (const auto catalogue = engine::Resources::Load<MapCityData>(citiesPath))
+        for (const auto& city : catalogue->AllCities())
+            locationCells.push_back(city->coordinate);
+    return std::make_shared<MapPieceRepair>(
+        MapPieceMeshes::Shared(), [&map](MapCell::TerrainType t) { return map.GetCellHeight(t); },
+        std::move(locationCells));
+}
+
+void WorldMapView::SetUpTerrain(WorldMeshInstancingRenderer& terrain, const WorldMap& map) {
+    terrain.from = {0, 0};
+    terrain.to = {map.numCols(), WorldMap::maxRows};
+    terrain.seed = WorldMeshInstancingRenderer::BAKE_SEED;
+}
+
 void WorldMapView::BuildTerrain(WorldMap& map) {
     engine::GameObject& go = engine::GameObject::Create("Terrain", &transform());
     auto& terrain = go.AddComponent<WorldMeshInstancingRenderer>();
-    terrain.from = {0, 0};
-    terrain.to = {map.numCols(), WorldMap::maxRows};
+    SetUpTerrain(terrain, map);
     terrain.material = std::make_shared<engine::Material>("Standard");
     terrain.material->name = "InstancedMap";
-    terrain.LoadMeshData(map, MapPieceMeshes::Shared());
+    const std::shared_ptr<MapPieceRepair> repair = RepairFor(map, cities);
+    terrain.meshOwner = repair;
+    const std::shared_ptr<const InstancedMapBake> baked =
+        bake.empty() ? nullptr : engine::Resources::Load<InstancedMapBake>(bake);
+    if (!baked || !baked->ApplyTo(terrain, *repair)) {
+        if (!bake.empty())
+            engine::Log::Error(
+                this, "WorldMapView: no usable terrain bake at '{0}' (field 'bake'); baking now", bake);
+        terrain.LoadMeshData(map, MapPieceMeshes::Shared(), repair.get());
+    }
     terrain_ = terrain;
 }
 

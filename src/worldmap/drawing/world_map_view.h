@@ -6,8 +6,8 @@
 // a camera and a sun when the scene has none. So the scene shows the map as a player first sees it even
 // when started on its own.
 //
-// Authored fields: "cities" (the city catalogue's resource path), "cameraPitch" (degrees below the
-// horizon), "cloudHeight" (of the cloud blanket above the ground).
+// Authored fields: "cities" (the city catalogue's resource path), "bake" (the terrain's bake), "cameraPitch"
+// (degrees below the horizon), "cloudHeight" (of the cloud blanket above the ground).
 #include <memory>
 #include <string>
 
@@ -15,14 +15,15 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "worldmap/drawing/hex_mesh_chunk_ref.h"
+#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/world_mesh_instancing_renderer.h"
 
 namespace sy {
 
-class HexMeshChunkRef;
-class MapTileView;
+class MapPieceRepair;
 class WorldMap;
 class WorldMapFogOfWar;
-class WorldMeshInstancingRenderer;
 
 class WorldMapView : public engine::Behaviour {
   public:
@@ -31,6 +32,8 @@ class WorldMapView : public engine::Behaviour {
     void Read(const engine::FieldReader& r);
 
     std::string cities = "worldmap/MapCityData";
+    /// The instanced terrain's bake; the terrain is baked at start when it is missing or out of date.
+    std::string bake = "worldmap/MapBake";
     float cameraPitch = DEFAULT_PITCH;
     float cloudHeight = 3.4f;
 
@@ -39,6 +42,10 @@ class WorldMapView : public engine::Behaviour {
     MapTileView* tiles() const { return tiles_.Get(); }
     /// Frames the whole map with the main camera (made when there is none).
     void FrameWholeMap(const WorldMap& map);
+    /// The repair of the map's pieces, knowing where the catalogue's locations stand.
+    static std::shared_ptr<MapPieceRepair> RepairFor(const WorldMap& map, const std::string& citiesPath);
+    /// A renderer over the whole board, as the World scene and `switchyard bake-map` make it.
+    static void SetUpTerrain(WorldMeshInstancingRenderer& terrain, const WorldMap& map);
 
   protected:
     void Start() override;

@@ -10,9 +10,11 @@
 #include "engine/object/transform.h"
 #include "engine/render/scene_renderer.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
+#include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/square_grid_data.h"
 #include "worldmap/world_map.h"
+#include "worldmap/world_map_data.h"
 
 namespace sy {
 namespace {
@@ -33,16 +35,22 @@ void WorldMeshInstancingRenderer::Awake() {
         [this](WorldMapFogOfWar& fog) { WorldMapFogOfWarOnOnFogDidUpdate(fog); });
 }
 
-void WorldMeshInstancingRenderer::LoadMeshData(const WorldMap& map, const MapPieceMeshes& data) {
+void WorldMeshInstancingRenderer::LoadMeshData(const WorldMap& map, const MapPieceMeshes& data,
+                                               MapPieceRepair* repair) {
     const RNGSeed seeded(seed);
     std::vector<MeshInstanceData> batches;
+    const WorldMapData* mapData = map.mapData();
+    const HexMeshChunk::GetTerrainTypeFunc terrain = [mapData](MapCoord c) {
+        return mapData ? mapData->Get(c) : MapCell::TerrainType::NONE;
+    };
     for (const HexMeshChunk::Piece& piece : HexMeshChunk::GetAllMeshesInRange(map, data, from, to)) {
-        if (!piece.mesh) continue;
+        const engine::Mesh* mesh = repair ? repair->FixMesh(piece, terrain) : piece.mesh;
+        if (!mesh || mesh->indexCount() == 0) continue;
         auto open = std::find_if(batches.begin(), batches.end(), [&](const MeshInstanceData& b) {
-            return b.mesh == piece.mesh && b.positions.size() < MAX_INSTANCES_PER_BATCH;
+            return b.mesh == mesh && b.positions.size() < MAX_INSTANCES_PER_BATCH;
         });
         if (open == batches.end()) {
-            batches.push_back({piece.mesh, {}, {}, {}, 0});
+            batches.push_back({mesh, {}, {}, {}, 0});
             open = batches.end() - 1;
         }
         open->positions.push_back(piece.position);
@@ -50,6 +58,11 @@ void WorldMeshInstancingRenderer::LoadMeshData(const WorldMap& map, const MapPie
     for (MeshInstanceData& b : batches)
         std::stable_sort(b.positions.begin(), b.positions.end(),
                          [](const engine::Vector3& a, const engine::Vector3& c) { return a.z < c.z; });
+    cells = std::move(batches);
+    culled_ = false;
+}
+
+void WorldMeshInstancingRenderer::SetBatches(std::vector<MeshInstanceData> batches) {
     cells = std::move(batches);
     culled_ = false;
 }

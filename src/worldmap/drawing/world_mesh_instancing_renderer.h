@@ -24,6 +24,7 @@
 namespace sy {
 
 class MapPieceMeshes;
+class MapPieceRepair;
 class WorldMap;
 class WorldMapFogOfWar;
 
@@ -57,8 +58,13 @@ class WorldMeshInstancingRenderer : public engine::Behaviour {
     std::shared_ptr<engine::Material> material;
     std::vector<MeshInstanceData> cells;
 
-    /// Bakes `cells` from the map's pieces; the shared generator is seeded for the bake and given back.
-    void LoadMeshData(const WorldMap& map, const MapPieceMeshes& data);
+    /// Bakes `cells` from the map's pieces, each repaired by `repair` when given; the shared generator is
+    /// seeded for the bake and given back.
+    void LoadMeshData(const WorldMap& map, const MapPieceMeshes& data, MapPieceRepair* repair = nullptr);
+    /// Takes baked batches (each at most 1000 positions).
+    void SetBatches(std::vector<MeshInstanceData> batches);
+    /// Keeps whatever owns the batches' meshes alive as long as the renderer.
+    std::shared_ptr<const void> meshOwner;
     /// The visibility map, every bit set until the first fog update.
     std::span<const std::uint64_t> GetVisibilityMap();
     void WorldMapFogOfWarOnOnFogDidUpdate(const WorldMapFogOfWar& fog);

@@ -64,7 +64,7 @@ TEST_F(InstancingTest, TheBakeBatchesEveryPieceOfTheMapByMesh) {
             .Get(sy::TerrainMeshData::TileType::ROUND_TRI_FILL, sy::MapCell::TerrainType::PLAIN)[0]
             .get();
     EXPECT_GE(batchesOfMesh[plainFill], 2);
-    EXPECT_LE(r.cells.size(), 120u) << "a few instanced draws for the whole map";
+    EXPECT_LE(r.cells.size(), 130u) << "a few instanced draws for the whole map";
     // The same seed bakes the same batches.
     WorldMeshInstancingRenderer& again = Renderer();
     ASSERT_EQ(again.cells.size(), r.cells.size());

@@ -72,7 +72,7 @@ TEST_F(MapPictureTest, TheWholeMapOnANewSave) {
     EXPECT_GT(cloud, green) << "clouds cover the unexplored board";
     EXPECT_GT(green, 2000) << "the land around Mons";
     ASSERT_NE(view.terrain(), nullptr);
-    EXPECT_LE(static_cast<int>(view.terrain()->cells.size()), 120) << "a few batches for 64 x 64 cells";
+    EXPECT_LE(static_cast<int>(view.terrain()->cells.size()), 130) << "a few batches for 64 x 64 cells";
     ASSERT_NE(view.tiles(), nullptr);
     EXPECT_EQ(view.tiles()->tilesDrawn(), 7);
 }
