@@ -17,6 +17,7 @@
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/world_map_season_changer.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -63,6 +64,14 @@ void WorldMapView::Start() {
         light.color = engine::Color(1.0f, 0.97f, 0.9f);
     }
     FrameWholeMap(*map);
+    if (auto* seasons = GetComponent<WorldMapSeasonChanger>()) {
+        if (WorldMeshInstancingRenderer* terrain = terrain_.Get()) {
+            seasons->parentOfMapRenderers = terrain->gameObject();
+            seasons->instancedMapMaterial = terrain->material;
+        }
+        if (HexMeshChunkRef* clouds = clouds_.Get()) seasons->cloudMaterial = clouds->material;
+        seasons->UpdateCurrentSeason();
+    }
     if (WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>()) {
         fog->UpdateFog();
     } else {
