@@ -1,5 +1,6 @@
 #include "worldmap/drawing/hex_mesh_chunk.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +9,8 @@
 #include "engine/object/transform.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
+#include "worldmap/drawing/hex_mesh_chunk_corner_sticher.h"
+#include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/square_grid_data.h"
@@ -132,18 +135,27 @@ std::vector<HexMeshChunk::Piece> HexMeshChunk::GetAllMeshesInRange(const WorldMa
 }
 
 void HexMeshChunk::RebuildChunk(const WorldMap& map, const MapPieceMeshes& data, TileType tileType,
-                                const GetTerrainTypeFunc& getTerrain, bool isFlat) {
+                                const GetTerrainTypeFunc& getTerrain, bool isFlat, MapPieceRepair* repair,
+                                float sewDistance) {
     std::vector<engine::CombineInstance> parts;
     const engine::Vector3 origin = transform().localPosition;
-    ForEachPiece(
-        data, from, to, tileType, getTerrain, [&map](TerrainType t) { return map.GetCellHeight(t); }, isFlat,
-        origin,
-        [&parts](const Piece& p) {
-            if (p.mesh)
-                parts.push_back({&p.mesh->data(), glm::translate(engine::Matrix4x4(1.0f), p.position)});
-        });
+    const HeightFunc height = [&map](TerrainType t) { return map.GetCellHeight(t); };
+    std::optional<HexMeshChunkCornerSticher> sticher;
+    if (repair) sticher.emplace(from, origin, height, isFlat);
+    ForEachPiece(data, from, to, tileType, getTerrain, height, isFlat, origin, [&](const Piece& p) {
+        const engine::Mesh* mesh = repair ? repair->FixMesh(p, getTerrain) : p.mesh;
+        if (!mesh) return;
+        if (sticher && p.tileType == TileType::ROUND_TRI_FILL)
+            sticher->AddFillPiece(p.cell, mesh->data(), p.terrain, getTerrain);
+        parts.push_back({&mesh->data(), glm::translate(engine::Matrix4x4(1.0f), p.position)});
+    });
+    engine::MeshData combined = engine::Combine(parts);
+    if (sticher) {
+        if (sewDistance > 0.0f) HexMeshChunkCornerSticher::SewMeshSeams(combined, sewDistance);
+        sticher->FixCoPlanarVertices(combined);
+    }
     // A fresh mesh each time: the one it replaces goes as soon as nothing draws it.
-    mesh_ = std::make_shared<engine::Mesh>(engine::Combine(parts), gameObject().name);
+    mesh_ = std::make_shared<engine::Mesh>(std::move(combined), gameObject().name);
     if (auto* filter = GetComponent<engine::MeshFilter>()) filter->SetMesh(mesh_);
     rebuildFrame = static_cast<std::int32_t>(engine::Time::frameCount());
 }

@@ -14,6 +14,7 @@
 
 namespace sy {
 
+class MapPieceRepair;
 class WorldMap;
 class WorldMapFogOfWar;
 
@@ -44,8 +45,11 @@ class HexMeshChunk : public engine::Behaviour {
 
     /// Rebuilds the chunk's mesh from its cells; the mesh it replaces is released at once. The chunk's
     /// local position is taken as the origin of its pieces.
+    /// With `repair` (the authoring step) each piece is repaired first, the corners are stitched after
+    /// combining and, with a `sewDistance` above 0, the seams sewn.
     void RebuildChunk(const WorldMap& map, const MapPieceMeshes& data, TileType tileType,
-                      const GetTerrainTypeFunc& getTerrain, bool isFlat);
+                      const GetTerrainTypeFunc& getTerrain, bool isFlat, MapPieceRepair* repair = nullptr,
+                      float sewDistance = 0.0f);
     /// Active exactly while one of its cells is visible.
     void HandleOnFogDidUpdate(const WorldMapFogOfWar& fog);
     /// The combined mesh (nullptr before the first rebuild).

@@ -82,6 +82,15 @@ void HexMeshChunkRef::UpdateChunkMeshes(const WorldMap& map,
     UpdateChunkMeshesWithProgress(map, terrainFunc, nullptr);
 }
 
+void HexMeshChunkRef::UpdateChunkMeshes(const WorldMap& map,
+                                        const HexMeshChunk::GetTerrainTypeFunc& terrainFunc,
+                                        bool sewMeshSeams, MapPieceRepair& repair) {
+    const RNGSeed seed(RNG_SEED);
+    for (HexMeshChunk* chunk : GetChunks())
+        chunk->RebuildChunk(map, Data(), primaryTileType, terrainFunc, isFlat, &repair,
+                            sewMeshSeams ? sewDistance : 0.0f);
+}
+
 void HexMeshChunkRef::UpdateChunkMeshesWithProgress(const WorldMap& map,
                                                     const HexMeshChunk::GetTerrainTypeFunc& terrainFunc,
                                                     const std::function<bool(float)>& progress) {

@@ -42,7 +42,13 @@ class HexMeshChunkRef : public engine::Behaviour {
     /// Makes the chunk objects for the map (a last, partly filled chunk where the map's size is not a whole
     /// number of chunks). Chunks of the right size are kept and only get their renderer settings again.
     void RebuildChunks(const WorldMap& map);
+    /// Vertex distance for seam sewing in the authoring step.
+    float sewDistance = 0.0001f;
+
     void UpdateChunkMeshes(const WorldMap& map, const HexMeshChunk::GetTerrainTypeFunc& terrainFunc);
+    /// The authoring step's rebuild: pieces repaired, seams sewn (when `sewMeshSeams`), corners stitched.
+    void UpdateChunkMeshes(const WorldMap& map, const HexMeshChunk::GetTerrainTypeFunc& terrainFunc,
+                           bool sewMeshSeams, MapPieceRepair& repair);
     /// As UpdateChunkMeshes, reporting the fraction done after each chunk; stops when `progress` says so.
     void UpdateChunkMeshesWithProgress(const WorldMap& map,
                                        const HexMeshChunk::GetTerrainTypeFunc& terrainFunc,

@@ -7,6 +7,8 @@
 
 #include "drawing_fixture.h"
 #include "engine/app/application.h"
+#include "worldmap/drawing/hex_mesh_chunk_corner_sticher.h"
+#include "worldmap/drawing/hex_mesh_chunk_ref.h"
 #include "worldmap/drawing/instanced_map_bake.h"
 #include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/drawing/mesh_vertex_remover.h"
@@ -129,6 +131,78 @@ TEST_F(MapDrawingTest, TheViewTakesTheShippedBake) {
     sy::InstancedMapBake stale = *bake;
     stale.to = {10, 10};
     EXPECT_FALSE(stale.ApplyTo(*view.terrain(), *sy::WorldMapView::RepairFor(*map, "worldmap/MapCityData")));
+}
+
+}  // namespace
+}  // namespace drawing_test
+
+namespace drawing_test {
+namespace {
+
+using Sticher = sy::HexMeshChunkCornerSticher;
+
+TEST(CornerSticher, SpotsNeedTheCornersCellAndANeighbourInsideTheChunkToShareTheFill) {
+    const auto plain = [](sy::MapCoord) { return sy::MapCell::TerrainType::PLAIN; };
+    Sticher s(
+        {0, 0}, engine::Vector3(0.0f), [](sy::MapCell::TerrainType) { return 0.0f; }, true);
+    engine::MeshData fill;
+    fill.positions = {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}};
+    fill.indices = {0, 1, 2};
+    s.AddFillPiece({0, 0}, fill, sy::MapCell::TerrainType::PLAIN, plain);
+    EXPECT_TRUE(s.spotsToFix().empty()) << "the chunk's first cell has no neighbour inside it";
+    s.AddFillPiece({2, 2}, fill, sy::MapCell::TerrainType::PLAIN, plain);
+    ASSERT_EQ(s.spotsToFix().size(), 1u);
+    const Sticher::FillSpot& spot = s.spotsToFix()[0];
+    EXPECT_TRUE(spot.N && spot.E && spot.S && spot.W);
+    EXPECT_NEAR(spot.radiusSq, 0.25f + 0.001f, 1e-5f);
+    // A vertex just north of the spot snaps onto it; one level with it but far away does not.
+    engine::Vector3 moved;
+    EXPECT_TRUE(s.GetBestFixSpot(spot.pos + engine::Vector3(0.0f, 0.0f, 0.2f), moved));
+    EXPECT_EQ(moved, spot.pos);
+    EXPECT_FALSE(s.GetBestFixSpot(spot.pos + engine::Vector3(3.0f, 0.0f, 0.0f), moved));
+    EXPECT_FALSE(s.GetBestFixSpot(spot.pos + engine::Vector3(0.0f, 0.01f, 0.1f), moved)) << "off its plane";
+}
+
+TEST(CornerSticher, ACollapsedFirstEdgeDropsItsTriangle) {
+    Sticher s(
+        {0, 0}, engine::Vector3(0.0f), [](sy::MapCell::TerrainType) { return 0.0f; }, true);
+    engine::MeshData m;
+    m.positions = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {2, 0, 1}};
+    m.indices = {0, 1, 2, 3, 4, 5};  // the first has A = B; the second has B = C and stays
+    EXPECT_EQ(s.FixCoPlanarVertices(m), 1);
+    EXPECT_EQ(m.indices.size(), 3u);
+    EXPECT_EQ(m.positions.size(), 3u);
+}
+
+TEST(SewMeshSeams, PullsOnlyNearVerticesTogether) {
+    engine::MeshData m;
+    m.positions = {{0, 0, 0}, {0.00004f, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1.01f, 0, 0}};
+    EXPECT_EQ(Sticher::SewMeshSeams(m, 0.0001f), 1) << "equal positions are not counted, far ones untouched";
+    EXPECT_EQ(m.positions[1], m.positions[0]);
+    EXPECT_EQ(m.positions[4], engine::Vector3(1.01f, 0, 0));
+    EXPECT_EQ(Sticher::HashVector3({1.5f, 0, 2.5f}, 1.0f), (2 << 16) | 2) << "halves round to even";
+}
+
+class AuthoringChunkTest : public MapDrawingTest {};
+
+TEST_F(AuthoringChunkTest, TheAuthoringRebuildRepairsAndStitchesEveryChunk) {
+    auto& plainSet = engine::GameObject::Create("Play").AddComponent<sy::HexMeshChunkRef>();
+    auto& authored = engine::GameObject::Create("Authored").AddComponent<sy::HexMeshChunkRef>();
+    const sy::WorldMapData* data = map->mapData();
+    const auto terrain = [data](sy::MapCoord c) { return data->Get(c); };
+    for (sy::HexMeshChunkRef* set : {&plainSet, &authored}) {
+        set->isFlat = false;
+        set->RebuildChunks(*map);
+    }
+    plainSet.UpdateChunkMeshes(*map, terrain);
+    const auto repair = sy::WorldMapView::RepairFor(*map, "worldmap/MapCityData");
+    authored.UpdateChunkMeshes(*map, terrain, true, *repair);
+    std::size_t before = 0, after = 0;
+    for (auto* c : plainSet.GetChunks())
+        before += c->mesh()->indexCount();
+    for (auto* c : authored.GetChunks())
+        after += c->mesh()->indexCount();
+    EXPECT_LT(after, before * 3 / 4) << "cut walls and dropped triangles: " << after << " of " << before;
 }
 
 }  // namespace
