@@ -1,0 +1,152 @@
+#include "worldmap/drawing/map_location_base.h"
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text_mesh.h"
+#include "worldmap/city_location.h"
+#include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/square_grid_data.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+engine::MeshData TownMesh(const std::string& name, const Color& colour) {
+    engine::MeshData data;
+    MeshBuilder b(data);
+    std::vector<Vector2> ring;
+    for (int i = 0; i < 10; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 10.0f;
+        ring.emplace_back(1.35f * std::cos(a), 1.15f * std::sin(a));
+    }
+    b.Prism(ring, 0.22f, 0.4f, {0.80f, 0.78f, 0.72f}, colour);
+    std::seed_seq seq(name.begin(), name.end());
+    std::mt19937 g(seq);
+    std::uniform_real_distribution<float> u(0.0f, 1.0f);
+    const Vector2 spots[6] = {{-0.65f, -0.35f}, {0.0f, -0.55f}, {0.65f, -0.3f},
+                              {-0.55f, 0.4f},   {0.55f, 0.45f}, {0.0f, 0.1f}};
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 p = spots[i] + Vector2(u(g) - 0.5f, u(g) - 0.5f) * 0.15f;
+        const bool tower = i == 5;
+        const float w = tower ? 0.24f : 0.18f + 0.06f * u(g);
+        const float h = tower ? 1.1f + 0.3f * u(g) : 0.35f + 0.25f * u(g);
+        b.Box({p.x - w, 0.22f, p.y - w}, {p.x + w, 0.22f + h, p.y + w}, {0.95f, 0.93f, 0.88f});
+        b.Peak({p.x, 0.22f + h, p.y}, w * 1.45f, tower ? 0.6f : 0.32f, 4, colour, colour, 1.0f);
+    }
+    return data;
+}
+
+engine::MeshData StarMesh(const Color& colour) {
+    engine::MeshData data;
+    MeshBuilder b(data);
+    // In the XY plane facing -Z, like text.
+    const Vector3 c(0.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float a0 = std::numbers::pi_v<float> * (0.5f + 0.4f * static_cast<float>(i));
+        const float a1 = a0 + std::numbers::pi_v<float> * 0.2f, a2 = a0 - std::numbers::pi_v<float> * 0.2f;
+        const Vector3 tip(std::cos(a0), std::sin(a0), 0.0f);
+        const Vector3 l(0.42f * std::cos(a1), 0.42f * std::sin(a1), 0.0f);
+        const Vector3 r(0.42f * std::cos(a2), 0.42f * std::sin(a2), 0.0f);
+        b.Triangle(c, tip, l, colour);
+        b.Triangle(c, r, tip, colour);
+    }
+    return data;
+}
+
+engine::GameObject& MeshChild(const char* name, engine::MeshData data,
+                              std::shared_ptr<engine::Material> material, engine::Transform& parent) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.AddComponent<engine::MeshFilter>().SetMesh(std::make_shared<engine::Mesh>(std::move(data), name));
+    go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return go;
+}
+
+}  // namespace
+
+std::string MapLocationBase::labelText() const {
+    const engine::TextMesh* t = text_.Get();
+    return t ? t->text : std::string();
+}
+
+void MapLocationBase::Build(MapTileLocation& location) {
+    if (town_.IsAlive()) return;
+    location_ = location;
+    const std::string name = location.GetLocationName();
+    const WorldMap* map = WorldMap::instance();
+    transform().SetPosition(map ? map->GetCellPosition3D(location.coordinate())
+                                : SquareGridData::GetPosition(location.coordinate()));
+    const Color colour = LocationColours::Of(name);
+    town_ = MeshChild("Town", TownMesh(name, colour), std::make_shared<engine::Material>("Standard"),
+                      transform());
+
+    engine::GameObject& label = engine::GameObject::Create("Label", &transform());
+    label.transform().localPosition = Vector3(0.0f, LABEL_HEIGHT, 0.0f);
+    label_ = label;
+    engine::GameObject& textGo = engine::GameObject::Create("Name", &label.transform());
+    auto& text = textGo.AddComponent<engine::TextMesh>();
+    text.text = name;
+    text.layout.characterSize = LABEL_SIZE;
+    text.layout.color = Color::White();
+    text.renderQueue = 3100;
+    text_ = text;
+    // The plate behind the name, as wide as the text.
+    const engine::Bounds tb = text.mesh().bounds();
+    const float hw = std::max(tb.extents.x, 1.0f) + 0.45f, hh = std::max(tb.extents.y, 0.5f) + 0.25f;
+    engine::MeshData plate;
+    MeshBuilder pb(plate);
+    const Color dark(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f);
+    pb.Quad({-hw, -hh, 0.02f}, {-hw, hh, 0.02f}, {hw, hh, 0.02f}, {hw, -hh, 0.02f}, dark);
+    MeshChild("Plate", std::move(plate), LocationColours::HighlightMaterial(), label.transform());
+
+    const CityLocation* data = location.locationData.get();
+    stars_ = data ? std::max(0, data->MaxLevel()) : 0;
+    earned_ = data ? std::clamp(data->UnlockedCityLevel(), 0, stars_) : 0;
+    for (int i = 0; i < stars_; ++i) {
+        const bool earned = i < earned_;
+        engine::GameObject& star =
+            MeshChild("Star", StarMesh(earned ? Color(1.0f, 0.80f, 0.15f) : Color(0.25f, 0.25f, 0.28f)),
+                      LocationColours::HighlightMaterial(), label.transform());
+        star.transform().localPosition =
+            Vector3((static_cast<float>(i) - static_cast<float>(stars_ - 1) * 0.5f) * STAR_SPACING * 0.7f,
+                    -hh - STAR_SIZE - 0.15f, 0.0f);
+        star.transform().localScale = Vector3(STAR_SIZE);
+    }
+}
+
+void MapLocationBase::LateUpdate() {
+    MapTileLocation* location = location_.Get();
+    if (!location) return;
+    const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>();
+    const bool visible = !fog || fog->IsVisible(location->coordinate());
+    if (engine::GameObject* label = label_.Get()) {
+        if (label->activeSelf() != visible) label->SetActive(visible);
+        if (const engine::Camera* cam = engine::Camera::main())
+            label->transform().SetRotation(cam->transform().rotation());
+    }
+    if (engine::GameObject* town = town_.Get()) {
+        if (town->activeSelf() != visible) town->SetActive(visible);
+        const bool connected = location->IsLocationConnected();
+        if (connected != connectedLook_ || !connectedLook_) {
+            connectedLook_ = connected;
+            if (auto* r = town->GetComponent<engine::MeshRenderer>()) {
+                engine::MaterialPropertyBlock block;
+                block.SetColor("_Color", connected ? Color::White() : Color(0.72f, 0.72f, 0.72f));
+                r->SetPropertyBlock(block);
+            }
+        }
+    }
+}
+
+}  // namespace sy

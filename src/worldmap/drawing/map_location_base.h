@@ -1,0 +1,47 @@
+#pragma once
+// MapLocationBase: how a location stands on the map: a small town on a round platform in the location's
+// colour (grey until it joins the network), its name on a plate above it, and below the name a row of
+// stars, one per level of the city, the earned ones gold. Label and stars turn to face the camera and are
+// shown only while the location's cell is out of the clouds.
+#include <memory>
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class TextMesh;
+}
+
+namespace sy {
+
+class MapTileLocation;
+
+class MapLocationBase : public engine::Behaviour {
+  public:
+    static constexpr float LABEL_HEIGHT = 4.6f;
+    static constexpr float LABEL_SIZE = 1.5f;
+    static constexpr float STAR_SIZE = 0.45f;
+    static constexpr float STAR_SPACING = 1.214f;
+
+    /// Builds the town, label and stars for the location on this object (once).
+    void Build(MapTileLocation& location);
+    std::string labelText() const;
+    int starCount() const { return stars_; }
+    int earnedStars() const { return earned_; }
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    engine::Ref<MapTileLocation> location_;
+    engine::Ref<engine::GameObject> town_;
+    engine::Ref<engine::GameObject> label_;
+    engine::Ref<engine::TextMesh> text_;
+    int stars_ = 0;
+    int earned_ = 0;
+    bool connectedLook_ = false;
+};
+
+}  // namespace sy

@@ -1,0 +1,53 @@
+#include "worldmap/drawing/map_tile_view.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/scene_renderer.h"
+#include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/track_tile_mesh_data.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+void MapTileView::LateUpdate() {
+    if (WorldMap* map = WorldMap::instance()) Gather(*map);
+}
+
+void MapTileView::Gather(WorldMap& map) {
+    for (auto& [mesh, matrices] : batches_)
+        matrices.clear();
+    tilesDrawn_ = 0;
+    const TrackTileMeshData& looks = TrackTileMeshData::Shared();
+    const WorldMapLocations* registry = WorldMapLocations::instance();
+    for (MapCell* cell : map.GetCells()) {
+        if (!cell->MayHoldObjects()) continue;
+        cell->ForEachObject([&](CellObject& object) {
+            if (dynamic_cast<MapTileLocation*>(&object)) return;
+            const MapCoord at = cell->coord;
+            const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), map.GetCellPosition3D(at));
+            batches_[looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue())].push_back(m);
+            std::uint8_t exits[4] = {0, 0, 0, 0};
+            object.AddConnectionMasks(exits);
+            const UsedConnections* used = registry ? registry->GetConnectedCells().Find(at) : nullptr;
+            for (int a = 0; a < 4; ++a)
+                for (int b = a + 1; b < 4; ++b) {
+                    if (!((exits[a] >> b) & 1u) && !((exits[b] >> a) & 1u)) continue;
+                    const auto da = static_cast<CompassDirection>(a), db = static_cast<CompassDirection>(b);
+                    if (const engine::Mesh* piece =
+                            looks.GetMesh(da, db, TrackTileMeshData::StateFor(used, da, db)))
+                        batches_[piece].push_back(m);
+                }
+            ++tilesDrawn_;
+        });
+    }
+    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
+    if (!renderer) return;
+    const auto material = LocationColours::LitMaterial();
+    for (const auto& [mesh, matrices] : batches_)
+        if (!matrices.empty())
+            renderer->DrawMeshInstanced(*mesh, *material, matrices, nullptr, true, gameObject().layer);
+}
+
+}  // namespace sy

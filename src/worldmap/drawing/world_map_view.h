@@ -1,0 +1,69 @@
+#pragma once
+// WorldMapView: puts the world map on screen. When the World scene starts it makes sure the map has its
+// locations (one per city of the catalogue, with the registry and the fog of war), bakes the terrain into
+// the instanced renderer, lays the cloud blanket over the cells nobody sees (rebuilt on every fog update),
+// draws the tiles, stands a town with its label and stars on every location, and frames the whole map with
+// a camera and a sun when the scene has none. So the scene shows the map as a player first sees it even
+// when started on its own.
+//
+// Authored fields: "cities" (the city catalogue's resource path), "bake" (the terrain's bake), "cameraPitch"
+// (degrees below the horizon), "cloudHeight" (of the cloud blanket above the ground).
+#include <memory>
+#include <string>
+
+#include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "worldmap/drawing/hex_mesh_chunk_ref.h"
+#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/world_mesh_instancing_renderer.h"
+
+namespace sy {
+
+class MapPieceRepair;
+class WorldMap;
+class WorldMapFogOfWar;
+
+class WorldMapView : public engine::Behaviour {
+  public:
+    static constexpr float DEFAULT_PITCH = 58.0f;
+
+    void Read(const engine::FieldReader& r);
+
+    std::string cities = "worldmap/MapCityData";
+    /// The instanced terrain's bake; the terrain is baked at start when it is missing or out of date.
+    std::string bake = "worldmap/MapBake";
+    float cameraPitch = DEFAULT_PITCH;
+    float cloudHeight = 3.4f;
+
+    WorldMeshInstancingRenderer* terrain() const { return terrain_.Get(); }
+    HexMeshChunkRef* clouds() const { return clouds_.Get(); }
+    MapTileView* tiles() const { return tiles_.Get(); }
+    /// Frames the whole map with the main camera (made when there is none).
+    void FrameWholeMap(const WorldMap& map);
+    /// The repair of the map's pieces, knowing where the catalogue's locations stand.
+    static std::shared_ptr<MapPieceRepair> RepairFor(const WorldMap& map, const std::string& citiesPath);
+    /// A renderer over the whole board, as the World scene and `switchyard bake-map` make it.
+    static void SetUpTerrain(WorldMeshInstancingRenderer& terrain, const WorldMap& map);
+
+  protected:
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void EnsureLocations(WorldMap& map);
+    void BuildTerrain(WorldMap& map);
+    void BuildClouds(WorldMap& map);
+    void BuildLocationBases();
+    void RebuildClouds(const WorldMapFogOfWar& fog);
+
+    engine::Ref<WorldMeshInstancingRenderer> terrain_;
+    engine::Ref<HexMeshChunkRef> clouds_;
+    engine::Ref<MapTileView> tiles_;
+    engine::Subscription fog_;
+    bool pathsBuilt_ = false;
+};
+
+}  // namespace sy

@@ -1,0 +1,167 @@
+#include "worldmap/drawing/world_mesh_instancing_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core/seeded_random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/scene_renderer.h"
+#include "worldmap/drawing/hex_mesh_chunk.h"
+#include "worldmap/drawing/map_piece_repair.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
+#include "worldmap/square_grid_data.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_data.h"
+
+namespace sy {
+namespace {
+
+/// Nearest integer, halves to even (the default rounding mode).
+int RoundHalfEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+std::uint64_t Widen(std::uint64_t row) {
+    return row | (row << 1) | (row >> 1);
+}
+
+}  // namespace
+
+void WorldMeshInstancingRenderer::Awake() {
+    fog_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
+        [this](WorldMapFogOfWar& fog) { WorldMapFogOfWarOnOnFogDidUpdate(fog); });
+}
+
+void WorldMeshInstancingRenderer::LoadMeshData(const WorldMap& map, const MapPieceMeshes& data,
+                                               MapPieceRepair* repair) {
+    const RNGSeed seeded(seed);
+    std::vector<MeshInstanceData> batches;
+    const WorldMapData* mapData = map.mapData();
+    const HexMeshChunk::GetTerrainTypeFunc terrain = [mapData](MapCoord c) {
+        return mapData ? mapData->Get(c) : MapCell::TerrainType::NONE;
+    };
+    for (const HexMeshChunk::Piece& piece : HexMeshChunk::GetAllMeshesInRange(map, data, from, to)) {
+        const engine::Mesh* mesh = repair ? repair->FixMesh(piece, terrain) : piece.mesh;
+        if (!mesh || mesh->indexCount() == 0) continue;
+        auto open = std::find_if(batches.begin(), batches.end(), [&](const MeshInstanceData& b) {
+            return b.mesh == mesh && b.positions.size() < MAX_INSTANCES_PER_BATCH;
+        });
+        if (open == batches.end()) {
+            batches.push_back({mesh, {}, {}, {}, 0});
+            open = batches.end() - 1;
+        }
+        open->positions.push_back(piece.position);
+    }
+    for (MeshInstanceData& b : batches)
+        std::stable_sort(b.positions.begin(), b.positions.end(),
+                         [](const engine::Vector3& a, const engine::Vector3& c) { return a.z < c.z; });
+    cells = std::move(batches);
+    culled_ = false;
+}
+
+void WorldMeshInstancingRenderer::SetBatches(std::vector<MeshInstanceData> batches) {
+    cells = std::move(batches);
+    culled_ = false;
+}
+
+std::span<const std::uint64_t> WorldMeshInstancingRenderer::GetVisibilityMap() {
+    if (visibilityMap_.size() != static_cast<std::size_t>(WorldMap::maxRows))
+        visibilityMap_.assign(static_cast<std::size_t>(WorldMap::maxRows), ~std::uint64_t{0});
+    return visibilityMap_;
+}
+
+void WorldMeshInstancingRenderer::WorldMapFogOfWarOnOnFogDidUpdate(const WorldMapFogOfWar& fog) {
+    UpdateVisibilityMap(fog.visibleCells());
+}
+
+void WorldMeshInstancingRenderer::UpdateVisibilityMap(const FastHash& visible) {
+    GetVisibilityMap();
+    const auto& f = visible.rows();
+    const std::size_t n = visibilityMap_.size();
+    for (std::size_t r = 0; r < n; ++r) {
+        std::uint64_t v = Widen(f[r]);
+        if (r >= 2) v |= Widen(f[r - 2]) | Widen(f[r - 1]);
+        visibilityMap_[r] = v;
+    }
+}
+
+void WorldMeshInstancingRenderer::GetVisibleRange(IntRange& colRange, IntRange& rowRange) {
+    colRange = IntRange(0, 64);
+    rowRange = IntRange(0, 64);
+}
+
+int WorldMeshInstancingRenderer::CullingJob::Execute() const {
+    int visible = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const engine::Vector3 p = positions[i];
+        const int col = RoundHalfEven(p.x / SquareGridData::cellWidth);
+        const int row = RoundHalfEven(p.z / SquareGridData::cellHeight);
+        if (col < colRange.from || col > colRange.to || row < rowRange.from || row > rowRange.to) continue;
+        if (row < 0 || row >= static_cast<int>(visibleCells.size())) continue;
+        if (!((visibleCells[static_cast<std::size_t>(row)] >> (static_cast<unsigned>(col) & 63u)) & 1u))
+            continue;
+        std::swap(positions[static_cast<std::size_t>(visible)], positions[i]);
+        ++visible;
+    }
+    return visible;
+}
+
+void WorldMeshInstancingRenderer::CullFrame() {
+    const std::span<const std::uint64_t> map = GetVisibilityMap();
+    IntRange cols, rows;
+    GetVisibleRange(cols, rows);
+    for (MeshInstanceData& b : cells) {
+        if (b.working.size() != b.positions.size()) b.working = b.positions;
+        b.drawCount = CullingJob{map, b.working, cols, rows}.Execute();
+    }
+    culled_ = true;
+}
+
+void WorldMeshInstancingRenderer::DrawBatches() {
+    engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
+    if (!culled_ || !renderer || !material) return;
+    const engine::Vector3 scale = transform().localScale;
+    const int layer = gameObject().layer;
+    for (MeshInstanceData& b : cells) {
+        if (b.drawCount <= 0) continue;
+        const auto n = static_cast<std::size_t>(b.drawCount);
+        if (b.matrices.size() < b.working.size()) b.matrices.resize(b.working.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), b.working[i]);
+            b.matrices[i] = glm::scale(m, scale);
+        }
+        renderer->DrawMeshInstanced(*b.mesh, *material,
+                                    std::span<const engine::Matrix4x4>(b.matrices.data(), n), nullptr, true,
+                                    layer);
+    }
+}
+
+int WorldMeshInstancingRenderer::VisibleInstances() const {
+    int n = 0;
+    for (const MeshInstanceData& b : cells)
+        n += b.drawCount;
+    return n;
+}
+
+void WorldMeshInstancingRenderer::LateUpdate() {
+    if (cells.empty()) return;
+    CullFrame();
+    DrawBatches();
+}
+
+void WorldMeshInstancingRenderer::OnDisable() {
+    for (MeshInstanceData& b : cells) {
+        b.working.clear();
+        b.working.shrink_to_fit();
+        b.matrices.clear();
+        b.matrices.shrink_to_fit();
+        b.drawCount = 0;
+    }
+    visibilityMap_.clear();
+    culled_ = false;
+}
+
+}  // namespace sy

@@ -1,0 +1,128 @@
+#pragma once
+// The shipped world map in a running engine, with simple track tiles the tests lay, and (when the machine
+// has an OpenGL context) the real GL device offscreen to draw pictures kept under artefacts/worldmap/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "engine/assets/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/render/image.h"
+#include "engine/render/scene_renderer.h"
+#include "support/engine_fixture.h"
+#include "worldmap/cell_object.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_data.h"
+
+namespace drawing_test {
+
+/// A track tile joining pairs of sides, of one value.
+class TestTile : public sy::CellObject {
+  public:
+    std::vector<std::pair<sy::CompassDirection, sy::CompassDirection>> joins;
+    sy::TileValue value = sy::TileValue::Wood;
+
+    int GetVisionRadius() const override { return 0; }
+    std::string GetLocationName() const override { return "tile"; }
+    bool ConnectsNeighbours(sy::CompassDirection from, sy::CompassDirection to) const override {
+        for (const auto& [a, b] : joins)
+            if ((a == from && b == to) || (a == to && b == from)) return true;
+        return false;
+    }
+    bool ConnectsFrom(sy::CompassDirection from) const override {
+        for (const auto& [a, b] : joins)
+            if (a == from || b == from) return true;
+        return false;
+    }
+    float GetTravelTime() const override { return 14.0f; }
+    sy::TileCounter GetCellTileValue() const override { return sy::TileCounter(value, 1); }
+    std::vector<sy::MapCell*> GetConnectedCellsFromDirection(sy::CompassDirection) const override {
+        return {};
+    }
+};
+
+class MapDrawingTest : public testing_support::EngineTest {
+  public:
+    static constexpr int WIDTH = 960;
+    static constexpr int HEIGHT = 540;
+
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::WindowOptions options;
+        options.width = WIDTH;
+        options.height = HEIGHT;
+        options.hidden = true;
+        options.vsync = false;
+        device_ = engine::GlRenderDevice::Create(options, &error_).release();
+    }
+    static void TearDownTestSuite() {
+        delete device_;
+        device_ = nullptr;
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+        engine::Screen::SetSize(WIDTH, HEIGHT);
+        if (device_) renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
+        engine::GameObject& go = engine::GameObject::Create("WorldMap");
+        map = &go.AddComponent<sy::WorldMap>();
+        ASSERT_TRUE(map->Build(engine::Resources::Load<sy::WorldMapData>("worldmap/WorldMapData")));
+    }
+    void TearDown() override {
+        renderer_.reset();
+        EngineTest::TearDown();
+    }
+
+    bool HasGl() const { return device_ != nullptr; }
+
+    TestTile& Tile(sy::MapCoord at, sy::CompassDirection a, sy::CompassDirection b,
+                   sy::TileValue value = sy::TileValue::Wood) {
+        engine::GameObject& go = engine::GameObject::Create("Tile");
+        auto& tile = go.AddComponent<TestTile>();
+        tile.joins.push_back({a, b});
+        tile.value = value;
+        tile.SetNewCoordinate(at);
+        return tile;
+    }
+
+    /// Steps a frame (the map's drawing queues its instanced draws) and draws it; kept as
+    /// artefacts/worldmap/NAME.png.
+    engine::Image Draw(const std::string& name) {
+        engine::Image out;
+        if (!renderer_) return out;
+        eng().RunFrames(1);
+        renderer_->RenderFrame();
+        EXPECT_TRUE(device_->ReadFrame(out));
+        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap";
+        std::filesystem::create_directories(dir);
+        engine::WritePng(out, (dir / (name + ".png")).string());
+        return out;
+    }
+    const engine::RenderStats& Stats() const { return renderer_->stats(); }
+
+    /// The pixel under a world point, as the main camera shows it (image rows run bottom up, as screen y).
+    static engine::Color32 PixelAt(const engine::Image& image, const engine::Vector3& world) {
+        const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+        return image.GetPixel(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+    }
+
+    sy::WorldMap* map = nullptr;
+    static inline engine::GlRenderDevice* device_ = nullptr;
+    static inline std::string error_;
+
+  private:
+    std::unique_ptr<engine::SceneRenderer> renderer_;
+};
+
+}  // namespace drawing_test
