@@ -2,8 +2,8 @@
 // drain while moving, a held train, a caught impatience, and the stopping limit chosen for the round.
 #include <gtest/gtest.h>
 
-#include "round/feedback/impatience_counter.h"
-#include "round/feedback/train_impatience_helper.h"
+#include "round/feedback/impatience/impatience_counter.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
 
 namespace {
 

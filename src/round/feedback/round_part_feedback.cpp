@@ -1,6 +1,6 @@
 // The round's feedback joins every assembled round: stopped trains grow impatient.
 #include "round/assembly/round_assembly.h"
-#include "round/feedback/train_impatience_helper.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
 
 namespace sy {
 namespace {

@@ -1,4 +1,4 @@
-#include "round/feedback/train_impatience_helper.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
-#include "round/feedback/train_impatience_ring.h"
+#include "round/feedback/impatience/train_impatience_ring.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "track/track.h"

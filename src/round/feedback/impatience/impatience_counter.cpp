@@ -1,4 +1,4 @@
-#include "round/feedback/impatience_counter.h"
+#include "round/feedback/impatience/impatience_counter.h"
 
 #include <algorithm>
 

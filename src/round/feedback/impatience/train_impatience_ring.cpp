@@ -1,4 +1,4 @@
-#include "round/feedback/train_impatience_ring.h"
+#include "round/feedback/impatience/train_impatience_ring.h"
 
 #include <cmath>
 

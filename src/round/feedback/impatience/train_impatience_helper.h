@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
-#include "round/feedback/impatience_counter.h"
+#include "round/feedback/impatience/impatience_counter.h"
 #include "trains/data/component_controller_data.h"
 #include "trains/train_impatience.h"
 

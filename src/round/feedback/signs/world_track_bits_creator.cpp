@@ -1,0 +1,22 @@
+#include "round/feedback/signs/world_track_bits_creator.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "round/feedback/signs/track_lollipop_creator.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldTrackBitsCreator);
+
+void WorldTrackBitsCreator::Read(const engine::FieldReader& r) {
+    std::string path;
+    r.Read("lollipopCreator", path);
+    if (!path.empty()) lollipopCreator = engine::Resources::Load<TrackLollipopCreator>(path);
+}
+
+void WorldTrackBitsCreator::Start() {
+    if (lollipopCreator) lollipopCreator->DoIfNotDone();
+}
+
+}  // namespace sy
