@@ -4,7 +4,7 @@
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/sfx_volume_control.h"
 #include "round/cargo/cargo_delivery_manager.h"
-#include "round/feedback/train_impatience_helper.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
 #include "round/scoring/level_stats_services.h"
 #include "trains/train.h"

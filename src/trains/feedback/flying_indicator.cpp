@@ -61,7 +61,7 @@ float FlyingIndicator::FlyingIndicatorData::TimeToLockExit(float d, float a, flo
 }
 
 engine::Pool* FlyingIndicator::GetSpawnPool() {
-    engine::Pool* pool = engine::PoolManager::Find(SPAWN_POOL);
+    engine::Pool* pool = engine::PoolManager::TryFind(SPAWN_POOL);
     if (!pool) engine::Log::Error("Could not find spawn pool '{0}'!", SPAWN_POOL);
     return pool;
 }
@@ -165,7 +165,7 @@ void FlyingIndicator::Finish() {
 }
 
 void FlyingIndicator::CancelAndCleanUp() {
-    engine::Pool* pool = engine::PoolManager::Find(SPAWN_POOL);
+    engine::Pool* pool = engine::PoolManager::TryFind(SPAWN_POOL);
     if (gameObject().activeSelf() && pool && pool->IsSpawned(gameObject())) {
         pool->Despawn(gameObject());
     } else {

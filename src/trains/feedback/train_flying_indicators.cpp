@@ -33,7 +33,7 @@ namespace {
 void ReturnBreadcrumb(engine::Transform& breadcrumb) {
     if (auto* animator = breadcrumb.gameObject().GetComponent<engine::Animator>())
         animator->SetBool(FlyingIndicator::INDICATOR_HIDDEN_PARAM, true);
-    engine::Pool* pool = engine::PoolManager::Find(FlyingIndicator::SPAWN_POOL);
+    engine::Pool* pool = engine::PoolManager::TryFind(FlyingIndicator::SPAWN_POOL);
     if (pool && pool->IsSpawned(breadcrumb.gameObject())) {
         pool->Despawn(breadcrumb.gameObject());
     } else {

@@ -95,7 +95,7 @@ void TrainImpatienceHelper::CatchViralImpatience() {
 
 void TrainImpatienceHelper::SpawnRing() {
     Train* train = controller_.owner();
-    engine::Pool* pool = engine::PoolManager::Find(SPAWN_POOL_IMPATIENCE_RING);
+    engine::Pool* pool = engine::PoolManager::TryFind(SPAWN_POOL_IMPATIENCE_RING);
     if (!pool || !train || data_.impatienceRingPrefab.empty()) return;
     auto prefab = engine::Resources::Load<engine::Prefab>(data_.impatienceRingPrefab);
     if (!prefab) {

@@ -82,7 +82,7 @@ bool TrainImpatienceRing::Grow(float seconds) {
 void TrainImpatienceRing::Update() {
     if (!Grow(engine::Time::deltaTime())) return;
     isExpanding = false;
-    engine::Pool* pool = engine::PoolManager::Find(SPAWN_POOL);
+    engine::Pool* pool = engine::PoolManager::TryFind(SPAWN_POOL);
     if (pool && pool->IsSpawned(gameObject())) {
         pool->Despawn(gameObject());
     } else {

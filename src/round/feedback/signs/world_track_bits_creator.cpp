@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "round/feedback/signs/track_lollipop_creator.h"
+#include "round/level/world_container.h"
 
 namespace sy {
 
@@ -16,7 +17,14 @@ void WorldTrackBitsCreator::Read(const engine::FieldReader& r) {
 }
 
 void WorldTrackBitsCreator::Start() {
-    if (lollipopCreator) lollipopCreator->DoIfNotDone();
+    if (!lollipopCreator) SetEnabled(false);
+}
+
+void WorldTrackBitsCreator::Update() {
+    // The round builds its level world after this starts: the signs go up once the world is there.
+    if (!WorldContainer::instance()) return;
+    SetEnabled(false);
+    lollipopCreator->DoIfNotDone();
 }
 
 }  // namespace sy

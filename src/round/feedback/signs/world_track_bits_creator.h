@@ -1,6 +1,6 @@
 #pragma once
-// WorldTrackBitsCreator: at the start of a level, has its sign creator put the exit signs beside the
-// level's tracks.
+// WorldTrackBitsCreator: at the start of a level, once its world is there, has its sign creator put the
+// exit signs beside the level's tracks.
 #include <memory>
 #include <string>
 
@@ -23,6 +23,7 @@ class WorldTrackBitsCreator : public engine::Behaviour {
     /// Authored: "lollipopCreator" (resource path).
     void Read(const engine::FieldReader& r);
     void Start() override;
+    void Update() override;
 };
 
 }  // namespace sy
