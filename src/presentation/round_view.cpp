@@ -1,6 +1,7 @@
 #include "presentation/round_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_object_utils.h"
 #include "engine/assets/resources.h"
@@ -15,16 +16,25 @@
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
+#include "engine/time/time.h"
 #include "presentation/camera_fit_view_to_bounds.h"
+#include "round/feedback/highlights/track_highlight.h"
+#include "round/feedback/signs/track_lollipop.h"
+#include "round/feedback/signs/track_lollipop_creator.h"
+#include "round/feedback/signs/track_lollipop_placement.h"
+#include "round/feedback/signs/track_lollipop_placement_controller.h"
+#include "round/feedback/signs/world_track_bits_creator.h"
 #include "round/level/global_game_settings.h"
 #include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_colours.h"
 #include "track/track_connection.h"
+#include "track/track_connection_spline.h"
 #include "track/track_mesh.h"
 #include "trains/carriage.h"
 #include "trains/carriage_model.h"
 #include "trains/components/train_indicator.h"
+#include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -130,28 +140,46 @@ engine::Bounds RoundView::LevelBounds(const LevelWorld& world) {
     }
     if (!any) return engine::Bounds(world.transform().position(), engine::Vector3(100.0f));
     // Room round the drawn parts, and height for the trains and signs above the ground.
-    engine::Vector3 mn = box.min() - engine::Vector3(LEVEL_MARGIN, 0.0f, LEVEL_MARGIN);
-    engine::Vector3 mx = box.max() + engine::Vector3(LEVEL_MARGIN, 0.0f, LEVEL_MARGIN);
+    // Room for the exit signs beside the tracks and, above the top track, for the trains' signs.
+    const float above = std::max(LABEL_OFFSET + TRAIN_LABEL_SIZE * 0.7f, SIGN_SIDE_ROOM);
+    engine::Vector3 mn = box.min() - engine::Vector3(LEVEL_MARGIN, 0.0f, LEVEL_MARGIN + SIGN_SIDE_ROOM);
+    engine::Vector3 mx = box.max() + engine::Vector3(LEVEL_MARGIN, 0.0f, LEVEL_MARGIN + above);
     mn.y = std::min(mn.y, 0.0f) - 5.0f;
     mx.y = std::max(mx.y, 0.0f) + 40.0f;
     box.SetMinMax(mn, mx);
     return box;
 }
 
+void RoundView::OnEnable() {
+    events_ +=
+        TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
+    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
+    events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
+    events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
+        [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
+            DressMarker(t, d, breadcrumb);
+        });
+}
+
+void RoundView::OnDisable() {
+    events_.Clear();
+}
+
 void RoundView::LateUpdate() {
+    clock_ += engine::Time::deltaTime();
+    // Until the level is there, look for it; after that everything is dressed as it appears.
     if (!world_.IsAlive()) {
         if (LevelWorld* world = engine::FindObjectOfType<LevelWorld>()) ShowLevel(*world);
     }
-    if (LevelWorld* world = world_.Get()) {
-        for (Track* track : world->Tracks())
-            if (!dressedTracks_.count(Key(track->id()))) DressTrack(*track);
-    }
-    for (TrackConnection* c : engine::FindObjectsOfType<TrackConnection>())
-        DressConnection(*c);
-    for (Carriage* c : engine::FindObjectsOfType<Carriage>())
-        PaintCarriage(*c);
-    for (Train* t : engine::FindObjectsOfType<Train>())
-        PlaceTrainSign(*t);
+    std::erase_if(trains_, [](const engine::Ref<Train>& t) { return !t.IsAlive(); });
+    for (const engine::Ref<Train>& t : trains_)
+        PlaceTrainSign(*t.Get());
+    std::erase_if(carriages_, [](const engine::Ref<Carriage>& c) { return !c.IsAlive(); });
+    for (const engine::Ref<Carriage>& c : carriages_)
+        PaintCarriage(*c.Get());
+    std::erase_if(signs_, [](const engine::Ref<TrackLollipop>& s) { return !s.IsAlive(); });
+    for (const engine::Ref<TrackLollipop>& sign : signs_)
+        LightExitSign(*sign.Get());
 }
 
 void RoundView::ShowLevel(LevelWorld& world) {
@@ -169,9 +197,31 @@ void RoundView::ShowLevel(LevelWorld& world) {
               {box.center.x + reach.x, -0.5f, box.center.z + reach.z}, engine::Color::White());
     MeshObject("Ground", std::move(ground), Unlit(GroundColour(), "Ground"), &view.transform());
 
-    for (const Track* track : world.Tracks()) {
-        MakeExitSign(*track, false, view.transform());
-        MakeExitSign(*track, true, view.transform());
+    // A round places its exit signs itself; a level shown on its own gets them here.
+    if (!engine::FindObjectOfType<WorldTrackBitsCreator>(true)) {
+        auto creator = engine::Resources::Load<TrackLollipopCreator>(WorldTrackBitsCreator::DEFAULT_CREATOR);
+        engine::GameObject& placements = engine::GameObject::Create("lollipopPlacement", &view.transform());
+        auto& controller = placements.AddComponent<TrackLollipopPlacementController>();
+        engine::Transform& signs =
+            GameObjectUtils::FindCreateChild(view.transform(), TrackLollipopCreator::PARENT_TRANSFORM_NAME);
+        if (creator) {
+            creator->CreateLollipopPlacementsIfRequired(world.Tracks(), controller);
+            creator->PlaceLollipopSigns(world.Tracks(), controller, signs);
+        } else {
+            // Without the shipped creator: the default placement rules and plain signs.
+            const TrackLollipopCreator rules;
+            rules.CreateLollipopPlacementsIfRequired(world.Tracks(), controller);
+            for (const engine::Ref<TrackLollipopPlacement>& ref : controller.lollipopPlacements) {
+                const TrackLollipopPlacement* p = ref.Get();
+                if (!p || p->trackIndex >= static_cast<int>(world.Tracks().size())) continue;
+                engine::GameObject& go = engine::GameObject::Create("ExitSign", &signs);
+                go.transform().SetPosition(p->lollipop->position());
+                go.AddComponent<TrackLollipop>().AssignTrack(
+                    world.Tracks()[static_cast<std::size_t>(p->trackIndex)], p->entranceHeading, false);
+            }
+        }
+        for (TrackLollipop* sign : signs.gameObject().GetComponentsInChildren<TrackLollipop>())
+            DressExitSign(*sign);
     }
 
     // The camera frames the level's box.
@@ -197,28 +247,49 @@ void RoundView::DressTrack(Track& track) {
     if (!track.rightHeadingHighlightMat)
         track.rightHeadingHighlightMat =
             colours->GetMaterialForObject(TrackColours::Model::TrackHighlight, track.rightGate.destination);
+    // The arrows a dragged connection shows on the track.
+    if (!track.GetComponent<TrackHighlight>())
+        track.gameObject().AddComponent<TrackHighlight>().Initialize(&track, colours);
 }
 
-void RoundView::MakeExitSign(const Track& track, bool rightEnd, engine::Transform& parent) {
-    engine::Vector3 at;
-    if (!ExitSignPlace(track, rightEnd, at)) return;
-    const TrackGate& gate = rightEnd ? track.rightGate : track.leftGate;
+void RoundView::DressExitSign(TrackLollipop& sign) {
+    if (std::any_of(signs_.begin(), signs_.end(), [&](const auto& r) { return r.id() == sign.id(); })) return;
+    signs_.emplace_back(sign);
+    const Destination destination = sign.destination();
     const std::shared_ptr<const TrackColours> colours = Colours();
     std::shared_ptr<engine::Material> plate =
-        colours->GetMaterialForObject(TrackColours::Model::ExitPlatform, gate.destination);
-    if (!plate) plate = Unlit(colours->GetDirectionColorForObject(gate.destination), "ExitSign");
+        colours->GetMaterialForObject(TrackColours::Model::ExitPlatform, destination);
+    if (!plate) plate = Unlit(colours->GetDirectionColorForObject(destination), "ExitSign");
 
-    engine::GameObject& sign = engine::GameObject::Create("ExitSign " + gate.destination.label, &parent);
-    sign.transform().SetPosition(at);
+    // A plate in the destination's colour on a white rim, lying flat and read from above, with a lamp
+    // ring round it that the warning lights switch on.
+    engine::GameObject& look = engine::GameObject::Create("SignLook", &sign.transform());
+    look.transform().SetRotation(engine::IdentityQuaternion());
     engine::MeshData board;
     const float h = SIGN_SIZE * 0.5f;
     AppendBox(board, {-h - 1.5f, 0.0f, -h - 1.5f}, {h + 1.5f, 1.0f, h + 1.5f}, {0.95f, 0.95f, 0.95f, 1.0f});
     AppendBox(board, {-h, 1.0f, -h}, {h, 2.0f, h}, engine::Color::White());
-    // The rim stays white whatever the plate's tint: a second, white material would need a second mesh.
-    MeshObject("Board", std::move(board), plate, &sign.transform());
-    engine::TextMesh& label = Label(gate.destination.label, SIGN_SIZE * 0.8f, sign.transform());
+    MeshObject("Board", std::move(board), plate, &look.transform());
+    engine::MeshData lamp;
+    const float r = h + 4.5f;
+    AppendBox(lamp, {-r, 0.2f, -r}, {r, 0.8f, -h - 1.5f}, engine::Color::White());
+    AppendBox(lamp, {-r, 0.2f, h + 1.5f}, {r, 0.8f, r}, engine::Color::White());
+    AppendBox(lamp, {-r, 0.2f, -h - 1.5f}, {-h - 1.5f, 0.8f, h + 1.5f}, engine::Color::White());
+    AppendBox(lamp, {h + 1.5f, 0.2f, -h - 1.5f}, {r, 0.8f, h + 1.5f}, engine::Color::White());
+    engine::GameObject& light = MeshObject("WarningLight", std::move(lamp),
+                                           Unlit(WarningLightColour(), "WarningLight"), &look.transform());
+    light.SetActive(false);
+    engine::TextMesh& label = Label(destination.label, SIGN_SIZE * 0.8f, look.transform());
     label.transform().localPosition = engine::Vector3(0.0f, 2.5f, 0.0f);
-    label.transform().localRotation = FlatFacingUp();
+    label.transform().SetRotation(FlatFacingUp());
+}
+
+void RoundView::LightExitSign(TrackLollipop& sign) {
+    engine::Transform* light = sign.transform().Find("SignLook/WarningLight");
+    if (!light) return;
+    // On: steady; fast: blinking four times a second.
+    const bool lit = sign.on() && (!sign.onFast() || std::fmod(clock_, 0.25f) < 0.125f);
+    if (light->gameObject().activeSelf() != lit) light->gameObject().SetActive(lit);
 }
 
 void RoundView::DressConnection(TrackConnection& connection) {
@@ -239,6 +310,36 @@ void RoundView::DressConnection(TrackConnection& connection) {
         if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
         if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(connectionMaterial_);
     }
+    // While dragged the connection shows as a light band along its curve.
+    auto* arched = dynamic_cast<TrackConnectionSpline*>(&connection);
+    engine::SplineMesh* band = arched ? arched->connectionHighlight : nullptr;
+    if (!band) return;
+    if (!band->segmentMesh()) band->SetRibbonWidth(DRAG_BAND_WIDTH);
+    engine::GameObject& go = band->gameObject();
+    auto* filter = go.GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &go.AddComponent<engine::MeshFilter>();
+    if (!filter->mesh()) filter->SetMesh(band->mesh());
+    auto* renderer = go.GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
+    if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(Unlit(DragBandColour(), "DragBand"));
+}
+
+void RoundView::DressTrain(Train& train) {
+    trains_.emplace_back(train);
+    for (Carriage* c : train.carriages()) {
+        carriages_.emplace_back(*c);
+        PaintCarriage(*c);
+    }
+}
+
+void RoundView::DressMarker(engine::Transform& marker, const Destination& destination, bool breadcrumb) {
+    if (marker.Find("Look")) return;  // a pooled marker keeps its look
+    const engine::Color c = Colours()->GetDirectionColorForObject(destination);
+    engine::MeshData mesh;
+    const float s = breadcrumb ? 1.6f : 3.2f;
+    AppendBox(mesh, {-s, 2.0f, -s}, {s, 2.0f + s, s}, engine::Color::White());
+    engine::GameObject& look = MeshObject("Look", std::move(mesh), Unlit(c, "Marker"), &marker);
+    look.transform().localPosition = engine::Vector3(0.0f);
 }
 
 void RoundView::PaintCarriage(Carriage& carriage) {

@@ -1,13 +1,17 @@
 #pragma once
 // RoundView: draws the round. Once the level's world is there it lays the ground, frames the camera on
-// the level, gives every track its rails and every exit its sign; each frame it gives new connections
-// their rails, paints every carriage in its train's destination colour (a wreck, whose train is gone,
-// darkens) and lays each train's destination sign flat above its locomotive, facing the camera.
+// the level and gives every track its rails and its arrows. Everything else is dressed as it appears: a
+// connection when the pool hands it out, a train's carriages (in its destination's colour) when it
+// spawns, an exit sign when it starts, a flying indicator or breadcrumb when it is spawned. Each frame it
+// lays the trains' signs flat above their locomotives, lights the exit signs the warning lights switched
+// on, and darkens the carriages of a wreck, whose train is gone.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -23,21 +27,27 @@ namespace sy {
 class Carriage;
 class Track;
 class TrackColours;
+class Destination;
 class TrackConnection;
+class TrackLollipop;
 class Train;
 
 class RoundView : public engine::Behaviour {
   public:
-    static constexpr float SIGN_SIZE = 24.0f;
+    static constexpr float SIGN_SIZE = 30.0f;
     static constexpr float SIGN_GAP = 8.0f;         // between the track's drawn end and its sign
     static constexpr float LABEL_HEIGHT = 14.0f;    // of a train's sign above its locomotive
     static constexpr float GROUND_MARGIN = 400.0f;  // ground beyond the level box, so no edge shows
     static constexpr float LEVEL_MARGIN = 12.0f;    // room round the level's drawn parts
     static constexpr float WRECK_SHADE = 0.35f;
-    static constexpr float TRAIN_LABEL_SIZE = 16.0f;
-    static constexpr float LABEL_OFFSET = 15.0f;  // of a train's sign towards the top of the screen
+    static constexpr float TRAIN_LABEL_SIZE = 22.0f;
+    static constexpr float LABEL_OFFSET = 18.0f;  // of a train's sign towards the top of the screen
+    static constexpr float SIGN_SIDE_ROOM = 15.0f + SIGN_SIZE * 0.5f + 5.0f;  // exit signs beside the track
 
     static engine::Color GroundColour() { return {0.33f, 0.50f, 0.30f, 1.0f}; }
+    static engine::Color WarningLightColour() { return {1.0f, 0.93f, 0.35f, 1.0f}; }
+    static engine::Color DragBandColour() { return {0.98f, 0.97f, 0.90f, 1.0f}; }
+    static constexpr float DRAG_BAND_WIDTH = 5.0f;
 
     /// The colour table in use: the game settings' one, else a built-in table (the failure logged once).
     static std::shared_ptr<const TrackColours> Colours();
@@ -47,6 +57,8 @@ class RoundView : public engine::Behaviour {
     /// exit.
     static bool ExitSignPlace(const Track& track, bool rightEnd, engine::Vector3& position);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     bool levelShown() const { return world_.IsAlive(); }
@@ -54,8 +66,11 @@ class RoundView : public engine::Behaviour {
   private:
     void ShowLevel(LevelWorld& world);
     void DressTrack(Track& track);
-    void MakeExitSign(const Track& track, bool rightEnd, engine::Transform& parent);
+    void DressExitSign(TrackLollipop& sign);
+    void LightExitSign(TrackLollipop& sign);
     void DressConnection(TrackConnection& connection);
+    void DressTrain(Train& train);
+    void DressMarker(engine::Transform& marker, const Destination& destination, bool breadcrumb);
     void PaintCarriage(Carriage& carriage);
     void PlaceTrainSign(Train& train);
 
@@ -64,7 +79,12 @@ class RoundView : public engine::Behaviour {
     std::unordered_set<std::uint64_t> dressedTracks_;
     std::unordered_set<std::uint64_t> dressedConnections_;
     std::unordered_map<std::uint64_t, engine::Color> carriageColours_;
+    std::vector<engine::Ref<Carriage>> carriages_;
+    std::vector<engine::Ref<Train>> trains_;
+    std::vector<engine::Ref<TrackLollipop>> signs_;
     std::shared_ptr<engine::Material> connectionMaterial_;
+    engine::SubscriptionSet events_;
+    float clock_ = 0.0f;
 };
 
 }  // namespace sy

@@ -12,6 +12,8 @@
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "track/level_world.h"
+#include "track/track_connection.h"
+#include "track/track_direction_highlight.h"
 
 namespace sy {
 namespace {
@@ -215,6 +217,19 @@ void Track::HighlightTrack(Heading heading) {
             renderer->SetSharedMaterial(mat);
     }
     ++highlightCount_;
+}
+
+void Track::HighlightDirection(TrackConnection& connection) {
+    if (!IsAttached()) return;
+    for (engine::Component* c : gameObject().GetComponents<engine::Component>())
+        if (auto* h = dynamic_cast<ITrackDirectionHighlight*>(c))
+            h->HighlightTrackDirection(connection, connection.to().trackDistance);
+}
+
+void Track::UnhighlightDirection(TrackConnection& connection) {
+    if (!IsAttached()) return;
+    for (engine::Component* c : gameObject().GetComponents<engine::Component>())
+        if (auto* h = dynamic_cast<ITrackDirectionHighlight*>(c)) h->UnhighlightTrackDirection(connection);
 }
 
 void Track::UnhighlightTrack() {

@@ -26,6 +26,8 @@ class SplineMesh;
 
 namespace sy {
 
+class TrackConnection;
+
 class LevelWorld;
 
 class Track : public engine::Behaviour {
@@ -107,6 +109,10 @@ class Track : public engine::Behaviour {
     // Counted selection highlight (swaps the renderer's material while selected).
     void HighlightTrack(Heading heading);
     void UnhighlightTrack();
+    /// Asks the direction highlight on this track's object, when there is one, to show or drop the arrows
+    /// of a connection arriving here.
+    void HighlightDirection(TrackConnection& connection);
+    void UnhighlightDirection(TrackConnection& connection);
     int highlightCount() const { return highlightCount_; }
 
     // Drawn span of the rails.

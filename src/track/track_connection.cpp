@@ -108,6 +108,7 @@ TrackConnection* TrackConnection::SpawnNewConnection() {
         return nullptr;
     }
     c->StartConnectTracks();
+    ActionUtils::CallSafe(OnConnectionSpawned, *c);
     return c;
 }
 

@@ -75,6 +75,8 @@ class TrackConnection : public engine::Behaviour {
     static constexpr const char* PROFILER_STR_UPDATE_SPLINE = "UpdateSpline and UpdateMesh";
     static constexpr float FADE_OUT_TIME = 0.3333f;
 
+    /// Raised when the pool hands a connection out, ready to be dragged (the view dresses it).
+    static inline engine::Event<TrackConnection&> OnConnectionSpawned;
     /// Raised at the end of FinalizeConnectTracks.
     static inline engine::Event<TrackConnection&> OnFinalizedConnection;
     /// Raised when the connection starts being destroyed (once, however often Destroy is called).

@@ -4,8 +4,8 @@
 //
 // Its object holds the spline (4 or 7 nodes: from, from handle, [three middle nodes,] to handle, to) and two
 // children with spline meshes following it: "Highlight" (shown while dragging) and "Rails" (the laid track).
-// The arrows on the target track and the flash on finalising belong to the track highlights and are not
-// drawn here.
+// While dragged it has the target track show its arrows (the track highlights draw them); the flash on
+// finalising belongs to the highlights too.
 #include <string>
 #include <vector>
 
@@ -48,7 +48,7 @@ class TrackConnectionSpline : public TrackConnection {
                          SplineAccuracy accuracy) override;
     void StartConnectTracks() override;
     void DoFinalizeConnectTracks() override;
-    void DespawnedConnection() override {}
+    void DespawnedConnection() override;
     void FadeOut(float fade) override;
     void InitialiseSplineNodes() override;
 

@@ -39,8 +39,12 @@ void AppendBox(engine::MeshData& mesh, const engine::Vector3& min, const engine:
 namespace {
 
 void AppendStretch(engine::MeshData& m, const TrackMeshStyle& s, float z0, float z1) {
+    // The bed and rails are cut into slices so that the bent copy follows a curve instead of cutting it.
+    const int slices = std::max(1, s.slicesPerSegment);
+    const float slice = (z1 - z0) / static_cast<float>(slices);
     const float bed = s.bedWidth * 0.5f;
-    AppendBox(m, {-bed, 0.0f, z0}, {bed, 0.2f, z1}, s.bedColour);
+    for (int i = 0; i < slices; ++i)
+        AppendBox(m, {-bed, 0.0f, z0 + slice * i}, {bed, 0.2f, z0 + slice * (i + 1)}, s.bedColour);
     const float sleeper = s.sleeperWidth * 0.5f;
     const int count = std::max(1, s.sleepersPerSegment);
     const float step = (z1 - z0) / static_cast<float>(count);
@@ -50,8 +54,9 @@ void AppendStretch(engine::MeshData& m, const TrackMeshStyle& s, float z0, float
     }
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * s.gauge * 0.5f;
-        AppendBox(m, {x - s.railWidth * 0.5f, 0.45f, z0}, {x + s.railWidth * 0.5f, 0.45f + s.railHeight, z1},
-                  s.railColour);
+        for (int i = 0; i < slices; ++i)
+            AppendBox(m, {x - s.railWidth * 0.5f, 0.45f, z0 + slice * i},
+                      {x + s.railWidth * 0.5f, 0.45f + s.railHeight, z0 + slice * (i + 1)}, s.railColour);
     }
 }
 
@@ -115,8 +120,9 @@ void TrackMeshes::DressTrack(Track& track) {
     // Only what the level left unset is filled in, so authored meshes and materials win.
     if (!splineMesh->segmentMesh()) {
         splineMesh->SetSegmentMesh(Segment());
-        if (!track.startCapMesh) track.startCapMesh = StartCap();
-        if (!track.endCapMesh) track.endCapMesh = EndCap();
+        // A loop has no ends: buffer beams would stand at its join.
+        if (!track.startCapMesh && !track.IsLoopedTrack()) track.startCapMesh = StartCap();
+        if (!track.endCapMesh && !track.IsLoopedTrack()) track.endCapMesh = EndCap();
         // A cap a connection has hidden stays hidden; the track puts back the one it recorded.
         if (track.startCapHideCount() == 0) splineMesh->SetStartCapMesh(track.startCapMesh);
         if (track.endCapHideCount() == 0) splineMesh->SetEndCapMesh(track.endCapMesh);

@@ -27,6 +27,7 @@ struct TrackMeshStyle {
     float railHeight = 0.8f;
     float sleeperWidth = 7.0f;
     int sleepersPerSegment = 4;
+    int slicesPerSegment = 6;  // the bed and each rail, so a bent segment follows its curve
     engine::Color bedColour{0.42f, 0.40f, 0.38f, 1.0f};
     engine::Color sleeperColour{0.36f, 0.26f, 0.18f, 1.0f};
     engine::Color railColour{0.86f, 0.86f, 0.88f, 1.0f};

@@ -1,6 +1,9 @@
 // The code-built meshes of the round: rails, end caps, carriage bodies, and a dressed track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cmath>
 
 #include "engine/object/game_object.h"
@@ -34,9 +37,17 @@ TEST(TrackMeshes, SegmentSpansOneSlotAndTheBedWidth) {
     EXPECT_FLOAT_EQ(b.max().z, 1.0f);
     EXPECT_FLOAT_EQ(b.size().x, style.bedWidth);
     EXPECT_FLOAT_EQ(b.min().y, 0.0f);
-    // Bed, sleepers and two rails, each a box.
-    EXPECT_EQ(m.VertexCount(),
-              static_cast<std::size_t>((1 + style.sleepersPerSegment + 2) * kVerticesPerBox));
+    // Bed and two rails, each a box per slice, and the sleepers.
+    EXPECT_EQ(
+        m.VertexCount(),
+        static_cast<std::size_t>((3 * style.slicesPerSegment + style.sleepersPerSegment) * kVerticesPerBox));
+    // The slices meet end to end: every slice boundary along the segment has bed vertices.
+    for (int i = 0; i <= style.slicesPerSegment; ++i) {
+        const float z = static_cast<float>(i) / static_cast<float>(style.slicesPerSegment);
+        EXPECT_TRUE(std::any_of(m.positions.begin(), m.positions.end(),
+                                [&](const Vector3& p) { return std::abs(p.z - z) < 1e-5f && p.y == 0.0f; }))
+            << "slice boundary " << z;
+    }
     EXPECT_EQ(m.colors.size(), m.VertexCount());
     EXPECT_EQ(m.normals.size(), m.VertexCount());
 }

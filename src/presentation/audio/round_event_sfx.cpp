@@ -4,6 +4,7 @@
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/sfx_volume_control.h"
 #include "round/cargo/cargo_delivery_manager.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
 #include "round/scoring/level_stats_services.h"
 #include "trains/train.h"
@@ -20,6 +21,7 @@ void RoundEventSFX::OnEnable() {
     events_ += LevelStatsFeeds::OnStarCollected.Subscribe([this] { sounds.star.Fire(); });
     events_ += LevelStatsFeeds::OnStarDroppedFromTrain.Subscribe([this] { sounds.starDropped.Fire(); });
     events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
+    events_ += TrainImpatienceHelper::OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
 }
 
 void RoundEventSFX::OnDisable() {

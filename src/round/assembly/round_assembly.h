@@ -29,6 +29,8 @@ class RoundAssembly {
         ROUND_INPUT = 200,
         // Crash feedback and the like.
         ROUND_CRASHES = 300,
+        // What a player reads off the round: impatience, warning lights, exit signs, touch feedback.
+        ROUND_FEEDBACK = 310,
         // What follows the score screen, then drawing.
         NEXT_ROUND_AFTER_SCORE = 400,
         ROUND_VIEW = 410,

@@ -21,14 +21,6 @@ SY_REGISTER_TRAIN_COMPONENT(TrainIndicator);
 
 namespace {
 
-/// The first pair for the destination; for the wildcard with no pair of its own, the first pair.
-const DestinationAssetPair* FindAsset(const std::vector<DestinationAssetPair>& pairs, const Destination& d) {
-    for (const DestinationAssetPair& p : pairs)
-        if (p.destination == d) return &p;
-    if (d.IsWildcard() && !pairs.empty()) return &pairs.front();
-    return nullptr;
-}
-
 template <typename T>
 T* FirstInHierarchy(engine::GameObject& go) {
     if (T* t = go.GetComponent<T>()) return t;
@@ -82,7 +74,8 @@ void TrainIndicator::CreateNewTrainIndicators(Train& t) {
     engine::Transform* locomotive = t.Locomotive() ? &t.Locomotive()->transform() : nullptr;
     const ComponentTrainIndicator* data = componentData.get();
 
-    const DestinationAssetPair* pair = data ? FindAsset(data->destinationIndicators, destination) : nullptr;
+    const DestinationAssetPair* pair =
+        data ? FindDestinationAsset(data->destinationIndicators, destination) : nullptr;
     std::shared_ptr<engine::Prefab> indicator =
         pair ? engine::Resources::Load<engine::Prefab>(pair->asset) : nullptr;
     if (indicator) {

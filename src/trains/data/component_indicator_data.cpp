@@ -11,8 +11,16 @@ SY_REGISTER_TRAIN_COMPONENT_DATA(ComponentTrainWarnWrongTrack);
 SY_REGISTER_TRAIN_COMPONENT_DATA(ComponentWarningEffectData);
 SY_REGISTER_TRAIN_COMPONENT_DATA(ComponentTrainAnticipation);
 
-namespace {
-void ReadPairs(const engine::FieldReader& r, std::string_view key, std::vector<DestinationAssetPair>& out) {
+const DestinationAssetPair* FindDestinationAsset(const std::vector<DestinationAssetPair>& pairs,
+                                                 const Destination& d) {
+    for (const DestinationAssetPair& p : pairs)
+        if (p.destination == d) return &p;
+    if (d.IsWildcard() && !pairs.empty()) return &pairs.front();
+    return nullptr;
+}
+
+void ReadDestinationAssets(const engine::FieldReader& r, std::string_view key,
+                           std::vector<DestinationAssetPair>& out) {
     std::vector<engine::FieldReader> elements;
     try {
         elements = r.Array(key);
@@ -26,14 +34,13 @@ void ReadPairs(const engine::FieldReader& r, std::string_view key, std::vector<D
         out.push_back(std::move(p));
     }
 }
-}  // namespace
 
 void ComponentTrainIndicator::Read(const engine::FieldReader& r) {
     TrainComponentData::Read(r);
-    ReadPairs(r, "destinationIndicators", destinationIndicators);
+    ReadDestinationAssets(r, "destinationIndicators", destinationIndicators);
     data_fields::Read(r, "trainDestinationPrefab", trainDestinationPrefab);
-    ReadPairs(r, "destinationSpriteUnconnected", destinationSpriteUnconnected);
-    ReadPairs(r, "destinationSpriteConnected", destinationSpriteConnected);
+    ReadDestinationAssets(r, "destinationSpriteUnconnected", destinationSpriteUnconnected);
+    ReadDestinationAssets(r, "destinationSpriteConnected", destinationSpriteConnected);
 }
 
 void ComponentTrainFlyingIndicators::Read(const engine::FieldReader& r) {

@@ -17,6 +17,15 @@ struct DestinationAssetPair {
     std::string asset;
 };
 
+/// The first pair for the destination; for the wildcard with no pair of its own, the first pair; null
+/// when there is none.
+const DestinationAssetPair* FindDestinationAsset(const std::vector<DestinationAssetPair>& pairs,
+                                                 const Destination& d);
+
+/// Reads the list of {"destination", "asset"} pairs under `key` (none when missing; bad entries logged).
+void ReadDestinationAssets(const engine::FieldReader& r, std::string_view key,
+                           std::vector<DestinationAssetPair>& out);
+
 class ComponentTrainIndicator : public TrainComponentData {
   public:
     std::vector<DestinationAssetPair> destinationIndicators;

@@ -1,0 +1,98 @@
+// A round with a drag under way, drawn by the real renderer offscreen: the recorded drag of the second
+// Mons level is replayed and the frame is kept while the finger is down (the target track in its exit's
+// highlight, its arrows, the dragged band, the trains' signs) and again after the release. The highlight
+// colour is there while dragging and gone after the release.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "presentation/png_reader.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::string RunCommand(const std::string& cmd, int& exitCode) {
+    std::string out;
+    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return out;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        out += buf.data();
+    const int status = ::pclose(p);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+/// Pixels within `tolerance` of the colour on every channel.
+int CountNear(const presentation_test::Png& png, int r, int g, int b, int tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4)
+        if (std::abs(png.rgba[i] - r) <= tolerance && std::abs(png.rgba[i + 1] - g) <= tolerance &&
+            std::abs(png.rgba[i + 2] - b) <= tolerance)
+            ++n;
+    return n;
+}
+
+class RoundDragPicture : public ::testing::Test {
+  protected:
+    /// The frame after `seconds` of the replayed round, kept as artefacts/<name>.png; empty when there is
+    /// no GL context here.
+    presentation_test::Png Frame(const std::string& name, const std::string& seconds) {
+        const std::filesystem::path artefacts = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts";
+        std::filesystem::create_directories(artefacts);
+        const std::filesystem::path png = artefacts / (name + ".png");
+        std::filesystem::remove(png);
+        int code = -1;
+        const std::string out =
+            RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
+                       "/switchyard --level " SWITCHYARD_SOURCE_DIR
+                       "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
+                       "/tests/presentation/fixtures/mons_2_drag.json --seed 1 --seconds " +
+                           seconds + " --save-dir " + save.path().string() +
+                           (name.empty() ? "" : " --screenshot " + png.string()),
+                       code);
+        if (out.find("running headless") != std::string::npos) {
+            headless = true;
+            return {};
+        }
+        EXPECT_EQ(code, 0) << out;
+        if (name.empty()) return {};
+        std::printf("round picture: %s\n", png.string().c_str());
+        return presentation_test::ReadPng(png.string());
+    }
+    bool headless = false;
+    testing_support::TempDir save;
+};
+
+TEST_F(RoundDragPicture, TheTargetTrackIsHighlightedWhileDraggingAndNotAfterTheRelease) {
+    // The finger is down from 37.25 s to 37.62 s, dragging a train of "2" onto the track whose exit is 2.
+    // The recording was made by a returning player: a first short round writes that save.
+    Frame("", "1");
+    if (headless) GTEST_SKIP() << "no GL context on this machine";
+    const presentation_test::Png dragging = Frame("round_drag", "37.45");
+    if (headless) GTEST_SKIP() << "no GL context on this machine";
+    const presentation_test::Png released = Frame("round_drag_released", "45");
+    ASSERT_GT(dragging.width, 0);
+    ASSERT_GT(released.width, 0);
+    // The highlight tints the rails' light grey (0.86) with exit 2's blue (0.2, 0.45, 0.95); nothing else
+    // is drawn in that shade (the exit sign shows the blue itself, a train of 2 only a few pixels of it).
+    const int whileDragging = CountNear(dragging, 44, 99, 209, 8);
+    const int afterRelease = CountNear(released, 44, 99, 209, 8);
+    std::printf("highlight pixels: %d while dragging, %d after the release\n", whileDragging, afterRelease);
+    EXPECT_GT(whileDragging, 800) << "the target track in its highlight";
+    EXPECT_LT(afterRelease, whileDragging / 8) << "the highlight is gone after the release";
+    // The arrows along the target track in exit 2's light arrow colour.
+    const int arrows = CountNear(dragging, 163, 192, 249, 8);
+    EXPECT_GT(arrows, 150) << "arrows on the target track";
+    EXPECT_LT(CountNear(released, 163, 192, 249, 8), arrows / 4);
+    // The dragged band in its cream colour, only while dragging.
+    const int band = CountNear(dragging, 250, 247, 230, 6);
+    EXPECT_GT(band, 400) << "the dragged connection";
+}
+
+}  // namespace
