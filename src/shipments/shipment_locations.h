@@ -1,0 +1,51 @@
+#pragma once
+// Where the shipments find the locations on the map and the save they write: the location standing on a
+// cell (through the World scene's location registry), the city or factory asset there, the waiting cargo of
+// a city, and the save requests that follow a change.
+#include <vector>
+
+#include "playerdata/map_coord.h"
+#include "playerdata/other_save_records.h"
+#include "playerdata/player_progression.h"
+
+namespace sy {
+
+class CityLocation;
+class FactoryLocation;
+class MapTileLocation;
+class WorldMapLocations;
+
+struct ShipmentLocations {
+    static WorldMapLocations* Registry();
+    /// The map location on the cell; null without a registry or when none stands there.
+    static MapTileLocation* LocationAt(MapCoord cell);
+    /// The city asset on the cell (searched first), else null.
+    static CityLocation* CityAt(MapCoord cell);
+    /// The factory asset on the cell, when no city stands there; else null.
+    static FactoryLocation* FactoryAt(MapCoord cell);
+    /// A city or factory asset stands on the cell.
+    static bool HasLocationAsset(MapCoord cell) { return CityAt(cell) || FactoryAt(cell); }
+    /// The enabled factories of the registry, in registry order.
+    static std::vector<FactoryLocation*> AllFactories();
+    /// The cities of the registry, in registry order.
+    static std::vector<CityLocation*> AllCities();
+    /// The name a log shows for a cell: the location's, else the cell's text.
+    static std::string NameOf(MapCoord cell);
+
+    static PlayerDataStore* ActiveSave();
+    static void RequestSave(SavePriority priority);
+};
+
+/// The cargo waiting at a city for its next rounds (the city's progress record in the save).
+struct CityCargo {
+    /// The city's waiting cargo list; null without a save.
+    static std::vector<WaitingPlayableCargo>* WaitingCargo(const CityLocation& city);
+    static bool IsAtCargoCapacity(const CityLocation& city);
+    /// Important cargo goes to the front unless the same cargo already waits; other cargo to the end.
+    static void AddWaitingCargo(const CityLocation& city, const Cargo& cargo);
+    /// Up to the city's free capacity of collectable cargo (all kinds together); saves when anything fits.
+    /// The units taken.
+    static int DeliverCargo(const CityLocation& city, const Cargo& cargo, int amount);
+};
+
+}  // namespace sy

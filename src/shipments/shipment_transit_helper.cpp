@@ -1,0 +1,379 @@
+#include "shipments/shipment_transit_helper.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/zintu_time.h"
+#include "engine/log/log.h"
+#include "shipments/factory_location.h"
+#include "shipments/shipment_locations.h"
+#include "shipments/shipment_time.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+using shipment_time::NEVER;
+using shipment_time::Seconds;
+using shipment_time::Span;
+
+#define SY_STATIC_EVENT(Name, ...)                              \
+    engine::Event<__VA_ARGS__>& ShipmentTransitHelper::Name() { \
+        static engine::Event<__VA_ARGS__> e;                    \
+        return e;                                               \
+    }
+SY_STATIC_EVENT(OnShipmentPathBroken, AutoShipmentRoute&)
+SY_STATIC_EVENT(OnShipmentPathUpdated, AutoShipmentRoute&)
+SY_STATIC_EVENT(OnMadeDeliveryStop, AutoShipmentRoute&, MapCoord)
+SY_STATIC_EVENT(OnRouteStopsAreFull, ShipmentTransitHelper&)
+SY_STATIC_EVENT(OnEnteredNewTile, AutoShipmentRoute&, MapCoord, MapCoord)
+SY_STATIC_EVENT(OnShipmentCargoVisibilityChanged, ShipmentTransitHelper&)
+#undef SY_STATIC_EVENT
+
+namespace {
+template <typename E, typename... A>
+void Raise(E& event, A&&... args) {
+    if (event.HasSubscribers()) event(std::forward<A>(args)...);
+}
+}  // namespace
+
+ShipmentTransitHelper::ShipmentTransitHelper(std::shared_ptr<AutoShipmentRoute> route, DateTime now)
+    : route_(std::move(route)) {
+    if (!route_->positionData) {
+        route_->InitialisePosition(now);
+        route_->positionData->utc = now - Span(0.5 * GetTotalSecondCostForCell(route_->homeLocation));
+    }
+    ReawakenJourney(now);
+    if (cachedPath_) StepJourney(now);
+    dragSubscription_ = TrackTilePiece::OnPieceFinishedDragStatic().Subscribe(
+        [this](TrackTilePiece& tile) { HandleOnTilePieceFinishedDrag(tile); });
+}
+
+std::int64_t ShipmentTransitHelper::RegistryFrame() const {
+    const WorldMapLocations* registry = ShipmentLocations::Registry();
+    return registry ? registry->GetLastPathCalculationFrame() : 0;
+}
+
+MapTileLocation* ShipmentTransitHelper::GetOriginLocation() const {
+    return ShipmentLocations::LocationAt(route_->homeLocation);
+}
+
+bool ShipmentTransitHelper::IsPathValid() const {
+    if (fullLoopPath_.hubPath.empty()) return false;
+    const WorldMapLocations* registry = ShipmentLocations::Registry();
+    return registry && registry->LocationAt(fullLoopPath_.hubPath.front()) != nullptr;
+}
+
+bool ShipmentTransitHelper::IsSpeedModified() const {
+    return std::fabs(route_->speedMultiplier - 1.0f) > 1e-5f;
+}
+
+float ShipmentTransitHelper::GetTotalLoopTimeUnmultiplied() const {
+    return IsPathValid() ? fullLoopPath_.tiles.totalSeconds() : NEVER;
+}
+
+float ShipmentTransitHelper::GetLoopTime(const TileCounter& tiles) const {
+    const float t = tiles.totalSeconds();
+    if (t > 0.0f) return route_->speedMultiplier > 0.0f ? t / route_->speedMultiplier : NEVER;
+    return t;
+}
+
+TrackTilePiece* ShipmentTransitHelper::GetTileForCell(MapCoord cell) const {
+    WorldMap* map = WorldMap::instance();
+    const MapCell* c = map ? map->GetCell(cell) : nullptr;
+    return c && c->MayHoldObjects() ? c->GetCellObject<TrackTilePiece>() : nullptr;
+}
+
+float ShipmentTransitHelper::GetTotalSecondCostForCell(MapCoord cell) const {
+    const float speed = route_->speedMultiplier;
+    if (speed <= 0.0f) return NEVER;
+    const TrackTilePiece* tile = GetTileForCell(cell);
+    const float s = tile ? SecondsPerTile::GetSecondsPerTile(tile->tileValue()) : SecondsPerTile::HUB;
+    return s / speed;
+}
+
+std::string ShipmentTransitHelper::ToString() const {
+    return fmt::format("Helper({0})", route_->ToString());
+}
+
+// Paths ---------------------------------------------------------------------------------------------------
+
+void ShipmentTransitHelper::CalculateFullLoop() {
+    fullLoopPath_ = route_->GetNetworkPath();
+    totalJourneyLoopTime_ = GetTotalLoopTimeUnmultiplied();
+    route_->lastCalculatedTotalJourneySeconds = totalJourneyLoopTime_;
+    CalculateTimeBetweenStops();
+}
+
+void ShipmentTransitHelper::CalculateTimeBetweenStops() {
+    if (!IsPathValid()) return;
+    const WorldMapLocations* registry = ShipmentLocations::Registry();
+    std::vector<float> legs(route_->stops.size() + 1, 0.0f);
+    const MapTileLocation* prev = registry->GetLocationAtCoord(route_->homeLocation);
+    std::size_t k = 0;
+    for (int hubIndex : fullLoopPath_.hubPath) {
+        const MapTileLocation* hub = registry->LocationAt(hubIndex);
+        if (k < legs.size()) {
+            const WorldMapPathFinder::PathCost cost = registry->GetPathCostBetweenLocations(prev, hub);
+            if (cost.IsValid()) {
+                legs[k] += GetLoopTime(cost.tiles);
+                if (hub && hub->coordinate() == route_->GetStopAt(static_cast<int>(k))) ++k;
+            } else {
+                legs[k] = static_cast<float>(shipment_time::ONE_DAY);
+            }
+        }
+        prev = hub;
+    }
+    route_->secondsToEachStop = std::move(legs);
+}
+
+void ShipmentTransitHelper::CalculateImmediatePath() {
+    TrackTilePosition& pos = *route_->positionData;
+    if (!pathToNextLocation_)
+        pathToNextLocation_.emplace(pos.coord, pos.entryDirection, route_->NextStop());
+    else
+        pathToNextLocation_->Reset(pos.coord, pos.entryDirection, route_->NextStop());
+    pathToNextLocation_->CalculatePath(allocFreePath_);
+    if (!allocFreePath_.path()) {
+        // Lost on the way: start the loop again from home.
+        route_->InitialisePosition(pos.utc);
+        route_->nextStop = 0;
+        pathToNextLocation_->Reset(route_->homeLocation, CompassDirection::NORTH, route_->GetStopAt(0));
+        pathToNextLocation_->CalculatePath(allocFreePath_);
+    }
+    TrackTilePosition& now = *route_->positionData;
+    currentStep_ = 0;
+    cachedPath_ = allocFreePath_.path();
+    const float speed = route_->speedMultiplier;
+    route_->secondsToNextStopFromCurrentCellPositionData =
+        speed > 0.0f ? allocFreePath_.totalSeconds / speed : allocFreePath_.totalSeconds;
+    if (cachedPath_ && cachedPath_->size() > 1)
+        now.exitDirection = MapCoordUtils::GetDirectionTo(now.coord, (*cachedPath_)[1]);
+    frameLastBuilt_ = RegistryFrame();
+}
+
+bool ShipmentTransitHelper::CheckAndUpdatePath() {
+    if (frameLastBuilt_ == RegistryFrame()) return true;
+    CalculateFullLoop();
+    CalculateImmediatePath();
+    if (!cachedPath_) {
+        Raise(OnShipmentPathBroken(), *route_);
+        return false;
+    }
+    Raise(OnShipmentPathUpdated(), *route_);
+    return true;
+}
+
+void ShipmentTransitHelper::RecalculatePath() {
+    ForceRebuild();
+    CheckAndUpdatePath();
+}
+
+void ShipmentTransitHelper::HandleOnTilePieceFinishedDrag(TrackTilePiece& tile) {
+    if (!cachedPath_) return;
+    for (const MapCoord& c : *cachedPath_)
+        if (c == tile.coordinate()) {
+            RecalculatePath();
+            return;
+        }
+}
+
+// Moving --------------------------------------------------------------------------------------------------
+
+void ShipmentTransitHelper::UpdateShipment(DateTime now) {
+    if (cachedPath_) {
+        lastCheckedTime_ = now;
+        if (CheckAndUpdatePath()) StepJourney(now);
+        return;
+    }
+    CheckAndUpdatePath();
+    // No progress while there is no path: the entry time moves on with the clock.
+    if (lastCheckedTime_.ticks > TimeSpan{1})
+        route_->positionData->utc = route_->positionData->utc + (now - lastCheckedTime_);
+    lastCheckedTime_ = now;
+}
+
+void ShipmentTransitHelper::SetSidesFromPath(int index) {
+    const std::vector<MapCoord>& path = *cachedPath_;
+    const int last = static_cast<int>(path.size()) - 1;
+    const MapCoord cell = path[index];
+    const MapCoord prev = path[std::clamp(index - 1, 0, last)];
+    const MapCoord next = path[std::clamp(index + 1, 0, last)];
+    TrackTilePosition& pos = *route_->positionData;
+    if (!(prev == cell)) pos.entryDirection = MapCoordUtils::GetDirectionTo(cell, prev);
+    if (!(next == cell)) pos.exitDirection = MapCoordUtils::GetDirectionTo(cell, next);
+}
+
+void ShipmentTransitHelper::StepJourney(DateTime now) {
+    if (!cachedPath_) return;
+    TrackTilePosition& pos = *route_->positionData;
+    double elapsed = Seconds(now - pos.utc);
+    if ((totalJourneyLoopTime_ > 0.0f && totalJourneyLoopTime_ <= elapsed) ||
+        elapsed > shipment_time::ONE_WEEK) {
+        ReawakenJourney(now);
+        return;
+    }
+    if (elapsed < 0.0) {
+        engine::Log::Warning("Last update time [{0}] is in the future? [now:{1}]", pos.utc.ToString(),
+                             now.ToString());
+        pos.utc = now;
+        return;
+    }
+    double cost = GetTotalSecondCostForCell(pos.coord);
+    if (pos.coord == route_->homeLocation && route_->AreAllStopsFull()) {
+        if (elapsed > 0.5 * cost) {
+            pos.utc = now - Span(0.5 * cost);
+            pos.percentOnTile = 0.5f;
+            if (!stoppedFull_) {
+                stoppedFull_ = true;
+                Raise(OnRouteStopsAreFull(), *this);
+            }
+        }
+        return;
+    }
+    if (stoppedFull_ && pos.coord == route_->homeLocation) {
+        stoppedFull_ = false;
+        GotoNextStop();
+        CalculateImmediatePath();
+        if (!cachedPath_) return;
+    }
+    while (cost < elapsed) {
+        ++currentStep_;
+        if (currentStep_ >= static_cast<int>(cachedPath_->size()) - 1) {
+            MakeShipmentStop(pos.utc + Span(cost), false);
+            CalculateImmediatePath();
+            return;
+        }
+        SetSidesFromPath(currentStep_);
+        pos.utc = pos.utc + Span(cost);
+        pos.coord = (*cachedPath_)[currentStep_];
+        route_->secondsToNextStopFromCurrentCellPositionData -= static_cast<float>(cost);
+        elapsed -= cost;
+        cost = GetTotalSecondCostForCell(pos.coord);
+    }
+    if (route_->speedMultiplier > 0.0f) pos.percentOnTile = static_cast<float>(elapsed / cost);
+    const MapCoord at =
+        (*cachedPath_)[std::min<int>(currentStep_, static_cast<int>(cachedPath_->size()) - 1)];
+    if (!(at == lastVisitedCoord_)) {
+        const MapCoord previous = lastVisitedCoord_;
+        lastVisitedCoord_ = at;
+        Raise(OnEnteredNewTile(), *route_, at, previous);
+    }
+}
+
+void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
+    if (route_->speedMultiplier > 1.0f) route_->speedMultiplier = 1.0f;  // a hurry ends with the absence
+    CalculateFullLoop();
+    CalculateImmediatePath();
+    const double elapsed = Seconds(now - route_->positionData->utc);
+    const double ahead = route_->secondsToNextStopFromCurrentCellPositionData;
+    if (ahead >= elapsed) return;
+    DateTime t = route_->positionData->utc + Span(ahead);
+    MakeShipmentStop(t, true);
+    const double loop = totalJourneyLoopTime_;
+    if (loop > 0.0) {
+        double remaining = elapsed - ahead;
+        for (int i = 0; i < MAX_CATCH_UP_LOOPS && remaining > loop; ++i) {
+            t = t + Span(loop);
+            remaining -= loop;
+            int delivered = 0;
+            for (int s = 0; s <= route_->StopCount(); ++s)
+                delivered += MakeShipmentStop(t, true);
+            if (delivered == 0 && remaining > loop) {
+                // Every stop took nothing this loop, so the loops still to come change nothing either:
+                // the train moves on by whole loops at once, however long the absence was.
+                const double skipped = std::ceil(remaining / loop) - 1.0;
+                t = t + Span(skipped * loop);
+                remaining -= skipped * loop;
+                break;
+            }
+        }
+    }
+    if (route_->AreAllStopsFull()) {
+        TrackTilePosition& pos = *route_->positionData;
+        pos.coord = route_->homeLocation;
+        pos.utc = now;
+        pos.percentOnTile = 0.5f;
+        stoppedFull_ = true;
+    }
+    for (const ShipmentStop& s : route_->stops)
+        Raise(OnMadeDeliveryStop(), *route_, s.coord);
+    CalculateImmediatePath();
+}
+
+int ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
+    int delivered = 0;
+    if (!route_->IsReturningHome()) {
+        const ShipmentStop& stop = route_->stops[route_->nextStop];
+        if (CityLocation* city = ShipmentLocations::CityAt(stop.coord)) {
+            delivered = CityCargo::DeliverCargo(*city, stop.cargo, stop.units);
+        } else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord)) {
+            const int before = factory->WaitingUnits(stop.cargo);
+            factory->DeliverCargo(stop.cargo, stop.units);
+            delivered = factory->WaitingUnits(stop.cargo) - before;
+        }
+    }
+    TrackTilePosition& pos = *route_->positionData;
+    pos.coord = route_->NextStop();
+    pos.utc = timeOfStop;
+    pos.percentOnTile = 0.0f;
+    if (cachedPath_ && cachedPath_->size() > 1) {
+        const std::vector<MapCoord>& path = *cachedPath_;
+        if (path.front() == pos.coord)
+            pos.entryDirection = MapCoordUtils::GetDirectionTo(pos.coord, path[1]);
+        else if (path.back() == pos.coord)
+            pos.entryDirection = MapCoordUtils::GetDirectionTo(pos.coord, path[path.size() - 2]);
+    }
+    GotoNextStop();
+    if (!silent) Raise(OnMadeDeliveryStop(), *route_, pos.coord);
+    return delivered;
+}
+
+void ShipmentTransitHelper::GotoNextStop() {
+    const MapCoord prev = route_->NextStop();
+    route_->nextStop += 1;
+    if (route_->nextStop > route_->StopCount()) route_->nextStop = 0;
+    while (route_->nextStop < route_->StopCount() &&
+           AutoShipmentRoute::IsStopFull(route_->stops[route_->nextStop]))
+        route_->nextStop += 1;
+    if (route_->NextStop() == prev) route_->positionData->percentOnTile = 0.5f;
+}
+
+void ShipmentTransitHelper::SetTrainSpeedMultiplier(float multiplier) {
+    SetTrainSpeedMultiplier(multiplier, ZintuTime::UtcNow());
+}
+
+void ShipmentTransitHelper::SetTrainSpeedMultiplier(float multiplier, DateTime now) {
+    route_->speedMultiplier = multiplier;
+    TrackTilePosition& pos = *route_->positionData;
+    if (multiplier > 0.0f) {
+        totalJourneyLoopTime_ = GetTotalLoopTimeUnmultiplied();
+        pos.utc = now - Span(static_cast<double>(GetTotalSecondCostForCell(pos.coord)) * pos.percentOnTile);
+    } else {
+        totalJourneyLoopTime_ = NEVER;
+        pos.utc = now;
+    }
+    route_->lastCalculatedTotalJourneySeconds = totalJourneyLoopTime_;
+    if (ShipmentLocations::Registry()) CalculateTimeBetweenStops();
+}
+
+void ShipmentTransitHelper::PlaceTrainOnStep(int stepIndex) {
+    if (!cachedPath_) return;
+    currentStep_ = stepIndex;
+    if (stepIndex >= 0 && stepIndex < static_cast<int>(cachedPath_->size())) {
+        SetSidesFromPath(stepIndex);
+        route_->positionData->coord = (*cachedPath_)[stepIndex];
+    }
+}
+
+void ShipmentTransitHelper::SetCargoHidden(bool hidden) {
+    if (hidden == cargoHidden_) return;
+    cargoHidden_ = hidden;
+    Raise(OnShipmentCargoVisibilityChanged(), *this);
+}
+
+}  // namespace sy
