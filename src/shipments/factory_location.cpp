@@ -109,6 +109,7 @@ void FactoryLocation::LoadRoutes() const {
     routesLoaded_ = true;
     routes_.clear();
     unreadable_.clear();
+    loadedFrom_ = ShipmentLocations::ActiveSave();
     FactoryProgressData* p = progressData();
     if (!p) return;
     for (std::size_t i = 0; i < p->routes.size(); ++i) {
@@ -135,7 +136,7 @@ void FactoryLocation::LoadRoutes() const {
 }
 
 void FactoryLocation::StoreRoutes() const {
-    if (!routesLoaded_) return;
+    if (!routesLoaded_ || loadedFrom_ != ShipmentLocations::ActiveSave()) return;
     FactoryProgressData* p = progressData();
     if (!p) return;
     p->routes.clear();

@@ -23,6 +23,7 @@ namespace sy {
 class AutoShipmentRoute;
 class CityLocation;
 struct FactoryProgressData;
+class PlayerDataStore;
 
 class FactoryLocation : public engine::DataAsset, public std::enable_shared_from_this<FactoryLocation> {
   public:
@@ -102,6 +103,8 @@ class FactoryLocation : public engine::DataAsset, public std::enable_shared_from
     void ForgetRoutes() const;
 
     mutable bool routesLoaded_ = false;
+    /// The save the routes were read from: they are written back into that one only.
+    mutable const PlayerDataStore* loadedFrom_ = nullptr;
     mutable std::vector<std::shared_ptr<AutoShipmentRoute>> routes_;
     /// Saved entries that could not be read, written back as they came.
     mutable std::vector<OpaqueSaveValue> unreadable_;

@@ -289,6 +289,7 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
                 const double skipped = std::ceil(remaining / loop) - 1.0;
                 t = t + Span(skipped * loop);
                 remaining -= skipped * loop;
+                route_->positionData->utc = t;
                 break;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "core/zintu_time.h"
 #include "core/zintu_time_manual_clock.h"
+#include "engine/settings/settings.h"
 #include "round/cargo/cargo.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/factory_location.h"
@@ -28,6 +29,7 @@ inline double SecondsBetween(DateTime a, DateTime b) {
 class ShipmentTest : public network_test::NetworkTest {
   protected:
     void SetUp() override {
+        engine::Settings::Main().DeleteAll();  // every test starts from a new player's save
         NetworkTest::SetUp();
         clock = std::make_shared<ManualUnbiasedClock>(T0);
         ZintuTime::SetClock(clock);
