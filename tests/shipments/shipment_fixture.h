@@ -11,6 +11,7 @@
 #include "shipments/auto_shipment_route.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
+#include "support/fixed_device_id.h"
 #include "tiles/network_fixture.h"
 
 namespace shipment_test {
@@ -33,8 +34,10 @@ class ShipmentTest : public network_test::NetworkTest {
         NetworkTest::SetUp();
         clock = std::make_shared<ManualUnbiasedClock>(T0);
         ZintuTime::SetClock(clock);
+        PerDeviceInt::SetInstallIDProvider(&device);
     }
     void TearDown() override {
+        PerDeviceInt::SetInstallIDProvider(nullptr);
         ZintuTime::SetClock(nullptr);
         NetworkTest::TearDown();
     }
@@ -69,6 +72,7 @@ class ShipmentTest : public network_test::NetworkTest {
     }
 
     std::shared_ptr<ManualUnbiasedClock> clock;
+    testing_support::FixedDevice device{"this-device"};
 };
 
 }  // namespace shipment_test
