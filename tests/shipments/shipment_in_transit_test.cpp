@@ -4,6 +4,7 @@
 #include "shipment_fixture.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_train.h"
+#include "shipments/wandering_shipment_scheduler.h"
 
 namespace shipment_test {
 namespace {
@@ -160,6 +161,72 @@ TEST_F(JourneyTest, ABoughtTrainIsNotChargedAgain) {
     EXPECT_EQ(charged, 1);
     EXPECT_FALSE(ShipmentTrainShop::BuyTrain(records, "Other", [] { return false; }));
     EXPECT_FALSE(records.GetTrain("Other").HasPurchased());
+}
+
+}  // namespace
+}  // namespace shipment_test
+
+namespace shipment_test {
+namespace {
+
+class WanderingTest : public JourneyTest {
+  protected:
+    WanderingShipmentData Record() const {
+        WanderingShipmentData r;
+        r.shipmentTrain.id = "Wanderer";
+        r.cargoType = cargo::Make("Cargo_Fish");
+        r.speedMultiplier = 2.0f;
+        r.locationsAllowed = {mons->locationData.get(), bruges->locationData.get()};
+        return r;
+    }
+    void Check(const WanderingShipmentData& r) {
+        WanderingShipmentScheduler::CheckStartWanderingShipments({r}, trains, TutorialCompleteFlags{}, T0,
+                                                                 nullptr);
+    }
+    ShipmentTrainRecords trains;
+};
+
+TEST_F(WanderingTest, NothingStartsWithFewerThanTwoConnectedCities) {
+    bruges->locationData->SetConnectedToNetwork(false);
+    Check(Record());
+    EXPECT_TRUE(trains.trains.empty());
+}
+
+TEST_F(WanderingTest, ATrainThatNeverStoppedGoesOneWayBetweenConnectedCities) {
+    bruges->locationData->SetConnectedToNetwork(true);
+    Check(Record());
+    ASSERT_EQ(trains.trains.size(), 1u);
+    const ShipmentTrain& train = *trains.trains[0];
+    EXPECT_TRUE(train.HasPurchased());
+    ASSERT_TRUE(train.currentActiveJourney);
+    const ShipmentInTransit& trip = *train.currentActiveJourney;
+    EXPECT_TRUE(trip.shipmentData->oneWayShipment);
+    EXPECT_NEAR(trip.timeRemainingMultiplier, 0.5f, 1e-6);
+    EXPECT_FALSE(trip.origin == trip.shipmentData->destination);
+    Check(Record());  // busy: no second trip
+    EXPECT_EQ(train.currentActiveJourney.get(), &trip);
+}
+
+TEST_F(WanderingTest, WaitingCargoOfTheRecordsKindHoldsTheTrain) {
+    bruges->locationData->SetConnectedToNetwork(true);
+    ShipmentTrain& train = trains.GetTrain("Wanderer");
+    train.SetLastStoppedLocation(bruges->coordinate());
+    CityCargo::AddWaitingCargo(*bruges->locationData, cargo::Make("Cargo_Fish"));
+    Check(Record());
+    EXPECT_FALSE(train.HasShipment());
+    CityCargo::WaitingCargo(*bruges->locationData)->clear();
+    Check(Record());
+    ASSERT_TRUE(train.HasShipment());
+    EXPECT_EQ(train.currentActiveJourney->shipmentData->destination, mons->coordinate());
+}
+
+TEST_F(WanderingTest, FromACellOutsideTheAllowedCitiesAnyConnectedCityWillDo) {
+    bruges->locationData->SetConnectedToNetwork(true);
+    ShipmentTrain& train = trains.GetTrain("Wanderer");
+    train.SetLastStoppedLocation({2, 1});
+    Check(Record());
+    ASSERT_TRUE(train.HasShipment());
+    EXPECT_EQ(train.currentActiveJourney->origin, (MapCoord{2, 1}));
 }
 
 }  // namespace
