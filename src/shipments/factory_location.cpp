@@ -2,6 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
@@ -14,6 +15,8 @@
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+
+SY_REGISTER_DATA_ASSET(FactoryLocation);
 
 FactoryLocation::FactoryLocation() {
     // The route objects change every frame; their saved form is written just before the save is.

@@ -1,8 +1,11 @@
 #include "shipments/global_shipment_data.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 
 namespace sy {
+
+SY_REGISTER_DATA_ASSET(GlobalShipmentData);
 
 void GlobalShipmentData::Read(const engine::FieldReader& r) {
     for (auto [key, field] :

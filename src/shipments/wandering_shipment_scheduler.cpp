@@ -2,6 +2,7 @@
 
 #include "core/list_utils.h"
 #include "core/zintu_time.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "round/cargo/cargo.h"
 #include "shipments/shipment_locations.h"
@@ -10,6 +11,8 @@
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(WanderingShipmentScheduler);
 
 std::vector<const CityLocation*> WanderingShipmentData::AvailableLocations() const {
     std::vector<const CityLocation*> out;
