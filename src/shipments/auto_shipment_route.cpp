@@ -87,16 +87,19 @@ void AutoShipmentRoute::ForceFullSlot(const ShipmentStop& stop) {
 
 WorldMapPathNetworkCache::NetworkPath AutoShipmentRoute::GetNetworkPath() const {
     WorldMapPathNetworkCache::NetworkPath result;
-    const WorldMapLocations* registry = ShipmentLocations::Registry();
-    if (!registry) return result;
-    const std::vector<MapTileLocation*> all = GetAllStops();
-    std::vector<int> hubs{registry->IndexOf(all.front())};
+    if (!ShipmentLocations::Registry()) return result;
+    // Home, the stops, home: each leg's direct path, one hub per leg.
+    std::vector<int> hubs;
+    hubs.reserve(stops.size() + 2);
+    hubs.push_back(ShipmentLocations::IndexAt(homeLocation));
+    for (const ShipmentStop& s : stops)
+        hubs.push_back(ShipmentLocations::IndexAt(s.coord));
+    hubs.push_back(hubs.front());
     TileCounter tiles = TileCounter::Zero();
-    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        const WorldMapPathFinder::PathCost leg = registry->GetPathCostBetweenLocations(all[i], all[i + 1]);
-        if (!leg.IsValid()) return {};
-        tiles = tiles + leg.tiles + TileCounter::Hub();
-        hubs.push_back(registry->IndexOf(all[i + 1]));
+    for (std::size_t i = 0; i + 1 < hubs.size(); ++i) {
+        const WorldMapPathFinder::PathCost* leg = ShipmentLocations::PathCost(hubs[i], hubs[i + 1]);
+        if (!leg || !leg->IsValid()) return {};
+        tiles = tiles + leg->tiles + TileCounter::Hub();
     }
     result.hubPath = std::move(hubs);
     result.tiles = tiles;

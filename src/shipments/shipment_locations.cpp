@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
@@ -15,40 +17,115 @@ WorldMapLocations* ShipmentLocations::Registry() {
     return WorldMapLocations::instance();
 }
 
+namespace {
+/// The registry's locations by cell, rebuilt whenever the registry, its list or its paths change: the
+/// route drivers ask for the location on a cell at every stop.
+struct LocationIndex {
+    struct Entry {
+        MapTileLocation* location = nullptr;
+        CityLocation* city = nullptr;
+        FactoryLocation* factory = nullptr;
+        bool enabledFactory = false;
+    };
+    const WorldMapLocations* registry = nullptr;
+    std::size_t size = 0;
+    std::int64_t frame = -1;
+    std::vector<Entry> entries;
+    std::unordered_map<std::uint64_t, int> byCell;
+    std::vector<CityLocation*> cities;
+    std::vector<FactoryLocation*> factories;
+
+    static std::uint64_t Key(MapCoord c) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.c)) << 32) |
+               static_cast<std::uint32_t>(c.r);
+    }
+    static LocationIndex& Current() {
+        static LocationIndex index;
+        const WorldMapLocations* r = ShipmentLocations::Registry();
+        const std::size_t n = r ? r->locations.size() : 0;
+        const std::int64_t f = r ? r->GetLastPathCalculationFrame() : -1;
+        if (index.registry != r || index.size != n || index.frame != f) index.Rebuild(r, n, f);
+        return index;
+    }
+    void Rebuild(const WorldMapLocations* r, std::size_t n, std::int64_t f) {
+        registry = r;
+        size = n;
+        frame = f;
+        entries.assign(n, {});
+        byCell.clear();
+        cities.clear();
+        factories.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            MapTileLocation* l = r->locations[i].Get();
+            if (!l) continue;
+            Entry& e = entries[i];
+            e.location = l;
+            if (auto* f = dynamic_cast<MapLocationFactory*>(l)) {
+                e.factory = f->factoryData.get();
+                e.enabledFactory = e.factory && f->IsLocationEnabled();
+                if (e.enabledFactory) factories.push_back(e.factory);
+            } else {
+                e.city = l->locationData.get();
+                if (e.city) cities.push_back(e.city);
+            }
+            byCell.emplace(Key(l->coordinate()), static_cast<int>(i));  // the first on a cell wins
+        }
+    }
+    /// A destroyed location leaves its entry empty until the next rebuild.
+    const Entry* At(int i) const {
+        if (i < 0 || static_cast<std::size_t>(i) >= entries.size()) return nullptr;
+        const Entry& e = entries[static_cast<std::size_t>(i)];
+        return registry->locations[static_cast<std::size_t>(i)].Get() == e.location ? &e : nullptr;
+    }
+};
+}  // namespace
+
+int ShipmentLocations::IndexAt(MapCoord cell) {
+    const LocationIndex& index = LocationIndex::Current();
+    if (!index.registry) return -1;
+    auto it = index.byCell.find(LocationIndex::Key(cell));
+    if (it == index.byCell.end()) return -1;
+    const auto* e = index.At(it->second);
+    return e && e->location && e->location->coordinate() == cell ? it->second : -1;
+}
+
 MapTileLocation* ShipmentLocations::LocationAt(MapCoord cell) {
-    const WorldMapLocations* registry = Registry();
-    return registry ? registry->GetLocationAtCoord(cell) : nullptr;
+    const auto* e = LocationIndex::Current().At(IndexAt(cell));
+    return e ? e->location : nullptr;
+}
+
+CityLocation* ShipmentLocations::CityOf(int index) {
+    const auto* e = LocationIndex::Current().At(index);
+    return e ? e->city : nullptr;
+}
+
+FactoryLocation* ShipmentLocations::FactoryOf(int index) {
+    const auto* e = LocationIndex::Current().At(index);
+    return e ? e->factory : nullptr;
 }
 
 CityLocation* ShipmentLocations::CityAt(MapCoord cell) {
-    const MapTileLocation* location = LocationAt(cell);
-    if (!location || dynamic_cast<const MapLocationFactory*>(location)) return nullptr;
-    return location->locationData.get();
+    return CityOf(IndexAt(cell));
 }
 
 FactoryLocation* ShipmentLocations::FactoryAt(MapCoord cell) {
-    const auto* factory = dynamic_cast<const MapLocationFactory*>(LocationAt(cell));
-    return factory ? factory->factoryData.get() : nullptr;
+    return FactoryOf(IndexAt(cell));
 }
 
-std::vector<FactoryLocation*> ShipmentLocations::AllFactories() {
-    std::vector<FactoryLocation*> out;
-    if (const WorldMapLocations* registry = Registry())
-        for (const auto& ref : registry->locations)
-            if (const auto* f = dynamic_cast<const MapLocationFactory*>(ref.Get());
-                f && f->factoryData && f->IsLocationEnabled())
-                out.push_back(f->factoryData.get());
-    return out;
+const WorldMapPathFinder::PathCost* ShipmentLocations::PathCost(int from, int to) {
+    static const WorldMapPathFinder::PathCost same{{}, TileCounter::Zero()};
+    const WorldMapLocations* registry = Registry();
+    if (!registry || from < 0 || to < 0) return nullptr;
+    if (from == to) return &same;
+    return registry->pathfinder().GetPath(from, to);
 }
 
-std::vector<CityLocation*> ShipmentLocations::AllCities() {
-    std::vector<CityLocation*> out;
-    if (const WorldMapLocations* registry = Registry())
-        for (const auto& ref : registry->locations)
-            if (const MapTileLocation* l = ref.Get();
-                l && !dynamic_cast<const MapLocationFactory*>(l) && l->locationData)
-                out.push_back(l->locationData.get());
-    return out;
+const std::vector<FactoryLocation*>& ShipmentLocations::AllFactories() {
+    return LocationIndex::Current().factories;
+}
+
+const std::vector<CityLocation*>& ShipmentLocations::AllCities() {
+    return LocationIndex::Current().cities;
 }
 
 std::string ShipmentLocations::NameOf(MapCoord cell) {

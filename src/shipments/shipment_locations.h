@@ -7,6 +7,7 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/other_save_records.h"
 #include "playerdata/player_progression.h"
+#include "worldmap/network/world_map_path_finder.h"
 
 namespace sy {
 
@@ -17,6 +18,14 @@ class WorldMapLocations;
 
 struct ShipmentLocations {
     static WorldMapLocations* Registry();
+    /// The registry index of the location on the cell; -1 when none stands there.
+    static int IndexAt(MapCoord cell);
+    /// The location's asset kinds by registry index (null where the location is not of that kind).
+    static CityLocation* CityOf(int index);
+    static FactoryLocation* FactoryOf(int index);
+    /// The registry's direct path between two locations by index: zero tiles for one location twice,
+    /// null when the two are not joined.
+    static const WorldMapPathFinder::PathCost* PathCost(int from, int to);
     /// The map location on the cell; null without a registry or when none stands there.
     static MapTileLocation* LocationAt(MapCoord cell);
     /// The city asset on the cell (searched first), else null.
@@ -26,9 +35,9 @@ struct ShipmentLocations {
     /// A city or factory asset stands on the cell.
     static bool HasLocationAsset(MapCoord cell) { return CityAt(cell) || FactoryAt(cell); }
     /// The enabled factories of the registry, in registry order.
-    static std::vector<FactoryLocation*> AllFactories();
+    static const std::vector<FactoryLocation*>& AllFactories();
     /// The cities of the registry, in registry order.
-    static std::vector<CityLocation*> AllCities();
+    static const std::vector<CityLocation*>& AllCities();
     /// The name a log shows for a cell: the location's, else the cell's text.
     static std::string NameOf(MapCoord cell);
 

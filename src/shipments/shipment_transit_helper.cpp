@@ -111,17 +111,15 @@ void ShipmentTransitHelper::CalculateFullLoop() {
 
 void ShipmentTransitHelper::CalculateTimeBetweenStops() {
     if (!IsPathValid()) return;
-    const WorldMapLocations* registry = ShipmentLocations::Registry();
     std::vector<float> legs(route_->stops.size() + 1, 0.0f);
-    const MapTileLocation* prev = registry->GetLocationAtCoord(route_->homeLocation);
+    int prev = ShipmentLocations::IndexAt(route_->homeLocation);
     std::size_t k = 0;
-    for (int hubIndex : fullLoopPath_.hubPath) {
-        const MapTileLocation* hub = registry->LocationAt(hubIndex);
+    for (int hub : fullLoopPath_.hubPath) {
         if (k < legs.size()) {
-            const WorldMapPathFinder::PathCost cost = registry->GetPathCostBetweenLocations(prev, hub);
-            if (cost.IsValid()) {
-                legs[k] += GetLoopTime(cost.tiles);
-                if (hub && hub->coordinate() == route_->GetStopAt(static_cast<int>(k))) ++k;
+            const WorldMapPathFinder::PathCost* cost = ShipmentLocations::PathCost(prev, hub);
+            if (cost && cost->IsValid()) {
+                legs[k] += GetLoopTime(cost->tiles);
+                if (hub == ShipmentLocations::IndexAt(route_->GetStopAt(static_cast<int>(k)))) ++k;
             } else {
                 legs[k] = static_cast<float>(shipment_time::ONE_DAY);
             }
@@ -267,38 +265,48 @@ void ShipmentTransitHelper::StepJourney(DateTime now) {
 
 void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
     if (route_->speedMultiplier > 1.0f) route_->speedMultiplier = 1.0f;  // a hurry ends with the absence
-    CalculateFullLoop();
-    CalculateImmediatePath();
+    // The paths are searched again unless the ones held were made for this layout from where the train
+    // stands now (then the search would find the same).
+    const bool current = frameLastBuilt_ == RegistryFrame() && cachedPath_ && currentStep_ == 0 &&
+                         cachedPath_->front() == route_->positionData->coord &&
+                         cachedPath_->back() == route_->NextStop();
+    if (!current) {
+        CalculateFullLoop();
+        CalculateImmediatePath();
+    }
     const double elapsed = Seconds(now - route_->positionData->utc);
     const double ahead = route_->secondsToNextStopFromCurrentCellPositionData;
     if (ahead >= elapsed) return;
     DateTime t = route_->positionData->utc + Span(ahead);
     MakeShipmentStop(t, true);
     const double loop = totalJourneyLoopTime_;
-    if (loop > 0.0) {
-        double remaining = elapsed - ahead;
-        for (int i = 0; i < MAX_CATCH_UP_LOOPS && remaining > loop; ++i) {
-            t = t + Span(loop);
-            remaining -= loop;
-            int delivered = 0;
-            for (int s = 0; s <= route_->StopCount(); ++s)
-                delivered += MakeShipmentStop(t, true);
-            if (delivered == 0 && remaining > loop) {
-                // Every stop took nothing this loop, so the loops still to come change nothing either:
-                // the train moves on by whole loops at once, however long the absence was.
-                const double skipped = std::ceil(remaining / loop) - 1.0;
-                t = t + Span(skipped * loop);
-                remaining -= skipped * loop;
-                route_->positionData->utc = t;
-                break;
-            }
+    const double remaining = elapsed - ahead;
+    if (loop > 0.0 && remaining > loop) {
+        // The whole loops of the absence, at once: each stop takes, of that many visits, what fits, the
+        // same as visiting it loop after loop. The train is where the first stop left it, that many loops
+        // later; the part of the absence shorter than a loop is walked by the following steps.
+        const double loops = std::ceil(remaining / loop) - 1.0;
+        const int visits = static_cast<int>(std::min(loops, 1.0e9));
+        for (const ShipmentStop& stop : route_->stops) {
+            const int units =
+                static_cast<int>(std::min<double>(static_cast<double>(visits) * stop.units, 2.0e9));
+            if (CityLocation* city = ShipmentLocations::CityAt(stop.coord))
+                CityCargo::DeliverCargo(*city, stop.cargo, units);
+            else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord))
+                factory->DeliverCargo(stop.cargo, units);
         }
+        t = t + Span(loops * loop);
+        route_->positionData->utc = t;
+        while (route_->nextStop < route_->StopCount() &&
+               AutoShipmentRoute::IsStopFull(route_->stops[route_->nextStop]))
+            route_->nextStop += 1;
     }
     if (route_->AreAllStopsFull()) {
         TrackTilePosition& pos = *route_->positionData;
         pos.coord = route_->homeLocation;
         pos.utc = now;
         pos.percentOnTile = 0.5f;
+        route_->nextStop = route_->StopCount();
         stoppedFull_ = true;
     }
     for (const ShipmentStop& s : route_->stops)
@@ -306,17 +314,13 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
     CalculateImmediatePath();
 }
 
-int ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
-    int delivered = 0;
+void ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
     if (!route_->IsReturningHome()) {
         const ShipmentStop& stop = route_->stops[route_->nextStop];
-        if (CityLocation* city = ShipmentLocations::CityAt(stop.coord)) {
-            delivered = CityCargo::DeliverCargo(*city, stop.cargo, stop.units);
-        } else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord)) {
-            const int before = factory->WaitingUnits(stop.cargo);
+        if (CityLocation* city = ShipmentLocations::CityAt(stop.coord))
+            CityCargo::DeliverCargo(*city, stop.cargo, stop.units);
+        else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord))
             factory->DeliverCargo(stop.cargo, stop.units);
-            delivered = factory->WaitingUnits(stop.cargo) - before;
-        }
     }
     TrackTilePosition& pos = *route_->positionData;
     pos.coord = route_->NextStop();
@@ -331,7 +335,6 @@ int ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
     }
     GotoNextStop();
     if (!silent) Raise(OnMadeDeliveryStop(), *route_, pos.coord);
-    return delivered;
 }
 
 void ShipmentTransitHelper::GotoNextStop() {

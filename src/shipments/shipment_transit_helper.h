@@ -21,9 +21,6 @@ class TrackTilePiece;
 
 class ShipmentTransitHelper {
   public:
-    /// A catch-up walks at most this many whole loops per call.
-    static constexpr int MAX_CATCH_UP_LOOPS = 101;
-
     static engine::Event<AutoShipmentRoute&>& OnShipmentPathBroken();
     static engine::Event<AutoShipmentRoute&>& OnShipmentPathUpdated();
     static engine::Event<AutoShipmentRoute&, MapCoord>& OnMadeDeliveryStop();
@@ -78,8 +75,8 @@ class ShipmentTransitHelper {
     bool CheckAndUpdatePath();
     void StepJourney(DateTime now);
     void ReawakenJourney(DateTime now);
-    /// Delivers at the stop the route heads for (not at home) and moves on; the units delivered.
-    int MakeShipmentStop(DateTime timeOfStop, bool silent);
+    /// Delivers at the stop the route heads for (not at home) and moves on.
+    void MakeShipmentStop(DateTime timeOfStop, bool silent);
     void GotoNextStop();
     void HandleOnTilePieceFinishedDrag(TrackTilePiece& tile);
     void SetSidesFromPath(int index);
