@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "engine/object/game_object.h"
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
@@ -18,9 +19,10 @@ WorldMapLocations* ShipmentLocations::Registry() {
 }
 
 namespace {
-/// The registry's locations by cell, rebuilt whenever the registry, its list or its paths change: the
-/// route drivers ask for the location on a cell at every stop.
-struct LocationIndex {
+/// The registry's locations by cell, kept on the registry's own object (so it ends with that scene) and
+/// rebuilt whenever its list or its paths change: the route drivers ask for the location on a cell at
+/// every stop.
+struct LocationTable {
     struct Entry {
         MapTileLocation* location = nullptr;
         CityLocation* city = nullptr;
@@ -39,14 +41,7 @@ struct LocationIndex {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.c)) << 32) |
                static_cast<std::uint32_t>(c.r);
     }
-    static LocationIndex& Current() {
-        static LocationIndex index;
-        const WorldMapLocations* r = ShipmentLocations::Registry();
-        const std::size_t n = r ? r->locations.size() : 0;
-        const std::int64_t f = r ? r->GetLastPathCalculationFrame() : -1;
-        if (index.registry != r || index.size != n || index.frame != f) index.Rebuild(r, n, f);
-        return index;
-    }
+    static LocationTable& Current();
     void Rebuild(const WorldMapLocations* r, std::size_t n, std::int64_t f) {
         registry = r;
         size = n;
@@ -78,29 +73,56 @@ struct LocationIndex {
         return registry->locations[static_cast<std::size_t>(i)].Get() == e.location ? &e : nullptr;
     }
 };
+
+struct LocationIndex : engine::Behaviour {
+    const WorldMapLocations* registry = nullptr;
+    LocationTable table;
+};
+
+LocationTable& LocationTable::Current() {
+    static LocationTable none;  // no registry: nothing stands anywhere
+    WorldMapLocations* r = ShipmentLocations::Registry();
+    if (!r) return none;
+    // The index found last, while it is still that live object on this registry's object.
+    static engine::ObjectId lastId;
+    static LocationIndex* last = nullptr;
+    LocationIndex* index = nullptr;
+    if (last && dynamic_cast<LocationIndex*>(engine::ResolveObject(lastId)) == last && last->registry == r)
+        index = last;
+    if (!index) index = r->gameObject().GetComponent<LocationIndex>();
+    if (!index) index = &r->gameObject().AddComponent<LocationIndex>();
+    index->registry = r;
+    last = index;
+    lastId = index->id();
+    LocationTable& t = index->table;
+    const std::size_t n = r->locations.size();
+    const std::int64_t f = r->GetLastPathCalculationFrame();
+    if (t.registry != r || t.size != n || t.frame != f) t.Rebuild(r, n, f);
+    return t;
+}
 }  // namespace
 
 int ShipmentLocations::IndexAt(MapCoord cell) {
-    const LocationIndex& index = LocationIndex::Current();
+    const LocationTable& index = LocationTable::Current();
     if (!index.registry) return -1;
-    auto it = index.byCell.find(LocationIndex::Key(cell));
+    auto it = index.byCell.find(LocationTable::Key(cell));
     if (it == index.byCell.end()) return -1;
     const auto* e = index.At(it->second);
     return e && e->location && e->location->coordinate() == cell ? it->second : -1;
 }
 
 MapTileLocation* ShipmentLocations::LocationAt(MapCoord cell) {
-    const auto* e = LocationIndex::Current().At(IndexAt(cell));
+    const auto* e = LocationTable::Current().At(IndexAt(cell));
     return e ? e->location : nullptr;
 }
 
 CityLocation* ShipmentLocations::CityOf(int index) {
-    const auto* e = LocationIndex::Current().At(index);
+    const auto* e = LocationTable::Current().At(index);
     return e ? e->city : nullptr;
 }
 
 FactoryLocation* ShipmentLocations::FactoryOf(int index) {
-    const auto* e = LocationIndex::Current().At(index);
+    const auto* e = LocationTable::Current().At(index);
     return e ? e->factory : nullptr;
 }
 
@@ -121,11 +143,11 @@ const WorldMapPathFinder::PathCost* ShipmentLocations::PathCost(int from, int to
 }
 
 const std::vector<FactoryLocation*>& ShipmentLocations::AllFactories() {
-    return LocationIndex::Current().factories;
+    return LocationTable::Current().factories;
 }
 
 const std::vector<CityLocation*>& ShipmentLocations::AllCities() {
-    return LocationIndex::Current().cities;
+    return LocationTable::Current().cities;
 }
 
 std::string ShipmentLocations::NameOf(MapCoord cell) {
