@@ -10,6 +10,7 @@
 #include "round/level/global_game_settings.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/shipment_locations.h"
+#include "shipments/static_event.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -55,15 +56,9 @@ std::shared_ptr<FactoryLocation> FactoryLocation::LoadFactory(const std::string&
     return engine::Resources::Load<FactoryLocation>(path);
 }
 
-engine::Event<FactoryLocation&, AutoShipmentRoute&>& FactoryLocation::OnTrainRouteAdded() {
-    static engine::Event<FactoryLocation&, AutoShipmentRoute&> e;
-    return e;
-}
+SY_SHIPMENTS_STATIC_EVENT(FactoryLocation, OnTrainRouteAdded, FactoryLocation&, AutoShipmentRoute&)
 
-engine::Event<FactoryLocation&, AutoShipmentRoute&>& FactoryLocation::OnTrainRouteRemoved() {
-    static engine::Event<FactoryLocation&, AutoShipmentRoute&> e;
-    return e;
-}
+SY_SHIPMENTS_STATIC_EVENT(FactoryLocation, OnTrainRouteRemoved, FactoryLocation&, AutoShipmentRoute&)
 
 FactoryProgressData* FactoryLocation::progressData() const {
     PlayerDataStore* save = ShipmentLocations::ActiveSave();
@@ -165,7 +160,7 @@ bool FactoryLocation::AddNewShipmentRoute(std::shared_ptr<AutoShipmentRoute> rou
         }
     routes_.push_back(route);
     StoreRoutes();
-    if (OnTrainRouteAdded().HasSubscribers()) OnTrainRouteAdded()(*this, *route);
+    shipments::RaiseIfHeard(OnTrainRouteAdded(), *this, *route);
     return true;
 }
 
@@ -176,7 +171,7 @@ bool FactoryLocation::RemoveShipmentRoute(const AutoShipmentRoute& route) {
         std::shared_ptr<AutoShipmentRoute> keep = *it;  // alive through the event
         routes_.erase(it);
         StoreRoutes();
-        if (OnTrainRouteRemoved().HasSubscribers()) OnTrainRouteRemoved()(*this, *keep);
+        shipments::RaiseIfHeard(OnTrainRouteRemoved(), *this, *keep);
         return true;
     }
     return false;

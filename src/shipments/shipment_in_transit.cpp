@@ -5,6 +5,7 @@
 #include "shipments/global_shipment_data.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_time.h"
+#include "shipments/static_event.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_cell.h"
@@ -42,28 +43,11 @@ std::string ShipmentData::ToString() const {
 
 // ShipmentInTransit ----------------------------------------------------------------------------------------
 
-#define SY_STATIC_EVENT(Name, ...)                          \
-    engine::Event<__VA_ARGS__>& ShipmentInTransit::Name() { \
-        static engine::Event<__VA_ARGS__> e;                \
-        return e;                                           \
-    }
-SY_STATIC_EVENT(OnHurriedShipment, ShipmentInTransit&)
-SY_STATIC_EVENT(OnCompletedJourney, ShipmentInTransit&)
-SY_STATIC_EVENT(OnShipmentPathBroken, ShipmentInTransit&)
-SY_STATIC_EVENT(OnShipmentPathUpdated, ShipmentInTransit&)
-SY_STATIC_EVENT(OnEnteredNewTile, ShipmentInTransit&, MapCoord, CompassDirection)
-#undef SY_STATIC_EVENT
-
-namespace {
-template <typename E, typename... A>
-void Raise(E& event, A&&... args) {
-    if (event.HasSubscribers()) event(std::forward<A>(args)...);
-}
-std::int64_t RegistryFrame() {
-    const WorldMapLocations* registry = ShipmentLocations::Registry();
-    return registry ? registry->GetLastPathCalculationFrame() : 0;
-}
-}  // namespace
+SY_SHIPMENTS_STATIC_EVENT(ShipmentInTransit, OnHurriedShipment, ShipmentInTransit&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentInTransit, OnCompletedJourney, ShipmentInTransit&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentInTransit, OnShipmentPathBroken, ShipmentInTransit&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentInTransit, OnShipmentPathUpdated, ShipmentInTransit&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentInTransit, OnEnteredNewTile, ShipmentInTransit&, MapCoord, CompassDirection)
 
 ShipmentInTransit::ShipmentInTransit(MapCoord start, std::shared_ptr<ShipmentData> data, DateTime startTime)
     : shipmentData(data ? std::move(data) : std::make_shared<ShipmentData>()),
@@ -119,17 +103,17 @@ void ShipmentInTransit::CalculatePath() {
     const float currentCell =
         hasLeftOrigin ? CellTravelTime(lastVisitedCoord) * timeRemainingMultiplier : 0.0f;
     remainingJourneyTime = stackAllocPath_.totalSeconds + currentCell;
-    frameLastBuilt_ = RegistryFrame();
+    frameLastBuilt_ = ShipmentLocations::PathFrame();
 }
 
 bool ShipmentInTransit::CheckAndUpdatePath() {
-    if (frameLastBuilt_ == RegistryFrame()) return true;
+    if (frameLastBuilt_ == ShipmentLocations::PathFrame()) return true;
     CalculatePath();
     if (!cachedPath) {
-        Raise(OnShipmentPathBroken(), *this);
+        shipments::RaiseIfHeard(OnShipmentPathBroken(), *this);
         return false;
     }
-    Raise(OnShipmentPathUpdated(), *this);
+    shipments::RaiseIfHeard(OnShipmentPathUpdated(), *this);
     return true;
 }
 
@@ -174,14 +158,14 @@ void ShipmentInTransit::UpdateJourney(DateTime now) {
     }
     if (!(lastVisitedCoord == path[currentStepOnCachedPath])) {
         lastVisitedCoord = path[currentStepOnCachedPath];
-        Raise(OnEnteredNewTile(), *this, lastVisitedCoord, lastVisitedCoordEntryDirection);
+        shipments::RaiseIfHeard(OnEnteredNewTile(), *this, lastVisitedCoord, lastVisitedCoordEntryDirection);
     }
     if (lastVisitedCoord == destination && !deliveredCargo) {
         if (HasCargo())
             if (const CityLocation* city = shipmentData->toCity())
                 CityCargo::AddWaitingCargo(*city, *shipmentData->cargo);
         deliveredCargo = true;
-        Raise(OnCompletedJourney(), *this);
+        shipments::RaiseIfHeard(OnCompletedJourney(), *this);
     }
 }
 
@@ -190,7 +174,7 @@ void ShipmentInTransit::HurryFinishShipment(float hurrySpeed, DateTime now) {
     const double m = timeRemainingMultiplier;
     timeRemainingMultiplier = 1.0f / hurrySpeed;
     lastTileEntryTimeUTC = now - Span(1.0 / hurrySpeed * e / m);
-    Raise(OnHurriedShipment(), *this);
+    shipments::RaiseIfHeard(OnHurriedShipment(), *this);
 }
 
 DateTime ShipmentInTransit::ArrivalTimeUtc() const {

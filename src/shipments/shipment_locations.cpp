@@ -18,6 +18,11 @@ WorldMapLocations* ShipmentLocations::Registry() {
     return WorldMapLocations::instance();
 }
 
+std::int64_t ShipmentLocations::PathFrame() {
+    const WorldMapLocations* registry = Registry();
+    return registry ? registry->GetLastPathCalculationFrame() : 0;
+}
+
 namespace {
 /// The registry's locations by cell, kept on the registry's own object (so it ends with that scene) and
 /// rebuilt whenever its list or its paths change: the route drivers ask for the location on a cell at

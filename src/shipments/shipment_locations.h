@@ -18,6 +18,8 @@ class WorldMapLocations;
 
 struct ShipmentLocations {
     static WorldMapLocations* Registry();
+    /// The registry's path-calculation frame (0 without a registry): paths built for another frame are stale.
+    static std::int64_t PathFrame();
     /// The registry index of the location on the cell; -1 when none stands there.
     static int IndexAt(MapCoord cell);
     /// The location's asset kinds by registry index (null where the location is not of that kind).

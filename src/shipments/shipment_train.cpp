@@ -6,6 +6,7 @@
 #include "playerdata/player_data_store.h"
 #include "shipments/global_shipment_data.h"
 #include "shipments/shipment_locations.h"
+#include "shipments/static_event.h"
 
 namespace sy {
 
@@ -25,10 +26,7 @@ struct ShipmentTrainRecord {
 };
 }  // namespace
 
-engine::Event<ShipmentTrain&>& ShipmentTrain::OnPurchasedNewTrain() {
-    static engine::Event<ShipmentTrain&> e;
-    return e;
-}
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTrain, OnPurchasedNewTrain, ShipmentTrain&)
 
 void ShipmentTrain::StartShipment(MapCoord origin, std::shared_ptr<ShipmentData> data, DateTime startTime) {
     currentActiveJourney = std::make_shared<ShipmentInTransit>(origin, std::move(data), startTime);
@@ -45,7 +43,7 @@ void ShipmentTrain::Update(DateTime now) {
 bool ShipmentTrain::UnlockTrain() {
     if (HasPurchased()) return false;
     numPurchased.SetValue(numPurchased.Value() + 1);
-    if (OnPurchasedNewTrain().HasSubscribers()) OnPurchasedNewTrain()(*this);
+    shipments::RaiseIfHeard(OnPurchasedNewTrain(), *this);
     return true;
 }
 

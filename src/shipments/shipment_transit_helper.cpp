@@ -9,6 +9,7 @@
 #include "shipments/factory_location.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_time.h"
+#include "shipments/static_event.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_cell.h"
@@ -21,25 +22,12 @@ using shipment_time::NEVER;
 using shipment_time::Seconds;
 using shipment_time::Span;
 
-#define SY_STATIC_EVENT(Name, ...)                              \
-    engine::Event<__VA_ARGS__>& ShipmentTransitHelper::Name() { \
-        static engine::Event<__VA_ARGS__> e;                    \
-        return e;                                               \
-    }
-SY_STATIC_EVENT(OnShipmentPathBroken, AutoShipmentRoute&)
-SY_STATIC_EVENT(OnShipmentPathUpdated, AutoShipmentRoute&)
-SY_STATIC_EVENT(OnMadeDeliveryStop, AutoShipmentRoute&, MapCoord)
-SY_STATIC_EVENT(OnRouteStopsAreFull, ShipmentTransitHelper&)
-SY_STATIC_EVENT(OnEnteredNewTile, AutoShipmentRoute&, MapCoord, MapCoord)
-SY_STATIC_EVENT(OnShipmentCargoVisibilityChanged, ShipmentTransitHelper&)
-#undef SY_STATIC_EVENT
-
-namespace {
-template <typename E, typename... A>
-void Raise(E& event, A&&... args) {
-    if (event.HasSubscribers()) event(std::forward<A>(args)...);
-}
-}  // namespace
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnShipmentPathBroken, AutoShipmentRoute&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnShipmentPathUpdated, AutoShipmentRoute&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnMadeDeliveryStop, AutoShipmentRoute&, MapCoord)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnRouteStopsAreFull, ShipmentTransitHelper&)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnEnteredNewTile, AutoShipmentRoute&, MapCoord, MapCoord)
+SY_SHIPMENTS_STATIC_EVENT(ShipmentTransitHelper, OnShipmentCargoVisibilityChanged, ShipmentTransitHelper&)
 
 ShipmentTransitHelper::ShipmentTransitHelper(std::shared_ptr<AutoShipmentRoute> route, DateTime now)
     : route_(std::move(route)) {
@@ -51,11 +39,6 @@ ShipmentTransitHelper::ShipmentTransitHelper(std::shared_ptr<AutoShipmentRoute> 
     if (cachedPath_) StepJourney(now);
     dragSubscription_ = TrackTilePiece::OnPieceFinishedDragStatic().Subscribe(
         [this](TrackTilePiece& tile) { HandleOnTilePieceFinishedDrag(tile); });
-}
-
-std::int64_t ShipmentTransitHelper::RegistryFrame() const {
-    const WorldMapLocations* registry = ShipmentLocations::Registry();
-    return registry ? registry->GetLastPathCalculationFrame() : 0;
 }
 
 MapTileLocation* ShipmentTransitHelper::GetOriginLocation() const {
@@ -151,18 +134,18 @@ void ShipmentTransitHelper::CalculateImmediatePath() {
         speed > 0.0f ? allocFreePath_.totalSeconds / speed : allocFreePath_.totalSeconds;
     if (cachedPath_ && cachedPath_->size() > 1)
         now.exitDirection = MapCoordUtils::GetDirectionTo(now.coord, (*cachedPath_)[1]);
-    frameLastBuilt_ = RegistryFrame();
+    frameLastBuilt_ = ShipmentLocations::PathFrame();
 }
 
 bool ShipmentTransitHelper::CheckAndUpdatePath() {
-    if (frameLastBuilt_ == RegistryFrame()) return true;
+    if (frameLastBuilt_ == ShipmentLocations::PathFrame()) return true;
     CalculateFullLoop();
     CalculateImmediatePath();
     if (!cachedPath_) {
-        Raise(OnShipmentPathBroken(), *route_);
+        shipments::RaiseIfHeard(OnShipmentPathBroken(), *route_);
         return false;
     }
-    Raise(OnShipmentPathUpdated(), *route_);
+    shipments::RaiseIfHeard(OnShipmentPathUpdated(), *route_);
     return true;
 }
 
@@ -228,7 +211,7 @@ void ShipmentTransitHelper::StepJourney(DateTime now) {
             pos.percentOnTile = 0.5f;
             if (!stoppedFull_) {
                 stoppedFull_ = true;
-                Raise(OnRouteStopsAreFull(), *this);
+                shipments::RaiseIfHeard(OnRouteStopsAreFull(), *this);
             }
         }
         return;
@@ -259,7 +242,7 @@ void ShipmentTransitHelper::StepJourney(DateTime now) {
     if (!(at == lastVisitedCoord_)) {
         const MapCoord previous = lastVisitedCoord_;
         lastVisitedCoord_ = at;
-        Raise(OnEnteredNewTile(), *route_, at, previous);
+        shipments::RaiseIfHeard(OnEnteredNewTile(), *route_, at, previous);
     }
 }
 
@@ -267,8 +250,8 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
     if (route_->speedMultiplier > 1.0f) route_->speedMultiplier = 1.0f;  // a hurry ends with the absence
     // The paths are searched again unless the ones held were made for this layout from where the train
     // stands now (then the search would find the same).
-    const bool current = frameLastBuilt_ == RegistryFrame() && cachedPath_ && currentStep_ == 0 &&
-                         cachedPath_->front() == route_->positionData->coord &&
+    const bool current = frameLastBuilt_ == ShipmentLocations::PathFrame() && cachedPath_ &&
+                         currentStep_ == 0 && cachedPath_->front() == route_->positionData->coord &&
                          cachedPath_->back() == route_->NextStop();
     if (!current) {
         CalculateFullLoop();
@@ -310,7 +293,7 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
         stoppedFull_ = true;
     }
     for (const ShipmentStop& s : route_->stops)
-        Raise(OnMadeDeliveryStop(), *route_, s.coord);
+        shipments::RaiseIfHeard(OnMadeDeliveryStop(), *route_, s.coord);
     CalculateImmediatePath();
 }
 
@@ -334,7 +317,7 @@ void ShipmentTransitHelper::MakeShipmentStop(DateTime timeOfStop, bool silent) {
             pos.entryDirection = MapCoordUtils::GetDirectionTo(pos.coord, path[path.size() - 2]);
     }
     GotoNextStop();
-    if (!silent) Raise(OnMadeDeliveryStop(), *route_, pos.coord);
+    if (!silent) shipments::RaiseIfHeard(OnMadeDeliveryStop(), *route_, pos.coord);
 }
 
 void ShipmentTransitHelper::GotoNextStop() {
@@ -377,7 +360,7 @@ void ShipmentTransitHelper::PlaceTrainOnStep(int stepIndex) {
 void ShipmentTransitHelper::SetCargoHidden(bool hidden) {
     if (hidden == cargoHidden_) return;
     cargoHidden_ = hidden;
-    Raise(OnShipmentCargoVisibilityChanged(), *this);
+    shipments::RaiseIfHeard(OnShipmentCargoVisibilityChanged(), *this);
 }
 
 }  // namespace sy

@@ -80,7 +80,6 @@ class ShipmentTransitHelper {
     void GotoNextStop();
     void HandleOnTilePieceFinishedDrag(TrackTilePiece& tile);
     void SetSidesFromPath(int index);
-    std::int64_t RegistryFrame() const;
 
     std::shared_ptr<AutoShipmentRoute> route_;
     std::optional<std::vector<MapCoord>> cachedPath_;
