@@ -14,6 +14,8 @@ namespace sy {
 class TrackTilePiece : public CellObject {
   public:
     static constexpr int TILE_LAYER = 16;
+    /// Raised after every drag of a tile, whatever became of it.
+    static engine::Event<TrackTilePiece&>& OnPieceFinishedDragStatic();
 
     const std::vector<SquareGridConnection>& GetConnections() const;
     TileValue tileValue() const { return tileValue_; }

@@ -47,6 +47,8 @@ void CityLocation::Read(const engine::FieldReader& r) {
     r.Read("hiddenRadius", hiddenRadius);
     r.Read("disconnectedVisionRadius", disconnectedVisionRadius);
     r.Read("visionRadius", visionRadius);
+    if (r.Has("locationSendsCargo")) locationSendsCargo = Cargo{{r.Get<std::string>("locationSendsCargo")}};
+    r.Read("maxWaitingCargo", maxWaitingCargo);
     for (const auto& [key, value] : {std::pair{"hiddenRadius", hiddenRadius},
                                      {"disconnectedVisionRadius", disconnectedVisionRadius},
                                      {"visionRadius", visionRadius}}) {

@@ -12,6 +12,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "playerdata/map_coord.h"
+#include "playerdata/other_save_records.h"
 #include "round/level/level_launch_config.h"
 
 namespace sy {
@@ -86,6 +87,10 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     int hiddenRadius = 0;
     int disconnectedVisionRadius = 0;
     int visionRadius = 10;
+    /// The cargo the city's shipments carry (a cargo noun key); none when empty.
+    Cargo locationSendsCargo;
+    /// How much cargo may wait at the city.
+    int maxWaitingCargo = 5;
 
   private:
     /// The city's progress record in the active save, padded to the city's levels; null without a save.

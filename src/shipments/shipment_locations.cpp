@@ -1,0 +1,218 @@
+#include "shipments/shipment_locations.h"
+
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+#include "engine/object/game_object.h"
+#include "round/cargo/cargo.h"
+#include "shipments/factory_location.h"
+#include "shipments/map_location_factory.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+WorldMapLocations* ShipmentLocations::Registry() {
+    return WorldMapLocations::instance();
+}
+
+std::int64_t ShipmentLocations::PathFrame() {
+    const WorldMapLocations* registry = Registry();
+    return registry ? registry->GetLastPathCalculationFrame() : 0;
+}
+
+namespace {
+/// The registry's locations by cell, kept on the registry's own object (so it ends with that scene) and
+/// rebuilt whenever its list or its paths change: the route drivers ask for the location on a cell at
+/// every stop.
+struct LocationTable {
+    struct Entry {
+        MapTileLocation* location = nullptr;
+        CityLocation* city = nullptr;
+        FactoryLocation* factory = nullptr;
+        bool enabledFactory = false;
+    };
+    const WorldMapLocations* registry = nullptr;
+    std::size_t size = 0;
+    std::int64_t frame = -1;
+    std::vector<Entry> entries;
+    std::unordered_map<std::uint64_t, int> byCell;
+    std::vector<CityLocation*> cities;
+    std::vector<FactoryLocation*> factories;
+
+    static std::uint64_t Key(MapCoord c) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.c)) << 32) |
+               static_cast<std::uint32_t>(c.r);
+    }
+    static LocationTable& Current();
+    void Rebuild(const WorldMapLocations* r, std::size_t n, std::int64_t f) {
+        registry = r;
+        size = n;
+        frame = f;
+        entries.assign(n, {});
+        byCell.clear();
+        cities.clear();
+        factories.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            MapTileLocation* l = r->locations[i].Get();
+            if (!l) continue;
+            Entry& e = entries[i];
+            e.location = l;
+            if (auto* f = dynamic_cast<MapLocationFactory*>(l)) {
+                e.factory = f->factoryData.get();
+                e.enabledFactory = e.factory && f->IsLocationEnabled();
+                if (e.enabledFactory) factories.push_back(e.factory);
+            } else {
+                e.city = l->locationData.get();
+                if (e.city) cities.push_back(e.city);
+            }
+            byCell.emplace(Key(l->coordinate()), static_cast<int>(i));  // the first on a cell wins
+        }
+    }
+    /// A destroyed location leaves its entry empty until the next rebuild.
+    const Entry* At(int i) const {
+        if (i < 0 || static_cast<std::size_t>(i) >= entries.size()) return nullptr;
+        const Entry& e = entries[static_cast<std::size_t>(i)];
+        return registry->locations[static_cast<std::size_t>(i)].Get() == e.location ? &e : nullptr;
+    }
+};
+
+struct LocationIndex : engine::Behaviour {
+    const WorldMapLocations* registry = nullptr;
+    LocationTable table;
+};
+
+LocationTable& LocationTable::Current() {
+    static LocationTable none;  // no registry: nothing stands anywhere
+    WorldMapLocations* r = ShipmentLocations::Registry();
+    if (!r) return none;
+    // The index found last, while it is still that live object on this registry's object.
+    static engine::ObjectId lastId;
+    static LocationIndex* last = nullptr;
+    LocationIndex* index = nullptr;
+    if (last && dynamic_cast<LocationIndex*>(engine::ResolveObject(lastId)) == last && last->registry == r)
+        index = last;
+    if (!index) index = r->gameObject().GetComponent<LocationIndex>();
+    if (!index) index = &r->gameObject().AddComponent<LocationIndex>();
+    index->registry = r;
+    last = index;
+    lastId = index->id();
+    LocationTable& t = index->table;
+    const std::size_t n = r->locations.size();
+    const std::int64_t f = r->GetLastPathCalculationFrame();
+    if (t.registry != r || t.size != n || t.frame != f) t.Rebuild(r, n, f);
+    return t;
+}
+}  // namespace
+
+int ShipmentLocations::IndexAt(MapCoord cell) {
+    const LocationTable& index = LocationTable::Current();
+    if (!index.registry) return -1;
+    auto it = index.byCell.find(LocationTable::Key(cell));
+    if (it == index.byCell.end()) return -1;
+    const auto* e = index.At(it->second);
+    return e && e->location && e->location->coordinate() == cell ? it->second : -1;
+}
+
+MapTileLocation* ShipmentLocations::LocationAt(MapCoord cell) {
+    const auto* e = LocationTable::Current().At(IndexAt(cell));
+    return e ? e->location : nullptr;
+}
+
+CityLocation* ShipmentLocations::CityOf(int index) {
+    const auto* e = LocationTable::Current().At(index);
+    return e ? e->city : nullptr;
+}
+
+FactoryLocation* ShipmentLocations::FactoryOf(int index) {
+    const auto* e = LocationTable::Current().At(index);
+    return e ? e->factory : nullptr;
+}
+
+CityLocation* ShipmentLocations::CityAt(MapCoord cell) {
+    return CityOf(IndexAt(cell));
+}
+
+FactoryLocation* ShipmentLocations::FactoryAt(MapCoord cell) {
+    return FactoryOf(IndexAt(cell));
+}
+
+const WorldMapPathFinder::PathCost* ShipmentLocations::PathCost(int from, int to) {
+    static const WorldMapPathFinder::PathCost same{{}, TileCounter::Zero()};
+    const WorldMapLocations* registry = Registry();
+    if (!registry || from < 0 || to < 0) return nullptr;
+    if (from == to) return &same;
+    return registry->pathfinder().GetPath(from, to);
+}
+
+const std::vector<FactoryLocation*>& ShipmentLocations::AllFactories() {
+    return LocationTable::Current().factories;
+}
+
+const std::vector<CityLocation*>& ShipmentLocations::AllCities() {
+    return LocationTable::Current().cities;
+}
+
+std::string ShipmentLocations::NameOf(MapCoord cell) {
+    if (const MapTileLocation* l = LocationAt(cell)) return l->GetLocationName();
+    return fmt::format("[{},{}]", cell.c, cell.r);
+}
+
+PlayerDataStore* ShipmentLocations::ActiveSave() {
+    PlayerProgression* progression =
+        PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+    return progression ? progression->activePlayerData() : nullptr;
+}
+
+void ShipmentLocations::RequestSave(SavePriority priority) {
+    if (PlayerProgression::IsInitialised())
+        if (PlayerProgression* progression = PlayerProgression::instance()) progression->DoSave(priority);
+}
+
+std::vector<WaitingPlayableCargo>* CityCargo::WaitingCargo(const CityLocation& city) {
+    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    return save ? &save->GetLocationProgressFromCityName(city.name()).playableCargo : nullptr;
+}
+
+bool CityCargo::IsAtCargoCapacity(const CityLocation& city) {
+    const auto* waiting = WaitingCargo(city);
+    return waiting && static_cast<int>(waiting->size()) >= city.maxWaitingCargo;
+}
+
+void CityCargo::AddWaitingCargo(const CityLocation& city, const Cargo& kind) {
+    auto* waiting = WaitingCargo(city);
+    if (!waiting) return;
+    if (cargo::priority(kind) == CargoPriority::Important) {
+        for (const WaitingPlayableCargo& w : *waiting)
+            if (w.cargo && *w.cargo == kind) return;
+        waiting->insert(waiting->begin(), WaitingPlayableCargo{kind});
+    } else {
+        waiting->push_back(WaitingPlayableCargo{kind});
+    }
+}
+
+int CityCargo::DeliverCargo(const CityLocation& city, const Cargo& kind, int amount) {
+    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    if (!save) return 0;
+    MultiCargoList& held = save->GetLocationProgressFromCityName(city.name()).collectableCargo;
+    int count = 0;
+    for (const CargoUnits& u : held.cargoList)
+        count += u.num;
+    const int room = city.maxWaitingCargo - count;
+    if (room <= 0 || amount <= 0) return 0;
+    const int added = std::min(amount, room);
+    bool found = false;
+    for (CargoUnits& u : held.cargoList)
+        if (u.c == kind) {
+            u.num += added;
+            found = true;
+            break;
+        }
+    if (!found) held.cargoList.push_back({kind, added});
+    ShipmentLocations::RequestSave(SavePriority::PRIORITY_LOW);
+    return added;
+}
+
+}  // namespace sy

@@ -1,0 +1,62 @@
+#pragma once
+// Where the shipments find the locations on the map and the save they write: the location standing on a
+// cell (through the World scene's location registry), the city or factory asset there, the waiting cargo of
+// a city, and the save requests that follow a change.
+#include <vector>
+
+#include "playerdata/map_coord.h"
+#include "playerdata/other_save_records.h"
+#include "playerdata/player_progression.h"
+#include "worldmap/network/world_map_path_finder.h"
+
+namespace sy {
+
+class CityLocation;
+class FactoryLocation;
+class MapTileLocation;
+class WorldMapLocations;
+
+struct ShipmentLocations {
+    static WorldMapLocations* Registry();
+    /// The registry's path-calculation frame (0 without a registry): paths built for another frame are stale.
+    static std::int64_t PathFrame();
+    /// The registry index of the location on the cell; -1 when none stands there.
+    static int IndexAt(MapCoord cell);
+    /// The location's asset kinds by registry index (null where the location is not of that kind).
+    static CityLocation* CityOf(int index);
+    static FactoryLocation* FactoryOf(int index);
+    /// The registry's direct path between two locations by index: zero tiles for one location twice,
+    /// null when the two are not joined.
+    static const WorldMapPathFinder::PathCost* PathCost(int from, int to);
+    /// The map location on the cell; null without a registry or when none stands there.
+    static MapTileLocation* LocationAt(MapCoord cell);
+    /// The city asset on the cell (searched first), else null.
+    static CityLocation* CityAt(MapCoord cell);
+    /// The factory asset on the cell, when no city stands there; else null.
+    static FactoryLocation* FactoryAt(MapCoord cell);
+    /// A city or factory asset stands on the cell.
+    static bool HasLocationAsset(MapCoord cell) { return CityAt(cell) || FactoryAt(cell); }
+    /// The enabled factories of the registry, in registry order.
+    static const std::vector<FactoryLocation*>& AllFactories();
+    /// The cities of the registry, in registry order.
+    static const std::vector<CityLocation*>& AllCities();
+    /// The name a log shows for a cell: the location's, else the cell's text.
+    static std::string NameOf(MapCoord cell);
+
+    static PlayerDataStore* ActiveSave();
+    static void RequestSave(SavePriority priority);
+};
+
+/// The cargo waiting at a city for its next rounds (the city's progress record in the save).
+struct CityCargo {
+    /// The city's waiting cargo list; null without a save.
+    static std::vector<WaitingPlayableCargo>* WaitingCargo(const CityLocation& city);
+    static bool IsAtCargoCapacity(const CityLocation& city);
+    /// Important cargo goes to the front unless the same cargo already waits; other cargo to the end.
+    static void AddWaitingCargo(const CityLocation& city, const Cargo& cargo);
+    /// Up to the city's free capacity of collectable cargo (all kinds together); saves when anything fits.
+    /// The units taken.
+    static int DeliverCargo(const CityLocation& city, const Cargo& cargo, int amount);
+};
+
+}  // namespace sy
