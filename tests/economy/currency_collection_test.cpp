@@ -83,8 +83,9 @@ TEST_F(CollectionTest, ALabelCountsUpOnlyWhenTheCoinsLand) {
     CurrencyManager::Instance().GiveCurrency(Currency::Coins(), 200, engine::Vector2(0.2f, 0.3f));
     EXPECT_EQ(Balance("Coins"), 1200);
     EXPECT_EQ(CurrencyCollectionAnimation::GetCurrenciesInQueue(Currency::Coins()).value, 200);
-    EXPECT_EQ(CurrencyCollectionAnimation::GetAmountInQueue(Q::CURRENTLY_BEING_ANIMATED).ValueOf(Currency::Coins()),
-              200);
+    EXPECT_EQ(
+        CurrencyCollectionAnimation::GetAmountInQueue(Q::CURRENTLY_BEING_ANIMATED).ValueOf(Currency::Coins()),
+        200);
     EXPECT_GT(animation->coinsInFlight(), 0);
     eng().RunFrames(12);  // 0.2 s: still in the air
     EXPECT_EQ(Shown(), "$1000");
@@ -117,8 +118,9 @@ TEST_F(CollectionTest, QueuedAmountsWaitForAClaimAndAClaimFliesOnlyWhatIsQueued)
     CurrencyCollectionAnimation::ClaimQueuedAmountFromScreenPosition(Q::LEVEL_REWARD, CurrencyAmount(50),
                                                                      engine::Vector2(0.5f, 0.5f));
     EXPECT_EQ(started, 1);
-    EXPECT_EQ(CurrencyCollectionAnimation::GetAmountInQueue(Q::CURRENTLY_BEING_ANIMATED).ValueOf(Currency::Coins()),
-              30);
+    EXPECT_EQ(
+        CurrencyCollectionAnimation::GetAmountInQueue(Q::CURRENTLY_BEING_ANIMATED).ValueOf(Currency::Coins()),
+        30);
     EXPECT_EQ(CurrencyCollectionAnimation::GetAmountInQueue(Q::LEVEL_REWARD).ValueOf(Currency::Coins()), 0);
     eng().RunFrames(60);
     EXPECT_EQ(finished, 1);

@@ -30,7 +30,8 @@ void CurrencyWeightedBag::GiveItemFromBag(engine::Transform*) {
         return;
     }
     WeightedSelector<std::size_t> selector;
-    for (std::size_t i = 0; i < currencyWeights.size(); ++i) selector.Add(i, currencyWeights[i].weight);
+    for (std::size_t i = 0; i < currencyWeights.size(); ++i)
+        selector.Add(i, currencyWeights[i].weight);
     lastGiven = currencyWeights[selector.Select()].amount;
     lastGiven.AddToBank(CurrencyQueueID::CARGO_COLLECTION);
     if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->SaveImmediately();

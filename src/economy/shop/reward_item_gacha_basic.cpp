@@ -62,7 +62,8 @@ RewardItem_GachaBasic::Bag RewardItem_GachaBasic::GetBagAndRecordRemoval(RiggedB
     if (left.empty()) return nullptr;
     GlobalRandomGenerator random;
     const std::int32_t chosen =
-        forceOrder ? left.front() : left[static_cast<std::size_t>(random.Next(static_cast<int>(left.size())))];
+        forceOrder ? left.front()
+                   : left[static_cast<std::size_t>(random.Next(static_cast<int>(left.size())))];
     pulls.indiciesPulled.push_back(chosen);
     return firstXPulls[static_cast<std::size_t>(chosen)];
 }

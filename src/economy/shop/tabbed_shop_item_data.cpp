@@ -28,7 +28,8 @@ TimeSpan LocalOffset() {
 DateTime LocalMidnightBefore(const DateTime& utc) {
     const TimeSpan offset = LocalOffset();
     const TimeSpan local = utc.ticks + offset;
-    const TimeSpan midnight = local - TimeSpan(((local.count() % ONE_DAY.count()) + ONE_DAY.count()) % ONE_DAY.count());
+    const TimeSpan midnight =
+        local - TimeSpan(((local.count() % ONE_DAY.count()) + ONE_DAY.count()) % ONE_DAY.count());
     return DateTime(midnight - offset, DateTimeKind::Utc);
 }
 
@@ -167,7 +168,8 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
         PlayerProgression* progression = PlayerProgression::instance();
         PlayerDataStore& data = *progression->activePlayerData();
         data.SetTimeStamp(name, ZintuTime::UtcNow());
-        if (setFlagOnPurchase != TutorialCompleteFlags::NONE) data.tutorialProgress.AddFlag(setFlagOnPurchase);
+        if (setFlagOnPurchase != TutorialCompleteFlags::NONE)
+            data.tutorialProgress.AddFlag(setFlagOnPurchase);
         DoPurchasedItem(owner);
         data.SetInt(ItemSaveKey(), n + 1);
         // Spend, give, count and stamp are in the save: one write holds them all.

@@ -59,7 +59,9 @@ class TabbedShopItemData : public engine::DataAsset {
     std::int32_t numPurchased() const;
     std::int32_t GetNumPurchased() const { return numPurchased(); }
     void ForceNumPurchased(std::int32_t count);
-    CurrencyAmount GetVirtualCurrencyPrice() const { return purchasePrice.GetCostForNumPurchased(numPurchased()); }
+    CurrencyAmount GetVirtualCurrencyPrice() const {
+        return purchasePrice.GetCostForNumPurchased(numPurchased());
+    }
     CurrencyAmount GetVirtualCurrencyAmountRemaining() const;
     bool IsLimitedPurchase() const { return maxNumberPurchasable > 0; }
     bool HasStockAvailable() const;
@@ -68,7 +70,9 @@ class TabbedShopItemData : public engine::DataAsset {
     bool CanAffordAndCanPurchase() const { return CanAfford() && CanPurchase(); }
     bool HasUnlocked() const;
 
-    float secondsBetweenPurchases() const { return TimeUnits::GetSecondsValue(timeUnit, timeBetweenPurchases); }
+    float secondsBetweenPurchases() const {
+        return TimeUnits::GetSecondsValue(timeUnit, timeBetweenPurchases);
+    }
     float secondsToBlockInterstitialAfterPurchase() const {
         return TimeUnits::GetSecondsValue(blocksInterstitialsTimeUnit, blocksInterstitialsForDuration);
     }

@@ -22,7 +22,8 @@ bool TabbedShopItemData_Containers::CanGive() const {
 }
 
 void TabbedShopItemData_Containers::DoPurchasedItem(engine::Transform* owner) {
-    for (const auto& box : rewardBoxes) box->GiveItemToPlayer(owner);
+    for (const auto& box : rewardBoxes)
+        box->GiveItemToPlayer(owner);
 }
 
 void TabbedShopItemData_Containers::Read(const engine::FieldReader& r) {
