@@ -111,7 +111,8 @@ TEST_F(EconomyPropertyTest, RandomStepsNeverMintOrLoseCurrency) {
                 const MultiCurrency bag = CurrencyAmount(kCurrencies[pick(3)], pick(60)) +
                                           CurrencyAmount(kCurrencies[pick(3)], pick(60));
                 bool affordable = true;
-                for (const CurrencyAmount& a : bag.Amounts()) affordable &= model[a.currency.name()] >= a.value;
+                for (const CurrencyAmount& a : bag.Amounts())
+                    affordable &= model[a.currency.name()] >= a.value;
                 EXPECT_EQ(bag.SpendAmount(), affordable) << "step " << step;
                 if (affordable) {
                     for (const CurrencyAmount& a : bag.Amounts()) {
@@ -138,7 +139,8 @@ TEST_F(EconomyPropertyTest, RandomStepsNeverMintOrLoseCurrency) {
             case 6:
                 if (!spent.empty()) {
                     // A refund gives back an earlier spend.
-                    const CurrencyAmount back = spent[static_cast<std::size_t>(pick(static_cast<int>(spent.size())))];
+                    const CurrencyAmount back =
+                        spent[static_cast<std::size_t>(pick(static_cast<int>(spent.size())))];
                     if (back.AddToBank()) model[back.currency.name()] += back.value;
                 }
                 break;
@@ -147,7 +149,9 @@ TEST_F(EconomyPropertyTest, RandomStepsNeverMintOrLoseCurrency) {
                     static_cast<Q>(1 + pick(4)), CurrencyAmount(c, pick(80)), engine::Vector2(0.3f, 0.6f));
                 ++claims;
                 break;
-            case 8: eng().RunFrames(1 + pick(8)); break;
+            case 8:
+                eng().RunFrames(1 + pick(8));
+                break;
         }
         // The save is written and read back at a random quarter of the steps (all of them is slow under
         // the sanitizers), and the game restarts from its stored save every 500 steps.

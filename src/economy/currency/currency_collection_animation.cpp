@@ -177,10 +177,20 @@ engine::GameObject& CurrencyCollectionAnimation::MakeCoin() {
     engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(go);
     rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rt.SetSizeDelta({coinSize, coinSize});
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.SetSprite(engine::ui::UiSprites::Get("knob"));
-    image.SetColor(coinColor);
-    image.raycastTarget = false;
+    // A coin: a darker rim around a lighter face.
+    auto& rim = go.AddComponent<engine::ui::Image>();
+    rim.SetSprite(engine::ui::UiSprites::Get("knob"));
+    rim.SetColor(engine::Color(coinColor.r * 0.78f, coinColor.g * 0.62f, coinColor.b * 0.4f, coinColor.a));
+    rim.raycastTarget = false;
+    engine::GameObject& faceObject = engine::GameObject::Create("Face", &go.transform());
+    faceObject.layer = go.layer;
+    engine::ui::RectTransform& face = engine::ui::RectTransform::Of(faceObject);
+    face.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    face.SetSizeDelta({coinSize * 0.72f, coinSize * 0.72f});
+    auto& faceImage = faceObject.AddComponent<engine::ui::Image>();
+    faceImage.SetSprite(engine::ui::UiSprites::Get("knob"));
+    faceImage.SetColor(coinColor);
+    faceImage.raycastTarget = false;
     return go;
 }
 
