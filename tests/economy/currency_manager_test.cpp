@@ -177,3 +177,25 @@ TEST_F(CurrencyManagerTest, TheIconTableIsAuthoredData) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EconomyTest, TheShippedTemplateGivesANewPlayerItsOpeningBalancesOnce) {
+    using sy::PlayerProgression;
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    StopSaveOwner();
+    engine::Settings::Main().DeleteKey(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA);
+    PlayerProgression* first = PlayerProgression::SafeInit();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetBalance("Coins"), 500);
+    EXPECT_EQ(first->GetBalance("Tokens"), 5);
+    ASSERT_TRUE(CurrencyManager::Instance().SpendCurrency(Currency::Coins(), 120));
+    first->SaveImmediately();
+    engine::DestroyImmediate(&first->gameObject());
+    PlayerProgression* again = PlayerProgression::SafeInit();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetBalance("Coins"), 380);
+    engine::DestroyImmediate(&again->gameObject());
+}
+
+}  // namespace
