@@ -1,5 +1,6 @@
 #include "economy/shop/reward_box_data.h"
 
+#include "economy/shop/queued_container_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
@@ -31,7 +32,12 @@ void RewardBoxData::GiveItemToPlayer(engine::Transform* owner) {
         return;
     }
     const RewardBoxID id = GetRewardID();
-    PlayerProgression::instance()->activePlayerData()->QueuedRewards().queuedContainerNames.push_back(id);
+    // The row beside the XP bar records it in the save and shows it; without one it goes straight in.
+    if (QueuedContainerDisplay* display = QueuedContainerDisplay::Current()) {
+        display->QueueRewardBoxForCollection(id, owner);
+    } else {
+        PlayerProgression::instance()->activePlayerData()->QueuedRewards().queuedContainerNames.push_back(id);
+    }
     OnRewardBoxQueued.Invoke(id, owner);
 }
 
