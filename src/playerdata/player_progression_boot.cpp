@@ -4,6 +4,7 @@
 // balances.
 #include "core/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
+#include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {
@@ -21,6 +22,12 @@ void PlayerProgression::Read(const engine::FieldReader& r) {
         openingBalances.emplace_back(currency, value);
     }
 }
-SY_REGISTER_CORE_SINGLETON("PlayerProgression", [] { PlayerProgression::SafeInit(); });
+
+// The install id comes first: every per-device counter of the save (the balances among them) files its
+// changes under it, and refuses them while there is none.
+SY_REGISTER_CORE_SINGLETON("PlayerProgression", [] {
+    InstallID::SafeInit();
+    PlayerProgression::SafeInit();
+});
 
 }  // namespace sy

@@ -24,14 +24,8 @@ class XPBarTest : public EconomyTest {
     void SetUp() override {
         EconomyTest::SetUp();
         PurchasePrice::ResetForTest();
-        engine::Screen::SetSize(640, 360);
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        canvas.layer = engine::ui::UI_LAYER;
-        canvas.AddComponent<engine::ui::Canvas>();
-        engine::GameObject& coins = engine::GameObject::Create("Coins", &canvas.transform());
-        engine::ui::RectTransform::Of(coins).StretchToParent();
-        animation = &coins.AddComponent<CurrencyCollectionAnimation>();
-        animation->forCurrency = Currency::Coins();
+        engine::GameObject& canvas = MakeCanvas(640, 360);
+        animation = &MakeCoinAnimation(canvas, Currency::Coins());
         animation->delayRange = {0.0f, 0.0f};
         animation->durationRange = {0.4f, 0.4f};  // lands after 0.1 s
         engine::GameObject& row = engine::GameObject::Create("Row", &canvas.transform());

@@ -50,16 +50,9 @@ class CollectionTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        engine::Screen::SetSize(960, 540);
-        engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
-        canvasObject.layer = engine::ui::UI_LAYER;
-        canvasObject.AddComponent<engine::ui::Canvas>();
+        engine::GameObject& canvasObject = MakeCanvas(960, 540);
         canvas = &canvasObject;
-        engine::GameObject& coins = engine::GameObject::Create("Coins", &canvasObject.transform());
-        coins.layer = engine::ui::UI_LAYER;
-        engine::ui::RectTransform::Of(coins).StretchToParent();
-        animation = &coins.AddComponent<CurrencyCollectionAnimation>();
-        animation->forCurrency = Currency::Coins();
+        animation = &MakeCoinAnimation(canvasObject, Currency::Coins());
         animation->delayRange = {0.0f, 0.2f};
         animation->durationRange = {0.2f, 0.2f};  // lands a quarter through both: after 0.05 + 0.2 s
         animation->scaleRange = {1.0f, 1.0f};

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
+#include "engine/app/screen.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_fixture.h"
 #include "support/engine_fixture.h"
@@ -51,6 +55,24 @@ class EconomyTest : public testing_support::EngineTest {
         StartSaveOwner();
     }
     sy::PlayerDataStore& save() { return *progression->activePlayerData(); }
+    /// An overlay canvas over a screen of `w` by `h`.
+    static engine::GameObject& MakeCanvas(int w, int h) {
+        engine::Screen::SetSize(w, h);
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+        canvas.layer = engine::ui::UI_LAYER;
+        canvas.AddComponent<engine::ui::Canvas>();
+        return canvas;
+    }
+    /// The coin fly-in of `currency`, over the whole canvas.
+    static sy::economy::CurrencyCollectionAnimation& MakeCoinAnimation(
+        engine::GameObject& canvas, const sy::economy::Currency& currency) {
+        engine::GameObject& go = engine::GameObject::Create("Coins " + currency.name(), &canvas.transform());
+        go.layer = engine::ui::UI_LAYER;
+        engine::ui::RectTransform::Of(go).StretchToParent();
+        auto& animation = go.AddComponent<sy::economy::CurrencyCollectionAnimation>();
+        animation.forCurrency = currency;
+        return animation;
+    }
     std::int64_t Balance(const std::string& currency) { return progression->GetBalance(currency); }
     void SetBalance(const std::string& currency, std::int64_t v) { progression->SetBalance(currency, v); }
 

@@ -30,16 +30,9 @@ class EconomyPropertyTest : public EconomyTest {
     void SetUp() override {
         EconomyTest::SetUp();
         PurchasePrice::ResetForTest();
-        engine::Screen::SetSize(640, 360);
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        canvas.layer = engine::ui::UI_LAYER;
-        canvas.AddComponent<engine::ui::Canvas>();
+        engine::GameObject& canvas = MakeCanvas(640, 360);
         for (const Currency& c : kCurrencies) {
-            engine::GameObject& go = engine::GameObject::Create("Coins " + c.name(), &canvas.transform());
-            go.layer = engine::ui::UI_LAYER;
-            engine::ui::RectTransform::Of(go).StretchToParent();
-            auto& animation = go.AddComponent<CurrencyCollectionAnimation>();
-            animation.forCurrency = c;
+            auto& animation = MakeCoinAnimation(canvas, c);
             animation.delayRange = {0.0f, 0.1f};
             animation.durationRange = {0.1f, 0.3f};
         }

@@ -1,5 +1,6 @@
 #include "economy/cosmetics/train_cosmetics.h"
 
+#include "economy/active_save.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -56,8 +57,7 @@ void TrainCosmetics::ResetInstance() {
 }
 
 UnlockedTrainCosmetics* TrainCosmetics::GetActivePlayerCosmeticsData() {
-    if (!PlayerProgression::IsLoaded()) return nullptr;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->GetCosmeticsData() : nullptr;
 }
 

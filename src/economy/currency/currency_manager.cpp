@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/boot_core_singletons.h"
+#include "economy/active_save.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -60,8 +61,7 @@ void CurrencyManager::ResetInstance() {
 }
 
 PlayerDataStore* CurrencyManager::Save() {
-    if (!PlayerProgression::IsLoaded()) return nullptr;
-    return PlayerProgression::instance()->activePlayerData();
+    return ActiveSave();
 }
 
 std::int64_t CurrencyManager::Balance(const Currency& currency) {

@@ -1,6 +1,7 @@
 #include "economy/purchase/purchase_rate_limiter.h"
 
 #include "core/zintu_time.h"
+#include "economy/active_save.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
@@ -8,14 +9,6 @@
 namespace sy::economy {
 
 SY_REGISTER_COMPONENT(PurchaseRateLimiter);
-
-namespace {
-
-PlayerDataStore* ActiveSave() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
-
-}  // namespace
 
 void PurchaseRateLimiter::Read(const engine::FieldReader& r) {
     r.Read("timeLimit", timeLimit);

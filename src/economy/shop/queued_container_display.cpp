@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "economy/active_save.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -43,8 +44,7 @@ float SineInOut(float t) {
 }  // namespace
 
 QueuedContainerRewards* QueuedContainerDisplay::rewards() {
-    if (!PlayerProgression::IsLoaded()) return nullptr;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->QueuedRewards() : nullptr;
 }
 

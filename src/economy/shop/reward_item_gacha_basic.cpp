@@ -1,6 +1,7 @@
 #include "economy/shop/reward_item_gacha_basic.h"
 
 #include "core/seeded_random.h"
+#include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -11,14 +12,6 @@
 namespace sy::economy {
 
 SY_REGISTER_DATA_ASSET(RewardItem_GachaBasic);
-
-namespace {
-
-PlayerDataStore* ActiveSave() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
-
-}  // namespace
 
 void RewardItem_GachaBasic::Read(const engine::FieldReader& r) {
     ReadDescription(r);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/zintu_time.h"
+#include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
@@ -11,10 +12,6 @@
 namespace sy::economy {
 
 namespace {
-
-PlayerDataStore* ActiveSave() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
 
 const DateTime NEVER = DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
 constexpr TimeSpan ONE_DAY = std::chrono::duration_cast<TimeSpan>(std::chrono::hours(24));
