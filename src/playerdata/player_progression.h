@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/singleton_resource.h"
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/settings/settings.h"
 #include "playerdata/consent_log.h"
@@ -78,6 +79,8 @@ class PlayerProgression : public SingletonResource<PlayerProgression> {
 
     // Set on the object (a new player's starting balances by currency name).
     std::vector<std::pair<std::string, std::int64_t>> openingBalances;
+    /// The template's fields: "openingBalances", {"Coins": 500, ...}.
+    void Read(const engine::FieldReader& r);
 
     // Access.
     PlayerDataStore* activePlayerData() { return activePlayerData_ ? &*activePlayerData_ : nullptr; }

@@ -1,0 +1,183 @@
+#include "economy/purchase/auto_purchase_xp_bar.h"
+
+#include <algorithm>
+
+#include "economy/currency/currency_collection_animation.h"
+#include "economy/currency/currency_manager.h"
+#include "economy/purchase/purchase_price.h"
+#include "economy/shop/queued_container_display.h"
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/time/time.h"
+
+namespace sy::economy {
+
+SY_REGISTER_COMPONENT(AutoPurchaseXPBar);
+
+void AutoPurchaseXPBar::Awake() {
+    SetCurrent(this);
+    subscriptions_ += CurrencyManager::OnCurrencyUpdated.Subscribe([this](const Currency&) {
+        if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
+    });
+    subscriptions_ += CurrencyCollectionAnimation::OnCurrencyCollectionAnimationStarted.Subscribe(
+        [this](CurrencyQueueID, const Currency&) {
+            if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
+            coinsReasonTimer_ = -1.0f;
+            ShowForReason(RECEIVING_COINS);
+        });
+    subscriptions_ += CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
+        [this](CurrencyQueueID, const Currency&) {
+            if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
+            coinsReasonTimer_ = delayAfterCurrencyAnimation;
+        });
+    subscriptions_ += QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe(
+        [this] { containerSettledTimer_ = delayAfterContainer; });
+}
+
+void AutoPurchaseXPBar::Start() {
+    const CurrencyAmount cost = itemToBuy ? itemToBuy->GetVirtualCurrencyPrice() : CurrencyAmount();
+    xpLabel.Reset(static_cast<int>(cost.currency.balance()), cost.value);
+    UpdateCurrencyValues();
+}
+
+void AutoPurchaseXPBar::OnDestroy() {
+    subscriptions_.Clear();
+    Clear(this);
+}
+
+bool AutoPurchaseXPBar::IsAnimating() const {
+    return bankedSlider.IsAnimating() || currentSlider.IsAnimating() ||
+           CurrencyCollectionAnimation::GetAmountInQueue(CurrencyQueueID::CURRENTLY_BEING_ANIMATED).Any();
+}
+
+bool AutoPurchaseXPBar::CanAfford() const {
+    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+}
+
+std::int32_t AutoPurchaseXPBar::GetCost() const {
+    return itemToBuy ? itemToBuy->GetVirtualCurrencyPrice().value : 0;
+}
+
+std::int64_t AutoPurchaseXPBar::GetCostRemaining() const {
+    if (!itemToBuy) return 0;
+    const CurrencyAmount cost = itemToBuy->GetVirtualCurrencyPrice();
+    return std::max<std::int64_t>(cost.value - cost.currency.balance(), 0);
+}
+
+bool AutoPurchaseXPBar::IsReadyToPurchase() const {
+    return CanAfford() && IsShowing() && currentSlider.currentValue() > 0.975f && CanPurchaseForGameState();
+}
+
+bool AutoPurchaseXPBar::WillOrDoesHaveContainer() const {
+    const QueuedContainerDisplay* row = queuedContainers.Get();
+    return currentState_ != State::IDLE || (row && row->HasBoxes()) || CanAfford();
+}
+
+void AutoPurchaseXPBar::ShowForReason(std::int32_t reasons) {
+    showingReasons_ |= reasons;
+    UpdateShowing();
+}
+
+void AutoPurchaseXPBar::HideForReason(std::int32_t reasons) {
+    showingReasons_ &= ~reasons;
+    UpdateShowing();
+}
+
+void AutoPurchaseXPBar::UpdateShowing() {
+    // Without world-map states to follow, the bar shows unless a scene hid it; a reason always shows it.
+    if (showingReasons_ != NONE) showing_ = true;
+}
+
+void AutoPurchaseXPBar::UpdateCurrencyValues() {
+    if (!itemToBuy) return;
+    const CurrencyAmount cost = itemToBuy->GetVirtualCurrencyPrice();
+    const std::int64_t balance = cost.currency.balance();
+    const std::int64_t queued = CurrencyCollectionAnimation::GetCurrenciesInQueue(cost.currency).value;
+    const float landed = static_cast<float>(balance - queued);
+    const float fill =
+        cost.value > 0 ? std::clamp(landed / static_cast<float>(cost.value), 0.0f, 1.5f) : 1.5f;
+    bankedSlider.SetTargetValue(fill);
+    currentSlider.SetTargetValue(fill);
+    xpLabel.SetValue(static_cast<int>(balance - queued));
+    xpLabel.sliderValue = fill;
+    if (queued > 0) xpLabel.Show(engine::Time::time());
+    xpLabel.SetMax(cost.value);
+}
+
+void AutoPurchaseXPBar::SetState(State state) {
+    if (state == currentState_) return;
+    currentState_ = state;
+    timeInState_ = 0.0f;
+    switch (state) {
+        case State::GETTING_CONTAINER:
+            xpLabel.Show(engine::Time::time());
+            if (!waitsForRewardAnimation) AttemptPurchase();
+            break;
+        case State::WAITING_TO_FILL:
+            break;
+        case State::IDLE:
+            OnXPBarFinishedAnimating.Invoke();
+            break;
+    }
+    OnXPBarChangedState.Invoke(currentState_);
+}
+
+void AutoPurchaseXPBar::AttemptPurchase() {
+    const std::string item = itemToBuy ? itemToBuy->name : std::string("nothing");
+    if (PurchasePrice::IsProcessingPurchases()) {
+        engine::Log::Warning(
+            "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
+            gameObject().name, item);
+        SetState(State::IDLE);
+        return;
+    }
+    if (isTutorialRunning && isTutorialRunning()) {
+        engine::Log::Warning("{0}.AttemptPurchase({1}) - Can't make purchase while tutorial is active",
+                             gameObject().name, item);
+        SetState(State::IDLE);
+        return;
+    }
+    if (!itemToBuy) {
+        SetState(State::IDLE);
+        return;
+    }
+    QueuedContainerDisplay* row = queuedContainers.Get();
+    itemToBuy->AttemptPurchase(
+        [this](bool ok) {
+            if (!ok) {
+                SetState(State::IDLE);
+                return;
+            }
+            currentSlider.Reset();
+            UpdateCurrencyValues();
+        },
+        row ? &row->transform() : nullptr);
+}
+
+void AutoPurchaseXPBar::Update() {
+    const float dt = engine::Time::deltaTime();
+    timeInState_ += dt;
+    bankedSlider.Step(dt);
+    currentSlider.Step(dt);
+    xpLabel.Step(dt, engine::Time::time());
+
+    if (coinsReasonTimer_ >= 0.0f && (coinsReasonTimer_ -= dt) < 0.0f) HideForReason(RECEIVING_COINS);
+    if (containerSettledTimer_ >= 0.0f && (containerSettledTimer_ -= dt) < 0.0f &&
+        currentState_ == State::GETTING_CONTAINER)
+        SetState(CanAfford() ? State::WAITING_TO_FILL : State::IDLE);
+
+    if (currentState_ == State::IDLE) {
+        if (CanAfford()) SetState(State::WAITING_TO_FILL);
+    } else if (currentState_ == State::WAITING_TO_FILL) {
+        if (IsReadyToPurchase()) SetState(State::GETTING_CONTAINER);
+    }
+    if (currentState_ != State::IDLE &&
+        (timeInState_ > maxSecondsInState || (timeInState_ > MAX_TIME_FOR_BAR_FILL && !IsAnimating()))) {
+        UpdateCurrencyValues();
+        SetState(State::IDLE);
+    }
+}
+
+}  // namespace sy::economy

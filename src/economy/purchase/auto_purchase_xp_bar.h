@@ -1,0 +1,106 @@
+#pragma once
+// AutoPurchaseXPBar: the bar that fills with the player's landed coins towards the price of one shop item
+// (a reward container) and buys it by itself when full; the container then flies into the queued-container
+// row. Coins still flying are left out of the fill until they land. Its state (idle, waiting to fill,
+// getting the container) is followed by the purchase buttons and the map's reward runner.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "economy/currency/slider_value_animation.h"
+#include "economy/currency/xp_label.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "round/assembly/round_link.h"
+
+namespace sy::economy {
+
+class TabbedShopItemData;
+class QueuedContainerDisplay;
+
+class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchaseXPBar> {
+  public:
+    enum class State : std::int32_t { IDLE = 0, WAITING_TO_FILL = 1, GETTING_CONTAINER = 2 };
+    enum ShowingReasons : std::int32_t {
+        NONE = 0,
+        FACTORY_VIEW = 1,
+        ANIMATING = 2,
+        GAME_STATE = 4,
+        RECEIVING_COINS = 8,
+        XP_BAR_TUTORIAL = 16
+    };
+    static constexpr float MAX_TIME_FOR_BAR_FILL = 3.5f;
+
+    static inline engine::Event<> OnXPBarFinishedAnimating;
+    static inline engine::Event<State> OnXPBarChangedState;
+
+    AutoPurchaseXPBar() = default;
+    AutoPurchaseXPBar(const AutoPurchaseXPBar& o)
+        : engine::Behaviour(o),
+          RoundLink<AutoPurchaseXPBar>(),
+          itemToBuy(o.itemToBuy),
+          bankedSlider(o.bankedSlider),
+          currentSlider(o.currentSlider),
+          delayAfterContainer(o.delayAfterContainer),
+          delayAfterCurrencyAnimation(o.delayAfterCurrencyAnimation),
+          maxSecondsInState(o.maxSecondsInState),
+          waitsForRewardAnimation(o.waitsForRewardAnimation) {}
+
+    std::shared_ptr<TabbedShopItemData> itemToBuy;
+    SliderValueAnimation bankedSlider;
+    SliderValueAnimation currentSlider;
+    float delayAfterContainer = 0.5f;
+    float delayAfterCurrencyAnimation = 0.75f;
+    float maxSecondsInState = 10.0f;
+    /// With a reward animation the purchase waits for its event (RewardAnimationDone); else it runs at once.
+    bool waitsForRewardAnimation = false;
+    engine::Ref<QueuedContainerDisplay> queuedContainers;
+    XPLabel xpLabel;
+    /// Whether the round's top state allows buying; the world map always does.
+    std::function<bool()> canPurchaseForGameState;
+    /// Whether a map tutorial runs (purchases wait for it).
+    std::function<bool()> isTutorialRunning;
+
+    State currentState() const { return currentState_; }
+    float timeInState() const { return timeInState_; }
+    bool IsIdle() const { return currentState_ == State::IDLE; }
+    bool IsShowing() const { return showing_; }
+    bool IsAnimating() const;
+    bool CanAfford() const;
+    std::int32_t GetCost() const;
+    std::int64_t GetCostRemaining() const;
+    bool CanPurchaseForGameState() const { return !canPurchaseForGameState || canPurchaseForGameState(); }
+    bool IsReadyToPurchase() const;
+    bool WillOrDoesHaveContainer() const;
+    void Show() { showing_ = true; }
+    void Hide() { showing_ = false; }
+    void ShowForReason(std::int32_t reasons);
+    void HideForReason(std::int32_t reasons);
+    std::int32_t showingReasons() const { return showingReasons_; }
+    /// The fill refresh: balance less what still flies, over the price.
+    void UpdateCurrencyValues();
+    /// The reward animation's event: the purchase runs now.
+    void RewardAnimationDone() { AttemptPurchase(); }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+
+  private:
+    void SetState(State state);
+    void AttemptPurchase();
+    void UpdateShowing();
+
+    State currentState_ = State::IDLE;
+    float timeInState_ = 0.0f;
+    std::int32_t showingReasons_ = NONE;
+    bool showing_ = true;
+    float containerSettledTimer_ = -1.0f;
+    float coinsReasonTimer_ = -1.0f;
+    engine::SubscriptionSet subscriptions_;
+};
+
+}  // namespace sy::economy

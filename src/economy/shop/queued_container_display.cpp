@@ -1,0 +1,189 @@
+#include "economy/shop/queued_container_display.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "economy/active_save.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "playerdata/player_progression.h"
+
+namespace sy::economy {
+
+SY_REGISTER_COMPONENT(QueuedContainerDisplay);
+
+namespace {
+
+/// Places a container at a point of its parent's space (containers are UI rectangles anchored at their
+/// parent's centre, so the anchored position is that point).
+void Place(engine::GameObject& box, const engine::Vector3& local) {
+    engine::ui::RectTransform::Of(box).SetAnchoredPosition(engine::Vector2(local.x, local.y));
+}
+
+/// A colour per box template, so that different boxes look different.
+engine::Color BoxColour(const std::string& name) {
+    const std::size_t h = std::hash<std::string>{}(name);
+    const float hue = static_cast<float>(h % 360) / 360.0f;
+    const auto channel = [hue](float shift) {
+        const float x = std::abs(std::fmod(hue * 6.0f + shift, 6.0f) - 3.0f) - 1.0f;
+        return 0.35f + 0.5f * std::clamp(x, 0.0f, 1.0f);
+    };
+    return {channel(0.0f), channel(4.0f), channel(2.0f), 1.0f};
+}
+
+float SineInOut(float t) {
+    return 0.5f - 0.5f * std::cos(t * 3.14159265f);
+}
+
+}  // namespace
+
+QueuedContainerRewards* QueuedContainerDisplay::rewards() {
+    PlayerDataStore* save = ActiveSave();
+    return save ? &save->QueuedRewards() : nullptr;
+}
+
+void QueuedContainerDisplay::Start() {
+    SetCurrent(this);
+    boxesDisplayedElsewhere_ = 0;
+    if (QueuedContainerRewards* queue = rewards()) {
+        int index = 0;
+        for (const RewardBoxID& id : queue->queuedContainerNames) {
+            engine::Transform* slot = GetNextTransform(index++);
+            rewardBoxes_.emplace_back(&CreateContainerCargoFromID(id, slot ? *slot : transform()));
+        }
+    }
+    UpdateBoxPositions();
+}
+
+void QueuedContainerDisplay::OnDestroy() {
+    Clear(this);
+}
+
+engine::Transform* QueuedContainerDisplay::GetNextTransform(int index) const {
+    if (index >= 0 && index < static_cast<int>(attachpoints.size())) {
+        if (engine::Transform* t = attachpoints[static_cast<std::size_t>(index)].Get()) return t;
+    }
+    return overflowAttachPoint.Get();
+}
+
+engine::GameObject& QueuedContainerDisplay::CreateContainerCargoFromID(const RewardBoxID& id,
+                                                                       engine::Transform& parent) {
+    engine::GameObject& box = engine::GameObject::Create("Container " + id.rewardName, &parent);
+    box.layer = gameObject().layer;
+    engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(box);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetSizeDelta(containerSize);
+    auto& image = box.AddComponent<engine::ui::Image>();
+    image.SetSprite(engine::ui::UiSprites::Get("panel"));
+    image.SetType(engine::ui::Image::Type::Sliced);
+    image.SetColor(BoxColour(id.rewardName));
+    image.raycastTarget = false;
+    Place(box, engine::Vector3(0.0f));
+    box.transform().localScale = engine::Vector3(0.0f);  // grows into view
+    return box;
+}
+
+void QueuedContainerDisplay::QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start) {
+    if (QueuedContainerRewards* queue = rewards()) queue->queuedContainerNames.push_back(id);
+    engine::Transform* from = start ? start : GetNextTransform(0);
+    engine::GameObject& box = CreateContainerCargoFromID(id, from ? *from : transform());
+    AnimateContainerIntoPosition(box, reparentTweenData);
+}
+
+void QueuedContainerDisplay::QueueRewardBoxForCollection(engine::GameObject& container,
+                                                         const RewardBoxID& id) {
+    if (QueuedContainerRewards* queue = rewards()) queue->queuedContainerNames.push_back(id);
+    container.layer = gameObject().layer;
+    AnimateContainerIntoPosition(container, collectTweenData);
+}
+
+void QueuedContainerDisplay::AnimateContainerIntoPosition(engine::GameObject& box,
+                                                          const TweenSettings& settings) {
+    rewardBoxes_.emplace_back(&box);
+    ReparentBox(box, boxesBeingDisplayed() - 1, settings);
+    animationCount_ = boxesBeingDisplayed();
+}
+
+void QueuedContainerDisplay::ReparentBox(engine::GameObject& box, int slot, const TweenSettings& settings) {
+    std::erase_if(moves_, [&box](const Move& m) { return m.box.Get() == &box; });
+    engine::Transform* target = GetNextTransform(slot);
+    if (!target) target = &transform();
+    // Keep the place on screen, then move to the slot's origin.
+    const engine::Vector3 world = box.transform().position();
+    box.transform().SetParent(target);
+    const engine::Vector3 local = target->InverseTransformPoint(world);
+    Place(box, local);
+    moves_.push_back({&box, local, box.transform().localScale, settings, 0.0f});
+}
+
+void QueuedContainerDisplay::UpdateBoxPositions() {
+    for (std::size_t i = static_cast<std::size_t>(boxesDisplayedElsewhere_); i < rewardBoxes_.size(); ++i) {
+        if (engine::GameObject* box = rewardBoxes_[i].Get())
+            ReparentBox(*box, static_cast<int>(i) - boxesDisplayedElsewhere_, reparentTweenData);
+    }
+    animationCount_ = boxesBeingDisplayed();
+}
+
+engine::GameObject* QueuedContainerDisplay::BorrowFirstDisplayedContainer() {
+    if (boxesBeingDisplayed() <= 0) return nullptr;
+    engine::GameObject* box = rewardBoxes_[static_cast<std::size_t>(boxesDisplayedElsewhere_)].Get();
+    ++boxesDisplayedElsewhere_;
+    animationCount_ = boxesBeingDisplayed();
+    if (box) {
+        std::erase_if(moves_, [box](const Move& m) { return m.box.Get() == box; });
+        const engine::Vector3 world = box->transform().position();
+        box->transform().SetParent(&transform());
+        Place(*box, transform().InverseTransformPoint(world));
+    }
+    UpdateBoxPositions();
+    return box;
+}
+
+void QueuedContainerDisplay::ReleaseFirstDisplayedContainer() {
+    if (boxesDisplayedElsewhere_ <= 0) return;
+    --boxesDisplayedElsewhere_;
+    UpdateBoxPositions();
+}
+
+std::vector<engine::Ref<engine::GameObject>> QueuedContainerDisplay::RemoveAll() {
+    std::vector<engine::Ref<engine::GameObject>> all = std::move(rewardBoxes_);
+    rewardBoxes_.clear();
+    moves_.clear();
+    for (auto& box : all) {
+        if (engine::GameObject* go = box.Get()) go->transform().SetParent(nullptr);
+    }
+    boxesDisplayedElsewhere_ = 0;
+    UpdateBoxPositions();
+    return all;
+}
+
+void QueuedContainerDisplay::Update() {
+    const float dt = engine::Time::deltaTime();
+    int arrived = 0;
+    for (Move& m : moves_) {
+        m.elapsed += dt;
+        engine::GameObject* box = m.box.Get();
+        if (!box) continue;
+        const float t = m.settings.duration > 0.0f
+                            ? std::clamp((m.elapsed - m.settings.delay) / m.settings.duration, 0.0f, 1.0f)
+                            : 1.0f;
+        const float k = SineInOut(t);
+        Place(*box, m.fromPosition * (1.0f - k));
+        box->transform().localScale = m.fromScale + (engine::Vector3(1.0f) - m.fromScale) * k;
+    }
+    std::erase_if(moves_, [&arrived](const Move& m) {
+        if (m.box.Get() && m.elapsed < m.settings.delay + m.settings.duration) return false;
+        ++arrived;
+        return true;
+    });
+    for (int i = 0; i < arrived; ++i)
+        OnContainerAddedToQueue.Invoke();
+}
+
+}  // namespace sy::economy

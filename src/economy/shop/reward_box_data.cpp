@@ -1,0 +1,48 @@
+#include "economy/shop/reward_box_data.h"
+
+#include "economy/shop/queued_container_display.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "playerdata/player_progression.h"
+#include "ui/localisation/localisation.h"
+
+namespace sy::economy {
+
+SY_REGISTER_DATA_ASSET(RewardBoxData);
+
+void RewardBoxData::Read(const engine::FieldReader& r) {
+    ReadDescription(r);
+    for (const engine::FieldReader& entry : r.Array("boxChances")) {
+        const float weight = entry.Get<float>("weight", 1.0f);
+        if (!(weight > 0.0f)) entry.Fail("weight", "a weight must be above 0");
+        boxChances.Add(entry.Get<std::string>("box"), weight);
+    }
+    if (!boxChances.Any()) r.Fail("boxChances", "a reward box needs at least one box");
+    cargoTypeForRewardQueue._name.key = r.Get<std::string>("cargoTypeForRewardQueue");
+}
+
+RewardBoxID RewardBoxData::GetRewardID() const {
+    return RewardBoxID{boxChances.Select(), cargoTypeForRewardQueue};
+}
+
+void RewardBoxData::GiveItemToPlayer(engine::Transform* owner) {
+    if (!boxChances.Any() || !PlayerProgression::IsLoaded()) {
+        engine::Log::Error("RewardBoxData '{0}': no box given ({1})", name,
+                           boxChances.Any() ? "no save is loaded" : "it has no boxes");
+        return;
+    }
+    const RewardBoxID id = GetRewardID();
+    // The row beside the XP bar records it in the save and shows it; without one it goes straight in.
+    if (QueuedContainerDisplay* display = QueuedContainerDisplay::Current()) {
+        display->QueueRewardBoxForCollection(id, owner);
+    } else {
+        PlayerProgression::instance()->activePlayerData()->QueuedRewards().queuedContainerNames.push_back(id);
+    }
+    OnRewardBoxQueued.Invoke(id, owner);
+}
+
+std::string RewardBoxData::GetRewardDescription() const {
+    return rewardDescription.empty() ? std::string() : Localisation::GetString(rewardDescription);
+}
+
+}  // namespace sy::economy
