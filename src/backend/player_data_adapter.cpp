@@ -123,9 +123,11 @@ bool GroupsFromTokens(const std::string& text, GroupTexts& out) {
         group->members.push_back(i);
     }
     out.clear();
+    std::string value;  // one buffer for every group: the largest is most of the text
+    value.reserve(text.size());
     try {
         for (const Group& g : groups) {
-            std::string value;
+            value.clear();
             if (!g.remapped) {
                 save_fast::WriteTokens(t, g.members.front() + 1, value);
             } else {
@@ -138,7 +140,7 @@ bool GroupsFromTokens(const std::string& text, GroupTexts& out) {
                 }
                 value.push_back('}');
             }
-            out.emplace_back(g.name, std::move(value));
+            out.emplace_back(g.name, value);
         }
     } catch (const SaveFastReadMiss&) {
         return false;

@@ -22,10 +22,10 @@ struct SaveTextTapeBuilder {
     // An escaped lone low surrogate comes out of the reader as the bytes ED B0..BF; the tree reader
     // refuses it (and raw UTF-8 surrogates are refused by the encoding check), so such a text goes slow.
     static bool NoSurrogates(const char* s, SizeType n) {
-        const char* end = s + n;
-        for (const char* p = s; (p = static_cast<const char*>(std::memchr(p, '\xED', end - p))) != nullptr;
-             ++p) {
-            if (p + 1 < end && static_cast<unsigned char>(p[1]) >= 0xA0) return false;
+        // A plain loop: most strings are a few bytes, too short for a library search to pay.
+        for (SizeType k = 0; k + 1 < n; ++k) {
+            if (static_cast<unsigned char>(s[k]) == 0xED && static_cast<unsigned char>(s[k + 1]) >= 0xA0)
+                return false;
         }
         return true;
     }
