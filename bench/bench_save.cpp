@@ -1,10 +1,13 @@
 // The save of a player far into the game (200 cities of progress, 1,500 tiles, a full consent log, about
 // 1 MB of JSON): loading, writing and hashing it, next to a bare nlohmann parse and dump of the same text;
-// and the merge of it with the server's copy of another device (both loaded, merged, the result written).
+// the merge of it with the server's copy of another device (both loaded, merged, the result written); and
+// the upload's groups and chunks made from it. Goal: load + write under 15 ms together, and under half of the
+// bare nlohmann parse + dump measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 
+#include "backend/player_data_adapter.h"
 #include "core/zintu_time.h"
 #include "engine/log/log.h"
 #include "playerdata/install_id.h"
@@ -150,10 +153,19 @@ void BM_SaveMergeOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerDataStore::FromMerging(local, server, info).totalTrains);
 }
 
+/// What an upload costs before it is sent: the save written and cut into the back end's groups and chunks.
+void BM_SaveUploadEntries(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayFabPlayerDataAdapter::DictionaryFromPlayerData(*f.save).size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.text.size()));
+}
+
 BENCHMARK(BM_SaveLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLoadMergeWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveMergeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUploadEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveHash)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Md5OfText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,8 @@ PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # platform layer
     libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
+    # the save's fast reader (SAX, header only)
+    rapidjson-dev
     libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
     # desktop notifications (the platform layer only)
     libnotify-dev

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "playerdata/codec/save_fast_codec.h"
 #include "playerdata/player_progression_helper.h"
 
 namespace sy {
@@ -70,32 +71,95 @@ const std::vector<std::string>& PlayFabPlayerDataAdapter::ParentKeys() {
     return keys;
 }
 
-UserDataEntries PlayFabPlayerDataAdapter::DictionaryFromPlayerData(PlayerDataStore& save) {
-    const std::string text = save.ToJSON();
-    if (text.size() > MAX_REQUEST_SIZE)
-        engine::Log::Warning("PlayerData may exceed PlayFab request size limit");
-    const SaveJson whole = SaveJson::parse(text);
+namespace {
 
-    // Groups in order of creation: a member of a remapped group goes into that group's object; any other
-    // member is a group of its own.
+using GroupTexts = std::vector<std::pair<std::string, std::string>>;
+
+// Groups in order of creation: a member of a remapped group goes into that group's object; any other
+// member is a group of its own. Each group's text is what the save writer gives for its part of the tree.
+void GroupsThroughTree(const std::string& text, GroupTexts& out) {
+    const SaveJson whole = SaveJson::parse(text);
     SaveJson groups = SaveJson::object();
     for (const auto& [key, value] : whole.items()) {
-        const PlayFabJsonKeyMappingEntry* entry = GetMappingEntry(key);
+        const PlayFabJsonKeyMappingEntry* entry = PlayFabPlayerDataAdapter::GetMappingEntry(key);
         if (entry && entry->requiresParentRemapping()) {
             groups[entry->parentKey][key] = value;
         } else {
             groups[key] = value;
         }
     }
+    out.clear();
+    for (const auto& [key, value] : groups.items())
+        out.emplace_back(key, SaveJsonWriter::Write(value));
+}
+
+// The same groups written straight from the text's tokens, without the tree (a whole save takes tens of
+// milliseconds to parse into one). False for a text whose tree would differ from its tokens (a member
+// named twice, a member named like a group), which goes through the tree instead.
+bool GroupsFromTokens(const std::string& text, GroupTexts& out) {
+    const std::optional<SaveTextTape> tape = SaveTextTape::Parse(text);
+    if (!tape || (*tape)[0].kind != SaveTextTape::Kind::Object || !save_fast::UniqueKeys(*tape, 0))
+        return false;
+    struct Group {
+        std::string name;
+        bool remapped = false;
+        std::vector<std::uint32_t> members;  // key tokens
+    };
+    std::vector<Group> groups;
+    const auto find = [&](const std::string& name) -> Group* {
+        for (Group& g : groups)
+            if (g.name == name) return &g;
+        return nullptr;
+    };
+    const SaveTextTape& t = *tape;
+    for (std::uint32_t i = 1; i < t[0].next; i = t[i + 1].next) {
+        const std::string key(t[i].view());
+        const PlayFabJsonKeyMappingEntry* entry = PlayFabPlayerDataAdapter::GetMappingEntry(key);
+        const bool remapped = entry && entry->requiresParentRemapping();
+        const std::string name = remapped ? entry->parentKey : key;
+        Group* group = find(name);
+        if (group && (!remapped || !group->remapped)) return false;
+        if (!group) group = &groups.emplace_back(Group{name, remapped, {}});
+        group->members.push_back(i);
+    }
+    out.clear();
+    std::string value;  // one buffer for every group: the largest is most of the text
+    value.reserve(text.size());
+    try {
+        for (const Group& g : groups) {
+            value.clear();
+            if (!g.remapped) {
+                save_fast::WriteTokens(t, g.members.front() + 1, value);
+            } else {
+                value.push_back('{');
+                for (std::uint32_t key : g.members) {
+                    if (key != g.members.front()) value.push_back(',');
+                    SaveJsonWriter::WriteString(t[key].view(), value);
+                    value.push_back(':');
+                    save_fast::WriteTokens(t, key + 1, value);
+                }
+                value.push_back('}');
+            }
+            out.emplace_back(g.name, value);
+        }
+    } catch (const SaveFastReadMiss&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+UserDataEntries PlayFabPlayerDataAdapter::DictionaryFromPlayerData(PlayerDataStore& save) {
+    const std::string text = save.ToJSON();
+    if (text.size() > MAX_REQUEST_SIZE)
+        engine::Log::Warning("PlayerData may exceed PlayFab request size limit");
+    GroupTexts groups;
+    if (!GroupsFromTokens(text, groups)) GroupsThroughTree(text, groups);
     UserDataEntries entries;
     SaveJson counts = SaveJson::object();
-    std::string buffer;
-    buffer.reserve(MAX_REQUEST_SIZE);
-    for (const auto& [key, value] : groups.items()) {
-        buffer.clear();
-        SaveJsonWriter::Write(value, buffer);
-        counts[key] = Chunking::AddString(entries, key, buffer);
-    }
+    for (const auto& [key, value] : groups)
+        counts[key] = Chunking::AddString(entries, key, value);
     entries[CHUNK_COUNTS_KEY] = SaveJsonWriter::Write(counts);
     return entries;
 }

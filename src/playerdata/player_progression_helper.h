@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "playerdata/codec/save_fast_codec.h"
 #include "playerdata/save_codec.h"
 #include "playerdata/save_json_writer.h"
 
@@ -16,7 +17,9 @@ class PlayerProgressionHelper {
 
     template <typename T>
     static std::string Serialize(const T& value) {
-        return SaveJsonWriter::Write(ToSaveJson(value));
+        std::string out;
+        WriteSaveText(value, out);
+        return out;
     }
 
     /// The parsed text; none for an empty or all-white text; throws SaveReadError when it is not JSON.
@@ -26,6 +29,7 @@ class PlayerProgressionHelper {
     /// text is not JSON or does not hold a T.
     template <typename T>
     static std::optional<T> Deserialize(std::string_view text) {
+        if (std::optional<T> fast; FastDeserializeSave(text, fast)) return fast;
         std::optional<SaveJson> j = Parse(text);
         if (!j || j->is_null()) return std::nullopt;
         T value{};

@@ -111,6 +111,7 @@ void FromSaveJson(const SaveJson& j, T& value) {
 
 template <>
 struct SaveCodec<std::int32_t> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(std::int32_t v) { return v; }
     static void Read(const SaveJson& j, std::int32_t& v) {
         if (j.is_number_unsigned()) {
@@ -129,6 +130,7 @@ struct SaveCodec<std::int32_t> {
 
 template <>
 struct SaveCodec<std::int64_t> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(std::int64_t v) { return v; }
     static void Read(const SaveJson& j, std::int64_t& v) {
         if (j.is_number_unsigned() && j.get<std::uint64_t>() > 9223372036854775807ULL)
@@ -140,6 +142,7 @@ struct SaveCodec<std::int64_t> {
 
 template <>
 struct SaveCodec<bool> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(bool v) { return v; }
     static void Read(const SaveJson& j, bool& v) {
         if (!j.is_boolean()) save_codec::Fail("true or false", j);
@@ -149,6 +152,7 @@ struct SaveCodec<bool> {
 
 template <>
 struct SaveCodec<float> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     // Held as the double of the same value, which the writer prints in the float's shortest form.
     static SaveJson Write(float v) { return static_cast<double>(v); }
     static void Read(const SaveJson& j, float& v) {
@@ -168,6 +172,7 @@ struct SaveCodec<float> {
 
 template <>
 struct SaveCodec<std::string> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const std::string& v) { return v; }
     static void Read(const SaveJson& j, std::string& v) {
         if (j.is_null()) {
@@ -182,6 +187,7 @@ struct SaveCodec<std::string> {
 
 template <>
 struct SaveCodec<DateTime> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const DateTime& v) { return save_codec::FormatDate(v); }
     static void Read(const SaveJson& j, DateTime& v) {
         if (!j.is_string()) save_codec::Fail("a date", j);
@@ -200,6 +206,7 @@ struct SaveCodec<OpaqueSaveValue> {
 template <typename E>
 requires SavedByName<E>
 struct SaveCodec<E> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(E v) {
         if (const char* name = EnumName(v)) return name;
         // A value without a member name is written as its number, which reads back.
@@ -226,6 +233,7 @@ struct SaveCodec<E> {
 
 template <typename T>
 struct SaveCodec<std::optional<T>> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const std::optional<T>& v) { return v ? ToSaveJson(*v) : SaveJson(nullptr); }
     static void Read(const SaveJson& j, std::optional<T>& v) {
         if (j.is_null()) {
@@ -240,6 +248,7 @@ struct SaveCodec<std::optional<T>> {
 
 template <typename T>
 struct SaveCodec<std::vector<T>> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const std::vector<T>& v) {
         SaveJson j = SaveJson::array();
         j.get_ref<SaveJson::array_t&>().reserve(v.size());
@@ -268,6 +277,7 @@ struct SaveCodec<std::vector<T>> {
 
 template <typename V>
 struct SaveCodec<SaveDict<V>> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const SaveDict<V>& d) {
         SaveJson j = SaveJson::object();
         // The keys are unique already, so members are appended without the lookup operator[] does.
@@ -388,6 +398,7 @@ std::vector<std::string> SavedFieldNames() {
 
 template <SavedRecord R>
 struct SaveCodec<R> {
+    static constexpr bool standardForm = true;  // read and written by the fast codec as it is
     static SaveJson Write(const R& r) {
         SaveJson j = SaveJson::object();
         auto& members = j.get_ref<SaveJson::object_t&>();

@@ -1,9 +1,12 @@
 #pragma once
 // GameObject: a scene object with a transform, components and children.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -12,6 +15,30 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+
+/// `c` as a T, or nullptr. A dynamic_cast that fails walks the whole class hierarchy and compares type
+/// names as text, and the searches of components run it for every component of every object they pass
+/// each frame. Where a concrete class holds its T part (if any) never changes, so each class is cast
+/// once and remembered by its type: a fact of the program's classes, never stale.
+template <typename T>
+T* CastComponent(Component* c) {
+    constexpr std::ptrdiff_t NOT_A_T = PTRDIFF_MIN;
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        const std::ptrdiff_t offset =
+            t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : NOT_A_T;
+        it = offsets.emplace(type, offset).first;
+    }
+    if (it->second == NOT_A_T) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
+
+}  // namespace detail
 
 class GameObject final : public Object {
   public:
@@ -53,17 +80,22 @@ class GameObject final : public Object {
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->IsMarkedForDestroy()) return t;
         }
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
-        }
+        AppendComponents(out);
         return out;
+    }
+    /// Appends this object's T components to `out` (no list of its own to make).
+    template <typename T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+        }
     }
     /// Self first, then descendants depth first; inactive objects only with `includeInactive`.
     template <typename T>
@@ -106,8 +138,7 @@ class GameObject final : public Object {
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
+        AppendComponents(out);
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }

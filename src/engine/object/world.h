@@ -47,10 +47,15 @@ class World {
 
     /// Everything alive, in creation order.
     std::vector<GameObject*> AllObjects() const;
+    /// A live object the searches look at.
+    static bool Searchable(const GameObject* go, bool includeInactive) {
+        return go && !go->destroying_ && (includeInactive || go->activeInHierarchy());
+    }
+    // Both walk the objects in place: they change nothing, so no copy of the list is needed.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (GameObject* go : AllObjects()) {
-            if (!includeInactive && !go->activeInHierarchy()) continue;
+        for (const auto& go : objects_) {
+            if (!Searchable(go.get(), includeInactive)) continue;
             if (T* t = go->GetComponent<T>()) return t;
         }
         return nullptr;
@@ -58,10 +63,8 @@ class World {
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* go : AllObjects()) {
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (T* t : go->GetComponents<T>())
-                out.push_back(t);
+        for (const auto& go : objects_) {
+            if (Searchable(go.get(), includeInactive)) go->AppendComponents(out);
         }
         return out;
     }

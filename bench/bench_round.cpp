@@ -1,0 +1,131 @@
+// A whole round of the busiest shipped level as the game plays it headless (`switchyard --headless --level`):
+// the assembled round (states, timer, spawning, trains, input, statistics, crash aftermath), the engine's
+// physics and the null renderer, on bruges_3 (eight tracks, two kinds of train) with its spawn data raised to
+// 16 trains at once. Three minutes of 1/60 s frames, or until the round ends. Measured: each whole engine
+// frame (median and worst), the heap allocations of each frame once the round is under way, the trains in
+// play, and the wall time of the whole run. Goals: a median frame under 100 us, no frame over 1 ms, no heap
+// allocation per frame in the steady state, three minutes of round in under a second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "trains/crash_lives.h"
+#include "trains/trains_container.h"
+
+namespace {
+
+// Every allocation through operator new, counted so that a frame's allocations can be reported.
+std::atomic<long> allocations{0};
+
+struct FrameSample {
+    double seconds;
+    long allocations;
+    std::size_t trains;
+};
+
+constexpr const char* SPAWN_DATA = R"({
+    "type": "SpawnData",
+    "startingNumTrains": 16,
+    "finalNumTrains": 16,
+    "minSpawnTime": {"from": 1.0, "to": 1.0},
+    "maxSpawnTime": {"from": 2.0, "to": 2.0},
+    "trainWarningTime": {"from": 1.0, "to": 0.8},
+    "trainSpeedMultiplier": {"from": 1.1, "to": 1.35},
+    "levelTimeToCutoffSpawning": 8,
+    "blockOpposingSpawns": true
+})";
+
+void BM_RoundFrame(benchmark::State& state) {
+    std::vector<FrameSample> frames;
+    frames.reserve(60 * 200);
+    double wall = 0.0;
+    static engine::Subscription endOfFrame;
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
+        engine::Resources::Add("round/spawn/bruges_3", engine::Resources::ParseAsset(SPAWN_DATA, "bench"));
+    });
+    struct Clock {
+        std::chrono::steady_clock::time_point last;
+        long allocations = 0;
+    } clock;
+    engine::Application::RegisterAfterSceneLoad([&frames, &clock](engine::Engine& eng) {
+        // No player lays connections: the crashes are allowed, so that the round goes on busy.
+        if (sy::TrainCrashLives* lives = sy::TrainCrashLives::instance()) lives->numTrainLives = 1 << 20;
+        clock = {std::chrono::steady_clock::now(), allocations.load()};
+        endOfFrame = eng.onEndOfFrame.Subscribe([&frames, &clock] {
+            const auto now = std::chrono::steady_clock::now();
+            const long count = allocations.load();
+            const sy::TrainsContainer* trains = sy::TrainsContainer::instance();
+            frames.push_back({std::chrono::duration<double>(now - clock.last).count(),
+                              count - clock.allocations, trains ? trains->trains().size() : 0});
+            clock = {now, count};
+        });
+    });
+    const std::string data = std::string(SWITCHYARD_SOURCE_DIR) + "/data";
+    const std::string saves = (std::filesystem::temp_directory_path() / "switchyard_bench_round").string();
+    const char* argv[] = {"switchyard", "--headless",  "--level",     "data/round/level_data/bruges_3.json",
+                          "--seconds",  "180",         "--data",      data.c_str(),
+                          "--save-dir", saves.c_str(), "--log-level", "error"};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Application::Run(static_cast<int>(std::size(argv)), argv);
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    endOfFrame = {};
+    std::filesystem::remove_all(saves);
+
+    // The steady state: once the first ten seconds of spawning have filled the tracks.
+    const std::size_t from = std::min<std::size_t>(600, frames.size());
+    std::vector<double> times;
+    long steadyAllocations = 0;
+    std::size_t maxTrains = 0;
+    double trainSum = 0.0;
+    for (std::size_t i = from; i < frames.size(); ++i) {
+        times.push_back(frames[i].seconds);
+        steadyAllocations += frames[i].allocations;
+        maxTrains = std::max(maxTrains, frames[i].trains);
+        trainSum += static_cast<double>(frames[i].trains);
+    }
+    std::sort(times.begin(), times.end());
+    const double steady = static_cast<double>(times.size());
+    state.SetIterationTime(times.empty() ? 0.0 : times[times.size() / 2]);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["worst_frame_us"] = times.empty() ? 0.0 : times.back() * 1e6;
+    state.counters["p99_frame_us"] = times.empty() ? 0.0 : times[times.size() * 99 / 100] * 1e6;
+    state.counters["allocs_per_frame"] = steady > 0 ? static_cast<double>(steadyAllocations) / steady : 0.0;
+    state.counters["trains_mean"] = steady > 0 ? trainSum / steady : 0.0;
+    state.counters["trains_max"] = static_cast<double>(maxTrains);
+    state.counters["wall_s"] = wall;
+}
+BENCHMARK(BM_RoundFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
+
+}  // namespace
+
+// Counted, then handed to the library's own allocation (the sized and array forms come through these).
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+// GCC takes the free of the replaced delete for a mismatch with the operator new it pairs with.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+void operator delete(void* p, std::size_t) noexcept {
+    ::operator delete(p);
+}
+
+BENCHMARK_MAIN();
