@@ -52,7 +52,9 @@ void BackendRemoteConfigService::FetchConfigs(const UserAttributes& user, const 
 void BackendRemoteConfigService::FetchFromFile() {
     std::ifstream in(offlineFile_);
     if (!in) {
-        engine::Log::Info("Remote configuration: no file {0}; the defaults are used", offlineFile_.string());
+        // A missing file is the usual offline case: named without its folder, which differs per install.
+        engine::Log::Info("Remote configuration: no offline file {0}; the defaults are used",
+                          offlineFile_.filename().string());
         Finish(ConfigOrigin::Default, ConfigRequestStatus::Failed);
         return;
     }

@@ -66,15 +66,19 @@ void BackendGameServices::SignOut() {
     link_.Logout();
 }
 
-void BackendGameServices::ReportScore(const std::string& leaderboard, std::int64_t score, Done done) {
+void BackendGameServices::CallDone(const std::string& call, Json body, Done done) {
     link_.Call(
-        "SubmitScore", Json{{"Leaderboard", leaderboard}, {"Score", score}},
+        call, std::move(body),
         [alive = alive_, done](const Json&) {
             if (*alive && done) done(true);
         },
         [alive = alive_, done](const PlayFabClient::Error&) {
             if (*alive && done) done(false);
         });
+}
+
+void BackendGameServices::ReportScore(const std::string& leaderboard, std::int64_t score, Done done) {
+    CallDone("SubmitScore", Json{{"Leaderboard", leaderboard}, {"Score", score}}, std::move(done));
 }
 
 void BackendGameServices::LoadBoard(const std::string& call, Json body, ScoresDone done) {
@@ -126,14 +130,7 @@ void BackendGameServices::LoadUsers(const std::vector<std::string>& ids,
 }
 
 void BackendGameServices::ReportProgress(const std::string& achievement, double percent, Done done) {
-    link_.Call(
-        "ReportAchievement", Json{{"Id", achievement}, {"Percent", percent}},
-        [alive = alive_, done](const Json&) {
-            if (*alive && done) done(true);
-        },
-        [alive = alive_, done](const PlayFabClient::Error&) {
-            if (*alive && done) done(false);
-        });
+    CallDone("ReportAchievement", Json{{"Id", achievement}, {"Percent", percent}}, std::move(done));
 }
 
 void BackendGameServices::LoadAchievements(std::function<void(std::vector<SocialAchievementState>)> done) {

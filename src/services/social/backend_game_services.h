@@ -32,6 +32,8 @@ class BackendGameServices final : public IGameServices {
 
   private:
     void LoadBoard(const std::string& call, nlohmann::json body, ScoresDone done);
+    /// A call whose only answer is whether it was carried out.
+    void CallDone(const std::string& call, nlohmann::json body, Done done);
 
     BackendLink link_;
     bool signedIn_ = false;
