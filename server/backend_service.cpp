@@ -196,6 +196,101 @@ void BackendService::Register(httplib::Server& server) {
         return Json{{"Catalog", items}};
     });
 
+    // Remote configuration: the title data entry "RemoteConfig", a JSON object of keyed values. The
+    // player's attributes come with the request; this server serves every player the same values.
+    call("/Client/GetRemoteConfig", true, [this](const Json&, const std::string& player) {
+        const std::string title = store_.TitleOfPlayer(player);
+        const auto data = store_.TitleData(title);
+        Json config = Json::object();
+        if (const auto it = data.find("RemoteConfig"); it != data.end()) {
+            config = Json::parse(it->second, nullptr, false);
+            if (!config.is_object())
+                throw CallError{500, "InvalidTitleData", "the remote configuration is not a JSON object"};
+        }
+        return Json{{"Config", config}, {"EnvironmentId", title}};
+    });
+
+    auto boardName = [](const Json& body) {
+        const std::string board = Text(body, "Leaderboard");
+        if (board.empty() || board.size() > 64) throw CallError{400, "InvalidParams", "bad leaderboard key"};
+        return board;
+    };
+    auto rows = [](const std::vector<ScoreRow>& scores) {
+        Json out = Json::array();
+        for (const ScoreRow& r : scores)
+            out.push_back({{"PlayFabId", r.playFabId},
+                           {"DisplayName", r.displayName},
+                           {"StatValue", r.value},
+                           {"Position", r.rank}});
+        return out;
+    };
+    auto count = [](const Json& body, const char* key, std::int64_t fallback) {
+        const auto it = body.find(key);
+        if (it == body.end()) return fallback;
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 100)
+            throw CallError{400, "InvalidParams", std::string("\"") + key + "\" is not 0 to 100"};
+        return it->get<std::int64_t>();
+    };
+    call("/Client/SubmitScore", true, [this, boardName](const Json& body, const std::string& player) {
+        const auto value = body.find("Score");
+        if (value == body.end() || !value->is_number_integer())
+            throw CallError{400, "InvalidParams", "\"Score\" is missing or not an integer"};
+        return Json{{"Best", store_.SubmitScore(boardName(body), player, value->get<std::int64_t>())}};
+    });
+    call("/Client/GetLeaderboard", true,
+         [this, boardName, rows, count](const Json& body, const std::string& player) {
+             const std::int64_t start = body.value("StartPosition", 0);
+             if (start < 0) throw CallError{400, "InvalidParams", "a negative start position"};
+             return Json{{"Leaderboard", rows(store_.TopScores(store_.TitleOfPlayer(player), boardName(body),
+                                                               start, count(body, "MaxResultsCount", 10)))}};
+         });
+    call("/Client/GetLeaderboardAroundPlayer", true,
+         [this, boardName, rows, count](const Json& body, const std::string& player) {
+             return Json{{"Leaderboard",
+                          rows(store_.ScoresAroundPlayer(store_.TitleOfPlayer(player), boardName(body),
+                                                         player, count(body, "MaxResultsCount", 10)))}};
+         });
+    call("/Client/GetPlayerProfiles", true, [this](const Json& body, const std::string& player) {
+        const std::string title = store_.TitleOfPlayer(player);
+        Json out = Json::array();
+        for (const Json& id : Member(body, "PlayFabIds", Json::value_t::array)) {
+            if (!id.is_string()) continue;
+            const std::string who = id.get<std::string>();
+            if (store_.TitleOfPlayer(who) != title) continue;  // other titles' players are not shown
+            out.push_back({{"PlayFabId", who}, {"DisplayName", store_.DisplayName(who)}});
+        }
+        return Json{{"Profiles", out}};
+    });
+
+    call("/Client/GetAchievements", true, [this](const Json&, const std::string& player) {
+        Json out = Json::array();
+        for (const auto& [id, percent] : store_.Achievements(player))
+            out.push_back({{"Id", id}, {"PercentCompleted", percent}, {"Completed", percent >= 100.0}});
+        return Json{{"Achievements", out}};
+    });
+    call("/Client/ReportAchievement", true, [this](const Json& body, const std::string& player) {
+        const std::string id = Text(body, "Id");
+        const auto it = body.find("Percent");
+        if (id.empty() || it == body.end() || !it->is_number() || !(it->get<double>() >= 0.0) ||
+            it->get<double>() > 100.0)
+            throw CallError{400, "InvalidParams", "an achievement needs an id and a percent from 0 to 100"};
+        return Json{{"PercentCompleted", store_.ReportAchievement(player, id, it->get<double>())}};
+    });
+
+    call("/Client/GetEvents", true, [this](const Json&, const std::string& player) {
+        Json out = Json::array();
+        for (const auto& [id, n] : store_.EventCounters(player))
+            out.push_back({{"Id", id}, {"Name", id}, {"CurrentCount", n}});
+        return Json{{"Events", out}};
+    });
+    call("/Client/IncrementEvent", true, [this](const Json& body, const std::string& player) {
+        const std::string id = Text(body, "Id");
+        const Json& steps = Member(body, "Steps", Json::value_t::number_unsigned);
+        if (id.empty() || steps.get<std::uint64_t>() == 0 || steps.get<std::uint64_t>() > 1000000000u)
+            throw CallError{400, "InvalidParams", "an event needs an id and 1 to 10^9 steps"};
+        return Json{{"CurrentCount", store_.IncrementEvent(player, id, steps.get<std::int64_t>())}};
+    });
+
     server.Get("/health",
                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 

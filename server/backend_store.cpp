@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -39,6 +40,11 @@ class Statement {
                  : std::string();
     }
     std::int64_t Int(int col) { return sqlite3_column_int64(stmt_, col); }
+    Statement& Bind(int i, double v) {
+        sqlite3_bind_double(stmt_, i, v);
+        return *this;
+    }
+    double Real(int col) { return sqlite3_column_double(stmt_, col); }
 
   private:
     sqlite3* db_;
@@ -82,6 +88,17 @@ BackendStore::BackendStore(const std::string& file) {
     Exec(
         "CREATE TABLE IF NOT EXISTS catalog (title TEXT NOT NULL, version TEXT NOT NULL, item TEXT NOT "
         "NULL)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS scores (board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT "
+        "NULL, "
+        "seq INTEGER NOT NULL, PRIMARY KEY(board, player))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS achievements (player TEXT NOT NULL, id TEXT NOT NULL, percent REAL NOT "
+        "NULL, PRIMARY KEY(player, id))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS event_counters (player TEXT NOT NULL, id TEXT NOT NULL, count INTEGER "
+        "NOT "
+        "NULL, PRIMARY KEY(player, id))");
 }
 
 BackendStore::~BackendStore() {
@@ -204,6 +221,90 @@ std::string BackendStore::TitleOfPlayer(const std::string& playFabId) {
     Statement s(db_, "SELECT title FROM players WHERE id = ?1");
     s.Bind(1, playFabId);
     return s.Step() ? s.Text(0) : std::string();
+}
+
+std::string BackendStore::DisplayName(const std::string& playFabId) {
+    Statement s(db_, "SELECT display_name FROM players WHERE id = ?1");
+    s.Bind(1, playFabId);
+    return s.Step() ? s.Text(0) : std::string();
+}
+
+std::int64_t BackendStore::SubmitScore(const std::string& board, const std::string& playFabId,
+                                       std::int64_t value) {
+    // A new best takes a new sequence number: of equal scores the one reached first ranks higher.
+    Statement s(
+        db_,
+        "INSERT INTO scores (board, player, value, seq) VALUES (?1, ?2, ?3, (SELECT COALESCE(MAX(seq), "
+        "0) + 1 FROM scores)) ON CONFLICT(board, player) DO UPDATE SET value = excluded.value, seq = "
+        "excluded.seq WHERE excluded.value > scores.value");
+    s.Bind(1, board).Bind(2, playFabId).Bind(3, value).Step();
+    Statement read(db_, "SELECT value FROM scores WHERE board = ?1 AND player = ?2");
+    read.Bind(1, board).Bind(2, playFabId);
+    return read.Step() ? read.Int(0) : value;
+}
+
+std::vector<ScoreRow> BackendStore::TopScores(const std::string& titleId, const std::string& board,
+                                              std::int64_t start, std::int64_t count) {
+    std::vector<ScoreRow> out;
+    Statement s(db_,
+                "SELECT s.player, p.display_name, s.value FROM scores s JOIN players p ON p.id = s.player "
+                "WHERE p.title = ?1 AND s.board = ?2 ORDER BY s.value DESC, s.seq ASC LIMIT ?3 OFFSET ?4");
+    s.Bind(1, titleId).Bind(2, board).Bind(3, count).Bind(4, start);
+    for (std::int64_t rank = start; s.Step(); ++rank)
+        out.push_back({s.Text(0), s.Text(1), s.Int(2), rank});
+    return out;
+}
+
+std::vector<ScoreRow> BackendStore::ScoresAroundPlayer(const std::string& titleId, const std::string& board,
+                                                       const std::string& playFabId, std::int64_t count) {
+    Statement mine(
+        db_,
+        "SELECT COUNT(*) FROM scores s JOIN players p ON p.id = s.player, scores m WHERE p.title = "
+        "?1 AND s.board = ?2 AND m.board = ?2 AND m.player = ?3 AND (s.value > m.value OR (s.value "
+        "= m.value AND s.seq < m.seq))");
+    mine.Bind(1, titleId).Bind(2, board).Bind(3, playFabId);
+    Statement has(db_, "SELECT 1 FROM scores WHERE board = ?1 AND player = ?2");
+    has.Bind(1, board).Bind(2, playFabId);
+    if (!has.Step() || !mine.Step()) return TopScores(titleId, board, 0, count);
+    const std::int64_t rank = mine.Int(0);
+    return TopScores(titleId, board, std::max<std::int64_t>(0, rank - count / 2), count);
+}
+
+std::map<std::string, double> BackendStore::Achievements(const std::string& playFabId) {
+    std::map<std::string, double> out;
+    Statement s(db_, "SELECT id, percent FROM achievements WHERE player = ?1");
+    s.Bind(1, playFabId);
+    while (s.Step())
+        out[s.Text(0)] = s.Real(1);
+    return out;
+}
+
+double BackendStore::ReportAchievement(const std::string& playFabId, const std::string& id, double percent) {
+    Statement s(
+        db_,
+        "INSERT INTO achievements (player, id, percent) VALUES (?1, ?2, ?3) ON CONFLICT(player, id) DO "
+        "UPDATE SET percent = MAX(percent, excluded.percent)");
+    s.Bind(1, playFabId).Bind(2, id).Bind(3, percent).Step();
+    return Achievements(playFabId)[id];
+}
+
+std::map<std::string, std::int64_t> BackendStore::EventCounters(const std::string& playFabId) {
+    std::map<std::string, std::int64_t> out;
+    Statement s(db_, "SELECT id, count FROM event_counters WHERE player = ?1");
+    s.Bind(1, playFabId);
+    while (s.Step())
+        out[s.Text(0)] = s.Int(1);
+    return out;
+}
+
+std::int64_t BackendStore::IncrementEvent(const std::string& playFabId, const std::string& id,
+                                          std::int64_t steps) {
+    Statement s(
+        db_,
+        "INSERT INTO event_counters (player, id, count) VALUES (?1, ?2, ?3) ON CONFLICT(player, id) DO "
+        "UPDATE SET count = count + excluded.count");
+    s.Bind(1, playFabId).Bind(2, id).Bind(3, steps).Step();
+    return EventCounters(playFabId)[id];
 }
 
 }  // namespace backend_server

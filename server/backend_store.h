@@ -17,6 +17,14 @@ struct Player {
     bool newlyCreated = false;
 };
 
+/// One row of a leaderboard: rank from 0 at the top.
+struct ScoreRow {
+    std::string playFabId;
+    std::string displayName;
+    std::int64_t value = 0;
+    std::int64_t rank = 0;
+};
+
 class BackendStore {
   public:
     /// Opens (or creates) the database; throws std::runtime_error when it cannot.
@@ -46,6 +54,24 @@ class BackendStore {
     /// The catalogue items (JSON texts) of a version.
     std::vector<std::string> CatalogItems(const std::string& titleId, const std::string& version);
     std::string TitleOfPlayer(const std::string& playFabId);
+    std::string DisplayName(const std::string& playFabId);
+
+    /// Keeps the better of the posted and the stored score; returns the one kept.
+    std::int64_t SubmitScore(const std::string& board, const std::string& playFabId, std::int64_t value);
+    /// Higher scores first; of equal scores the one posted first ranks higher.
+    std::vector<ScoreRow> TopScores(const std::string& titleId, const std::string& board, std::int64_t start,
+                                    std::int64_t count);
+    /// `count` rows around the player (the player's own row among them), or the top when it has none.
+    std::vector<ScoreRow> ScoresAroundPlayer(const std::string& titleId, const std::string& board,
+                                             const std::string& playFabId, std::int64_t count);
+
+    /// Achievement progress in percent; a report never lowers it.
+    std::map<std::string, double> Achievements(const std::string& playFabId);
+    double ReportAchievement(const std::string& playFabId, const std::string& id, double percent);
+
+    /// Event counters only grow.
+    std::map<std::string, std::int64_t> EventCounters(const std::string& playFabId);
+    std::int64_t IncrementEvent(const std::string& playFabId, const std::string& id, std::int64_t steps);
 
   private:
     void Exec(const char* sql);

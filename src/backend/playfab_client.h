@@ -80,9 +80,12 @@ class PlayFabClient {
     const BackEndOptions& options() const { return options_; }
     std::size_t PendingStatistics() const { return userStatisticsToUpdate.size(); }
 
-  private:
+    /// One call to the back end ("Client/<name>") with the session, logged; the answer's data or an error
+    /// reaches the callbacks on the main thread.
     void Call(const std::string& name, const nlohmann::json& body,
               std::function<void(const nlohmann::json& data)> onSuccess, ErrorCallback onError);
+
+  private:
     void SendStatistics();
 
     BackEndOptions options_;
