@@ -37,7 +37,7 @@ ShipmentTransitHelper::ShipmentTransitHelper(std::shared_ptr<AutoShipmentRoute> 
     }
     ReawakenJourney(now);
     if (cachedPath_) StepJourney(now);
-    dragSubscription_ = TrackTilePiece::OnPieceFinishedDragStatic().Subscribe(
+    dragSubscription_ = TrackTilePiece::OnPieceFinishedDragStatic.Subscribe(
         [this](TrackTilePiece& tile) { HandleOnTilePieceFinishedDrag(tile); });
 }
 

@@ -83,11 +83,6 @@ std::uint8_t TrackTilePiece::AddConnectionMasks(std::uint8_t (&exits)[4]) const 
     return fromMask;
 }
 
-engine::Event<TrackTilePiece&>& TrackTilePiece::OnPieceFinishedDragStatic() {
-    static engine::Event<TrackTilePiece&> e;
-    return e;
-}
-
 float TrackTilePiece::GetTravelTime() const {
     return SecondsPerTile::GetSecondsPerTile(tileValue_);
 }

@@ -14,8 +14,6 @@ namespace sy {
 class TrackTilePiece : public CellObject {
   public:
     static constexpr int TILE_LAYER = 16;
-    /// Raised after every drag of a tile, whatever became of it.
-    static engine::Event<TrackTilePiece&>& OnPieceFinishedDragStatic();
 
     const std::vector<SquareGridConnection>& GetConnections() const;
     TileValue tileValue() const { return tileValue_; }
@@ -62,6 +60,7 @@ class TrackTilePiece : public CellObject {
     static inline engine::Event<TrackTilePiece&> OnDeselectedStatic;
     static inline engine::Event<TrackTilePiece&> OnPieceMovedStatic;
     static inline engine::Event<TrackTilePiece&, MapCoord> OnPiecePickedUpStatic;
+    /// Raised after every drag of a tile, whatever became of it.
     static inline engine::Event<TrackTilePiece&> OnPieceFinishedDragStatic;
 
     // CellObject.

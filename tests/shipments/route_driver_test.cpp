@@ -183,23 +183,23 @@ TEST_F(RouteDriverTest, HurryingKeepsTheFractionOfTheCellPassed) {
 TEST_F(RouteDriverTest, ACutPathIsReportedOnceAndTheDriverStopsListeningWhenGone) {
     int broken = 0;
     auto s = ShipmentTransitHelper::OnShipmentPathBroken().Subscribe([&](AutoShipmentRoute&) { ++broken; });
-    const int before = TrackTilePiece::OnPieceFinishedDragStatic().SubscriberCount();
+    const int before = TrackTilePiece::OnPieceFinishedDragStatic.SubscriberCount();
     {
         ShipmentTransitHelper driver(route, T0);
-        EXPECT_EQ(TrackTilePiece::OnPieceFinishedDragStatic().SubscriberCount(), before + 1);
+        EXPECT_EQ(TrackTilePiece::OnPieceFinishedDragStatic.SubscriberCount(), before + 1);
         TrackTilePiece* cut = driver.GetTileForCell({3, 1});
         ASSERT_TRUE(cut);
         cut->RemoveFromBoard();
         registry->RecalculateCityPaths();
         eng().Frame(1.0 / 60.0);
         registry->InitialiseConnections();
-        TrackTilePiece::OnPieceFinishedDragStatic()(*cut);
+        TrackTilePiece::OnPieceFinishedDragStatic(*cut);
         driver.UpdateShipment(T0 + Secs(1));
         driver.UpdateShipment(T0 + Secs(2));
         EXPECT_EQ(broken, 1);
         EXPECT_FALSE(driver.HasPathToDestination());
     }
-    EXPECT_EQ(TrackTilePiece::OnPieceFinishedDragStatic().SubscriberCount(), before);
+    EXPECT_EQ(TrackTilePiece::OnPieceFinishedDragStatic.SubscriberCount(), before);
 }
 
 }  // namespace
