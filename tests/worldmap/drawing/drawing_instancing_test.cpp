@@ -78,6 +78,9 @@ TEST_F(InstancingTest, CellsNearAVisibleCellAreDrawn) {
     WorldMeshInstancingRenderer& r = Renderer();
     // Before the first fog update every cell on screen is drawn.
     EXPECT_EQ(Drawn(r).size(), 64u * 64u);
+    // One map of the board's 64 rows serves the frames and the fog: made once, never remade.
+    const std::uint64_t* words = r.GetVisibilityMap().data();
+    EXPECT_EQ(r.GetVisibilityMap().size(), 64u);
     // One visible cell at (10, 20): drawn are its row and the two rows north of it, one column either side.
     sy::FastHash visible;
     visible.Clear();
@@ -89,6 +92,7 @@ TEST_F(InstancingTest, CellsNearAVisibleCellAreDrawn) {
         for (int row = 20; row <= 22; ++row)
             expected.insert({c, row});
     EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(r.GetVisibilityMap().data(), words);
     // Rows 0 and 1 look at their own fog row only: row 1 stays hidden north of a visible row-0 cell, while
     // row 2 shows.
     visible.Clear();
