@@ -102,7 +102,8 @@ TEST_F(SocialServer, PostsOfTwoPlayersComeBackInOrder) {
     EXPECT_EQ(top[2].rank, 3);
     EXPECT_EQ(top[0].ToString(), "[IScore user:" + bob + " rank:1 score:800]");
     ASSERT_EQ(profiles.size(), 3u);
-    EXPECT_NE(ZintuSocial::GetUserWithID(profiles, alice), nullptr);
+    EXPECT_NE(ZintuSocial::GetUserWithID(profiles, alice), std::nullopt);
+    EXPECT_EQ(ZintuSocial::GetUserWithID(profiles, "nobody"), std::nullopt);
     EXPECT_TRUE(ZintuSocial::IsLoggedInUser(*ZintuSocial::GetUserWithID(profiles, carol)));
     EXPECT_FALSE(ZintuSocial::IsDownloadedLeaderboards());
 

@@ -172,23 +172,17 @@ void ZintuSocial::DownloadScoresAroundPlayer(LeaderboardId id, ScoresCallback ca
         });
 }
 
-const SocialProfile* ZintuSocial::GetUserWithID(const std::vector<SocialProfile>& profiles,
-                                                const std::string& id) {
-    static thread_local SocialProfile local;
+std::optional<SocialProfile> ZintuSocial::GetUserWithID(const std::vector<SocialProfile>& profiles,
+                                                        const std::string& id) {
     const IGameServices& services = IGameServices::Current();
-    if (services.IsAuthenticated() && services.LocalUserId() == id) {
-        local = {services.LocalUserId(), services.LocalUserName()};
-        return &local;
+    if (services.IsAuthenticated() && services.LocalUserId() == id)
+        return SocialProfile{services.LocalUserId(), services.LocalUserName()};
+    for (const std::vector<SocialProfile>& list : {services.Friends(), profiles}) {
+        for (const SocialProfile& p : list) {
+            if (p.id == id) return p;
+        }
     }
-    static thread_local std::vector<SocialProfile> friends;
-    friends = services.Friends();
-    for (const SocialProfile& f : friends) {
-        if (f.id == id) return &f;
-    }
-    for (const SocialProfile& p : profiles) {
-        if (p.id == id) return &p;
-    }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool ZintuSocial::IsLoggedInUser(const SocialProfile& profile) {

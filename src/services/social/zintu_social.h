@@ -8,6 +8,7 @@
 // progress made offline is not lost: it is sent when the achievement states are next loaded.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,9 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
                                 ScoresCallback callback);
     /// The local user's neighbours on the board (the rows around the player), with their profiles.
     void DownloadScoresAroundPlayer(LeaderboardId id, ScoresCallback callback);
-    static const SocialProfile* GetUserWithID(const std::vector<SocialProfile>& profiles,
-                                              const std::string& id);
+    /// The profile of that id: the local user first, then the local user's friends, then `profiles`.
+    static std::optional<SocialProfile> GetUserWithID(const std::vector<SocialProfile>& profiles,
+                                                      const std::string& id);
     static bool IsLoggedInUser(const SocialProfile& profile);
 
     void LoadAchievements(std::function<void(std::vector<SocialAchievementState>)> callback);
