@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "presentation/events/notify_on_map_event.h"
 #include "support/engine_fixture.h"
+#include "tiles/track_tile_piece.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
@@ -56,6 +57,22 @@ TEST_F(MapHookTest, AHookWhoseStateIsMissingListensToNothing) {
     hook.StartListening([] { FAIL() << "nothing to hear"; });
     EXPECT_EQ(hook.SubscriptionCount(), 0);
     manager->ShowState(*menu);
+}
+
+TEST_F(MapHookTest, ADrawerPickUpHookHearsItsTileValueTakenFromTheDrawerOnly) {
+    NotifyOnMapEvent hook(NotifyOnMapEvent::EventName::Tiles_OnPickedUp_Drawer,
+                          NotifyOnMapEvent::OptionalTileValue::Gold);
+    int heard = 0;
+    hook.StartListening([&] { ++heard; });
+    auto& alloy = engine::GameObject::Create("Alloy").AddComponent<sy::TrackTilePiece>();
+    alloy.SetTileValue(sy::TileValue::Alloy);
+    auto& iron = engine::GameObject::Create("Iron").AddComponent<sy::TrackTilePiece>();
+    iron.SetTileValue(sy::TileValue::Iron);
+    sy::TrackTilePiece::OnPiecePickedUpStatic.Invoke(alloy, sy::MapCoord::Invalid());  // from the drawer
+    EXPECT_EQ(heard, 1);
+    sy::TrackTilePiece::OnPiecePickedUpStatic.Invoke(alloy, sy::MapCoord{3, 4});  // from the map
+    sy::TrackTilePiece::OnPiecePickedUpStatic.Invoke(iron, sy::MapCoord::Invalid());
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(MapHookFilter, TileFiltersMatchTheTileValuesOfTheSameNumber) {

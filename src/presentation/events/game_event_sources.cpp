@@ -2,6 +2,9 @@
 
 #include "core/haptics.h"
 #include "presentation/events/game_event_binding.h"
+#include "shipments/shipment_transit_helper.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "ui/tabs/custom_tab_view.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 

@@ -5,8 +5,10 @@
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "presentation/events/game_event_binding.h"
+#include "tiles/track_tile_piece.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/cell_object.h"
+#include "worldmap/highlights/hex_cell_highlight.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -60,12 +62,47 @@ void NotifyOnMapEvent::StartListening(Notify callback) {
             b.On(*StateEvent(_listenToEvent, *state), [call](SimpleState&) { call(); });
             return;
         }
+        case E::Tiles_OnPickedUp:
+        case E::Tiles_OnPickedUp_Map:
+        case E::Tiles_OnPickedUp_Drawer: {
+            // The tile has already left its cell: the cell it left says whether it came off the map.
+            const E name = _listenToEvent;
+            b.On(TrackTilePiece::OnPiecePickedUpStatic,
+                 [this, call, name](TrackTilePiece& tile, MapCoord left) {
+                     if (!MatchesTile(tile.tileValue())) return;
+                     const bool fromMap = !(left == MapCoord::Invalid());
+                     if (name == E::Tiles_OnPickedUp || (name == E::Tiles_OnPickedUp_Map) == fromMap) call();
+                 });
+            return;
+        }
+        case E::Tiles_OnTileSelected:
+            b.On(TrackTilePiece::OnSelectedStatic, [this, call](TrackTilePiece& tile) {
+                if (MatchesTile(tile.tileValue())) call();
+            });
+            return;
+        case E::Tiles_OnTileDeselected:
+            b.On(TrackTilePiece::OnDeselectedStatic, [this, call](TrackTilePiece& tile) {
+                if (MatchesTile(tile.tileValue())) call();
+            });
+            return;
+        case E::Tiles_OnCellHighlightMoved:
+            b.On(HexCellHighlight::OnHexHighlightMoved, [call](HexCellHighlight&) { call(); });
+            return;
+        case E::Tiles_OnPlacedOnMap:
+        case E::Tiles_OnReturnedToDrawer: {
+            const bool onMap = _listenToEvent == E::Tiles_OnPlacedOnMap;
+            b.On(TrackTilePiece::OnPieceFinishedDragStatic, [this, call, onMap](TrackTilePiece& tile) {
+                if (MatchesTile(tile.tileValue()) && tile.isPlacedInWorld() == onMap) call();
+            });
+            return;
+        }
         case E::Tiles_OnConnectedNewCity_WaitingForApply:
             b.On(WorldMapLocations::OnLocationsTempConnectedToNetwork(),
                  [call](const std::vector<MapTileLocation*>&) { call(); });
             return;
         default:
-            // The tile and shop names join when the drawer and the shop are built.
+            // The names that tell a tile's path connection and the shop names join when the tiles keep
+            // their connection state and the shop raises its events.
             return;
     }
 }
