@@ -12,7 +12,7 @@ namespace {
 TEST(RoundAssemblyTest, PartsJoinInTheirWrittenOrderWhateverTheLinkOrder) {
     // The round's own parts, in the order the assembly's list gives them.
     const std::vector<std::string> expected = {"RoundCountdown", "RoundStatistics", "RoundTrainLinks",
-                                               "RoundInput", "RoundCrashes"};
+                                               "RoundInput",     "RoundCrashes",    "RoundFeedback"};
     EXPECT_EQ(sy::RoundAssembly::PartNames(), expected);
 }
 
