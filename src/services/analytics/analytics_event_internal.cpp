@@ -60,7 +60,6 @@ bool Add(AnalyticsData& map, const std::string& name, AnalyticsValue value, cons
     return true;
 }
 
-
 Json StoredMap(const AnalyticsData& data) {
     Json out = Json::object();
     for (const auto& [name, value] : data)

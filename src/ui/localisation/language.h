@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/field_reader.h"
 #include "engine/assets/data_asset.h"
+#include "engine/assets/field_reader.h"
 #include "ui/localisation/language_id.h"
 
 namespace sy {
