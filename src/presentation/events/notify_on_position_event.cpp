@@ -27,7 +27,7 @@ void AtLocomotive(const Train* train, const Call& call) {
     if (Carriage* loco = train->Locomotive()) call(loco->transform());
 }
 
-bool Bind(E name, GameEventBinding& b, const Call& call) {
+bool BindSources(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::TrainDespawned:
             b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { AtLocomotive(&t, call); });
@@ -118,20 +118,9 @@ bool Bind(E name, GameEventBinding& b, const Call& call) {
 
 }  // namespace
 
-void NotifyOnPositionEvent::StartListening(EventName name, Notify callback) {
-    callback_ = std::move(callback);
-    listeningToEvent_ = name;
-    GameEventBinding binding = Binding();
-    Bind(name, binding, [this](engine::Transform& where) { Call(where); });
-}
-
-void NotifyOnPositionEvent::StopListening() {
-    EndSubscriptions();
-    listeningToEvent_ = EventName::None;
-}
-
-void NotifyOnPositionEvent::Call(engine::Transform& where) const {
-    if (callback_) callback_(where);
+bool NotifyOnPositionEvent::Bind(EventName name, GameEventBinding& binding,
+                                 const std::function<void(engine::Transform&)>& call) {
+    return BindSources(name, binding, call);
 }
 
 }  // namespace sy

@@ -20,7 +20,7 @@ Track* EntranceTrack(const Train& t) {
     return gate ? gate->track : nullptr;
 }
 
-bool Bind(E name, GameEventBinding& b, const Call& call) {
+bool BindSources(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::TrainSpawned:
             b.On(Train::OnTrainSpawned, [call](Train& t) { call(EntranceTrack(t)); });
@@ -73,21 +73,12 @@ bool Bind(E name, GameEventBinding& b, const Call& call) {
 
 }  // namespace
 
-void NotifyOnTrackEvent::StartListening(EventName name, Notify callback) {
-    callback_ = std::move(callback);
-    listeningToEvent_ = name;
-    GameEventBinding binding = Binding();
-    Bind(name, binding, [this](Track* track) { Call(track); });
-}
-
-void NotifyOnTrackEvent::StopListening() {
-    EndSubscriptions();
-    listeningToEvent_ = EventName::None;
-}
-
-void NotifyOnTrackEvent::Call(Track* track) const {
+bool NotifyOnTrackEvent::Bind(EventName name, GameEventBinding& binding,
+                              const std::function<void(Track&)>& call) {
     // A train without a known track (not placed yet) has nothing to report.
-    if (track && callback_) callback_(*track);
+    return BindSources(name, binding, [call](Track* track) {
+        if (track) call(*track);
+    });
 }
 
 }  // namespace sy

@@ -24,7 +24,7 @@ Train* ClosestTrainTo(const engine::Vector3& position) {
     return trains ? trains->GetTrainClosestTo(position) : nullptr;
 }
 
-bool Bind(E name, GameEventBinding& b, const Call& call) {
+bool BindSources(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::TrainDespawned:
             b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { call(&t); });
@@ -95,20 +95,9 @@ bool Bind(E name, GameEventBinding& b, const Call& call) {
 
 }  // namespace
 
-void NotifyOnTrainEvent::StartListening(EventName name, Notify callback) {
-    callback_ = std::move(callback);
-    listeningToEvent_ = name;
-    GameEventBinding binding = Binding();
-    Bind(name, binding, [this](Train* train) { Call(train); });
-}
-
-void NotifyOnTrainEvent::StopListening() {
-    EndSubscriptions();
-    listeningToEvent_ = EventName::None;
-}
-
-void NotifyOnTrainEvent::Call(Train* train) const {
-    if (callback_) callback_(train);
+bool NotifyOnTrainEvent::Bind(EventName name, GameEventBinding& binding,
+                              const std::function<void(Train*)>& call) {
+    return BindSources(name, binding, call);
 }
 
 }  // namespace sy
