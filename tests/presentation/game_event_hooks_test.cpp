@@ -11,6 +11,7 @@
 #include "presentation/events/notify_on_position_event.h"
 #include "presentation/events/notify_on_track_event.h"
 #include "presentation/events/notify_on_train_event.h"
+#include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
 #include "trains/carriage.h"
 #include "trains/train_controller_fixture.h"
@@ -169,6 +170,37 @@ TEST_F(HookTest, FilteredNamesOfOneSourceNeverBothCallBack) {
     sy::HapticAnimationEvent::OnAnimationEvent.Invoke(sy::HapticControl::FeedbackType::Impact_Medium);
     sy::HapticAnimationEvent::OnAnimationEvent.Invoke(sy::HapticControl::FeedbackType::Impact_Heavy);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HookTest, ASignsSpinCallsBackBySizeAndNamesItsTrackAndTrain) {
+    BuildLevel(false);
+    sy::Train& t = Spawn(Definition(1), A());
+    auto& sign = engine::GameObject::Create("Sign").AddComponent<sy::TrackLollipop>();
+    sign.track = &B();
+    std::map<E, int> heard;
+    std::vector<std::unique_ptr<NotifyOnEvent>> hooks;
+    for (E name : {E::TrackLollipopSuccess, E::TrackLollipopSuccessBig, E::TrackLollipopSuccessSmall}) {
+        hooks.push_back(std::make_unique<NotifyOnEvent>());
+        hooks.back()->StartListening(name, [&heard, name] { ++heard[name]; });
+    }
+    sy::NotifyOnTrackEvent onTrack;
+    sy::Track* track = nullptr;
+    onTrack.StartListening(sy::NotifyOnTrackEvent::EventName::TrackLollipopSuccessBig,
+                           [&](sy::Track& tr) { track = &tr; });
+    sy::NotifyOnTrainEvent onTrain;
+    sy::Train* train = nullptr;
+    onTrain.StartListening(sy::NotifyOnTrainEvent::EventName::TrackLollipopSuccessSmall,
+                           [&](sy::Train* tr) { train = tr; });
+    sy::TrackLollipop::OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), false);
+    EXPECT_EQ(heard[E::TrackLollipopSuccess], 1);
+    EXPECT_EQ(heard[E::TrackLollipopSuccessSmall], 1);
+    EXPECT_EQ(heard[E::TrackLollipopSuccessBig], 0);
+    EXPECT_EQ(train, &t);
+    EXPECT_EQ(track, nullptr);
+    sy::TrackLollipop::OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), true);
+    EXPECT_EQ(heard[E::TrackLollipopSuccess], 2);
+    EXPECT_EQ(heard[E::TrackLollipopSuccessBig], 1);
+    EXPECT_EQ(track, &B());
 }
 
 TEST_F(HookTest, EveryNameReadsBackFromItsText) {

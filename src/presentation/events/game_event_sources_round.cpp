@@ -2,6 +2,8 @@
 #include "presentation/events/game_event_binding.h"
 #include "presentation/events/game_event_filters.h"
 #include "presentation/events/game_event_sources.h"
+#include "round/feedback/impatience/train_impatience_helper.h"
+#include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/last_train_movement.h"
@@ -75,6 +77,9 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
         case E::TrainCollision:
             Always(b, TrainCollision::OnTrainCollision, call);
             return true;
+        case E::TrainImpatienceStartMoving:
+            Always(b, TrainImpatienceHelper::OnImpatienceBeginMoving, call);
+            return true;
         default:
             return false;
     }
@@ -104,6 +109,26 @@ bool BindTrack(E name, GameEventBinding& b, const Call& call) {
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/true)) call();
             });
+            return true;
+        case E::TrackLollipopSwitchedOn:
+            Always(b, TrackLollipop::OnTurnedOn, call);
+            return true;
+        case E::TrackLollipopSwitchedOff:
+            Always(b, TrackLollipop::OnTurnedOff, call);
+            return true;
+        case E::TrackLollipopSuccess:
+        case E::TrackLollipopSuccessBig:
+        case E::TrackLollipopSuccessSmall: {
+            const E which = name;
+            b.On(TrackLollipop::OnLollipopSpinSuccess,
+                 [call, which](TrackLollipop&, Train&, Carriage&, bool big) {
+                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                         call();
+                 });
+            return true;
+        }
+        case E::TrackLollipopMISS:
+            Always(b, TrackLollipop::OnLollipopSpinMiss, call);
             return true;
         default:
             return false;

@@ -4,6 +4,7 @@
 
 #include "engine/spline/spline.h"
 #include "presentation/events/game_event_filters.h"
+#include "round/feedback/signs/track_lollipop.h"
 #include "round/zones/carriage_splash_trigger.h"
 #include "track/track.h"
 #include "track/track_connection.h"
@@ -85,6 +86,27 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
                     AtLocomotive(&t, call);
             });
             return true;
+        case E::TrackLollipopSwitchedOn:
+            b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.transform()); });
+            return true;
+        case E::TrackLollipopSwitchedOff:
+            b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.transform()); });
+            return true;
+        case E::TrackLollipopSuccess:
+        case E::TrackLollipopSuccessBig:
+        case E::TrackLollipopSuccessSmall: {
+            const E which = name;
+            b.On(TrackLollipop::OnLollipopSpinSuccess,
+                 [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
+                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                         AtLocomotive(&t, call);
+                 });
+            return true;
+        }
+        case E::TrackLollipopMISS:
+            b.On(TrackLollipop::OnLollipopSpinMiss,
+                 [call](TrackLollipop&, Train& t) { AtLocomotive(&t, call); });
+            return true;
         case E::OnTouchBeganOnTrain:
             b.On(TrainController::OnTouchBeganOnTrain,
                  [call](Train& t, int, const engine::Vector3&) { AtLocomotive(&t, call); });
@@ -111,7 +133,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
             b.On(CarriageSplashTrigger::OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
             return true;
         default:
-            // Signs, pickups, stars and sparks join when they are built; TrainBecameLate has no source.
+            // Pickups, stars and sparks join when they are built; TrainBecameLate has no source.
             return false;
     }
 }

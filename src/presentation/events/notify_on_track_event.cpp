@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "presentation/events/game_event_filters.h"
+#include "round/feedback/signs/track_lollipop.h"
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
@@ -53,6 +54,27 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(c.to().track);
             });
             return true;
+        case E::TrackLollipopSwitchedOn:
+            b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.track.Get()); });
+            return true;
+        case E::TrackLollipopSwitchedOff:
+            b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.track.Get()); });
+            return true;
+        case E::TrackLollipopSuccess:
+        case E::TrackLollipopSuccessBig:
+        case E::TrackLollipopSuccessSmall: {
+            const E which = name;
+            b.On(TrackLollipop::OnLollipopSpinSuccess,
+                 [call, which](TrackLollipop& sign, Train&, Carriage&, bool big) {
+                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                         call(sign.track.Get());
+                 });
+            return true;
+        }
+        case E::TrackLollipopMISS:
+            b.On(TrackLollipop::OnLollipopSpinMiss,
+                 [call](TrackLollipop& sign, Train&) { call(sign.track.Get()); });
+            return true;
         case E::TrackHover:
             b.On(TrainController::OnTrackHover, [call](Train&, Track* track, Heading) { call(track); });
             return true;
@@ -67,7 +89,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
             });
             return true;
         default:
-            return false;  // the signs' names join when the signs are built
+            return false;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "presentation/events/game_event_filters.h"
+#include "engine/object/transform.h"
+#include "round/feedback/signs/track_lollipop.h"
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "trains/components/near_miss_tracker.h"
@@ -69,6 +71,28 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(&t);
             });
             return true;
+        case E::TrackLollipopSwitchedOn:
+            b.On(TrackLollipop::OnTurnedOn,
+                 [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
+            return true;
+        case E::TrackLollipopSwitchedOff:
+            b.On(TrackLollipop::OnTurnedOff,
+                 [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
+            return true;
+        case E::TrackLollipopSuccess:
+        case E::TrackLollipopSuccessBig:
+        case E::TrackLollipopSuccessSmall: {
+            const E which = name;
+            b.On(TrackLollipop::OnLollipopSpinSuccess,
+                 [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
+                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                         call(&t);
+                 });
+            return true;
+        }
+        case E::TrackLollipopMISS:
+            b.On(TrackLollipop::OnLollipopSpinMiss, [call](TrackLollipop&, Train& t) { call(&t); });
+            return true;
         case E::TrackHover:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
             return true;
@@ -87,7 +111,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
                  [call](Train& first, Train&) { call(&first); });
             return true;
         default:
-            // Signs, pickups and stars join when they are built; TrainBecameLate, OnStarsLost and
+            // Pickups and stars join when they are built; TrainBecameLate, OnStarsLost and
             // OnDayTimeExtended have no source.
             return false;
     }
