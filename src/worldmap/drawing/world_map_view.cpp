@@ -43,6 +43,16 @@ void WorldMapView::Read(const engine::FieldReader& r) {
     }
 }
 
+void WorldMapView::Awake() {
+    if (engine::Camera::main()) return;
+    engine::GameObject& go = engine::GameObject::Create("MapCamera");
+    go.tag = "MainCamera";
+    engine::Camera& camera = go.AddComponent<engine::Camera>();
+    camera.fieldOfView = 40.0f;
+    camera.farClipPlane = 2000.0f;
+    camera.nearClipPlane = 1.0f;
+}
+
 void WorldMapView::Start() {
     WorldMap* map = WorldMap::instance();
     if (!map || !map->IsBuilt()) {
@@ -175,14 +185,7 @@ void WorldMapView::LateUpdate() {
 
 void WorldMapView::FrameWholeMap(const WorldMap& map) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        engine::GameObject& go = engine::GameObject::Create("MapCamera");
-        go.tag = "MainCamera";
-        camera = &go.AddComponent<engine::Camera>();
-        camera->fieldOfView = 40.0f;
-        camera->farClipPlane = 2000.0f;
-        camera->nearClipPlane = 1.0f;
-    }
+    if (!camera) return;  // Awake makes one when the scene has none
     camera->backgroundColor = engine::Color(0.09f, 0.21f, 0.40f, 1.0f);
     const engine::Vector3 lo = SquareGridData::GetPosition(0, 0) - engine::Vector3(2.0f, 0.0f, 2.0f);
     const engine::Vector3 hi =

@@ -40,7 +40,7 @@ class WorldMapView : public engine::Behaviour {
     WorldMeshInstancingRenderer* terrain() const { return terrain_.Get(); }
     HexMeshChunkRef* clouds() const { return clouds_.Get(); }
     MapTileView* tiles() const { return tiles_.Get(); }
-    /// Frames the whole map with the main camera (made when there is none).
+    /// Frames the whole map with the main camera.
     void FrameWholeMap(const WorldMap& map);
     /// The repair of the map's pieces, knowing where the catalogue's locations stand.
     static std::shared_ptr<MapPieceRepair> RepairFor(const WorldMap& map, const std::string& citiesPath);
@@ -48,6 +48,8 @@ class WorldMapView : public engine::Behaviour {
     static void SetUpTerrain(WorldMeshInstancingRenderer& terrain, const WorldMap& map);
 
   protected:
+    /// Makes the map's camera when the scene has none, before other screens of the scene look for one.
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
