@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "presentation/events/game_event_filters.h"
 #include "engine/object/transform.h"
+#include "presentation/events/game_event_filters.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "track/track.h"
 #include "track/track_connection.h"
