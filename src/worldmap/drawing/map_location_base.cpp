@@ -123,30 +123,40 @@ void MapLocationBase::Build(MapTileLocation& location) {
                     -hh - STAR_SIZE - 0.15f, 0.0f);
         star.transform().localScale = Vector3(STAR_SIZE);
     }
+    // Hidden under the clouds: asked of the fog once now, then told by it whenever its clouds move.
+    const MapCoord cell = location.coordinate();
+    fogUpdated_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
+        [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
+    if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
+        SetVisible(fog->IsVisible(cell));
+}
+
+void MapLocationBase::SetVisible(bool visible) {
+    for (engine::GameObject* part : {label_.Get(), town_.Get()}) {
+        if (part && part->activeSelf() != visible) part->SetActive(visible);
+    }
+}
+
+void MapLocationBase::ApplyConnectedLook(bool connected) {
+    if (lookApplied_ && connected == connectedLook_) return;
+    lookApplied_ = true;
+    connectedLook_ = connected;
+    engine::GameObject* town = town_.Get();
+    auto* r = town ? town->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!r) return;
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_Color", connected ? Color::White() : Color(0.72f, 0.72f, 0.72f));
+    r->SetPropertyBlock(block);
 }
 
 void MapLocationBase::LateUpdate() {
     MapTileLocation* location = location_.Get();
     if (!location) return;
-    const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>();
-    const bool visible = !fog || fog->IsVisible(location->coordinate());
     if (engine::GameObject* label = label_.Get()) {
-        if (label->activeSelf() != visible) label->SetActive(visible);
         if (const engine::Camera* cam = engine::Camera::main())
             label->transform().SetRotation(cam->transform().rotation());
     }
-    if (engine::GameObject* town = town_.Get()) {
-        if (town->activeSelf() != visible) town->SetActive(visible);
-        const bool connected = location->IsLocationConnected();
-        if (connected != connectedLook_ || !connectedLook_) {
-            connectedLook_ = connected;
-            if (auto* r = town->GetComponent<engine::MeshRenderer>()) {
-                engine::MaterialPropertyBlock block;
-                block.SetColor("_Color", connected ? Color::White() : Color(0.72f, 0.72f, 0.72f));
-                r->SetPropertyBlock(block);
-            }
-        }
-    }
+    ApplyConnectedLook(location->IsLocationConnected());
 }
 
 }  // namespace sy

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -35,6 +36,10 @@ class MapLocationBase : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
+    /// Shows or hides the town and its label (the fog tells when its clouds move).
+    void SetVisible(bool visible);
+    void ApplyConnectedLook(bool connected);
+
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
     engine::Ref<engine::GameObject> label_;
@@ -42,6 +47,8 @@ class MapLocationBase : public engine::Behaviour {
     int stars_ = 0;
     int earned_ = 0;
     bool connectedLook_ = false;
+    bool lookApplied_ = false;
+    engine::Subscription fogUpdated_;
 };
 
 }  // namespace sy
