@@ -1,5 +1,7 @@
 #include "core/device_utils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 
@@ -60,16 +62,24 @@ DeviceUtils::AndroidVersionCode DeviceUtils::GetAndroidVersion() {
     return AndroidVersionCode::UNKNOWN;
 }
 
-std::string DeviceUtils::GetLocale() {
+std::optional<std::string> DeviceUtils::EnvironmentLocale() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
         if (!value || !*value) continue;
-        std::string locale(value);
-        locale = locale.substr(0, locale.find_first_of(".@"));  // "fr_BE.UTF-8" and "de_DE@euro"
-        if (locale.empty() || locale == "C" || locale == "POSIX") break;
-        return locale;
+        std::string lower(value);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (lower == "c" || lower == "posix" || lower.rfind("c.", 0) == 0) return std::nullopt;
+        return std::string(value);
     }
-    return "en";
+    return std::nullopt;
+}
+
+std::string DeviceUtils::GetLocale() {
+    const std::optional<std::string> locale = EnvironmentLocale();
+    if (!locale) return "en";
+    std::string bare = locale->substr(0, locale->find_first_of(".@"));  // "fr_BE.UTF-8", "de_DE@euro"
+    return bare.empty() ? "en" : bare;
 }
 
 std::filesystem::path DeviceUtils::GetWritablePublicFilePath() {

@@ -72,6 +72,9 @@ class DeviceUtils {
     /// The device's locale text ("fr_BE"): the environment's locale without its encoding on the desktop,
     /// "en" when none is set.
     static std::string GetLocale();
+    /// The environment's locale as set (the first of LC_ALL, LC_MESSAGES, LANG that is set, encoding
+    /// included); none when none is set or it is the "C" / "POSIX" locale.
+    static std::optional<std::string> EnvironmentLocale();
 
     /// A folder for files the player shares (screenshots, recordings): the persistent data folder here,
     /// made when it does not exist yet. Empty (logged) when it cannot be made.

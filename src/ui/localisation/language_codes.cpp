@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
+#include <optional>
 #include <utility>
+
+#include "core/device_utils.h"
 
 namespace sy {
 namespace {
@@ -88,15 +90,10 @@ LanguageId LanguageCodes::ReadStoredLanguage(std::string_view stored) {
 }
 
 LanguageId LanguageCodes::DeviceLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(var);
-        if (!value || !*value) continue;
-        const std::string locale = Lower(value);
-        if (locale == "c" || locale == "posix" || locale.rfind("c.", 0) == 0) return L::Unknown;
-        // "zh_CN.UTF-8" carries its region after an underscore: "cn" still marks the simplified script.
-        return GetSystemLanguage(locale);
-    }
-    return L::Unknown;
+    const std::optional<std::string> locale = DeviceUtils::EnvironmentLocale();
+    if (!locale) return L::Unknown;
+    // "zh_CN.UTF-8" carries its region after an underscore: "cn" still marks the simplified script.
+    return GetSystemLanguage(Lower(*locale));
 }
 
 }  // namespace sy
