@@ -1,8 +1,10 @@
 // The back end joins the boot after the save owner: the persistent-objects resource starts it by name
 // ("coreSingletons"), with the address and title from the command line or the stored settings.
 #include "backend/back_end.h"
+#include "backend/screens/cloud_status_overlay.h"
 #include "core/boot_core_singletons.h"
 #include "engine/app/application.h"
+#include "playerdata/build_versions_data.h"
 
 namespace sy {
 
@@ -10,6 +12,14 @@ SY_REGISTER_CORE_SINGLETON("BackEnd", [] {
     if (BackEnd::instance()) return;
     const engine::CommandLine& cl = engine::Application::commandLine();
     BackEnd::Init(BackEnd::ResolveOptions({cl.backendUrl, cl.backendTitleId, cl.backendAccount}));
+});
+
+// The cloud status line shows only in builds that save to the cloud and switch its display on.
+SY_REGISTER_CORE_SINGLETON("CloudStatusCanvas", [] {
+    if (!CloudStatusOverlay::ShouldShow(BuildVersionsData::ENABLE_CLOUD_SAVING(),
+                                        BuildVersionsData::ExperimentalFeatures))
+        return;
+    CloudStatusOverlay::SafeInit();
 });
 
 }  // namespace sy

@@ -1,6 +1,7 @@
 // The platform services join the boot after the back end ("PlatformServices" in the persistent-objects
 // resource's "coreSingletons"): remote configuration, analytics, search-ads attribution, the social
 // sign-in and the game's event counters live on one object kept across scene loads.
+#include "backend/screens/cloud_status_overlay.h"
 #include "core/boot_core_singletons.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +12,26 @@
 #include "services/social/zintu_social.h"
 
 namespace sy {
+namespace {
+
+// The cloud status line reads the platform sign-in through this.
+SocialSignInState SignInState() {
+    using S = ZintuSocial::State;
+    switch (ZintuSocial::GetState()) {
+        case S::LoggingIn:
+            return SocialSignInState::LoggingIn;
+        case S::LoggedIn:
+        case S::DownloadingFriends:
+        case S::DownloadingScores:
+        case S::DownloadingAchievements:
+        case S::PostingHighscore:
+            return SocialSignInState::LoggedIn;
+        default:
+            return SocialSignInState::Missing;
+    }
+}
+
+}  // namespace
 
 SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     if (ZintuRemoteConfig::instance()) return;
@@ -20,6 +41,7 @@ SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     go.AddComponent<iOSSearchAdsAttribution>();
     go.AddComponent<ZintuSocial>();
     go.AddComponent<GPGSEventsHelper>();
+    CloudStatusOverlay::SetSignInSource(SignInState);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->DontDestroyOnLoad(go);
 });
 

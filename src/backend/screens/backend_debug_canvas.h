@@ -1,7 +1,7 @@
 #pragma once
 // BackendDebugCanvas: the developer overlay of the back end, whose visibility and edge-protection markers
-// are remembered in stored settings. The logic only (the UI kit that draws it is not part of the game
-// yet): what the overlay shows, the colours of its edge markers and the device id line.
+// are remembered in stored settings: what the overlay shows, the colours of its edge markers and the
+// device id line. `BackendDebugOverlay` draws it.
 #include <cstdint>
 #include <string>
 

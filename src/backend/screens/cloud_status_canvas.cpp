@@ -19,19 +19,21 @@ CloudStatusCanvas::CloudStatusCanvas(std::vector<StateInfo> states,
 
 CloudStatusCanvas CloudStatusCanvas::WithDefaults() {
     using F = FadeType;
+    // Messages are localisation keys: the overlay that draws the line looks them up and puts the user's
+    // name in place of {0}.
     std::vector<StateInfo> states = {
         {"", F::Hidden},
-        {"Connecting...", F::Persistant},
-        {"Signed in as {0}", F::SlowFade},
-        {"Signing in...", F::Persistant},
-        {"Connecting to the cloud...", F::Persistant},
-        {"Saving to the cloud...", F::Persistant},
-        {"Loading from the cloud...", F::Persistant},
-        {"A cloud save is waiting", F::Persistant},
-        {"Offline", F::SlowFade},
-        {"Saved to the cloud", F::QuickFade},
-        {"Loaded from the cloud", F::QuickFade},
-        {"Cloud save failed: retrying", F::Persistant},
+        {"UI_CLOUD_STATUS_INITIALISING", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_LOGGED_IN", F::SlowFade, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_LOGGING_IN", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_CLOUD_LOGGING_IN", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_SAVING", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_LOADING", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_MERGE_PENDING", F::Persistant, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_OFFLINE", F::SlowFade, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_JUST_SAVED", F::QuickFade, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_JUST_LOADED", F::QuickFade, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_SAVE_FAILED", F::Persistant, REST_TRIGGER},
     };
     std::vector<engine::AnimationCurve> curves = {
         engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f),

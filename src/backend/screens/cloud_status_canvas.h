@@ -1,8 +1,7 @@
 #pragma once
 // CloudStatusCanvas: the player-facing line that tells how the cloud save stands, following the back
 // end's state and the platform sign-in, fading out after states that need no attention. This is the
-// screen's logic only (state, text, opacity, animation trigger); the UI kit that draws it is not part of
-// the game yet, so a canvas shows `label` at `opacity` once it is.
+// screen's logic (state, text, opacity, animation trigger); `CloudStatusOverlay` draws it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +33,10 @@ class CloudStatusCanvas {
         SaveFailed = 11,  // the last upload failed: never shown as saved
     };
     enum class FadeType : std::int32_t { Persistant = 0, SlowFade = 1, QuickFade = 2, Hidden = 3 };
+
+    /// The built-in lines' animation triggers: the busy states spin the icon, the others let it rest.
+    static constexpr std::int32_t SPIN_TRIGGER = 1;
+    static constexpr std::int32_t REST_TRIGGER = 2;
 
     struct StateInfo {
         std::string message;  // may hold {0} for the user's name
