@@ -367,7 +367,12 @@ struct ListUtils {
         std::vector<typename Dict::key_type> keys;
         for (const auto& [k, v] : first)
             keys.push_back(k);
-        AddDisjoint(keys, second | std::views::keys);
+        // A plain loop: clang 14's ranges cannot take the keys view of an ordered JSON map.
+        std::vector<typename Dict::key_type> more;
+        more.reserve(second.size());
+        for (const auto& [k, v] : second)
+            more.push_back(k);
+        AddDisjoint(keys, more);
         return keys;
     }
     /// h = 17, then per element h = h × 31 (wrapping) plus the element's hash; a null element adds
