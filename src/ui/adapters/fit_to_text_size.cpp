@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
+#include "engine/object/game_object.h"
 
 namespace sy {
 
