@@ -365,13 +365,18 @@ struct ListUtils {
     template <typename Dict>
     static std::vector<typename Dict::key_type> GetAllKeys(const Dict& first, const Dict& second) {
         std::vector<typename Dict::key_type> keys;
+        keys.reserve(first.size());
         for (const auto& [k, v] : first)
             keys.push_back(k);
-        // A plain loop: clang 14's ranges cannot take the keys view of an ordered JSON map.
+        // The two usually hold the same keys in the same order: a key of second found at its own place
+        // in first is known without a search, so only the others are looked for.
         std::vector<typename Dict::key_type> more;
-        more.reserve(second.size());
-        for (const auto& [k, v] : second)
-            more.push_back(k);
+        auto same = first.begin();
+        for (const auto& [k, v] : second) {
+            const bool inPlace = same != first.end() && same->first == k;
+            if (same != first.end()) ++same;
+            if (!inPlace) more.push_back(k);
+        }
         AddDisjoint(keys, more);
         return keys;
     }

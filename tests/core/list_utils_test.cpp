@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <forward_list>
 #include <map>
@@ -176,6 +178,15 @@ TEST(ListUtils, DictionaryHelpers) {
     EXPECT_EQ(first, (std::map<std::string, int>{{"a", 10}, {"b", 2}, {"c", 3}}));
     const std::map<std::string, int> second{{"d", 0}, {"a", 5}};
     EXPECT_EQ(ListUtils::GetAllKeys(first, second), (Strings{"a", "b", "c", "d"}));
+    // Ordered dictionaries: keys in the same place, shifted, or in another order are each listed once.
+    using Ordered = nlohmann::ordered_map<std::string, int>;
+    const Ordered mine{{"x", 1}, {"y", 2}, {"z", 3}};
+    EXPECT_EQ(ListUtils::GetAllKeys(mine, Ordered{{"x", 0}, {"y", 0}, {"z", 0}}), (Strings{"x", "y", "z"}));
+    EXPECT_EQ(ListUtils::GetAllKeys(mine, Ordered{{"w", 0}, {"x", 0}, {"y", 0}}),
+              (Strings{"x", "y", "z", "w"}));
+    EXPECT_EQ(ListUtils::GetAllKeys(mine, Ordered{{"z", 0}, {"q", 0}, {"x", 0}, {"r", 0}}),
+              (Strings{"x", "y", "z", "q", "r"}));
+    EXPECT_EQ(ListUtils::GetAllKeys(Ordered{}, mine), (Strings{"x", "y", "z"}));
     EXPECT_TRUE(ListUtils::Contains(first, std::pair<const std::string, int>("a", 10)));
     EXPECT_FALSE(ListUtils::Contains(first, std::pair<const std::string, int>("a", 1)));
 }

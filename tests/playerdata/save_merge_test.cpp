@@ -488,4 +488,45 @@ TEST(ObjectiveRepair, CompletedActiveObjectivesCloseAfterMerge) {
     EXPECT_EQ(merged.objSaveData.objectives[0].coord, (MapCoord{2, 2}));
 }
 
+TEST(ObjectiveMerge, CompletedListsAndProgressJoinWhateverTheOrderOfEitherCopy) {
+    using Progress = ObjectiveProgress;
+    const Progress started{Progress::State::INPROGRESS, 1, 0, 0, false, false};
+    const Progress further{Progress::State::INPROGRESS, 4, 0, 0, true, false};
+    struct Case {
+        std::vector<std::string> localDone, serverDone, mergedDone;
+        std::vector<std::string> localOpen, serverOpen, mergedOpen;
+    } cases[] = {
+        // Same beginning, the server further on.
+        {{"A", "B"}, {"A", "B", "C"}, {"A", "B", "C"}, {"X", "Y"}, {"X", "Y", "Z"}, {"X", "Y", "Z"}},
+        // Other orders and a shifted copy.
+        {{"A", "B", "C"},
+         {"C", "D", "A"},
+         {"A", "B", "C", "D"},
+         {"X", "Y"},
+         {"W", "Y", "X"},
+         {"X", "Y", "W"}},
+        // One side empty.
+        {{}, {"A"}, {"A"}, {"X"}, {}, {"X"}},
+    };
+    for (const Case& c : cases) {
+        ObjectiveProgressMap local, server, merged;
+        local.compressedCompletedObjectives = c.localDone;
+        server.compressedCompletedObjectives = c.serverDone;
+        for (const std::string& key : c.localOpen)
+            local.objectives[key] = started;
+        for (const std::string& key : c.serverOpen)
+            server.objectives[key] = further;
+        MergeRecord(merged, local, server, LOCAL_MAP);
+        EXPECT_EQ(merged.compressedCompletedObjectives, c.mergedDone);
+        std::vector<std::string> open;
+        for (const auto& [key, progress] : merged.objectives) {
+            open.push_back(key);
+            const bool onServer =
+                std::find(c.serverOpen.begin(), c.serverOpen.end(), key) != c.serverOpen.end();
+            EXPECT_EQ(progress.varXProgress, onServer ? 4 : 1) << key;
+        }
+        EXPECT_EQ(open, c.mergedOpen);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/list_utils.h"
 #include "engine/log/log.h"
 #include "playerdata/merge/ab_group_merger.h"
+#include "playerdata/merge/find_near.h"
 #include "playerdata/merge/save_record_merges.h"
 #include "playerdata/player_data_store.h"
 
@@ -25,9 +26,11 @@ class LevelProgressDictionaryMerger final : public IMergeable<SaveDict<LevelProg
                MergingInfo info) override {
         const LevelProgress empty;
         SaveDict<LevelProgress> merged;
+        std::size_t place = 0;
         for (const std::string& key : ListUtils::GetAllKeys(local, server)) {
-            const auto l = local.find(key);
-            const auto s = server.find(key);
+            const auto l = FindNear(local, place, key);
+            const auto s = FindNear(server, place, key);
+            ++place;
             LevelProgress city;
             city.Merge(l == local.end() ? empty : l->second, s == server.end() ? empty : s->second, info);
             merged.emplace_back(key, std::move(city));

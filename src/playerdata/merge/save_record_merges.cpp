@@ -5,17 +5,23 @@
 #include <unordered_set>
 
 #include "core/list_utils.h"
+#include "playerdata/merge/find_near.h"
 
 namespace sy {
 
 namespace {
 
 void AddMissing(std::vector<std::string>& into, const std::vector<std::string>& from) {
-    // A set of what is listed, so long lists (a city's completed objectives) join in linear time.
+    // Both lists usually begin alike: the shared beginning needs no look-up. The rest goes through a set
+    // of what is listed, so long lists (a city's completed objectives) join in linear time.
+    std::size_t same = 0;
+    while (same < into.size() && same < from.size() && into[same] == from[same])
+        ++same;
+    if (same == from.size()) return;
     std::unordered_set<std::string_view> listed(into.begin(), into.end());
     std::vector<std::string> added;
-    for (const std::string& s : from) {
-        if (listed.insert(s).second) added.push_back(s);
+    for (std::size_t i = same; i < from.size(); ++i) {
+        if (listed.insert(from[i]).second) added.push_back(from[i]);
     }
     into.insert(into.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
@@ -96,8 +102,9 @@ void MergeRecord(ObjectiveProgressMap& into, const ObjectiveProgressMap& local,
     into.compressedCompletedObjectives = local.compressedCompletedObjectives;
     AddMissing(into.compressedCompletedObjectives, server.compressedCompletedObjectives);
     into.objectives = SaveDict<ObjectiveProgress>(local.objectives);
+    std::size_t place = 0;
     for (const auto& [key, theirs] : server.objectives) {
-        const auto it = into.objectives.find(key);
+        const auto it = FindNear(into.objectives, place++, key);
         if (it == into.objectives.end()) {
             into.objectives.emplace_back(key, theirs);
             continue;
