@@ -3,6 +3,7 @@
 
 #include "core/coroutine_runner.h"
 #include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/rect_transform.h"
@@ -10,8 +11,12 @@
 #include "ui/components/canvas_group_extensions.h"
 #include "ui/components/enable_object_for_state.h"
 #include "ui/components/fade_canvas_for_state.h"
+#include "ui/components/scale_ui_particles_with_menu_state.h"
 #include "ui/components/select_state_on_hold.h"
 #include "ui/components/ui_btn_activate_state.h"
+#include "ui/tweens/ui_show_hide_in_states.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 #include "ui/windows/state_manager.h"
 #include "ui/windows/ui_multi_state_window.h"
 #include "ui/windows/ui_state_window.h"
@@ -245,6 +250,64 @@ TEST_F(UIStateWindowTest, ActivateStateButtonIsHeldBackByATutorial) {
     go.GetComponent<engine::ui::Button>()->onClick.Invoke();
     EXPECT_EQ(manager->Top(), overlay);
     UIStateBlocks::tutorialRunning = [] { return false; };
+}
+
+SimpleStateRef Ref(const char* name) {
+    SimpleStateRef ref;
+    ref.name = name;
+    return ref;
+}
+
+TEST_F(UIStateWindowTest, ShowHideInStatesFollowsTheFocusedStateAndTheTraderTutorial) {
+    engine::GameObject& panel = engine::GameObject::Create("Panel");
+    engine::ui::RectTransform::Of(panel);
+    auto& tween = panel.AddComponent<UIShowHideTween>();
+    auto& plain = panel.AddComponent<UIShowHideInStates>();
+    plain.tweener = &tween;
+    plain.activeStates.push_back(Ref("Menu"));
+    engine::GameObject& traderPanel = engine::GameObject::Create("TraderPanel");
+    engine::ui::RectTransform::Of(traderPanel);
+    auto& traderTween = traderPanel.AddComponent<UIShowHideTween>();
+    auto& trader = traderPanel.AddComponent<UIShowHideInStatesExceptTraderTutorial>();
+    trader.tweener = &traderTween;
+    trader.activeStates.push_back(Ref("Menu"));
+    trader.allowedTutorialStates.push_back(Ref("Overlay"));
+    Frames(1);
+    manager->ShowState(*menu);
+    EXPECT_TRUE(tween.isShowing());
+    EXPECT_TRUE(traderTween.isShowing());
+    manager->ShowState(*sub);  // Menu is still there but no longer focused
+    EXPECT_FALSE(tween.isShowing());
+    manager->ShowState(*overlay);
+    EXPECT_FALSE(traderTween.isShowing()) << "no tutorial lets the trader open";
+    bool allows = false;
+    UIShowHideInStatesExceptTraderTutorial::SetTraderTutorialSource([&] { return allows; });
+    allows = true;
+    UIShowHideInStatesExceptTraderTutorial::OnTraderTutorialStepBegan().Invoke();
+    EXPECT_TRUE(traderTween.isShowing());
+    EXPECT_FALSE(tween.isShowing());
+    UIShowHideInStatesExceptTraderTutorial::SetTraderTutorialSource(nullptr);
+}
+
+TEST_F(UIStateWindowTest, MenuParticlesScaleWithTheMenuAndClearOnEditMode) {
+    engine::GameObject& menuRoot = engine::GameObject::Create("MenuRoot");
+    menuRoot.transform().localScale = engine::Vector3(2.0f);
+    engine::GameObject& middle = engine::GameObject::Create("Middle", &menuRoot.transform());
+    engine::GameObject& sparkles = engine::GameObject::Create("Sparkles", &middle.transform());
+    auto& system = sparkles.AddComponent<engine::ParticleSystem>();
+    system.SetStartSizeMultiplier(0.5f);
+    system.SetStartSpeedMultiplier(3.0f);
+    sparkles.AddComponent<ScaleUIParticlesWithMenuState>();
+    Frames(1);
+    menuRoot.transform().localScale = engine::Vector3(1.0f);  // the menu shrinks to half
+    Frames(1);
+    EXPECT_NEAR(system.startSizeMultiplier(), 0.25f, 1e-4f);
+    EXPECT_NEAR(system.startSpeedMultiplier(), 1.5f, 1e-4f);
+    system.Play();
+    system.Emit(5);
+    EXPECT_GT(system.particleCount(), 0);
+    ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(true);
+    EXPECT_EQ(system.particleCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/toggle.h"
+#include "ui/controls/two_tone_toggle.h"
 
 namespace sy {
 
@@ -40,6 +41,7 @@ void TogglePanels::UpdatePanel() {
     for (const TogglePair& pair : toggles) {
         engine::ui::Toggle* t = pair.toggle.Get();
         if (engine::GameObject* page = pair.page.Get(); page && t) page->SetActive(t->isOn());
+        if (auto* twoTone = dynamic_cast<TwoToneToggle*>(t)) twoTone->OnPropertyUpdated();
     }
 }
 

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-class Toggle final : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
   public:
     Toggle() = default;
     Toggle(const Toggle& other);
