@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"
+#include "ui/localisation/currency_font_helper_hack.h"
 
 namespace sy {
 
@@ -36,6 +37,7 @@ void LocalisedUIText::UpdateText() {
     std::string shown = localisedString.ToString();
     if (stripRichTextTags) shown = StringUtils::StripRichTextTags(shown);
     target->SetText(std::move(shown));
+    CurrencyFontHelperHack::FixTextContainingRupees(*target);
 }
 
 }  // namespace sy
