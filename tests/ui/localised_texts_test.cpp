@@ -2,7 +2,10 @@
 // plain and multi labels, the currency-font fix and the authoring key filters.
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "engine/ui/text/sdf_font.h"
 #include "engine/ui/text/text.h"
@@ -15,9 +18,12 @@
 #include "ui/localisation/language.h"
 #include "ui/localisation/localisation.h"
 #include "ui/localisation/localisation_starts_with_attribute.h"
+#include "ui/localisation/localised_mesh_string.h"
+#include "ui/localisation/localised_meshes.h"
 #include "ui/localisation/localised_noun_text_mesh.h"
 #include "ui/localisation/localised_noun_tmp.h"
 #include "ui/localisation/localised_platform_ui_text.h"
+#include "ui/localisation/localised_text_mesh.h"
 #include "ui/localisation/localised_ui_noun_text.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/localisation/single_or_double_line_localised_ui_text.h"
@@ -195,6 +201,50 @@ TEST_F(LocalisedTextsTest, LabelRecordsWriteEveryEntryAndDoNothingWithoutALabel)
     localised.SetText({7});
     EXPECT_EQ(a.text(), "7 left");
     EXPECT_EQ(b.text(), "<b>7</b> left");
+}
+
+TEST_F(LocalisedTextsTest, MeshTablesFollowTheLanguageAndKeepTheirLastDictionary) {
+    auto meshes = std::make_shared<LocalisedMeshes>();
+    meshes->languages = {Table(L::English, {{"ABBR_MONS", "MON"}}), Table(L::French, {{"ABBR_MONS", "MNS"}})};
+    meshes->meshDict = {{L::English, {}}, {L::French, {}}};
+    asset->localisedMeshTables = {meshes};
+    ASSERT_TRUE(asset->SetLang(L::English));
+    const auto english = meshes->GetMesh("ABBR_MONS");
+    ASSERT_TRUE(english);
+    EXPECT_GT(english->vertexCount(), 0);
+    EXPECT_EQ(meshes->GetMesh("ABBR_MONS"), english) << "laid out once, then kept";
+    EXPECT_FALSE(meshes->GetMesh("ABBR_NONE"));
+
+    engine::GameObject& sign = engine::GameObject::Create("Sign");
+    auto& filter = sign.AddComponent<engine::MeshFilter>();
+    auto& renderer = sign.AddComponent<engine::MeshRenderer>();
+    auto& text = sign.AddComponent<LocalisedTextMesh>();
+    text.localisedString = LocalisedMeshString("ABBR_MONS", meshes);
+    eng().RunFrames(1);
+    EXPECT_EQ(filter.sharedMesh, english);
+    EXPECT_FALSE(renderer.sharedMaterials.empty()) << "drawn with the font's atlas";
+    ASSERT_TRUE(asset->SetLang(L::French));
+    ASSERT_TRUE(filter.sharedMesh);
+    EXPECT_NE(filter.sharedMesh, english);
+    EXPECT_EQ(text.localisedString.ToString(), "MNS");
+
+    // A language with its own mesh shows it whatever the key.
+    auto own = std::make_shared<engine::Mesh>();
+    text.overrides = {{L::French, own}};
+    text.UpdateText();
+    EXPECT_EQ(filter.sharedMesh, own);
+
+    // No meshes for German: a warning, and the French meshes stay.
+    engine::LogCapture log;
+    EXPECT_FALSE(meshes->SetLang(L::German));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(meshes->GetMesh("ABBR_MONS"),
+              filter.sharedMesh == own ? meshes->GetMesh("ABBR_MONS") : nullptr);
+
+    EXPECT_EQ(LocalisedMeshString("A", meshes), LocalisedMeshString("A", meshes));
+    EXPECT_FALSE(LocalisedMeshString("A", meshes) == LocalisedMeshString("A"));
+    EXPECT_EQ(LocalisedMeshString("A").ToString(), "A");
+    asset->localisedMeshTables.clear();
 }
 
 TEST(LocalisationAuthoringTest, KeyFiltersAndExportedKeys) {

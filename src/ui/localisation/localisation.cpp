@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "ui/localisation/language_codes.h"
+#include "ui/localisation/localised_meshes.h"
 
 namespace sy {
 
@@ -59,6 +60,16 @@ void Localisation::Read(const engine::FieldReader& r) {
     defaultLanguage = ReadLanguage(r, "defaultLanguage", r.Get<std::string>("defaultLanguage", "English"));
     ReadTable(r, "languages", languages);
     ReadTable(r, "languageNouns", languageNouns);
+    for (const std::string& path : r.Get<std::vector<std::string>>("localisedMeshTables", {})) {
+        std::shared_ptr<LocalisedMeshes> table;
+        if (engine::Resources::Exists(path)) table = engine::Resources::Load<LocalisedMeshes>(path);
+        if (!table) {
+            engine::Log::Error("{0}: field 'localisedMeshTables': mesh table '{1}' not found", r.file(),
+                               path);
+            continue;
+        }
+        localisedMeshTables.push_back(std::move(table));
+    }
     for (const engine::FieldReader& e : r.Array("icons")) {
         LanguageIcon icon;
         e.Read("languageCode", icon.languageCode);
@@ -90,6 +101,8 @@ bool Localisation::SetLang(LanguageId language) {
     engine::Log::Info("Setting Language to {0}", LanguageName(language));
     if (!languages.SetLang(language)) return false;
     languageNouns.SetLang(language);  // a noun table without it keeps its previous language
+    for (const std::shared_ptr<LocalisedMeshes>& table : localisedMeshTables)
+        table->SetLang(language);
     OnLanguageDidChange().Invoke(GetCurrentLanguage());
     return true;
 }

@@ -20,6 +20,8 @@
 
 namespace sy {
 
+class LocalisedMeshes;
+
 /// One language's entry in the language list.
 struct LanguageIcon {
     std::string languageCode;
@@ -75,6 +77,8 @@ class Localisation : public SingletonScriptableObject<Localisation> {
     Currency debugCurrency = Currency::USD;
     LanguageTable languages;      // the UI texts
     LanguageTable languageNouns;  // place and cargo names
+    /// The 3D text mesh tables; each follows every language switch. Authored: "localisedMeshTables" (paths).
+    std::vector<std::shared_ptr<LocalisedMeshes>> localisedMeshTables;
     std::vector<LanguageIcon> icons;
 
     /// Raised by every successful SetLang, with GetCurrentLanguage.
