@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/world_text.h"
+#include "support/offscreen_gl.h"
 #include "ui_test_scene.h"
 
 namespace {
@@ -49,15 +50,7 @@ int Grey(Color32 c) {
 
 class UiPixelsTest : public ui_test::UiTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;
