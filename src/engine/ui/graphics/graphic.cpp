@@ -76,7 +76,10 @@ void Graphic::OnEnable() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    if (rect_ && rectStamp_ == gameObject().componentsVersion()) return *rect_;
+    rect_ = &RectTransform::Of(gameObject());
+    rectStamp_ = gameObject().componentsVersion();
+    return *rect_;
 }
 
 Canvas* Graphic::canvas() const {

@@ -95,6 +95,10 @@ class Graphic : public Behaviour {
     mutable std::uint64_t builtRectVersion_ = 0;
     mutable std::uint64_t builtHierarchyStamp_ = 0;
     mutable const RectTransform* builtRectOwner_ = nullptr;
+    // The object's RectTransform, looked up again only when its components change (canvases ask for it
+    // for every graphic every frame).
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectStamp_ = 0;
 };
 
 /// A mesh effect: changes the vertex list of the graphic on its object after the graphic filled it.

@@ -30,15 +30,16 @@ void CollectObject(GameObject& go, std::vector<LayoutTracker::Node>& out) {
         CollectObject(child->gameObject(), out);
 }
 
-template <typename Visit>
-void EachDigest(const std::vector<LayoutTracker::Node>& nodes, Visit&& visit) {
+/// The parts of `nodes` that report a digest: parts whose settings all go through setters report none.
+void DigestParts(const std::vector<LayoutTracker::Node>& nodes, std::vector<LayoutTracker::Digested>& out) {
+    out.clear();
     for (const auto& n : nodes) {
         for (const ILayoutElement* e : n.elements)
-            visit(e->layoutSettingsDigest());
-        for (const ILayoutController* c : n.selfControllers)
-            visit(c->layoutSettingsDigest());
-        for (const ILayoutController* c : n.groups)
-            visit(c->layoutSettingsDigest());
+            if (const auto d = e->layoutSettingsDigest()) out.push_back({e, nullptr, d});
+        for (const auto* list : {&n.selfControllers, &n.groups}) {
+            for (const ILayoutController* c : *list)
+                if (const auto d = c->layoutSettingsDigest()) out.push_back({nullptr, c, d});
+        }
     }
 }
 
@@ -68,17 +69,14 @@ void LayoutTracker::Run(std::vector<Node>& nodes) {
 
 bool LayoutTracker::SettingsChanged() {
     bool changed = false;
-    std::size_t i = 0;
-    EachDigest(nodes_, [&](std::uint64_t d) {
-        if (i == digests_.size()) {
-            digests_.push_back(d);
-            changed = true;
-        } else if (digests_[i] != d) {
-            digests_[i] = d;
+    for (Digested& p : digested_) {
+        const std::uint64_t d =
+            p.element ? p.element->layoutSettingsDigest() : p.controller->layoutSettingsDigest();
+        if (d != p.digest) {
+            p.digest = d;
             changed = true;
         }
-        ++i;
-    });
+    }
     return changed;
 }
 
@@ -87,12 +85,12 @@ bool LayoutTracker::RebuildIfDirty(RectTransform& root) {
     if (root_ != &root || HierarchyStamp::Current() != hierarchyStamp_) {
         root_ = &root;
         Collect(root, nodes_);
-        digests_.clear();
+        DigestParts(nodes_, digested_);
+        dirty = true;
+    } else if (SettingsChanged()) {
         dirty = true;
     }
     hierarchyStamp_ = HierarchyStamp::Current();
-    // Always refreshed, so the digests stay current when the stamps alone called for the pass.
-    if (SettingsChanged()) dirty = true;
     if (!dirty) return false;
     Run(nodes_);
     // What the pass itself changed is part of the result, not a reason for another pass.

@@ -32,6 +32,13 @@ class LayoutTracker {
     /// The pass over collected nodes.
     static void Run(std::vector<Node>& nodes);
 
+    /// A part that reports a digest of its plain fields, with the digest it last had.
+    struct Digested {
+        const ILayoutElement* element = nullptr;
+        const ILayoutController* controller = nullptr;
+        std::uint64_t digest = 0;
+    };
+
   private:
     bool SettingsChanged();
 
@@ -39,7 +46,7 @@ class LayoutTracker {
     std::uint64_t hierarchyStamp_ = 0;
     std::uint64_t dirtyStamp_ = 0;
     std::vector<Node> nodes_;
-    std::vector<std::uint64_t> digests_;
+    std::vector<Digested> digested_;
 };
 
 }  // namespace engine::ui
