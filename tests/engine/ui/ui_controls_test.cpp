@@ -200,7 +200,7 @@ class UiInputFieldTest : public UiControlsTest {
     }
     /// The boxes drawn over the selection.
     std::vector<Rect> Highlight() {
-        for (Transform* child : field->textComponent->transform().children()) {
+        for (Transform* child : field->transform().children()) {
             if (auto* h = child->gameObject().GetComponent<SelectionHighlight>()) return h->rects();
         }
         return {};

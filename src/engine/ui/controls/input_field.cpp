@@ -31,10 +31,10 @@ bool IsLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-/// A graphic of the edit drawn over the label (the caret, the selection): pointer rays pass through it.
+/// A graphic of the edit (the caret, the selection) under `parent`: pointer rays pass through it.
 template <typename G>
-G& AddMark(Text& label, const char* name, const Color& color) {
-    GameObject& go = GameObject::Create(name, &label.transform());
+G& AddMark(Transform& parent, const char* name, const Color& color) {
+    GameObject& go = GameObject::Create(name, &parent);
     go.layer = UI_LAYER;
     G& g = go.AddComponent<G>();
     g.raycastTarget = false;
@@ -162,17 +162,18 @@ void InputField::ActivateInputField() {
     SetCaretPosition(static_cast<int>(chars_.size()));
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() != &gameObject())
         es->SetSelectedGameObject(&gameObject());
-    Image& caret = AddMark<Image>(*textComponent, "Caret", caretColor);
+    Image& caret = AddMark<Image>(textComponent->transform(), "Caret", caretColor);
     RectTransform& rt = RectTransform::Of(caret.gameObject());
     rt.SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rt.SetPivot(Vector2(0.0f));
     caretObject_ = &caret.gameObject();
-    // The selection's boxes lie over the text, in its own space.
-    auto& selection = AddMark<SelectionHighlight>(*textComponent, "Selection", selectionColor);
-    RectTransform& srt = RectTransform::Of(selection.gameObject());
-    srt.SetPivot(textComponent->rectTransform().pivot());
-    srt.StretchToParent();
-    selectionObject_ = &selection.gameObject();
+    // The selection's boxes lie behind the text, on a rectangle of its own that matches the text's (so
+    // the text's local space is the selection's).
+    if (Transform* parent = textComponent->transform().parent()) {
+        auto& selection = AddMark<SelectionHighlight>(*parent, "Selection", selectionColor);
+        selection.transform().SetSiblingIndex(textComponent->transform().GetSiblingIndex());
+        selectionObject_ = &selection.gameObject();
+    }
     UpdateCaret();
 }
 
@@ -271,6 +272,12 @@ void InputField::UpdateSelection() {
     if (!go || !label) return;
     auto* highlight = go->GetComponent<SelectionHighlight>();
     if (!highlight) return;
+    const RectTransform& text = label->rectTransform();
+    RectTransform& box = RectTransform::Of(*go);
+    box.SetAnchors(text.anchorMin(), text.anchorMax());
+    box.SetPivot(text.pivot());
+    box.SetSizeDelta(text.sizeDelta());
+    box.SetAnchoredPosition(text.anchoredPosition());
     std::vector<Rect> rects;
     const TextGenerator& gen = label->cachedTextGenerator();
     const auto& chars = gen.characters();

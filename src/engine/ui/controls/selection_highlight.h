@@ -1,6 +1,6 @@
 #pragma once
-// SelectionHighlight: the translucent boxes an input field lays over the characters the player selected,
-// one per line of the selection, in its text's local space.
+// SelectionHighlight: the boxes an input field draws behind the characters the player selected, one per
+// line of the selection, in its text's local space.
 #include <vector>
 
 #include "engine/ui/graphics/graphic.h"
