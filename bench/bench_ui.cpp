@@ -111,30 +111,33 @@ struct Shop {
     }
 };
 
-void BM_UiShopList500(benchmark::State& state) {
-    Shop shop;
+/// The timed frames: `change` (what the player or the game does), then layout and batching.
+template <typename Change>
+void Frames(benchmark::State& state, Shop& shop, Change&& change) {
     int draws = 0;
-    float y = 0.0f;
     for (auto _ : state) {
-        // Scroll a little each frame, as a user flicking through the shop would.
-        y = y > 60000.0f ? 0.0f : y + 37.0f;
-        shop.content.SetAnchoredPosition({0, y});
+        change();
         draws = shop.Frame();
         benchmark::DoNotOptimize(draws);
     }
     shop.Report(state, draws);
+}
+
+void BM_UiShopList500(benchmark::State& state) {
+    Shop shop;
+    float y = 0.0f;
+    // Scroll a little each frame, as a user flicking through the shop would.
+    Frames(state, shop, [&] {
+        y = y > 60000.0f ? 0.0f : y + 37.0f;
+        shop.content.SetAnchoredPosition({0, y});
+    });
 }
 BENCHMARK(BM_UiShopList500)->Unit(benchmark::kMicrosecond);
 
 /// The same screen left alone: what a frame costs when nothing on it changes.
 void BM_UiShopList500Still(benchmark::State& state) {
     Shop shop;
-    int draws = 0;
-    for (auto _ : state) {
-        draws = shop.Frame();
-        benchmark::DoNotOptimize(draws);
-    }
-    shop.Report(state, draws);
+    Frames(state, shop, [] {});
 }
 BENCHMARK(BM_UiShopList500Still)->Unit(benchmark::kMicrosecond);
 
@@ -142,14 +145,8 @@ BENCHMARK(BM_UiShopList500Still)->Unit(benchmark::kMicrosecond);
 void BM_UiShopList500OneLabelChanges(benchmark::State& state) {
     Shop shop;
     Text& price = *shop.content.GetChild(0)->GetChild(2)->gameObject().GetComponent<Text>();
-    int draws = 0;
     int tick = 0;
-    for (auto _ : state) {
-        price.SetText(std::to_string(1000 - (tick++ % 1000)) + " coins");
-        draws = shop.Frame();
-        benchmark::DoNotOptimize(draws);
-    }
-    shop.Report(state, draws);
+    Frames(state, shop, [&] { price.SetText(std::to_string(1000 - (tick++ % 1000)) + " coins"); });
 }
 BENCHMARK(BM_UiShopList500OneLabelChanges)->Unit(benchmark::kMicrosecond);
 

@@ -17,11 +17,14 @@ namespace {
     "uniform mat4 u_View;\n"                     \
     "uniform mat4 u_Proj;\n"
 
-constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS R"(out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_Uv;
-out float v_Depth;
-void main() {
+// What the vertex programs of lit and fogged surfaces pass on.
+#define SY_LIT_VERTEX_OUTPUTS \
+    "out vec3 v_Normal;\n"    \
+    "out vec4 v_Color;\n"     \
+    "out vec2 v_Uv;\n"        \
+    "out float v_Depth;\n"
+
+constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(void main() {
     vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
     v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
     v_Color = a_Color;
@@ -32,11 +35,7 @@ void main() {
 )";
 
 // Particles: the vertex sits at its particle's centre; uv1 pushes it to its corner in view space.
-constexpr const char* BILLBOARD_VERTEX = SY_VERTEX_INPUTS R"(out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_Uv;
-out float v_Depth;
-void main() {
+constexpr const char* BILLBOARD_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(void main() {
     vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
     view.xy += a_Uv1;
     v_Normal = vec3(0.0, 0.0, 1.0);
@@ -157,6 +156,7 @@ void main() {
 )";
 
 #undef SY_VERTEX_INPUTS
+#undef SY_LIT_VERTEX_OUTPUTS
 
 // Glyphs are distance fields (0.5 on the outline); the edge is smoothed over one screen pixel whatever the
 // size, which keeps small and large text sharp from one atlas.
