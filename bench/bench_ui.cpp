@@ -1,7 +1,10 @@
 // Layout and batching of a shop-sized screen: a scroll list of 500 rows (panel, icon, two labels), laid
-// out by a vertical group under a content size fitter, drawn with the null device. Reports draw calls.
+// out by a vertical group under a content size fitter, drawn with the null device: scrolled every frame,
+// left alone, and with one label changing every frame. Reports draw calls, and layout passes and batch
+// rebuilds per frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/app/screen.h"
@@ -28,8 +31,8 @@ RectTransform& Child(GameObject& parent, const char* name) {
     return RectTransform::Of(go);
 }
 
-void BM_UiShopList500(benchmark::State& state) {
-    Engine eng;
+/// The shop screen: a canvas with a clipped scroll list of 500 rows. Returns the list's content.
+RectTransform& BuildShop() {
     Screen::SetSize(720, 1280);
     GameObject& canvasGo = GameObject::Create("Canvas");
     canvasGo.AddComponent<Canvas>();
@@ -73,22 +76,79 @@ void BM_UiShopList500(benchmark::State& state) {
         p.SetFontSize(24);
         p.SetText("<b>" + std::to_string(100 + i * 5) + "</b> <color=#FFD040>coins</color>");
     }
-    NullRenderDevice device({720, 1280});
-    device.SetRecording(false);
-    int draws = 0;
-    float y = 0.0f;
-    for (auto _ : state) {
-        // Scroll a little each frame, as a user flicking through the shop would.
-        y = y > 60000.0f ? 0.0f : y + 37.0f;
-        content.SetAnchoredPosition({0, y});
+    return content;
+}
+
+/// The shop on the null device after its first frame (which lays out and measures every text); the
+/// counts of layout passes and batch rebuilds start there.
+struct Shop {
+    Engine eng;
+    RectTransform& content = BuildShop();
+    Canvas& canvas = *Canvas::enabledCanvases().front();
+    NullRenderDevice device{Vector2Int(720, 1280)};
+    std::uint64_t passes = 0;
+    std::uint64_t rebuilds = 0;
+
+    Shop() {
+        device.SetRecording(false);
+        Frame();
+        passes = canvas.layoutPassCount();
+        rebuilds = canvas.batchRebuildCount();
+    }
+    int Frame() {
         device.BeginFrame();
-        draws = Canvas::DrawOverlays(device);
+        return Canvas::DrawOverlays(device);
+    }
+    void Report(benchmark::State& state, int draws) const {
+        const auto frames = static_cast<double>(state.iterations());
+        const auto perFrame = [&](std::uint64_t n) {
+            return frames > 0 ? static_cast<double>(n) / frames : 0.0;
+        };
+        state.counters["draw_calls"] = draws;
+        state.counters["elements"] = 500 * 4;
+        state.counters["layout_passes_per_frame"] = perFrame(canvas.layoutPassCount() - passes);
+        state.counters["batch_rebuilds_per_frame"] = perFrame(canvas.batchRebuildCount() - rebuilds);
+    }
+};
+
+/// The timed frames: `change` (what the player or the game does), then layout and batching.
+template <typename Change>
+void Frames(benchmark::State& state, Shop& shop, Change&& change) {
+    int draws = 0;
+    for (auto _ : state) {
+        change();
+        draws = shop.Frame();
         benchmark::DoNotOptimize(draws);
     }
-    state.counters["draw_calls"] = draws;
-    state.counters["elements"] = 500 * 4;
+    shop.Report(state, draws);
+}
+
+void BM_UiShopList500(benchmark::State& state) {
+    Shop shop;
+    float y = 0.0f;
+    // Scroll a little each frame, as a user flicking through the shop would.
+    Frames(state, shop, [&] {
+        y = y > 60000.0f ? 0.0f : y + 37.0f;
+        shop.content.SetAnchoredPosition({0, y});
+    });
 }
 BENCHMARK(BM_UiShopList500)->Unit(benchmark::kMicrosecond);
+
+/// The same screen left alone: what a frame costs when nothing on it changes.
+void BM_UiShopList500Still(benchmark::State& state) {
+    Shop shop;
+    Frames(state, shop, [] {});
+}
+BENCHMARK(BM_UiShopList500Still)->Unit(benchmark::kMicrosecond);
+
+/// One row's price changes each frame (a sale ticking down): one layout pass and one rebuild a frame.
+void BM_UiShopList500OneLabelChanges(benchmark::State& state) {
+    Shop shop;
+    Text& price = *shop.content.GetChild(0)->GetChild(2)->gameObject().GetComponent<Text>();
+    int tick = 0;
+    Frames(state, shop, [&] { price.SetText(std::to_string(1000 - (tick++ % 1000)) + " coins"); });
+}
+BENCHMARK(BM_UiShopList500OneLabelChanges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

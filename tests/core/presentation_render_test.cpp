@@ -19,6 +19,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 
 using namespace sy;
 using engine::Color;
@@ -63,15 +64,7 @@ struct BarSink : INumberTextSink {
 
 class PresentationRenderTest : public testing_support::EngineTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = 320;
-        options.height = 240;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(320, 240, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

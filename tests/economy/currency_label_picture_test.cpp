@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "support/offscreen_gl.h"
 
 namespace {
 
@@ -40,15 +41,7 @@ RectTransform& Node(engine::Transform& parent, const char* name, Vector2 anchor,
 
 class CurrencyLabelPictureTest : public economy_test::EconomyTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "render_test_meshes.h"
+#include "support/offscreen_gl.h"
 
 namespace engine {
 namespace {
@@ -44,15 +45,7 @@ Matrix4x4 At(const Vector3& p) {
 /// their own layer, and a sprite, under linear fog.
 class RenderGlTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = 320;
-        options.height = 240;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(320, 240, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/scene_renderer.h"
 #include "render_test_meshes.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 
 namespace engine {
 namespace {
@@ -218,13 +219,8 @@ TEST_F(RenderSceneTest, LightAndRenderSettingsAreWhatTheSceneDrawsWith) {
 }
 
 TEST_F(RenderSceneTest, OffscreenGlDrawsTheSceneAndReadsACameraBack) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.hidden = true;
     std::string why;
-    auto gl = GlRenderDevice::Create(options, &why);
+    auto gl = testing_support::OpenOffscreenGl(160, 120, why);
     if (!gl) GTEST_SKIP() << "no OpenGL 3.3 context: " << why;
     Screen::SetSize(160, 120);
 

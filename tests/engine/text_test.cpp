@@ -11,6 +11,7 @@
 #include "engine/text/text_mesh.h"
 #include "engine/text/text_mesh_builder.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 
 using namespace engine;
 
@@ -69,14 +70,8 @@ TEST(TextMeshBuilder, OneQuadPerVisibleGlyphAnchoredAsAsked) {
 class TextRenderTest : public testing_support::EngineTest {};
 
 TEST_F(TextRenderTest, ASignLabelShowsInAnOffscreenFrame) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.width = 160;
-    options.height = 120;
-    options.hidden = true;
-    options.vsync = false;
     std::string why;
-    auto device = GlRenderDevice::Create(options, &why);
+    auto device = testing_support::OpenOffscreenGl(160, 120, why);
     if (!device) GTEST_SKIP() << "no OpenGL context: " << why;
     Screen::SetSize(160, 120);
 

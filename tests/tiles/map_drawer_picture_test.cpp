@@ -14,6 +14,7 @@
 #include "engine/ui/core/canvas.h"
 
 #include "network_fixture.h"
+#include "support/offscreen_gl.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
@@ -29,15 +30,7 @@ constexpr int H = 600;
 
 class MapDrawerPictureTest : public NetworkTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = W;
-        options.height = H;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(W, H, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test_scene.h"
+#include "support/offscreen_gl.h"
 #include "ui/buttons/capture_screen_on_awake.h"
 #include "ui/buttons/keyboard_does_button_click.h"
 #include "ui/buttons/simple_button_actions.h"
@@ -103,15 +104,7 @@ TEST_F(ButtonsTest, ShareWithNothingCapturedWritesNothingAndRaisesNothing) {
 
 class CaptureGlTest : public ButtonsTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

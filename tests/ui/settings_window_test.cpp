@@ -17,6 +17,7 @@
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/text/text.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
 #include "ui/localisation/localisation.h"
@@ -108,15 +109,7 @@ TEST_F(SettingsWindowTest, TheCloseButtonFadesTheWindowOut) {
 
 class SettingsWindowPictureTest : public SettingsWindowTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;

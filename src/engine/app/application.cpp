@@ -2,21 +2,19 @@
 
 #include "engine/assets/data_dir.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/null_window_driver.h"
 #include "engine/app/screen.h"
+#include "engine/app/sdl_window_driver.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
-#include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
-#include "engine/render/null_render_device.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/settings/settings.h"
 
@@ -42,8 +40,7 @@ struct AppState {
     CommandLine commandLine;
     std::filesystem::path dataPath;
     bool headless = true;
-    bool focused = true;
-    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<WindowDriver> driver;
     Event<> quitting;
     bool quitRequested = false;
     int exitCode = 0;  // set by a part of the game that failed and quit
@@ -60,173 +57,6 @@ bool DisplayAvailable() {
 bool Offscreen() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && std::string(driver) == "offscreen";
-}
-
-Key MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return Key::Escape;
-        case SDLK_SPACE:
-            return Key::Space;
-        case SDLK_RETURN:
-            return Key::Return;
-        case SDLK_BACKSPACE:
-            return Key::Backspace;
-        case SDLK_TAB:
-            return Key::Tab;
-        case SDLK_LEFT:
-            return Key::Left;
-        case SDLK_RIGHT:
-            return Key::Right;
-        case SDLK_UP:
-            return Key::Up;
-        case SDLK_DOWN:
-            return Key::Down;
-        case SDLK_LSHIFT:
-            return Key::LeftShift;
-        case SDLK_RSHIFT:
-            return Key::RightShift;
-        case SDLK_LCTRL:
-            return Key::LeftControl;
-        case SDLK_RCTRL:
-            return Key::RightControl;
-        default:
-            return Key::Unknown;
-    }
-}
-
-int MouseButton(Uint8 b) {
-    switch (b) {
-        case SDL_BUTTON_LEFT:
-            return 0;
-        case SDL_BUTTON_RIGHT:
-            return 1;
-        case SDL_BUTTON_MIDDLE:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
-// SDL's window coordinates (top left, points) to screen pixels from the bottom left.
-Vector2 ToScreen(SDL_Window* w, float x, float y) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(w, &ww, &wh);
-    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(ww, 1));
-    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(wh, 1));
-    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
-}
-
-// Touch screens: SDL's 64-bit finger ids become small ones from 1 up (0 is the mouse).
-int FingerIndex(SDL_FingerID id, bool release) {
-    static std::vector<SDL_FingerID> fingers;
-    for (std::size_t i = 0; i < fingers.size(); ++i) {
-        if (fingers[i] == id) {
-            if (release) fingers[i] = -1;
-            return static_cast<int>(i) + 1;
-        }
-    }
-    for (std::size_t i = 0; i < fingers.size(); ++i) {
-        if (fingers[i] == -1) {
-            fingers[i] = id;
-            return static_cast<int>(i) + 1;
-        }
-    }
-    fingers.push_back(id);
-    return static_cast<int>(fingers.size());
-}
-
-// Window events: close, focus, minimise (pause), resize, F11 full screen; mouse, touch and keys to Input.
-void PumpWindowEvents(Engine& engine, GlRenderDevice& gl) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                Application::Quit();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
-                if (const int b = MouseButton(e.button.button); b >= 0) {
-                    Input::QueueMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                            ToScreen(gl.window(), static_cast<float>(e.button.x),
-                                                     static_cast<float>(e.button.y)));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Input::QueueMouseMove(
-                    ToScreen(gl.window(), static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-                break;
-            case SDL_MOUSEWHEEL:
-                Input::QueueWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                int ww = 1, wh = 1;
-                SDL_GetWindowSize(gl.window(), &ww, &wh);
-                const Vector2 p = ToScreen(gl.window(), e.tfinger.x * static_cast<float>(ww),
-                                           e.tfinger.y * static_cast<float>(wh));
-                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                                  : TouchPhase::Moved;
-                Input::QueueFinger(FingerIndex(e.tfinger.fingerId, e.type == SDL_FINGERUP), phase, p);
-                break;
-            }
-            case SDL_TEXTINPUT:
-                Input::QueueText(e.text.text);
-                break;
-            case SDL_KEYUP:
-                Input::QueueKey(MapKey(e.key.keysym.sym), false);
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat == 0) Input::QueueKey(MapKey(e.key.keysym.sym), true);
-                // Editing keys reach text entry as characters; Backspace repeats while held.
-                if (e.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
-                if (e.key.repeat == 0 &&
-                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    Input::QueueText("\n");
-                if (e.key.keysym.sym == SDLK_F11) {
-                    const bool full = !Screen::fullScreen();
-                    SDL_SetWindowFullscreen(gl.window(), full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                    Screen::SetFullScreen(full);
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        App().focused = true;
-                        engine.SetApplicationFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        Input::QueueFocusLost();
-                        App().focused = false;
-                        engine.SetApplicationFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        engine.SetApplicationPaused(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        engine.SetApplicationPaused(false);
-                        break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                        const Vector2Int size = gl.FrameSize();
-                        Screen::SetSize(size.x, size.y);
-                        break;
-                    }
-                    default:
-                        break;
-                }
-                break;
-            default:
-                break;
-        }
-    }
 }
 
 }  // namespace
@@ -268,10 +98,10 @@ const std::filesystem::path& Application::persistentDataPath() {
     return App().dataPath;
 }
 RenderDevice* Application::renderDevice() {
-    return App().device.get();
+    return App().driver ? &App().driver->device() : nullptr;
 }
 bool Application::isFocused() {
-    return App().focused;
+    return !App().driver || App().driver->isFocused();
 }
 Event<>& Application::quitting() {
     return App().quitting;
@@ -323,26 +153,24 @@ int Application::Run(int argc, const char* const* argv) {
         return c->run(cl.arguments);
     }
 
-    // A window when there is a display, else the null renderer.
-    app.headless = true;
+    // A window when there is a display, else no window.
     if (!cl.headless) {
         if (!DisplayAvailable()) {
             std::puts("switchyard: no display found, running headless (see --help)");
         } else {
-            WindowOptions options;
             std::string why;
-            auto gl = GlRenderDevice::Create(options, &why);
-            if (gl) {
-                Log::Info("Rendering with {0}", gl->Description());
-                app.device = std::move(gl);
-                app.headless = false;
+            if (auto sdl = SdlWindowDriver::Create(WindowOptions{}, &why)) {
+                Log::Info("Rendering with {0}", sdl->glDevice().Description());
+                app.driver = std::move(sdl);
             } else {
                 std::printf("switchyard: no window (%s), running headless\n", why.c_str());
             }
         }
     }
-    if (!app.device) app.device = std::make_unique<NullRenderDevice>();
-    const Vector2Int frame = app.device->FrameSize();
+    if (!app.driver) app.driver = std::make_unique<NullWindowDriver>();
+    app.headless = app.driver->headless();
+    RenderDevice& device = app.driver->device();
+    const Vector2Int frame = device.FrameSize();
     Screen::SetSize(frame.x, frame.y);
 
     // Headless and offscreen runs step a fixed frame time, so both give the same frames and logs.
@@ -359,7 +187,7 @@ int Application::Run(int argc, const char* const* argv) {
         config.dataDir = dataDir;
         Engine engine(config);
         auto quitSub = engine.onQuit.Subscribe([] { App().quitting.Invoke(); });
-        SceneRenderer sceneRenderer(*app.device);
+        SceneRenderer sceneRenderer(device);
         auto renderSub = engine.onRender.Subscribe([&] { sceneRenderer.RenderFrame(); });
 
         for (auto& hook : BeforeHooks())
@@ -381,7 +209,6 @@ int Application::Run(int argc, const char* const* argv) {
         for (auto& hook : AfterHooks())
             hook(engine);
 
-        auto* gl = dynamic_cast<GlRenderDevice*>(app.device.get());
         auto last = std::chrono::steady_clock::now();
         long frames = 0;
         double elapsed = 0.0;
@@ -389,7 +216,7 @@ int Application::Run(int argc, const char* const* argv) {
             if (frameLimit >= 0 && frames >= frameLimit) break;
             if (cl.seconds && elapsed >= *cl.seconds - 1e-9) break;
             double dt = cl.fixedDt;
-            if (gl && !Offscreen()) PumpWindowEvents(engine, *gl);
+            app.driver->PollEvents(engine);
             if (!fixedSteps) {
                 const auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<double>(now - last).count();
@@ -403,7 +230,7 @@ int Application::Run(int argc, const char* const* argv) {
 
         if (!cl.screenshot.empty()) {
             Image image;
-            if (app.device->ReadFrame(image) && WritePng(image, cl.screenshot)) {
+            if (device.ReadFrame(image) && WritePng(image, cl.screenshot)) {
                 Log::Info("Wrote {0}", cl.screenshot);
             } else {
                 Log::Error("Could not write the screenshot {0}", cl.screenshot);
@@ -413,7 +240,7 @@ int Application::Run(int argc, const char* const* argv) {
         engine.Quit();
     }
     Settings::Main().Save();
-    app.device.reset();
+    app.driver.reset();
     return exitCode ? exitCode : app.exitCode;
 }
 

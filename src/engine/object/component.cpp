@@ -1,6 +1,7 @@
 #include "engine/object/component.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/world.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ bool Component::CompareTag(const std::string& t) const {
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    HierarchyStamp::Bump();
     if (World* w = World::Current(); w && gameObject_) w->OnBehaviourEnabledChanged(*this);
 }
 

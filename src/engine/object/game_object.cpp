@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene.h"
 
@@ -26,6 +27,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    HierarchyStamp::Bump();
     if (World* w = World::Current()) w->OnHierarchyActiveChanged(*this);
 }
 
@@ -39,6 +41,7 @@ void GameObject::ComponentsChanged() {
     // Stamps come from one sequence, so an object made where a destroyed one was never repeats its stamp.
     static std::uint64_t stamps = 0;
     componentsVersion_ = ++stamps;
+    HierarchyStamp::Bump();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/log/log.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -98,6 +99,7 @@ void World::Activate(GameObject& top) {
     std::vector<GameObject*> nodes;
     CollectPreOrder(top, nodes);
     std::vector<ObjectId> ids;
+    HierarchyStamp::Bump();
     ids.reserve(nodes.size());
     for (GameObject* n : nodes)
         ids.push_back(n->id());
@@ -283,6 +285,7 @@ void World::Destroy(Object* o, float delay) {
     if (delay <= 0.0f) {
         if (o->markedForDestroy_) return;
         o->markedForDestroy_ = true;
+        HierarchyStamp::Bump();
         destroyQueue_.push_back({o->id(), -std::numeric_limits<double>::infinity()});
     } else {
         destroyQueue_.push_back({o->id(), time_ + delay});
@@ -332,6 +335,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
     c.markedForDestroy_ = true;
+    HierarchyStamp::Bump();
     const ObjectId id = c.id();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) DisableBehaviour(*b);
     if (auto* still = Resolve<Component>(id); still && still->awoken_) still->OnDestroy();
@@ -354,6 +358,7 @@ void World::DestroyTree(GameObject& top) {
         if (n->destroying_) continue;
         n->destroying_ = true;
         n->markedForDestroy_ = true;
+        HierarchyStamp::Bump();
         ids.push_back(n->id());
     }
     // 1. OnDisable on everything enabled, parents first.

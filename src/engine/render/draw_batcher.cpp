@@ -27,7 +27,10 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
         return -(view[0][2] * p.x + view[1][2] * p.y + view[2][2] * p.z + view[3][2]);
     };
 
-    for (const DrawItem& item : list.items()) {
+    const auto& points = list.sortPoints();
+    auto nextPoint = points.begin();
+    for (std::size_t index = 0; index < list.items().size(); ++index) {
+        const DrawItem& item = list.items()[index];
         if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
         if (!camera.SeesLayer(item.layer)) continue;
         const Bounds world = TransformBounds(item.mesh->bounds(), item.matrix);
@@ -44,7 +47,11 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
         b.layer = item.layer;
         b.renderQueue = QueueOf(item.renderQueue, *item.material);
         b.transparent = b.renderQueue >= render_queue::TRANSPARENT_FROM;
-        keyed_.push_back(Keyed{0, viewDepth(world.center), order++, b});
+        Vector3 sortPoint = world.center;
+        while (nextPoint != points.end() && nextPoint->first < index)
+            ++nextPoint;
+        if (nextPoint != points.end() && nextPoint->first == index) sortPoint = nextPoint->second;
+        keyed_.push_back(Keyed{0, viewDepth(sortPoint), order++, b});
     }
     for (const InstancedDrawItem& item : list.instanced()) {
         if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;

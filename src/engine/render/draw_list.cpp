@@ -4,6 +4,7 @@ namespace engine {
 
 void DrawList::Clear() {
     items_.clear();
+    sortPoints_.clear();
     instanced_.clear();
     matrices_.clear();
 }

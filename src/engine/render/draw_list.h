@@ -3,6 +3,7 @@
 // property blocks that must outlive the frame; instanced items copy their matrices into the list.
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -43,6 +44,15 @@ class DrawList {
     void Clear();
 
     void Add(const DrawItem& item) { items_.push_back(item); }
+    /// Adds an item whose distance from the camera, when blended, is measured at `sortPoint` instead of
+    /// its bounds' centre. Items that share one point keep the order they were added in: a canvas's
+    /// batches stay in hierarchy order however the canvas is turned.
+    void Add(const DrawItem& item, const Vector3& sortPoint) {
+        sortPoints_.emplace_back(items_.size(), sortPoint);
+        items_.push_back(item);
+    }
+    /// The sort points given, by item index, in the order of the items.
+    const std::vector<std::pair<std::size_t, Vector3>>& sortPoints() const { return sortPoints_; }
     /// Draws `mesh` once per matrix. An empty list of matrices draws nothing.
     void AddInstanced(const Mesh* mesh, const Material* material, std::span<const Matrix4x4> matrices,
                       int layer = 0, const MaterialPropertyBlock* block = nullptr, int renderQueue = -1,
@@ -55,6 +65,7 @@ class DrawList {
 
   private:
     std::vector<DrawItem> items_;
+    std::vector<std::pair<std::size_t, Vector3>> sortPoints_;
     std::vector<InstancedDrawItem> instanced_;
     std::vector<Matrix4x4> matrices_;
 };

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/scrollbar.h"
+#include "engine/ui/controls/selection_highlight.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
@@ -46,6 +48,15 @@ class UiControlsTest : public ui_test::UiEventTest {
         Input::QueueKey(k, true);
         eng().RunFrames(1);
         Input::QueueKey(k, false);
+        eng().RunFrames(1);
+    }
+    /// `k` pressed while `held` is down (Ctrl+C, Shift+Left).
+    void Chord(Key held, Key k) {
+        Input::QueueKey(held, true);
+        Input::QueueKey(k, true);
+        eng().RunFrames(1);
+        Input::QueueKey(k, false);
+        Input::QueueKey(held, false);
         eng().RunFrames(1);
     }
 };
@@ -180,7 +191,19 @@ class UiInputFieldTest : public UiControlsTest {
         field->onValueChanged.Subscribe(canvasObject->id(),
                                         [this](const std::string& t) { values.push_back(t); });
         field->onEndEdit.Subscribe(canvasObject->id(), [this](const std::string& t) { ended.push_back(t); });
+        Clipboard::Reset();
         Update();
+    }
+    void TearDown() override {
+        Clipboard::Reset();
+        UiControlsTest::TearDown();
+    }
+    /// The boxes drawn over the selection.
+    std::vector<Rect> Highlight() {
+        for (Transform* child : field->transform().children()) {
+            if (auto* h = child->gameObject().GetComponent<SelectionHighlight>()) return h->rects();
+        }
+        return {};
     }
     Vector2 Middle() { return At(RectTransform::Of(field->gameObject()), {0.5f, 0.5f}); }
 
@@ -274,6 +297,85 @@ TEST_F(UiInputFieldTest, ContentTypesAndLimitFilterWhatIsTyped) {
         EXPECT_EQ(field->textComponent->text(), c.shown) << c.typed;
         Tap(Vector2(20, 20));
     }
+}
+
+TEST_F(UiInputFieldTest, ShiftArrowsSelectAndTypingReplacesTheSelection) {
+    field->SetText("abcdef");
+    Tap(Middle());
+    Chord(Key::LeftShift, Key::Left);
+    Chord(Key::LeftShift, Key::Left);
+    EXPECT_EQ(field->selectedText(), "ef");
+    EXPECT_EQ(field->selectionAnchorPosition(), 6);
+    EXPECT_EQ(field->caretPosition(), 4);
+    const std::vector<Rect> boxes = Highlight();
+    ASSERT_EQ(boxes.size(), 1u);
+    const auto& chars = field->textComponent->cachedTextGenerator().characters();
+    EXPECT_NEAR(boxes[0].xMin(), chars[4].cursorPos.x, 1e-3f);
+    EXPECT_NEAR(boxes[0].xMax(), chars[5].cursorPos.x + chars[5].width, 1e-3f);
+
+    Type("X");
+    EXPECT_EQ(field->text(), "abcdX");
+    EXPECT_FALSE(field->hasSelection());
+    EXPECT_TRUE(Highlight().empty());
+    // An arrow without Shift drops a selection at the side it points to.
+    Chord(Key::LeftShift, Key::Left);
+    Chord(Key::LeftShift, Key::Left);
+    Press(Key::Right);
+    EXPECT_EQ(field->caretPosition(), 5);
+    EXPECT_FALSE(field->hasSelection());
+
+    Chord(Key::LeftControl, Key::A);
+    EXPECT_EQ(field->selectedText(), "abcdX");
+    Type("\b");
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(UiInputFieldTest, CopyCutAndPasteGoThroughTheClipboard) {
+    field->SetText("hello world");
+    Tap(Middle());
+    Chord(Key::LeftControl, Key::A);
+    Chord(Key::LeftControl, Key::C);
+    EXPECT_EQ(Clipboard::GetText(), "hello world");
+    EXPECT_EQ(field->text(), "hello world");
+
+    Press(Key::Right);
+    for (int i = 0; i < 5; ++i)
+        Chord(Key::LeftShift, Key::Left);
+    Chord(Key::LeftControl, Key::X);
+    EXPECT_EQ(Clipboard::GetText(), "world");
+    EXPECT_EQ(field->text(), "hello ");
+
+    Clipboard::SetText("big\r\nwide world");
+    Chord(Key::LeftControl, Key::V);
+    EXPECT_EQ(field->text(), "hello big wide world") << "a single line takes line breaks as spaces";
+    EXPECT_EQ(field->caretPosition(), 20);
+    EXPECT_EQ(values.back(), "hello big wide world");
+}
+
+TEST_F(UiInputFieldTest, PasteKeepsToTheContentTypeAndLimitAndPasswordsStayPut) {
+    field->contentType = InputField::ContentType::IntegerNumber;
+    field->characterLimit = 4;
+    Tap(Middle());
+    Clipboard::SetText("-1x2\n345");
+    Chord(Key::LeftControl, Key::V);
+    EXPECT_EQ(field->text(), "-123");
+    Clipboard::SetText("abc");
+    Chord(Key::LeftControl, Key::A);
+    Chord(Key::LeftControl, Key::V);
+    EXPECT_EQ(field->text(), "-123") << "nothing that fits: the selection stays";
+    EXPECT_EQ(field->selectedText(), "-123");
+    Tap(Vector2(20, 20));
+
+    field->contentType = InputField::ContentType::Password;
+    field->characterLimit = 0;
+    field->SetText("s3cret");
+    Clipboard::SetText("before");
+    Tap(Middle());
+    Chord(Key::LeftControl, Key::A);
+    Chord(Key::LeftControl, Key::C);
+    Chord(Key::LeftControl, Key::X);
+    EXPECT_EQ(Clipboard::GetText(), "before");
+    EXPECT_EQ(field->text(), "s3cret");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/dropdown_item.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
@@ -132,6 +133,51 @@ TEST_F(UiDropdownTest, ListShrinksToItsRowsAndOpensUpwardsNearTheBottom) {
     EXPECT_NEAR(list.rect().height, 68.0f, 0.01f);
     Tap(Centre(*rows[1]->rectTransform));
     EXPECT_EQ(changes, std::vector<int>{1});
+}
+
+TEST_F(UiDropdownTest, ALongListScrollsWithItsBarAndAShortOneHasNone) {
+    Tap(Centre(DropdownRect()));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    auto barOf = [](const DropdownItem& row) {
+        const RectTransform& list = *row.rectTransform->parentRect()->parentRect()->parentRect();
+        return list.gameObject().GetComponentInChildren<Scrollbar>(true);
+    };
+    Scrollbar* bar = barOf(*dropdown->items()[0]);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "three rows fit";
+    dropdown->Hide();
+    eng().RunFrames(30);
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back("Row " + std::to_string(i));
+    dropdown->ClearOptions();
+    dropdown->AddOptions(many);
+    Tap(Centre(DropdownRect()));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const auto rows = dropdown->items();
+    ASSERT_EQ(rows.size(), 20u);
+    bar = barOf(*rows[0]);
+    ASSERT_NE(bar, nullptr);
+    eng().RunFrames(1);
+    EXPECT_TRUE(bar->gameObject().activeInHierarchy());
+    EXPECT_LT(bar->size(), 0.5f);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-3f) << "opens at the top";
+    const RectTransform& viewport = *rows[0]->rectTransform->parentRect()->parentRect();
+    const auto shown = viewport.GetWorldCorners();
+    const auto inside = [&](const DropdownItem* row) {
+        const float y = Centre(*row->rectTransform).y;
+        return y > shown[0].y && y < shown[1].y;
+    };
+    EXPECT_TRUE(inside(rows.front()));
+    EXPECT_FALSE(inside(rows.back()));
+    // The viewport leaves room for the bar.
+    EXPECT_LT(shown[2].x, RectTransform::Of(bar->gameObject()).GetWorldCorners()[0].x + 4.0f);
+
+    bar->SetValue(0.0f);
+    eng().RunFrames(1);
+    EXPECT_FALSE(inside(rows.front()));
+    EXPECT_TRUE(inside(rows.back()));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/default_controls.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_input_module.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/world_text.h"
+#include "support/offscreen_gl.h"
 #include "ui_test_scene.h"
 
 namespace {
@@ -49,15 +52,7 @@ int Grey(Color32 c) {
 
 class UiPixelsTest : public ui_test::UiTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;
@@ -345,6 +340,63 @@ TEST_F(UiPixelsTest, APressedButtonTintsAndComesBackWhenReleased) {
     eng().RunSeconds(0.25);
     EXPECT_TRUE(Near(Draw(240, 140, "button_released").GetPixel(120, 70), shown));
     Input::Reset();
+}
+
+/// The mean x of the pixels of row `y` brighter than `threshold`, or -1 when none is.
+float BrightCentre(const engine::Image& img, int y, int threshold) {
+    float sum = 0.0f;
+    int n = 0;
+    for (int x = 0; x < img.width; ++x) {
+        if (img.GetPixel(x, y).g > threshold) {
+            sum += static_cast<float>(x);
+            ++n;
+        }
+    }
+    return n ? sum / static_cast<float>(n) : -1.0f;
+}
+
+TEST_F(UiPixelsTest, ItalicTextLeansRight) {
+    RectTransform& box = Element(*canvasObject, "label", {0, 0}, {0, 0}, {120, 80}, {0, 0}, {0, 0});
+    Text& label = box.gameObject().AddComponent<Text>();
+    label.SetFontSize(64);
+    label.SetAlignment(TextAnchor::MiddleCenter);
+    label.SetText("<i>I</i>");
+    const engine::Image img = Draw(120, 80, "italic_text");
+    // Rows near the top and the bottom of the stem: the top sits to the right.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height; ++y) {
+        if (BrightCentre(img, y, 128) < 0) continue;
+        if (bottom < 0) bottom = y;
+        top = y;
+    }
+    ASSERT_GT(top - bottom, 30) << "the stem was drawn";
+    const float lean = BrightCentre(img, top - 3, 128) - BrightCentre(img, bottom + 3, 128);
+    EXPECT_GT(lean, 0.15f * static_cast<float>(top - bottom - 6));
+    EXPECT_LT(lean, 0.3f * static_cast<float>(top - bottom - 6));
+}
+
+TEST_F(UiPixelsTest, AnInputFieldShowsItsSelectionOverTheText) {
+    InputField& field = DefaultControls::CreateInputField(canvasObject->transform());
+    field.SetText("Selected text");
+    SetScreen(200, 60);
+    Update();
+    field.ActivateInputField();
+    field.SetSelection(0, 8);
+    eng().RunFrames(1);
+    const engine::Image img = Draw(200, 60, "input_selection");
+    Text& label = *field.textComponent;
+    const auto& chars = label.cachedTextGenerator().characters();
+    const auto& line = label.cachedTextGenerator().lines()[0];
+    // Just under the line's top, above the letters: the selection's blue, then the field's face.
+    const Vector3 origin = label.transform().position();
+    const auto pixel = [&](int ch) {
+        const CharacterInfo& c = chars[static_cast<std::size_t>(ch)];
+        return img.GetPixel(static_cast<int>(origin.x + c.cursorPos.x + c.width * 0.5f),
+                            static_cast<int>(origin.y + line.top - 1.5f));
+    };
+    const Color32 selected = pixel(1), plain = pixel(10);
+    EXPECT_GT(selected.b, selected.r + 40) << "blue over the selected characters";
+    EXPECT_LT(std::abs(plain.b - plain.r), 20) << "the field's own grey beyond them";
 }
 
 }  // namespace

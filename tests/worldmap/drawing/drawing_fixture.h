@@ -18,6 +18,7 @@
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
@@ -57,13 +58,7 @@ class MapDrawingTest : public testing_support::EngineTest {
 
   protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
+        device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
     }
     static void TearDownTestSuite() {
         delete device_;

@@ -4,21 +4,27 @@ namespace engine::gl {
 
 namespace {
 
-// Every program reads the model matrix per instance, so single draws and instanced batches share one path.
-constexpr const char* MESH_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 1) in vec3 a_Normal;
-layout(location = 2) in vec4 a_Color;
-layout(location = 3) in vec2 a_Uv0;
-layout(location = 4) in vec2 a_Uv1;
-layout(location = 6) in mat4 a_Model;
-uniform mat4 u_View;
-uniform mat4 u_Proj;
-out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_Uv;
-out float v_Depth;
-void main() {
+// What every vertex program reads. The model matrix comes per instance, so single draws and instanced
+// batches share one path.
+#define SY_VERTEX_INPUTS                         \
+    "#version 330 core\n"                        \
+    "layout(location = 0) in vec3 a_Position;\n" \
+    "layout(location = 1) in vec3 a_Normal;\n"   \
+    "layout(location = 2) in vec4 a_Color;\n"    \
+    "layout(location = 3) in vec2 a_Uv0;\n"      \
+    "layout(location = 4) in vec2 a_Uv1;\n"      \
+    "layout(location = 6) in mat4 a_Model;\n"    \
+    "uniform mat4 u_View;\n"                     \
+    "uniform mat4 u_Proj;\n"
+
+// What the vertex programs of lit and fogged surfaces pass on.
+#define SY_LIT_VERTEX_OUTPUTS \
+    "out vec3 v_Normal;\n"    \
+    "out vec4 v_Color;\n"     \
+    "out vec2 v_Uv;\n"        \
+    "out float v_Depth;\n"
+
+constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(void main() {
     vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
     v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
     v_Color = a_Color;
@@ -29,19 +35,7 @@ void main() {
 )";
 
 // Particles: the vertex sits at its particle's centre; uv1 pushes it to its corner in view space.
-constexpr const char* BILLBOARD_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 2) in vec4 a_Color;
-layout(location = 3) in vec2 a_Uv0;
-layout(location = 4) in vec2 a_Uv1;
-layout(location = 6) in mat4 a_Model;
-uniform mat4 u_View;
-uniform mat4 u_Proj;
-out vec3 v_Normal;
-out vec4 v_Color;
-out vec2 v_Uv;
-out float v_Depth;
-void main() {
+constexpr const char* BILLBOARD_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(void main() {
     vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
     view.xy += a_Uv1;
     v_Normal = vec3(0.0, 0.0, 1.0);
@@ -148,15 +142,7 @@ constexpr const char* PARTICLE_FRAGMENT =
 
 // The UI canvas: vertices are in the canvas's own units, so clipping compares them with the clip rectangle
 // directly.
-constexpr const char* UI_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 a_Position;
-layout(location = 2) in vec4 a_Color;
-layout(location = 3) in vec2 a_Uv0;
-layout(location = 4) in vec2 a_Uv1;
-layout(location = 6) in mat4 a_Model;
-uniform mat4 u_View;
-uniform mat4 u_Proj;
-out vec4 v_Color;
+constexpr const char* UI_VERTEX = SY_VERTEX_INPUTS R"(out vec4 v_Color;
 out vec2 v_Uv;
 out vec2 v_Uv1;
 out vec2 v_Local;
@@ -168,6 +154,9 @@ void main() {
     gl_Position = u_Proj * (u_View * (a_Model * vec4(a_Position, 1.0)));
 }
 )";
+
+#undef SY_VERTEX_INPUTS
+#undef SY_LIT_VERTEX_OUTPUTS
 
 // Glyphs are distance fields (0.5 on the outline); the edge is smoothed over one screen pixel whatever the
 // size, which keeps small and large text sharp from one atlas.

@@ -85,6 +85,18 @@ Dropdown& DefaultControls::CreateDropdown(Transform& parent) {
         Child(viewport.transform(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 28});
     scroll.viewport = &viewport;
     scroll.content = &content;
+    // A bar down the right edge, shown only when the rows do not fit; the viewport gives it room then.
+    Scrollbar& bar = CreateScrollbar(tpl.transform());
+    bar.gameObject().name = "Scrollbar";
+    RectTransform& barRect = RectTransform::Of(bar.gameObject());
+    barRect.SetAnchors({1, 0}, {1, 1});
+    barRect.SetPivot({1, 1});
+    barRect.SetSizeDelta({20, 0});
+    barRect.SetAnchoredPosition({0, 0});
+    bar.direction = Scrollbar::Direction::BottomToTop;
+    scroll.verticalScrollbar = &bar;
+    scroll.verticalScrollbarVisibility = ScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport;
+    scroll.verticalScrollbarSpacing = -3;
 
     RectTransform& item =
         Child(content.transform(), "Item", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 20});

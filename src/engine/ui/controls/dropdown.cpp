@@ -11,6 +11,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown_item.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
@@ -68,6 +69,12 @@ void RebindCopy(const GameObject& original, GameObject& copy) {
     for (ScrollRect* s : copy.GetComponentsInChildren<ScrollRect>(true)) {
         Rebind(s->content, original, copy);
         Rebind(s->viewport, original, copy);
+        Rebind(s->horizontalScrollbar, original, copy);
+        Rebind(s->verticalScrollbar, original, copy);
+    }
+    for (Scrollbar* b : copy.GetComponentsInChildren<Scrollbar>(true)) {
+        Rebind(b->handleRect, original, copy);
+        Rebind(b->targetGraphic, original, copy);
     }
     for (DropdownItem* item : copy.GetComponentsInChildren<DropdownItem>(true)) {
         Rebind(item->text, original, copy);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/type_registry.h"
+#include "engine/input/clipboard.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/text/font.h"
 #include "engine/time/time.h"
+#include "engine/ui/controls/selection_highlight.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
@@ -26,6 +29,17 @@ bool IsDigit(char32_t c) {
 
 bool IsLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+/// A graphic of the edit (the caret, the selection) under `parent`: pointer rays pass through it.
+template <typename G>
+G& AddMark(Transform& parent, const char* name, const Color& color) {
+    GameObject& go = GameObject::Create(name, &parent);
+    go.layer = UI_LAYER;
+    G& g = go.AddComponent<G>();
+    g.raycastTarget = false;
+    g.SetColor(color);
+    return g;
 }
 
 }  // namespace
@@ -90,14 +104,47 @@ void InputField::Replace(std::u32string chars, bool notify) {
     chars_ = std::move(chars);
     text_ = EncodeUtf8(chars_);
     caret_ = std::min(caret_, static_cast<int>(chars_.size()));
+    anchor_ = std::min(anchor_, static_cast<int>(chars_.size()));
     blinkStart_ = Time::unscaledTime();
     UpdateLabel();
     if (notify) onValueChanged.Invoke(text_);
 }
 
 void InputField::SetCaretPosition(int p) {
-    caret_ = std::clamp(p, 0, static_cast<int>(chars_.size()));
+    SetSelection(p, p);
+}
+
+void InputField::SetSelection(int anchor, int caret) {
+    const int n = static_cast<int>(chars_.size());
+    anchor_ = std::clamp(anchor, 0, n);
+    caret_ = std::clamp(caret, 0, n);
     blinkStart_ = Time::unscaledTime();
+}
+
+std::string InputField::selectedText() const {
+    return EncodeUtf8(chars_.substr(static_cast<std::size_t>(selectionStart()),
+                                    static_cast<std::size_t>(selectionEnd() - selectionStart())));
+}
+
+void InputField::Copy() const {
+    // What a password field holds never leaves it.
+    if (contentType == ContentType::Password || !hasSelection()) return;
+    Clipboard::SetText(selectedText());
+}
+
+void InputField::Cut() {
+    if (contentType == ContentType::Password || readOnly || !hasSelection()) return;
+    Copy();
+    InsertText({});
+}
+
+void InputField::Paste() {
+    if (readOnly) return;
+    std::u32string pasted = DecodeUtf8(Clipboard::GetText());
+    // Line ends arrive as CR LF from some systems; a single line keeps the text and drops the breaks.
+    std::erase(pasted, U'\r');
+    if (lineType != LineType::MultiLineNewline) std::replace(pasted.begin(), pasted.end(), U'\n', U' ');
+    InsertText(pasted);
 }
 
 void InputField::UpdateLabel() {
@@ -112,19 +159,21 @@ void InputField::ActivateInputField() {
     if (focused_ || !isActiveAndEnabled() || !IsInteractable() || !textComponent) return;
     focused_ = true;
     textBeforeEdit_ = text_;
-    caret_ = static_cast<int>(chars_.size());
-    blinkStart_ = Time::unscaledTime();
+    SetCaretPosition(static_cast<int>(chars_.size()));
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() != &gameObject())
         es->SetSelectedGameObject(&gameObject());
-    GameObject& caret = GameObject::Create("Caret", &textComponent->transform());
-    caret.layer = UI_LAYER;
-    Image& img = caret.AddComponent<Image>();
-    img.raycastTarget = false;
-    img.SetColor(caretColor);
-    RectTransform& rt = RectTransform::Of(caret);
+    Image& caret = AddMark<Image>(textComponent->transform(), "Caret", caretColor);
+    RectTransform& rt = RectTransform::Of(caret.gameObject());
     rt.SetAnchors(Vector2(0.0f), Vector2(0.0f));
     rt.SetPivot(Vector2(0.0f));
-    caretObject_ = &caret;
+    caretObject_ = &caret.gameObject();
+    // The selection's boxes lie behind the text, on a rectangle of its own that matches the text's (so
+    // the text's local space is the selection's).
+    if (Transform* parent = textComponent->transform().parent()) {
+        auto& selection = AddMark<SelectionHighlight>(*parent, "Selection", selectionColor);
+        selection.transform().SetSiblingIndex(textComponent->transform().GetSiblingIndex());
+        selectionObject_ = &selection.gameObject();
+    }
     UpdateCaret();
 }
 
@@ -134,23 +183,37 @@ void InputField::DeactivateInputField() {
     endedFrame_ = Time::frameCount();
     if (GameObject* c = caretObject_.Get()) Destroy(*c);
     caretObject_ = nullptr;
+    if (GameObject* s = selectionObject_.Get()) Destroy(*s);
+    selectionObject_ = nullptr;
+    anchor_ = caret_;
     onEndEdit.Invoke(text_);
 }
 
-void InputField::Insert(char32_t c) {
-    if (characterLimit > 0 && static_cast<int>(chars_.size()) >= characterLimit) return;
-    if (!IsValidChar(chars_, caret_, c)) return;
+void InputField::InsertText(std::u32string_view typed) {
     std::u32string next = chars_;
-    next.insert(next.begin() + caret_, c);
-    ++caret_;
+    const int start = selectionStart();
+    next.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(selectionEnd() - start));
+    int at = start;
+    for (char32_t c : typed) {
+        if (characterLimit > 0 && static_cast<int>(next.size()) >= characterLimit) break;
+        if (!IsValidChar(next, at, c)) continue;
+        next.insert(next.begin() + at, c);
+        ++at;
+    }
+    if (!typed.empty() && at == start) return;  // nothing fitted: the selection stays
+    caret_ = anchor_ = at;
     Replace(std::move(next), true);
 }
 
 void InputField::Backspace() {
+    if (hasSelection()) {
+        InsertText({});
+        return;
+    }
     if (caret_ == 0) return;
     std::u32string next = chars_;
     next.erase(next.begin() + caret_ - 1);
-    --caret_;
+    caret_ = anchor_ = caret_ - 1;
     Replace(std::move(next), true);
 }
 
@@ -162,7 +225,7 @@ bool InputField::TakeTyping(const std::string& typed) {
             DeactivateInputField();
             return false;
         } else if (!readOnly) {
-            Insert(c);
+            InsertText(std::u32string_view(&c, 1));
         }
     }
     return true;
@@ -176,9 +239,65 @@ void InputField::Update() {
         return;
     }
     if (!TakeTyping(Input::inputString())) return;
-    if (Input::GetKeyDown(Key::Left)) SetCaretPosition(caret_ - 1);
-    if (Input::GetKeyDown(Key::Right)) SetCaretPosition(caret_ + 1);
+    TakeKeys();
     UpdateCaret();
+    UpdateSelection();
+}
+
+void InputField::TakeKeys() {
+    const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    const bool ctrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
+    if (ctrl) {
+        if (Input::GetKeyDown(Key::A)) SelectAll();
+        if (Input::GetKeyDown(Key::C)) Copy();
+        if (Input::GetKeyDown(Key::X)) Cut();
+        if (Input::GetKeyDown(Key::V)) Paste();
+    }
+    for (const auto& [key, step] : {std::pair{Key::Left, -1}, std::pair{Key::Right, 1}}) {
+        if (!Input::GetKeyDown(key)) continue;
+        if (shift) {
+            SetSelection(anchor_, caret_ + step);
+        } else if (hasSelection()) {
+            // The first arrow without Shift drops the selection at the side it points to.
+            SetCaretPosition(step < 0 ? selectionStart() : selectionEnd());
+        } else {
+            SetCaretPosition(caret_ + step);
+        }
+    }
+}
+
+void InputField::UpdateSelection() {
+    GameObject* go = selectionObject_.Get();
+    Text* label = textComponent.Get();
+    if (!go || !label) return;
+    auto* highlight = go->GetComponent<SelectionHighlight>();
+    if (!highlight) return;
+    const RectTransform& text = label->rectTransform();
+    RectTransform& box = RectTransform::Of(*go);
+    box.SetAnchors(text.anchorMin(), text.anchorMax());
+    box.SetPivot(text.pivot());
+    box.SetSizeDelta(text.sizeDelta());
+    box.SetAnchoredPosition(text.anchoredPosition());
+    std::vector<Rect> rects;
+    const TextGenerator& gen = label->cachedTextGenerator();
+    const auto& chars = gen.characters();
+    const auto& lines = gen.lines();
+    const int end = std::min(selectionEnd(), static_cast<int>(chars.size()));
+    // One box per line, from the first selected character's pen to the last one's advance.
+    for (int i = selectionStart(); i < end; ++i) {
+        const CharacterInfo& c = chars[static_cast<std::size_t>(i)];
+        if (c.line < 0 || c.line >= static_cast<int>(lines.size())) continue;
+        const LineInfo& line = lines[static_cast<std::size_t>(c.line)];
+        const Rect box{c.cursorPos.x, line.top - line.height, c.width, line.height};
+        if (!rects.empty() && i > selectionStart() && chars[static_cast<std::size_t>(i - 1)].line == c.line) {
+            Rect& r = rects.back();
+            const float x1 = std::max(r.xMax(), box.xMax());
+            r.width = x1 - r.x;
+        } else {
+            rects.push_back(box);
+        }
+    }
+    highlight->SetRects(std::move(rects));
 }
 
 void InputField::UpdateCaret() {
@@ -260,7 +379,14 @@ int InputField::CaretFromScreen(const PointerEventData& e) {
 
 void InputField::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (focused_) SetCaretPosition(CaretFromScreen(e));
+    if (!focused_) return;
+    const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
+    const int at = CaretFromScreen(e);
+    if (shift) {
+        SetSelection(anchor_, at);
+    } else {
+        SetCaretPosition(at);
+    }
 }
 
 void InputField::OnPointerClick(PointerEventData&) {

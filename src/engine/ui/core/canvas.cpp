@@ -14,9 +14,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/core/canvas_scaler.h"
-#include "engine/ui/core/canvas_walker.h"
 #include "engine/ui/core/rect_transform.h"
-#include "engine/ui/layout/layout_rebuilder.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine::ui {
 
@@ -153,7 +152,7 @@ void Canvas::UpdateCanvas() {
             rt.SetSizeDelta(size);
         }
     }
-    LayoutRebuilder::RebuildDirty(rt);
+    if (layout_.RebuildIfDirty(rt)) ++layoutPasses_;
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -178,32 +177,24 @@ Canvas::Batch& Canvas::NextBatch() {
 }
 
 void Canvas::BuildBatches() {
+    if (!drawTree_.Update(*this) && batchesBuilt_) return;
+    batchesBuilt_ = true;
+    ++batchRebuilds_;
     usedBatches_ = 0;
     Batch* cur = nullptr;
-    WalkCanvas(*this, true, [&](Graphic& g, const CanvasWalkState& s) {
-        const VertexHelper& vh = g.vertices();
-        if (vh.vertices().empty() || vh.indices().empty()) return;
-        if (s.clipped) {
-            // Skip what the clip hides wholly: most rows of a long scroll list.
-            const Rect r = g.rectTransform().rect();
-            const Vector3 a(s.toCanvas * Vector4(r.xMin(), r.yMin(), 0, 1));
-            const Vector3 b(s.toCanvas * Vector4(r.xMax(), r.yMax(), 0, 1));
-            const Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            if (!box.Overlaps(s.clip)) return;
-        }
-        const Material* mat = &g.materialForRendering();
-        const bool usesMain = g.usesMainTexture();
-        std::shared_ptr<Texture> tex = usesMain ? g.mainTexture() : nullptr;
-        std::shared_ptr<Texture> font = g.fontTexture();
-        const bool fits = cur && cur->material == mat && cur->clipped == s.clipped &&
-                          (!s.clipped || cur->clip == s.clip) &&
+    for (const CanvasDrawTree::Drawn& g : drawTree_.drawn()) {
+        const std::shared_ptr<Texture>& tex = g.mainTexture;
+        const std::shared_ptr<Texture>& font = g.fontTexture;
+        const bool usesMain = g.usesMainTexture;
+        const bool fits = cur && cur->material == g.material && cur->clipped == g.clipped &&
+                          (!g.clipped || cur->clip == g.clip) &&
                           (!usesMain || !cur->mainSet || cur->mainTex == tex) &&
                           (!font || !cur->fontTex || cur->fontTex == font);
         if (!fits) {
             cur = &NextBatch();
-            cur->material = mat;
-            cur->clipped = s.clipped;
-            cur->clip = s.clip;
+            cur->material = g.material;
+            cur->clipped = g.clipped;
+            cur->clip = g.clip;
         }
         if (usesMain && !cur->mainSet) {
             cur->mainTex = tex;
@@ -211,12 +202,14 @@ void Canvas::BuildBatches() {
         }
         if (font && !cur->fontTex) cur->fontTex = font;
 
-        Color mul = g.tint();
-        mul.a *= s.alpha;
+        Color mul = g.graphic->tint();
+        mul.a *= g.alpha;
         MeshData& d = cur->data;
+        const Matrix4x4& toCanvas = *g.toCanvas;
+        const VertexHelper& vh = g.graphic->vertices();
         const auto base = static_cast<std::uint32_t>(d.positions.size());
         for (const UIVertex& v : vh.vertices()) {
-            d.positions.emplace_back(s.toCanvas * Vector4(v.position, 1.0f));
+            d.positions.emplace_back(toCanvas * Vector4(v.position, 1.0f));
             d.colors.push_back(
                 Color(v.color.r * mul.r, v.color.g * mul.g, v.color.b * mul.b, v.color.a * mul.a));
             d.uv0.push_back(v.uv0);
@@ -224,7 +217,7 @@ void Canvas::BuildBatches() {
         }
         for (std::uint32_t i : vh.indices())
             d.indices.push_back(base + i);
-    });
+    }
     for (std::size_t i = 0; i < usedBatches_; ++i) {
         Batch& b = *batches_[i];
         b.mesh.SetData(std::move(b.data));
@@ -246,12 +239,13 @@ void Canvas::AddBatches(DrawList& list) const {
     item.layer = gameObject().layer;
     item.renderQueue = QueueFor(sortingOrder);
     item.castShadows = false;
+    const Vector3 sortPoint = transform().position();
     for (std::size_t i = 0; i < usedBatches_; ++i) {
         const Batch& b = *batches_[i];
         item.mesh = &b.mesh;
         item.material = b.material;
         item.block = &b.block;
-        list.Add(item);
+        list.Add(item, sortPoint);
     }
 }
 

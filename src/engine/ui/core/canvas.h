@@ -8,8 +8,11 @@
 // - WorldSpace: the canvas is a scene object like any other; its RectTransform is its own.
 //
 // Each frame a root canvas places itself, takes its scale factor from its CanvasScaler, runs the layout
-// pass, then batches its graphics in hierarchy order: consecutive graphics that share material, textures
-// and clip rectangle become one draw. A nested canvas with overrideSorting draws as a canvas of its own.
+// pass when something it depends on changed, then batches its graphics in hierarchy order: consecutive
+// graphics that share material, textures and clip rectangle become one draw. Batches are rebuilt only when
+// something drawn changed (see CanvasDrawTree). A nested canvas with overrideSorting draws as a canvas of
+// its own. All batches of a canvas sort as one at the canvas's place, so a tilted world-space canvas keeps
+// its hierarchy order.
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "engine/object/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/core/canvas_draw_tree.h"
+#include "engine/ui/layout/layout_tracker.h"
 
 namespace engine {
 class Camera;
@@ -67,9 +72,14 @@ class Canvas final : public Renderer {
     /// UpdateCanvas on every enabled root canvas (layout results are then current).
     static void ForceUpdateCanvases();
 
-    /// Rebuilds the batches (after UpdateCanvas); their count is this canvas's draw calls.
+    /// Brings the batches up to date (after UpdateCanvas), rebuilding them when something drawn changed;
+    /// their count is this canvas's draw calls.
     void BuildBatches();
     int batchCount() const { return static_cast<int>(usedBatches_); }
+    /// How many times the batches were rebuilt (a profile's or a test's count).
+    std::uint64_t batchRebuildCount() const { return batchRebuilds_; }
+    /// How many times this canvas ran the layout pass of its tree.
+    std::uint64_t layoutPassCount() const { return layoutPasses_; }
     /// Adds the built batches to `list`, drawn with this canvas's pose.
     void AddBatches(DrawList& list) const;
 
@@ -98,6 +108,11 @@ class Canvas final : public Renderer {
     float scaleFactor_ = 1.0f;
     std::vector<std::unique_ptr<Batch>> batches_;
     std::size_t usedBatches_ = 0;
+    bool batchesBuilt_ = false;
+    std::uint64_t batchRebuilds_ = 0;
+    std::uint64_t layoutPasses_ = 0;
+    CanvasDrawTree drawTree_;
+    LayoutTracker layout_;
     Subscription overlaySub_;
 };
 

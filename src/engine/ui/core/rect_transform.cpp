@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine::ui {
 
@@ -50,7 +51,9 @@ void RectTransform::SetPivot(Vector2 v) {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
-    Changed();
+    // Only this element moves: its children sit relative to its rectangle, which kept its size, and
+    // layout reads sizes alone.
+    SyncSelf();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;
@@ -177,6 +180,7 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::Changed() {
+    LayoutRebuilder::MarkLayoutForRebuild();
     SyncTree();
 }
 

@@ -73,7 +73,7 @@ class RectTransform final : public Component {
     /// Writes this element's pivot place into its Transform (not at the top of a UI tree, whose owner places
     /// it) and does the same for every descendant.
     void SyncTree();
-    /// Counts changes of this element's rectangle or place (for caches of what is drawn).
+    /// Counts changes of this element's rectangle or its place in its parent (for caches of what is drawn).
     std::uint64_t version() const { return version_; }
 
     /// The RectTransform of a scene object, added when missing.

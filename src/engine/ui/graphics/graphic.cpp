@@ -1,10 +1,12 @@
 #include "engine/ui/graphics/graphic.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/render/material.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine::ui {
 
@@ -74,7 +76,10 @@ void Graphic::OnEnable() {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    if (rect_ && rectStamp_ == gameObject().componentsVersion()) return *rect_;
+    rect_ = &RectTransform::Of(gameObject());
+    rectStamp_ = gameObject().componentsVersion();
+    return *rect_;
 }
 
 Canvas* Graphic::canvas() const {
@@ -91,11 +96,35 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddRect({r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}, {0, 0}, {1, 1}, color_);
 }
 
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+    LayoutRebuilder::MarkLayoutForRebuild();
+}
+
+bool Graphic::verticesStale() const {
+    if (verticesDirty_) return true;
+    const RectTransform& rt = rectTransform();
+    // The stamps tell cheaply that the rectangle is unchanged; when one moved (the element changed, or
+    // the hierarchy did: a new parent changes the rectangle without touching the element), compare it.
+    if (&rt != builtRectOwner_ || rt.version() != builtRectVersion_ ||
+        HierarchyStamp::Current() != builtHierarchyStamp_) {
+        if (rt.rect() != builtRect_) return true;
+        builtRectOwner_ = &rt;
+        builtRectVersion_ = rt.version();
+        builtHierarchyStamp_ = HierarchyStamp::Current();
+    }
+    return false;
+}
+
 const VertexHelper& Graphic::vertices() {
-    const Rect r = rectTransform().rect();
-    if (!verticesDirty_ && r == builtRect_) return vh_;
-    builtRect_ = r;
+    if (!verticesStale()) return vh_;
+    const RectTransform& rt = rectTransform();
+    builtRectOwner_ = &rt;
+    builtRectVersion_ = rt.version();
+    builtHierarchyStamp_ = HierarchyStamp::Current();
+    builtRect_ = rt.rect();
     verticesDirty_ = false;
+    ++verticesVersion_;
     vh_.Clear();
     OnPopulateMesh(vh_);
     for (const auto& c : gameObject().components()) {

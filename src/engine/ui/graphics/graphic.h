@@ -49,7 +49,14 @@ class Graphic : public Behaviour {
     Color tint() const { return tint_; }
     void SetTint(const Color& c) { tint_ = c; }
 
-    void SetVerticesDirty() { verticesDirty_ = true; }
+    /// The vertices are rebuilt before the next draw, and the layout (which may size by them) runs again.
+    void SetVerticesDirty();
+    /// Counts rebuilds of the vertex list (for caches of what is drawn).
+    std::uint64_t verticesVersion() const { return verticesVersion_; }
+    /// The rectangle the current vertex list was built for.
+    Rect verticesRect() const { return builtRect_; }
+    /// Whether vertices() would rebuild the list now.
+    bool verticesStale() const;
     /// The vertices of the current state (rebuilt when dirty or when the rectangle changed).
     const VertexHelper& vertices();
 
@@ -82,7 +89,16 @@ class Graphic : public Behaviour {
 
     VertexHelper vh_;
     bool verticesDirty_ = true;
+    std::uint64_t verticesVersion_ = 0;
+    // What the list was built for: the rectangle, and the stamps that tell cheaply that it is unchanged.
     Rect builtRect_;
+    mutable std::uint64_t builtRectVersion_ = 0;
+    mutable std::uint64_t builtHierarchyStamp_ = 0;
+    mutable const RectTransform* builtRectOwner_ = nullptr;
+    // The object's RectTransform, looked up again only when its components change (canvases ask for it
+    // for every graphic every frame).
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectStamp_ = 0;
 };
 
 /// A mesh effect: changes the vertex list of the graphic on its object after the graphic filled it.

@@ -2,6 +2,7 @@
 // AspectRatioFitter: keeps its rectangle at `aspectRatio` (width / height): one side follows the other, or
 // the rectangle fits inside (or covers) its parent.
 #include "engine/object/component.h"
+#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui {
@@ -15,6 +16,9 @@ class AspectRatioFitter final : public Behaviour, public ILayoutSelfController {
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override { Fit(); }
     void Fit();
+    std::uint64_t layoutSettingsDigest() const override {
+        return LayoutDigest().Add(aspectMode).Add(aspectRatio).value();
+    }
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 // ContentSizeFitter: sizes its own rectangle to the minimum or preferred size of its object's layout
 // (a scroll view's content that grows with its list, a label that grows with its text).
 #include "engine/object/component.h"
+#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui {
@@ -14,6 +15,9 @@ class ContentSizeFitter final : public Behaviour, public ILayoutSelfController {
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    std::uint64_t layoutSettingsDigest() const override {
+        return LayoutDigest().Add(horizontalFit).Add(verticalFit).value();
+    }
 
   private:
     void Fit(int axis);

@@ -22,6 +22,16 @@ class GridLayoutGroup final : public LayoutGroup {
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    std::uint64_t layoutSettingsDigest() const override {
+        return BaseDigest()
+            .Add(cellSize)
+            .Add(spacing)
+            .Add(startCorner)
+            .Add(startAxis)
+            .Add(constraint)
+            .Add(constraintCount)
+            .value();
+    }
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,16 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    std::uint64_t layoutSettingsDigest() const override {
+        return BaseDigest()
+            .Add(spacing)
+            .Add(childForceExpandWidth)
+            .Add(childForceExpandHeight)
+            .Add(childControlWidth)
+            .Add(childControlHeight)
+            .value();
+    }
+
   protected:
     HorizontalOrVerticalLayoutGroup() = default;
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;

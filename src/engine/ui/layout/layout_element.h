@@ -2,6 +2,7 @@
 // LayoutElement: sizes set by hand for the layout pass, over what the object's graphic reports. A value
 // below zero is unset. With `ignoreLayout` a layout group leaves the object where it is.
 #include "engine/object/component.h"
+#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui {
@@ -22,6 +23,18 @@ class LayoutElement final : public Behaviour, public ILayoutElement, public ILay
     float flexibleHeight() const override { return flexibleH; }
     int layoutPriority() const override { return priority; }
     bool ignoreLayout() const override { return ignore; }
+    std::uint64_t layoutSettingsDigest() const override {
+        return LayoutDigest()
+            .Add(ignore)
+            .Add(minW)
+            .Add(minH)
+            .Add(preferredW)
+            .Add(preferredH)
+            .Add(flexibleW)
+            .Add(flexibleH)
+            .Add(priority)
+            .value();
+    }
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/text/text_mesh_builder.h"
+#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
 namespace engine::ui {
@@ -35,6 +36,9 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
     const std::vector<RectTransform*>& rectChildren() const { return children_; }
 
   protected:
+    /// The group's own fields, for the digests of the kinds of group.
+    LayoutDigest BaseDigest() const { return LayoutDigest().Add(padding).Add(childAlignment); }
+
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup& other)
         : Behaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}

@@ -25,12 +25,13 @@ namespace {
 
 struct Style {
     bool bold;
+    bool italic;
     bool hasColor;
     Color color;
     float size;
 };
 
-enum class TagKind { None, Bold, Color, Size };
+enum class TagKind { None, Bold, Italic, Color, Size };
 
 /// Reads the tag in `tag` (the text between '<' and '>'); false when it is not one of ours.
 bool ReadTag(std::u32string_view tag, bool& closing, TagKind& kind, std::string& value) {
@@ -46,6 +47,8 @@ bool ReadTag(std::u32string_view tag, bool& closing, TagKind& kind, std::string&
     value = eq == std::string::npos ? std::string() : ascii.substr(eq + 1);
     if (name == "b")
         kind = TagKind::Bold;
+    else if (name == "i")
+        kind = TagKind::Italic;
     else if (name == "color")
         kind = TagKind::Color;
     else if (name == "size")
@@ -53,7 +56,7 @@ bool ReadTag(std::u32string_view tag, bool& closing, TagKind& kind, std::string&
     else
         return false;
     if (closing) return value.empty();
-    if (kind == TagKind::Bold) return value.empty();
+    if (kind == TagKind::Bold || kind == TagKind::Italic) return value.empty();
     return !value.empty();
 }
 
@@ -64,10 +67,11 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, bool richText, bool
     std::vector<StyledChar> out;
     out.reserve(text.size());
     std::vector<std::pair<TagKind, Style>> stack;
-    Style style{bold, false, Color::White(), 0.0f};
+    Style style{bold, false, false, Color::White(), 0.0f};
     int index = 0;
     auto push = [&](char32_t cp) {
-        out.push_back(StyledChar{cp, style.bold, style.hasColor, style.color, style.size, index++});
+        out.push_back(
+            StyledChar{cp, style.bold, style.italic, style.hasColor, style.color, style.size, index++});
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (richText && text[i] == U'<') {
@@ -92,6 +96,8 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, bool richText, bool
                         Style next = style;
                         if (kind == TagKind::Bold) {
                             next.bold = true;
+                        } else if (kind == TagKind::Italic) {
+                            next.italic = true;
                         } else if (kind == TagKind::Color) {
                             understood = ParseHexColor(value, next.color);
                             next.hasColor = understood;

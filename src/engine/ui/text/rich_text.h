@@ -1,5 +1,6 @@
 #pragma once
-// The rich-text tags the game writes: <b>…</b>, <color=#RRGGBB>…</color> (also #RRGGBBAA), <size=N>…</size>.
+// The rich-text tags the game writes: <b>…</b>, <i>…</i>, <color=#RRGGBB>…</color> (also #RRGGBBAA),
+// <size=N>…</size>.
 // Tags nest; a tag that is not one of these, or is malformed, stays in the text as written.
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine::ui {
 struct StyledChar {
     char32_t codePoint = 0;
     bool bold = false;
+    bool italic = false;
     bool hasColor = false;
     Color color = Color::White();
     float size = 0.0f;    // 0: the text's own size

@@ -56,8 +56,6 @@ class Text : public Graphic, public ILayoutElement {
 
     float preferredWidth() const override;
     float preferredHeight() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float flexibleHeight() const override { return -1.0f; }
 
   protected:
     void OnPopulateMesh(VertexHelper& vh) override;

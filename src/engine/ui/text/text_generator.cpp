@@ -91,8 +91,8 @@ void TextGenerator::Layout(std::string_view text, const TextSettings& s, float s
             if (!IsSpace(styled[i].codePoint)) visibleWidth = pen;
             if (glyphs[i] && glyphs[i]->visible) {
                 ci.visible = true;
-                placed_.push_back(
-                    Placed{static_cast<int>(i), glyphs[i], sizes[i], styled[i].color, styled[i].hasColor});
+                placed_.push_back(Placed{static_cast<int>(i), glyphs[i], sizes[i], styled[i].color,
+                                         styled[i].hasColor, styled[i].italic});
             }
         }
         if (b < styled.size() && styled[b].codePoint == U'\n') {
@@ -161,7 +161,18 @@ void TextGenerator::Populate(std::string_view text, const TextSettings& s, Rect 
             p.hasColor ? Color(p.color.r, p.color.g, p.color.b, p.color.a * s.color.a) : s.color;
         // Widening bold by a tenth of the distance range, where the family has no bold face.
         const Vector2 uv1(g.fauxBold ? 0.1f : 0.0f, 1.0f);
-        vh->AddRect(mn, mx, {g.uv.xMin(), g.uv.yMin()}, {g.uv.xMax(), g.uv.yMax()}, col, uv1);
+        if (!p.italic) {
+            vh->AddRect(mn, mx, {g.uv.xMin(), g.uv.yMin()}, {g.uv.xMax(), g.uv.yMax()}, col, uv1);
+            continue;
+        }
+        // Italic leans the glyph about its baseline: each corner moves right by its height above it.
+        const float baseline = c.cursorPos.y;
+        const auto lean = [&](float y) { return (y - baseline) * ITALIC_SLANT; };
+        const UIVertex q[4] = {{Vector3(mn.x + lean(mn.y), mn.y, 0), col, {g.uv.xMin(), g.uv.yMin()}, uv1},
+                               {Vector3(mn.x + lean(mx.y), mx.y, 0), col, {g.uv.xMin(), g.uv.yMax()}, uv1},
+                               {Vector3(mx.x + lean(mx.y), mx.y, 0), col, {g.uv.xMax(), g.uv.yMax()}, uv1},
+                               {Vector3(mx.x + lean(mn.y), mn.y, 0), col, {g.uv.xMax(), g.uv.yMin()}, uv1}};
+        vh->AddQuad(q);
     }
 }
 

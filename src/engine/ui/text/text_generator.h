@@ -18,6 +18,9 @@ namespace engine::ui {
 
 class SdfFont;
 
+/// How far italic glyphs lean: the horizontal shift per unit of height above the baseline (about 12°).
+inline constexpr float ITALIC_SLANT = 0.21f;
+
 struct TextSettings {
     std::shared_ptr<SdfFont> font;
     float fontSize = 14.0f;
@@ -76,6 +79,7 @@ class TextGenerator {
         float size;
         Color color;
         bool hasColor;
+        bool italic;
     };
     std::vector<Placed> placed_;
 };
