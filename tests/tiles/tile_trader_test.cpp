@@ -1,0 +1,296 @@
+// The trader end to end, headless on the game clock: a map, the drawer, the trade window with its trader,
+// and the save as a run that stops at any moment would find it.
+#include <gtest/gtest.h>
+
+#include "engine/app/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "tiles/dragdrop/drag_and_drop_tile.h"
+#include "tiles/drawer/tile_drawer_screen.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/track_tile_piece.h"
+#include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
+#include "tiles/trader/map_tile_trade_window.h"
+#include "tiles/trader/map_tile_trader.h"
+#include "tiles/trader/tile_trader_queue.h"
+#include "tiles/trader/tile_trading_machine.h"
+#include "tiles/trader/trade_ledger.h"
+#include "trader_fixture.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
+#include "worldmap/world_map.h"
+#include "worldmap/world_map_data.h"
+
+namespace trader_test {
+namespace {
+
+class TileTraderTest : public TraderTest {
+  protected:
+    void SetUp() override {
+        TraderTest::SetUp();
+        engine::Screen::SetSize(800, 600);
+        TileDropArea::ClearDraggingTable();
+        MapTileTradeSlot::LastSlotAddedMethod = MapTileTradeSlot::TileTradeMethod::Manual;
+        MakeMap();
+        MakeDrawer();
+        MakeStates();
+    }
+    void TearDown() override {
+        TileDropArea::ClearDraggingTable();
+        TraderTest::TearDown();
+    }
+    void MakeMap() {
+        auto data = std::make_shared<WorldMapData>();
+        data->numCols = 12;
+        data->numRows = 12;
+        data->terrainGrid = GridStorage<MapCell::TerrainType>(12, 12);
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r)
+                data->terrainGrid.Set(c, r, MapCell::TerrainType::PLAIN);
+        map = &engine::GameObject::Create("WorldMap").AddComponent<WorldMap>();
+        ASSERT_TRUE(map->Build(data));
+        mapData = data;
+    }
+    void MakeDrawer() {
+        engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject.layer = engine::ui::UI_LAYER;
+        canvasObject.AddComponent<engine::ui::Canvas>();
+        drawer = &TileDrawerScreen::MakeStrip(canvasObject, nullptr);
+    }
+    void MakeStates() {
+        engine::GameObject& root = engine::GameObject::Create("States");
+        root.AddComponent<SimpleState>();
+        engine::GameObject& editGo = engine::GameObject::Create("EditMode", &root.transform());
+        editMode = &editGo.AddComponent<SimpleState>();
+        engine::GameObject& traderGo = engine::GameObject::Create("TileTrader", &editGo.transform());
+        traderState = &traderGo.AddComponent<SimpleState>();
+        states = &root.AddComponent<StateManager>();
+        engine::GameObject& windowGo = engine::GameObject::Create("TileTradePanel");
+        engine::ui::RectTransform::Of(windowGo);
+        window = &windowGo.AddComponent<MapTileTradeWindow>();
+        window->activeState.name = "TileTrader";
+        queue = &windowGo.AddComponent<TileTraderQueue>();
+        queue->tileTraderState.name = "TileTrader";
+        eng().RunFrames(2);
+        states->ShowState(*editMode);
+        eng().RunFrames(2);
+    }
+    /// A stack of `count` tiles of a catalogue shape in the drawer.
+    void InDrawer(const std::string& shape, int count, TileValue value = TileValue::Wood) {
+        drawer->AddTiles(TrackTileBank::CreateTile(Shape(shape), value), count);
+    }
+    /// The drawer's tiles as the saved list, written.
+    void CommitStartingTiles() {
+        ASSERT_TRUE(TradeLedger::CommitLayout());
+        progression->SaveImmediately();
+    }
+    MapTileTrader& OpenTrader() {
+        states->ShowState(*traderState);
+        eng().RunFrames(40);
+        EXPECT_TRUE(window->IsTraderLoaded());
+        return *window->tileTrader();
+    }
+    /// Hands one tile of the value to the trader from the drawer, as a drop on its first open slot.
+    void HandIn(MapTileTrader& trader, TileValue value) {
+        TrackTilePiece* tile = drawer->PopMostNumerousMostCommonMatchingTile(value);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(trader.TakeTile(*tile->GetComponent<DragAndDropTile>()));
+    }
+    /// Frames (of the game's 1/60 s) until `done` holds, at most `limit`; answers whether it did.
+    template <typename F>
+    bool RunUntil(F&& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            eng().RunFrames(1);
+        }
+        return done();
+    }
+
+    WorldMap* map = nullptr;
+    std::shared_ptr<WorldMapData> mapData;
+    TrackTileDrawer* drawer = nullptr;
+    StateManager* states = nullptr;
+    SimpleState* editMode = nullptr;
+    SimpleState* traderState = nullptr;
+    MapTileTradeWindow* window = nullptr;
+    TileTraderQueue* queue = nullptr;
+};
+
+TEST_F(TileTraderTest, AFullTradeEndsWithTheSavedBankHoldingTheWonTileAndNotTheTradedOnes) {
+    InDrawer("straight_ns", 6);
+    InDrawer("crossing", 1, TileValue::Iron);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    ASSERT_TRUE(progression->IsSavingBlocked());
+    TileTradingMachine& machine = *trader.tileMachine;
+    for (int i = 0; i < 5; ++i)
+        HandIn(trader, TileValue::Wood);
+    EXPECT_TRUE(trader.AreAllSlotsFull());
+    EXPECT_FALSE(trader.CanTrade());  // the last insertion still runs
+    ASSERT_TRUE(RunUntil([&] { return machine.spinning(); }));
+    EXPECT_FALSE(trader.CanCancelTrade());
+
+    // A run that stops mid-spin finds all six Wood tiles and no Iron tile won.
+    PlayerDataStore stored = StoredSave();
+    EXPECT_EQ(Count(stored.PlayerTiles(), "straight_ns", TileValue::Wood), 6);
+    EXPECT_EQ(Total(stored.PlayerTiles(), TileValue::Iron), 1);
+
+    ASSERT_TRUE(RunUntil([&] { return machine.createdTile() != nullptr; }));
+    // At rest: one write holds the exchange.
+    stored = StoredSave();
+    EXPECT_EQ(Count(stored.PlayerTiles(), "straight_ns", TileValue::Wood), 1);
+    EXPECT_EQ(Total(stored.PlayerTiles(), TileValue::Iron), 2);
+    EXPECT_FALSE(progression->IsSavingBlocked());
+    // The tile won is one of the day's Iron tiles, as the Wood wheel showed them.
+    const TrackTilePiece& won = *machine.createdTile();
+    EXPECT_EQ(won.tileValue(), TileValue::Iron);
+    bool offered = false;
+    for (const auto& def : trader.tileTraderData->GetTiles(TileValue::Iron))
+        offered = offered || def->IsEquivalent(*won.tileDef);
+    EXPECT_TRUE(offered);
+    const auto wonShape = won.tileDef;
+
+    // A press once it is on show collects it into the drawer; the window closes.
+    ASSERT_TRUE(RunUntil([&] { return machine.IsWinnerOnShow(); }));
+    machine.OnClicked();
+    eng().RunFrames(40);
+    EXPECT_FALSE(trader.IsAnySlotsFull());
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 1);
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Iron), 2);
+    EXPECT_FALSE(window->IsShowing());
+    EXPECT_TRUE(PlayerTileBank::CarriedEntries().empty());
+
+    // The next write of the layout counts the won tile once.
+    ASSERT_TRUE(TradeLedger::CommitLayout());
+    Restart();
+    EXPECT_EQ(Total(save().PlayerTiles(), TileValue::Iron), 2);
+    EXPECT_EQ(Total(save().PlayerTiles(), TileValue::Wood), 1);
+    int wonCount = 0;
+    for (const TileDefinition& e : save().PlayerTiles())
+        if (PlayerTileBank::Equals(e, {wonShape, TileValue::Iron})) wonCount += e.count;
+    EXPECT_GE(wonCount, 1);
+}
+
+TEST_F(TileTraderTest, ATradeStoppedByACrashBeforeTheWheelRestsLosesNothing) {
+    InDrawer("curve_ne", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    for (int i = 0; i < 5; ++i)
+        HandIn(trader, TileValue::Wood);
+    ASSERT_TRUE(RunUntil([&] { return trader.tileMachine->spinning(); }));
+    CrashAndRestart();
+    EXPECT_EQ(Count(save().PlayerTiles(), "curve_ne", TileValue::Wood), 5);
+    EXPECT_EQ(Total(save().PlayerTiles(), TileValue::Iron), 0);
+}
+
+TEST_F(TileTraderTest, ClosingTheWindowWhileTheWheelSpinsGrantsTheWinnerAtOnce) {
+    InDrawer("curve_es", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    for (int i = 0; i < 5; ++i)
+        HandIn(trader, TileValue::Wood);
+    ASSERT_TRUE(RunUntil([&] { return trader.tileMachine->spinning(); }));
+    states->PopState();  // the player leaves the trader
+    eng().RunFrames(40);
+    PlayerDataStore stored = StoredSave();
+    EXPECT_EQ(Total(stored.PlayerTiles(), TileValue::Wood), 0);
+    EXPECT_EQ(Total(stored.PlayerTiles(), TileValue::Iron), 1);
+    // The tile won went to the drawer, the handed-in tiles are gone.
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Iron), 1);
+    EXPECT_FALSE(trader.IsAnySlotsFull());
+    EXPECT_FALSE(progression->IsSavingBlocked());
+}
+
+TEST_F(TileTraderTest, ConfirmingWhileTheWheelSpinsDecidesNow) {
+    InDrawer("curve_sw", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    for (int i = 0; i < 5; ++i)
+        HandIn(trader, TileValue::Wood);
+    ASSERT_TRUE(RunUntil([&] { return trader.tileMachine->spinning(); }));
+    window->HandleOKButtonClick();
+    EXPECT_EQ(Total(StoredSave().PlayerTiles(), TileValue::Iron), 1);
+    eng().RunFrames(40);
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Iron), 1);
+    EXPECT_EQ(Total(StoredSave().PlayerTiles(), TileValue::Wood), 0);
+}
+
+TEST_F(TileTraderTest, TheTraderTakesOneValueAndRefusesAlloy) {
+    InDrawer("straight_ew", 3);
+    InDrawer("crossing", 2, TileValue::Iron);
+    InDrawer("t_nes", 1, TileValue::Alloy);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_EQ(trader.GetCurrentTileValueTier(), TileValue::Wood);
+    TrackTilePiece* alloy = drawer->PopMostNumerousMostCommonMatchingTile(TileValue::Alloy);
+    ASSERT_NE(alloy, nullptr);
+    EXPECT_FALSE(trader.TakeTile(*alloy->GetComponent<DragAndDropTile>()));
+    trader.tradeInSlots[0]->AddDragAndDropObject(*alloy->GetComponent<DragAndDropTile>());
+    EXPECT_FALSE(trader.IsAnySlotsFull());
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Alloy), 1);  // back in the drawer
+    HandIn(trader, TileValue::Wood);
+    HandIn(trader, TileValue::Wood);
+    TrackTilePiece* iron = drawer->PopMostNumerousMostCommonMatchingTile(TileValue::Iron);
+    EXPECT_FALSE(trader.TakeTile(*iron->GetComponent<DragAndDropTile>()));
+    // A tile dropped on an occupied slot lands in the first empty one.
+    TrackTilePiece* wood = drawer->PopMostNumerousMostCommonMatchingTile(TileValue::Wood);
+    trader.tradeInSlots[0]->AddDragAndDropObject(*wood->GetComponent<DragAndDropTile>());
+    EXPECT_TRUE(trader.tradeInSlots[2]->HasTile());
+    // An Iron tile hovered over a partly filled trader empties it.
+    trader.tradeInSlots[3]->OnDraggableObjectEnteredArea(*iron->GetComponent<DragAndDropTile>());
+    EXPECT_FALSE(trader.IsAnySlotsFull());
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 3);
+    EXPECT_TRUE(trader.TakeTile(*iron->GetComponent<DragAndDropTile>()));
+    EXPECT_EQ(trader.GetCurrentTileValueTier(), TileValue::Iron);
+}
+
+TEST_F(TileTraderTest, CancelReturnsTheTilesUntilTheSlotsAreFull) {
+    InDrawer("straight_ew", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    HandIn(trader, TileValue::Wood);
+    HandIn(trader, TileValue::Wood);
+    EXPECT_TRUE(window->ShouldCancelButtonBeActive());
+    window->HandleCancelButtonClick();
+    eng().RunFrames(40);
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 5);
+    EXPECT_FALSE(window->IsShowing());
+    // Nothing was lost or written as lost.
+    EXPECT_EQ(Total(StoredSave().PlayerTiles(), TileValue::Wood), 5);
+}
+
+TEST_F(TileTraderTest, ABulkTradeAskedWhileTheTraderIsClosedOpensItAndFeedsTheTiles) {
+    InDrawer("straight_ns", 3);
+    InDrawer("curve_ne", 3);
+    CommitStartingTiles();
+    EXPECT_TRUE(MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());
+    queue->DoBulkTradeTiles(TileValue::Wood);
+    EXPECT_TRUE(queue->HasQueuedTiles());
+    EXPECT_TRUE(traderState->focused());
+    ASSERT_TRUE(
+        RunUntil([&] { return window->IsTraderLoaded() && window->tileTrader()->AreAllSlotsFull(); }));
+    // Queue-fed tiles spin the wheel at the boosted speed.
+    MapTileTrader& trader = *window->tileTrader();
+    ASSERT_TRUE(RunUntil([&] { return trader.tileMachine->spinning(); }));
+    EXPECT_EQ(trader.tileMachine->CurrentActiveCog()->state(), TileMachineTileCog::State::VERY_FAST);
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 1);
+}
+
+TEST_F(TileTraderTest, PickingUpATileStopsABulkFeed) {
+    InDrawer("straight_ns", 6);
+    CommitStartingTiles();
+    OpenTrader();
+    eng().RunFrames(60);  // past the delay after loading
+    queue->DoBulkTradeTiles(TileValue::Wood);
+    ASSERT_TRUE(queue->IsFeeding());
+    eng().RunFrames(60);  // two tiles in
+    TrackTilePiece::OnPiecePickedUpStatic.Invoke(*drawer->filledSlots()[0]->FirstTile(), MapCoord::Invalid());
+    eng().RunFrames(200);
+    const int filled = 5 - window->tileTrader()->CountOpenSlots();
+    EXPECT_GE(filled, 1);
+    EXPECT_LT(filled, 5);
+}
+
+}  // namespace
+}  // namespace trader_test
