@@ -4,6 +4,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
@@ -290,6 +291,52 @@ TEST_F(TileTraderTest, PickingUpATileStopsABulkFeed) {
     const int filled = 5 - window->tileTrader()->CountOpenSlots();
     EXPECT_GE(filled, 1);
     EXPECT_LT(filled, 5);
+}
+
+TEST_F(TileTraderTest, FiveTilesOfOneShapeWinThatShapeOneValueUpAndLeaveTheDaysSetAlone) {
+    InDrawer("t_esw", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    TileTraderSaveData before = save().tileTraderSaveData;
+    for (int i = 0; i < 5; ++i)
+        HandIn(trader, TileValue::Wood);
+    TileTradingMachine& machine = *trader.tileMachine;
+    ASSERT_TRUE(RunUntil([&] { return machine.IsWinnerOnShow(); }));
+    EXPECT_EQ(machine.createdTile()->tileDef->name, "t_esw");
+    EXPECT_EQ(machine.createdTile()->tileValue(), TileValue::Iron);
+    // The recipe's delay lengthened the automatic spin.
+    EXPECT_GE(trader.quickAutoSpinTimeBeforeClear, 0.6f + machine.delaySpinAfterMatch);
+    machine.OnClicked();
+    eng().RunFrames(5);
+    EXPECT_EQ(Count(StoredSave().PlayerTiles(), "t_esw", TileValue::Iron), 1);
+    EXPECT_EQ(save().tileTraderSaveData.ironTiles, before.ironTiles);
+}
+
+TEST_F(TileTraderTest, TheQuickTradeButtonsNeedEnoughTilesAndNeverOfferAlloy) {
+    engine::GameObject& go = engine::GameObject::Create("QuickTrade");
+    auto make = [&](const char* name) {
+        engine::GameObject& b = engine::GameObject::Create(name, &go.transform());
+        engine::ui::RectTransform::Of(b);
+        return &b.AddComponent<engine::ui::Button>();
+    };
+    go.SetActive(false);
+    auto& buttons = go.AddComponent<MapTileTradeQuickTradeButtons>();
+    buttons.tradeWindow = window;
+    buttons.woodTradeButton = make("Wood");
+    buttons.ironTradeButton = make("Iron");
+    buttons.alloyTradeButton = make("Alloy");
+    buttons.tileTraderQueue = queue;
+    go.SetActive(true);
+    eng().RunFrames(1);
+    InDrawer("straight_ns", 4);
+    InDrawer("crossing", 9, TileValue::Alloy);
+    EXPECT_FALSE(buttons.woodTradeButton->gameObject().activeSelf());
+    InDrawer("curve_ne", 1);  // five Wood tiles with no trader loaded
+    EXPECT_TRUE(buttons.woodTradeButton->gameObject().activeSelf());
+    EXPECT_FALSE(buttons.ironTradeButton->gameObject().activeSelf());
+    EXPECT_FALSE(buttons.alloyTradeButton->gameObject().activeSelf());
+    EXPECT_FALSE(
+        MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());  // exactly five is not more than five
 }
 
 }  // namespace
