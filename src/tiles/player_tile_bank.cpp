@@ -72,6 +72,18 @@ void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTileP
     SaveTiles(RebuildTileList(map, onMap, drawer, movedToDrawer));
 }
 
+std::vector<TrackTilePiece*> PlayerTileBank::TilesOnMap(WorldMap& map) {
+    std::vector<TrackTilePiece*> out;
+    for (MapCell* cell : map.GetCells()) {
+        if (!cell->MayHoldObjects()) continue;
+        cell->ForEachObject([&](CellObject& o) {
+            if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
+                out.push_back(tile);
+        });
+    }
+    return out;
+}
+
 std::vector<TileDefinition> PlayerTileBank::RebuildTileList(const WorldMap& map,
                                                             const std::vector<TrackTilePiece*>& onMap,
                                                             const std::vector<DrawerStack>& drawer,

@@ -39,6 +39,8 @@ class PlayerTileBank {
     static void SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                           const std::vector<DrawerStack>& drawer,
                           std::vector<TrackTilePiece*>* movedToDrawer);
+    /// Every tile standing on the map's cells now.
+    static std::vector<TrackTilePiece*> TilesOnMap(WorldMap& map);
     /// The list SaveTiles(map, …) would store, without storing it.
     static std::vector<TileDefinition> RebuildTileList(const WorldMap& map,
                                                        const std::vector<TrackTilePiece*>& onMap,

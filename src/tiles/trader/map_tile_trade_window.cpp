@@ -1,6 +1,5 @@
 #include "tiles/trader/map_tile_trade_window.h"
 
-#include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -28,21 +27,7 @@ void BlockSaving(bool block) {
         PlayerProgression::instance()->UnblockSavingOfPlayerData(PlayerProgression::RUNNING_TILE_TRADER);
 }
 
-template <typename T>
-std::shared_ptr<T> LoadAsset(const engine::FieldReader& r, const char* key, const char* fallback) {
-    const std::string path = r.Get<std::string>(key, fallback);
-    auto asset = engine::Resources::Load<T>(path);
-    if (!asset) r.Fail(key, "no asset \"" + path + "\" of the kind asked for");
-    return asset;
-}
-
 }  // namespace
-
-void MapTileTradeWindow::Read(const engine::FieldReader& r) {
-    ReadWindowFields(r);
-    dailyTiles = LoadAsset<TileTraderData>(r, "dailyTiles", DAILY_TILES);
-    recipes = LoadAsset<TrackTileRecipes>(r, "recipes", RECIPES);
-}
 
 void MapTileTradeWindow::LoadTrader() {
     if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(false);

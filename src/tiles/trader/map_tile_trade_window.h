@@ -3,8 +3,7 @@
 // (one frame later, while a loading indicator shows) and keeps it; saving is held back while it is open.
 // Closing or confirming the window while the wheel still turns decides the trade at once: the winner is
 // granted and collected, so the tiles handed in never leave without their reward.
-//
-// Fields (scene): "dailyTiles" (TileTraderData path), "recipes" (TrackTileRecipes path).
+// The daily tiles and recipes are data/tiles/TileTraderData and data/tiles/TrackTileRecipes unless set.
 #include <memory>
 
 #include "engine/event/event.h"
@@ -14,7 +13,6 @@
 #include "ui/windows/ui_state_window.h"
 
 namespace engine {
-class FieldReader;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -39,8 +37,6 @@ class MapTileTradeWindow : public UIStateWindow {
     static inline engine::Event<> OnFinishedTradingTiles;
     static inline engine::Event<MapTileTradeSlot::TileTradeMethod> CloseTradeWindowAfterTrade;
     engine::Event<MapTileTrader&> OnLoadedTileTrader;
-
-    void Read(const engine::FieldReader& r);
 
     bool IsTraderLoaded() const { return tileTrader_.IsAlive(); }
     MapTileTrader* tileTrader() const { return tileTrader_.Get(); }
