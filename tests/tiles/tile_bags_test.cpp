@@ -7,6 +7,7 @@
 #include "core/seeded_random.h"
 #include "engine/math/random.h"
 #include "tiles/bags/shuffle_bag_utils.h"
+#include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "tiles/bags/track_tile_special.h"
 #include "trader_fixture.h"
 
@@ -207,6 +208,49 @@ TEST_F(TileBagsTest, TheShippedBagsRead) {
         ASSERT_NE(bag, nullptr) << path;
         EXPECT_NE(bag->GetPureRandomTileDefinition(), nullptr) << path;
     }
+}
+
+TEST_F(TileBagsTest, TheDealOfTheDaySellsOncePerDayAndGivesTheDaysTiles) {
+    TabbedShopItemData_TileDeal deal;
+    deal.name = "tile_deal";
+    deal.purchasePrice.purchaseType = economy::PurchasePrice::Method::FREE;
+    deal.tileSelector = engine::Resources::Load<TrackTileSpecial>("tiles/DailyTileDeal");
+    const auto tiles = deal.GetTodaysDailyDeal();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_TRUE(deal.HasStock());
+    bool bought = false;
+    deal.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr);
+    ASSERT_TRUE(bought);
+    EXPECT_FALSE(deal.HasStock());
+    const PlayerDataStore stored = StoredSave();
+    int given = 0;
+    for (const TileDefinition& e : stored.tiles)
+        given += e.count;
+    EXPECT_EQ(given, static_cast<int>(tiles.size()));
+    EXPECT_GT(deal.GetTimeRemaining().count(), 0);
+    // The next day sells again.
+    env->clock->Advance(std::chrono::hours(24));
+    EXPECT_TRUE(deal.HasStock());
+}
+
+TEST_F(TileBagsTest, ATilePackGivesOneTileFromEachBagWithTheRiggedOnesFirst) {
+    TabbedShopItemData_Tiles pack;
+    pack.name = "tile_pack";
+    pack.purchasePrice.purchaseType = economy::PurchasePrice::Method::FREE;
+    auto rigged = std::make_shared<TrackTileBag>();
+    rigged->name = "pack_first";
+    rigged->forceOrder = true;
+    rigged->tiles = {Shape("crossing")};
+    auto first = Bag("pack_a", {{"curve_ne", 1}});
+    first->riggedFirstTiles = rigged;
+    pack.tilesPurchased = {first, Bag("pack_b", {{"t_wne", 1}}, TileValue::Alloy)};
+    EXPECT_EQ(pack.unitsToRecievePerPurchase(), 2);
+    pack.AttemptPurchase([](bool) {}, nullptr);
+    ASSERT_EQ(pack.lastGiven.size(), 2u);
+    EXPECT_EQ(pack.lastGiven[0].tile->name, "crossing");
+    EXPECT_EQ(pack.lastGiven[1].tile->name, "t_wne");
+    EXPECT_EQ(Count(StoredSave().PlayerTiles(), "t_wne", TileValue::Alloy), 1);
+    EXPECT_EQ(pack.GetNumPurchased(), 1);
 }
 
 }  // namespace
