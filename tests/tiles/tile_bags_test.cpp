@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "tiles/bags/shuffle_bag_utils.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
+#include "tiles/bags/terrain_tile_degradation.h"
 #include "tiles/bags/track_tile_special.h"
 #include "trader_fixture.h"
 
@@ -251,6 +252,16 @@ TEST_F(TileBagsTest, ATilePackGivesOneTileFromEachBagWithTheRiggedOnesFirst) {
     EXPECT_EQ(pack.lastGiven[1].tile->name, "t_wne");
     EXPECT_EQ(Count(StoredSave().PlayerTiles(), "t_wne", TileValue::Alloy), 1);
     EXPECT_EQ(pack.GetNumPurchased(), 1);
+}
+
+TEST_F(TileBagsTest, TerrainNamesAreReadIgnoringCase) {
+    using T = MapCell::TerrainType;
+    const std::vector<std::pair<const char*, T>> cases = {
+        {"water", T::WATER},   {"High_Mountain", T::HIGH_MOUNTAIN},
+        {"CLOUDS", T::CLOUDS}, {"lava", T::NONE},
+        {"", T::NONE},         {"wate", T::NONE}};
+    for (const auto& [name, terrain] : cases)
+        EXPECT_EQ(TerrainTileDegradation::GetTerrainType(name), terrain) << name;
 }
 
 }  // namespace

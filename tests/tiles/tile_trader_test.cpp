@@ -2,6 +2,7 @@
 // and the save as a run that stops at any moment would find it.
 #include <gtest/gtest.h>
 
+#include "core/coroutine_runner.h"
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
@@ -14,6 +15,7 @@
 #include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/map_tile_trader.h"
+#include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/trader/tile_trader_queue.h"
 #include "tiles/trader/tile_trading_machine.h"
 #include "tiles/trader/trade_ledger.h"
@@ -338,6 +340,30 @@ TEST_F(TileTraderTest, TheQuickTradeButtonsNeedEnoughTilesAndNeverOfferAlloy) {
     EXPECT_FALSE(
         MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());  // exactly five is not more than five
 }
+
+class BulkReopenTest : public TileTraderTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(BulkReopenTest, AfterABulkTradeTheTraderOpensAgainWhileMoreThanFiveTilesRemain) {
+    CoroutineRunner::CreateInstance();
+    engine::GameObject& go = engine::GameObject::Create("OpenTrader");
+    engine::ui::RectTransform::Of(go);
+    go.AddComponent<engine::ui::Button>();
+    auto& open = go.AddComponent<OpenTileTradeButton>();
+    open.state.name = "TileTrader";
+    open.editMode.name = "EditMode";
+    InDrawer("straight_ns", GetParam().first);
+    CommitStartingTiles();
+    eng().RunFrames(1);
+    queue->DoBulkTradeTiles(TileValue::Wood);
+    ASSERT_TRUE(RunUntil(
+        [&] { return window->IsTraderLoaded() && window->tileTrader()->tileMachine->IsWinnerOnShow(); }));
+    window->tileTrader()->tileMachine->OnClicked();
+    eng().RunFrames(3);
+    EXPECT_EQ(traderState->focused(), GetParam().second) << GetParam().first - 5 << " left";
+}
+
+INSTANTIATE_TEST_SUITE_P(TilesLeft, BulkReopenTest,
+                         testing::Values(std::pair{11, true}, std::pair{10, false}));
 
 }  // namespace
 }  // namespace trader_test
