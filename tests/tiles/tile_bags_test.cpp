@@ -160,9 +160,25 @@ TEST_F(TileBagsTest, EmptySubBagsArePassedOverAndABagWithNothingGivesNoneWithout
 
 TEST_F(TileBagsTest, GivingFromABagAddsTheTileToTheSavedBankAtOnce) {
     auto bag = Bag("gift", {{"crossing", 1}});
-    bag->GiveItemFromBag(nullptr);
+    engine::GameObject& giver = engine::GameObject::Create("RewardBox");
+    bag->GiveItemFromBag(&giver.transform());
     EXPECT_EQ(Count(StoredSave().PlayerTiles(), "crossing", TileValue::Iron), 1);
     EXPECT_EQ(bag->lastGiven().tile->name, "crossing");
+    // The reveal shows it under the giver; it reports its end only once hidden after Finish.
+    GachaResultModel* reveal = bag->lastResult();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->transform().parent(), &giver.transform());
+    ASSERT_TRUE(reveal->HasTile());
+    EXPECT_EQ(reveal->GetTile()->tileDef->name, "crossing");
+    int ends = 0;
+    auto sub = reveal->OnFinishedAnimation.Subscribe([&](GachaResultModel&) { ++ends; });
+    eng().RunFrames(10);
+    EXPECT_EQ(ends, 0);
+    reveal->Finish();
+    eng().RunFrames(10);  // still hiding
+    EXPECT_EQ(ends, 0);
+    eng().RunFrames(30);
+    EXPECT_GT(ends, 0);
 }
 
 TEST_F(TileBagsTest, TheDaysDealDependsOnTheDateAloneAndLeavesTheGeneratorAsItWas) {

@@ -4,8 +4,10 @@
 #include "economy/shop/asset_field.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/player_random.h"
+#include "tiles/bags/gacha_result_model.h"
 #include "tiles/bags/shuffle_bag_utils.h"
 #include "tiles/bags/tile_catalogue_field.h"
 
@@ -150,11 +152,17 @@ bool TrackTileWeightings::IsAvailable() const {
     return save && save->tutorialProgress.IsSet(conditionToEnable);
 }
 
-void TrackTileWeightings::GiveItemFromBag(engine::Transform*) {
+void TrackTileWeightings::GiveItemFromBag(engine::Transform* owner) {
     lastGiven_ = GetRandomTile(true);
     if (!lastGiven_.tile) return;
     PlayerTileBank::GiveNewTilesToPlayer({lastGiven_});
     if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->SaveImmediately();
+    // The reveal: a model under the giver's object holding the tile won.
+    engine::GameObject& reveal = engine::GameObject::Create("GachaResult", owner);
+    auto& model = reveal.AddComponent<GachaResultModel>();
+    model.AttachTile(lastGiven_.tile, lastGiven_.value);
+    model.ShowReward();
+    lastResult_ = &model;
     AttemptToPlayTutorial();
 }
 

@@ -16,7 +16,9 @@
 
 #include "core/pair.h"
 #include "core/shuffle_bag.h"
+#include "engine/object/ref.h"
 #include "playerdata/tutorial_complete_flags.h"
+#include "tiles/bags/gacha_result_model.h"
 #include "tiles/bags/track_tile_bag.h"
 #include "tiles/bags/tutorial_enabled_gacha_bag.h"
 #include "tiles/player_tile_bank.h"
@@ -60,10 +62,12 @@ class TrackTileWeightings : public TutorialEnabledGachaBag {
     TileValue GetTileValueToSpawn() const;
 
     bool IsAvailable() const override;
-    /// Gives one tile (rigging on) to the player, saves at once and queues the tutorial.
+    /// Gives one tile (rigging on) to the player, saves at once, shows it in a reveal model under `owner`
+    /// and queues the tutorial.
     void GiveItemFromBag(engine::Transform* owner) override;
-    /// What the last GiveItemFromBag gave.
+    /// What the last GiveItemFromBag gave, and the reveal it made (none once destroyed).
     const TileValueDefinition& lastGiven() const { return lastGiven_; }
+    GachaResultModel* lastResult() const { return lastResult_.Get(); }
 
     /// Forgets the built bags; the next draw builds them again from the save.
     void ResetShuffleBags();
@@ -76,6 +80,7 @@ class TrackTileWeightings : public TutorialEnabledGachaBag {
 
     std::optional<ShuffleBagCollection<int>> shufflebag_;
     TileValueDefinition lastGiven_;
+    engine::Ref<GachaResultModel> lastResult_;
 };
 
 }  // namespace sy
