@@ -8,6 +8,7 @@
 #include "core/zintu_time.h"
 #include "engine/math/random.h"
 #include "tiles/track_tile_piece.h"
+#include "tiles/trader/todays_tile_trade_panel.h"
 #include "trader_fixture.h"
 
 namespace trader_test {
@@ -123,6 +124,32 @@ TEST_F(DailyTraderTilesTest, WhenTheDaysTilesCountAsSeen) {
     daily->whenToShowDailyTiles = TileTraderData::WhenToShowDailyTiles::Always;
     daily->MarkAsSeen();
     EXPECT_FALSE(daily->HasSeenTodayTiles());
+}
+
+TEST_F(DailyTraderTilesTest, ThePanelShowsTheDaysTilesAfterItsDelayAndHidesAfterItsDuration) {
+    engine::GameObject& go = engine::GameObject::Create("TodaysTiles");
+    auto& panel = go.AddComponent<TodaysTileTradePanel>();
+    auto& iron = engine::GameObject::Create("Iron", &go.transform()).AddComponent<TodaysTileTradeRow>();
+    auto& alloy = engine::GameObject::Create("Alloy", &go.transform()).AddComponent<TodaysTileTradeRow>();
+    iron.tiles.resize(5);
+    alloy.tiles.resize(4);  // a row with fewer pictures shows as many as it has
+    panel.ironRow = &iron;
+    panel.alloyRow = &alloy;
+    panel.tileTraderData = daily;
+    eng().RunFrames(1);
+    ASSERT_TRUE(panel.CanShow());
+    panel.Show();
+    eng().RunFrames(30);  // half the delay
+    EXPECT_FALSE(panel.isShowing());
+    eng().RunFrames(40);
+    ASSERT_TRUE(panel.isShowing());
+    EXPECT_FALSE(panel.CanShow());  // seen this visit
+    const auto tiles = daily->GetTiles(TileValue::Iron);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(iron.tiles[i], tiles[i]);
+    EXPECT_NE(alloy.tiles[3], nullptr);
+    eng().RunFrames(6 * 60);
+    EXPECT_FALSE(panel.isShowing());
 }
 
 }  // namespace
