@@ -341,6 +341,23 @@ TEST_F(TileTraderTest, TheQuickTradeButtonsNeedEnoughTilesAndNeverOfferAlloy) {
         MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());  // exactly five is not more than five
 }
 
+TEST_F(TileTraderTest, AStacksQuickTradeFeedsThatStackAndMatchesItsRecipe) {
+    InDrawer("straight_ew", 2);
+    InDrawer("crossing", 6);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    eng().RunFrames(60);  // past the delay after loading
+    TrackTileDrawerSlot* stack = drawer->GetDrawerSlotForTile(*Shape("crossing"), TileValue::Wood);
+    ASSERT_NE(stack, nullptr);
+    queue->DoBulkTradeTiles(*stack);
+    ASSERT_TRUE(RunUntil([&] { return trader.tileMachine->spinning(); }));
+    EXPECT_EQ(MapTileTradeSlot::LastSlotAddedMethod, MapTileTradeSlot::TileTradeMethod::QuickRecipe);
+    EXPECT_EQ(trader.tileMachine->CurrentActiveCog()->state(), TileMachineTileCog::State::VERY_FAST);
+    EXPECT_TRUE(
+        trader.tileMachine->CurrentActiveCog()->MatchesCurrentTiles({Shape("crossing"), TileValue::Iron}));
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 3);
+}
+
 class BulkReopenTest : public TileTraderTest, public testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(BulkReopenTest, AfterABulkTradeTheTraderOpensAgainWhileMoreThanFiveTilesRemain) {
