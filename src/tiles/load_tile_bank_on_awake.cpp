@@ -178,18 +178,9 @@ void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefiniti
 }
 
 std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
-    std::vector<TrackTilePiece*> out;
     // Every tile standing on the map now, wherever it came from (the layout changes by dragging).
-    if (WorldMap* map = map_.Get()) {
-        for (MapCell* cell : map->GetCells()) {
-            if (!cell->MayHoldObjects()) continue;
-            cell->ForEachObject([&](CellObject& o) {
-                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
-                    out.push_back(tile);
-            });
-        }
-        return out;
-    }
+    if (WorldMap* map = map_.Get()) return PlayerTileBank::TilesOnMap(*map);
+    std::vector<TrackTilePiece*> out;
     for (const auto& t : onMap_)
         if (TrackTilePiece* tile = t.Get(); tile && tile->isPlacedInWorld()) out.push_back(tile);
     return out;

@@ -69,6 +69,25 @@ void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list) {
 void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                                const std::vector<DrawerStack>& drawer,
                                std::vector<TrackTilePiece*>* movedToDrawer) {
+    SaveTiles(RebuildTileList(map, onMap, drawer, movedToDrawer));
+}
+
+std::vector<TrackTilePiece*> PlayerTileBank::TilesOnMap(WorldMap& map) {
+    std::vector<TrackTilePiece*> out;
+    for (MapCell* cell : map.GetCells()) {
+        if (!cell->MayHoldObjects()) continue;
+        cell->ForEachObject([&](CellObject& o) {
+            if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
+                out.push_back(tile);
+        });
+    }
+    return out;
+}
+
+std::vector<TileDefinition> PlayerTileBank::RebuildTileList(const WorldMap& map,
+                                                            const std::vector<TrackTilePiece*>& onMap,
+                                                            const std::vector<DrawerStack>& drawer,
+                                                            std::vector<TrackTilePiece*>* movedToDrawer) {
     std::vector<TileDefinition> list;
     list.reserve(onMap.size() + drawer.size() + CarriedEntries().size());
     for (TrackTilePiece* tile : onMap) {
@@ -91,7 +110,7 @@ void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTileP
     }
     for (const TileDefinition& carried : CarriedEntries())
         list.push_back(carried);
-    SaveTiles(std::move(list));
+    return list;
 }
 
 void PlayerTileBank::ReleaseCarriedEntry(const TrackTilePiece& tile) {
@@ -108,7 +127,11 @@ void PlayerTileBank::ReleaseCarriedEntry(const TrackTilePiece& tile) {
 }
 
 void PlayerTileBank::GiveNewTilesToPlayer(const std::vector<TileValueDefinition>& tiles) {
-    std::vector<TileDefinition>& list = LoadTiles();
+    ReplaceAndGiveNewTiles(LoadTiles(), tiles);
+}
+
+void PlayerTileBank::ReplaceAndGiveNewTiles(std::vector<TileDefinition> list,
+                                            const std::vector<TileValueDefinition>& tiles) {
     for (const TileValueDefinition& given : tiles) {
         if (!given.tile) continue;
         const TileDefinition candidate =
@@ -117,7 +140,7 @@ void PlayerTileBank::GiveNewTilesToPlayer(const std::vector<TileValueDefinition>
         // No tile object stands for it until the drawer takes it: the next rebuild keeps it.
         AddOne(CarriedEntries(), candidate);
     }
-    SaveTiles(list);
+    SaveTiles(std::move(list));
     if (OnPlayerRecievedNewTiles.HasSubscribers()) OnPlayerRecievedNewTiles.Invoke(tiles);
 }
 

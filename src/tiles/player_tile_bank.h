@@ -39,6 +39,17 @@ class PlayerTileBank {
     static void SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                           const std::vector<DrawerStack>& drawer,
                           std::vector<TrackTilePiece*>* movedToDrawer);
+    /// Every tile standing on the map's cells now.
+    static std::vector<TrackTilePiece*> TilesOnMap(WorldMap& map);
+    /// The list SaveTiles(map, …) would store, without storing it.
+    static std::vector<TileDefinition> RebuildTileList(const WorldMap& map,
+                                                       const std::vector<TrackTilePiece*>& onMap,
+                                                       const std::vector<DrawerStack>& drawer,
+                                                       std::vector<TrackTilePiece*>* movedToDrawer);
+    /// Stores `list` with the tiles added to it, then saves once and raises OnPlayerRecievedNewTiles: an
+    /// exchange of tiles (the list without the tiles handed in) and the tiles received is one write.
+    static void ReplaceAndGiveNewTiles(std::vector<TileDefinition> list,
+                                       const std::vector<TileValueDefinition>& tiles);
     static void ClearAllTiles() { SaveTiles({}); }
     /// Adds the tiles to the saved list (merged into equal drawer entries) and raises
     /// OnPlayerRecievedNewTiles.

@@ -1,0 +1,68 @@
+#include "tiles/trader/open_tile_shop_button.h"
+
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
+#include "tiles/dragdrop/tile_drop_area.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "ui/windows/simple_state.h"
+
+namespace sy {
+
+namespace {
+
+bool HasFocus(const SimpleStateRef& ref) {
+    const SimpleState* s = ref.state();
+    return s && s->focused();
+}
+
+}  // namespace
+
+void OpenTileShopButton::Start() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+    if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
+    subscriptions_ +=
+        MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { UpdateInteractability(true); });
+    subscriptions_ +=
+        MapScreenGates::OnLayoutCostUpdated.Subscribe([this](bool) { UpdateInteractability(true); });
+    subscriptions_ +=
+        MapScreenGates::OnTutorialStepStarted.Subscribe([this] { UpdateInteractability(true); });
+}
+
+bool OpenTileShopButton::IsBlockedByTutorialOrBridge() const {
+    if (alsoDisableDuringTutorials && MapScreenGates::IsMapTutorialRunning()) return true;
+    if (MapScreenGates::Ask(MapScreenGates::bridgeWaitingToCommit, false)) return true;
+    if (!MapScreenGates::Ask(MapScreenGates::allBridgesCommitted, true)) return true;
+    return !HasFocus(editMode);
+}
+
+void OpenTileShopButton::UpdateInteractability(bool isGood) {
+    if (engine::ui::Button* b = button.Get()) b->SetInteractable(isGood && !IsBlockedByTutorialOrBridge());
+}
+
+void OpenTileShopButton::OnClicked() {
+    if (IsBlockedByTutorialOrBridge() || TileDropArea::AreAnyTilesBeingDragged()) {
+        if (engine::ui::Button* b = button.Get()) b->SetInteractable(false);
+        return;
+    }
+    state.ActivateState();
+    if (snapToItemWhenPressed) OnSnapToShopItem.Invoke(*snapToItemWhenPressed);
+}
+
+void OpenTileShopFromMapButton::Start() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+    if (engine::ui::Button* b = button.Get()) click_ = b->onClick.Subscribe([this] { OnClicked(); });
+}
+
+bool OpenTileShopFromMapButton::IsBlockedByTutorialOrBridge() const {
+    return alsoDisableDuringTutorials && MapScreenGates::IsMapTutorialRunning();
+}
+
+void OpenTileShopFromMapButton::OnClicked() {
+    if (IsBlockedByTutorialOrBridge()) return;
+    state.ActivateState();
+}
+
+}  // namespace sy

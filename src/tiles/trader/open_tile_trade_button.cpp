@@ -1,0 +1,92 @@
+#include "tiles/trader/open_tile_trade_button.h"
+
+#include "core/coroutine_runner.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
+#include "tiles/dragdrop/tile_drop_area.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
+#include "tiles/trader/map_tile_trade_window.h"
+#include "tiles/trader/todays_tile_trade_panel.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/ui_state_window.h"
+
+namespace sy {
+
+void OpenTileTradeButton::Start() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+    if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
+    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
+        UpdateTradeState(true);
+        if (TodaysTileTradePanel* panel = todaysTradeData.Get(); panel && panel->CanShow()) panel->Show();
+    });
+    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
+        if (TodaysTileTradePanel* panel = todaysTradeData.Get()) panel->Hide();
+    });
+    subscriptions_ += MapScreenGates::OnLayoutCostUpdated.Subscribe(
+        [this](bool valid) { UpdateTradeState(valid && CanEnterTradeMode()); });
+    subscriptions_ +=
+        MapScreenGates::OnTutorialStepStarted.Subscribe([this] { UpdateTradeState(CanEnterTradeMode()); });
+    subscriptions_ += MapTileTradeWindow::OnFinishedTradingTiles.Subscribe([this] {
+        if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
+    });
+    subscriptions_ +=
+        MapTileTradeWindow::CloseTradeWindowAfterTrade.Subscribe([this](MapTileTradeSlot::TileTradeMethod m) {
+            if (m != MapTileTradeSlot::TileTradeMethod::Bulk ||
+                !MapTileTradeQuickTradeButtons::CanExecuteQuickTrade())
+                return;
+            // The next bulk trade: the trader opens again on the next frame, once this one has closed.
+            engine::Ref<OpenTileTradeButton> self(this);
+            CoroutineRunner::CallbackThisFrame([self] {
+                if (OpenTileTradeButton* b = self.Get()) b->OnClicked();
+            });
+        });
+}
+
+bool OpenTileTradeButton::CanEnterTradeMode() const {
+    if (!MapScreenGates::Ask(MapScreenGates::layoutValidForTrade, true)) return false;
+    const SimpleState* edit = editMode.state();
+    const bool tutorialOpens = MapScreenGates::IsMapTutorialRunning() &&
+                               MapScreenGates::Ask(MapScreenGates::tutorialAllowsTraderOpen, false) && edit &&
+                               edit->active();
+    if (!tutorialOpens) {
+        if (MapScreenGates::IsMapTutorialRunning()) return false;
+        if (!edit || !edit->focused()) return false;
+    }
+    if (MapScreenGates::Ask(MapScreenGates::bridgeWaitingToCommit, false)) return false;
+    return !MapScreenGates::Ask(MapScreenGates::levelUpWaiting, false);
+}
+
+bool OpenTileTradeButton::CheckTutorialFlags() const {
+    return AreTutorialFlagsSet(showingFlags);
+}
+
+void OpenTileTradeButton::UpdateTradeState(bool isGood) {
+    if (CheckTutorialFlags() != gameObject().activeSelf()) gameObject().SetActive(CheckTutorialFlags());
+    if (engine::ui::Button* b = button.Get()) b->SetInteractable(isGood);
+}
+
+bool OpenTileTradeButton::interactable() const {
+    const engine::ui::Button* b = button.Get();
+    return b && b->interactable();
+}
+
+void OpenTileTradeButton::OnClicked() {
+    if (!CanEnterTradeMode() || TileDropArea::AreAnyTilesBeingDragged()) {
+        if (engine::ui::Button* b = button.Get()) b->SetInteractable(false);
+        return;
+    }
+    if (MapScreenGates::IsMapTutorialRunning() &&
+        MapScreenGates::Ask(MapScreenGates::tutorialAllowsTraderOpen, false)) {
+        OnClickedOpenTileTradeDuringTutorial.Invoke(*this);
+        return;
+    }
+    if (!tutorialToPlayInsteadOfFirstOpen.empty() && queueTutorialInstead &&
+        queueTutorialInstead(tutorialToPlayInsteadOfFirstOpen))
+        return;
+    state.ActivateState();
+}
+
+}  // namespace sy

@@ -1,0 +1,50 @@
+#pragma once
+// OpenTileTradeButton: the edit mode's button that opens the trader's window. It opens only with a layout
+// valid for a trade, from the edit mode's focused state (or when the running map tutorial opens the trader),
+// and never while a bridge waits to be committed or a level-up wants to show. After a bulk trade it opens
+// the trader again while the drawer still holds enough tiles for another.
+#include <string>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "ui/windows/state_manager.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace sy {
+
+class TodaysTileTradePanel;
+
+class OpenTileTradeButton : public engine::Behaviour {
+  public:
+    engine::Ref<engine::ui::Button> button;
+    SimpleStateRef state;
+    SimpleStateRef editMode;
+    /// Tutorial flags (bits) that must be set for the button to show.
+    std::uint32_t showingFlags = 0;
+    /// A tutorial queued in place of the first opening (the tutorials fill `queueTutorialInstead`).
+    std::string tutorialToPlayInsteadOfFirstOpen;
+    static inline std::function<bool(const std::string&)> queueTutorialInstead;
+    /// The panel of the day's tiles, shown when the edit mode opens; none for no panel.
+    engine::Ref<TodaysTileTradePanel> todaysTradeData;
+
+    static inline engine::Event<OpenTileTradeButton&> OnClickedOpenTileTradeDuringTutorial;
+
+    bool CanEnterTradeMode() const;
+    void UpdateTradeState(bool isGood);
+    bool CheckTutorialFlags() const;
+    void OnClicked();
+    bool interactable() const;
+
+  protected:
+    void Start() override;
+    void OnDestroy() override { subscriptions_.Clear(); }
+
+  private:
+    engine::SubscriptionSet subscriptions_;
+};
+
+}  // namespace sy
