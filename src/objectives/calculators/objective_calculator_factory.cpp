@@ -1,0 +1,88 @@
+#include "objectives/calculators/objective_calculator_factory.h"
+
+#include "engine/log/log.h"
+#include "objectives/calculators/meta_objective_calculator.h"
+#include "objectives/calculators/round_objective_calculator.h"
+#include "objectives/calculators/train_delivery_calculator.h"
+
+namespace sy::objectives {
+
+namespace {
+
+enum class Kind { None, TrainDelivery, Round, AllStars, Crash, Meta, ShipmentAction, Global, Unmeasured };
+
+Kind KindOf(int type) {
+    switch (type) {
+        case 1:
+        case 2:
+        case 4:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 20:
+        case 40:
+        case 41:
+        case 42:
+        case 300:
+            return Kind::TrainDelivery;
+        case 5:
+        case 6:
+        case 12:
+        case 13:
+        case 30:
+            return Kind::Round;
+        case 16:
+            return Kind::AllStars;
+        case 140:
+            return Kind::Crash;
+        case 500:
+        case 501:
+            return Kind::Meta;
+        case 230:
+        case 231:
+            return Kind::ShipmentAction;
+        case 320:
+        case 321:
+            return Kind::Global;
+        default:
+            return IsObjectiveType(type) ? Kind::Unmeasured : Kind::None;
+    }
+}
+
+}  // namespace
+
+bool ObjectiveCalculatorFactory::IsMeasured(int type) {
+    const Kind kind = KindOf(type);
+    return kind != Kind::None && kind != Kind::Unmeasured;
+}
+
+std::unique_ptr<ObjectiveCalculator> ObjectiveCalculatorFactory::CreateCalculator(CityObjective& objective) {
+    const int type = static_cast<int>(objective.data().objective);
+    switch (KindOf(type)) {
+        case Kind::TrainDelivery:
+            return std::make_unique<ObjectiveCalculatorTrainDelivery>(objective);
+        case Kind::Round:
+            return std::make_unique<RoundObjectiveCalculator>(objective);
+        case Kind::AllStars:
+            return std::make_unique<ObjectiveCalculatorAllStars>(objective);
+        case Kind::Crash:
+            return std::make_unique<CrashObjectiveCalculator>(objective);
+        case Kind::Meta:
+            return std::make_unique<MetaObjectiveCalculator>(objective);
+        case Kind::ShipmentAction:
+            return std::make_unique<ShipmentActionObjectiveCalculator>(objective);
+        case Kind::Global:
+            return std::make_unique<GlobalObjectiveCalculator>(objective);
+        case Kind::Unmeasured:
+            engine::Log::Error("Objective Type {0} has no calculator in this game",
+                               Name(objective.data().objective));
+            return nullptr;
+        case Kind::None:
+            break;
+    }
+    engine::Log::Error("Unknown Objective Type: {0}", type);
+    return nullptr;
+}
+
+}  // namespace sy::objectives
