@@ -90,8 +90,10 @@ void CityObjective::FinishObjective(engine::Transform* rewardTx) {
 
 void CityObjective::EnsureTutorialProgress() {
     if (!progress_ || !progress_->completed()) return;
-    if (data_.HasTutorial() && !ObjectiveSeams::TutorialCompleted(data_.tutorial.data))
+    if (data_.HasTutorial() && !ObjectiveSeams::TutorialCompleted(data_.tutorial.data)) {
         engine::Log::Warning("{0} is not marked as complete. setting all flags now", data_.tutorial.data);
+        if (ObjectiveSeams::markTutorialFinished) ObjectiveSeams::markTutorialFinished(data_.tutorial.data);
+    }
 }
 
 std::string CityObjective::GetRewardText() const {

@@ -11,14 +11,19 @@ namespace sy::objectives {
 ObjectiveProgressMapSource ObjectiveListManager::GetObjectiveProgressData(
     std::shared_ptr<const CityLocation> city) {
     if (!city) {
-        return []() -> ObjectiveProgressMap* {
+        return [](bool) -> ObjectiveProgressMap* {
             PlayerDataStore* save = ObjectiveSeams::ActiveSave();
             return save ? &save->GetObjectiveProgress() : nullptr;
         };
     }
-    return [name = city->name()]() -> ObjectiveProgressMap* {
+    return [name = city->name()](bool create) -> ObjectiveProgressMap* {
         PlayerDataStore* save = ObjectiveSeams::ActiveSave();
-        return save ? &save->GetObjectiveProgress(name) : nullptr;
+        if (!save) return nullptr;
+        if (!create) {
+            const auto it = save->levelProgress.find(name);
+            return it == save->levelProgress.end() ? nullptr : &it->second.objectiveProgress;
+        }
+        return &save->GetObjectiveProgress(name);
     };
 }
 
@@ -169,8 +174,11 @@ void ObjectiveListManager::ReloadSaveData() {
 bool ObjectiveListManager::AreLastXObjectivesComplete(const ObjectiveProgressStore& progress,
                                                       const std::vector<std::shared_ptr<CityObjective>>& list,
                                                       int x) {
-    if (static_cast<int>(list.size()) < x) return true;
-    for (std::size_t i = list.size() - static_cast<std::size_t>(x); i < list.size(); ++i) {
+    // A list shorter than x is finished when all of it is (not at once: that would repeat a list the
+    // player has not started and report it at every start).
+    const std::size_t from =
+        list.size() > static_cast<std::size_t>(x) ? list.size() - static_cast<std::size_t>(x) : 0;
+    for (std::size_t i = from; i < list.size(); ++i) {
         if (!progress.IsObjectiveFullyComplete(list[i]->data().SaveKey())) return false;
     }
     return true;

@@ -23,7 +23,7 @@ std::shared_ptr<ObjectiveProgressRecord> ObjectiveProgressRecord::Detached(Objec
 
 ObjectiveProgress& ObjectiveProgressRecord::get() {
     if (source_) {
-        if (ObjectiveProgressMap* m = source_()) {
+        if (ObjectiveProgressMap* m = source_(false)) {
             if (const auto it = m->objectives.find(key_); it != m->objectives.end()) {
                 last_ = it->second;
                 return it->second;
@@ -69,7 +69,7 @@ std::shared_ptr<ObjectiveProgressRecord> ObjectiveProgressStore::GetOrNull(const
 }
 
 std::shared_ptr<ObjectiveProgressRecord> ObjectiveProgressStore::Add(const std::string& key) {
-    ObjectiveProgressMap* m = map();
+    ObjectiveProgressMap* m = map(true);
     if (!m) return ObjectiveProgressRecord::Detached(ObjectiveProgress{});
     if (!HasProgress(key)) m->objectives.emplace(key, ObjectiveProgress{});
     return GetOrNull(key);

@@ -15,7 +15,9 @@
 
 namespace sy::objectives {
 
-using ObjectiveProgressMapSource = std::function<ObjectiveProgressMap*()>;
+/// The save's map; with `create` false it is not made when the save has none yet (a read never adds
+/// records to the save), so the answer may be null.
+using ObjectiveProgressMapSource = std::function<ObjectiveProgressMap*(bool create)>;
 
 class ObjectiveProgressRecord {
   public:
@@ -56,8 +58,8 @@ class ObjectiveProgressStore {
   public:
     explicit ObjectiveProgressStore(ObjectiveProgressMapSource source) : source_(std::move(source)) {}
 
-    /// The map as the save holds it now; null without a save.
-    ObjectiveProgressMap* map() const { return source_ ? source_() : nullptr; }
+    /// The map as the save holds it now; null without a save, or when it has none and `create` is false.
+    ObjectiveProgressMap* map(bool create = false) const { return source_ ? source_(create) : nullptr; }
     bool HasProgress(const std::string& key) const;
     /// No record: null; a compressed id: a new made-up finalized record; else the stored record.
     std::shared_ptr<ObjectiveProgressRecord> GetOrNull(const std::string& key);

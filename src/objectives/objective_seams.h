@@ -17,6 +17,8 @@ struct ObjectiveSeams {
     static inline std::function<bool(const std::string&)> tutorialCompleted;
     /// Queues the tutorial at the resource path.
     static inline std::function<void(const std::string&)> queueTutorial;
+    /// Marks the tutorial at the resource path finished.
+    static inline std::function<void(const std::string&)> markTutorialFinished;
     /// The objective panel is to remove a single-attempt objective that was attempted already.
     static inline std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
 
@@ -42,6 +44,7 @@ struct ObjectiveSeams {
     static void Reset() {
         tutorialCompleted = nullptr;
         queueTutorial = nullptr;
+        markTutorialFinished = nullptr;
         singleShotObjectiveNeedsToBeKilled = nullptr;
     }
 };

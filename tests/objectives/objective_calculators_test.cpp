@@ -8,6 +8,7 @@
 #include "objectives_fixture.h"
 #include "round/cargo_test_rows.h"
 #include "round/scoring/level_stats.h"
+#include "round/zones/count_carriages_trigger.h"
 #include "trains/train.h"
 
 namespace {
@@ -198,6 +199,48 @@ TEST_F(CalculatorTest, ReopeningCreatesANewCalculatorAndTheOldOneNoLongerReports
     (void)first;
     PlayRound("Mons", [](LevelStats& s) { s.trainsDelivered = 5; });
     EXPECT_EQ(X(objective), 5);
+    EXPECT_EQ(StateOf(objective), State::INPROGRESS);
+}
+
+TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        std::vector<std::pair<std::string, int>> counts;  // (round city, the trigger's count)
+        int progress;
+    };
+    const std::vector<Case> cases{
+        {"best round",
+         ObjectiveType::PASS_THROUGH_TRIGGER_X_TIMES_IN_ROUND,
+         {{"Mons", 1}, {"Mons", 2}, {"Mons", 1}},
+         2},
+        {"in total",
+         ObjectiveType::PASS_THROUGH_TRIGGER_X_TIMES_TOTAL,
+         {{"Mons", 1}, {"Bruges", 2}, {"Mons", 1}},
+         2},
+        {"crash area", ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND, {{"Mons", 3}, {"Bruges", 9}}, 3},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjective& objective = Open(Row(1, c.type, 3));
+        for (const auto& [city, count] : c.counts) {
+            CityRound round(city);
+            if (c.type == ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND)
+                sy::CountCarriagesTrigger::OnCarriageCounted.Invoke(count);
+            else
+                sy::CountCarriagesTrigger::OnTrainCounted.Invoke(count);
+        }
+        EXPECT_EQ(X(objective), c.progress) << c.name;
+        EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.progress >= 3) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
+    // Outside the map there is no registry: nothing completes and nothing is written.
+    CityObjectiveData row = Row(1, ObjectiveType::CONNECT_WITH_X_TILES_TO_C_, 5);
+    row.targetLocation = City("Bruges");
+    CityObjective& objective = Open(row);
+    EXPECT_EQ(X(objective), 0);
     EXPECT_EQ(StateOf(objective), State::INPROGRESS);
 }
 

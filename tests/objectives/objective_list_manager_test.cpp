@@ -91,6 +91,17 @@ TEST_F(ListManagerTest, OpeningGivesARecordInProgressAndAClaimClosesIt) {
     EXPECT_EQ(manager.GetNextObjective()->data().uniqueId, 2);
 }
 
+TEST_F(ListManagerTest, ReadingAListWithoutProgressAddsNoRecordToTheSave) {
+    ASSERT_EQ(save().levelProgress.count("Paris"), 0u);
+    ObjectiveListManager manager(List({Row(1, ObjectiveType::FINISH_FULL_DAY, 0, "Paris")}, "Paris"),
+                                 City("Paris"));
+    EXPECT_NE(manager.GetNextObjective(), nullptr);
+    EXPECT_TRUE(manager.HasFutureObjectives());
+    EXPECT_EQ(save().levelProgress.count("Paris"), 0u);
+    ASSERT_TRUE(manager.OpenNewObjectives());  // opening writes its record
+    EXPECT_EQ(save().GetObjectiveProgress("Paris").objectives.count("1"), 1u);
+}
+
 TEST_F(ListManagerTest, LookingAnObjectiveUpLeavesTheSaveAsItWas) {
     ObjectiveListManager manager(List({Row(1, ObjectiveType::FINISH_FULL_DAY, 0)}), City("Mons"));
     const sy::ObjectiveProgressMap before = save().GetObjectiveProgress("Mons");

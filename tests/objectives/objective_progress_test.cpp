@@ -33,7 +33,7 @@ ObjectiveProgress Record(State state, int x = 0, bool seen = false, int pushBack
 class ProgressStoreTest : public ::testing::Test {
   protected:
     ObjectiveProgressMap map;
-    ObjectiveProgressStore store{[this] { return &map; }};
+    ObjectiveProgressStore store{[this](bool) { return &map; }};
 };
 
 TEST_F(ProgressStoreTest, CompressedIdsGiveANewMadeUpRecordAtEveryCallThatChangesNothing) {

@@ -8,8 +8,11 @@
 #include "round/scoring/level_stats.h"
 #include "shipments/shipment_in_transit.h"
 #include "shipments/shipment_train.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace sy::objectives {
 
@@ -59,6 +62,8 @@ void ShipmentActionObjectiveCalculator::ObjectiveOpened() {
 
 void GlobalObjectiveCalculator::ObjectiveOpened() {
     subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { CheckIfComplete(); });
+    subscriptions_ += WorldMapLocations::OnInitialised().Subscribe([this] { CheckIfComplete(); });
 }
 
 bool GlobalObjectiveCalculator::IsCompleted() {
@@ -67,6 +72,17 @@ bool GlobalObjectiveCalculator::IsCompleted() {
     if (row().objective == T::GBL_CONNECT_X_CITIES_IN_NETWORK) {
         if (const auto cities = engine::Resources::Load<MapCityData>(MapCityData::RESOURCE))
             xProgress() = cities->CountConnectedCities();
+        return xProgress() >= row().X;
+    }
+    if (row().objective == T::GBL_CONNECT_X_FACTORIES_IN_NETWORK ||
+        row().objective == T::GBL_CONNECT_X_LOCATIONS_IN_NETWORK) {
+        // Counted on the map's registry; without one (in a round) the value stays as it was.
+        if (const WorldMapLocations* map = WorldMapLocations::instance()) {
+            const int locations = WorldMapLocationUtils::NumConnectedLocations(*map);
+            xProgress() = row().objective == T::GBL_CONNECT_X_LOCATIONS_IN_NETWORK
+                              ? locations
+                              : locations - WorldMapLocationUtils::NumConnectedCities(*map);
+        }
         return xProgress() >= row().X;
     }
     engine::Log::Error("ERROR - GlobalObjectiveCalculator should not handle objectives of type: {0}",

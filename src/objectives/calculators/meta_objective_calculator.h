@@ -32,8 +32,8 @@ class ShipmentActionObjectiveCalculator : public ObjectiveCalculator {
     void ObjectiveOpened() override;
 };
 
-/// GlobalObjectiveCalculator: the player's network: the target city connected (320), or X cities
-/// connected (321).
+/// GlobalObjectiveCalculator: the player's network: the target city connected (320), X cities (321), X
+/// factories (322) or X locations (323) connected.
 class GlobalObjectiveCalculator : public ObjectiveCalculator {
   public:
     using ObjectiveCalculator::ObjectiveCalculator;

@@ -1,6 +1,7 @@
 #include "objectives/calculators/objective_calculator_factory.h"
 
 #include "engine/log/log.h"
+#include "objectives/calculators/connection_objective_calculator.h"
 #include "objectives/calculators/meta_objective_calculator.h"
 #include "objectives/calculators/round_objective_calculator.h"
 #include "objectives/calculators/train_delivery_calculator.h"
@@ -9,7 +10,20 @@ namespace sy::objectives {
 
 namespace {
 
-enum class Kind { None, TrainDelivery, Round, AllStars, Crash, Meta, ShipmentAction, Global, Unmeasured };
+enum class Kind {
+    None,
+    TrainDelivery,
+    Round,
+    AllStars,
+    Connection,
+    Trigger,
+    NearMiss,
+    Crash,
+    Meta,
+    ShipmentAction,
+    Global,
+    Unmeasured
+};
 
 Kind KindOf(int type) {
     switch (type) {
@@ -34,6 +48,19 @@ Kind KindOf(int type) {
             return Kind::Round;
         case 16:
             return Kind::AllStars;
+        case 50:
+        case 51:
+        case 52:
+        case 53:
+            return Kind::Connection;
+        case 126:
+        case 127:
+        case 141:
+            return Kind::Trigger;
+        case 123:
+        case 124:
+        case 125:
+            return Kind::NearMiss;
         case 140:
             return Kind::Crash;
         case 500:
@@ -44,6 +71,8 @@ Kind KindOf(int type) {
             return Kind::ShipmentAction;
         case 320:
         case 321:
+        case 322:
+        case 323:
             return Kind::Global;
         default:
             return IsObjectiveType(type) ? Kind::Unmeasured : Kind::None;
@@ -66,6 +95,12 @@ std::unique_ptr<ObjectiveCalculator> ObjectiveCalculatorFactory::CreateCalculato
             return std::make_unique<RoundObjectiveCalculator>(objective);
         case Kind::AllStars:
             return std::make_unique<ObjectiveCalculatorAllStars>(objective);
+        case Kind::Connection:
+            return std::make_unique<ConnectionObjectiveCalculator>(objective);
+        case Kind::Trigger:
+            return std::make_unique<TriggerObjectiveCalculator>(objective);
+        case Kind::NearMiss:
+            return std::make_unique<NearMissObjectiveCalculator>(objective);
         case Kind::Crash:
             return std::make_unique<CrashObjectiveCalculator>(objective);
         case Kind::Meta:
