@@ -20,6 +20,8 @@ class GameEventSources {
                           const std::function<void()>& call);
     static bool BindMap(NotifyOnEvent::EventName name, GameEventBinding& binding,
                         const std::function<void()>& call);
+    static bool BindObjectives(NotifyOnEvent::EventName name, GameEventBinding& binding,
+                               const std::function<void()>& call);
 };
 
 }  // namespace sy
