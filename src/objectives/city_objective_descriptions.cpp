@@ -5,6 +5,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "objectives/city_objective.h"
+#include "objectives/text_compare.h"
 #include "ui/localisation/localisation.h"
 #include "ui/localisation/localised_format.h"
 #include "worldmap/city_location.h"
@@ -14,13 +15,6 @@ namespace sy::objectives {
 SY_REGISTER_DATA_ASSET(CityObjectiveDescriptions);
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<std::string> Strings(const engine::FieldReader& r, std::string_view field) {
     return r.Get<std::vector<std::string>>(field, {});

@@ -1,17 +1,8 @@
 #include "objectives/objective_lookup_data.h"
 
-#include <algorithm>
-#include <cctype>
+#include "objectives/text_compare.h"
 
 namespace sy::objectives {
-
-namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-}  // namespace
 
 void ObjectiveScriptableObjectLookupData::Read(const engine::FieldReader& r, std::string_view field) {
     if (!r.Has(field)) return;
@@ -21,9 +12,8 @@ void ObjectiveScriptableObjectLookupData::Read(const engine::FieldReader& r, std
 
 std::string ObjectiveScriptableObjectLookupData::LookupByName(std::string_view name) const {
     if (name.empty()) return {};
-    const std::string wanted = Lower(name);
     for (const ObjectLookupPair& pair : scriptableObjects) {
-        if (Lower(pair.key) == wanted) return pair.asset;
+        if (EqualsIgnoreCase(pair.key, name)) return pair.asset;
     }
     return {};
 }

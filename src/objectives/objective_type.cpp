@@ -1,7 +1,8 @@
 #include "objectives/objective_type.h"
 
+#include "objectives/text_compare.h"
+
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace sy::objectives {
@@ -14,15 +15,6 @@ constexpr std::array kTypes{
     SY_OBJECTIVE_TYPES(SY_OBJECTIVE_TYPE_PAIR)
 #undef SY_OBJECTIVE_TYPE_PAIR
 };
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 
 template <typename E, std::size_t N>
 std::optional<E> ParseByName(std::string_view name,

@@ -26,20 +26,9 @@ enum class Kind {
 };
 
 Kind KindOf(int type) {
+    if (IsObjectiveType(type) && ObjectiveCalculatorTrainDelivery::Measures(static_cast<ObjectiveType>(type)))
+        return Kind::TrainDelivery;
     switch (type) {
-        case 1:
-        case 2:
-        case 4:
-        case 7:
-        case 8:
-        case 10:
-        case 11:
-        case 20:
-        case 40:
-        case 41:
-        case 42:
-        case 300:
-            return Kind::TrainDelivery;
         case 5:
         case 6:
         case 12:

@@ -113,24 +113,28 @@ void ObjectiveCalculatorTrainDelivery::ApplyStatistics(const LevelStats& stats) 
     SaveMedium();
 }
 
-bool ObjectiveCalculatorTrainDelivery::IsCompleted() {
-    switch (static_cast<int>(row().objective)) {
-        case 1:
-        case 2:
-        case 4:
-        case 7:
-        case 8:
-        case 10:
-        case 11:
-        case 20:
-        case 40:
-        case 41:
-        case 42:
-        case 300:
-            return xProgress() >= row().X;
+bool ObjectiveCalculatorTrainDelivery::Measures(ObjectiveType type) {
+    switch (type) {
+        case T::DELIVER_X_TRAINS_IN_ROUND:
+        case T::DELIVER_TOTAL_X_TRAINS:
+        case T::DELIVER_TOTAL_X_FREIGHT:
+        case T::DELIVER_X_SPECIAL_TRAINS_IN_ROUND:
+        case T::DELIVER_TOTAL_X_SPECIAL_TRAINS:
+        case T::COLLECT_X_STARS_IN_ROUND:
+        case T::COLLECT_X_TOTAL_STARS:
+        case T::SCORE_X_IN_ROUND:
+        case T::EARN_X_COINS_FROM_GAMESTART:
+        case T::EARN_X_COINS_IN_ROUND:
+        case T::EARN_X_TOTAL_COINS:
+        case T::GBL_SCORE_X_IN_C_IN_ROUND:
+            return true;
         default:
             return false;
     }
+}
+
+bool ObjectiveCalculatorTrainDelivery::IsCompleted() {
+    return Measures(row().objective) && xProgress() >= row().X;
 }
 
 }  // namespace sy::objectives

@@ -16,6 +16,8 @@ class ObjectiveCalculatorTrainDelivery : public ObjectiveCalculator {
   public:
     using ObjectiveCalculator::ObjectiveCalculator;
 
+    /// Whether the kind is one this calculator measures.
+    static bool Measures(ObjectiveType type);
     /// The statistics rule with the round's statistics (also called by the events).
     void ApplyStatistics(const LevelStats& stats);
     void HandleTrainExited(const Train& train);
