@@ -9,6 +9,7 @@
 #include "round/cargo_test_rows.h"
 #include "round/scoring/level_stats.h"
 #include "round/zones/count_carriages_trigger.h"
+#include "shipments/shipment_in_transit.h"
 #include "trains/train.h"
 
 namespace {
@@ -232,6 +233,38 @@ TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
         }
         EXPECT_EQ(X(objective), c.progress) << c.name;
         EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.progress >= 3) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
+    const auto arrive = [&](const std::string& from, const std::string& to, const char* cargo) {
+        auto data = std::make_shared<sy::ShipmentData>(City(to)->coordinate, sy::Cargo{{cargo}});
+        sy::ShipmentInTransit shipment(City(from)->coordinate, data, Now());
+        sy::ShipmentInTransit::OnCompletedJourney().Invoke(shipment);
+    };
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        std::string cargo;
+        int progress;
+    };
+    const std::vector<Case> cases{
+        {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
+        {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
+        {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
+        {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjectiveData row = Row(1, c.type, 5);
+        row.targetLocation = City("Bruges");
+        row.cargoType._name.key = c.cargo;
+        CityObjective& objective = Open(row);
+        arrive("Bruges", "Mons", "CARGO_COAL");
+        arrive("Paris", "Mons", "CARGO_WOOD");
+        arrive("Mons", "Bruges", "CARGO_WOOD");
+        arrive("Mons", "Bruges", "CARGO_WOOD");
+        EXPECT_EQ(X(objective), c.progress) << c.name;
     }
 }
 

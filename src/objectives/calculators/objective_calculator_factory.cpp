@@ -4,6 +4,7 @@
 #include "objectives/calculators/connection_objective_calculator.h"
 #include "objectives/calculators/meta_objective_calculator.h"
 #include "objectives/calculators/round_objective_calculator.h"
+#include "objectives/calculators/shipment_objective_calculator.h"
 #include "objectives/calculators/train_delivery_calculator.h"
 
 namespace sy::objectives {
@@ -18,6 +19,7 @@ enum class Kind {
     Connection,
     Trigger,
     NearMiss,
+    Shipment,
     Crash,
     Meta,
     ShipmentAction,
@@ -50,6 +52,10 @@ Kind KindOf(int type) {
         case 124:
         case 125:
             return Kind::NearMiss;
+        case 100:
+        case 101:
+        case 200:
+            return Kind::Shipment;
         case 140:
             return Kind::Crash;
         case 500:
@@ -90,6 +96,8 @@ std::unique_ptr<ObjectiveCalculator> ObjectiveCalculatorFactory::CreateCalculato
             return std::make_unique<TriggerObjectiveCalculator>(objective);
         case Kind::NearMiss:
             return std::make_unique<NearMissObjectiveCalculator>(objective);
+        case Kind::Shipment:
+            return std::make_unique<ShipmentObjectiveCalculator>(objective);
         case Kind::Crash:
             return std::make_unique<CrashObjectiveCalculator>(objective);
         case Kind::Meta:
