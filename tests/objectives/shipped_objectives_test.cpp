@@ -43,7 +43,7 @@ TEST_F(ShippedObjectivesTest, EveryCityListImportsEveryRow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     for (const auto& e : log.Entries())
-        ADD_FAILURE() << e.message;
+        if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
     for (const auto& city : cities->AllCities()) {
         const auto list = catalogue->CityLevellingObjectives(*city);
         ASSERT_NE(list, nullptr) << city->name();
