@@ -1,6 +1,7 @@
 #include "playerdata/objective_save_records.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/zintu_time.h"
 
@@ -19,6 +20,29 @@ bool ObjectiveProgressMap::IsObjectiveFullyComplete(const std::string& key) cons
         return it->second.state == ObjectiveProgress::State::FINALIZED;
     return std::find(compressedCompletedObjectives.begin(), compressedCompletedObjectives.end(), key) !=
            compressedCompletedObjectives.end();
+}
+
+void ObjectiveProgressMap::CompressCompletedObjectives() {
+    std::vector<std::string> listed;
+    std::unordered_set<std::string> seen;
+    for (const std::string& key : compressedCompletedObjectives) {
+        if (seen.insert(key).second) listed.push_back(key);
+    }
+    for (const auto& [key, progress] : objectives) {
+        if (progress.state == ObjectiveProgress::State::FINALIZED && seen.insert(key).second)
+            listed.push_back(key);
+    }
+    compressedCompletedObjectives = std::move(listed);
+    SaveDict<ObjectiveProgress> kept;
+    for (auto& [key, progress] : objectives) {
+        if (!seen.contains(key)) kept.emplace(key, ObjectiveProgress(progress));
+    }
+    objectives = std::move(kept);
+}
+
+void ObjectiveProgressMap::ClearProgressForObjective(const std::string& key) {
+    std::erase(compressedCompletedObjectives, key);
+    objectives.erase(key);
 }
 
 ObjectiveDistributorSaveData ObjectiveDistributorSaveData::Create() {

@@ -58,6 +58,11 @@ struct ObjectiveProgressMap {
     /// Completed ids in the compressed list plus records that are complete or finalized.
     int CountCompletedObjectives() const;
     bool IsObjectiveFullyComplete(const std::string& key) const;
+    /// Moves the keys of finalized records into the compressed list (each key listed once, first place
+    /// kept) and drops every listed key's record.
+    void CompressCompletedObjectives();
+    /// Forgets the key in the list and in the records.
+    void ClearProgressForObjective(const std::string& key);
 
     friend bool operator==(const ObjectiveProgressMap&, const ObjectiveProgressMap&) = default;
     static constexpr auto Fields() {

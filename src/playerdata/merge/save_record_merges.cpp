@@ -86,6 +86,15 @@ void MergeRecord(ObjectiveDistributorSaveData& into, const ObjectiveDistributorS
     const ObjectiveDistributorSaveData& map = info.MapIsFromServer() ? server : local;
     into.nextUpdateTime = map.nextUpdateTime;
     into.utcTimeObjectivesWillBeFull = map.utcTimeObjectivesWillBeFull;
+    // Generation that ran on either side keeps running with the chosen side's times: a merged record
+    // with generation off would be switched on again and both times pushed out by the start delay.
+    into.objectiveGenerationEnabled = local.objectiveGenerationEnabled || server.objectiveGenerationEnabled;
+    into.numberOfObjectivesGeneratedToday = map.numberOfObjectivesGeneratedToday;
+    into.lastDayObjectivesOpenedUTC = map.lastDayObjectivesOpenedUTC;
+    // A skip bought but not yet delivered must still find its objective after the merge.
+    into.lastSkipPurchaseId = map.lastSkipPurchaseId != -1
+                                  ? map.lastSkipPurchaseId
+                                  : (&map == &local ? server : local).lastSkipPurchaseId;
 }
 
 void MergeRecord(UnlockedTrainCosmetics& into, const UnlockedTrainCosmetics& local,
@@ -115,8 +124,10 @@ void MergeRecord(ObjectiveProgressMap& into, const ObjectiveProgressMap& local,
         ours.varYProgress = std::max(ours.varYProgress, theirs.varYProgress);
         ours.pushBackDueToFailure = std::max(ours.pushBackDueToFailure, theirs.pushBackDueToFailure);
         ours.hasBeenSeen = ours.hasBeenSeen || theirs.hasBeenSeen;
-        ours.hasBeenAttempted = ours.hasBeenAttempted || theirs.hasBeenAttempted;
+        ours.hasBeenAttempted = false;  // only made-up records of compressed ids carry it
     }
+    // An id finalized on either side ends in the list, and no listed id keeps a record.
+    into.CompressCompletedObjectives();
 }
 
 void MergeRecord(TutorialProgressData& into, const TutorialProgressData& local,

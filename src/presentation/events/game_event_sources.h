@@ -22,6 +22,8 @@ class GameEventSources {
                         const std::function<void()>& call);
     static bool BindTrader(NotifyOnEvent::EventName name, GameEventBinding& binding,
                            const std::function<void()>& call);
+    static bool BindObjectives(NotifyOnEvent::EventName name, GameEventBinding& binding,
+                               const std::function<void()>& call);
 };
 
 }  // namespace sy

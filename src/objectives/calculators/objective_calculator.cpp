@@ -1,0 +1,63 @@
+#include "objectives/calculators/objective_calculator.h"
+
+#include "engine/log/log.h"
+#include "objectives/objective_seams.h"
+#include "round/level/round_level.h"
+#include "worldmap/city_location.h"
+
+namespace sy::objectives {
+
+void ObjectiveCalculator::OpenObjective() {
+    obj.progress()->OpenObjective();
+    if (!isOpened_) {
+        ObjectiveOpened();
+        isOpened_ = true;
+    }
+    lastRecordedProgressX_ = progress().varXProgress;
+    lastRecordedProgressY_ = progress().varYProgress;
+}
+
+void ObjectiveCalculator::CloseObjective() {
+    if (!isOpened_) return;
+    ObjectiveClosed();
+    isOpened_ = false;
+}
+
+void ObjectiveCalculator::CheckIfComplete() {
+    if (IsCompleted()) obj.progress()->MarkObjectiveComplete();
+    CheckObjectiveProgress();
+}
+
+void ObjectiveCalculator::CheckObjectiveProgress() {
+    const ObjectiveProgress& p = progress();
+    if (p.varXProgress == lastRecordedProgressX_ && p.varYProgress == lastRecordedProgressY_) return;
+    lastRecordedProgressX_ = p.varXProgress;
+    lastRecordedProgressY_ = p.varYProgress;
+    OnAchievedProgress.Invoke();
+}
+
+std::string ObjectiveCalculator::RoundCityName() {
+    const RoundLevelController* round = RoundLevelController::Current();
+    const RoundCity* city = round ? round->cityLocation() : nullptr;
+    return city ? city->name() : std::string();
+}
+
+bool ObjectiveCalculator::RoundIsAtHome() const {
+    const std::string city = RoundCityName();
+    return !city.empty() && row().fromLocation && row().fromLocation->name() == city;
+}
+
+bool ObjectiveCalculator::RoundIsAtTarget() const {
+    const std::string city = RoundCityName();
+    return !city.empty() && row().targetLocation && row().targetLocation->name() == city;
+}
+
+void ObjectiveCalculator::SaveMedium() {
+    ObjectiveSeams::RequestSave(SavePriority::PRIORITY_MEDIUM);
+}
+
+void ObjectiveCalculator::LogUnknownType() const {
+    engine::Log::Error("UNKNOWN OBJECTIVE : {0}", Name(row().objective));
+}
+
+}  // namespace sy::objectives

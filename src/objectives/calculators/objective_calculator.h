@@ -1,0 +1,59 @@
+#pragma once
+// ObjectiveCalculator: measures one open objective. Its objective creates a new one at every opening
+// (ObjectiveCalculatorFactory); while open it listens to the game events that can move the objective
+// forward, writes the record's X progress, marks the record complete when the goal is met and reports
+// every change of the progress values. Closing undoes exactly what opening did.
+#include <string>
+
+#include "engine/event/event.h"
+#include "objectives/city_objective.h"
+
+namespace sy::objectives {
+
+class ObjectiveCalculator {
+  public:
+    explicit ObjectiveCalculator(CityObjective& objective) : obj(objective) {}
+    virtual ~ObjectiveCalculator() = default;
+    ObjectiveCalculator(const ObjectiveCalculator&) = delete;
+    ObjectiveCalculator& operator=(const ObjectiveCalculator&) = delete;
+
+    /// The X or Y progress value differs from the one last reported.
+    engine::Event<> OnAchievedProgress;
+
+    void OpenObjective();
+    void CloseObjective();
+    /// Completes the record when the goal is met (never backwards), then reports changed progress.
+    void CheckIfComplete();
+    void CheckObjectiveProgress();
+    bool IsOpen() const { return isOpened_; }
+    bool TestForCompletionOfUnopenedObjective() { return IsCompleted(); }
+
+    CityObjective& obj;
+
+  protected:
+    virtual bool IsCompleted() = 0;
+    virtual void ObjectiveOpened() = 0;
+    /// Ends the subscriptions made in ObjectiveOpened; calculators with more to undo extend it.
+    virtual void ObjectiveClosed() { subscriptions_.Clear(); }
+
+    const CityObjectiveData& row() const { return obj.data(); }
+    ObjectiveProgress& progress() { return obj.progress()->get(); }
+    int& xProgress() { return progress().varXProgress; }
+    /// The running round's city name; empty outside a round.
+    static std::string RoundCityName();
+    /// The running round is played in the objective's home city.
+    bool RoundIsAtHome() const;
+    /// The running round is played in the row's target city.
+    bool RoundIsAtTarget() const;
+    static void SaveMedium();
+    void LogUnknownType() const;
+
+    engine::SubscriptionSet subscriptions_;
+
+  private:
+    bool isOpened_ = false;
+    int lastRecordedProgressX_ = 0;
+    int lastRecordedProgressY_ = 0;
+};
+
+}  // namespace sy::objectives

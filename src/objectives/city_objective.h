@@ -1,0 +1,91 @@
+#pragma once
+// CityObjective: the run-time form of one objective: its row, its place in its list, its saved progress
+// record and, while it is open, the calculator that measures it. It turns the record's state changes and
+// the calculator's reports into events of its own, and pays its reward when it is claimed.
+#include <memory>
+#include <string>
+
+#include "core/date_utils_date_time.h"
+#include "engine/event/event.h"
+#include "objectives/city_objective_data.h"
+#include "objectives/objective_progress_record.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace sy::objectives {
+
+class ObjectiveCalculator;
+
+class CityObjective {
+  public:
+    /// Raised by every objective's state change, before the objective's own OnStateChanged. Its handlers
+    /// stop hearing as soon as their subscription ends.
+    static inline engine::Event<CityObjective&> StaticOnStateChanged;
+
+    CityObjective(CityObjectiveData data, std::shared_ptr<ObjectiveProgressRecord> progress, int order);
+    ~CityObjective();
+    CityObjective(const CityObjective&) = delete;
+    CityObjective& operator=(const CityObjective&) = delete;
+
+    engine::Event<CityObjective&> OnStateChanged;
+    engine::Event<CityObjective&> OnProgressUpdated;
+
+    const CityObjectiveData& data() const { return data_; }
+    CityObjectiveData& mutableData() { return data_; }
+    int order() const { return order_; }
+    const std::shared_ptr<ObjectiveProgressRecord>& progress() const { return progress_; }
+    /// Moves the state handler from the old record to the new one (which may be none).
+    void SetProgress(std::shared_ptr<ObjectiveProgressRecord> progress);
+    ObjectiveCalculator* calculator() const { return calculator_.get(); }
+
+    const CityLocation* homeCity() const { return data_.fromLocation.get(); }
+
+    /// A new calculator, opened: an unopened record moves to in progress.
+    void OpenObjective();
+    /// Closes and drops the calculator.
+    void CloseObjective();
+    void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);
+    void CheckIfComplete();
+    /// Gives the reward (at `rewardTx`) and finalizes; false when not completed or collected already.
+    bool ClaimRewards(engine::Transform* rewardTx);
+    void FinishObjective(engine::Transform* rewardTx);
+    void EnsureTutorialProgress();
+
+    bool IsFinished() const { return progress_ && progress_->hasCollectedReward(); }
+    bool IsOpened() const;
+    bool HasBeenSeen() const { return progress_ && progress_->get().hasBeenSeen; }
+    bool HasReward() const { return data_.reward != nullptr; }
+    bool HasRewardWaiting() const {
+        return HasReward() && progress_ && progress_->completed() && !progress_->hasCollectedReward();
+    }
+    std::string GetRewardText() const;
+    std::string GetRewardCurrencyImage() const;
+    bool IsCustomObjective() const { return data_.isCustomObjective; }
+    bool IsScoreObjective() const { return data_.IsScoreObjective(); }
+    bool IsHidden() const { return data_.IsHidden(); }
+    bool IsDifficultyLocked() const { return data_.levelDataOverride != nullptr; }
+    bool CanOverrideLevelDataForLocation(const CityLocation& location) const;
+    bool WillObjectivePreventCargoForLocation(const CityLocation& location) const {
+        return CanOverrideLevelDataForLocation(location) && !data_.PlayingObjectiveConsumesCargo();
+    }
+
+    DateTime availableTime;
+    bool canPurchaseRounds = false;
+
+    /// "[Objective home.order.TYPE *! [Progress: STATE]]".
+    std::string ToString() const;
+
+  private:
+    void HandleOnStateChanged();
+
+    CityObjectiveData data_;
+    int order_ = 0;
+    std::shared_ptr<ObjectiveProgressRecord> progress_;
+    engine::Subscription progressSubscription_;
+    std::unique_ptr<ObjectiveCalculator> calculator_;
+    engine::Subscription calculatorSubscription_;
+};
+
+}  // namespace sy::objectives

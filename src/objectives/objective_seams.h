@@ -1,0 +1,52 @@
+#pragma once
+// ObjectiveSeams: what the objectives ask of modules built on top of them (tutorials, the world map's
+// screens). Those modules fill the hooks when they start; without them the answers are the safe "no".
+// Tests reset them with Reset.
+#include <functional>
+#include <string>
+
+#include "playerdata/player_progression.h"
+#include "playerdata/tutorial_complete_flags.h"
+
+namespace sy::objectives {
+
+class CityObjective;
+
+struct ObjectiveSeams {
+    /// Whether the tutorial at the resource path has been completed.
+    static inline std::function<bool(const std::string&)> tutorialCompleted;
+    /// Queues the tutorial at the resource path.
+    static inline std::function<void(const std::string&)> queueTutorial;
+    /// Marks the tutorial at the resource path finished.
+    static inline std::function<void(const std::string&)> markTutorialFinished;
+    /// The objective panel is to remove a single-attempt objective that was attempted already.
+    static inline std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
+
+    static bool TutorialCompleted(const std::string& tutorial) {
+        return tutorialCompleted && tutorialCompleted(tutorial);
+    }
+    static void QueueTutorial(const std::string& tutorial) {
+        if (queueTutorial) queueTutorial(tutorial);
+    }
+    /// The flag in the active save's tutorial progress; false without a save.
+    static bool TutorialFlagSet(TutorialCompleteFlags flag) {
+        PlayerDataStore* save =
+            PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+        return save && save->GetTutorialProgress().IsSet(flag);
+    }
+    /// Asks the save owner for a save; nothing without one.
+    static void RequestSave(SavePriority priority) {
+        if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->DoSave(priority);
+    }
+    static PlayerDataStore* ActiveSave() {
+        return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    }
+    static void Reset() {
+        tutorialCompleted = nullptr;
+        queueTutorial = nullptr;
+        markTutorialFinished = nullptr;
+        singleShotObjectiveNeedsToBeKilled = nullptr;
+    }
+};
+
+}  // namespace sy::objectives

@@ -1,0 +1,429 @@
+#include "objectives/objective_system_manager.h"
+
+#include <algorithm>
+
+#include "core/boot_core_singletons.h"
+#include "core/loading_bar_display.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+#include "objectives/objective_catalogue.h"
+#include "objectives/objective_distributor_data.h"
+#include "objectives/objective_list_manager.h"
+#include "objectives/objective_seams.h"
+#include "objectives/objectives_list.h"
+#include "playerdata/tutorial_progress_data.h"
+#include "round/level/level_controller.h"
+#include "round/states/game_state_manager.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_city_data.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy::objectives {
+
+SY_REGISTER_COMPONENT(ObjectiveSystemManager);
+SY_REGISTER_CORE_SINGLETON("ObjectiveSystemManager", [] { ObjectiveSystemManager::Init(); });
+
+namespace {
+/// Seconds between the manager's own checks for due slots.
+constexpr float CHECK_INTERVAL = 1.0f;
+}  // namespace
+
+ObjectiveSystemManager::ObjectiveSystemManager() = default;
+
+ObjectiveSystemManager::~ObjectiveSystemManager() {
+    // The lists close their objectives first: closing must not reach a half-destroyed manager.
+    listSubscriptions_.clear();
+    cityObjectives_.clear();
+    globalObjectives_.reset();
+}
+
+bool ObjectiveSystemManager::IsInitialised() {
+    const ObjectiveSystemManager* self = instance();
+    return self && self->globalObjectives_ != nullptr;
+}
+
+ObjectiveDistributorData* ObjectiveSystemManager::distribution() const {
+    return catalogue ? catalogue->objectiveDistribution.get() : nullptr;
+}
+
+void ObjectiveSystemManager::Start() {
+    if (!catalogue) catalogue = engine::Resources::Load<ObjectiveCatalogue>(ObjectiveCatalogue::RESOURCE);
+    if (!catalogue) {
+        engine::Log::Error("ObjectiveSystemManager: the catalogue {0} cannot be loaded; no objectives run",
+                           ObjectiveCatalogue::RESOURCE);
+        return;
+    }
+    Subscribe();
+    if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
+        CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
+    InitialiseSubManagers();
+}
+
+void ObjectiveSystemManager::Subscribe() {
+    subscriptions_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes scene) {
+        if (scene == Scenes::Game) HandleOnPreLoadGame();
+    });
+    subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](
+                                                                                     MapTileLocation& added) {
+        if (added.isCity && added.locationData && catalogue && catalogue->openFirstObjectiveInConnectedCities)
+            OpenObjectiveInLocation(added.locationData.get());
+        if (globalObjectives_ && globalObjectives_->OpenNewObjectives())
+            globalObjectives_->DoOnObjectiveListDidChange();
+    });
+    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe(
+        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
+            HandleOnGameStateChanged(static_cast<int>(previous));
+        });
+    subscriptions_ += PlayerProgression::OnPlayerProgressionMerged.Subscribe(
+        [this](PlayerProgression&) { HandleOnPlayerProgressionMerged(); });
+    subscriptions_ += TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
+        [this](TutorialProgressData& progress, TutorialCompleteFlags) {
+            CheckToEnableObjectiveGeneration(progress);
+        });
+}
+
+void ObjectiveSystemManager::InitialiseSubManagers() {
+    if (!catalogue) return;
+    ObjectiveDistributorData* distributor = distribution();
+    distributor->cities = catalogue->cities;
+    distributor->hasLevellingList = [this](const CityLocation& city) {
+        return catalogue->CityLevellingObjectives(city) != nullptr;
+    };
+    distributor->hasRunOutOfObjectives = [this](const CityLocation& city) {
+        return LocationHasRunOutOfObjectives(city);
+    };
+
+    listSubscriptions_.clear();
+    cityObjectives_.clear();
+    const std::shared_ptr<const ObjectivesList> global =
+        catalogue->gameObjectives ? catalogue->gameObjectives : std::make_shared<GameObjectives>();
+    globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr);
+    listSubscriptions_.push_back(globalObjectives_->OnObjectiveListDidChange.Subscribe(
+        [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
+    for (const auto& city : catalogue->CitiesWithLists()) {
+        auto manager =
+            std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city);
+        listSubscriptions_.push_back(manager->OnObjectiveListDidChange.Subscribe(
+            [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
+        cityObjectives_.emplace_back(city, std::move(manager));
+    }
+    if (ObjectiveDistributorData::saveData()) {
+        // A copy: removing slots refills the distributor's cached list.
+        const auto open = distributor->GetActiveOpenLocations();
+        for (const auto& city : open) {
+            if (LocationHasRunOutOfObjectives(*city)) distributor->RemoveObjectiveAtLocation(*city);
+        }
+    }
+    FinaliseTutorialObjectives();
+    if (catalogue->openFirstObjectiveInConnectedCities) OpenFirstObjectivesInConnectedCities();
+    CheckForNewObjectives();
+    CheckForNewObjectives();
+    UpdateObjectivesList();
+    OnObjectiveSystemManagerInitialised.Invoke(*this);
+}
+
+void ObjectiveSystemManager::OpenFirstObjectivesInConnectedCities() {
+    PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+    if (!save) return;
+    for (const auto& [city, manager] : cityObjectives_) {
+        const ObjectiveProgressMap& map = save->GetObjectiveProgress(city->name());
+        if (city->IsConnectedToNetwork() && map.objectives.empty() &&
+            map.compressedCompletedObjectives.empty())
+            distribution()->EnsureObjectiveIsAvailableIn(*city);
+    }
+}
+
+void ObjectiveSystemManager::FinaliseTutorialObjectives() {
+    const auto open = distribution()->GetActiveOpenLocations();
+    for (const auto& city : open) {
+        ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city);
+        if (!manager) continue;
+        const std::shared_ptr<CityObjective> objective = manager->GetCurrentOrNextObjective();
+        if (!objective || !objective->progress()) continue;
+        const ObjectiveType type = objective->data().objective;
+        if ((type == ObjectiveType::TUTORIAL_IS_COMPLETED ||
+             type == ObjectiveType::TUTORIAL_GOAL_IS_COMPLETED) &&
+            objective->progress()->state() == ObjectiveProgress::State::COMPLETE) {
+            objective->ClaimRewards(&transform());
+            ClearObjectiveFromList(*objective);
+        }
+    }
+}
+
+bool ObjectiveSystemManager::CheckForNewObjectives() {
+    if (isCheckingForObjectives_ || !globalObjectives_) return false;
+    openingObjectivesIsBlocked_ = false;
+    isCheckingForObjectives_ = true;
+    bool changed = false;
+    if (globalObjectives_->OpenNewObjectives()) {
+        globalObjectives_->DoOnObjectiveListDidChange();
+        changed = true;
+    }
+    for (const auto& [city, manager] : cityObjectives_) {
+        if (manager->OpenNewObjectives()) {
+            manager->DoOnObjectiveListDidChange();
+            changed = true;
+        }
+    }
+    isCheckingForObjectives_ = false;
+    return changed;
+}
+
+void ObjectiveSystemManager::HandleObjectiveListDidChange() {
+    CheckForNewObjectives();
+    UpdateObjectivesList();
+}
+
+void ObjectiveSystemManager::Update() {
+    // Slots fall due over real time; the manager looks for them itself once a second.
+    sinceLastCheck_ += engine::Time::unscaledDeltaTime();
+    if (sinceLastCheck_ < CHECK_INTERVAL || !globalObjectives_) return;
+    sinceLastCheck_ = 0.0f;
+    CheckForDisconnections();
+    if (AreNewObjectivesReady()) CheckForNewObjectives();
+}
+
+bool ObjectiveSystemManager::AreNewObjectivesReady() const {
+    return distribution() && distribution()->AreNewObjectivesReady();
+}
+
+bool ObjectiveSystemManager::AreObjectivesFull() const {
+    return distribution() && distribution()->AreObjectivesFull();
+}
+
+DateTime ObjectiveSystemManager::GetUTCTimeObjectivesWillBeFull() const {
+    const auto* data = ObjectiveDistributorData::saveData();
+    return data ? data->utcTimeObjectivesWillBeFull : DateTime{};
+}
+
+DateTime ObjectiveSystemManager::GetFutureObjectiveTimeUTC() const {
+    const auto* data = ObjectiveDistributorData::saveData();
+    return data ? data->nextUpdateTime : DateTime{};
+}
+
+std::shared_ptr<const CityLocation> ObjectiveSystemManager::GetFutureObjectiveLocation() {
+    return distribution() ? distribution()->GetNextObjectiveLocation() : nullptr;
+}
+
+bool ObjectiveSystemManager::CheckToOpenObjective(const CityObjective& objective) {
+    return distribution() && distribution()->CheckToOpenObjective(objective.data());
+}
+
+void ObjectiveSystemManager::OpenObjectiveInLocation(const CityLocation* location) {
+    if (!location || !distribution()) return;
+    ObjectiveListManager* manager = GetObjectiveManagerForLocation(*location);
+    if (!manager) return;
+    distribution()->EnsureObjectiveIsAvailableIn(*location);
+    if (manager->OpenNewObjectives()) manager->DoOnObjectiveListDidChange();
+}
+
+void ObjectiveSystemManager::CheckForDisconnections() {
+    if (!distribution()) return;
+    const auto open = distribution()->GetActiveOpenLocations();
+    for (const auto& city : open) {
+        if (city->IsConnectedToNetwork()) continue;
+        if (ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city)) manager->CloseObjective();
+    }
+}
+
+void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
+    if (!distribution()) return;
+    const auto open = distribution()->GetActiveOpenLocations();
+    for (const auto& city : open) {
+        if (ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city))
+            manager->CloseObjective(objective);
+    }
+}
+
+void ObjectiveSystemManager::ClearObjectiveFromList(CityObjective& objective) {
+    OnObjectiveRemoved.Invoke(objective);
+    if (distribution()) distribution()->RemoveObjective(objective);
+}
+
+ObjectiveListManager* ObjectiveSystemManager::GetObjectiveManagerForLocation(const CityLocation& city) const {
+    for (const auto& [c, manager] : cityObjectives_) {
+        if (c.get() == &city || c->name() == city.name()) return manager.get();
+    }
+    return nullptr;
+}
+
+bool ObjectiveSystemManager::LocationHasRunOutOfObjectives(const CityLocation& city) const {
+    const ObjectiveListManager* manager = GetObjectiveManagerForLocation(city);
+    return !manager || !manager->HasFutureObjectives();
+}
+
+CityObjective* ObjectiveSystemManager::GetHighestPriorityHomeCityObjective(const CityLocation& city) const {
+    const ObjectiveListManager* manager = GetObjectiveManagerForLocation(city);
+    return manager ? manager->activeObjective() : nullptr;
+}
+
+std::shared_ptr<CityObjective> ObjectiveSystemManager::GetFutureObjectiveForLocation(
+    const CityLocation& city) const {
+    const ObjectiveListManager* manager = GetObjectiveManagerForLocation(city);
+    return manager ? manager->GetCurrentOrNextObjective() : nullptr;
+}
+
+CityObjective* ObjectiveSystemManager::GetObjectiveByID(int id) {
+    if (!globalObjectives_) return nullptr;
+    if (CityObjective* found = globalObjectives_->GetObjectiveByID(id)) return found;
+    for (const auto& [city, manager] : cityObjectives_) {
+        if (CityObjective* found = manager->GetObjectiveByID(id)) return found;
+    }
+    return nullptr;
+}
+
+CityObjective* ObjectiveSystemManager::FindObjectiveByID(int id) const {
+    if (!globalObjectives_) return nullptr;
+    if (CityObjective* found = globalObjectives_->GetObjectiveById(id)) return found;
+    for (const auto& [city, manager] : cityObjectives_) {
+        if (CityObjective* found = manager->GetObjectiveById(id)) return found;
+    }
+    return nullptr;
+}
+
+bool ObjectiveSystemManager::HasObjectiveAtLocation(const CityLocation& city, int uniqueId) const {
+    for (const auto& [c, manager] : cityObjectives_) {
+        if (c->coordinate == city.coordinate) return manager->HasObjectiveID(uniqueId);
+    }
+    return false;
+}
+
+std::vector<CityObjective*> ObjectiveSystemManager::ActiveObjectives() const {
+    std::vector<CityObjective*> out;
+    if (!globalObjectives_) return out;
+    if (CityObjective* active = globalObjectives_->activeObjective()) out.push_back(active);
+    for (const auto& [city, manager] : cityObjectives_) {
+        if (CityObjective* active = manager->activeObjective()) out.push_back(active);
+    }
+    return out;
+}
+
+std::vector<std::pair<std::shared_ptr<const CityLocation>, CityObjective*>>
+ObjectiveSystemManager::GetActiveObjectivesInCities() const {
+    std::vector<std::pair<std::shared_ptr<const CityLocation>, CityObjective*>> out;
+    for (const auto& [city, manager] : cityObjectives_) {
+        if (CityObjective* active = manager->activeObjective()) out.emplace_back(city, active);
+    }
+    return out;
+}
+
+std::shared_ptr<const ObjectivesList> ObjectiveSystemManager::GetGlobalObjectiveList() const {
+    return catalogue ? catalogue->gameObjectives : nullptr;
+}
+
+bool ObjectiveSystemManager::HasAttemptedLocationObjective(const CityObjective& objective) const {
+    return distribution() && distribution()->HasAttemptedLocationObjective(objective);
+}
+
+void ObjectiveSystemManager::SetLocationObjectiveAsAttempted(const CityObjective& objective) {
+    if (distribution()) distribution()->SetLocationObjectiveAsAttempted(objective);
+}
+
+bool ObjectiveSystemManager::ShouldCloseSingleAttemptObjective(const CityObjective& objective) const {
+    return objective.data().isSingleAttemptObjective && objective.homeCity() && objective.progress() &&
+           objective.progress()->inProgress() && HasAttemptedLocationObjective(objective);
+}
+
+bool ObjectiveSystemManager::CheckToCloseSingleAttemptObjective(CityObjective& objective) {
+    if (!ShouldCloseSingleAttemptObjective(objective)) return false;
+    PushBackOpenObjective(objective, pushBackFailedObjectives);
+    return true;
+}
+
+void ObjectiveSystemManager::PushBackOpenObjective(CityObjective& objective, int) {
+    ObjectiveListManager* manager =
+        objective.homeCity() ? GetObjectiveManagerForLocation(*objective.homeCity()) : nullptr;
+    CityObjective* active = manager ? manager->activeObjective() : nullptr;
+    if (!active || !active->progress()) return;
+    ObjectiveProgress& record = active->progress()->get();
+    record.pushBackDueToFailure += pushBackFailedObjectives;
+    record.hasBeenSeen = false;
+    manager->CloseObjective();
+    CheckForNewObjectives();
+}
+
+bool ObjectiveSystemManager::CanSkipObjective(const CityObjective* obj) const {
+    if (!obj || obj->IsCustomObjective() || !obj->data().IsSkippable()) return false;
+    if (obj->progress() && obj->progress()->completed()) return false;
+    if (distribution() && distribution()->onlySkipFinishAttemptedObjectives &&
+        !HasAttemptedLocationObjective(*obj))
+        return false;
+    const ObjectiveListManager* manager =
+        obj->homeCity() ? GetObjectiveManagerForLocation(*obj->homeCity()) : nullptr;
+    return manager && manager->HasFutureObjectives();
+}
+
+void ObjectiveSystemManager::StorePendingSkipPurchase(const CityObjective& objective) {
+    if (auto* data = ObjectiveDistributorData::saveData())
+        data->lastSkipPurchaseId = objective.data().uniqueId;
+}
+
+CityObjective* ObjectiveSystemManager::ConsumePendingSkipPurchase() {
+    auto* data = ObjectiveDistributorData::saveData();
+    if (!data) return nullptr;
+    const int id = data->lastSkipPurchaseId;
+    data->lastSkipPurchaseId = -1;
+    return id == -1 ? nullptr : GetObjectiveByID(id);
+}
+
+void ObjectiveSystemManager::MarkObjectiveSeen(const CityLocation*, CityObjective& objective) {
+    if (!objective.progress()) return;
+    objective.progress()->get().hasBeenSeen = true;
+    OnCityObjectiveMarkedAsSeen.Invoke(objective);
+}
+
+void ObjectiveSystemManager::CheckToEnableObjectiveGeneration(const TutorialProgressData& progress) {
+    bool enabled = false;
+    const auto* data = ObjectiveDistributorData::saveData();
+    if (distribution() && data && progress.IsSet(TutorialCompleteFlags::ObjectiveGenerationEnabled) &&
+        !data->objectiveGenerationEnabled)
+        enabled = distribution()->EnableObjectiveGeneration();
+    if (enabled && globalObjectives_) CheckForNewObjectives();
+}
+
+void ObjectiveSystemManager::HandleOnGameStateChanged(int previous) {
+    if (previous != static_cast<int>(GameStateManager::GameState::PreGame)) return;
+    const RoundLevelController* round = RoundLevelController::Current();
+    const RoundCity* roundCity = round ? round->cityLocation() : nullptr;
+    if (!roundCity || !catalogue) return;
+    const auto city = catalogue->cities->LookupCityFromName(roundCity->name());
+    ObjectiveListManager* manager = city ? GetObjectiveManagerForLocation(*city) : nullptr;
+    CityObjective* active = manager ? manager->activeObjective() : nullptr;
+    if (!active) return;
+    if (ShouldCloseSingleAttemptObjective(*active)) {
+        if (ObjectiveSeams::singleShotObjectiveNeedsToBeKilled)
+            ObjectiveSeams::singleShotObjectiveNeedsToBeKilled(*active);
+    } else {
+        SetLocationObjectiveAsAttempted(*active);
+    }
+}
+
+void ObjectiveSystemManager::HandleOnPreLoadGame() {
+    if (!LevelController::HasStaticLaunchConfiguration() || !catalogue) return;
+    LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
+    const auto& launchCity = config.CityLocation();
+    const auto city = launchCity ? catalogue->cities->LookupCityFromName(launchCity->name()) : nullptr;
+    ObjectiveListManager* manager = city ? GetObjectiveManagerForLocation(*city) : nullptr;
+    CityObjective* active = manager ? manager->activeObjective() : nullptr;
+    if (active && active->CanOverrideLevelDataForLocation(*active->homeCity()))
+        config.OverrideLevelData(active->data().levelDataOverride);
+    else
+        config.ClearLevelDataOverride();
+}
+
+void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {
+    if (!globalObjectives_) return;
+    globalObjectives_->ReloadSaveData();
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->ReloadSaveData();
+    if (auto* data = ObjectiveDistributorData::saveData()) distribution()->HandlePostMerged(*data);
+    if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
+        CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
+    CheckForNewObjectives();
+    UpdateObjectivesList();
+}
+
+}  // namespace sy::objectives

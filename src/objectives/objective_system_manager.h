@@ -1,0 +1,122 @@
+#pragma once
+// ObjectiveSystemManager: the one object that runs the city objectives, and the one door through which the
+// rest of the game reaches them. It owns a list manager for the global list and one for every city with a
+// levelling list, asks the main distributor whether an objective may open, closes objectives whose city
+// was disconnected, pushes failed and skipped objectives back, keeps the pending skip purchase, records
+// which city objectives were attempted in a round, and tells the game when the open objectives changed.
+// It lives for the whole run (a boot singleton); its subscriptions end with it.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/date_utils_date_time.h"
+#include "core/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "objectives/city_objective.h"
+
+namespace sy {
+class TutorialProgressData;
+}
+
+namespace sy::objectives {
+
+class ObjectiveCatalogue;
+class ObjectiveDistributorData;
+class ObjectiveListManager;
+class ObjectivesList;
+
+class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager> {
+  public:
+    static constexpr const char* kResourceName = "ObjectiveSystemManager";
+
+    static inline engine::Event<> OnObjectiveListUpdated;
+    static inline engine::Event<CityObjective&> OnCityObjectiveMarkedAsSeen;
+    static inline engine::Event<ObjectiveSystemManager&> OnObjectiveSystemManagerInitialised;
+    static inline engine::Event<CityObjective&> OnObjectiveRemoved;
+
+    /// How many places a failed or skipped objective is pushed back.
+    int pushBackFailedObjectives = 2;
+    /// The catalogue; loaded from its resource when not set before the first frame.
+    std::shared_ptr<const ObjectiveCatalogue> catalogue;
+
+    ObjectiveSystemManager();
+    ~ObjectiveSystemManager() override;
+
+    static bool IsInitialised();
+    /// Builds the list managers and opens the first objectives (also run before the first frame).
+    void InitialiseSubManagers();
+    bool CheckForNewObjectives();
+    bool AreNewObjectivesReady() const;
+    bool AreObjectivesFull() const;
+    DateTime GetUTCTimeObjectivesWillBeFull() const;
+    DateTime GetFutureObjectiveTimeUTC() const;
+    std::shared_ptr<const CityLocation> GetFutureObjectiveLocation();
+    void PreventOpeningNewObjectives() { openingObjectivesIsBlocked_ = true; }
+    bool IsOpeningNewObjectivesBlocked() const { return openingObjectivesIsBlocked_; }
+    bool isCheckingForObjectives() const { return isCheckingForObjectives_; }
+    void UpdateObjectivesList() { OnObjectiveListUpdated.Invoke(); }
+    bool CheckToOpenObjective(const CityObjective& objective);
+    void OpenObjectiveInLocation(const CityLocation* location);
+    void CheckForDisconnections();
+    void CloseObjective(const CityObjective& objective);
+    void ClearObjectiveFromList(CityObjective& objective);
+
+    ObjectiveDistributorData* distribution() const;
+    ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
+    ObjectiveListManager* GetObjectiveManagerForLocation(const CityLocation& city) const;
+    bool LocationHasRunOutOfObjectives(const CityLocation& city) const;
+    CityObjective* GetHighestPriorityHomeCityObjective(const CityLocation& city) const;
+    std::shared_ptr<CityObjective> GetFutureObjectiveForLocation(const CityLocation& city) const;
+    /// The objective with the id (global list first, then the cities); it is given a progress record
+    /// when it has none.
+    CityObjective* GetObjectiveByID(int uniqueObjectiveId);
+    /// The same lookup without touching the save.
+    CityObjective* FindObjectiveByID(int uniqueObjectiveId) const;
+    bool HasObjectiveAtLocation(const CityLocation& city, int uniqueId) const;
+    std::vector<CityObjective*> ActiveObjectives() const;
+    std::vector<std::pair<std::shared_ptr<const CityLocation>, CityObjective*>> GetActiveObjectivesInCities()
+        const;
+    std::shared_ptr<const ObjectivesList> GetGlobalObjectiveList() const;
+
+    bool HasAttemptedLocationObjective(const CityObjective& objective) const;
+    void SetLocationObjectiveAsAttempted(const CityObjective& objective);
+    bool ShouldCloseSingleAttemptObjective(const CityObjective& objective) const;
+    bool CheckToCloseSingleAttemptObjective(CityObjective& objective);
+    /// Pushes the home city's active objective back; the amount argument is not used.
+    void PushBackOpenObjective(CityObjective& objective, int amountToPushBack);
+    bool CanSkipObjective(const CityObjective* objective) const;
+    void StorePendingSkipPurchase(const CityObjective& objective);
+    CityObjective* ConsumePendingSkipPurchase();
+    bool HasObjectiveBeenSeen(const CityObjective& objective) const { return objective.HasBeenSeen(); }
+    void MarkObjectiveSeen(const CityLocation* location, CityObjective& objective);
+
+    // Custom series are not run by this game: no city holds a custom objective.
+    bool HasCustomObjectiveAtLocation(const CityLocation&) const { return false; }
+    std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation&) const { return nullptr; }
+
+    void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Subscribe();
+    void HandleObjectiveListDidChange();
+    void HandleOnGameStateChanged(int previous);
+    void HandleOnPlayerProgressionMerged();
+    void HandleOnPreLoadGame();
+    void FinaliseTutorialObjectives();
+    void OpenFirstObjectivesInConnectedCities();
+
+    std::unique_ptr<ObjectiveListManager> globalObjectives_;
+    std::vector<std::pair<std::shared_ptr<const CityLocation>, std::unique_ptr<ObjectiveListManager>>>
+        cityObjectives_;
+    std::vector<engine::Subscription> listSubscriptions_;
+    engine::SubscriptionSet subscriptions_;
+    bool openingObjectivesIsBlocked_ = false;
+    bool isCheckingForObjectives_ = false;
+    float sinceLastCheck_ = 0.0f;
+};
+
+}  // namespace sy::objectives

@@ -1,0 +1,80 @@
+#pragma once
+// ObjectiveRewardSelector: the reward window. When it shows it takes every waiting reward container (from
+// the row beside the XP bar, or the save's queue when no row is shown), lines them up in its queue and opens
+// them one after another: each flies to the centre, turns into its box, which the opener opens; when the
+// player has cleared the last reward the window closes. Saving is refused while the window shows, and
+// allowed again however it goes away (hidden, disabled or destroyed).
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/math/types.h"
+#include "engine/object/ref.h"
+#include "playerdata/other_save_records.h"
+#include "ui/windows/ui_multi_state_window.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace sy::objectives {
+
+class ContainerBoxToOpenQueue;
+class RewardBox;
+class RewardBoxOpener;
+
+class ObjectiveRewardSelector : public UIMultiStateWindow {
+  public:
+    static inline engine::Event<> OnContainerRewardWindowStartedShowing;
+    static inline engine::Event<> OnContainerRewardWindowFinishedHiding;
+
+    engine::Ref<RewardBoxOpener> boxOpener;
+    engine::Ref<ContainerBoxToOpenQueue> containersToBeOpened;
+    /// Where a container flies to before it opens (the screen's centre).
+    engine::Ref<engine::Transform> containerCentre;
+    float centeringDuration = 0.4f;
+    engine::Vector2 boxSize{150.0f, 120.0f};
+
+    /// Builds the window's parts under `root` (a full-screen UI object): click area, row, centre, opener.
+    static ObjectiveRewardSelector& Build(engine::GameObject& root);
+
+    /// Shows the window (its state machine does when it has states).
+    void OpenWindow() { FadeIn(); }
+    void OpenNextBox();
+    void OpenSingleBox(RewardBox& box);
+    void HandleOnClick();
+    RewardBox* selectedRewardBox() const { return selectedRewardBox_.Get(); }
+    bool IsBlockingSaves() const { return blockingSave_; }
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void WindowWillShow() override;
+    void WindowDidShow() override;
+    void WindowWillHide() override;
+    void WindowDidHide() override;
+
+  private:
+    struct Waiting {
+        engine::Ref<engine::GameObject> container;
+        RewardBoxID id;
+    };
+    void HandleOnRewardBoxCompleted();
+    void ArriveAtCentre();
+    void Unblock();
+    engine::GameObject& MakeContainer(const RewardBoxID& id, engine::Transform& parent);
+
+    std::vector<Waiting> waiting_;
+    engine::Ref<engine::GameObject> centering_;
+    RewardBoxID centeringId_;
+    float centeringElapsed_ = 0.0f;
+    engine::Vector2 centeringFrom_{0.0f};
+    engine::Ref<RewardBox> selectedRewardBox_;
+    engine::Subscription completed_;
+    engine::Subscription click_;
+    bool blockingSave_ = false;
+};
+
+}  // namespace sy::objectives

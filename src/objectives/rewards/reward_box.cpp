@@ -1,0 +1,53 @@
+#include "objectives/rewards/reward_box.h"
+
+#include "economy/shop/reward_item.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/time/time.h"
+#include "objectives/rewards/reward_ui_parts.h"
+
+namespace sy::objectives {
+
+SY_REGISTER_COMPONENT(RewardBox);
+SY_REGISTER_COMPONENT(RewardResultModel);
+
+RewardResultModel* RewardBox::OpenBoxAndCreateRewardAtPosition(engine::Transform& tx) {
+    DisableInput();
+    opened_ = true;
+    if (!rewardInBox) return nullptr;
+    rewardInBox->GiveItemToPlayer(&tx);
+    engine::GameObject& card =
+        reward_ui::MakePanel("Reward " + rewardInBox->name, tx, {220.0f, 120.0f}, {0.98f, 0.96f, 0.9f, 1.0f});
+    reward_ui::MakeLabel("Description", card.transform(), rewardInBox->GetRewardDescription(), 22.0f,
+                         {0.15f, 0.18f, 0.25f, 1.0f});
+    return &card.AddComponent<RewardResultModel>();
+}
+
+void RewardBox::DoQuickFinish() {
+    popped_ = true;
+    OnRewardBoxOpened.Invoke();
+}
+
+void RewardBox::HandlePointerPress() {
+    if (inputEnabled_) OnSelectedReward.Invoke(*this);
+}
+
+void RewardResultModel::Finish() {
+    if (finishing_) return;
+    finishing_ = true;
+    finishTime_ = 0.0f;
+}
+
+void RewardResultModel::Update() {
+    if (!finishing_) return;
+    finishTime_ += engine::Time::deltaTime();
+    const float k = 1.0f - reward_ui::SmoothStep(finishTime_ / HIDE_DURATION);
+    transform().localScale = engine::Vector3(k, k, 1.0f);
+    if (finishTime_ < HIDE_DURATION) return;
+    finishing_ = false;
+    showing_ = false;
+    OnFinishedAnimation.Invoke(*this);
+}
+
+}  // namespace sy::objectives

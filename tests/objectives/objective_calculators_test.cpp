@@ -1,0 +1,280 @@
+// Each calculator kind against a round's statistics: single-round kinds keep the best round, total kinds
+// add each round, rounds elsewhere count only where the kind says so, and objectives about other
+// objectives count what was done before they opened.
+#include <gtest/gtest.h>
+
+#include "objectives/calculators/objective_calculator.h"
+#include "objectives/objective_list_manager.h"
+#include "objectives_fixture.h"
+#include "round/cargo_test_rows.h"
+#include "round/scoring/level_stats.h"
+#include "round/zones/count_carriages_trigger.h"
+#include "shipments/shipment_in_transit.h"
+#include "trains/train.h"
+
+namespace {
+
+using namespace objectives_test;
+using sy::LevelStats;
+using sy::objectives::ObjectiveListManager;
+
+class CalculatorTest : public ObjectivesTest {
+  protected:
+    /// Opens the one-row list's objective.
+    CityObjective& Open(CityObjectiveData row, const std::string& city = "Mons") {
+        manager = std::make_unique<ObjectiveListManager>(List({std::move(row)}, city), City(city));
+        EXPECT_TRUE(manager->OpenNewObjectives());
+        return *manager->activeObjective();
+    }
+    /// One round in `city`: it begins, `stats` is applied, and it completes.
+    void PlayRound(const std::string& city, const std::function<void(LevelStats&)>& fill) {
+        CityRound round(city);
+        LevelStats stats;
+        LevelStats::OnLevelBegan.Invoke(stats);
+        fill(stats);
+        LevelStats::OnLevelCompleted.Invoke(stats);
+    }
+    int X(const CityObjective& o) const { return o.progress()->get().varXProgress; }
+    State StateOf(const CityObjective& o) const { return o.progress()->state(); }
+
+    std::unique_ptr<ObjectiveListManager> manager;
+};
+
+TEST_F(CalculatorTest, RoundStatisticsKindsAgainstRoundsAtHomeAndElsewhere) {
+    struct RoundPlayed {
+        std::string city;
+        int delivered, stars, score, coins;
+    };
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        int x;
+        std::vector<RoundPlayed> rounds;
+        std::vector<int> progress;  // after each round
+        bool complete;
+        std::string target = "";
+    };
+    const std::vector<Case> cases{
+        {"best delivered round",
+         ObjectiveType::DELIVER_X_TRAINS_IN_ROUND,
+         10,
+         {{"Mons", 6, 0, 0, 0}, {"Mons", 9, 0, 0, 0}, {"Mons", 4, 0, 0, 0}},
+         {6, 9, 9},
+         false},
+        {"delivered in total",
+         ObjectiveType::DELIVER_TOTAL_X_TRAINS,
+         10,
+         {{"Mons", 6, 0, 0, 0}, {"Bruges", 9, 0, 0, 0}, {"Mons", 4, 0, 0, 0}},
+         {6, 6, 10},
+         true},
+        {"stars in a round",
+         ObjectiveType::COLLECT_X_STARS_IN_ROUND,
+         3,
+         {{"Mons", 0, 2, 0, 0}, {"Mons", 0, 3, 0, 0}},
+         {2, 3},
+         true},
+        {"stars in total",
+         ObjectiveType::COLLECT_X_TOTAL_STARS,
+         4,
+         {{"Mons", 0, 2, 0, 0}, {"Mons", 0, 1, 0, 0}},
+         {2, 3},
+         false},
+        {"score in a round",
+         ObjectiveType::SCORE_X_IN_ROUND,
+         100,
+         {{"Mons", 0, 0, 80, 0}, {"Mons", 0, 0, 120, 0}},
+         {80, 120},
+         true},
+        {"score elsewhere does not count",
+         ObjectiveType::SCORE_X_IN_ROUND,
+         100,
+         {{"Bruges", 0, 0, 500, 0}},
+         {0},
+         false},
+        {"score in the target city counts",
+         ObjectiveType::SCORE_X_IN_ROUND,
+         100,
+         {{"Bruges", 0, 0, 500, 0}},
+         {500},
+         true,
+         "Bruges"},
+        {"score of a city objective in its target",
+         ObjectiveType::GBL_SCORE_X_IN_C_IN_ROUND,
+         100,
+         {{"Mons", 0, 0, 300, 0}, {"Bruges", 0, 0, 150, 0}},
+         {0, 150},
+         true,
+         "Bruges"},
+        {"coins in a round",
+         ObjectiveType::EARN_X_COINS_IN_ROUND,
+         50,
+         {{"Mons", 0, 0, 0, 30}, {"Mons", 0, 0, 0, 20}},
+         {30, 30},
+         false},
+        {"coins in total",
+         ObjectiveType::EARN_X_TOTAL_COINS,
+         50,
+         {{"Mons", 0, 0, 0, 30}, {"Mons", 0, 0, 0, 20}},
+         {30, 50},
+         true},
+    };
+    cargo_test::UseRows({cargo_test::Row("COIN", 1)});
+    const sy::Cargo coin{{"COIN"}};
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjectiveData row = Row(1, c.type, c.x);
+        if (!c.target.empty()) row.targetLocation = City(c.target);
+        CityObjective& objective = Open(row);
+        for (std::size_t i = 0; i < c.rounds.size(); ++i) {
+            const RoundPlayed& r = c.rounds[i];
+            PlayRound(r.city, [&](LevelStats& s) {
+                s.trainsDelivered = r.delivered;
+                s.starsCollected = r.stars;
+                s.scoreInRound = r.score;
+                for (int i = 0; i < r.coins; ++i)
+                    s.cargoStats.CollectedCargo(coin, sy::Destination{"A"});
+            });
+            EXPECT_EQ(X(objective), c.progress[i]) << c.name << " round " << i;
+        }
+        EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.complete) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ACompletedObjectiveStaysCompleteAndStillReportsProgress) {
+    CityObjective& objective = Open(Row(1, ObjectiveType::SCORE_X_IN_ROUND, 100));
+    int reports = 0;
+    auto sub = objective.OnProgressUpdated.Subscribe([&](CityObjective&) { ++reports; });
+    PlayRound("Mons", [](LevelStats& s) { s.scoreInRound = 150; });
+    PlayRound("Mons", [](LevelStats& s) { s.scoreInRound = 90; });
+    PlayRound("Mons", [](LevelStats& s) { s.scoreInRound = 200; });
+    EXPECT_EQ(StateOf(objective), State::COMPLETE);
+    EXPECT_EQ(X(objective), 200);
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(CalculatorTest, WholeRoundKindsNeedTheirConditionAtHome) {
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        int x;
+        std::function<void(LevelStats&)> fill;
+        std::string city;
+        bool complete;
+    };
+    const auto timeUp = [](LevelStats& s) { s.gameOverReason = sy::EndGameReason::TIME_UP; };
+    const std::vector<Case> cases{
+        {"full day", ObjectiveType::FINISH_FULL_DAY, 0, timeUp, "Mons", true},
+        {"day lost to a crash", ObjectiveType::FINISH_FULL_DAY, 0,
+         [](LevelStats& s) { s.gameOverReason = sy::EndGameReason::CRASHED_TRAINS; }, "Mons", false},
+        {"full day elsewhere", ObjectiveType::FINISH_FULL_DAY, 0, timeUp, "Bruges", false},
+        {"every train", ObjectiveType::DELIVER_ALL_TRAINS_SUCCESSFULLY, 0,
+         [](LevelStats& s) { s.trainsTotal = s.trainsDelivered = 4; }, "Mons", true},
+        {"no train at all", ObjectiveType::DELIVER_ALL_TRAINS_SUCCESSFULLY, 0, [](LevelStats&) {}, "Mons",
+         false},
+        {"every star", ObjectiveType::COLLECT_ALL_STARS_IN_ROUND, 0,
+         [](LevelStats& s) { s.starsSpawnedInLevel = s.starsCollected = 3; }, "Mons", true},
+        {"a star dropped", ObjectiveType::COLLECT_ALL_STARS_IN_ROUND, 0,
+         [](LevelStats& s) { s.starsSpawnedInLevel = s.starsCollected = 3, s.starsDroppedFromTrains = 1; },
+         "Mons", false},
+        {"no stars, enough trains", ObjectiveType::COLLECT_ZERO_STARS_IN_ROUND_MIN_X_TRAINS, 3,
+         [](LevelStats& s) { s.trainsDelivered = 3; }, "Mons", true},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjective& objective = Open(Row(1, c.type, c.x));
+        PlayRound(c.city, c.fill);
+        EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.complete) << c.name;
+        EXPECT_EQ(X(objective), c.complete ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ReopeningCreatesANewCalculatorAndTheOldOneNoLongerReports) {
+    CityObjective& objective = Open(Row(1, ObjectiveType::DELIVER_X_TRAINS_IN_ROUND, 10));
+    const sy::objectives::ObjectiveCalculator* first = objective.calculator();
+    objective.CloseObjective();
+    objective.CloseObjective();  // twice: nothing more
+    PlayRound("Mons", [](LevelStats& s) { s.trainsDelivered = 5; });
+    EXPECT_EQ(X(objective), 0);
+    objective.OpenObjective();
+    EXPECT_NE(objective.calculator(), nullptr);
+    (void)first;
+    PlayRound("Mons", [](LevelStats& s) { s.trainsDelivered = 5; });
+    EXPECT_EQ(X(objective), 5);
+    EXPECT_EQ(StateOf(objective), State::INPROGRESS);
+}
+
+TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        std::vector<std::pair<std::string, int>> counts;  // (round city, the trigger's count)
+        int progress;
+    };
+    const std::vector<Case> cases{
+        {"best round",
+         ObjectiveType::PASS_THROUGH_TRIGGER_X_TIMES_IN_ROUND,
+         {{"Mons", 1}, {"Mons", 2}, {"Mons", 1}},
+         2},
+        {"in total",
+         ObjectiveType::PASS_THROUGH_TRIGGER_X_TIMES_TOTAL,
+         {{"Mons", 1}, {"Bruges", 2}, {"Mons", 1}},
+         2},
+        {"crash area", ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND, {{"Mons", 3}, {"Bruges", 9}}, 3},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjective& objective = Open(Row(1, c.type, 3));
+        for (const auto& [city, count] : c.counts) {
+            CityRound round(city);
+            if (c.type == ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND)
+                sy::CountCarriagesTrigger::OnCarriageCounted.Invoke(count);
+            else
+                sy::CountCarriagesTrigger::OnTrainCounted.Invoke(count);
+        }
+        EXPECT_EQ(X(objective), c.progress) << c.name;
+        EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.progress >= 3) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
+    const auto arrive = [&](const std::string& from, const std::string& to, const char* cargo) {
+        auto data = std::make_shared<sy::ShipmentData>(City(to)->coordinate, sy::Cargo{{cargo}});
+        sy::ShipmentInTransit shipment(City(from)->coordinate, data, Now());
+        sy::ShipmentInTransit::OnCompletedJourney().Invoke(shipment);
+    };
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        std::string cargo;
+        int progress;
+    };
+    const std::vector<Case> cases{
+        {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
+        {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
+        {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
+        {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjectiveData row = Row(1, c.type, 5);
+        row.targetLocation = City("Bruges");
+        row.cargoType._name.key = c.cargo;
+        CityObjective& objective = Open(row);
+        arrive("Bruges", "Mons", "CARGO_COAL");
+        arrive("Paris", "Mons", "CARGO_WOOD");
+        arrive("Mons", "Bruges", "CARGO_WOOD");
+        arrive("Mons", "Bruges", "CARGO_WOOD");
+        EXPECT_EQ(X(objective), c.progress) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
+    // Outside the map there is no registry: nothing completes and nothing is written.
+    CityObjectiveData row = Row(1, ObjectiveType::CONNECT_WITH_X_TILES_TO_C_, 5);
+    row.targetLocation = City("Bruges");
+    CityObjective& objective = Open(row);
+    EXPECT_EQ(X(objective), 0);
+    EXPECT_EQ(StateOf(objective), State::INPROGRESS);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The objective system: first objectives, claims, push-backs, skips, single attempts, objectives about
+// objectives, and handlers that end with their owners.
+#include <gtest/gtest.h>
+
+#include "objectives/objective_list_manager.h"
+#include "objectives_fixture.h"
+#include "round/states/game_state_manager.h"
+
+namespace {
+
+using namespace objectives_test;
+
+class ObjectiveSystemTest : public SystemTest {
+  protected:
+    std::shared_ptr<sy::objectives::ObjectivesList> Mons(std::vector<CityObjectiveData> rows) {
+        return List(std::move(rows), "Mons");
+    }
+};
+
+TEST_F(ObjectiveSystemTest, AConnectedCityOpensItsFirstObjectiveAndAClaimOpensTheNext) {
+    Start({Mons(
+        {Row(0x101, ObjectiveType::FINISH_FULL_DAY, 0), Row(0x102, ObjectiveType::SCORE_X_IN_ROUND, 50)})});
+    ASSERT_TRUE(sy::objectives::ObjectiveSystemManager::IsInitialised());
+    CityObjective* first = Active("Mons");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->data().uniqueId, 0x101);
+    EXPECT_EQ(save().ObjectiveSaveData().objectives.size(), 1u);
+    int updates = 0, removed = 0;
+    auto u = sy::objectives::ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([&] { ++updates; });
+    auto r = sy::objectives::ObjectiveSystemManager::OnObjectiveRemoved.Subscribe(
+        [&](CityObjective&) { ++removed; });
+    first->progress()->MarkObjectiveComplete();
+    ASSERT_TRUE(first->ClaimRewards(nullptr));
+    EXPECT_EQ(removed, 1);
+    EXPECT_GE(updates, 1);
+    // The freed slot is the city's again only through the distributor: without generation nothing opens.
+    EXPECT_EQ(Active("Mons"), nullptr);
+    system->OpenObjectiveInLocation(City("Mons").get());
+    ASSERT_NE(Active("Mons"), nullptr);
+    EXPECT_EQ(Active("Mons")->data().uniqueId, 0x102);
+}
+
+TEST_F(ObjectiveSystemTest, APushedBackObjectiveYieldsToTheNextAndLosesItsSeenFlag) {
+    Start({Mons({Row(1, ObjectiveType::FINISH_FULL_DAY, 0), Row(2, ObjectiveType::FINISH_FULL_DAY, 0)})});
+    CityObjective* first = Active("Mons");
+    system->MarkObjectiveSeen(nullptr, *first);
+    EXPECT_TRUE(system->HasObjectiveBeenSeen(*first));
+    system->PushBackOpenObjective(*first, 5);
+    EXPECT_EQ(Stored("Mons", 1)->pushBackDueToFailure, 2);  // the system's amount, not the caller's
+    EXPECT_FALSE(Stored("Mons", 1)->hasBeenSeen);
+    system->OpenObjectiveInLocation(City("Mons").get());
+    EXPECT_EQ(Active("Mons")->data().uniqueId, 2);
+}
+
+TEST_F(ObjectiveSystemTest, APendingSkipIsConsumedOnceAndLeavesNoneStored) {
+    Start({Mons({Row(0x1A, ObjectiveType::FINISH_FULL_DAY, 0), Row(2, ObjectiveType::FINISH_FULL_DAY, 0)})});
+    CityObjective* active = Active("Mons");
+    EXPECT_TRUE(system->CanSkipObjective(active));
+    system->StorePendingSkipPurchase(*active);
+    EXPECT_EQ(save().ObjectiveSaveData().lastSkipPurchaseId, 0x1A);
+    EXPECT_EQ(system->ConsumePendingSkipPurchase(), active);
+    EXPECT_EQ(save().ObjectiveSaveData().lastSkipPurchaseId, -1);
+    EXPECT_EQ(system->ConsumePendingSkipPurchase(), nullptr);
+    save().ObjectiveSaveData().lastSkipPurchaseId = 999;
+    EXPECT_EQ(system->ConsumePendingSkipPurchase(), nullptr);
+    EXPECT_EQ(save().ObjectiveSaveData().lastSkipPurchaseId, -1);
+}
+
+TEST_F(ObjectiveSystemTest, SkippingIsRefusedForCompletedCrashAndLastObjectives) {
+    Start({Mons(
+        {Row(1, ObjectiveType::CRASH_X_TRAINS_IN_ROUND, 3), Row(2, ObjectiveType::FINISH_FULL_DAY, 0)})});
+    EXPECT_FALSE(system->CanSkipObjective(nullptr));
+    EXPECT_FALSE(system->CanSkipObjective(Active("Mons")));  // a crash objective
+    Active("Mons")->progress()->MarkObjectiveComplete();
+    Active("Mons")->ClaimRewards(nullptr);
+    system->OpenObjectiveInLocation(City("Mons").get());
+    ASSERT_EQ(Active("Mons")->data().uniqueId, 2);
+    EXPECT_FALSE(system->CanSkipObjective(Active("Mons")));  // nothing would follow it
+}
+
+TEST_F(ObjectiveSystemTest, ARoundStartMarksTheObjectiveAttemptedOrHandsASpentSingleAttemptToThePanel) {
+    CityObjectiveData single = Row(1, ObjectiveType::SCORE_X_IN_ROUND, 100);
+    single.isSingleAttemptObjective = true;
+    Start({Mons({single})});
+    CityObjective* handed = nullptr;
+    sy::objectives::ObjectiveSeams::singleShotObjectiveNeedsToBeKilled = [&](CityObjective& o) {
+        handed = &o;
+    };
+    CityRound round("Mons");
+    using G = sy::GameStateManager::GameState;
+    sy::GameStateManager::OnGameStateChanged.Invoke(G::PreGame, G::Game);
+    EXPECT_TRUE(save().ObjectiveSaveData().objectives[0].hasBeenAttempted);
+    EXPECT_EQ(handed, nullptr);
+    sy::GameStateManager::OnGameStateChanged.Invoke(G::PreGame, G::Game);
+    EXPECT_EQ(handed, Active("Mons"));
+    EXPECT_TRUE(system->CheckToCloseSingleAttemptObjective(*Active("Mons")));
+    EXPECT_EQ(Stored("Mons", 1)->pushBackDueToFailure, 2);
+}
+
+TEST_F(ObjectiveSystemTest, ObjectivesAboutObjectivesCountWhatWasDoneBeforeTheyOpened) {
+    City("Bruges")->SetConnectedToNetwork(true);
+    for (const ObjectiveType type : {ObjectiveType::GBL_HAVE_COMPLETED_OBJECTIVE_ID_X_,
+                                     ObjectiveType::GBL_HAVE_REWARDED_OBJECTIVE_ID_X_}) {
+        save().GetObjectiveProgress("Mons") = {};
+        save().GetObjectiveProgress("Bruges") = {};
+        save().ObjectiveSaveData().objectives.clear();
+        // Mons's objective is complete before the Bruges objective about it opens.
+        sy::ObjectiveProgress done;
+        done.state = State::COMPLETE;
+        save().GetObjectiveProgress("Mons").objectives.emplace("7", std::move(done));
+        Start(
+            {Mons({Row(7, ObjectiveType::FINISH_FULL_DAY, 0)}), List({Row(8, type, 7, "Bruges")}, "Bruges")});
+        CityObjective* meta = Active("Bruges");
+        ASSERT_NE(meta, nullptr) << Name(type);
+        const bool rewardKind = type == ObjectiveType::GBL_HAVE_REWARDED_OBJECTIVE_ID_X_;
+        EXPECT_EQ(meta->progress()->completed(), !rewardKind) << Name(type);
+        system->OpenObjectiveInLocation(City("Mons").get());
+        ASSERT_NE(Active("Mons"), nullptr);
+        ASSERT_TRUE(Active("Mons")->ClaimRewards(nullptr));
+        EXPECT_TRUE(meta->progress()->completed()) << Name(type);
+        engine::DestroyImmediate(&system->gameObject());
+        system = nullptr;
+    }
+}
+
+TEST_F(ObjectiveSystemTest, HandlersEndWithTheirOwners) {
+    Start({Mons({Row(1, ObjectiveType::FINISH_FULL_DAY, 0)})});
+    const int before = sy::GameStateManager::OnGameStateChanged.SubscriberCount();
+    int heard = 0;
+    {
+        auto sub = CityObjective::StaticOnStateChanged.Subscribe([&](CityObjective&) { ++heard; });
+        Active("Mons")->progress()->MarkObjectiveComplete();
+    }
+    Active("Mons")->ClaimRewards(nullptr);
+    EXPECT_EQ(heard, 1);  // the claim came after the subscription ended
+    engine::DestroyImmediate(&system->gameObject());
+    system = nullptr;
+    EXPECT_LT(sy::GameStateManager::OnGameStateChanged.SubscriberCount(), before);
+    EXPECT_FALSE(sy::objectives::ObjectiveSystemManager::IsInitialised());
+}
+
+}  // namespace

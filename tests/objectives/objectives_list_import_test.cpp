@@ -1,0 +1,123 @@
+// The import of objective tables: names resolve to cities and rewards, defaults fill empty cells, and a
+// row is refused with its file and row named when its id is taken by any list, its description uses a
+// placeholder past the description's values, or nothing measures its kind. A name that does not parse
+// stops the import and keeps the earlier rows.
+#include <gtest/gtest.h>
+
+#include "core/csv_data_table.h"
+#include "economy/shop/reward_item.h"
+#include "objectives/city_objective_descriptions.h"
+#include "objectives_fixture.h"
+#include "ui/localisation/language.h"
+#include "ui/localisation/localisation.h"
+
+namespace {
+
+using namespace objectives_test;
+using sy::objectives::ObjectiveImportContext;
+using sy::objectives::ObjectivesList;
+
+const char* HEADER =
+    "**Objectives,ObjectiveID,ObjectiveType,HostLocation,X,Y,TargetLocation(C),Reward,FlavourText\n";
+
+class ImportTest : public ObjectivesTest {
+  protected:
+    void SetUp() override {
+        ObjectivesTest::SetUp();
+        descriptions = sy::objectives::CityObjectiveDescriptions::Load();
+        ASSERT_NE(descriptions, nullptr);
+        context = ObjectiveImportContext{cities.get(), descriptions.get(), &usedIds};
+        auto english = std::make_shared<sy::Language>();
+        english->language = sy::LanguageId::English;
+        for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+                 {"SCORE_X_IN_ROUND", "Score {0} at {2}"},
+                 {"FINISH_FULL_DAY", "A whole day at {2}"},
+                 {"GBL_SCORE_X_IN_C_IN_ROUND", "Score {0} at {3}"},
+                 {"Test_Bad_Placeholder", "Score {0} in {8} rounds"}})
+            english->Add(k, v);
+        localisation = std::make_shared<sy::Localisation>();
+        localisation->enabledLanguages = {sy::LanguageId::English};
+        localisation->languages.languages = {english};
+        localisation->languages.SetLang(sy::LanguageId::English);
+        sy::Localisation::SetCurrentForTest(localisation);
+    }
+    void TearDown() override {
+        sy::Localisation::SetCurrentForTest(nullptr);
+        ObjectivesTest::TearDown();
+    }
+    std::shared_ptr<ObjectivesList> Import(const std::string& rows, const std::string& city,
+                                           const std::string& file) {
+        auto list = List({}, city);
+        list->table = file;
+        list->ProcessCSV(sy::CSVDataTable(std::string(HEADER) + rows, false), context);
+        return list;
+    }
+    std::shared_ptr<const sy::objectives::CityObjectiveDescriptions> descriptions;
+    std::map<int, std::string> usedIds;
+    ObjectiveImportContext context;
+    std::shared_ptr<sy::Localisation> localisation;
+};
+
+TEST_F(ImportTest, RowsTakeTheirNamesAndDefaults) {
+    const auto list = Import(
+        "a,26,score_x_in_round,Paris,300,,Bruges,Container,\n"
+        "b,27,FINISH_FULL_DAY,,,,,,\n",
+        "Mons", "objectives/Test.csv");
+    ASSERT_EQ(list->objectiveData.size(), 2u);
+    const CityObjectiveData& row = list->objectiveData[0];
+    EXPECT_EQ(row.SaveKey(), "1A");
+    EXPECT_EQ(row.objective, ObjectiveType::SCORE_X_IN_ROUND);
+    EXPECT_EQ(row.fromLocation, City("Mons"));  // a city list ignores the host column
+    EXPECT_EQ(row.targetLocation, City("Bruges"));
+    EXPECT_EQ(row.X, 300);
+    ASSERT_NE(row.reward, nullptr);
+    EXPECT_EQ(row.reward->resourcePath, "economy/rewards/container_box");
+    EXPECT_EQ(list->objectiveData[1].X, 0);
+    EXPECT_EQ(list->objectiveData[1].reward, nullptr);
+    EXPECT_EQ(ObjectivesList::DefaultXForObjectiveType(ObjectiveType::GBL_SHIP_FROM_C1_TO_C2), 1);
+    EXPECT_EQ(ObjectivesList::DefaultXForObjectiveType(ObjectiveType::DELIVER_X_TRAINS_IN_ROUND), 0);
+}
+
+TEST_F(ImportTest, TheGlobalListTakesItsHostFromTheTable) {
+    const auto list =
+        Import("a,40,GBL_SCORE_X_IN_C_IN_ROUND,Paris,300,,Bruges,,\n", "", "objectives/Global.csv");
+    ASSERT_EQ(list->objectiveData.size(), 1u);
+    EXPECT_EQ(list->objectiveData[0].fromLocation, City("Paris"));
+}
+
+TEST_F(ImportTest, RefusedRowsAreNamedByFileAndRow) {
+    engine::LogCapture log;
+    Import("a,1,FINISH_FULL_DAY,,,,,,\n", "Mons", "objectives/Mons.csv");
+    const auto second = Import(
+        "a,2,FINISH_FULL_DAY,,,,,,\n"
+        "b,1,SCORE_X_IN_ROUND,,10,,,,\n"
+        "c,3,SCORE_X_IN_ROUND,,10,,,,Test_Bad_Placeholder\n"
+        "d,4,GBL_BUY_TILE_PACK,,,,,,\n"
+        "e,5,SCORE_X_IN_ROUND,,10,,,,No_Such_Key\n"
+        "f,6,SCORE_X_IN_ROUND,,10,,,,\n",
+        "Bruges", "objectives/Bruges.csv");
+    ASSERT_EQ(second->objectiveData.size(), 2u);
+    EXPECT_EQ(second->objectiveData[0].uniqueId, 2);
+    EXPECT_EQ(second->objectiveData[1].uniqueId, 6);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "objectives/Bruges.csv row 1: objective id 1 is used already by objectives/Mons.csv row 0"),
+        1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "objectives/Bruges.csv row 2"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "{8}"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GBL_BUY_TILE_PACK has no calculator"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Invalid localisation string [No_Such_Key]"), 1);
+}
+
+TEST_F(ImportTest, ANameThatDoesNotParseStopsTheImportAndKeepsTheRows) {
+    auto list = Import("a,1,FINISH_FULL_DAY,,,,,,\n", "Mons", "objectives/Mons.csv");
+    engine::LogCapture log;
+    list->ProcessCSV(
+        sy::CSVDataTable(std::string(HEADER) + "a,2,FINISH_FULL_DAY,,,,,,\nb,3,NOT_A_KIND,,,,,,\n", false),
+        context);
+    ASSERT_EQ(list->objectiveData.size(), 1u);
+    EXPECT_EQ(list->objectiveData[0].uniqueId, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "objectives/Mons.csv row 1, column \"ObjectiveType\""), 1);
+}
+
+}  // namespace

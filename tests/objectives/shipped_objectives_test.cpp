@@ -1,0 +1,113 @@
+// The shipped objectives: every city's list imports without a refused row, the game's lookups resolve,
+// and a headless round in Mons that meets its first objective completes it; the post-game claim then
+// queues the reward container in the save.
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "objectives/city_objective_descriptions.h"
+#include "objectives/objective_list_manager.h"
+#include "objectives_fixture.h"
+#include "round/assembly/round_assembly.h"
+#include "round/cargo/cargo_manager.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
+#include "round/scoring/level_stats.h"
+#include "ui/localisation/localisation.h"
+
+namespace {
+
+using namespace objectives_test;
+using sy::objectives::ObjectiveCatalogue;
+using sy::objectives::ObjectiveSystemManager;
+
+class ShippedObjectivesTest : public ObjectivesTest {
+  protected:
+    void TearDown() override {
+        if (system) engine::DestroyImmediate(&system->gameObject());
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        ObjectivesTest::TearDown();
+    }
+    ObjectiveSystemManager& StartShipped() {
+        engine::GameObject& go = engine::GameObject::Create("ObjectiveSystemManager");
+        system = &go.AddComponent<ObjectiveSystemManager>();
+        eng().Frame(1.0 / 60);
+        return *system;
+    }
+    ObjectiveSystemManager* system = nullptr;
+};
+
+TEST_F(ShippedObjectivesTest, EveryCityListImportsEveryRow) {
+    engine::LogCapture log;
+    const auto catalogue = engine::Resources::Load<ObjectiveCatalogue>(ObjectiveCatalogue::RESOURCE);
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    for (const auto& e : log.Entries())
+        if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
+    for (const auto& city : cities->AllCities()) {
+        const auto list = catalogue->CityLevellingObjectives(*city);
+        ASSERT_NE(list, nullptr) << city->name();
+        EXPECT_GE(list->objectiveData.size(), 3u) << city->name();
+        EXPECT_EQ(list->objectiveData.back().objective, ObjectiveType::ACHIEVE_100_PERCENT_STAR_LEVEL_X_)
+            << city->name();
+        for (const CityObjectiveData& row : list->objectiveData) {
+            EXPECT_EQ(row.fromLocation, city) << row.ToString();
+            EXPECT_NE(row.reward, nullptr) << row.ToString();
+            // Every description fills without a leftover placeholder.
+            CityObjective objective(row, nullptr, 0);
+            const std::string text = sy::objectives::CityObjectiveDescriptions::GetDescriptionText(objective);
+            EXPECT_EQ(text.find('{'), std::string::npos) << row.ToString() << ": " << text;
+            EXPECT_FALSE(text.empty()) << row.ToString();
+        }
+    }
+}
+
+TEST_F(ShippedObjectivesTest, ANewPlayerHasMonsFirstObjectiveOpenAndItsDescriptionNamesMons) {
+    StartShipped();
+    CityObjective* active = system->GetHighestPriorityHomeCityObjective(*City("Mons"));
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->data().uniqueId, 0x65);
+    EXPECT_EQ(active->progress()->state(), State::INPROGRESS);
+    const std::string text = sy::objectives::CityObjectiveDescriptions::GetDescriptionText(*active);
+    EXPECT_NE(text.find("Mons"), std::string::npos) << text;
+    // Cities that are not connected have no slot and nothing open.
+    EXPECT_EQ(system->GetHighestPriorityHomeCityObjective(*City("Bruges")), nullptr);
+}
+
+TEST_F(ShippedObjectivesTest, AHeadlessRoundInMonsCompletesItsObjectiveAndTheClaimQueuesTheContainer) {
+    StartShipped();
+    CityObjective* active = system->GetHighestPriorityHomeCityObjective(*City("Mons"));
+    ASSERT_NE(active, nullptr);
+    const int id = active->data().uniqueId;
+
+    sy::LevelLaunchConfig config;
+    config.SetLocation(City("Mons"));
+    if (const sy::CargoManager* cargo = sy::CargoManager::instance())
+        config.AssignCargo(cargo->GetDefaultCargo());
+    sy::LevelController::SetStaticLaunchConfiguration(config);
+    engine::GameObject& round = sy::RoundAssembly::Build();
+    auto& runner = round.AddComponent<sy::HeadlessRound>();
+    bool completed = false;
+    std::string reason;
+    auto sub = sy::LevelStats::OnLevelCompleted.Subscribe([&](sy::LevelStats& s) {
+        completed = true;
+        reason = ToString(s.gameOverReason);
+    });
+    for (int frame = 0; frame < 60 * 200 && !runner.finished(); ++frame)
+        eng().Frame(1.0 / 60);
+    ASSERT_TRUE(completed) << runner.ResultLine();
+    EXPECT_EQ(active->progress()->state(), State::COMPLETE) << runner.ResultLine() << " " << reason;
+    EXPECT_EQ(Stored("Mons", id)->state, State::COMPLETE);
+    EXPECT_TRUE(active->HasRewardWaiting());
+
+    // The post-game panel claims it: the container joins the save's queue, the next objective follows.
+    const std::size_t queued = save().QueuedRewards().queuedContainerNames.size();
+    ASSERT_TRUE(active->ClaimRewards(nullptr));
+    EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), queued + 1);
+    EXPECT_EQ(save().GetObjectiveProgress("Mons").compressedCompletedObjectives.size() +
+                  save().GetObjectiveProgress("Mons").objectives.count(CityObjectiveData::IDToKey(id)),
+              1u);
+    EXPECT_TRUE(save().GetObjectiveProgress("Mons").IsObjectiveFullyComplete(CityObjectiveData::IDToKey(id)));
+}
+
+}  // namespace
