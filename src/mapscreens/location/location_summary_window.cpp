@@ -12,6 +12,7 @@
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -31,17 +32,6 @@ const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
 const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
 
-RectTransform& Node(engine::Transform& parent, const char* name, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent);
-    go.layer = engine::ui::UI_LAYER;
-    RectTransform& rt = RectTransform::Of(go);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
-
 engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
     text.SetFontSize(size);
@@ -53,7 +43,7 @@ engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
 
 TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const char* key, Vector2 position,
                           Vector2 size, Color face) {
-    RectTransform& rt = Node(parent, name, {0.5f, 0.0f}, position, size);
+    RectTransform& rt = UiNode(parent, name, {0.5f, 0.0f}, position, size);
     auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
     image.SetSprite(engine::ui::UiSprites::Get("button"));
     image.SetType(engine::ui::Image::Type::Sliced);
@@ -66,7 +56,7 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
     button.elementColors.normalColor = Color::White();
     button.elementColors.highlightedColor = Color::White();
     button.elementColors.pressedColor = face;
-    RectTransform& textRect = Node(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
+    RectTransform& textRect = UiNode(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
     auto& label = Label(textRect, 22, Color::White());
     label.SetBold(true);
     textRect.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
@@ -78,7 +68,7 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
 
 LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
                                                      const std::string& detailState) {
-    RectTransform& root = Node(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 40}, {360, 230});
+    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 40}, {360, 230});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
@@ -88,12 +78,12 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     window.activeState.name = detailState;
     window.focused = StateFocus::FOCUSED_IN_HIERARCHY;
 
-    RectTransform& title = Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -36}, {330, 44});
+    RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -36}, {330, 44});
     window.title = &Label(title, 32, INK);
     window.title->SetBold(true);
-    RectTransform& level = Node(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
+    RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
     window.level = &Label(level, 20, SOFT);
-    RectTransform& reason = Node(root.transform(), "Reason", {0.5f, 0.0f}, {0, 110}, {330, 44});
+    RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 110}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
 
     window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
