@@ -9,15 +9,19 @@
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
+#include "mapscreens/states/map_screen_input_gate.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/toggle_behaviours_in_state.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/level_controller.h"
 #include "support/engine_fixture.h"
+#include "tiles/drawer/tile_drawer_screen.h"
+#include "tiles/drawer/track_tile_drawer.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
@@ -229,6 +233,36 @@ TEST_F(LocationDetailTest, BehavioursToggledByAStateFollowItWithoutDrift) {
     EXPECT_TRUE(target.enabled());
     manager->PopState();  // nothing to pop but the map: still off the detail
     EXPECT_TRUE(target.enabled());
+}
+
+TEST_F(LocationDetailTest, TheDrawerIsOnScreenOnlyWhileTheMapIsBrowsed) {
+    engine::GameObject& canvas = engine::GameObject::Create("DrawerCanvas");
+    sy::TrackTileDrawer& drawer = sy::TileDrawerScreen::MakeStrip(canvas, nullptr);
+    auto& gate = engine::GameObject::Create("Gate").AddComponent<sy::MapScreenInputGate>();
+    gate.browsingState.name = "Map";
+    gate.detailState.name = "LocationDetail";
+    engine::GameObject& other = engine::GameObject::Create("Window", &map->transform());
+    auto& window = other.AddComponent<sy::SimpleState>();
+    Frame();
+    EXPECT_EQ(gate.current(), sy::MapScreenInputGate::Gate::Browsing);
+    EXPECT_TRUE(drawer.gameObject().activeSelf());
+
+    TapOn(*mons);
+    EXPECT_EQ(gate.current(), sy::MapScreenInputGate::Gate::Detail);
+    EXPECT_FALSE(drawer.gameObject().activeSelf());
+    EXPECT_EQ(drawer.currentDockingState(), sy::TrackTileDrawer::DockType::Hidden);
+    EXPECT_FALSE(namur->IsInteractionBlocked()) << "another city can still be tapped";
+
+    manager->ShowState(window);
+    EXPECT_EQ(gate.current(), sy::MapScreenInputGate::Gate::Other);
+    EXPECT_TRUE(namur->IsInteractionBlocked(sy::InteractionBlockReason::MAP_STATE));
+    TapOn(*namur);
+    EXPECT_NE(detail->focusedLocation(), namur);
+
+    manager->ShowState(*map);
+    EXPECT_TRUE(drawer.gameObject().activeSelf());
+    EXPECT_EQ(drawer.currentDockingState(), sy::TrackTileDrawer::DockType::Normal);
+    EXPECT_FALSE(namur->IsInteractionBlocked());
 }
 
 }  // namespace

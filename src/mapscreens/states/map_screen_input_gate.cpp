@@ -5,7 +5,6 @@
 #include "engine/object/world.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "worldmap/locations/map_tile_location.h"
-#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
@@ -33,7 +32,7 @@ void MapScreenInputGate::Apply() {
             : top == detailState.state() ? Gate::Detail
                                          : Gate::Other;
 
-    if (TrackTileDrawer* drawer = engine::FindObjectOfType<TrackTileDrawer>()) {
+    if (TrackTileDrawer* drawer = engine::FindObjectOfType<TrackTileDrawer>(true)) {
         const bool open = gate_ == Gate::Browsing;
         if (open) {
             drawer->UnblockTileInput(InteractionBlockReason::MAP_STATE);
@@ -41,19 +40,20 @@ void MapScreenInputGate::Apply() {
             drawer->BlockTileInput(InteractionBlockReason::MAP_STATE);
         }
         drawer->DockTileDrawer(open ? TrackTileDrawer::DockType::Normal : TrackTileDrawer::DockType::Hidden);
+        // Docked away, the strip is off the screen: the map shows whole under the detail's window.
+        drawer->gameObject().SetActive(open);
     }
     const bool blockLocations = gate_ == Gate::Other;
     if (blockLocations == locationsBlocked_) return;
     locationsBlocked_ = blockLocations;
-    if (const WorldMapLocations* registry = WorldMapLocations::instance())
-        for (const engine::Ref<MapTileLocation>& ref : registry->locations)
-            if (MapTileLocation* location = ref.Get()) {
-                if (blockLocations) {
-                    location->BlockInteraction(InteractionBlockReason::MAP_STATE);
-                } else {
-                    location->UnblockInteraction(InteractionBlockReason::MAP_STATE);
-                }
-            }
+    // State changes are rare: every location on the map is told.
+    for (MapTileLocation* location : engine::FindObjectsOfType<MapTileLocation>(true)) {
+        if (blockLocations) {
+            location->BlockInteraction(InteractionBlockReason::MAP_STATE);
+        } else {
+            location->UnblockInteraction(InteractionBlockReason::MAP_STATE);
+        }
+    }
 }
 
 }  // namespace sy

@@ -1,8 +1,8 @@
 #pragma once
 // MapScreenInputGate: what the map takes in follows the top state. While the map's browsing state has
-// the focus the tile drawer is docked as normal and its tiles can be dragged; in the location detail the
-// drawer is docked away and its tiles refuse drags; in any other state (a tutorial, a window) the
-// drawer's tiles and the map's locations refuse input.
+// the focus the tile drawer's strip is on screen and its tiles can be dragged; in any other state it is
+// docked away (its strip hidden, its tiles refusing drags), and outside the browsing and location detail
+// states (a tutorial, a window) the map's locations refuse taps as well.
 //
 // Fields (World scene): "browsingState", "detailState": state names.
 #include "engine/assets/field_reader.h"
