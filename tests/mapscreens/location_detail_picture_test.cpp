@@ -4,15 +4,14 @@
 // 3.3 context exists.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "engine/object/world.h"
-#include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 #include "mapscreens/location/location_summary_window.h"
+#include "support/offscreen_gl.h"
 #include "world_scene_fixture.h"
 #include "worldmap/world_map.h"
 
@@ -22,13 +21,7 @@ namespace {
 class LocationDetailPictureTest : public WorldSceneTest {
   protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
+        device_ = testing_support::CreateOffscreenGl(WIDTH, HEIGHT, &error_).release();
     }
     static void TearDownTestSuite() {
         delete device_;
