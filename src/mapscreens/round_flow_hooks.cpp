@@ -1,12 +1,12 @@
-// How rounds follow one another while the world map is not there: the boot's first-start check reads the
-// save and launches cities' rounds through RoundLauncher; the Game scene builds its round once it has
-// loaded; each finished round starts the next. A round asked for on the command line (--level) is the
-// headless runner's and is left to it.
+// How rounds are joined to the world map: the boot's first-start check reads the save and launches
+// cities' rounds through RoundLauncher; the Game scene builds its round once it has loaded; each finished
+// round returns to the World scene. A round asked for on the command line (--level) is the headless
+// runner's and is left to it.
 #include "core/load_to_gameplay_if_wanted.h"
 #include "core/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/game_object.h"
-#include "mapscreens/next_round_after_score.h"
+#include "mapscreens/return_to_map_after_score.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/save_first_start_state.h"
 #include "round/assembly/round_assembly.h"
@@ -40,8 +40,8 @@ namespace {
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });
 
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
-    "NextRoundAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
-        if (!RoundFromCommandLine()) round.AddComponent<NextRoundAfterScore>();
+    "ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
+        if (!RoundFromCommandLine()) round.AddComponent<ReturnToMapAfterScore>();
     });
 
 }  // namespace

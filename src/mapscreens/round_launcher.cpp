@@ -53,25 +53,6 @@ std::optional<RoundLauncher::Round> RoundLauncher::RoundOfCity(const std::string
     return Round{city, level};
 }
 
-std::optional<RoundLauncher::Round> RoundLauncher::RoundAfter(const CityLocation& city,
-                                                              const LevelData& level) {
-    const int index = city.LevelIndexOf(level);
-    if (index >= 0 && index < city.MaxLevel()) {
-        std::shared_ptr<const CityLocation> same = CityLocation::LoadCity(city.name());
-        if (std::shared_ptr<const LevelData> next = city.GetLevelLevelData(index + 1); same && next)
-            return Round{same, next};
-    }
-    const std::vector<std::string> names = CityNames();
-    if (names.empty()) return std::nullopt;
-    auto at = std::find(names.begin(), names.end(), city.name());
-    const std::string nextCity = (at == names.end() || at + 1 == names.end()) ? names.front() : *(at + 1);
-    std::shared_ptr<CityLocation> next = CityLocation::LoadCity(nextCity);
-    if (!next) return std::nullopt;
-    std::shared_ptr<const LevelData> first = next->GetLevelLevelData(0);
-    if (!first) return std::nullopt;
-    return Round{next, first};
-}
-
 std::vector<std::string> RoundLauncher::CityNames() {
     std::vector<std::string> names;
     std::string starting;

@@ -1,8 +1,7 @@
 #pragma once
-// RoundLauncher: starts the rounds of the cities while no world map stands in front of them. It fills the
-// static launch configuration with a city, the level it plays and the city's cargo, and loads the Game
-// scene through the loading scene. After a round, the next one is the city's next level; after a city's
-// last level, the first level of the next city (cities in name order, the starting city first).
+// RoundLauncher: starts the rounds of the cities, for the boot's first start and the map's location
+// detail. It fills the static launch configuration with a city, the level it plays and the city's cargo,
+// and loads the Game scene through the loading scene.
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +30,6 @@ class RoundLauncher : public IRoundLaunch {
     /// The round the player plays next in `city`: the level reached there; nullopt (logged) for an unknown
     /// city.
     static std::optional<Round> RoundOfCity(const std::string& city);
-    /// The round after `level` of `city`: its next level, else the next city's first level (wrapping to
-    /// the first city).
-    static std::optional<Round> RoundAfter(const CityLocation& city, const LevelData& level);
 
     /// The cities under data/cities/ by name: the starting city first, then the others in name order.
     static std::vector<std::string> CityNames();

@@ -139,14 +139,17 @@ int RoundsPlayedInSave(const std::filesystem::path& saveDir, const std::string& 
         .value("rnds", 0);
 }
 
-TEST(App, QuittingDuringARoundKeepsTheRoundFinishedBefore) {
+TEST(App, AFinishedRoundIsSavedAndTheMapOpensOnItsCity) {
     testing_support::TempDir save;
-    // The first round of Mons ends after about 80 s; the run stops during the second, when saving on
-    // update is blocked: only the save at quit writes the finished round.
+    // The first round of Mons ends after about 80 s; the game goes back to the world map, which focuses
+    // Mons again (configuring its next round a second time) and waits for the player.
     const std::string args = "--headless --seed 1 --save-dir " + save.path().string();
     const RunResult first = RunGame(args + " --seconds 100");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ASSERT_NE(first.output.find("LeveData:mons_2"), std::string::npos) << "the second round did not start";
+    const std::string mons = "Next round: [City:Mons";
+    const std::size_t boot = first.output.find(mons);
+    ASSERT_NE(boot, std::string::npos) << first.output;
+    EXPECT_NE(first.output.find(mons, boot + 1), std::string::npos) << "the map did not focus Mons again";
     EXPECT_EQ(RoundsPlayedInSave(save.path(), "Mons"), 1);
     // A restart reads it back (and its own save at quit keeps it).
     const RunResult again = RunGame(args + " --frames 5");

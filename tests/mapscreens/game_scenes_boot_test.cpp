@@ -1,6 +1,5 @@
 // The shipped scenes boot into play: a first start goes from the Preloader straight into Mons's first
-// round, and the World scene (while there is no world map) starts the starting city's round; either way the
-// Game scene ends up with a round that releases trains.
+// round, whose Game scene releases trains; the World scene waits for the player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +8,6 @@
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "mapscreens/round_launcher.h"
-#include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
@@ -60,26 +58,12 @@ TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     EXPECT_GT(spawned, 0);
 }
 
-TEST_F(GameScenesBootTest, TheWorldSceneStartsTheStartingCitysRound) {
+TEST_F(GameScenesBootTest, TheWorldSceneWaitsForThePlayer) {
     sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
     eng().scenes().LoadSceneNow(1);
-    ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
-    EXPECT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
+    EXPECT_FALSE(StepUntilRound(8.0f)) << "scene " << ActiveScene();
+    EXPECT_EQ(ActiveScene(), "World");
     EXPECT_NE(engine::FindObjectOfType<sy::PersistantGameObjectsResource>(), nullptr);
-}
-
-TEST_F(GameScenesBootTest, AFinishedRoundIsWrittenToTheSaveAndTheCitysNextLevelFollows) {
-    sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
-    eng().scenes().LoadSceneNow(1);
-    ASSERT_TRUE(StepUntilRound(10.0f));
-    ASSERT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
-    for (int i = 0; i < 8 * 180 && RoundLevel().find("mons_2") == std::string::npos; ++i)
-        Step();
-    EXPECT_NE(RoundLevel().find("mons_2"), std::string::npos) << "still " << RoundLevel();
-    ASSERT_TRUE(sy::PlayerProgression::IsLoaded());
-    const sy::PlayerDataStore& save = *sy::PlayerProgression::instance()->activePlayerData();
-    ASSERT_EQ(save.levelProgress.count("Mons"), 1u);
-    EXPECT_EQ(save.levelProgress.at("Mons").roundsPlayed, 1);
 }
 
 }  // namespace

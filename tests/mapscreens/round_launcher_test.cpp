@@ -1,6 +1,5 @@
-// Which round follows which while no world map is there: a city's levels in order, then the next city's
-// first level, the starting city first and wrapping round; the launch configuration a round gets; and the
-// first-start answers read from the save.
+// The cities in launch order (the starting city first), the launch configuration a city's round gets,
+// and the first-start answers read from the save.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,14 +35,6 @@ class RoundLauncherTest : public testing_support::EngineTest {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
         EngineTest::TearDown();
     }
-    /// "City/level" of the round after `city`'s level `index`.
-    std::string After(const std::string& city, int index) {
-        auto c = sy::CityLocation::LoadCity(city);
-        auto level = c->GetLevelLevelData(index);
-        auto next = RoundLauncher::RoundAfter(*c, *level);
-        if (!next) return "none";
-        return next->city->name() + "/" + std::to_string(next->city->LevelIndexOf(*next->level));
-    }
 };
 
 TEST_F(RoundLauncherTest, CitiesComeStartingCityFirstThenByName) {
@@ -51,21 +42,14 @@ TEST_F(RoundLauncherTest, CitiesComeStartingCityFirstThenByName) {
     EXPECT_EQ(RoundLauncher::StartingCity(), "Mons");
 }
 
-TEST_F(RoundLauncherTest, NextRoundIsTheCitysNextLevelThenTheNextCityWrappingRound) {
-    EXPECT_EQ(After("Mons", 0), "Mons/1");
-    EXPECT_EQ(After("Mons", 1), "Antwerp/0");
-    EXPECT_EQ(After("Antwerp", 0), "Zeebrugge/0");
-    EXPECT_EQ(After("Zeebrugge", 1), "Mons/0");
-}
-
 TEST_F(RoundLauncherTest, PreparedRoundIsTheStaticLaunchConfigurationWithCargo) {
     auto round = RoundLauncher::RoundOfCity("Mons");
     ASSERT_TRUE(round.has_value());
-    auto next = RoundLauncher::RoundAfter(*round->city, *round->level);
-    ASSERT_TRUE(RoundLauncher::Prepare(*next));
+    auto second = RoundLauncher::Round{round->city, round->city->GetLevelLevelData(1)};
+    ASSERT_TRUE(RoundLauncher::Prepare(second));
     const sy::LevelLaunchConfig& config = sy::LevelController::StaticLaunchConfiguration();
     EXPECT_EQ(config.CityLocation()->name(), "Mons");
-    EXPECT_EQ(config.GetLevelData(), next->level);
+    EXPECT_EQ(config.GetLevelData(), second.level);
     EXPECT_TRUE(config.didOverrideLevelData());
     EXPECT_TRUE(config.deliveringCargo.has_value());
 }

@@ -117,14 +117,14 @@ TEST_F(UIStateWindowTest, OkPopsExactlyOneStateAndOnlyItsOwn) {
     Frames(2);
     manager->ShowState(*menu);
     w.HandleOKButtonClick();
-    EXPECT_EQ(manager->Top(), manager->root());
+    EXPECT_EQ(manager->GetTopState(), manager->root());
     manager->ShowState(*sub);
     w.CloseWindow();  // Menu is not focused: nothing
-    EXPECT_EQ(manager->Top(), sub);
+    EXPECT_EQ(manager->GetTopState(), sub);
     manager->PopState();
     w.answer = false;
     w.HandleOKButtonClick();
-    EXPECT_EQ(manager->Top(), menu);
+    EXPECT_EQ(manager->GetTopState(), menu);
     EXPECT_EQ(w.oks, 2);
 }
 
@@ -196,7 +196,8 @@ TEST_F(UIStateWindowTest, HoldOpensTheStateOnlyAfterALongPress) {
             hold.OnPointerUp(e);
         }
         eng().RunFrames(2);
-        EXPECT_EQ(manager->Top() == overlay, c.opens) << c.frames << " " << c.drag << " " << c.allowDrag;
+        EXPECT_EQ(manager->GetTopState() == overlay, c.opens)
+            << c.frames << " " << c.drag << " " << c.allowDrag;
     }
 }
 
@@ -245,10 +246,10 @@ TEST_F(UIStateWindowTest, ActivateStateButtonIsHeldBackByATutorial) {
     bool tutorial = true;
     UIStateBlocks::tutorialRunning = [&] { return tutorial; };
     go.GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(manager->Top(), manager->root());
+    EXPECT_EQ(manager->GetTopState(), manager->root());
     tutorial = false;
     go.GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(manager->Top(), overlay);
+    EXPECT_EQ(manager->GetTopState(), overlay);
     UIStateBlocks::tutorialRunning = [] { return false; };
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
+#include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
@@ -25,17 +26,6 @@ const Color PANEL{0.16f, 0.22f, 0.30f, 1.0f};
 const Color INK{0.95f, 0.95f, 0.92f, 1.0f};
 const Color ACCENT{0.96f, 0.70f, 0.20f, 1.0f};
 
-RectTransform& Node(engine::Transform& parent, const char* name, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent);
-    go.layer = engine::ui::UI_LAYER;
-    RectTransform& rt = RectTransform::Of(go);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(position);
-    return rt;
-}
-
 engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::TextAnchor alignment,
                         Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -49,7 +39,7 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::
 }  // namespace
 
 SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
-    RectTransform& root = Node(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {420, 300});
+    RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {420, 300});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
@@ -58,14 +48,14 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     SettingsWindow& window = go.AddComponent<SettingsWindow>();
 
     // The title slides down into place as the window shows.
-    RectTransform& title = Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {380, 44});
+    RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {380, 44});
     Label(title, "UI_Settings_Title", 30, engine::TextAnchor::MiddleCenter, INK).SetBold(true);
     auto& slide = title.gameObject().AddComponent<UIShowHideTween>();
     slide.showPosition = Vector2(0, -40);
     slide.hidePosition = Vector2(0, -10);
 
     RectTransform& languageLabel =
-        Node(root.transform(), "LanguageLabel", {0.5f, 0.5f}, {-95, 20}, {170, 30});
+        UiNode(root.transform(), "LanguageLabel", {0.5f, 0.5f}, {-95, 20}, {170, 30});
     Label(languageLabel, "UI_Settings_Language", 20, engine::TextAnchor::MiddleLeft, INK);
 
     engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(root.transform());
@@ -76,7 +66,7 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
     if (dropdown.itemText) dropdown.itemText->SetFontSize(18);
 
-    RectTransform& close = Node(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
+    RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();
     closeImage.SetSprite(engine::ui::UiSprites::Get("button"));
     closeImage.SetType(engine::ui::Image::Type::Sliced);
@@ -88,7 +78,7 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     button.elementColors.normalColor = PANEL;
     button.elementColors.highlightedColor = PANEL;
     button.elementColors.pressedColor = ACCENT;
-    RectTransform& closeText = Node(close.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {170, 40});
+    RectTransform& closeText = UiNode(close.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {170, 40});
     auto& closeLabel = Label(closeText, "UI_Close", 22, engine::TextAnchor::MiddleCenter, Color::White());
     closeLabel.SetBold(true);
     closeLabel.raycastTarget = false;
@@ -96,7 +86,7 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     window.closeButton = &button;
     window.closeClicked_ = button.onClick.Subscribe([&window] { window.FadeOut(); });
 
-    RectTransform& hint = Node(root.transform(), "Hint", {0.5f, 0.0f}, {0, 24}, {380, 24});
+    RectTransform& hint = UiNode(root.transform(), "Hint", {0.5f, 0.0f}, {0, 24}, {380, 24});
     Label(hint, "UI_Settings_Hint", 14, engine::TextAnchor::MiddleCenter, Color(0.7f, 0.75f, 0.8f, 1.0f));
 
     window.StartHidden();

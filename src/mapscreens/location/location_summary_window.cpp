@@ -1,0 +1,180 @@
+#include "mapscreens/location/location_summary_window.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
+#include "mapscreens/location/location_level_text.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "ui/controls/two_tone_button.h"
+#include "ui/layout/ui_node.h"
+#include "ui/localisation/localisation.h"
+#include "ui/localisation/localised_ui_text.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace sy {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using Refusal = State_LocationDetail::PlayRefusal;
+using Block = State_LocationDetail::BlockPlayReason;
+
+const Color PANEL{0.13f, 0.19f, 0.27f, 0.96f};
+const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
+const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
+const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
+const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
+
+engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
+    auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
+    text.SetFontSize(size);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(c);
+    text.raycastTarget = false;
+    return text;
+}
+
+TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const char* key, Vector2 position,
+                          Vector2 size, Color face) {
+    RectTransform& rt = UiNode(parent, name, {0.5f, 0.0f}, position, size);
+    auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
+    image.SetSprite(engine::ui::UiSprites::Get("button"));
+    image.SetType(engine::ui::Image::Type::Sliced);
+    auto& button = rt.gameObject().AddComponent<TwoToneButton>();
+    button.targetGraphic = &image;
+    button.colors.normalColor = face;
+    button.colors.highlightedColor = Color(std::min(1.0f, face.r * 1.12f), std::min(1.0f, face.g * 1.12f),
+                                           std::min(1.0f, face.b * 1.12f), 1.0f);
+    button.colors.pressedColor = PANEL;
+    button.elementColors.normalColor = Color::White();
+    button.elementColors.highlightedColor = Color::White();
+    button.elementColors.pressedColor = face;
+    RectTransform& textRect = UiNode(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
+    auto& label = Label(textRect, 22, Color::White());
+    label.SetBold(true);
+    textRect.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
+    button.elementGraphics.emplace_back(&label);
+    return button;
+}
+
+}  // namespace
+
+LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
+                                                     const std::string& detailState) {
+    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 40}, {360, 230});
+    engine::GameObject& go = root.gameObject();
+    auto& background = go.AddComponent<engine::ui::Image>();
+    background.SetSprite(engine::ui::UiSprites::Get("panel"));
+    background.SetType(engine::ui::Image::Type::Sliced);
+    background.SetColor(PANEL);
+    LocationSummaryWindow& window = go.AddComponent<LocationSummaryWindow>();
+    window.activeState.name = detailState;
+    window.focused = StateFocus::FOCUSED_IN_HIERARCHY;
+
+    RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -36}, {330, 44});
+    window.title = &Label(title, 32, INK);
+    window.title->SetBold(true);
+    RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
+    window.level = &Label(level, 20, SOFT);
+    RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 110}, {330, 44});
+    window.reason = &Label(reason, 17, WARN);
+
+    window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
+    window.closeButton = &MakeButton(root.transform(), "Close", "UI_Close", {100, 48}, {120, 54},
+                                     Color(0.42f, 0.47f, 0.55f, 1.0f));
+    window.playClicked_ = window.playButton->onClick.Subscribe([] {
+        if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->PlayFocusedLocation();
+    });
+    window.closeClicked_ = window.closeButton->onClick.Subscribe([] {
+        if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->ClearFocus();
+    });
+    return window;  // it hides itself at its start unless its state has the focus
+}
+
+void LocationSummaryWindow::Awake() {
+    UIStateWindow::Awake();
+    // Filled while hidden too: the focus comes just before the detail state shows the window.
+    focused_ = State_LocationDetail::OnLocationFocused.Subscribe([this](MapTileLocation& l) { Fill(l); });
+}
+
+void LocationSummaryWindow::Start() {
+    UIStateWindow::Start();
+    if (const State_LocationDetail* detail = State_LocationDetail::instance())
+        if (const MapTileLocation* location = detail->focusedLocation()) Fill(*location);
+}
+
+void LocationSummaryWindow::OnDestroy() {
+    focused_ = {};
+    playClicked_ = {};
+    closeClicked_ = {};
+    UIStateWindow::OnDestroy();
+}
+
+void LocationSummaryWindow::WindowWillShow() {
+    transform().SetAsLastSibling();
+    ShowRefusal();
+}
+
+void LocationSummaryWindow::Update() {
+    if (IsShowing()) ShowRefusal();
+}
+
+void LocationSummaryWindow::Fill(const MapTileLocation& location) {
+    if (engine::ui::Text* t = title.Get()) t->SetText(LocationLevelText::Title(location));
+    if (engine::ui::Text* t = level.Get()) t->SetText(LocationLevelText::Level(location));
+    ShowRefusal();
+}
+
+std::string LocationSummaryWindow::RefusalKey() {
+    const State_LocationDetail* detail = State_LocationDetail::instance();
+    if (!detail) return {};
+    switch (detail->WhyPlayIsRefused()) {
+        case Refusal::None:
+        case Refusal::NothingFocused:
+        case Refusal::NotACity:
+            return {};
+        case Refusal::NotConnected:
+            return "UI_PlayBlocked_NotConnected";
+        case Refusal::TutorialQueued:
+            return "UI_PlayBlocked_Tutorial";
+        case Refusal::RewardContainer:
+            return "UI_PlayBlocked_Container";
+        case Refusal::Blocked:
+            break;
+    }
+    switch (detail->FirstBlockReason()) {
+        case Block::FinalizingObjectives:
+            return "UI_PlayBlocked_Objectives";
+        case Block::PlayingOtherLocation:
+            return "UI_PlayBlocked_Starting";
+        case Block::GettingReward:
+            return "UI_PlayBlocked_Reward";
+        case Block::StarReward:
+            return "UI_PlayBlocked_Stars";
+        case Block::None:
+            break;
+    }
+    return {};
+}
+
+std::string LocationSummaryWindow::RefusalText() {
+    const std::string key = RefusalKey();
+    return key.empty() ? std::string() : Localisation::GetString(key);
+}
+
+void LocationSummaryWindow::ShowRefusal() {
+    const std::string key = RefusalKey();
+    if (engine::ui::Text* t = reason.Get())
+        t->SetText(key.empty() ? std::string() : Localisation::GetString(key));
+    // A round that cannot start now shows why, and its button is greyed out.
+    if (TwoToneButton* play = playButton.Get()) play->SetInteractable(key.empty());
+}
+
+}  // namespace sy

@@ -1,0 +1,37 @@
+#include "mapscreens/location/location_tap_target.h"
+
+#include "economy/purchase/purchase_price.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace sy {
+
+LocationTapTarget& LocationTapTarget::AddTo(MapTileLocation& location) {
+    if (auto* existing = location.GetComponent<LocationTapTarget>()) return *existing;
+    if (!location.GetComponent<engine::BoxCollider>()) {
+        auto& box = location.gameObject().AddComponent<engine::BoxCollider>();
+        box.size = {BOX_SIDE, BOX_HEIGHT, BOX_SIDE};
+        box.center = {0.0f, BOX_HEIGHT * 0.5f, 0.0f};
+    }
+    return location.gameObject().AddComponent<LocationTapTarget>();
+}
+
+void LocationTapTarget::OnPointerClick(engine::ui::PointerEventData&) {
+    Tap();
+}
+
+void LocationTapTarget::Tap() {
+    MapTileLocation* location = GetComponent<MapTileLocation>();
+    State_LocationDetail* detail = State_LocationDetail::instance();
+    if (!location || !detail || economy::PurchasePrice::IsProcessingPurchases()) return;
+    if (location->IsInteractionBlocked() || !location->IsLocationConnected()) return;
+    if (detail->focusedLocation() == location) {
+        detail->PlayFocusedLocation();
+        return;
+    }
+    detail->FocusOnMapLocation(*location);
+}
+
+}  // namespace sy

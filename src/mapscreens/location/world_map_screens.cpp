@@ -1,0 +1,60 @@
+#include "mapscreens/location/world_map_screens.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "mapscreens/location/location_summary_window.h"
+#include "mapscreens/location/location_tap_target.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldMapScreens);
+
+void WorldMapScreens::Read(const engine::FieldReader& r) {
+    r.Read("detailState", detailState);
+}
+
+void WorldMapScreens::Awake() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("MapScreensCanvas", &transform());
+    canvasObject.layer = engine::ui::UI_LAYER;
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = SORTING_ORDER;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState);
+}
+
+bool WorldMapScreens::AddTapTargets() {
+    const WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry || registry->locations.empty()) return false;
+    for (const engine::Ref<MapTileLocation>& ref : registry->locations)
+        if (MapTileLocation* location = ref.Get()) LocationTapTarget::AddTo(*location);
+    return true;
+}
+
+void WorldMapScreens::LateUpdate() {
+    if (!tapsAdded_) tapsAdded_ = AddTapTargets();
+    if (tapsAdded_ && pendingFocus_) FocusPending();
+}
+
+void WorldMapScreens::FocusPending() {
+    State_LocationDetail* detail = State_LocationDetail::instance();
+    if (!detail || !detail->CanFocus()) return;  // the map's states are not up yet
+    const MapCoord cell = *pendingFocus_;
+    pendingFocus_.reset();
+    for (const engine::Ref<MapTileLocation>& ref : WorldMapLocations::instance()->locations) {
+        MapTileLocation* location = ref.Get();
+        if (!location || location->coordinate() != cell) continue;
+        if (location->IsLocationConnected()) detail->FocusOnMapLocation(*location);
+        return;
+    }
+    engine::Log::Warning("The last played location at {0} is not on the map", MapCoordUtils::ToString(cell));
+}
+
+}  // namespace sy

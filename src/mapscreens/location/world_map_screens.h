@@ -1,0 +1,49 @@
+#pragma once
+// WorldMapScreens: the World scene's screens over the map: the overlay canvas with the location detail's
+// window, the taps on the map's locations, and the way back from a round: the city whose round was just
+// played is focused again once the map is up, so its detail (and its next level) is what the player sees.
+//
+// Fields (World scene): "detailState": the location detail state's name.
+#include <optional>
+#include <string>
+
+#include "engine/assets/field_reader.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "mapscreens/location/location_summary_window.h"
+#include "worldmap/map_coord_utils.h"
+
+namespace sy {
+
+class WorldMapScreens : public engine::Behaviour {
+  public:
+    static constexpr int SORTING_ORDER = 20;
+
+    WorldMapScreens() = default;
+    WorldMapScreens(const WorldMapScreens& other) : Behaviour(other), detailState(other.detailState) {}
+
+    std::string detailState = "LocationDetail";
+
+    void Read(const engine::FieldReader& r);
+
+    /// The next World scene focuses the location on that cell once its map is up (after a round).
+    static void FocusWhenMapOpens(MapCoord cell) { pendingFocus_ = cell; }
+    static std::optional<MapCoord> pendingFocus() { return pendingFocus_; }
+    static void ResetForTest() { pendingFocus_.reset(); }
+
+    LocationSummaryWindow* window() const { return window_.Get(); }
+
+  protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    bool AddTapTargets();
+    void FocusPending();
+
+    engine::Ref<LocationSummaryWindow> window_;
+    bool tapsAdded_ = false;
+    static inline std::optional<MapCoord> pendingFocus_;
+};
+
+}  // namespace sy

@@ -1,0 +1,51 @@
+#include "mapscreens/return_to_map_after_score.h"
+
+#include "core/loading_bar_display.h"
+#include "mapscreens/location/world_map_screens.h"
+#include "playerdata/player_progression.h"
+#include "round/level/level_controller.h"
+#include "round/states/game_state_manager.h"
+#include "round/states/state_post_game.h"
+#include "worldmap/city_location.h"
+
+namespace sy {
+namespace {
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+}  // namespace
+
+void ReturnToMapAfterScore::Start() {
+    GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                       &ReturnToMapAfterScore::OnCargoCountUpdate);
+    GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter, this,
+                                       &ReturnToMapAfterScore::OnScoreScreenEnter);
+}
+
+void ReturnToMapAfterScore::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
+                                           &ReturnToMapAfterScore::OnCargoCountUpdate);
+    GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter, this,
+                                           &ReturnToMapAfterScore::OnScoreScreenEnter);
+}
+
+void ReturnToMapAfterScore::OnCargoCountUpdate() {
+    StateCountCargo::FinishWithoutScreen();
+}
+
+void ReturnToMapAfterScore::OnScoreScreenEnter() {
+    if (leaving_) return;
+    leaving_ = true;
+    engine::StartRoutine(*this, ReturnToMap());
+}
+
+engine::Routine ReturnToMapAfterScore::ReturnToMap() {
+    engine::WaitRealSeconds wait{SECONDS_ON_SCORE_SCREEN};
+    co_await wait;
+    const LevelLaunchConfig& played = LevelController::StaticLaunchConfiguration();
+    if (const auto* city = dynamic_cast<const CityLocation*>(played.CityLocation().get()))
+        WorldMapScreens::FocusWhenMapOpens(city->coordinate);
+    if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->Save();
+    LoadingBarDisplay::LoadScene(Scenes::World);
+}
+
+}  // namespace sy

@@ -1,0 +1,37 @@
+#pragma once
+// MapScreenInputGate: what the map takes in follows the top state. While the map's browsing state has
+// the focus the tile drawer's strip is on screen and its tiles can be dragged; in any other state it is
+// docked away (its strip hidden, its tiles refusing drags), and outside the browsing and location detail
+// states (a tutorial, a window) the map's locations refuse taps as well.
+//
+// Fields (World scene): "browsingState", "detailState": state names.
+#include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "ui/windows/state_manager.h"
+
+namespace sy {
+
+class MapScreenInputGate : public engine::Behaviour {
+  public:
+    enum class Gate { Browsing, Detail, Other };
+
+    SimpleStateRef browsingState;
+    SimpleStateRef detailState;
+
+    void Read(const engine::FieldReader& r);
+    Gate current() const { return gate_; }
+    /// Reads the top state and applies its gate.
+    void Apply();
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    Gate gate_ = Gate::Browsing;
+    bool locationsBlocked_ = false;
+    engine::Subscription changed_;
+};
+
+}  // namespace sy

@@ -1,0 +1,176 @@
+#include "mapscreens/states/state_map_tutorial.h"
+
+#include "engine/assets/type_registry.h"
+#include "mapscreens/states/map_tutorial_queue.h"
+#include "playerdata/player_progression.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(State_MapTutorial);
+
+namespace {
+
+MapTutorialQueue* Queue() {
+    return MapTutorialQueue::Current();
+}
+
+bool TutorialQueued() {
+    return Queue() && Queue()->HasTutorialQueued();
+}
+
+void SetLocationInputBlocked(bool blocked) {
+    if (const WorldMapLocations* registry = WorldMapLocations::instance())
+        for (const engine::Ref<MapTileLocation>& ref : registry->locations)
+            if (MapTileLocation* location = ref.Get()) {
+                if (blocked) {
+                    location->BlockInteraction(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
+                } else {
+                    location->UnblockInteraction(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
+                }
+            }
+}
+
+bool PlayerHasEverHadABridge() {
+    if (!PlayerProgression::IsLoaded()) return false;
+    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    return save && save->HasEverHadABridge();
+}
+
+}  // namespace
+
+void State_MapTutorial::Read(const engine::FieldReader& r) {
+    for (const std::string& name : r.Get<std::vector<std::string>>("statesToBlockTutorial", {}))
+        statesToBlockTutorial.push_back(SimpleStateRef{name});
+    r.Read("alloyBridgesTutorial", alloyBridgesTutorial);
+    r.Read("alloyBridgesTutorial_part2", alloyBridgesTutorial_part2);
+    r.Read("numberOfConnectedPorts", numberOfConnectedPorts);
+    recieveTilesState.name = r.Get<std::string>("recieveTilesState", "");
+    if (r.Has("requireFlagsForBridgeTut")) requireFlagsForBridgeTut = r.json().at("requireFlagsForBridgeTut");
+}
+
+bool State_MapTutorial::IsTutorialRunning() {
+    const State_MapTutorial* runner = instance_.Get();
+    return runner && runner->state() && runner->state()->focused();
+}
+
+bool State_MapTutorial::IsMapTutorialQueuedOrRunning() {
+    if (TutorialQueued() || IsTutorialRunning()) return true;
+    if (Queue() && Queue()->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL)) return true;
+    const State_MapTutorial* runner = instance_.Get();
+    return runner && runner->isRunningBridgeTutorial_;
+}
+
+bool State_MapTutorial::IsBlocked() const {
+    for (const SimpleStateRef& ref : statesToBlockTutorial)
+        if (const SimpleState* s = ref.state(); s && s->focused()) return true;
+    return false;
+}
+
+bool State_MapTutorial::ShouldShow() {
+    return TutorialQueued() && Queue()->CanShowQueuedTutorial() && !IsBlocked();
+}
+
+void State_MapTutorial::Init() {
+    instance_ = this;
+    if (MapTutorialQueue* queue = Queue())
+        subscriptions_.push_back(queue->SubscribeTutorialAdded([this] { SignalReadiness(); }));
+    if (WorldMapLocations::IsInitialised()) {
+        CheckForAlloyTutorial();
+    } else {
+        subscriptions_.push_back(
+            WorldMapLocations::OnInitialised().Subscribe([this] { CheckForAlloyTutorial(); }));
+    }
+    for (const SimpleStateRef& ref : statesToBlockTutorial)
+        if (SimpleState* s = ref.state())
+            subscriptions_.push_back(s->OnLostFocus.Subscribe([this](SimpleState&) { SignalReadiness(); }));
+    if (MapTutorialQueue* queue = Queue(); queue && HasShownAlloyTutorial() &&
+                                           !alloyBridgesTutorial_part2.empty() &&
+                                           !queue->IsCompleted(alloyBridgesTutorial_part2))
+        queue->MarkFinished(alloyBridgesTutorial_part2);
+}
+
+void State_MapTutorial::Cleanup() {
+    subscriptions_.clear();
+    receivedTilesExited_ = {};
+    if (instance_ == this) instance_.Reset();
+    if (activeWaitingRoutine_.IsSet()) engine::StopRoutine(activeWaitingRoutine_);
+    activeWaitingRoutine_ = {};
+}
+
+bool State_MapTutorial::HasShownAlloyTutorial() const {
+    return !alloyBridgesTutorial.empty() && Queue() && Queue()->IsCompleted(alloyBridgesTutorial);
+}
+
+void State_MapTutorial::MarkAlloyFinished() {
+    MapTutorialQueue* queue = Queue();
+    if (!queue) return;
+    queue->MarkFinished(alloyBridgesTutorial);
+    if (!alloyBridgesTutorial_part2.empty()) queue->MarkFinished(alloyBridgesTutorial_part2);
+}
+
+void State_MapTutorial::CheckForAlloyTutorial() {
+    MapTutorialQueue* queue = Queue();
+    if (!queue || alloyBridgesTutorial.empty() || HasShownAlloyTutorial()) return;
+    if (PlayerHasEverHadABridge()) {
+        MarkAlloyFinished();
+        return;
+    }
+    if (queue->CountConnectedFactories() < numberOfConnectedPorts || activeWaitingRoutine_.IsSet() ||
+        hasTriggeredBridgeTutorial_ || queue->HasTutorialQueued() ||
+        !queue->FlagsHold(requireFlagsForBridgeTut))
+        return;
+    hasTriggeredBridgeTutorial_ = true;
+    queue->BlockCamera(MapTutorialQueue::WAITING_FOR_TUTORIAL);
+    SetLocationInputBlocked(true);
+    activeWaitingRoutine_ = engine::RoutineScheduler::Current()->Start(WaitThenRunAlloy());
+    isRunningBridgeTutorial_ = true;
+}
+
+engine::Routine State_MapTutorial::WaitThenRunAlloy() {
+    engine::WaitSeconds wait{ALLOY_TUTORIAL_WAIT};
+    co_await wait;
+    RunAlloyTutorial();
+}
+
+void State_MapTutorial::RunAlloyTutorial() {
+    MapTutorialQueue* queue = Queue();
+    if (activeWaitingRoutine_.IsSet()) {
+        activeWaitingRoutine_ = {};
+        if (queue) queue->UnblockCamera(MapTutorialQueue::WAITING_FOR_TUTORIAL);
+        SetLocationInputBlocked(false);
+    }
+    if (!queue || queue->HasTutorialQueued() || IsTutorialRunning()) {
+        // A later check starts the sequence again; until then nothing of it is running.
+        hasTriggeredBridgeTutorial_ = false;
+        isRunningBridgeTutorial_ = false;
+        return;
+    }
+    queue->QueueTutorial(alloyBridgesTutorial);
+    SimpleState* received = recieveTilesState.state();
+    if (!received) {
+        // Without the received-tiles state there is no moment for the second part; the sequence ends.
+        isRunningBridgeTutorial_ = false;
+        return;
+    }
+    receivedTilesExited_ = received->OnDisabled.Subscribe([this](SimpleState&) {
+        receivedTilesExited_ = {};
+        if (MapTutorialQueue* q = Queue(); q && !alloyBridgesTutorial_part2.empty())
+            q->QueueTutorial(alloyBridgesTutorial_part2);
+        isRunningBridgeTutorial_ = false;
+    });
+}
+
+void State_MapTutorial::TriggerAlloyTutorialFromTileTrade() {
+    if (alloyBridgesTutorial.empty() || HasShownAlloyTutorial() || hasTriggeredBridgeTutorial_) return;
+    hasTriggeredBridgeTutorial_ = true;
+    if (!PlayerHasEverHadABridge()) {
+        isRunningBridgeTutorial_ = true;
+        RunAlloyTutorial();
+    } else {
+        MarkAlloyFinished();
+    }
+}
+
+}  // namespace sy

@@ -1,0 +1,69 @@
+#pragma once
+// State_MapTutorial: the queued map event that hands the screen to the tutorials: when a tutorial waits
+// in the queue and may show, and no blocking state has the focus, the runner's state is shown and the
+// tutorial window that follows it runs the tutorial. The runner also starts the alloy-bridges tutorial
+// (in two parts) once enough factories are connected. Its static tests tell the rest of the map whether
+// a map tutorial is queued or running.
+//
+// Fields (World scene): "statesToBlockTutorial" (state names), "alloyBridgesTutorial",
+// "alloyBridgesTutorial_part2" (tutorial paths), "numberOfConnectedPorts" (3), "recieveTilesState"
+// (state name), "requireFlagsForBridgeTut" (a tutorial flag condition; none holds).
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_reader.h"
+#include "engine/routine/routine.h"
+#include "mapscreens/states/i_state_runner.h"
+#include "ui/windows/state_manager.h"
+
+namespace sy {
+
+class State_MapTutorial : public IStateRunner {
+  public:
+    static constexpr float ALLOY_TUTORIAL_WAIT = 1.0f;
+
+    static State_MapTutorial* instance() { return instance_.Get(); }
+    /// The runner exists and its state has the focus.
+    static bool IsTutorialRunning();
+    /// A tutorial is queued or running, the camera waits for one, or the alloy sequence runs.
+    static bool IsMapTutorialQueuedOrRunning();
+
+    std::vector<SimpleStateRef> statesToBlockTutorial;
+    std::string alloyBridgesTutorial;
+    std::string alloyBridgesTutorial_part2;
+    int numberOfConnectedPorts = 3;
+    SimpleStateRef recieveTilesState;
+    nlohmann::json requireFlagsForBridgeTut;
+
+    void Read(const engine::FieldReader& r);
+
+    bool ShouldShow() override;
+    void Init() override;
+    void Show() override {}
+    void Cleanup() override;
+
+    bool IsBlocked() const;
+    bool HasShownAlloyTutorial() const;
+    /// Starts the alloy tutorial at once (a trade handed the player an alloy tile).
+    void TriggerAlloyTutorialFromTileTrade();
+    /// Starts the alloy tutorial when its time has come (run at set-up and after each level-up).
+    void CheckForAlloyTutorial();
+    bool hasTriggeredBridgeTutorial() const { return hasTriggeredBridgeTutorial_; }
+    bool isRunningBridgeTutorial() const { return isRunningBridgeTutorial_; }
+
+  private:
+    void RunAlloyTutorial();
+    void MarkAlloyFinished();
+    engine::Routine WaitThenRunAlloy();
+
+    engine::RoutineHandle activeWaitingRoutine_;
+    bool hasTriggeredBridgeTutorial_ = false;
+    bool isRunningBridgeTutorial_ = false;
+    std::vector<engine::Subscription> subscriptions_;
+    engine::Subscription receivedTilesExited_;
+    static inline engine::Ref<State_MapTutorial> instance_;
+};
+
+}  // namespace sy

@@ -1,0 +1,93 @@
+#pragma once
+// The shipped scenes in a running engine, started in the World scene, with injected mouse taps and the
+// map's locations by city name. The save and stored settings stay in the test's own folder.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "../core/boot_fixture.h"
+#include "engine/app/screen.h"
+#include "engine/assets/resources.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "mapscreens/location/world_map_screens.h"
+#include "mapscreens/round_launcher.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "round/level/level_controller.h"
+#include "ui/windows/state_manager.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace mapscreens_test {
+
+class WorldSceneTest : public boot_test::BootTest {
+  public:
+    static constexpr int WIDTH = 960;
+    static constexpr int HEIGHT = 540;
+
+  protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+        eng().scenes().ReloadBuildList();
+        engine::Screen::SetSize(WIDTH, HEIGHT);
+        sy::WorldMapScreens::ResetForTest();
+        sy::RoundLauncher::InstallRoundFlow();
+    }
+    void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        sy::WorldMapScreens::ResetForTest();
+        BootTest::TearDown();
+    }
+    void WriteScenes() override {}
+
+    /// Loads the World scene as the boot does and steps until its map's locations and states are up.
+    void OpenWorld() {
+        sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
+        eng().scenes().LoadSceneNow(1);
+        ASSERT_TRUE(StepUntil([] { return DetailState() && sy::WorldMapLocations::instance(); }, 5.0f));
+        Step(2);
+    }
+    /// Steps frames of 1/8 s until `done` holds, at most `seconds`.
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 8); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    static sy::State_LocationDetail* DetailState() { return sy::State_LocationDetail::instance(); }
+    static sy::MapTileLocation* City(const std::string& name) {
+        const sy::WorldMapLocations* registry = sy::WorldMapLocations::instance();
+        if (!registry) return nullptr;
+        for (const engine::Ref<sy::MapTileLocation>& ref : registry->locations)
+            if (sy::MapTileLocation* l = ref.Get(); l && l->locationData && l->locationData->name() == name)
+                return l;
+        return nullptr;
+    }
+    /// Where the location's town stands on the screen.
+    static engine::Vector2 OnScreen(const sy::MapTileLocation& location) {
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(
+            location.transform().position() + engine::Vector3(0, 1, 0));
+        return {at.x, at.y};
+    }
+    /// A mouse press and release at `position`, a frame each.
+    void Tap(engine::Vector2 position) {
+        engine::Input::QueueMouseMove(position);
+        engine::Input::QueueMouseButton(0, true, position);
+        Step();
+        engine::Input::QueueMouseButton(0, false, position);
+        Step();
+    }
+    static bool DetailFocused() {
+        const sy::State_LocationDetail* detail = DetailState();
+        const sy::SimpleState* state = detail ? detail->locationDetailState.state() : nullptr;
+        return state && state->focused();
+    }
+};
+
+}  // namespace mapscreens_test
