@@ -1,0 +1,105 @@
+#include "shipments/map/world_map_factories.h"
+
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/renderer.h"
+#include "shipments/controller/shipment_controller.h"
+#include "shipments/factory_catalogue.h"
+#include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/map_coord_utils.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldMapFactories);
+
+namespace {
+
+using engine::Color;
+
+/// A brick works: a long hall with a saw-tooth roof, a chimney and a crane mast beside it.
+engine::MeshData FactoryMesh() {
+    engine::MeshData d;
+    MeshBuilder b(d);
+    const Color brick(0.66f, 0.30f, 0.22f), roof(0.30f, 0.32f, 0.36f), stone(0.78f, 0.76f, 0.70f);
+    b.Box({-1.3f, 0.0f, -1.3f}, {1.3f, 0.2f, 1.3f}, stone);
+    b.Box({-0.9f, 0.2f, -0.55f}, {0.9f, 0.95f, 0.55f}, brick);
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = -0.9f + 0.6f * static_cast<float>(i);
+        b.Triangle({x0, 0.95f, -0.55f}, {x0 + 0.6f, 0.95f, -0.55f}, {x0 + 0.6f, 1.35f, -0.55f}, roof);
+        b.Triangle({x0, 0.95f, 0.55f}, {x0 + 0.6f, 1.35f, 0.55f}, {x0 + 0.6f, 0.95f, 0.55f}, roof);
+        b.Quad({x0, 0.95f, -0.55f}, {x0 + 0.6f, 1.35f, -0.55f}, {x0 + 0.6f, 1.35f, 0.55f}, {x0, 0.95f, 0.55f},
+               roof);
+        b.Quad({x0 + 0.6f, 0.95f, -0.55f}, {x0 + 0.6f, 0.95f, 0.55f}, {x0 + 0.6f, 1.35f, 0.55f},
+               {x0 + 0.6f, 1.35f, -0.55f}, Color(0.85f, 0.88f, 0.92f));
+    }
+    b.Box({0.45f, 0.95f, 0.15f}, {0.7f, 2.1f, 0.4f}, brick);
+    b.Box({0.42f, 2.1f, 0.12f}, {0.73f, 2.2f, 0.43f}, Color(0.2f, 0.2f, 0.2f));
+    return d;
+}
+
+}  // namespace
+
+void WorldMapFactories::Read(const engine::FieldReader& r) {
+    r.Read("catalogue", catalogue);
+}
+
+void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
+    if (factory.cargoStack.Get()) return;
+    const WorldMap* map = WorldMap::instance();
+    factory.transform().SetPosition(map ? map->GetCellPosition3D(factory.coordinate())
+                                        : engine::Vector3(0.0f));
+    engine::GameObject& building = engine::GameObject::Create("Building", &factory.transform());
+    building.AddComponent<engine::MeshFilter>().SetMesh(
+        std::make_shared<engine::Mesh>(FactoryMesh(), "Factory"));
+    building.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
+    engine::GameObject& stacksGo = engine::GameObject::Create("Stacks", &factory.transform());
+    auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
+    stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
+    factory.cargoStack = stacks;
+}
+
+void WorldMapFactories::Start() {
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    WorldMap* map = WorldMap::instance();
+    if (!registry || !map) {
+        engine::Log::Error(
+            this, "WorldMapFactories: the scene has no location registry or map; no factory is placed");
+        return;
+    }
+    if (!ShipmentController::instance())
+        engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    if (!WorldMapShipmentVisualization::instance())
+        engine::GameObject::Create("ShipmentTrains").AddComponent<WorldMapShipmentVisualization>();
+    const auto factories = engine::Resources::Load<FactoryCatalogue>(catalogue);
+    if (!factories) {
+        engine::Log::Error(this, "WorldMapFactories: no factory catalogue at '{0}' (field 'catalogue')",
+                           catalogue);
+        return;
+    }
+    for (const auto& data : factories->AllFactories()) {
+        if (map->IsOutsideBoard(data->coordinate)) {
+            engine::Log::Error("{0}: field 'coordinate' {1} is off the map; the factory is not placed",
+                               data->name(), MapCoordUtils::ToString(data->coordinate));
+            continue;
+        }
+        if (registry->GetLocationAtCoord(data->coordinate)) continue;  // placed already
+        engine::GameObject& go = engine::GameObject::Create(data->name(), &transform());
+        auto& factory = go.AddComponent<MapLocationFactory>();
+        factory.factoryData = data;
+        factory.SetNewCoordinate(data->coordinate);
+        registry->locations.emplace_back(factory);
+        BuildFactoryLooks(factory);
+    }
+}
+
+}  // namespace sy
