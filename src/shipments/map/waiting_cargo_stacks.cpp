@@ -31,8 +31,8 @@ using engine::Vector3;
 
 /// A stack's units are drawn this tall each (the body is one unit tall, scaled by the units).
 constexpr float UNIT_HEIGHT = 0.25f;
-constexpr float STACK_SCALE = 0.09f;
-constexpr float RING_RADIUS = 1.9f;
+constexpr float STACK_SCALE = 0.15f;
+constexpr float RING_RADIUS = 1.75f;
 
 engine::GameObject& MeshPart(const char* name, engine::MeshData data, engine::Transform& parent) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);

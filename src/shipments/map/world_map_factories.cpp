@@ -34,13 +34,13 @@ engine::MeshData FactoryMesh() {
     b.Box({-1.3f, 0.0f, -1.3f}, {1.3f, 0.2f, 1.3f}, stone);
     b.Box({-0.9f, 0.2f, -0.55f}, {0.9f, 0.95f, 0.55f}, brick);
     for (int i = 0; i < 3; ++i) {
-        const float x0 = -0.9f + 0.6f * static_cast<float>(i);
-        b.Triangle({x0, 0.95f, -0.55f}, {x0 + 0.6f, 0.95f, -0.55f}, {x0 + 0.6f, 1.35f, -0.55f}, roof);
-        b.Triangle({x0, 0.95f, 0.55f}, {x0 + 0.6f, 1.35f, 0.55f}, {x0 + 0.6f, 0.95f, 0.55f}, roof);
-        b.Quad({x0, 0.95f, -0.55f}, {x0 + 0.6f, 1.35f, -0.55f}, {x0 + 0.6f, 1.35f, 0.55f}, {x0, 0.95f, 0.55f},
-               roof);
-        b.Quad({x0 + 0.6f, 0.95f, -0.55f}, {x0 + 0.6f, 0.95f, 0.55f}, {x0 + 0.6f, 1.35f, 0.55f},
-               {x0 + 0.6f, 1.35f, -0.55f}, Color(0.85f, 0.88f, 0.92f));
+        // Saw-tooth roof: a slope rising to the east, then a glazed upright face.
+        const float x0 = -0.9f + 0.6f * static_cast<float>(i), x1 = x0 + 0.6f;
+        b.Triangle({x0, 0.95f, -0.55f}, {x1, 1.35f, -0.55f}, {x1, 0.95f, -0.55f}, brick);
+        b.Triangle({x0, 0.95f, 0.55f}, {x1, 0.95f, 0.55f}, {x1, 1.35f, 0.55f}, brick);
+        b.Quad({x0, 0.95f, 0.55f}, {x1, 1.35f, 0.55f}, {x1, 1.35f, -0.55f}, {x0, 0.95f, -0.55f}, roof);
+        b.Quad({x1, 1.35f, -0.55f}, {x1, 1.35f, 0.55f}, {x1, 0.95f, 0.55f}, {x1, 0.95f, -0.55f},
+               Color(0.80f, 0.86f, 0.92f));
     }
     b.Box({0.45f, 0.95f, 0.15f}, {0.7f, 2.1f, 0.4f}, brick);
     b.Box({0.42f, 2.1f, 0.12f}, {0.73f, 2.2f, 0.43f}, Color(0.2f, 0.2f, 0.2f));
@@ -69,13 +69,25 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
 }
 
 void WorldMapFactories::Start() {
+    PlaceFactories();
+}
+
+void WorldMapFactories::Update() {
+    // The map's view makes the registry at its own start, which may come after this one's.
+    if (!placed_) PlaceFactories();
+}
+
+void WorldMapFactories::PlaceFactories() {
     WorldMapLocations* registry = WorldMapLocations::instance();
     WorldMap* map = WorldMap::instance();
     if (!registry || !map) {
-        engine::Log::Error(
-            this, "WorldMapFactories: the scene has no location registry or map; no factory is placed");
+        if (++waitedFrames_ == 2)
+            engine::Log::Error(this,
+                               "WorldMapFactories: the scene has no location registry or map; no factory "
+                               "is placed");
         return;
     }
+    placed_ = true;
     if (!ShipmentController::instance())
         engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
     if (!WorldMapShipmentVisualization::instance())

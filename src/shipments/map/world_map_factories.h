@@ -24,6 +24,12 @@ class WorldMapFactories : public engine::Behaviour {
 
   protected:
     void Start() override;
+    void Update() override;
+
+  private:
+    void PlaceFactories();
+    bool placed_ = false;
+    int waitedFrames_ = 0;
 };
 
 }  // namespace sy

@@ -108,7 +108,7 @@ void WorldMapAutoShipmentTrain::BuildModel() {
     go.AddComponent<engine::MeshFilter>().SetMesh(
         std::make_shared<engine::Mesh>(TrainMesh(colour_), "MapTrain"));
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
-    go.transform().localScale = Vector3(1.6f);
+    go.transform().localScale = Vector3(0.85f);
     model_ = go;
 }
 
