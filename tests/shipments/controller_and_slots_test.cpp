@@ -7,6 +7,8 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map/factory_map_services.h"
+#include "shipments/maptrains/world_map_auto_shipment_train.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 
 namespace shipment_test {
@@ -173,6 +175,57 @@ TEST_F(ControllerTest, NewPortSlotsAfterAnEditSplitByTheMostConnectionsEver) {
     MapTileEditMode::ExitEditLayoutMode();
     EXPECT_EQ(c.ActiveShipmentRoutes().size(), 3u);
     EXPECT_FALSE(c.IsEditorOpen());
+}
+
+TEST_F(ControllerTest, AHurriedTrainRunsFastUntilItReachesItsFactoryAndClearsIt) {
+    MapLocationFactory& f = Factory("Works", {10, 10});
+    CargoCity("East", {13, 10}, "CARGO_COAL", true);
+    Row({11, 10}, 2);
+    ShipmentController& c = Controller();
+    auto& shown = engine::GameObject::Create("Trains").AddComponent<WorldMapShipmentVisualization>();
+    eng().Frame(1.0 / 60.0);
+    registry->InitialiseConnections();
+    ASSERT_EQ(shown.activeAutoTrains().size(), 1u);
+    WorldMapAutoShipmentTrain& train = *shown.activeAutoTrains()[0];
+    f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 3);
+    c.UpdateShipments();
+    ASSERT_TRUE(train.HurryTap());
+    EXPECT_TRUE(train.IsHurrying());
+    EXPECT_TRUE(c.ActiveShipmentRoutes()[0]->IsSpeedModified());
+    // A second tap changes nothing.
+    EXPECT_TRUE(train.HurryTap());
+    bool reached = false;
+    engine::Subscription s = ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
+        [&](AutoShipmentRoute&, MapCoord cell) { reached = reached || cell == f.coordinate(); });
+    double seconds = 0.0;
+    while (!reached && seconds < 60.0) {
+        clock->Advance(Secs(0.5));
+        seconds += 0.5;
+        c.UpdateShipments();
+    }
+    ASSERT_TRUE(reached);
+    EXPECT_LT(seconds, c.ActiveShipmentRoutes()[0]->GetTotalLoopTimeUnmultiplied() / 5.0);
+    EXPECT_FALSE(train.IsHurrying());
+    EXPECT_FALSE(c.ActiveShipmentRoutes()[0]->IsSpeedModified());
+    // The stop delivered one more unit; the quick clear banked what was waiting (under six units).
+    EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
+    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+}
+
+TEST_F(ControllerTest, TheTrainTapIsRefusedWhileTheMapIsHeldStill) {
+    Factory("Works", {10, 10});
+    CargoCity("East", {13, 10}, "CARGO_COAL", true);
+    Row({11, 10}, 2);
+    Controller();
+    auto& shown = engine::GameObject::Create("Trains").AddComponent<WorldMapShipmentVisualization>();
+    eng().Frame(1.0 / 60.0);
+    registry->InitialiseConnections();
+    ASSERT_EQ(shown.activeAutoTrains().size(), 1u);
+    FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
+    EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
+    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+    MapTileEditMode::isInEditingMode = true;
+    EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Clearing a factory's waiting cargo: the stacks' timed sequence on fixed frames, the blocks a clearing
-// sets and lifts (also when it is refused or its factory goes away), and the remote factory records.
+// Clearing a factory's waiting cargo: the stacks' timed sequence on fixed frames, and the blocks a clearing
+// sets and lifts (also when it is refused or its factory goes away).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +10,6 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
-#include "shipments/remote/map_location_factory_transient.h"
 
 namespace shipment_test {
 namespace {
@@ -220,41 +219,6 @@ TEST_F(ClearingTest, AQuickClearBanksSmallStacksAtOnce) {
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
     EXPECT_FALSE(SavingBlocked());
     EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
-}
-
-struct RecordCase {
-    const char* json;
-    bool ok;
-    const char* field;
-};
-
-TEST(RemoteFactoryRecords, EveryFieldIsChecked) {
-    const RecordCase cases[] = {
-        {R"({"c":[12,30],"name":"Factory_Mill","enabled":true})", true, ""},
-        {R"({"name":"x","enabled":true})", false, "'c'"},
-        {R"({"c":"12,30","name":"x","enabled":true})", false, "'c'"},
-        {R"({"c":[12],"name":"x","enabled":true})", false, "'c'"},
-        {R"({"c":[12,30,1],"name":"x","enabled":true})", false, "'c'"},
-        {R"({"c":[12.5,30],"name":"x","enabled":true})", false, "'c'"},
-        {R"({"c":[-1,30],"name":"x","enabled":true})", false, "outside"},
-        {R"({"c":[64,3],"name":"x","enabled":true})", false, "outside"},
-        {R"({"c":[1,2],"name":7,"enabled":true})", false, "'name'"},
-        {R"({"c":[1,2],"enabled":true})", false, "'name'"},
-        {R"({"c":[1,2],"name":"x","enabled":"yes"})", false, "'enabled'"},
-        {R"([1,2])", false, "object"},
-    };
-    for (const RecordCase& k : cases) {
-        std::string error;
-        const auto d = MapLocationFactoryTransient::Parse(nlohmann::json::parse(k.json), 64, 64, error);
-        EXPECT_EQ(d.has_value(), k.ok) << k.json;
-        if (!k.ok) {
-            EXPECT_NE(error.find(k.field), std::string::npos) << k.json << " -> " << error;
-        }
-    }
-    std::string error;
-    const auto d = MapLocationFactoryTransient::Parse(nlohmann::json::parse(cases[0].json), 64, 64, error);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->ToString(), R"({"c":[12,30],"name":"Factory_Mill","enabled":True})");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shipments/map_location_factory.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/static_event.h"
+#include "shipments/wandering_shipment_scheduler.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -67,6 +68,9 @@ void ShipmentController::Awake() {
 }
 
 void ShipmentController::OnDestroy() {
+    if (WanderingShipmentScheduler* wandering = WanderingShipmentScheduler::instance();
+        wandering && wandering->trains == &trains_)
+        wandering->UseOwnTrains();
     subscriptions_.clear();
     factorySubscriptions_.clear();
     SingletonBehaviour::OnDestroy();
@@ -180,6 +184,15 @@ void ShipmentController::UpdateShipments() {
 
 void ShipmentController::HandleWorldMapLocationsOnInitialised() {
     trains_.VerifyTrains();
+    // The wandering trips are one-off shipments of this controller: its trains, its start.
+    if (WanderingShipmentScheduler* wandering = WanderingShipmentScheduler::instance()) {
+        wandering->trains = &trains_;
+        wandering->startTrip = [](ShipmentTrain& train, MapCoord from, std::shared_ptr<ShipmentData> data,
+                                  DateTime now) {
+            if (ShipmentController* c = instance())
+                c->StartShipmentWithTrain(from, std::move(data), train, now);
+        };
+    }
     InitialiseAutoRoutes();
     shipments::RaiseIfHeard(OnInitialised());
 }

@@ -5,9 +5,11 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_catalogue.h"
+#include "shipments/map/factory_tap_target.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
@@ -62,6 +64,10 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
     building.AddComponent<engine::MeshFilter>().SetMesh(
         std::make_shared<engine::Mesh>(FactoryMesh(), "Factory"));
     building.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
+    auto& box = building.AddComponent<engine::BoxCollider>();
+    box.size = {2.6f, 1.4f, 2.6f};
+    box.center = {0.0f, 0.7f, 0.0f};
+    building.AddComponent<FactoryTapTarget>().factory = factory;
     engine::GameObject& stacksGo = engine::GameObject::Create("Stacks", &factory.transform());
     auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);

@@ -1,9 +1,11 @@
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
+#include "shipments/maptrains/world_map_auto_shipment_train_hurry_tap.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/object/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "shipments/auto_shipment_route.h"
@@ -109,6 +111,10 @@ void WorldMapAutoShipmentTrain::BuildModel() {
         std::make_shared<engine::Mesh>(TrainMesh(colour_), "MapTrain"));
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
     go.transform().localScale = Vector3(0.85f);
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.size = {0.8f, 0.9f, 2.0f};
+    box.center = {0.0f, 0.45f, 0.0f};
+    go.AddComponent<WorldMapAutoShipmentTrainHurryTap>().train = *this;
     model_ = go;
 }
 

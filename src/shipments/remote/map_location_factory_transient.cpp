@@ -63,9 +63,8 @@ void MapLocationFactoryTransient::Read(const engine::FieldReader& r) {
 void MapLocationFactoryTransient::Awake() {
     MapLocationFactory::Awake();
     gameObject().SetActive(false);
-    remote_ = RemoteFactoryConfig::OnUpdated().Subscribe([this] { HandleOnInitialised(); });
     registry_ = WorldMapLocations::OnInitialised().Subscribe([this] { HandleOnInitialised(); });
-    HandleOnInitialised();
+    remote_ = RemoteFactoryConfig::SubscribeUpdates([this] { HandleOnInitialised(); });
 }
 
 void MapLocationFactoryTransient::OnDestroy() {

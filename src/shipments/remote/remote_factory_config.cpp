@@ -1,10 +1,6 @@
 #include "shipments/remote/remote_factory_config.h"
 
-#include "shipments/static_event.h"
-
 namespace sy {
-
-SY_SHIPMENTS_STATIC_EVENT(RemoteFactoryConfig, OnUpdated)
 
 RemoteFactoryConfig::Source& RemoteFactoryConfig::source() {
     static Source s;
@@ -22,6 +18,11 @@ bool RemoteFactoryConfig::HasSynced() {
 std::optional<nlohmann::json> RemoteFactoryConfig::GetJSON(const std::string& key) {
     if (!source().getJson) return std::nullopt;
     return source().getJson(key);
+}
+
+engine::Subscription RemoteFactoryConfig::SubscribeUpdates(std::function<void()> handler) {
+    if (!source().subscribeUpdates) return {};
+    return source().subscribeUpdates(std::move(handler));
 }
 
 }  // namespace sy

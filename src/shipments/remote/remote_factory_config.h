@@ -1,7 +1,7 @@
 #pragma once
 // RemoteFactoryConfig: the door through which the factories read remote configuration, which lives in a
-// module above this one. The platform services fill it at boot and raise OnUpdated after each fetch;
-// empty, it answers that nothing has synced.
+// module above this one. The platform services fill it at boot; empty, it answers that nothing has synced
+// and never calls back.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,13 +16,15 @@ struct RemoteFactoryConfig {
     struct Source {
         std::function<bool()> hasSynced;
         std::function<std::optional<nlohmann::json>(const std::string& key)> getJson;
+        /// Calls the handler after each remote update (and at once when a configuration exists); the
+        /// subscription ends with the returned handle.
+        std::function<engine::Subscription(std::function<void()>)> subscribeUpdates;
     };
     static Source& source();
     static void Reset();
     static bool HasSynced();
     static std::optional<nlohmann::json> GetJSON(const std::string& key);
-    /// Raised by the filler after each remote update.
-    static engine::Event<>& OnUpdated();
+    [[nodiscard]] static engine::Subscription SubscribeUpdates(std::function<void()> handler);
 };
 
 }  // namespace sy
