@@ -166,13 +166,23 @@ bool MapLocationFactory::IsClearing() const {
     return stacks && stacks->isRunningClearAnimation();
 }
 
+void MapLocationFactory::SetClearingBlocks(bool blocked) {
+    constexpr auto input = static_cast<std::int32_t>(InteractionBlockReason::LOCATION_DETAIL);
+    PlayerProgression* p = PlayerProgression::instance();
+    if (blocked) {
+        if (p) p->BlockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
+        FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
+        FactoryMapServices::BlockLocationInput(input);
+    } else {
+        if (p) p->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
+        FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+        FactoryMapServices::UnblockLocationInput(input);
+    }
+    blocksSet_ = blocked;
+}
+
 void MapLocationFactory::ReleaseClearingBlocks() {
-    if (PlayerProgression* p = PlayerProgression::instance())
-        p->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
-    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
-    FactoryMapServices::UnblockLocationInput(
-        static_cast<std::int32_t>(InteractionBlockReason::LOCATION_DETAIL));
-    blocksSet_ = false;
+    SetClearingBlocks(false);
 }
 
 bool MapLocationFactory::AttemptClearFactory() {
@@ -180,12 +190,7 @@ bool MapLocationFactory::AttemptClearFactory() {
         ReleaseClearingBlocks();
         return false;
     }
-    if (PlayerProgression* p = PlayerProgression::instance())
-        p->BlockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
-    FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
-    FactoryMapServices::BlockLocationInput(
-        static_cast<std::int32_t>(InteractionBlockReason::LOCATION_DETAIL));
-    blocksSet_ = true;
+    SetClearingBlocks(true);
     bankIn_ = std::max(0.0f, delayCollectionAfterZoom);
     SetActiveButtonType(ActiveButtonType::NONE);
     shipments::RaiseIfHeard(OnFactoryCargoClearStarted(), *this, TallestStackUnits());

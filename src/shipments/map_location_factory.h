@@ -115,6 +115,7 @@ class MapLocationFactory : public MapTileLocation {
     virtual void UnregisterAllEventListeners();
 
   private:
+    void SetClearingBlocks(bool blocked);
     void ReleaseClearingBlocks();
     void CleanupHighlights();
     int TallestStackUnits() const;

@@ -14,17 +14,11 @@
 namespace shipment_test {
 namespace {
 
-class ControllerTest : public ShipmentTest {
+class ControllerTest : public FactoryMapTest {
   protected:
-    void SetUp() override {
-        ShipmentTest::SetUp();
-        FactoryMapServices::Reset();
-        MakeMap(21, 21);
-    }
     void TearDown() override {
-        FactoryMapServices::Reset();
         MapTileEditMode::isInEditingMode = false;
-        ShipmentTest::TearDown();
+        FactoryMapTest::TearDown();
     }
     ShipmentController& Controller() {
         return engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();

@@ -16,17 +16,8 @@ namespace {
 
 constexpr double FRAME = 0.01;
 
-class ClearingTest : public ShipmentTest {
+class ClearingTest : public FactoryMapTest {
   protected:
-    void SetUp() override {
-        ShipmentTest::SetUp();
-        FactoryMapServices::Reset();
-        MakeMap(21, 21);
-    }
-    void TearDown() override {
-        FactoryMapServices::Reset();
-        ShipmentTest::TearDown();
-    }
     /// A factory with three cities next to it, stacks built, routes made.
     MapLocationFactory& StackedFactory() {
         MapLocationFactory& f = Factory("Works", {10, 10});
