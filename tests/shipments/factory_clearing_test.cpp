@@ -10,6 +10,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 
 namespace shipment_test {
 namespace {
@@ -210,6 +211,27 @@ TEST_F(ClearingTest, AQuickClearBanksSmallStacksAtOnce) {
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
     EXPECT_FALSE(SavingBlocked());
     EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+}
+
+TEST_F(ClearingTest, InTheEditorAStackSinksToNothingAndGrowsBackAfterwards) {
+    MapLocationFactory& f = StackedFactory();
+    f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 12);
+    f.UpdateStacks();
+    WaitingCargoStack& stack = *f.cargoStack.Get()->GetCargoStack(cargo::Make("CARGO_COAL"));
+    f.cargoStack.Get()->editModeCargoTransitionSpeed = 24.0f;
+    MapTileEditMode::EnterEditLayoutMode();
+    for (int i = 0; i < 25; ++i)
+        eng().Frame(0.02);  // half a second
+    EXPECT_EQ(stack.currentCargoCount(), 0);
+    EXPECT_EQ(stack.cargoCount, 12);  // the count stays; only the drawing sinks
+    for (int i = 0; i < 10; ++i)
+        eng().Frame(0.02);
+    EXPECT_EQ(stack.currentCargoCount(), 0);
+    MapTileEditMode::ExitEditLayoutMode();
+    for (int i = 0; i < 26; ++i)
+        eng().Frame(0.02);
+    EXPECT_EQ(stack.currentCargoCount(), 12);
+    EXPECT_FALSE(stack.IsTransitioning());
 }
 
 }  // namespace
