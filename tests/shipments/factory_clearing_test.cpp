@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "shipment_fixture.h"
+#include "shipments/controller/shipment_controller.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
@@ -59,6 +60,21 @@ TEST_F(ClearingTest, StacksTakeTheirCitiesCargoAndHeights) {
     EXPECT_EQ(s.GetTallestWaitingStack()->cargoCount, 7);
     EXPECT_TRUE(f.HasStackWithAtLeast(7));
     EXPECT_FALSE(f.HasStackWithAtLeast(8));
+}
+
+TEST_F(ClearingTest, AStackWhoseRouteHidesItsCargoKeepsItsCountButShowsNoLabel) {
+    auto& c = engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    MapLocationFactory& f = StackedFactory();
+    f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 7);
+    f.UpdateStacks();
+    ShipmentTransitHelper* route = c.GetRouteFromFactoryToCity(f, *registry->GetLocationAtCoord({13, 10}));
+    ASSERT_NE(route, nullptr);
+    route->SetCargoHidden(true);  // the factory hears it and rearranges its stacks
+    const WaitingCargoStack* stack = f.cargoStack.Get()->GetCargoStack(cargo::Make("CARGO_COAL"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_TRUE(stack->IsAssigned());
+    EXPECT_FALSE(stack->labelShown());
+    EXPECT_EQ(stack->cargoCount, 7);
 }
 
 TEST_F(ClearingTest, TheWorkedExampleLinesTheStacksUpToFinishTogether) {

@@ -10,6 +10,7 @@
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
 #include "round/cargo/cargo.h"
+#include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_location.h"
 #include "shipments/factory_snapshot.h"
 #include "shipments/map_location_factory.h"
@@ -180,8 +181,11 @@ void WaitingCargoStacks::SetStacks(const FactorySnapshot& snapshot) {
         }
         auto* city = const_cast<MapTileLocation*>(e.toCity);
         auto* factory = const_cast<MapLocationFactory*>(e.fromFactory);
-        // Whether the route's cargo is hidden is the route driver's; a route that forces it shows none.
-        const bool hidden = false;
+        // A route whose cargo is hidden (its driver says so) shows no stack yet.
+        const ShipmentController* controller = ShipmentController::instance();
+        const ShipmentTransitHelper* route =
+            controller ? controller->GetRouteFromFactoryToCity(*factory, *city) : nullptr;
+        const bool hidden = route && route->isCargoHidden();
         if (!s->IsAssigned() || s->location() != city) {
             WaitingCargoStack* b = GetBestStackForLocation(*city);
             if (b) {
