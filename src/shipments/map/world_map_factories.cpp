@@ -1,10 +1,13 @@
 #include "shipments/map/world_map_factories.h"
 
+#include <vector>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
 #include "shipments/controller/shipment_controller.h"
@@ -15,6 +18,7 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/network/world_map_locations.h"
@@ -49,6 +53,26 @@ engine::MeshData FactoryMesh() {
     return d;
 }
 
+/// Hides a factory's building and stacks while its cell is under the clouds (the fog tells when they move).
+class FactoryCloudCover : public engine::Behaviour {
+  public:
+    void Watch(MapCoord cell, std::vector<engine::Ref<engine::GameObject>> parts) {
+        parts_ = std::move(parts);
+        fog_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
+            [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
+        if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
+            SetVisible(fog->IsVisible(cell));
+    }
+
+  private:
+    void SetVisible(bool visible) {
+        for (const auto& p : parts_)
+            if (engine::GameObject* go = p.Get(); go && go->activeSelf() != visible) go->SetActive(visible);
+    }
+    std::vector<engine::Ref<engine::GameObject>> parts_;
+    engine::Subscription fog_;
+};
+
 }  // namespace
 
 void WorldMapFactories::Read(const engine::FieldReader& r) {
@@ -72,6 +96,9 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
     auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
     factory.cargoStack = stacks;
+    factory.gameObject().AddComponent<FactoryCloudCover>().Watch(
+        factory.coordinate(),
+        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo)});
 }
 
 void WorldMapFactories::Start() {
