@@ -63,6 +63,11 @@ class WanderingShipmentScheduler : public SingletonBehaviour<WanderingShipmentSc
     /// Where the trips' trains live and how a trip starts; by default this scheduler's own records.
     ShipmentTrainRecords* trains = &ownTrains_;
     StartTrip startTrip;
+    /// Back to this scheduler's own records (when the records it was given go away).
+    void UseOwnTrains() {
+        trains = &ownTrains_;
+        startTrip = {};
+    }
 
   protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "round/cargo/cargo.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/factory_location.h"
+#include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "support/fixed_device_id.h"
 #include "tiles/network_fixture.h"
@@ -73,6 +74,20 @@ class ShipmentTest : public network_test::NetworkTest {
 
     std::shared_ptr<ManualUnbiasedClock> clock;
     testing_support::FixedDevice device{"this-device"};
+};
+
+/// The fixture with a 21 x 21 map and the factories' services to the screens above left empty.
+class FactoryMapTest : public ShipmentTest {
+  protected:
+    void SetUp() override {
+        ShipmentTest::SetUp();
+        FactoryMapServices::Reset();
+        MakeMap(21, 21);
+    }
+    void TearDown() override {
+        FactoryMapServices::Reset();
+        ShipmentTest::TearDown();
+    }
 };
 
 }  // namespace shipment_test

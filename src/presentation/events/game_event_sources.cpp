@@ -2,6 +2,9 @@
 
 #include "core/haptics.h"
 #include "presentation/events/game_event_binding.h"
+#include "shipments/controller/shipment_controller.h"
+#include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "ui/tabs/custom_tab_view.h"
@@ -33,6 +36,41 @@ bool GameEventSources::BindMap(E name, GameEventBinding& binding, const std::fun
         case E::OnLocationAddedToNetwork:
             binding.On(WorldMapLocations::OnNewLocationAddedToNetwork(),
                        [call](MapTileLocation&) { call(); });
+            return true;
+        case E::OnMapFactoryFull:
+            binding.On(ShipmentTransitHelper::OnRouteStopsAreFull(),
+                       [call](ShipmentTransitHelper&) { call(); });
+            return true;
+        case E::OnAllMapFactoriesFull:
+            binding.On(ShipmentTransitHelper::OnRouteStopsAreFull(), [call](ShipmentTransitHelper&) {
+                if (const ShipmentController* c = ShipmentController::instance())
+                    for (const auto& d : c->ActiveShipmentRoutes())
+                        if (!d->shipmentRoute().AreAllStopsFull()) return;
+                call();
+            });
+            return true;
+        case E::OnMapFactoryCleared:
+            binding.On(MapLocationFactory::OnFactoryCargoCleared(),
+                       [call](MapLocationFactory&, int) { call(); });
+            return true;
+        case E::OnCargoStackCleared:
+            binding.On(WaitingCargoStacks::OnSingleStackClear(), [call] { call(); });
+            return true;
+        case E::OnAllCargoStacksCleared_Tiny:
+        case E::OnAllCargoStacksCleared_Light:
+        case E::OnAllCargoStacksCleared_Medium:
+        case E::OnAllCargoStacksCleared_Heavy: {
+            const int wanted = static_cast<int>(name) - static_cast<int>(E::OnAllCargoStacksCleared_Tiny);
+            binding.On(WaitingCargoStacks::OnAllStacksCleared(),
+                       [call, wanted](WaitingCargoStacks::ShakeType kind) {
+                           if (static_cast<int>(kind) == wanted) call();
+                       });
+            return true;
+        }
+        case E::OnSentShipmentTrain:
+            binding.On(ShipmentController::OnDeliveryOpened(), [call](ShipmentInTransit& s) {
+                if (s.shipmentData && s.shipmentData->HasCargo()) call();
+            });
             return true;
         default:
             return false;

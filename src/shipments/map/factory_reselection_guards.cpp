@@ -1,0 +1,134 @@
+#include "shipments/map/factory_reselection_guards.h"
+
+#include "engine/object/game_object.h"
+#include "engine/time/time.h"
+#include "shipments/factory_location.h"
+#include "shipments/map/factory_map_services.h"
+#include "shipments/map_location_factory.h"
+#include "worldmap/cell_object.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+namespace {
+constexpr std::int32_t INPUT_BLOCK =
+    static_cast<std::int32_t>(InteractionBlockReason::FACTORY_FORCE_SELECT_WHEN_FULL);
+
+bool IsInNetwork(const MapTileLocation* l) {
+    const WorldMapLocations* registry = WorldMapLocations::instance();
+    return l && registry && registry->IsLocationInNetwork(l);
+}
+}  // namespace
+
+// EnableComponentUntilLocationConnected
+// ----------------------------------------------------------------------
+
+void EnableComponentUntilLocationConnected::OnEnable() {
+    added_ = WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
+        [this](MapTileLocation&) { EnableOrDisableComponent(); });
+    EnableOrDisableComponent();
+}
+
+void EnableComponentUntilLocationConnected::OnDisable() {
+    added_ = {};
+}
+
+void EnableComponentUntilLocationConnected::EnableOrDisableComponent() {
+    if (engine::Behaviour* c = componentToEnable.Get()) c->SetEnabled(!IsInNetwork(locationToCheck.Get()));
+}
+
+// The reselection routine
+// -------------------------------------------------------------------------------------
+
+void LocationReselectionGuard::StartReselection(MapTileLocation& target) {
+    StopReselection();
+    target_ = target;
+    running_ = true;
+    waitingForUnfocus_ = true;
+    wait_ = deselectionDuration;
+    FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
+    FactoryMapServices::BlockLocationInput(INPUT_BLOCK);
+}
+
+void LocationReselectionGuard::StopReselection() {
+    if (!running_) return;
+    running_ = false;
+    target_.Reset();
+    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
+    FactoryMapServices::UnblockLocationInput(INPUT_BLOCK);
+}
+
+void LocationReselectionGuard::Update() {
+    if (!running_) return;
+    MapTileLocation* target = target_.Get();
+    if (!target) {
+        StopReselection();
+        return;
+    }
+    if (waitingForUnfocus_) {
+        if (FactoryMapServices::FocusedLocation() == target) return;
+        waitingForUnfocus_ = false;
+        return;  // the wait starts on the next frame, as a routine's would
+    }
+    if (wait_ > 0.0f) {
+        wait_ -= engine::Time::deltaTime();
+        if (wait_ > 0.0f) return;
+    }
+    // Lift the blocks before moving, so the camera move is not held by this guard's own reason.
+    StopReselection();
+    FactoryMapServices::GoToLocation(*target);
+}
+
+void LocationReselectionGuard::OnDisable() {
+    unfocused_ = {};
+    StopReselection();
+}
+
+void LocationReselectionGuard::OnDestroy() {
+    unfocused_ = {};
+    StopReselection();
+}
+
+// The two guards
+// ---------------------------------------------------------------------------------------------
+
+void ForceFactoryReselectionWhenFull::OnEnable() {
+    if (!mapLocationFactory.IsSet())
+        if (auto* f = GetComponent<MapLocationFactory>()) mapLocationFactory = *f;
+    unfocused_ = FactoryMapServices::OnLocationUnfocused().Subscribe([this](MapTileLocation& l) {
+        MapLocationFactory* f = mapLocationFactory.Get();
+        if (!f || &l != f || !f->factoryData || !f->factoryData->IsAnySlotFullOfCargo()) return;
+        StartReselection(*f);
+    });
+}
+
+void ForceLocationReselectionUntilTutorialCondition::OnEnable() {
+    unfocused_ = FactoryMapServices::OnLocationUnfocused().Subscribe([this](MapTileLocation& l) {
+        if (const MapTileLocation* guarded = mapLocation.Get();
+            guarded && l.coordinate() == guarded->coordinate())
+            CheckToRefocus();
+    });
+}
+
+void ForceLocationReselectionUntilTutorialCondition::Start() {
+    if (!tutorialCompleted || tutorialCompleted()) {
+        SetEnabled(false);
+        return;
+    }
+    CheckToRefocus();
+}
+
+bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
+    if (!tutorialCompleted || tutorialCompleted()) return false;
+    return !(conditionsMet && conditionsMet());
+}
+
+void ForceLocationReselectionUntilTutorialCondition::CheckToRefocus() {
+    MapTileLocation* guarded = mapLocation.Get();
+    if (!guarded || !ConditionIsUnMet() || !IsInNetwork(guarded)) return;
+    if (FactoryMapServices::IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
+    StartReselection(*guarded);
+}
+
+}  // namespace sy

@@ -1,0 +1,78 @@
+#pragma once
+// The guards that keep the player on a location while the early game teaches factories:
+// EnableComponentUntilLocationConnected switches a component on until a location joins the network;
+// ForceFactoryReselectionWhenFull brings the camera and focus back to its factory when the player leaves it
+// while a stack is full; ForceLocationReselectionUntilTutorialCondition does the same for any location
+// until a tutorial's conditions hold (the tutorial is asked through predicates set from above).
+//
+// A reselection blocks the map camera and the input of every location until it has refocused; when it is
+// stopped early (replaced, its guard switched off or destroyed) it lifts those blocks itself.
+#include <functional>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace sy {
+
+class MapLocationFactory;
+class MapTileLocation;
+
+class EnableComponentUntilLocationConnected : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Behaviour> componentToEnable;
+    engine::Ref<MapTileLocation> locationToCheck;
+    void EnableOrDisableComponent();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    engine::Subscription added_;
+};
+
+/// The shared routine: block, wait while the location stays focused, wait a little, refocus, unblock.
+class LocationReselectionGuard : public engine::Behaviour {
+  public:
+    float deselectionDuration = 0.1f;
+    bool IsReselecting() const { return running_; }
+    void StopReselection();
+
+  protected:
+    void StartReselection(MapTileLocation& target);
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    engine::Subscription unfocused_;
+
+  private:
+    engine::Ref<MapTileLocation> target_;
+    bool running_ = false;
+    bool waitingForUnfocus_ = true;
+    float wait_ = 0.0f;
+};
+
+class ForceFactoryReselectionWhenFull : public LocationReselectionGuard {
+  public:
+    engine::Ref<MapLocationFactory> mapLocationFactory;
+
+  protected:
+    void OnEnable() override;
+};
+
+class ForceLocationReselectionUntilTutorialCondition : public LocationReselectionGuard {
+  public:
+    engine::Ref<MapTileLocation> mapLocation;
+    /// The tutorial's answers, set from above; empty: completed (nothing is guarded).
+    std::function<bool()> tutorialCompleted;
+    std::function<bool()> conditionsMet;
+    bool ConditionIsUnMet() const;
+    void CheckToRefocus();
+
+  protected:
+    void Start() override;
+    void OnEnable() override;
+};
+
+}  // namespace sy

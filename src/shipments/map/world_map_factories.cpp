@@ -1,0 +1,150 @@
+#include "shipments/map/world_map_factories.h"
+
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
+#include "shipments/controller/shipment_controller.h"
+#include "shipments/factory_catalogue.h"
+#include "shipments/map/factory_tap_target.h"
+#include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/map_coord_utils.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldMapFactories);
+
+namespace {
+
+using engine::Color;
+
+/// A brick works: a long hall with a saw-tooth roof, a chimney and a crane mast beside it.
+engine::MeshData FactoryMesh() {
+    engine::MeshData d;
+    MeshBuilder b(d);
+    const Color brick(0.66f, 0.30f, 0.22f), roof(0.30f, 0.32f, 0.36f), stone(0.78f, 0.76f, 0.70f);
+    b.Box({-1.3f, 0.0f, -1.3f}, {1.3f, 0.2f, 1.3f}, stone);
+    b.Box({-0.9f, 0.2f, -0.55f}, {0.9f, 0.95f, 0.55f}, brick);
+    for (int i = 0; i < 3; ++i) {
+        // Saw-tooth roof: a slope rising to the east, then a glazed upright face.
+        const float x0 = -0.9f + 0.6f * static_cast<float>(i), x1 = x0 + 0.6f;
+        b.Triangle({x0, 0.95f, -0.55f}, {x1, 1.35f, -0.55f}, {x1, 0.95f, -0.55f}, brick);
+        b.Triangle({x0, 0.95f, 0.55f}, {x1, 0.95f, 0.55f}, {x1, 1.35f, 0.55f}, brick);
+        b.Quad({x0, 0.95f, 0.55f}, {x1, 1.35f, 0.55f}, {x1, 1.35f, -0.55f}, {x0, 0.95f, -0.55f}, roof);
+        b.Quad({x1, 1.35f, -0.55f}, {x1, 1.35f, 0.55f}, {x1, 0.95f, 0.55f}, {x1, 0.95f, -0.55f},
+               Color(0.80f, 0.86f, 0.92f));
+    }
+    b.Box({0.45f, 0.95f, 0.15f}, {0.7f, 2.1f, 0.4f}, brick);
+    b.Box({0.42f, 2.1f, 0.12f}, {0.73f, 2.2f, 0.43f}, Color(0.2f, 0.2f, 0.2f));
+    return d;
+}
+
+/// Hides a factory's building and stacks while its cell is under the clouds (the fog tells when they move).
+class FactoryCloudCover : public engine::Behaviour {
+  public:
+    void Watch(MapCoord cell, std::vector<engine::Ref<engine::GameObject>> parts) {
+        parts_ = std::move(parts);
+        fog_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
+            [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
+        if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
+            SetVisible(fog->IsVisible(cell));
+    }
+
+  private:
+    void SetVisible(bool visible) {
+        for (const auto& p : parts_)
+            if (engine::GameObject* go = p.Get(); go && go->activeSelf() != visible) go->SetActive(visible);
+    }
+    std::vector<engine::Ref<engine::GameObject>> parts_;
+    engine::Subscription fog_;
+};
+
+}  // namespace
+
+void WorldMapFactories::Read(const engine::FieldReader& r) {
+    r.Read("catalogue", catalogue);
+}
+
+void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
+    if (factory.cargoStack.Get()) return;
+    const WorldMap* map = WorldMap::instance();
+    factory.transform().SetPosition(map ? map->GetCellPosition3D(factory.coordinate())
+                                        : engine::Vector3(0.0f));
+    engine::GameObject& building = engine::GameObject::Create("Building", &factory.transform());
+    building.AddComponent<engine::MeshFilter>().SetMesh(
+        std::make_shared<engine::Mesh>(FactoryMesh(), "Factory"));
+    building.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
+    auto& box = building.AddComponent<engine::BoxCollider>();
+    box.size = {2.6f, 1.4f, 2.6f};
+    box.center = {0.0f, 0.7f, 0.0f};
+    building.AddComponent<FactoryTapTarget>().factory = factory;
+    engine::GameObject& stacksGo = engine::GameObject::Create("Stacks", &factory.transform());
+    auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
+    stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
+    factory.cargoStack = stacks;
+    factory.gameObject().AddComponent<FactoryCloudCover>().Watch(
+        factory.coordinate(),
+        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo)});
+}
+
+void WorldMapFactories::Start() {
+    PlaceFactories();
+}
+
+void WorldMapFactories::Update() {
+    // The map's view makes the registry at its own start, which may come after this one's.
+    if (!placed_) PlaceFactories();
+}
+
+void WorldMapFactories::PlaceFactories() {
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    WorldMap* map = WorldMap::instance();
+    if (!registry || !map) {
+        if (++waitedFrames_ == 2)
+            engine::Log::Error(this,
+                               "WorldMapFactories: the scene has no location registry or map; no factory "
+                               "is placed");
+        return;
+    }
+    placed_ = true;
+    if (!ShipmentController::instance())
+        engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    if (!WorldMapShipmentVisualization::instance())
+        engine::GameObject::Create("ShipmentTrains").AddComponent<WorldMapShipmentVisualization>();
+    const auto factories = engine::Resources::Load<FactoryCatalogue>(catalogue);
+    if (!factories) {
+        engine::Log::Error(this, "WorldMapFactories: no factory catalogue at '{0}' (field 'catalogue')",
+                           catalogue);
+        return;
+    }
+    for (const auto& data : factories->AllFactories()) {
+        if (map->IsOutsideBoard(data->coordinate)) {
+            engine::Log::Error("{0}: field 'coordinate' {1} is off the map; the factory is not placed",
+                               data->name(), MapCoordUtils::ToString(data->coordinate));
+            continue;
+        }
+        if (registry->GetLocationAtCoord(data->coordinate)) continue;  // placed already
+        engine::GameObject& go = engine::GameObject::Create(data->name(), &transform());
+        auto& factory = go.AddComponent<MapLocationFactory>();
+        factory.factoryData = data;
+        factory.SetNewCoordinate(data->coordinate);
+        registry->locations.emplace_back(factory);
+        BuildFactoryLooks(factory);
+    }
+}
+
+}  // namespace sy

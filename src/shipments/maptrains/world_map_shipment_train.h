@@ -1,0 +1,51 @@
+#pragma once
+// WorldMapShipmentTrain: the map train of one one-off shipment. It stands on its journey's cell, along the
+// straight halves through the cell's centre, and highlights the rest of the journey's path in the colour
+// of the location it left (one missing piece a frame, while the map-path highlights are on). Its place
+// in the order of the shipments shown lifts its highlight a little, so several do not lie on each other.
+#include <memory>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+#include "playerdata/map_coord.h"
+
+namespace sy {
+
+class ShipmentInTransit;
+class ShipmentTrain;
+class WorldMapPathHighlighter;
+
+class WorldMapShipmentTrain : public engine::Behaviour {
+  public:
+    WorldMapShipmentTrain();
+    WorldMapShipmentTrain(const WorldMapShipmentTrain&) = delete;
+    WorldMapShipmentTrain& operator=(const WorldMapShipmentTrain&) = delete;
+    ~WorldMapShipmentTrain() override;
+
+    /// Highlight offsets by place in the order; the first is the initial one.
+    std::vector<engine::Vector3> offsetPerOrder{{0.0f, 0.05f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.15f, 0.0f}};
+
+    void SetShipmentTrain(ShipmentTrain& train);
+    const std::shared_ptr<ShipmentInTransit>& GetShipmentData() const { return journey_; }
+    bool IsPathBroken() const;
+    void SetOrdering(int order);
+    int ordering() const { return order_; }
+    void UpdatePositionOnPath();
+    void HighlightPath();
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<ShipmentInTransit> journey_;
+    std::unique_ptr<WorldMapPathHighlighter> highlighter_;
+    MapCoord currentMapPosition_ = MapCoord::Invalid();
+    engine::Ref<engine::GameObject> model_;
+    int order_ = 0;
+};
+
+}  // namespace sy

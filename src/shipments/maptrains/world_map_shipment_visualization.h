@@ -1,0 +1,62 @@
+#pragma once
+// WorldMapShipmentVisualization: the world map's keeper of map trains. It makes one map train for every
+// route driver of the shipment controller when the controller has built them, one more for each route
+// added later, removes a route's train when the route goes, and sizes each train by the focus of its
+// factory's lines: larger while its line is shown, small while another location is focused. One-off
+// shipments get a map train while they run, ordered by the time they have left, the longest first.
+#include <vector>
+
+#include "core/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "engine/object/ref.h"
+
+namespace sy {
+
+class AutoShipmentRoute;
+class ShipmentInTransit;
+class ShipmentTrain;
+class ShipmentTransitHelper;
+class WorldMapAutoShipmentTrain;
+class WorldMapShipmentTrain;
+
+class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipmentVisualization> {
+  public:
+    float focusedTrainSize = 1.2f;
+    float unfocusedTrainSize = 0.2f;
+    float defaultTrainSize = 1.0f;
+
+    WorldMapShipmentVisualization() = default;
+    WorldMapShipmentVisualization(const WorldMapShipmentVisualization& other) : SingletonBehaviour(other) {}
+    WorldMapShipmentVisualization& operator=(const WorldMapShipmentVisualization&) = delete;
+
+    void CreateShipmentTrains();
+    WorldMapAutoShipmentTrain* AddAutoShipmentTrain(ShipmentTransitHelper& driver);
+    void RemoveAutoShipmentTrain(const AutoShipmentRoute& route);
+    WorldMapAutoShipmentTrain* GetTrain(const ShipmentTransitHelper& driver) const;
+    void FocusAutoShipmentTrain(const AutoShipmentRoute& route);
+    void UnfocusAutoShipmentTrain(const AutoShipmentRoute& route);
+    void NoFocusAutoShipmentTrain(const AutoShipmentRoute& route);
+    std::vector<WorldMapAutoShipmentTrain*> activeAutoTrains() const;
+
+    // One-off shipments.
+    WorldMapShipmentTrain* AddShipmentTrain(ShipmentTrain& train);
+    void HandleOnDeliveryOpened(ShipmentInTransit& shipment);
+    void HandleOnDeliveryCompleted(ShipmentInTransit& shipment);
+    void SortTrainOrder();
+    /// Negative when a is shown before b: more time left first; invalid trains last.
+    static int GetShortestJourney(const WorldMapShipmentTrain* a, const WorldMapShipmentTrain* b);
+    bool AreAnyShipmentTrainsBroken() const;
+    std::vector<WorldMapShipmentTrain*> GetActiveTrains() const;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    std::vector<engine::Ref<WorldMapAutoShipmentTrain>> autoTrains_;
+    std::vector<engine::Ref<WorldMapShipmentTrain>> trains_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace sy
