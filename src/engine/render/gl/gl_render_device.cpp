@@ -314,6 +314,7 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     ++d.cameraStamp;
 
     bool blending = false;
+    bool hiddenOnly = false;
     glDisable(GL_BLEND);
     const GlProgram* current = nullptr;
     for (const DrawBatch& b : d.batcher.batches()) {
@@ -327,6 +328,12 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
         GLint unit = d.ApplyProperties(*p, b.material->properties(), 0);
         if (b.block) d.ApplyProperties(*p, b.block->properties(), unit);
 
+        // Overlay draws show only what something nearer hides (a see-through silhouette).
+        const bool behind = b.renderQueue >= render_queue::OVERLAY;
+        if (behind != hiddenOnly) {
+            hiddenOnly = behind;
+            glDepthFunc(behind ? GL_GREATER : GL_LEQUAL);
+        }
         if (b.transparent != blending) {
             blending = b.transparent;
             if (blending) {
@@ -354,6 +361,7 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
