@@ -59,6 +59,8 @@ void TouchMarkerLook::Awake() {
         std::make_shared<engine::Mesh>(Build(shape), shape));
     auto material = std::make_shared<engine::Material>("Custom/VertexColour");
     material->name = "TouchMarker";
+    // Without writing depth: a train under it does not count as hidden (see-through zones).
+    material->SetRenderQueue(engine::render_queue::TRANSPARENT);
     gameObject().AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
