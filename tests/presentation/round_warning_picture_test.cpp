@@ -4,38 +4,18 @@
 // artefacts/round_warning.png, with a frame from before the warning for comparison.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "presentation/png_reader.h"
+#include "presentation/offscreen_game.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-std::string RunCommand(const std::string& cmd, int& exitCode) {
-    std::string out;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    const int status = ::pclose(p);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 /// Pixels of the hand's white (0.98, 0.97, 0.95): nothing else in a round is drawn in it.
 int HandPixels(const presentation_test::Png& png) {
-    int n = 0;
-    for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4)
-        if (std::abs(png.rgba[i] - 250) <= 3 && std::abs(png.rgba[i + 1] - 247) <= 3 &&
-            std::abs(png.rgba[i + 2] - 242) <= 3)
-            ++n;
-    return n;
+    return presentation_test::CountNear(png, 250, 247, 242, 3);
 }
 
 class RoundWarningPicture : public ::testing::Test {
@@ -43,23 +23,17 @@ class RoundWarningPicture : public ::testing::Test {
     /// The frame after `seconds` of a first-time player's round, kept as artefacts/<name>.png; empty
     /// without a GL context.
     presentation_test::Png Frame(const std::string& name, const std::string& seconds) {
-        const std::filesystem::path artefacts = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts";
-        std::filesystem::create_directories(artefacts);
-        const std::filesystem::path png = artefacts / (name + ".png");
+        const std::filesystem::path png = presentation_test::ArtefactPng(name);
         std::filesystem::remove(png);
         testing_support::TempDir save;
-        int code = -1;
-        const std::string out =
-            RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
-                       "/switchyard --level " SWITCHYARD_SOURCE_DIR
-                       "/data/round/level_data/mons_2.json --seed 1 --seconds " +
-                           seconds + " --save-dir " + save.path().string() + " --screenshot " + png.string(),
-                       code);
-        if (out.find("running headless") != std::string::npos) {
+        const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
+            "--level " SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json --seed 1 --seconds " +
+            seconds + " --save-dir " + save.path().string() + " --screenshot " + png.string());
+        if (run.headless) {
             headless = true;
             return {};
         }
-        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         std::printf("round picture: %s\n", png.string().c_str());
         return presentation_test::ReadPng(png.string());
     }
