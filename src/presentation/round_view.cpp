@@ -377,7 +377,10 @@ void RoundView::PlaceTrainSign(Train& train) {
     engine::MeshData plate;
     AppendBox(plate, {-h, -h, 0.5f}, {h, h, 1.0f}, {0.12f, 0.12f, 0.14f, 1.0f});
     AppendBox(plate, {-h - 1.2f, -h - 1.2f, 1.0f}, {h + 1.2f, h + 1.2f, 1.5f}, rim);
-    MeshObject("Plate", std::move(plate), Unlit(engine::Color::White(), "TrainSign"), &sign);
+    // Drawn without writing depth, so the train under its own sign does not count as hidden there.
+    std::shared_ptr<engine::Material> material = Unlit(engine::Color::White(), "TrainSign");
+    material->SetRenderQueue(engine::render_queue::TRANSPARENT);
+    MeshObject("Plate", std::move(plate), std::move(material), &sign);
 }
 
 }  // namespace sy

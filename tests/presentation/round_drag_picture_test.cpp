@@ -4,63 +4,33 @@
 // colour is there while dragging and gone after the release.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "presentation/png_reader.h"
+#include "presentation/offscreen_game.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-std::string RunCommand(const std::string& cmd, int& exitCode) {
-    std::string out;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    const int status = ::pclose(p);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
-/// Pixels within `tolerance` of the colour on every channel.
-int CountNear(const presentation_test::Png& png, int r, int g, int b, int tolerance) {
-    int n = 0;
-    for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4)
-        if (std::abs(png.rgba[i] - r) <= tolerance && std::abs(png.rgba[i + 1] - g) <= tolerance &&
-            std::abs(png.rgba[i + 2] - b) <= tolerance)
-            ++n;
-    return n;
-}
 
 class RoundDragPicture : public ::testing::Test {
   protected:
     /// The frame after `seconds` of the replayed round, kept as artefacts/<name>.png; empty when there is
     /// no GL context here.
     presentation_test::Png Frame(const std::string& name, const std::string& seconds) {
-        const std::filesystem::path artefacts = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts";
-        std::filesystem::create_directories(artefacts);
-        const std::filesystem::path png = artefacts / (name + ".png");
+        const std::filesystem::path png = presentation_test::ArtefactPng(name.empty() ? "unused" : name);
         std::filesystem::remove(png);
-        int code = -1;
-        const std::string out =
-            RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
-                       "/switchyard --level " SWITCHYARD_SOURCE_DIR
-                       "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
-                       "/tests/presentation/fixtures/mons_2_drag.json --seed 1 --seconds " +
-                           seconds + " --save-dir " + save.path().string() +
-                           (name.empty() ? "" : " --screenshot " + png.string()),
-                       code);
-        if (out.find("running headless") != std::string::npos) {
+        const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
+            "--level " SWITCHYARD_SOURCE_DIR
+            "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
+            "/tests/presentation/fixtures/mons_2_drag.json --seed 1 --seconds " +
+            seconds + " --save-dir " + save.path().string() +
+            (name.empty() ? "" : " --screenshot " + png.string()));
+        if (run.headless) {
             headless = true;
             return {};
         }
-        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         if (name.empty()) return {};
         std::printf("round picture: %s\n", png.string().c_str());
         return presentation_test::ReadPng(png.string());
@@ -81,17 +51,17 @@ TEST_F(RoundDragPicture, TheTargetTrackIsHighlightedWhileDraggingAndNotAfterTheR
     ASSERT_GT(released.width, 0);
     // The highlight tints the rails' light grey (0.86) with exit 2's blue (0.2, 0.45, 0.95); nothing else
     // is drawn in that shade (the exit sign shows the blue itself, a train of 2 only a few pixels of it).
-    const int whileDragging = CountNear(dragging, 44, 99, 209, 8);
-    const int afterRelease = CountNear(released, 44, 99, 209, 8);
+    const int whileDragging = presentation_test::CountNear(dragging, 44, 99, 209, 8);
+    const int afterRelease = presentation_test::CountNear(released, 44, 99, 209, 8);
     std::printf("highlight pixels: %d while dragging, %d after the release\n", whileDragging, afterRelease);
     EXPECT_GT(whileDragging, 800) << "the target track in its highlight";
     EXPECT_LT(afterRelease, whileDragging / 8) << "the highlight is gone after the release";
     // The arrows along the target track in exit 2's light arrow colour.
-    const int arrows = CountNear(dragging, 163, 192, 249, 8);
+    const int arrows = presentation_test::CountNear(dragging, 163, 192, 249, 8);
     EXPECT_GT(arrows, 150) << "arrows on the target track";
-    EXPECT_LT(CountNear(released, 163, 192, 249, 8), arrows / 4);
+    EXPECT_LT(presentation_test::CountNear(released, 163, 192, 249, 8), arrows / 4);
     // The dragged band in its cream colour, only while dragging.
-    const int band = CountNear(dragging, 250, 247, 230, 6);
+    const int band = presentation_test::CountNear(dragging, 250, 247, 230, 6);
     EXPECT_GT(band, 400) << "the dragged connection";
 }
 

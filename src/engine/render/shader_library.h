@@ -28,6 +28,7 @@ inline constexpr int ALPHA_TEST = 2450;
 /// From here on, draws are blended and sorted back to front.
 inline constexpr int TRANSPARENT = 3000;
 inline constexpr int TRANSPARENT_FROM = 2501;
+/// From here on, draws are blended and drawn only where something nearer hides them (see-through).
 inline constexpr int OVERLAY = 4000;
 }  // namespace render_queue
 

@@ -314,6 +314,7 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     ++d.cameraStamp;
 
     bool blending = false;
+    bool hiddenOnly = false;
     glDisable(GL_BLEND);
     const GlProgram* current = nullptr;
     for (const DrawBatch& b : d.batcher.batches()) {
@@ -327,6 +328,24 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
         GLint unit = d.ApplyProperties(*p, b.material->properties(), 0);
         if (b.block) d.ApplyProperties(*p, b.block->properties(), unit);
 
+        // Overlay draws show only what something nearer hides (a see-through silhouette): their faces
+        // towards the camera, where the depth buffer holds something in front.
+        const bool behind = b.renderQueue >= render_queue::OVERLAY;
+        if (behind != hiddenOnly) {
+            hiddenOnly = behind;
+            glDepthFunc(behind ? GL_GREATER : GL_LEQUAL);
+            // The world is left-handed: seen through the camera, outward faces wind clockwise. Pulled a
+            // little towards the camera, a face does not count as hidden by itself.
+            if (behind) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_FRONT);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-2.0f, -8.0f);
+            } else {
+                glDisable(GL_CULL_FACE);
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
+        }
         if (b.transparent != blending) {
             blending = b.transparent;
             if (blending) {
@@ -354,6 +373,9 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_BLEND);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -1,0 +1,103 @@
+#include "trains/feedback/emit_particles_on_train_collision.h"
+
+#include <algorithm>
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "trains/carriage.h"
+#include "trains/train.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(EmitParticlesOnTrainCollision);
+
+EmitParticlesOnTrainCollision::EmitParticlesOnTrainCollision(const EmitParticlesOnTrainCollision& other)
+    : engine::Behaviour(other) {}
+
+Train* EmitParticlesOnTrainCollision::train() const {
+    const Carriage* c = carriage_.Get();
+    return c ? c->train() : nullptr;
+}
+
+bool EmitParticlesOnTrainCollision::isSparking() const {
+    const engine::ParticleSystem* sparks = ps.Get();
+    return sparks && sparks->isPlaying();
+}
+
+void EmitParticlesOnTrainCollision::Awake() {
+    if (!ps.IsAlive())
+        if (auto* own = GetComponent<engine::ParticleSystem>()) ps = *own;
+    if (engine::ParticleSystem* sparks = ps.Get()) sparks->Stop(true);
+    if (auto* c = gameObject().GetComponentInParent<Carriage>()) carriage_ = *c;
+}
+
+void EmitParticlesOnTrainCollision::Start() {
+    if (gameObject().layer != SPARK_LAYER) {
+        const Train* t = train();
+        const Carriage* c = carriage_.Get();
+        engine::Log::Error(
+            "{2}.{3} - Sparkbags MUST be on the spark layer, currently on layer {0}... FIXING to {1}",
+            gameObject().layer, SPARK_LAYER, t ? t->gameObject().name : std::string("?"),
+            c ? c->gameObject().name : gameObject().name);
+        gameObject().layer = SPARK_LAYER;
+    }
+    collisions_ = TrainCollision::OnTrainCollision.Subscribe(
+        [this](const TrainCollisionData& crash) { TrainCollision_OnTrainCollision(crash); });
+}
+
+void EmitParticlesOnTrainCollision::OnDestroy() {
+    StopSparks();
+    collisions_.Reset();
+}
+
+EmitParticlesOnTrainCollision* EmitParticlesOnTrainCollision::OtherTrainsSparkBag(
+    engine::Collider& other) const {
+    auto* bag = other.gameObject().GetComponent<EmitParticlesOnTrainCollision>();
+    if (!bag || bag == this) return nullptr;
+    const Train* mine = train();
+    const Train* theirs = bag->train();
+    if (!theirs || theirs == mine) return nullptr;
+    return bag;
+}
+
+void EmitParticlesOnTrainCollision::OnTriggerEnter(engine::Collider& other) {
+    EmitParticlesOnTrainCollision* bag = OtherTrainsSparkBag(other);
+    if (!bag) return;
+    if (canEmit())
+        if (engine::ParticleSystem* sparks = ps.Get()) sparks->Play(true);
+    if (activeCollisionTrains.empty()) OnBeginSparks.Invoke(*this);
+    activeCollisionTrains.emplace_back(*bag->train());
+}
+
+bool EmitParticlesOnTrainCollision::RemoveOne(const Train* t) {
+    if (!t) return false;
+    auto it = std::find_if(activeCollisionTrains.begin(), activeCollisionTrains.end(),
+                           [&](const engine::Ref<Train>& r) { return r.id() == t->id(); });
+    if (it == activeCollisionTrains.end()) return false;
+    activeCollisionTrains.erase(it);
+    return true;
+}
+
+void EmitParticlesOnTrainCollision::OnTriggerExit(engine::Collider& other) {
+    EmitParticlesOnTrainCollision* bag = OtherTrainsSparkBag(other);
+    if (!bag) return;
+    if (RemoveOne(bag->train()) && activeCollisionTrains.empty()) StopSparks();
+}
+
+void EmitParticlesOnTrainCollision::TrainCollision_OnTrainCollision(const TrainCollisionData& crash) {
+    if (!train()) return;
+    const bool removed = RemoveOne(crash.train) | RemoveOne(crash.otherTrain);
+    if (removed && activeCollisionTrains.empty()) StopSparks();
+}
+
+void EmitParticlesOnTrainCollision::StopSparks() {
+    if (engine::ParticleSystem* sparks = ps.Get()) sparks->Stop(true);
+    OnEndSparks.Invoke(*this);
+}
+
+}  // namespace sy

@@ -1,0 +1,70 @@
+#pragma once
+// EmitParticlesOnTrainCollision: a spark bag, a trigger volume on a carriage (on the spark layer) that
+// throws sparks while it overlaps a spark bag of another train. It keeps one entry per overlapping spark
+// bag of another train; the sparks stop when the last overlap ends or when a crash takes the trains away.
+// OnBeginSparks and OnEndSparks tell the sound triggers. Emission can be held off per spark bag (a
+// counted request) and for every spark bag at once (SparkEmissionsEnabled); held off, the overlaps and
+// the events still run, only no sparks show.
+#include <vector>
+
+#include "core/physics_layers.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace sy {
+
+class Carriage;
+class Train;
+struct TrainCollisionData;
+
+class EmitParticlesOnTrainCollision : public engine::Behaviour {
+  public:
+    static constexpr int SPARK_LAYER = 20;
+
+    static inline bool SparkEmissionsEnabled = true;
+    static inline engine::Event<EmitParticlesOnTrainCollision&> OnBeginSparks;
+    static inline engine::Event<EmitParticlesOnTrainCollision&> OnEndSparks;
+
+    EmitParticlesOnTrainCollision() = default;
+    /// A copy (a pooled carriage's) takes the authored sparks only, none of the overlaps.
+    EmitParticlesOnTrainCollision(const EmitParticlesOnTrainCollision& other);
+    EmitParticlesOnTrainCollision& operator=(const EmitParticlesOnTrainCollision&) = delete;
+
+    /// The sparks; when not authored, the particle system on the spark bag's own object.
+    engine::Ref<engine::ParticleSystem> ps;
+    /// One entry per overlapping spark bag of another train.
+    std::vector<engine::Ref<Train>> activeCollisionTrains;
+    int disableEmitStack = 0;
+
+    /// The train of the carriage the spark bag rides on, or null.
+    Train* train() const;
+    int activeCollisions() const { return static_cast<int>(activeCollisionTrains.size()); }
+    bool canEmit() const { return disableEmitStack == 0 && SparkEmissionsEnabled; }
+    bool isSparking() const;
+
+    void EnableEmission() { --disableEmitStack; }
+    void DisableEmission() { ++disableEmitStack; }
+    void StopSparks();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void TrainCollision_OnTrainCollision(const TrainCollisionData& crash);
+
+  private:
+    /// The other collider's spark bag when it belongs to another train.
+    EmitParticlesOnTrainCollision* OtherTrainsSparkBag(engine::Collider& other) const;
+    bool RemoveOne(const Train* t);
+
+    engine::Ref<Carriage> carriage_;
+    engine::Subscription collisions_;
+};
+
+}  // namespace sy

@@ -1,0 +1,61 @@
+#include "trains/feedback/particle_billboard_look.h"
+
+#include <vector>
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(ParticleBillboardLook);
+
+void ParticleBillboardLook::Awake() {
+    engine::Transform* look = transform().Find(LOOK);
+    if (!look) look = &engine::GameObject::Create(LOOK, &transform()).transform();
+    mesh_ = std::make_shared<engine::Mesh>(engine::MeshData{}, LOOK);
+    auto* filter = look->gameObject().GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &look->gameObject().AddComponent<engine::MeshFilter>();
+    filter->SetMesh(mesh_);
+    auto* renderer = look->gameObject().GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = &look->gameObject().AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>("Particles/Billboard");
+    material->name = "Particles";
+    renderer->SetSharedMaterial(std::move(material));
+    renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
+void ParticleBillboardLook::LateUpdate() {
+    std::vector<engine::ParticleBillboard> billboards;
+    for (const engine::ParticleSystem* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>())
+        ps->CollectBillboards(billboards);
+    engine::MeshData m;
+    m.positions.reserve(billboards.size() * 4);
+    const engine::Vector2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const engine::ParticleBillboard& b : billboards) {
+        const auto base = static_cast<std::uint32_t>(m.positions.size());
+        for (const engine::Vector2& c : corners) {
+            m.positions.push_back(b.position);
+            m.normals.emplace_back(0.0f, 1.0f, 0.0f);
+            m.uv0.push_back(c + engine::Vector2(0.5f));
+            m.uv1.push_back(c * b.size);
+            m.colors.push_back(b.color);
+        }
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            m.indices.push_back(base + i);
+    }
+    drawn_ = static_cast<int>(billboards.size());
+    // The particles are in world space: the look sits at the origin whatever its parent does.
+    if (engine::Transform* look = transform().Find(LOOK)) {
+        look->SetPosition(engine::Vector3(0.0f));
+        look->SetRotation(engine::IdentityQuaternion());
+        look->localScale = engine::Vector3(1.0f);
+    }
+    mesh_->SetData(std::move(m));
+}
+
+}  // namespace sy

@@ -1,0 +1,28 @@
+#pragma once
+// TouchMarkerLook: the drawn shape of a touch marker, made in code at unit size: a flat ring with a
+// pointer ahead of it along local +z ("Ring"), or a flat diamond ("Diamond", the dragged connection's
+// anchor). White vertex colour: the marker's material gives it its destination's colour.
+//
+// Authored: "shape" ("Ring" or "Diamond").
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+class FieldReader;
+}
+
+namespace sy {
+
+class TouchMarkerLook : public engine::Behaviour {
+  public:
+    std::string shape = "Ring";
+
+    static engine::MeshData Build(const std::string& shape);
+
+    void Read(const engine::FieldReader& r);
+    void Awake() override;
+};
+
+}  // namespace sy

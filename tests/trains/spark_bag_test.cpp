@@ -1,0 +1,148 @@
+// Spark bags on real trains: sparks while a spark bag of another train overlaps, one entry per overlap,
+// the crash that ends them, emission held off (events still run) and the wrong layer put right; the
+// spark bags of one train never spark against each other.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "train_fixture.h"
+#include "trains/components/train_disable_spark_bags.h"
+#include "trains/data/component_protection_data.h"
+#include "trains/feedback/emit_particles_on_train_collision.h"
+#include "trains/train_collision.h"
+#include "trains/train_collision_data.h"
+
+namespace {
+
+using sy::EmitParticlesOnTrainCollision;
+using sy::Heading;
+
+class SparkBagTest : public trains_testing::TrainTest {
+  protected:
+    void SetUp() override {
+        TrainTest::SetUp();
+        world = &TwoTracks();
+        red = &Spawn(Definition(2), TrackAt(*world, 0), Heading::Right, "2");
+        blue = &Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "4");
+        green = &Spawn(Definition(1), TrackAt(*world, 1), Heading::Left, "3");
+        begins = EmitParticlesOnTrainCollision::OnBeginSparks.Subscribe(
+            [this](EmitParticlesOnTrainCollision&) { ++began; });
+        ends = EmitParticlesOnTrainCollision::OnEndSparks.Subscribe(
+            [this](EmitParticlesOnTrainCollision&) { ++ended; });
+    }
+    void TearDown() override {
+        EmitParticlesOnTrainCollision::SparkEmissionsEnabled = true;
+        TrainTest::TearDown();
+    }
+    /// A spark bag on carriage `i` of `t`.
+    EmitParticlesOnTrainCollision& Bag(sy::Train& t, int i = 0,
+                                       int layer = EmitParticlesOnTrainCollision::SPARK_LAYER) {
+        engine::GameObject& go =
+            engine::GameObject::Create("SparkBag", &t.carriages()[static_cast<std::size_t>(i)]->transform());
+        go.layer = layer;
+        auto& box = go.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        auto& ps = go.AddComponent<engine::ParticleSystem>();
+        ps.settings.playOnAwake = false;
+        auto& bag = go.AddComponent<EmitParticlesOnTrainCollision>();
+        eng().Frame(1.0 / 60.0);  // its start: the train, the layer, the crash events
+        return bag;
+    }
+    static engine::Collider& Volume(EmitParticlesOnTrainCollision& bag) {
+        return *bag.gameObject().GetComponent<engine::BoxCollider>();
+    }
+    sy::LevelWorld* world = nullptr;
+    sy::Train* red = nullptr;
+    sy::Train* blue = nullptr;
+    sy::Train* green = nullptr;
+    int began = 0, ended = 0;
+    engine::Subscription begins, ends;
+};
+
+TEST_F(SparkBagTest, SparksWhileAnotherTrainsSparkBagOverlapsUntilTheLastOverlapEnds) {
+    EmitParticlesOnTrainCollision& mine = Bag(*red);
+    EmitParticlesOnTrainCollision& front = Bag(*blue, 0);
+    EmitParticlesOnTrainCollision& back = Bag(*blue, 1);
+    mine.OnTriggerEnter(Volume(front));
+    EXPECT_TRUE(mine.isSparking());
+    EXPECT_EQ(began, 1);
+    mine.OnTriggerEnter(Volume(back));
+    EXPECT_EQ(mine.activeCollisions(), 2) << "one entry per overlapping spark bag";
+    EXPECT_EQ(began, 1) << "only the first overlap begins the sparks";
+    mine.OnTriggerExit(Volume(front));
+    EXPECT_TRUE(mine.isSparking()) << "the second overlap goes on";
+    EXPECT_EQ(ended, 0);
+    mine.OnTriggerExit(Volume(back));
+    EXPECT_FALSE(mine.isSparking());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SparkBagTest, SparkBagsOfOneTrainNeverSparkAgainstEachOther) {
+    EmitParticlesOnTrainCollision& front = Bag(*red, 0);
+    EmitParticlesOnTrainCollision& back = Bag(*red, 1);
+    front.OnTriggerEnter(Volume(back));
+    // A collider without a spark bag (the carriage's own box) does not count either.
+    front.OnTriggerEnter(*red->carriages()[1]->gameObject().GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(front.activeCollisions(), 0);
+    EXPECT_FALSE(front.isSparking());
+    EXPECT_EQ(began, 0);
+}
+
+TEST_F(SparkBagTest, ACrashOfTwoTrainsEndsTheSparksOfAThirdThatTouchedOne) {
+    EmitParticlesOnTrainCollision& third = Bag(*green);
+    EmitParticlesOnTrainCollision& touched = Bag(*red);
+    third.OnTriggerEnter(Volume(touched));
+    ASSERT_TRUE(third.isSparking());
+    sy::TrainCollisionData crash;
+    crash.train = red;
+    crash.otherTrain = blue;
+    sy::TrainCollision::OnTrainCollision.Invoke(crash);
+    EXPECT_EQ(third.activeCollisions(), 0);
+    EXPECT_FALSE(third.isSparking());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SparkBagTest, HeldOffEmissionShowsNoSparksButRaisesTheEvents) {
+    struct Case {
+        const char* what;
+        bool global;
+    } cases[] = {{"the train's spark bags switched off", false}, {"every spark bag switched off", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        began = ended = 0;
+        EmitParticlesOnTrainCollision& mine = Bag(*red);
+        EmitParticlesOnTrainCollision& theirs = Bag(*blue);
+        sy::TrainComponent* off = nullptr;
+        if (c.global) {
+            EmitParticlesOnTrainCollision::SparkEmissionsEnabled = false;
+        } else {
+            off = red->AddTrainComponent(std::make_shared<sy::ComponentDisableSparkBags>());
+            ASSERT_NE(off, nullptr);
+            EXPECT_FALSE(mine.canEmit());
+        }
+        mine.OnTriggerEnter(Volume(theirs));
+        EXPECT_FALSE(mine.isSparking());
+        EXPECT_EQ(began, 1);
+        mine.OnTriggerExit(Volume(theirs));
+        EXPECT_EQ(ended, 1);
+        if (off) off->RemoveFromTrain();
+        EmitParticlesOnTrainCollision::SparkEmissionsEnabled = true;
+        EXPECT_TRUE(mine.canEmit()) << "the same spark bags may spark again";
+        mine.OnTriggerEnter(Volume(theirs));
+        EXPECT_TRUE(mine.isSparking());
+        mine.OnTriggerExit(Volume(theirs));
+    }
+}
+
+TEST_F(SparkBagTest, ASparkBagOnTheWrongLayerIsMovedToTheSparkLayerWithAnError) {
+    engine::LogCapture log;
+    EmitParticlesOnTrainCollision& bag = Bag(*red, 0, 0);
+    EXPECT_EQ(bag.gameObject().layer, EmitParticlesOnTrainCollision::SPARK_LAYER);
+    EXPECT_TRUE(log.Contains("Sparkbags MUST be on the spark layer, currently on layer 0... FIXING to 20"));
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// Train feedback as a player sees it, drawn by the real GL device offscreen and kept under
+// artefacts/trains/: two trains of the shipped locomotive run side by side close enough for their spark
+// bags to overlap, and sparks fly between them (sparks.png); a train running under a slab inside a
+// see-through zone shows through it (see_through.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/screen.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/render/image.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
+#include "track/track_mesh.h"
+#include "train_fixture.h"
+#include "trains/carriage_model.h"
+#include "trains/components/train_engine.h"
+#include "trains/feedback/emit_particles_on_train_collision.h"
+#include "trains/feedback/make_trains_see_through.h"
+#include "trains/feedback/particle_billboard_look.h"
+
+namespace {
+
+using sy::Heading;
+
+constexpr int W = 640, H = 360;
+
+class TrainFeedbackPictureTest : public trains_testing::TrainTest {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::WindowOptions options;
+        options.width = W;
+        options.height = H;
+        options.hidden = true;
+        options.vsync = false;
+        device_ = engine::GlRenderDevice::Create(options, &error_).release();
+    }
+    static void TearDownTestSuite() {
+        delete device_;
+        device_ = nullptr;
+    }
+    void SetUp() override {
+        TrainTest::SetUp();
+        engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
+        engine::Screen::SetSize(W, H);
+        if (device_) renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        TrainTest::TearDown();
+    }
+    engine::Image Draw(const std::string& name) {
+        engine::Image out;
+        renderer_->RenderFrame();
+        EXPECT_TRUE(device_->ReadFrame(out));
+        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "trains";
+        std::filesystem::create_directories(dir);
+        engine::WritePng(out, (dir / (name + ".png")).string());
+        std::printf("spark picture: %s\n", (dir / (name + ".png")).string().c_str());
+        return out;
+    }
+    /// Pixels of the sparks' warm yellow (bright red, fairly bright green, little blue).
+    static int SparkPixels(const engine::Image& image) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const engine::Color32 c = image.GetPixel(x, y);
+                if (c.r > 200 && c.g > 140 && c.g < 230 && c.b < 120) ++n;
+            }
+        return n;
+    }
+    /// A camera looking straight down at `at` from `height`.
+    static void LookDownAt(const engine::Vector3& at, float height) {
+        engine::GameObject& cam = engine::GameObject::Create("Camera");
+        cam.tag = "MainCamera";
+        auto& camera = cam.AddComponent<engine::Camera>();
+        camera.backgroundColor = {0.33f, 0.50f, 0.30f, 1.0f};
+        camera.fieldOfView = 30.0f;
+        camera.farClipPlane = 1000.0f;
+        cam.transform().SetPosition(at + engine::Vector3(0.0f, height, 0.0f));
+        cam.transform().SetRotation(engine::Euler(90.0f, 0.0f, 0.0f));
+        engine::GameObject::Create("Sun").AddComponent<engine::Light>();
+    }
+    sy::Carriage* Locomotive() {
+        auto prefab = engine::Resources::Load<engine::Prefab>("trains/carriages/locomotive");
+        return prefab ? engine::Instantiate(*prefab, templates).GetComponent<sy::Carriage>() : nullptr;
+    }
+    static inline engine::GlRenderDevice* device_ = nullptr;
+    static inline std::string error_;
+    std::unique_ptr<engine::SceneRenderer> renderer_;
+};
+
+TEST_F(TrainFeedbackPictureTest, TrainsBrushingPastEachOtherThrowSparks) {
+    if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+    sy::Carriage* loco = Locomotive();
+    ASSERT_NE(loco, nullptr);
+    // Two tracks 9 apart: the carriages (5 wide) pass clear, their spark bags (11 wide) overlap.
+    sy::LevelWorld& world = TwoTracks(600.0f, 9.0f);
+    sy::Train& a = Spawn(Definition(2, {}, {}, false, loco), TrackAt(world, 0), Heading::Right, "1");
+    sy::Train& b = Spawn(Definition(2, {}, {}, false, loco), TrackAt(world, 1), Heading::Right, "3");
+    a.engine()->StartEngine();
+    b.engine()->StartEngine();
+    int began = 0;
+    auto s = sy::EmitParticlesOnTrainCollision::OnBeginSparks.Subscribe(
+        [&](sy::EmitParticlesOnTrainCollision&) { ++began; });
+    Step(150);
+    ASSERT_GT(began, 0) << "the spark bags met";
+    // The round paints carriages in their destination's colour; here red and yellow.
+    for (sy::Carriage* c : a.carriages())
+        c->gameObject().GetComponent<sy::CarriageModel>()->SetColour({0.9f, 0.2f, 0.2f, 1.0f});
+    for (sy::Carriage* c : b.carriages())
+        c->gameObject().GetComponent<sy::CarriageModel>()->SetColour({0.2f, 0.45f, 0.95f, 1.0f});
+
+    LookDownAt((a.GetPosition() + b.GetPosition()) * 0.5f + engine::Vector3(-10.0f, 0.0f, 0.0f), 200.0f);
+    Step(1);
+    const engine::Image sparks = Draw("sparks");
+    const int lit = SparkPixels(sparks);
+    std::printf("spark pixels: %d\n", lit);
+    EXPECT_GT(lit, 40) << "sparks fly between the trains";
+}
+
+TEST_F(TrainFeedbackPictureTest, ATrainUnderASlabShowsThroughInASeeThroughZone) {
+    if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+    sy::Carriage* loco = Locomotive();
+    ASSERT_NE(loco, nullptr);
+    sy::LevelWorld& world = TwoTracks(600.0f, 100.0f);
+    sy::Train& t = Spawn(Definition(2, {}, {}, false, loco), TrackAt(world, 0), Heading::Right, "1");
+    t.engine()->StartEngine();
+    Step(90);
+    for (sy::Carriage* c : t.carriages())
+        c->gameObject().GetComponent<sy::CarriageModel>()->SetColour({0.9f, 0.2f, 0.2f, 1.0f});
+    const engine::Vector3 at = t.GetPosition();
+    // A grey slab (a bridge, say) high above the train, wide enough to hide it whole.
+    engine::GameObject& slab = engine::GameObject::Create("Slab");
+    engine::MeshData box;
+    sy::AppendBox(box, at + engine::Vector3(-30.0f, 20.0f, -12.0f), at + engine::Vector3(30.0f, 22.0f, 12.0f),
+                  engine::Color::White());
+    slab.AddComponent<engine::MeshFilter>().SetMesh(std::make_shared<engine::Mesh>(std::move(box), "Slab"));
+    auto slabMaterial = std::make_shared<engine::Material>("Custom/VertexColour");
+    slabMaterial->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+    slab.AddComponent<engine::MeshRenderer>().SetSharedMaterial(slabMaterial);
+    LookDownAt(at, 200.0f);
+    Step(1);
+    const engine::Image hidden = Draw("see_through_off");
+    // The zone round the train: its carriages get the see-through material in their lists.
+    engine::GameObject& zoneObject = engine::GameObject::Create("SeeThroughZone");
+    auto& volume = zoneObject.AddComponent<engine::BoxCollider>();
+    volume.isTrigger = true;
+    volume.center = at;
+    volume.size = engine::Vector3(400.0f, 100.0f, 100.0f);
+    auto& zone = zoneObject.AddComponent<sy::MakeTrainsSeeThrough>();
+    auto see = std::make_shared<engine::Material>("Custom/VertexColour");
+    see->SetColor({1.0f, 0.85f, 0.3f, 0.7f});
+    see->SetRenderQueue(engine::render_queue::OVERLAY);
+    zone.seeThroughMaterial = see;
+    zone.indexForMaterial = 1;
+    Step(3);
+    ASSERT_EQ(
+        t.carriages().front()->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterials.size(), 2u);
+    const engine::Image shown = Draw("see_through");
+    int changed = 0;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const engine::Color32 a = hidden.GetPixel(x, y), b = shown.GetPixel(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++changed;
+        }
+    std::printf("see-through pixels: %d\n", changed);
+    EXPECT_GT(changed, 200) << "the train shows through the slab";
+}
+
+}  // namespace
