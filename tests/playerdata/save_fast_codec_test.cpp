@@ -111,6 +111,9 @@ TEST_F(SaveFastCodecTest, EveryTextReadsAsTheTreeReadsIt) {
         {"a lone low surrogate", R"({"lastUsedPlayfabDeviceID":"\udc00"})", false},
         {"a lone high surrogate", R"({"lastUsedPlayfabDeviceID":"\ud800"})", false},
         {"ill-formed UTF-8", "{\"lastUsedPlayfabDeviceID\":\"\xC0\xAF\"}", false},
+        // The text ends inside a multi-byte sequence: the check must not read past the text.
+        {"cut inside a UTF-8 sequence", "{\"a\xE5", false},
+        {"cut inside a four-byte sequence", "{\"lastUsedPlayfabDeviceID\":\"\xF0\x9F", false},
         {"an integer out of range", R"({"totalTrains":3000000000})", false},
         {"a fraction for an integer", R"({"totalTrains":1.0})", false},
         {"a number beyond double range", R"({"totalTrains":1e400})", false},

@@ -62,9 +62,14 @@ std::optional<SaveTextTape> SaveTextTape::Parse(std::string_view text) {
     // The SAX reader stops at a NUL byte, where the tree reader would refuse the text.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
     SaveTextTape tape;
-    tape.buffer_ = std::make_unique<char[]>(text.size() + 1);
+    // The reader stops at the first NUL, but its UTF-8 check takes a whole sequence's bytes before it
+    // looks at them: a text that ends inside a sequence would read up to three bytes past a single
+    // terminator. Four NULs keep every read inside the buffer; a NUL is no continuation byte, so such a
+    // text is refused as badly encoded.
+    constexpr std::size_t TERMINATORS = 4;
+    tape.buffer_ = std::make_unique<char[]>(text.size() + TERMINATORS);
     std::memcpy(tape.buffer_.get(), text.data(), text.size());
-    tape.buffer_[text.size()] = '\0';
+    std::memset(tape.buffer_.get() + text.size(), 0, TERMINATORS);
     tape.tokens_.reserve(text.size() / 8 + 16);
     SaveTextTapeBuilder builder{tape.tokens_, {}};
     rapidjson::InsituStringStream stream(tape.buffer_.get());
