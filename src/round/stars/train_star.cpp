@@ -43,6 +43,10 @@ Train* TrainStar::owner() const {
     return train() ? dynamic_cast<Train*>(&train()->trainBehaviour()) : nullptr;
 }
 
+bool TrainStar::HasStar() const {
+    return starObject.IsAlive();
+}
+
 float TrainStar::TimeBeforeLostStar() const {
     return starLevelData ? starLevelData->stoppedTimeToLoseStar : std::numeric_limits<float>::max();
 }

@@ -37,7 +37,7 @@ class TrainStar : public TrainComponentUpdate {
     static inline engine::Event<TrainStar&> OnStarAttachedToTrain;
     static inline engine::Event<> OnDroppedStar;
 
-    bool HasStar() const { return starObject.IsAlive(); }
+    bool HasStar() const;
     /// The level's stopped time, or the largest float without level data (never lost by standing).
     float TimeBeforeLostStar() const;
     float totalTimeStopped() const { return totalTimeStopped_; }
