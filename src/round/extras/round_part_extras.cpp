@@ -1,10 +1,13 @@
 // The round's extras join every assembled round: the star-power bar, the pace it quickens, the collector
-// that flies collected stars away, and the boost manager.
+// that flies collected stars away, the boost manager, and the pickup provider with its counter. Levels
+// bring their own spawn points and night lights as templates (createPrefabsInScene).
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
 #include "round/boosts/boost_manager.h"
 #include "round/collect/animated_star_collector.h"
+#include "round/pickups/pickup_provider.h"
+#include "round/pickups/target_pickup_counter.h"
 #include "round/stars/boost_game_pace.h"
 #include "round/stars/star_power_controller.h"
 
@@ -21,6 +24,8 @@ void AddExtras(engine::GameObject& round) {
         collector.collectionAnimData.destroyTargetOnCompletion = true;
     }
     RoundAssembly::EnsureInScene<BoostManager>(round);
+    RoundAssembly::EnsureInScene<PickupProvider>(round);
+    RoundAssembly::EnsureInScene<TargetPickupCounter>(round);
 }
 
 [[maybe_unused]] const bool kRegistered =
