@@ -23,7 +23,8 @@ engine::MeshData LightMesh(float height) {
     const int segments = 28;
     const float radius = height * 1.6f;
     const engine::Color centre = NightLampModel::LightColour();
-    const engine::Color edge{0.55f, 0.45f, 0.25f, 1.0f};
+    // Fading into the night ground at the rim, so the pool reads as light rather than a disc.
+    const engine::Color edge{0.13f, 0.18f, 0.15f, 1.0f};
     m.positions.push_back({0.0f, 0.15f, 0.0f});
     m.normals.push_back({0.0f, 1.0f, 0.0f});
     m.colors.push_back(centre);

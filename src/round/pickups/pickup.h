@@ -66,6 +66,7 @@ class Pickup : public engine::Behaviour {
     /// What the statistics count the token as worth; null for none.
     virtual const CurrencyAmount* CollectedValue() const { return nullptr; }
 
+    static constexpr float TOKEN_RADIUS = 9.0f;  // of the drawn token
     static constexpr float TRIGGER_RADIUS = 8.0f;
 
     /// A token without a collider gets a sphere trigger; every token sits on the train layer.

@@ -18,23 +18,25 @@ class IngameBoost;
 
 class Pickup_ExtraTime : public Pickup {
   public:
+    static engine::Color Colour() { return {0.35f, 0.80f, 1.0f, 1.0f}; }
     float secondsToAdd = 2.0f;
     void Read(const engine::FieldReader& r);
     std::string GetFlavourText() const override;
 
   protected:
     void ClaimPickup() override;
-    engine::Color TokenColour() const override { return {0.35f, 0.80f, 1.0f, 1.0f}; }
+    engine::Color TokenColour() const override { return Colour(); }
 };
 
 class TargetPickup : public Pickup {
   public:
+    static engine::Color Colour() { return {0.95f, 0.30f, 0.25f, 1.0f}; }
     void Read(const engine::FieldReader& r) { ReadPickup(r); }
     std::string GetFlavourText() const override;
 
   protected:
     void ClaimPickup() override {}
-    engine::Color TokenColour() const override { return {0.95f, 0.30f, 0.25f, 1.0f}; }
+    engine::Color TokenColour() const override { return Colour(); }
 };
 
 class TrainBoostPickup : public Pickup {
