@@ -3,14 +3,12 @@
 // the tokens waiting on the tracks. The picture is kept under the build folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "presentation/game_run.h"
 #include "presentation/png_reader.h"
 #include "presentation/round_view.h"
 #include "round/pickups/pickup_kinds.h"
@@ -18,22 +16,8 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunCommand(const std::string& cmd) {
-    RunResult r;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using presentation_test::RunCommand;
+using presentation_test::RunResult;
 
 int Channel(float c) {
     return static_cast<int>(c * 255.0f + 0.5f);

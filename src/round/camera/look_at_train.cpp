@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "round/level/level_controller.h"
 #include "trains/carriage.h"
+#include "trains/data_fields.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
 
@@ -36,19 +37,10 @@ void LookAtTrain::Read(const engine::FieldReader& r) {
     r.Read("pickATrain", pickATrain);
     r.Read("pickRandomOnDestroy", pickRandomOnDestroy);
     r.Read("timeScale", timeScale);
-    if (r.Has("followTrain")) {
-        const auto name = r.Get<std::string>("followTrain");
-        if (name == "DONT_MOVE") {
-            followTrain = Follow::DONT_MOVE;
-        } else if (name == "FIXED_OFFSET") {
-            followTrain = Follow::FIXED_OFFSET;
-        } else if (name == "FOLLOW_BEHIND") {
-            followTrain = Follow::FOLLOW_BEHIND;
-        } else {
-            r.Fail("followTrain",
-                   "expected \"DONT_MOVE\", \"FIXED_OFFSET\" or \"FOLLOW_BEHIND\", got \"" + name + "\"");
-        }
-    }
+    data_fields::ReadEnum(r, "followTrain", followTrain,
+                          {{"DONT_MOVE", Follow::DONT_MOVE},
+                           {"FIXED_OFFSET", Follow::FIXED_OFFSET},
+                           {"FOLLOW_BEHIND", Follow::FOLLOW_BEHIND}});
     r.Read("followOffset", followOffset);
     r.Read("lookInFrontOfTrainDistance", lookInFrontOfTrainDistance);
     r.Read("lookAtOffset", lookAtOffset);

@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/mesh_data.h"
 #include "round/collect/extra_meshes.h"
+#include "trains/data_fields.h"
 
 namespace sy {
 
@@ -48,16 +49,7 @@ engine::MeshData LightMesh(float height) {
 }  // namespace
 
 void NightLampModel::Read(const engine::FieldReader& r) {
-    if (r.Has("part")) {
-        const auto name = r.Get<std::string>("part");
-        if (name == "Post") {
-            part = Part::Post;
-        } else if (name == "Light") {
-            part = Part::Light;
-        } else {
-            r.Fail("part", "expected \"Post\" or \"Light\", got \"" + name + "\"");
-        }
-    }
+    data_fields::ReadEnum(r, "part", part, {{"Post", Part::Post}, {"Light", Part::Light}});
     r.Read("height", height);
 }
 

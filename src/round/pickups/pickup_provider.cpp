@@ -76,7 +76,8 @@ void PickupProvider::OnDestroy() {
 }
 
 void PickupProvider::AddSpawnPoint(TokenSpawnPoint& point) {
-    tokenSpawnPoints_.Add(engine::Ref<TokenSpawnPoint>(point));
+    if (!tokenSpawnPoints_) tokenSpawnPoints_.emplace();
+    tokenSpawnPoints_->Add(engine::Ref<TokenSpawnPoint>(point));
     points_.emplace_back(point);
 }
 
@@ -102,9 +103,10 @@ void PickupProvider::HandleOnGameUpdate() {
 }
 
 TokenSpawnPoint* PickupProvider::GetBestSpawnPoint() {
-    const int draws = tokenSpawnPoints_.Count();
+    if (!tokenSpawnPoints_) return nullptr;
+    const int draws = tokenSpawnPoints_->Count();
     for (int i = 0; i < draws; ++i) {
-        TokenSpawnPoint* point = tokenSpawnPoints_.Next().Get();
+        TokenSpawnPoint* point = tokenSpawnPoints_->Next().Get();
         if (!point || point->isBlockedByCollision()) continue;
         const bool occupied = std::any_of(activeTokens_.begin(), activeTokens_.end(),
                                           [&](const auto& entry) { return entry.second.Get() == point; });

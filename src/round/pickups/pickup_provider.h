@@ -10,6 +10,7 @@
 // tokenSpawnDataOverride wins).
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,9 @@ class PickupProvider : public SingletonBehaviour<PickupProvider> {
     void HandleOnGameUpdate();
     void HandleOnCarriagesCrashed(const std::vector<Carriage*>& carriages);
 
-    ShuffleBagCollection<engine::Ref<TokenSpawnPoint>> tokenSpawnPoints_;
+    // Made with the first point: a new bag draws its seed from the game's random source, which a level
+    // without spawn points must leave alone so that its rounds replay as before.
+    std::optional<ShuffleBagCollection<engine::Ref<TokenSpawnPoint>>> tokenSpawnPoints_;
     // The bag's points once each, for the crash clean-up.
     std::vector<engine::Ref<TokenSpawnPoint>> points_;
     std::vector<std::pair<engine::Ref<Pickup>, engine::Ref<TokenSpawnPoint>>> activeTokens_;
