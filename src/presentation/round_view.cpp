@@ -10,8 +10,11 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
@@ -25,6 +28,7 @@
 #include "round/feedback/signs/track_lollipop_placement_controller.h"
 #include "round/feedback/signs/world_track_bits_creator.h"
 #include "round/level/global_game_settings.h"
+#include "round/night/round_time_of_day.h"
 #include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_colours.h"
@@ -195,7 +199,16 @@ void RoundView::ShowLevel(LevelWorld& world) {
     const engine::Vector3 reach(box.extents.x + GROUND_MARGIN, 0.0f, box.extents.z + GROUND_MARGIN);
     AppendBox(ground, {box.center.x - reach.x, -1.5f, box.center.z - reach.z},
               {box.center.x + reach.x, -0.5f, box.center.z + reach.z}, engine::Color::White());
-    MeshObject("Ground", std::move(ground), Unlit(GroundColour(), "Ground"), &view.transform());
+    // At night the ground and the daylight dim, so the level's lamps (drawn unlit) stand out.
+    const bool night = RoundTimeOfDay::IsNight();
+    MeshObject("Ground", std::move(ground), Unlit(night ? NightGroundColour() : GroundColour(), "Ground"),
+               &view.transform());
+    if (night) {
+        engine::RenderSettings::Active().ambientLight = {0.30f, 0.31f, 0.40f, 1.0f};
+        for (engine::Light* light : engine::World::Current()->FindObjectsOfType<engine::Light>())
+            light->intensity *= NIGHT_LIGHT_SHARE;
+        if (engine::Camera* camera = engine::Camera::main()) camera->backgroundColor = NightGroundColour();
+    }
 
     // A round places its exit signs itself; a level shown on its own gets them here.
     if (!engine::FindObjectOfType<WorldTrackBitsCreator>(true)) {

@@ -2,9 +2,10 @@
 // RoundView: draws the round. Once the level's world is there it lays the ground, frames the camera on
 // the level and gives every track its rails and its arrows. Everything else is dressed as it appears: a
 // connection when the pool hands it out, a train's carriages (in its destination's colour) when it
-// spawns, an exit sign when it starts, a flying indicator or breadcrumb when it is spawned. Each frame it
-// lays the trains' signs flat above their locomotives, lights the exit signs the warning lights switched
-// on, and darkens the carriages of a wreck, whose train is gone.
+// spawns, an exit sign when it starts, a flying indicator or breadcrumb when it is spawned; a night level
+// gets a dark ground and dim daylight. Each frame it lays the trains' signs flat above their locomotives,
+// lights the exit signs the warning lights switched on, and darkens the carriages of a wreck, whose train
+// is gone.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -45,6 +46,8 @@ class RoundView : public engine::Behaviour {
     static constexpr float SIGN_SIDE_ROOM = 15.0f + SIGN_SIZE * 0.5f + 5.0f;  // exit signs beside the track
 
     static engine::Color GroundColour() { return {0.33f, 0.50f, 0.30f, 1.0f}; }
+    static engine::Color NightGroundColour() { return {0.10f, 0.16f, 0.14f, 1.0f}; }
+    static constexpr float NIGHT_LIGHT_SHARE = 0.6f;  // of the sun's intensity left at night
     static engine::Color WarningLightColour() { return {1.0f, 0.93f, 0.35f, 1.0f}; }
     static engine::Color DragBandColour() { return {0.98f, 0.97f, 0.90f, 1.0f}; }
     static constexpr float DRAG_BAND_WIDTH = 5.0f;

@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/haptics.h"
 #include "presentation/events/notify_on_event.h"
 #include "presentation/events/notify_on_position_event.h"
 #include "presentation/events/notify_on_track_event.h"
 #include "presentation/events/notify_on_train_event.h"
+#include "round/boosts/boost_manager.h"
+#include "round/boosts/ingame_boost.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
+#include "round/stars/star_power_controller.h"
 #include "trains/carriage.h"
 #include "trains/train_controller_fixture.h"
 
@@ -228,6 +233,44 @@ TEST_F(HookTest, AnObjectHookStopsCallingBackAfterStopListening) {
     sy::NotifyOnTrainEvent lost;
     lost.StartListening(sy::NotifyOnTrainEvent::EventName::OnStarsLost, [&](sy::Train*) { ++calls; });
     EXPECT_EQ(lost.SubscriptionCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HookTest, BoostNamesHearOnlyTheRocketThrusterAndStarNamesHearTheBar) {
+    std::map<E, int> calls;
+    std::vector<std::unique_ptr<NotifyOnEvent>> hooks;
+    for (E name : {E::UsedRocketBoost, E::RocketBoostFinished, E::RocketBoostFinishedOnAllTrains,
+                   E::OnStarPowerFilled, E::OnStarCollected, E::PickedUpToken}) {
+        hooks.push_back(std::make_unique<NotifyOnEvent>());
+        hooks.back()->StartListening(name, [&calls, name] { ++calls[name]; });
+        EXPECT_GT(hooks.back()->SubscriptionCount(), 0) << static_cast<int>(name);
+    }
+    sy::IngameBoost other;
+    other.boostId = "Boost_SpeedUp";
+    sy::IngameBoost::OnBoostActivated.Invoke(other);
+    sy::IngameBoost::OnBoostDeactivated.Invoke(other);
+    EXPECT_EQ(calls[E::UsedRocketBoost] + calls[E::RocketBoostFinished], 0)
+        << "another boost is not the rocket";
+    sy::IngameBoost rocket;
+    rocket.boostId = "Boost_RocketThruster";
+    sy::IngameBoost::OnBoostActivated.Invoke(rocket);
+    sy::IngameBoost::OnBoostDeactivated.Invoke(rocket);
+    sy::BoostManager::OnAllBoostedTrainsExited.Invoke();
+    sy::StarPowerController::OnStarPowerFilled.Invoke();
+    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    EXPECT_EQ(calls[E::UsedRocketBoost], 1);
+    EXPECT_EQ(calls[E::RocketBoostFinished], 1);
+    EXPECT_EQ(calls[E::RocketBoostFinishedOnAllTrains], 1);
+    EXPECT_EQ(calls[E::OnStarPowerFilled], 1);
+    EXPECT_EQ(calls[E::OnStarCollected], 1);
+    EXPECT_EQ(calls[E::PickedUpToken], 0);
+    for (auto& hook : hooks)
+        hook->StopListening();
+    sy::StarPowerController::OnStarPowerFilled.Invoke();
+    EXPECT_EQ(calls[E::OnStarPowerFilled], 1) << "stopped hooks hear nothing";
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // picture is kept under the build folder for people to look at.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,28 +9,15 @@
 #include <string>
 
 #include "engine/assets/resources.h"
+#include "presentation/game_run.h"
 #include "presentation/png_reader.h"
 #include "support/engine_fixture.h"
 #include "track/track_colours.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunCommand(const std::string& cmd) {
-    RunResult r;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using presentation_test::RunCommand;
+using presentation_test::RunResult;
 
 /// Pixels within `tolerance` (per channel, 0..255) of the colour.
 int CountNear(const presentation_test::Png& png, int r, int g, int b, int tolerance) {

@@ -12,7 +12,8 @@ namespace {
 TEST(RoundAssemblyTest, PartsJoinInTheirWrittenOrderWhateverTheLinkOrder) {
     // The round's own parts, in the order the assembly's list gives them.
     const std::vector<std::string> expected = {"RoundCountdown", "RoundStatistics", "RoundTrainLinks",
-                                               "RoundInput",     "RoundCrashes",    "RoundFeedback"};
+                                               "RoundExtras",    "RoundInput",      "RoundCrashes",
+                                               "RoundFeedback"};
     EXPECT_EQ(sy::RoundAssembly::PartNames(), expected);
 }
 

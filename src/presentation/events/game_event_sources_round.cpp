@@ -1,10 +1,15 @@
-// The round's named events: trains, carriages, connections, the end of the round, touches and pauses.
+// The round's named events: trains, carriages, connections, the end of the round, touches and pauses,
+// pickups, boosts and stars.
 #include "presentation/events/game_event_binding.h"
 #include "presentation/events/game_event_filters.h"
 #include "presentation/events/game_event_sources.h"
+#include "round/boosts/boost_manager.h"
+#include "round/boosts/ingame_boost.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
+#include "round/pickups/pickup.h"
+#include "round/stars/star_power_controller.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/last_train_movement.h"
 #include "round/states/state_pause.h"
@@ -200,11 +205,49 @@ bool BindTouch(E name, GameEventBinding& b, const Call& call) {
     }
 }
 
+/// Pickups, boosts and stars. Only the rocket thruster boost has names of its own.
+bool BindExtras(E name, GameEventBinding& b, const Call& call) {
+    static const std::string ROCKET_BOOST = "Boost_RocketThruster";
+    switch (name) {
+        case E::PickedUpToken:
+            Always(b, Pickup::OnPickedUpToken, call);
+            return true;
+        case E::UsedRocketBoost:
+            b.On(IngameBoost::OnBoostActivated, [call](IngameBoost& boost) {
+                if (boost.boostId == ROCKET_BOOST) call();
+            });
+            return true;
+        case E::RocketBoostFinished:
+            b.On(IngameBoost::OnBoostDeactivated, [call](IngameBoost& boost) {
+                if (boost.boostId == ROCKET_BOOST) call();
+            });
+            return true;
+        case E::RocketBoostFinishedOnAllTrains:
+            Always(b, BoostManager::OnAllBoostedTrainsExited, call);
+            return true;
+        case E::OnStarCollected:
+            Always(b, StarPowerController::OnStarCollected, call);
+            return true;
+        case E::OnStarBarReset:
+            Always(b, StarPowerController::OnStarPowerBarResetDueToMiss, call);
+            return true;
+        case E::OnStarPowerFilled:
+            Always(b, StarPowerController::OnStarPowerFilled, call);
+            return true;
+        case E::OnTrainDroppedStar:
+            Always(b, StarPowerController::OnStarDroppedFromTrain, call);
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool GameEventSources::BindRound(E name, GameEventBinding& binding, const Call& call) {
     return BindTrains(name, binding, call) || BindTrack(name, binding, call) ||
-           BindRoundFlow(name, binding, call) || BindTouch(name, binding, call);
+           BindRoundFlow(name, binding, call) || BindTouch(name, binding, call) ||
+           BindExtras(name, binding, call);
 }
 
 }  // namespace sy

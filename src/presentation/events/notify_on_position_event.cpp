@@ -1,5 +1,9 @@
 #include "presentation/events/notify_on_position_event.h"
 
+#include "round/pickups/pickup.h"
+#include "round/stars/star_power_controller.h"
+#include "round/stars/train_star_object.h"
+
 #include <utility>
 
 #include "engine/spline/spline.h"
@@ -132,8 +136,16 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
         case E::SplashInWater:
             b.On(CarriageSplashTrigger::OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
             return true;
+        case E::PickedUpToken:
+            b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { AtLocomotive(&t, call); });
+            return true;
+        case E::OnStarCollected:
+            b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
+                if (star) call(star->transform());
+            });
+            return true;
         default:
-            // Pickups, stars and sparks join when they are built; TrainBecameLate has no source.
+            // Sparks join when they are built; TrainBecameLate has no source.
             return false;
     }
 }

@@ -1,5 +1,9 @@
 #include "presentation/events/notify_on_train_event.h"
 
+#include "round/pickups/pickup.h"
+#include "round/stars/star_power_controller.h"
+#include "round/stars/train_star_object.h"
+
 #include <utility>
 
 #include "engine/object/transform.h"
@@ -110,9 +114,16 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
             b.On(TrainCollisionWarningEvents::OnCollisionImminent,
                  [call](Train& first, Train&) { call(&first); });
             return true;
+        case E::PickedUpToken:
+            b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });
+            return true;
+        case E::OnStarCollected:
+            b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
+                if (star) call(ClosestTrainTo(star->transform().position()));
+            });
+            return true;
         default:
-            // Pickups and stars join when they are built; TrainBecameLate, OnStarsLost and
-            // OnDayTimeExtended have no source.
+            // TrainBecameLate, OnStarsLost and OnDayTimeExtended have no source.
             return false;
     }
 }

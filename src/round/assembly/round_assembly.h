@@ -25,6 +25,8 @@ class RoundAssembly {
         ROUND_COUNTDOWN = 100,
         ROUND_STATISTICS = 110,
         ROUND_TRAIN_LINKS = 120,
+        // Stars, boosts and pickups, which feed the score and the statistics.
+        ROUND_EXTRAS = 130,
         // Touches, the connection graph they lay connections on, the fallback camera, recording.
         ROUND_INPUT = 200,
         // Crash feedback and the like.

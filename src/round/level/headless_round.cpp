@@ -161,6 +161,13 @@ std::string HeadlessRound::ResultLine() const {
         perDestination[label] = count;
     line["deliveries"] = perDestination;
     line["cargo"] = cargo;
+    // The round's extras: tokens collected, and the stars placed on trains, brought home and lost.
+    line["pickupsCollected"] = stats ? stats->numPickupsThisRound : 0;
+    nlohmann::ordered_json stars;
+    stars["placed"] = stats ? stats->starsSpawnedInLevel : 0;
+    stars["collected"] = stats ? stats->starsCollected : 0;
+    stars["lost"] = stats ? stats->starsDroppedFromTrains : 0;
+    line["stars"] = stars;
     nlohmann::ordered_json states = nlohmann::ordered_json::array();
     for (GameState s : postGame_)
         states.push_back(GameStateManager::Name(s));

@@ -3,8 +3,8 @@
 // round's scene (state stack, timer, round states, level controller on the level's world), walks the
 // post-game states that have no screen to wait for, and when the score screen is reached (or the program
 // quits first) hands over one JSON line: the end reason, the round time, the trains spawned, exited and
-// crashed, the score, the cargo delivered to each destination, each cargo kind's counts and the post-game
-// states shown.
+// crashed, the score, the cargo delivered to each destination, each cargo kind's counts, the pickups
+// collected, the stars placed, collected and lost, and the post-game states shown.
 #include <functional>
 #include <optional>
 #include <string>

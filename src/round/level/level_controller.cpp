@@ -1,4 +1,5 @@
 #include "round/level/level_controller.h"
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/train_definition.h"
@@ -90,7 +91,17 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     }
     LevelWorld& built = LevelWorldBuilder::Build(*world, nullptr, level->ShouldInvertTrackExitWeighting());
     WorldContainer& container = built.gameObject().AddComponent<WorldContainer>();
-    engine::GameObject::Create(PREFABS_OBJECT_NAME);
+    engine::GameObject& prefabs = engine::GameObject::Create(PREFABS_OBJECT_NAME);
+    // The level's own scene objects (spawn points, lamps …), in order. The city's event decoration is not
+    // placed here yet.
+    for (const std::string& path : level->createPrefabsInScene) {
+        if (auto prefab = engine::Resources::Load<engine::Prefab>(path)) {
+            engine::Instantiate(*prefab, &prefabs.transform());
+        } else {
+            engine::Log::Error("Level data {0}: field 'createPrefabsInScene': no template at '{1}'",
+                               level->name, path);
+        }
+    }
     tracks_ = container.tracks();
     LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
     initialised_ = true;

@@ -8,6 +8,7 @@
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "track/level_world_data.h"
+#include "trains/data_fields.h"
 
 namespace sy {
 
@@ -136,6 +137,7 @@ void LevelData::Read(const engine::FieldReader& r) {
         r.Fail("leaderboard", "must be -1 (none) or a leaderboard id, got " + std::to_string(leaderboard));
     HUD = ReadHud(r, "HUD", HUD);
     r.Read("overshootLoopAngle", overshootLoopAngle);
+    data_fields::ReadEnum(r, "timeOfDay", timeOfDay, {{"Day", TimeOfDay::Day}, {"Night", TimeOfDay::Night}});
 }
 
 std::shared_ptr<LevelWorldData> LevelData::GetWorldPrefab() const {

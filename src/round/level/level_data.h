@@ -89,6 +89,9 @@ class LevelData : public engine::DataAsset {
     int leaderboard = LEADERBOARD_INVALID;
     HUDElement HUD = HUDElement::STAR_COUNT | HUDElement::CARGO_COUNT;
     float overshootLoopAngle = 10.0f;
+    /// The round's time of day, until the presentation keeps one: night lights the level's night objects.
+    enum class TimeOfDay { Day = 0, Night = 1 };
+    TimeOfDay timeOfDay = TimeOfDay::Day;
 
     // World.
     /// worldPrefab when set, else the world loaded from worldPrefabRef (null when it fails to load).

@@ -1,0 +1,43 @@
+#pragma once
+// BoostManager: the round's record of the boosts running and the trains they boosted (a train once for
+// each boosting it received). When the last boosted train leaves, or a boost ends with none left, it
+// raises OnAllBoostedTrainsExited. It ends every boost when a tutorial step asks (RoundBoosts) and when
+// it is destroyed. It also tells the spawner when a boost that fills the tracks starts and ends.
+#include <vector>
+
+#include "core/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "engine/object/ref.h"
+#include "round/assembly/round_services.h"
+
+namespace sy {
+
+class Boost_AddComponentToAllTrains;
+class IngameBoost;
+class Train;
+
+class BoostManager : public SingletonBehaviour<BoostManager>, public RoundBoosts {
+  public:
+    static inline engine::Event<> OnAllBoostedTrainsExited;
+
+    BoostManager() = default;
+    BoostManager(const BoostManager& other) : SingletonBehaviour(other) {}
+
+    // Boost assets stay loaded while they run: the loaded asset is the boost.
+    std::vector<IngameBoost*> activeBoosts;
+    std::vector<engine::Ref<Train>> boostedTrains;
+
+    void ForceEndAllBoosts() override;
+    void RemoveBoostFromTrain(Train& train);
+
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void HandleOnBoostActivated(IngameBoost& boost);
+    void HandleOnBoostDeactivated(IngameBoost& boost);
+
+    engine::SubscriptionSet subscriptions_;
+};
+
+}  // namespace sy

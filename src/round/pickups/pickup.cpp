@@ -1,0 +1,94 @@
+#include "round/pickups/pickup.h"
+
+#include "core/coroutine_runner.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/field_reader.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/renderer.h"
+#include "round/collect/extra_meshes.h"
+#include "round/scoring/level_stats_services.h"
+#include "round/sounds/round_effect_sounds.h"
+#include "trains/carriage.h"
+#include "trains/train.h"
+
+namespace sy {
+
+void Pickup::ReadPickup(const engine::FieldReader& r) {
+    r.Read("delayReward", delayReward);
+    r.Read("flavourTextString", flavourTextString);
+    r.Read("onPickedUpTrigger", onPickedUpTrigger);
+}
+
+std::string Pickup::Format(const std::string& value) const {
+    std::string out = flavourTextString;
+    for (std::size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + value.size()))
+        out.replace(at, 3, value);
+    return out;
+}
+
+void Pickup::Awake() {
+    gameObject().layer = Carriage::TRAINS_LAYER;
+    if (!gameObject().GetComponent<engine::Collider>()) {
+        auto& sphere = gameObject().AddComponent<engine::SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = TRIGGER_RADIUS;
+    }
+}
+
+void Pickup::Start() {
+    if (!gameObject().GetComponent<engine::MeshFilter>())
+        ExtraMeshes::Show(gameObject(), ExtraMeshes::Token(TOKEN_RADIUS, 3.0f), "Token", TokenColour(), true);
+    alive_ = true;
+    OnTokenSpawned.Invoke(*this);
+}
+
+void Pickup::OnTriggerEnter(engine::Collider& other) {
+    if (!engine::IsAlive(&other)) return;
+    const Carriage* carriage = other.gameObject().GetComponent<Carriage>();
+    if (carriage && carriage->train()) Collect(*carriage->train());
+}
+
+void Pickup::Collect(Train& train) {
+    RoundEffectSounds::Play(PICKUP_SOUND);
+    if (!alive_) return;
+    alive_ = false;
+    if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    OnPickedUpToken.Invoke(train, *this);
+    LevelStatsFeeds::OnPickedUpToken.Invoke(CollectedValue());
+    const engine::ObjectId self = id();
+    delayedReward_ = CoroutineRunner::DoAfterDelay(delayReward, [this, self] {
+        if (engine::IsAlive(self)) DoReward();
+    });
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetTrigger(onPickedUpTrigger);
+}
+
+void Pickup::DoReward() {
+    delayedReward_ = {};
+    ClaimPickup();
+    SpawnFlavourText();
+    Finish();
+}
+
+void Pickup::SpawnFlavourText() {
+    if (PickupFlavourText* texts = PickupFlavourText::Current())
+        texts->Show(PickupFlavourText::Kind::GamePickup, transform().position(), GetFlavourText());
+}
+
+void Pickup::Finish() {
+    OnPickupFinished.Invoke(*this);
+}
+
+void Pickup::Broke() {
+    OnTokenBroke.Invoke(*this);
+}
+
+void Pickup::OnDestroy() {
+    if (delayedReward_.IsSet()) CoroutineRunner::EndCoroutine(delayedReward_);
+    delayedReward_ = {};
+}
+
+}  // namespace sy

@@ -1,0 +1,41 @@
+#include "round/pickups/target_pickup_counter.h"
+
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "round/pickups/pickup.h"
+#include "round/sounds/round_effect_sounds.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(TargetPickupCounter);
+
+namespace {
+void PlayIfActive(const char* sound) {
+    if (RoundEffectSounds* sounds = RoundEffectSounds::Current(); sounds && sounds->SFXActive())
+        sounds->PlaySound(sound);
+}
+}  // namespace
+
+int TargetPickupCounter::GetPercentSmashed0To100() const {
+    if (tokensSpawned <= 0) return 0;
+    return static_cast<int>(std::lround(static_cast<double>(tokensCollected) * 100.0 / tokensSpawned));
+}
+
+void TargetPickupCounter::Start() {
+    subscriptions_.Add(Pickup::OnTokenSpawned.Subscribe([this](Pickup&) {
+        ++tokensSpawned;
+        PlayIfActive(SPAWN_SOUND);
+    }));
+    subscriptions_.Add(Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
+        ++tokensCollected;
+        PlayIfActive(PICKUP_SOUND);
+    }));
+}
+
+void TargetPickupCounter::OnDestroy() {
+    subscriptions_.Clear();
+    SingletonBehaviour::OnDestroy();
+}
+
+}  // namespace sy
