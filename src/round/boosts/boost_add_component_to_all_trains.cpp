@@ -9,6 +9,7 @@
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/spawning/game_pace.h"
+#include "trains/components/train_disallow_cargo_collection_when_boosted.h"
 #include "trains/components/train_engine.h"
 #include "trains/train.h"
 #include "trains/train_component_data.h"
@@ -89,6 +90,8 @@ void Boost_AddComponentToAllTrains::ActivateOnTrain(Train& train, float time) {
     }
     train.AddBoost(boostId);
     OnTrainBoosted.Invoke(train, *this);
+    // Trains that may not collect cargo while boosted hear it on their own event.
+    TrainDisallowCargoCollectionWhenBoosted::OnTrainBoosted.Invoke(train);
 }
 
 void Boost_AddComponentToAllTrains::HandleOnTrainSpawned(Train& train) {
@@ -116,6 +119,7 @@ void Boost_AddComponentToAllTrains::DoOnBoostDeactivated() {
                 engine->RemoveSpeedMultiplier(key);
             if (removeFromTrainsOnBoostEnded && train->IsBoostActive(boostId)) train->RemoveBoost(boostId);
             OnTrainEndedBoost.Invoke(*train, *this);
+            TrainDisallowCargoCollectionWhenBoosted::OnTrainEndedBoost.Invoke(*train);
         }
     }
     timeOfActivation = std::numeric_limits<float>::lowest();
