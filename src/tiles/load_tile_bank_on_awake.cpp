@@ -184,14 +184,18 @@ std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
         for (MapCell* cell : map->GetCells()) {
             if (!cell->MayHoldObjects()) continue;
             cell->ForEachObject([&](CellObject& o) {
-                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
+                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o);
+                    tile && tile->isPlacedInWorld() &&
+                    !tile->IsInteractionBlocked(InteractionBlockReason::IS_BRIDGE))
                     out.push_back(tile);
             });
         }
         return out;
     }
     for (const auto& t : onMap_)
-        if (TrackTilePiece* tile = t.Get(); tile && tile->isPlacedInWorld()) out.push_back(tile);
+        if (TrackTilePiece* tile = t.Get();
+            tile && tile->isPlacedInWorld() && !tile->IsInteractionBlocked(InteractionBlockReason::IS_BRIDGE))
+            out.push_back(tile);
     return out;
 }
 
@@ -203,11 +207,11 @@ std::vector<PlayerTileBank::DrawerStack> LoadTileBankOnAwake::DrawerStacks() con
     return out;
 }
 
-void LoadTileBankOnAwake::SaveTiles() {
+void LoadTileBankOnAwake::SaveTiles(bool writeNow) {
     WorldMap* map = map_.Get();
     if (!map) return;
     std::vector<TrackTilePiece*> moved;
-    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved);
+    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved, writeNow);
     for (TrackTilePiece* tile : moved)
         AddToDrawer(*tile, 1);
 }

@@ -58,17 +58,17 @@ std::vector<TileDefinition>& PlayerTileBank::CarriedEntries() {
     return carried;
 }
 
-void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list) {
+void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list, bool writeNow) {
     PlayerDataStore* save = Save();
     if (!save) return;
     save->SetPlayerTiles(std::move(list));
     save->SetTimeStamp(TILE_TIME_SAVEKEY, ZintuTime::UtcNow());
-    PlayerProgression::instance()->Save();
+    if (writeNow) PlayerProgression::instance()->Save();
 }
 
 void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                                const std::vector<DrawerStack>& drawer,
-                               std::vector<TrackTilePiece*>* movedToDrawer) {
+                               std::vector<TrackTilePiece*>* movedToDrawer, bool writeNow) {
     std::vector<TileDefinition> list;
     list.reserve(onMap.size() + drawer.size() + CarriedEntries().size());
     for (TrackTilePiece* tile : onMap) {
@@ -91,7 +91,7 @@ void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTileP
     }
     for (const TileDefinition& carried : CarriedEntries())
         list.push_back(carried);
-    SaveTiles(std::move(list));
+    SaveTiles(std::move(list), writeNow);
 }
 
 void PlayerTileBank::ReleaseCarriedEntry(const TrackTilePiece& tile) {
