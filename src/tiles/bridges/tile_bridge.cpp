@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "tiles/bridges/bridge_build_bubble_controller.h"
 #include "tiles/bridges/clickable_tile_bridge.h"
+#include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/track_tile_bank.h"
@@ -34,8 +36,21 @@ void TileBridge::CommitBridgeAndTakeTiles(const std::vector<TrackTilePiece*>& ti
         visual->SetBridgeSharedMaterial(visual->style()->GetMaterials(false));
     for (TrackTilePiece* tile : tiles)
         if (tile) TakeTile(*tile);
-    if (!GetComponent<ClickableTileBridge>())
-        gameObject().AddComponent<ClickableTileBridge>().tileBridge = this;
+    if (!GetComponent<ClickableTileBridge>()) {
+        auto& clickable = gameObject().AddComponent<ClickableTileBridge>();
+        clickable.tileBridge = this;
+        touched_ =
+            clickable.OnPlayerTouchedBridge.Subscribe([this](TileBridge&) { HandleOnTouchedTileBridge(); });
+    }
+}
+
+void TileBridge::HandleOnTouchedTileBridge() {
+    TileBridgeController* controller = TileBridgeController::instance();
+    BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance();
+    if (!controller || !bubbles || !controller->IsBridgeActive(*this)) return;
+    bubbles->CreateBubbleToDestroyBridge(*this, [](TileBridge& bridge) {
+        if (TileBridgeController* c = TileBridgeController::instance()) c->RunDestroyBridgeDialog(bridge);
+    });
 }
 
 void TileBridge::TakeTile(TrackTilePiece& tile) {
@@ -93,6 +108,7 @@ std::string TileBridge::ToString() const {
 }
 
 void TileBridge::OnDestroy() {
+    touched_ = engine::Subscription();
     DestroyTiles();
 }
 

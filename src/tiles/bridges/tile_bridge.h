@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "playerdata/bridge_save_records.h"
@@ -41,6 +42,8 @@ class TileBridge : public engine::Behaviour {
     /// Forgets the owned tiles and hands them back, no longer blocked or parented to the bridge.
     std::vector<TrackTilePiece*> ReleaseOwnedTiles();
     void RemovePickedupTile(MapCoord coord) { tiles_.RemoveAt(coord); }
+    /// The player tapped the built bridge: an active one offers its destroy bubble.
+    void HandleOnTouchedTileBridge();
 
     bool hasBeenCommitted() const { return hasBeenCommitted_; }
     const BridgeConnectionMap& tiles() const { return tiles_; }
@@ -67,6 +70,7 @@ class TileBridge : public engine::Behaviour {
     BridgeConnectionMap tiles_;
     bool hasBeenCommitted_ = false;
     std::string savedStyleName_;
+    engine::Subscription touched_;
     std::vector<engine::Ref<TrackTilePiece>> ownedTilePieces_;
 };
 

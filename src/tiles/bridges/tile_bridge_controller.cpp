@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
+#include "tiles/bridges/bridge_build_bubble_controller.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_pathing.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
@@ -69,6 +70,10 @@ void TileBridgeController::Start() {
         [this](TrackTilePiece& tile, MapCoord from) { HandleTilePickedUp(tile, from); });
     subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { HandleOnCommitMapChanges(); });
     subscriptions_ += MapTileEditMode::OnPressedUndo.Subscribe([this] { HandleOnUndo(); });
+    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([] {
+        if (BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance())
+            bubbles->ClearAllBubbles();
+    });
     // The network follows every bridge built, destroyed or given up.
     for (auto* event : {&OnGhostBridgeCommitted, &OnBridgeDestroyed, &OnBridgeBuildCancelled})
         subscriptions_ += event->Subscribe([this](TileBridge&) { RebuildPaths(); });
@@ -163,6 +168,8 @@ TileBridge* TileBridgeController::BuildBridgeStartingWithTile(
     TileBridge& bridge = MakeBridge(std::move(*cells), std::move(style));
     ghostBridges_.emplace_back(bridge);
     if (OnGhostBridgeReadyToCommit.HasSubscribers()) OnGhostBridgeReadyToCommit.Invoke(bridge);
+    if (BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance())
+        bubbles->CreateBubbleToBuildBridge(bridge, [this](TileBridge& b) { HandleOnBuildButtonClicked(b); });
     return &bridge;
 }
 
@@ -174,6 +181,7 @@ bool TileBridgeController::CommitGhostBridge(TileBridge& bridge) {
     const std::vector<TrackTilePiece*> tiles = FindMapTilesThatFormBridge(bridge);
     if (tiles.empty()) return false;
     bridge.CommitBridgeAndTakeTiles(tiles);
+    RemoveBubbleOf(bridge);  // however it was built, its build bubble has done its job
     if (OnGhostBridgeCommitted.HasSubscribers()) OnGhostBridgeCommitted.Invoke(bridge);
     return true;
 }
@@ -211,8 +219,15 @@ void TileBridgeController::DestroyBridge(BridgeList& list, TileBridge& bridge, f
         engine::Log::Error("FAILED TO REMOVE BRIDGE FROM LIST {0}", bridge.ToString());
     else
         list.erase(it);
+    RemoveBubbleOf(bridge);
     bridge.Collapse(deathTime);
     engine::Destroy(&bridge.gameObject(), engine::Time::deltaTime() + deathTime);
+}
+
+void TileBridgeController::RemoveBubbleOf(const TileBridge& bridge) {
+    if (BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance();
+        bubbles && bubbles->HasBubbleForBridge(bridge))
+        bubbles->RemoveButtonForBridge(bridge);
 }
 
 void TileBridgeController::RunDestroyBridgeDialog(TileBridge& bridge) {

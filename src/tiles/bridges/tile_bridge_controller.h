@@ -117,6 +117,7 @@ class TileBridgeController : public SingletonBehaviour<TileBridgeController> {
     std::shared_ptr<const TrackTileBridgeStyleMeshData> StyleNamed(const std::string& name) const;
     std::shared_ptr<const TrackTileBridgeStyleMeshData> RandomStyle() const;
     void ReturnToDrawer(const std::vector<TrackTilePiece*>& tiles) const;
+    static void RemoveBubbleOf(const TileBridge& bridge);
     void RebuildPaths() const;
     static std::vector<TileBridge*> Live(const BridgeList& list);
 
