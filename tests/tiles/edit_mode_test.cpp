@@ -268,6 +268,19 @@ TEST_F(EditModeTest, LiftingTheOnlyTileToAConnectedCityShowsTheBrokenNetworkButt
     EXPECT_FALSE(MapTileEditMode::ValidateAndSaveLayout());
 }
 
+TEST_F(EditModeTest, TilesUnderRunningShipmentsAreLockedWhileEditing) {
+    std::vector<MapCoord> under{{2, 3}};
+    MapTileEditMode::cellsUnderRunningShipments = [&] { return under; };
+    const auto tileAt = [&](MapCoord c) { return map->GetCell(c)->GetCellObject<TrackTilePiece>(); };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_TRUE(tileAt({2, 3})->IsTileLocked());
+    EXPECT_FALSE(tileAt({3, 3})->IsTileLocked());
+    under = {{3, 3}};  // the shipment moved on
+    MapTileEditMode::RefreshDeliveryTileLocks();
+    EXPECT_FALSE(tileAt({2, 3})->IsTileLocked());
+    EXPECT_TRUE(tileAt({3, 3})->IsTileLocked());
+}
+
 TEST_F(EditModeTest, TheBrokenNetworkButtonVisitsTheBridgesWaitingToBeBuilt) {
     MapTileEditMode::EnterEditLayoutMode();
     DragFromDrawerTo(AlloyInDrawer(), {4, 3});

@@ -10,7 +10,9 @@
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
 #include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
 
 namespace sy {
 
@@ -87,6 +89,7 @@ void MapTileEditMode::ResetStatics() {
     reasonToBeBlocked = 0;
     buttonsMustBeWithdrawn = nullptr;
     anyShipmentPathBroken = nullptr;
+    cellsUnderRunningShipments = nullptr;
 }
 
 // The window.
@@ -118,6 +121,7 @@ void MapTileEditMode::WindowWillShow() {
         whileShowing_ += event->Subscribe([this](TileBridge&) { UpdateCostAndButtons(); });
     whileShowing_ += WorldMapLocations::OnLocationsTempConnectedToNetwork().Subscribe(
         [this](const std::vector<MapTileLocation*>&) { HandleTempConnected(); });
+    LockTilesDoingDeliveries();
     OnEnterEditLayoutMode.Invoke();
     UpdateCostAndButtons();
 }
@@ -183,6 +187,27 @@ TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
     ++disconnectedCityZoomIndex;
     if (focusOnBridge) focusOnBridge(*bridge);
     return bridge;
+}
+
+void MapTileEditMode::LockTilesDoingDeliveries() {
+    WorldMap* map = WorldMap::instance();
+    if (!map || !cellsUnderRunningShipments) return;
+    for (const MapCoord coord : cellsUnderRunningShipments())
+        if (const MapCell* cell = map->GetCell(coord))
+            cell->ForEachObject([](CellObject& o) {
+                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o)) tile->LockTile();
+            });
+}
+
+void MapTileEditMode::RefreshDeliveryTileLocks() {
+    WorldMap* map = WorldMap::instance();
+    if (!map) return;
+    for (MapCell* cell : map->GetCells())
+        if (cell->MayHoldObjects())
+            cell->ForEachObject([](CellObject& o) {
+                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o)) tile->UnlockTile();
+            });
+    LockTilesDoingDeliveries();
 }
 
 void MapTileEditMode::HandleOnEditStateLostFocus() {

@@ -13,10 +13,12 @@
 // a window in the scene, only set the flag and raise the events).
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "worldmap/map_coord_utils.h"
 
 namespace sy {
 
@@ -57,6 +59,8 @@ class MapTileEditMode : public engine::Behaviour {
     /// being processed, a state that hides them) and whether some shipment train has a broken path.
     static inline std::function<bool()> buttonsMustBeWithdrawn;
     static inline std::function<bool()> anyShipmentPathBroken;
+    /// The cells the running shipments last visited; their tiles may not be moved while edit mode shows.
+    static inline std::function<std::vector<MapCoord>()> cellsUnderRunningShipments;
 
     static MapTileEditMode* instance() { return instance_.Get(); }
 
@@ -88,6 +92,11 @@ class MapTileEditMode : public engine::Behaviour {
     /// there); null when none.
     TileBridge* HandleBrokenNetworkButtonClick();
     void HandleOnEditStateLostFocus();
+    /// Locks the tiles under running shipments.
+    static void LockTilesDoingDeliveries();
+    /// Unlocks every tile on the map, then locks those under running shipments again (a delivery arrived,
+    /// or a shipment entered a new tile).
+    static void RefreshDeliveryTileLocks();
 
     bool hasMovedTilesDuringEditMode() const { return hasMoved_; }
     const Buttons& buttons() const { return buttons_; }
