@@ -91,48 +91,6 @@ struct SaveCodec<TileDefinition> {
     static void Read(const SaveJson& j, TileDefinition& tile);
 };
 
-/// One connection used by a bridge in one cell.
-struct TrackTileCellData {
-    MapCoord mc;
-    SquareGridConnection cnx;
-    friend bool operator==(const TrackTileCellData&, const TrackTileCellData&) = default;
-    static constexpr auto Fields() {
-        return std::tuple{SavedField("mc", &TrackTileCellData::mc),
-                          SavedField("cnx", &TrackTileCellData::cnx)};
-    }
-};
-
-struct TrackTileBridgeData {
-    std::vector<TrackTileCellData> cells;
-    TileValue value = TileValue::Alloy;
-    std::string style;
-    friend bool operator==(const TrackTileBridgeData&, const TrackTileBridgeData&) = default;
-    static constexpr auto Fields() {
-        return std::tuple{SavedField("cells", &TrackTileBridgeData::cells),
-                          SavedField("value", &TrackTileBridgeData::value),
-                          SavedField("style", &TrackTileBridgeData::style)};
-    }
-};
-
-/// The built and destroyed bridges. A list never created is written as null and read back as empty.
-struct StoredTrackTileBridges {
-    std::optional<std::vector<TrackTileBridgeData>> _bridges;
-    std::optional<std::vector<TrackTileBridgeData>> _destroyedBridges;
-
-    std::vector<TrackTileBridgeData>& bridges() { return _bridges ? *_bridges : _bridges.emplace(); }
-    std::vector<TrackTileBridgeData>& destroyedBridges() {
-        return _destroyedBridges ? *_destroyedBridges : _destroyedBridges.emplace();
-    }
-    bool HasEverHadABridge() const {
-        return (_bridges && !_bridges->empty()) || (_destroyedBridges && !_destroyedBridges->empty());
-    }
-    friend bool operator==(const StoredTrackTileBridges&, const StoredTrackTileBridges&) = default;
-    static constexpr auto Fields() {
-        return std::tuple{SavedField("_bridges", &StoredTrackTileBridges::_bridges),
-                          SavedField("_destroyedBridges", &StoredTrackTileBridges::_destroyedBridges)};
-    }
-};
-
 /// The indices of a rigged bag already handed out, in order of pulling.
 struct RiggedBagPullData {
     std::vector<std::int32_t> indiciesPulled;
@@ -174,3 +132,6 @@ struct TileTraderSaveData {
 };
 
 }  // namespace sy
+
+// The bridges' records build on the connection above.
+#include "playerdata/bridge_save_records.h"  // IWYU pragma: export

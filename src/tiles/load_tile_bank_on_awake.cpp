@@ -182,7 +182,9 @@ std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
     if (WorldMap* map = map_.Get()) return PlayerTileBank::TilesOnMap(*map);
     std::vector<TrackTilePiece*> out;
     for (const auto& t : onMap_)
-        if (TrackTilePiece* tile = t.Get(); tile && tile->isPlacedInWorld()) out.push_back(tile);
+        if (TrackTilePiece* tile = t.Get();
+            tile && tile->isPlacedInWorld() && !tile->IsInteractionBlocked(InteractionBlockReason::IS_BRIDGE))
+            out.push_back(tile);
     return out;
 }
 
@@ -194,11 +196,11 @@ std::vector<PlayerTileBank::DrawerStack> LoadTileBankOnAwake::DrawerStacks() con
     return out;
 }
 
-void LoadTileBankOnAwake::SaveTiles() {
+void LoadTileBankOnAwake::SaveTiles(bool writeNow) {
     WorldMap* map = map_.Get();
     if (!map) return;
     std::vector<TrackTilePiece*> moved;
-    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved);
+    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved, writeNow);
     for (TrackTilePiece* tile : moved)
         AddToDrawer(*tile, 1);
 }

@@ -39,9 +39,10 @@ class LoadTileBankOnAwake : public engine::Behaviour {
     /// Loads with the given catalogues (done at the first frame from the fields).
     void LoadPlayersTiles(WorldMap& map, std::shared_ptr<const TrackTileBank> catalogue,
                           std::shared_ptr<const MapCityData> cities);
-    /// Rebuilds and saves the list from the tile objects.
-    void SaveTiles();
+    /// Rebuilds and saves the list from the tile objects (`writeNow` false: stores it without writing).
+    void SaveTiles(bool writeNow = true);
 
+    /// The tiles laid on the map; a built bridge's tiles are the bridge's (saved with it), not these.
     std::vector<TrackTilePiece*> TilesOnMap() const;
     /// The drawer's stacks (tile, count).
     std::vector<PlayerTileBank::DrawerStack> DrawerStacks() const;

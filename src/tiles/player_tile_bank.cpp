@@ -58,18 +58,18 @@ std::vector<TileDefinition>& PlayerTileBank::CarriedEntries() {
     return carried;
 }
 
-void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list) {
+void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list, bool writeNow) {
     PlayerDataStore* save = Save();
     if (!save) return;
     save->SetPlayerTiles(std::move(list));
     save->SetTimeStamp(TILE_TIME_SAVEKEY, ZintuTime::UtcNow());
-    PlayerProgression::instance()->Save();
+    if (writeNow) PlayerProgression::instance()->Save();
 }
 
 void PlayerTileBank::SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                                const std::vector<DrawerStack>& drawer,
-                               std::vector<TrackTilePiece*>* movedToDrawer) {
-    SaveTiles(RebuildTileList(map, onMap, drawer, movedToDrawer));
+                               std::vector<TrackTilePiece*>* movedToDrawer, bool writeNow) {
+    SaveTiles(RebuildTileList(map, onMap, drawer, movedToDrawer), writeNow);
 }
 
 std::vector<TrackTilePiece*> PlayerTileBank::TilesOnMap(WorldMap& map) {
@@ -77,7 +77,10 @@ std::vector<TrackTilePiece*> PlayerTileBank::TilesOnMap(WorldMap& map) {
     for (MapCell* cell : map.GetCells()) {
         if (!cell->MayHoldObjects()) continue;
         cell->ForEachObject([&](CellObject& o) {
-            if (auto* tile = dynamic_cast<TrackTilePiece*>(&o); tile && tile->isPlacedInWorld())
+            // A built bridge's tiles belong to the bridge, not to the layout.
+            if (auto* tile = dynamic_cast<TrackTilePiece*>(&o);
+                tile && tile->isPlacedInWorld() &&
+                !tile->IsInteractionBlocked(InteractionBlockReason::IS_BRIDGE))
                 out.push_back(tile);
         });
     }

@@ -31,15 +31,16 @@ class PlayerTileBank {
 
     /// The save's live list; an empty list without a save.
     static std::vector<TileDefinition>& LoadTiles();
-    /// Stores the list, stamps the time and saves now.
-    static void SaveTiles(std::vector<TileDefinition> list);
+    /// Stores the list, stamps the time and saves now (`writeNow` false: only stores it, for a caller that
+    /// writes the save itself together with other changes).
+    static void SaveTiles(std::vector<TileDefinition> list, bool writeNow = true);
     /// Rebuilds the list from the tiles on the map and the drawer's stacks; entries no tile object stands
     /// for (kept aside, or of a shape the catalogue cannot make, or given since) are carried through.
     /// Tiles outside the safe area are logged and saved as drawer tiles; `movedToDrawer` gets them.
     static void SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
-                          const std::vector<DrawerStack>& drawer,
-                          std::vector<TrackTilePiece*>* movedToDrawer);
-    /// Every tile standing on the map's cells now.
+                          const std::vector<DrawerStack>& drawer, std::vector<TrackTilePiece*>* movedToDrawer,
+                          bool writeNow = true);
+    /// Every tile standing on the map's cells now, but those that make up a built bridge.
     static std::vector<TrackTilePiece*> TilesOnMap(WorldMap& map);
     /// The list SaveTiles(map, …) would store, without storing it.
     static std::vector<TileDefinition> RebuildTileList(const WorldMap& map,

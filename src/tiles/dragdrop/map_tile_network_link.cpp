@@ -1,6 +1,8 @@
 #include "tiles/dragdrop/map_tile_network_link.h"
 
 #include "engine/assets/type_registry.h"
+#include "tiles/bridges/tile_bridge_controller.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -14,8 +16,14 @@ void MapTileNetworkLink::Awake() {
             registry->HandleTrackPiecePickedUp(tile);
     });
     subscriptions_ += TrackTilePiece::OnPieceFinishedDragStatic.Subscribe([](TrackTilePiece& tile) {
+        // A ghost bridge first: the rebuild must not count a path over a bridge not yet built.
+        if (TileBridgeController* bridges = TileBridgeController::instance())
+            bridges->HandleTileFinishedDrag(tile);
         if (WorldMapLocations* registry = WorldMapLocations::instance())
             registry->HandleTrackPieceMovedOnMap(tile);
+    });
+    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([] {
+        if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->HandleOnCommitMapChanges();
     });
 }
 

@@ -26,8 +26,14 @@ void MapTileView::Gather(WorldMap& map) {
         cell->ForEachObject([&](CellObject& object) {
             if (dynamic_cast<MapTileLocation*>(&object)) return;
             const MapCoord at = cell->coord;
-            const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), map.GetCellPosition3D(at));
-            batches_[looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue())].push_back(m);
+            engine::Vector3 position = map.GetCellPosition3D(at);
+            // A built bridge's tiles lie on its deck, at the height the bridge gave them, without their
+            // plate: the deck is their base.
+            const bool onBridge = object.IsInteractionBlocked(InteractionBlockReason::IS_BRIDGE);
+            if (onBridge) position.y = object.transform().position().y;
+            const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), position);
+            if (!onBridge)
+                batches_[looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue())].push_back(m);
             std::uint8_t exits[4] = {0, 0, 0, 0};
             object.AddConnectionMasks(exits);
             const UsedConnections* used = registry ? registry->GetConnectedCells().Find(at) : nullptr;

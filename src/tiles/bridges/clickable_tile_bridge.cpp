@@ -1,0 +1,46 @@
+#include "tiles/bridges/clickable_tile_bridge.h"
+
+#include "tiles/bridges/tile_bridge.h"
+#include "tiles/bridges/visual_tile_bridge.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+
+namespace sy {
+
+void ClickableTileBridge::Start() {
+    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetColliders(true); });
+    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetColliders(false); });
+    if (MapTileEditMode::isInEditingMode) SetColliders(true);
+}
+
+void ClickableTileBridge::OnDestroy() {
+    subscriptions_.Clear();
+}
+
+void ClickableTileBridge::SetColliders(bool enabled) {
+    TileBridge* bridge = tileBridge.Get();
+    if (VisualTileBridge* visual = bridge ? bridge->visualBridge() : nullptr) {
+        if (enabled)
+            visual->EnableColliders();
+        else
+            visual->DisableColliders();
+    }
+}
+
+bool ClickableTileBridge::TouchBridge() {
+    TileBridge* bridge = tileBridge.Get();
+    if (!bridge || !bridge->OwnsTiles() || !MapTileEditMode::isInEditingMode) return false;
+    const std::vector<TrackTilePiece*> tiles = bridge->ownedTilePieces();
+    // A tile gone, or one under a running shipment: the bridge may not be touched now.
+    if (tiles.size() != bridge->ownedTileCount()) return false;
+    for (const TrackTilePiece* tile : tiles)
+        if (tile->IsTileLocked()) return false;
+    OnPlayerTouchedBridge.Invoke(*bridge);
+    return true;
+}
+
+void ClickableTileBridge::OnPointerClick(engine::ui::PointerEventData&) {
+    TouchBridge();
+}
+
+}  // namespace sy

@@ -1,0 +1,83 @@
+#include "tiles/editmode/edit_mode_location_selected.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(EditModeLocationSelected);
+
+EditModeLocationSelected::EditModeLocationSelected(const EditModeLocationSelected& other)
+    : SingletonBehaviour(other),
+      editModeState(other.editModeState),
+      portConnectionViewState(other.portConnectionViewState),
+      cityConnectionViewState(other.cityConnectionViewState) {}
+
+void EditModeLocationSelected::Read(const engine::FieldReader& r) {
+    r.Read("editModeState", editModeState.name);
+    r.Read("portConnectionViewState", portConnectionViewState.name);
+    r.Read("cityConnectionViewState", cityConnectionViewState.name);
+}
+
+void EditModeLocationSelected::Start() {
+    // Any of the three states ending ends the focus.
+    for (const SimpleStateRef* ref : {&editModeState, &portConnectionViewState, &cityConnectionViewState})
+        if (SimpleState* s = ref->name.empty() ? nullptr : ref->state())
+            subscriptions_ += s->OnDisabled.Subscribe([this](SimpleState&) { ClearFocus(); });
+}
+
+void EditModeLocationSelected::OnDestroy() {
+    subscriptions_.Clear();
+    SingletonBehaviour::OnDestroy();
+}
+
+bool EditModeLocationSelected::IsActive(const SimpleStateRef& ref) {
+    const SimpleState* s = ref.name.empty() ? nullptr : ref.state();
+    return s && s->active();
+}
+
+bool EditModeLocationSelected::IsFactory(const MapTileLocation& location) {
+    return !location.isCity;
+}
+
+bool EditModeLocationSelected::CanFocus() const {
+    return IsActive(editModeState);
+}
+
+void EditModeLocationSelected::FocusOnMapLocation(MapTileLocation& location) {
+    MapTileLocation* current = focusedLocation_.Get();
+    if (current == &location) {
+        ClearFocus();
+        return;
+    }
+    if (current && IsFactory(*current) && IsFactory(location) && IsActive(portConnectionViewState)) {
+        // From one factory to another: the port view stays open.
+        OnEditModeLocationUnfocused.Invoke(*current);
+        focusedLocation_ = &location;
+        OnEditModeLocationFocused.Invoke(location);
+        return;
+    }
+    ClearFocus();
+    if (!CanFocus()) return;
+    focusedLocation_ = &location;
+    OnEditModeLocationFocused.Invoke(location);
+    const SimpleStateRef& view = IsFactory(location) ? portConnectionViewState : cityConnectionViewState;
+    if (!view.name.empty() && !IsActive(view)) view.ActivateState();
+}
+
+void EditModeLocationSelected::ClearFocus() {
+    MapTileLocation* current = focusedLocation_.Get();
+    if (!current) {
+        focusedLocation_.Reset();
+        return;
+    }
+    // Forget it first: popping a view ends it, which clears the focus again.
+    focusedLocation_.Reset();
+    for (const SimpleStateRef* view : {&portConnectionViewState, &cityConnectionViewState})
+        if (IsActive(*view))
+            if (StateManager* manager = StateManager::instance()) manager->PopState();
+    OnEditModeLocationUnfocused.Invoke(*current);
+}
+
+}  // namespace sy
