@@ -216,8 +216,9 @@ TEST_F(ExitComponentsTest, TunnellingCarriagesCollideOnlyOffConnections) {
 TEST(ShippedTrainComponentsTest, EveryComponentTheShippedTrainsNameIsRegistered) {
     const std::filesystem::path root = std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data";
     engine::Resources::SetRoot(root);
-    // The indicator is built elsewhere; until it is, it is the only one allowed to be missing.
-    const std::set<std::string> allowedMissing{"TrainIndicator"};
+    // The indicator is built elsewhere; the star belongs to the round's star power and is registered by
+    // the round module (its shipped rounds with stars are played in the round's tests).
+    const std::set<std::string> allowedMissing{"TrainIndicator", "TrainStar"};
     for (const auto& entry : std::filesystem::directory_iterator(root / "trains")) {
         if (entry.path().extension() != ".json") continue;
         auto def = engine::Resources::Load<sy::TrainDefinition>("trains/" + entry.path().stem().string());
