@@ -21,6 +21,7 @@
 #include "playerdata/build_versions_data.h"
 #include "playerdata/device_info.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
 #include "ui/localisation/localisation.h"
 
 namespace {
@@ -123,15 +124,7 @@ TEST_F(OverlayTest, TheDebugButtonFlipsTheStoredSwitchAndTheMarkersFollowTheProt
 
 class OverlayPictureTest : public OverlayTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;
@@ -150,20 +143,10 @@ TEST_F(OverlayPictureTest, TheLineSitsBottomLeftAndTheDebugPanelTopRight) {
     Debug();
     eng().RunFrames(3);
     const int w = 960, h = 540;
-    ui::Canvas::ForceUpdateCanvases();
-    auto target = std::make_shared<RenderTexture>(w, h);
-    CameraParams cam = ui::Canvas::OverlayCamera({w, h});
-    cam.targetTexture = target;
-    cam.clearFlags = CameraClearFlags::SolidColor;
-    cam.backgroundColor = Color(0.45f, 0.62f, 0.40f);
-    device_->BeginFrame();
-    ui::Canvas::DrawOverlays(*device_, cam);
-    device_->EndFrame();
-    engine::Image out;
-    ASSERT_TRUE(device_->ReadTexture(*target, out));
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "backend";
-    std::filesystem::create_directories(dir);
-    WritePng(out, (dir / "overlays.png").string());
+    const engine::Image out = testing_support::DrawOverlays(
+        *device_, w, h, Color(0.45f, 0.62f, 0.40f),
+        (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "backend" / "overlays.png").string());
+    ASSERT_EQ(out.width, w);
 
     // Rows may be stored either way up: compare the two corners against the background in the middle.
     const Color32 middle = out.GetPixel(w / 2, h / 2);

@@ -97,21 +97,10 @@ class CurrencyLabelPictureTest : public economy_test::EconomyTest {
     }
 
     engine::Image Draw(const std::string& name) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        auto target = std::make_shared<engine::RenderTexture>(W, H);
-        engine::CameraParams cam = engine::ui::Canvas::OverlayCamera({W, H});
-        cam.targetTexture = target;
-        cam.clearFlags = engine::CameraClearFlags::SolidColor;
-        cam.backgroundColor = Color(0.36f, 0.55f, 0.42f);
-        device_->BeginFrame();
-        engine::ui::Canvas::DrawOverlays(*device_, cam);
-        device_->EndFrame();
-        engine::Image out;
-        EXPECT_TRUE(device_->ReadTexture(*target, out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "economy";
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
-        return out;
+        return testing_support::DrawOverlays(
+            *device_, W, H, Color(0.36f, 0.55f, 0.42f),
+            (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "economy" / (name + ".png"))
+                .string());
     }
 
     /// Pixels of the coin colour (bright yellow) in a box of the picture.

@@ -18,6 +18,7 @@
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
 #include "objectives_fixture.h"
+#include "support/offscreen_gl.h"
 
 namespace {
 
@@ -29,15 +30,7 @@ constexpr int W = 960, H = 540;
 
 class RewardWindowTest : public ObjectivesTest {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = 64;
-        options.height = 64;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
+    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
     static void TearDownTestSuite() {
         delete device_;
         device_ = nullptr;
@@ -87,20 +80,10 @@ class RewardWindowTest : public ObjectivesTest {
 
     void Draw(const std::string& name) {
         if (!device_) return;
-        engine::ui::Canvas::ForceUpdateCanvases();
-        auto target = std::make_shared<engine::RenderTexture>(W, H);
-        engine::CameraParams cam = engine::ui::Canvas::OverlayCamera({W, H});
-        cam.targetTexture = target;
-        cam.clearFlags = engine::CameraClearFlags::SolidColor;
-        cam.backgroundColor = engine::Color(0.36f, 0.55f, 0.42f);
-        device_->BeginFrame();
-        engine::ui::Canvas::DrawOverlays(*device_, cam);
-        device_->EndFrame();
-        engine::Image out;
-        EXPECT_TRUE(device_->ReadTexture(*target, out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "objectives";
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
+        testing_support::DrawOverlays(
+            *device_, W, H, engine::Color(0.36f, 0.55f, 0.42f),
+            (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "objectives" / (name + ".png"))
+                .string());
     }
 
     static inline engine::GlRenderDevice* device_ = nullptr;

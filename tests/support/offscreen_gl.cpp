@@ -1,6 +1,11 @@
 #include "support/offscreen_gl.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
+
+#include "engine/ui/core/canvas.h"
 
 namespace testing_support {
 
@@ -12,6 +17,25 @@ std::unique_ptr<engine::GlRenderDevice> OpenOffscreenGl(int width, int height, s
     options.hidden = true;
     options.vsync = false;
     return engine::GlRenderDevice::Create(options, &error);
+}
+
+engine::Image DrawOverlays(engine::GlRenderDevice& device, int width, int height,
+                           const engine::Color& background, const std::string& artefact) {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto target = std::make_shared<engine::RenderTexture>(width, height);
+    engine::CameraParams cam = engine::ui::Canvas::OverlayCamera({width, height});
+    cam.targetTexture = target;
+    cam.clearFlags = engine::CameraClearFlags::SolidColor;
+    cam.backgroundColor = background;
+    device.BeginFrame();
+    engine::ui::Canvas::DrawOverlays(device, cam);
+    device.EndFrame();
+    engine::Image out;
+    EXPECT_TRUE(device.ReadTexture(*target, out)) << artefact;
+    const std::filesystem::path path(artefact);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    engine::WritePng(out, path.string());
+    return out;
 }
 
 }  // namespace testing_support

@@ -122,21 +122,9 @@ class SettingsWindowPictureTest : public SettingsWindowTest {
         const int w = 960, h = 540;
         Screen::SetSize(w, h);
         eng().RunFrames(1);
-        ui::Canvas::ForceUpdateCanvases();
-        auto target = std::make_shared<RenderTexture>(w, h);
-        CameraParams cam = ui::Canvas::OverlayCamera({w, h});
-        cam.targetTexture = target;
-        cam.clearFlags = CameraClearFlags::SolidColor;
-        cam.backgroundColor = Color(0.45f, 0.62f, 0.40f);
-        device_->BeginFrame();
-        ui::Canvas::DrawOverlays(*device_, cam);
-        device_->EndFrame();
-        engine::Image out;
-        EXPECT_TRUE(device_->ReadTexture(*target, out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "ui";
-        std::filesystem::create_directories(dir);
-        WritePng(out, (dir / (name + ".png")).string());
-        return out;
+        return testing_support::DrawOverlays(
+            *device_, w, h, Color(0.45f, 0.62f, 0.40f),
+            (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "ui" / (name + ".png")).string());
     }
     static int Differing(const engine::Image& a, const engine::Image& b) {
         int n = 0;
