@@ -70,6 +70,8 @@ void CloudStatusOverlay::Awake() {
     SingletonResource<CloudStatusOverlay>::Awake();
     if (gameObject().IsMarkedForDestroy()) return;
     Build();
+    languageChange_ =
+        Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { languageChanged_ = true; });
     line_.targetAnimator = [this](std::int32_t trigger) {
         if (trigger == CloudStatusCanvas::REST_TRIGGER) spin_ = 0.0f;
     };
@@ -115,9 +117,11 @@ void CloudStatusOverlay::Update() {
     const float dt = engine::Time::unscaledDeltaTime();
     line_.Update(dt, BackEnd::instance(), SignInState());
     if (engine::ui::CanvasGroup* group = group_.Get()) group->alpha = line_.opacity();
-    if (engine::ui::Text* label = label_.Get()) {
-        const std::string text = Localised();
-        if (text != label->text()) label->SetText(text);
+    engine::ui::Text* label = label_.Get();
+    if (label && (languageChanged_ || line_.label() != shownKey_)) {
+        shownKey_ = line_.label();
+        languageChanged_ = false;
+        label->SetText(Localised());
     }
     engine::GameObject* icon = icon_.Get();
     auto* glyph = icon ? icon->GetComponent<engine::ui::Text>() : nullptr;

@@ -10,6 +10,7 @@
 
 #include "backend/screens/cloud_status_canvas.h"
 #include "core/singleton_resource.h"
+#include "engine/event/event.h"
 #include "engine/object/ref.h"
 
 namespace engine::ui {
@@ -48,6 +49,10 @@ class CloudStatusOverlay : public SingletonResource<CloudStatusOverlay> {
     CloudStatusCanvas line_ = CloudStatusCanvas::WithDefaults();
     engine::Ref<engine::ui::CanvasGroup> group_;
     engine::Ref<engine::ui::Text> label_;
+    // The key the label shows; the text is looked up again only when it or the language changes.
+    std::string shownKey_;
+    bool languageChanged_ = false;
+    engine::Subscription languageChange_;
     engine::Ref<engine::GameObject> icon_;
     float spin_ = 0.0f;
 };
