@@ -131,7 +131,7 @@ TEST_F(ContainerTest, ACrashTakesEveryUnbankedUnitOfAContainerKind) {
     EXPECT_EQ(stats.Get(sy::cargo::Make("COAL")).lostInCrash(), 1);
 }
 
-TEST(QueuedContainerRewardsTest, RemoveTakesOnlyTheEqualIdElseTheLastWithAnError) {
+TEST(QueuedContainerRewardsTest, RemoveTakesOnlyTheEqualIdAndNothingElse) {
     sy::QueuedContainerRewards queue;
     rewards::Enqueue(queue, "Gold", sy::cargo::Make("A"));
     rewards::Enqueue(queue, "Gold", sy::cargo::Make("B"));
@@ -147,10 +147,12 @@ TEST(QueuedContainerRewardsTest, RemoveTakesOnlyTheEqualIdElseTheLastWithAnError
     engine::LogCapture log;
     EXPECT_FALSE(rewards::Remove(queue, {"Bronze", sy::cargo::Make("A")}));
     EXPECT_TRUE(
-        log.Contains("Failed to remove cargo [QueuedContainerRewards: Bronze] from queued cargo - removing "
-                     "the LAST item instead..."));
-    ASSERT_EQ(queue.queuedContainerNames.size(), 1u);
+        log.Contains("Failed to remove cargo [QueuedContainerRewards: Bronze] from queued cargo: it is "
+                     "not queued; nothing removed"));
+    // The two unopened containers stay queued.
+    ASSERT_EQ(queue.queuedContainerNames.size(), 2u);
     EXPECT_EQ(queue.queuedContainerNames[0].rewardName, "Gold");
+    EXPECT_EQ(queue.queuedContainerNames[1].rewardName, "Silver");
     EXPECT_TRUE(rewards::HasRewardQueued(queue));
 }
 

@@ -91,6 +91,10 @@ engine::GameObject& QueuedContainerDisplay::CreateContainerCargoFromID(const Rew
 
 void QueuedContainerDisplay::QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start) {
     if (QueuedContainerRewards* queue = rewards()) queue->queuedContainerNames.push_back(id);
+    ShowQueuedRewardBox(id, start);
+}
+
+void QueuedContainerDisplay::ShowQueuedRewardBox(const RewardBoxID& id, engine::Transform* start) {
     engine::Transform* from = start ? start : GetNextTransform(0);
     engine::GameObject& box = CreateContainerCargoFromID(id, from ? *from : transform());
     AnimateContainerIntoPosition(box, reparentTweenData);

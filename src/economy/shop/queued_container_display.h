@@ -49,6 +49,8 @@ class QueuedContainerDisplay : public engine::Behaviour, public RoundLink<Queued
     static QueuedContainerRewards* rewards();
     /// A new container of `id`, won at `start` (or at the first slot), joins the queue and the row.
     void QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start);
+    /// Shows a container already in the save's queue (recorded when it was won) flying in from `start`.
+    void ShowQueuedRewardBox(const RewardBoxID& id, engine::Transform* start);
     /// A container object made elsewhere joins the queue and the row.
     void QueueRewardBoxForCollection(engine::GameObject& container, const RewardBoxID& id);
     bool HasBoxes() const { return !rewardBoxes_.empty(); }

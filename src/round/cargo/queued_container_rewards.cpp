@@ -34,8 +34,8 @@ bool Remove(QueuedContainerRewards& queue, const RewardBoxID& id) {
         list.erase(it);
         return true;
     }
-    if (!list.empty()) list.pop_back();
-    engine::Log::Error("Failed to remove cargo {0} from queued cargo - removing the LAST item instead...",
+    // Another container in its place would lose the player a reward they have not opened.
+    engine::Log::Error("Failed to remove cargo {0} from queued cargo: it is not queued; nothing removed",
                        ToString(id));
     return false;
 }

@@ -27,8 +27,8 @@ inline const std::vector<RewardBoxID>& GetAllContainers(const QueuedContainerRew
 inline bool HasRewardQueued(const QueuedContainerRewards& queue) {
     return !queue.queuedContainerNames.empty();
 }
-/// Removes the first equal id and answers true. With none equal the last entry goes instead (logged as an
-/// error) and the answer is false.
+/// Removes the first equal id and answers true. With none equal nothing is removed (logged as an error)
+/// and the answer is false.
 bool Remove(QueuedContainerRewards& queue, const RewardBoxID& id);
 /// The server's queue, unless the local one holds more entries: that queue itself, not a copy.
 const QueuedContainerRewards& Merge(const QueuedContainerRewards& local,

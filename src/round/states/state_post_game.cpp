@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
+#include "round/states/round_count_up_screen.h"
 
 namespace sy {
 
@@ -36,6 +37,10 @@ engine::Routine StatePostGame::MoveOnAtEndOfFrame() {
 }
 
 void StateCountCargo::FinishWithoutScreen() {
+    // A count-up screen tallies the round and hands on itself.
+    if (const RoundCountUpScreen* screen = RoundCountUpScreen::Current();
+        screen && screen->DrivesCargoCount())
+        return;
     if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
         stats->TallyEarningsAndFinishLevel();
     if (GameStateManager* gsm = GameStateManager::instance())

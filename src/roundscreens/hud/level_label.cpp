@@ -1,0 +1,40 @@
+#include "roundscreens/hud/level_label.h"
+
+#include <fmt/format.h>
+
+#include "core/string_utils.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/ui/text/text.h"
+#include "round/level/level_controller.h"
+#include "ui/localisation/localisation.h"
+#include "worldmap/city_location.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(LevelLabel);
+
+std::string LevelLabel::TextFor(const std::string& format, const std::string& city, int level) {
+    try {
+        return fmt::format(fmt::runtime(format), StringUtils::StripRichTextTags(city), level);
+    } catch (const fmt::format_error& e) {
+        engine::Log::Error("LevelLabel: bad format \"{0}\": {1}", format, e.what());
+        return StringUtils::StripRichTextTags(city);
+    }
+}
+
+void LevelLabel::UpdateText() {
+    engine::ui::Text* text = label.Get();
+    if (!text) return;
+    const LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
+    const LaunchCity* city = config.CityLocation().get();
+    if (!city) return;
+    const auto* mapCity = dynamic_cast<const CityLocation*>(city);
+    const std::string name = city->name();
+    const std::string shown = Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
+    const std::string format =
+        Localisation::HasString(formatKey) ? Localisation::GetString(formatKey) : "{0} - {1}";
+    text->SetText(TextFor(format, shown, mapCity ? mapCity->UnlockedCityLevel() : 1));
+}
+
+}  // namespace sy

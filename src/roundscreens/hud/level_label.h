@@ -1,0 +1,29 @@
+#pragma once
+// LevelLabel: the round's city and level ("Mons - Level 2"), from a format with {0} the city's name
+// (without rich-text tags) and {1} the level of the city that is unlocked.
+#include <string>
+
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace sy {
+
+class LevelLabel : public engine::Behaviour {
+  public:
+    engine::Ref<engine::ui::Text> label;
+    /// A localisation key of the format; used as the format itself when the tables lack it.
+    std::string formatKey = "UI_Round_CityLevel";
+
+    /// The label's text for the round's city.
+    static std::string TextFor(const std::string& format, const std::string& city, int level);
+    void UpdateText();
+
+  protected:
+    void Start() override { UpdateText(); }
+};
+
+}  // namespace sy

@@ -1,0 +1,164 @@
+#include "roundscreens/postgame/post_game_count_up_cargo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+#include "round/cargo/container_cargo_object.h"
+#include "round/cargo/container_collection_manager.h"
+#include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_services.h"
+#include "round/states/game_state_manager.h"
+#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/post_game_cargo.h"
+#include "roundscreens/postgame/post_game_cargo_unit.h"
+#include "trains/carriage.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(PostGameCountUpCargo);
+
+namespace {
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+}  // namespace
+
+bool PostGameCountUpCargo::CrashScreenEnabled() {
+    const LevelStatsScreens* screens = LevelStatsScreens::Current();
+    return screens && screens->CrashScreenEnabled();
+}
+
+PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {
+    const LevelStats* stats = LevelStats::instance();
+    if (!stats) return CargoState::NORMAL;
+    // The salvage offer after a crash needs its window, which this round has not: such a round ends as a
+    // normal one.
+    if (stats->gameOverReason == EndGameReason::CRASHED_TRAINS) return CargoState::NORMAL;
+    return stats->DidAchieveAllStars(true) ? CargoState::ALL_STARS : CargoState::NORMAL;
+}
+
+void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collected,
+                                      std::vector<CargoDestinationPair>& lost) {
+    LevelStats* stats = LevelStats::instance();
+    if (!stats) return;
+    const ContainerCollectionManager* containers = ContainerCollectionManager::instance();
+    for (CargoRoundStats& kind : stats->cargoStats) {
+        if (containers && containers->IsContainerCargo(kind.cargo)) continue;
+        const std::vector<Destination>& delivered = kind.deliveredCargo();
+        for (int unit = kind.banked; unit < kind.delivered(); ++unit) {
+            const std::size_t at = static_cast<std::size_t>(unit - kind.banked) % delivered.size();
+            collected.push_back({kind.cargo, delivered[at]});
+        }
+        kind.BankAllDeliveredCargo();
+        const std::vector<Destination>& crashed = kind.crashedCargo();
+        for (int unit = 0; unit < kind.lostInCrash(); ++unit)
+            lost.push_back({kind.cargo, crashed[static_cast<std::size_t>(unit) % crashed.size()]});
+    }
+}
+
+void PostGameCountUpCargo::Awake() {
+    SetCurrent(this);
+}
+
+void PostGameCountUpCargo::Start() {
+    GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventEnter, this,
+                                       &PostGameCountUpCargo::OnEnter);
+    subscriptions_ +=
+        GameCanvasBackground::OnGameCanvasBackgroundClicked.Subscribe([this] { HandleBackgroundTap(); });
+    // Stands in for the round's container panel: containers collected at right exits wait for the count.
+    subscriptions_ += ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
+        [this](ContainerCargoObject& container) { containers_.emplace_back(&container); });
+    if (MultiplierText* label = multiplierText.Get()) label->Hide();
+}
+
+void PostGameCountUpCargo::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventEnter, this,
+                                           &PostGameCountUpCargo::OnEnter);
+    subscriptions_.Clear();
+    RoundCountUpScreen::Clear(this);
+}
+
+void PostGameCountUpCargo::OnEnter() {
+    sharedState.state = ChooseSituation();
+    closed_ = false;
+    LevelStats* stats = LevelStats::instance();
+    if (sharedState.state != CargoState::SALVAGE_OPTION && stats && !stats->hasFinished)
+        stats->TallyEarningsAndFinishLevel();
+    if (sharedState.state == CargoState::ALL_STARS) {
+        const double started = winMusicStartedAt ? winMusicStartedAt() : engine::Time::realtimeSinceStartup();
+        sharedState.hardFinishTime =
+            started + timing.forceFinishAfterSecondsForAllStars - engine::Time::deltaTime();
+    } else {
+        sharedState.hardFinishTime = -1.0;
+    }
+    std::vector<CargoDestinationPair> collected;
+    std::vector<CargoDestinationPair> lost;
+    BuildLists(collected, lost);
+    sharedState.runningRoutine = true;
+    engine::StartRoutine(*this, PostGameCargo::CountRoutine(*this, std::move(collected), std::move(lost)));
+}
+
+void PostGameCountUpCargo::HandleBackgroundTap() {
+    if (!isActiveAndEnabled() || !sharedState.runningRoutine) return;
+    const LevelStats* stats = LevelStats::instance();
+    // An all-stars round with a level-up keeps time with the victory music.
+    if (sharedState.hardFinishTime >= 0.0 && stats && stats->didLevelUpDuringRound) return;
+    sharedState.quickFinish = true;
+}
+
+void PostGameCountUpCargo::UpdateLayout(int left, int right) {
+    for (auto* list : {&left_, &right_}) {
+        for (const auto& box : *list)
+            if (PostGameCargoUnit* unit = box.Get()) engine::Destroy(&unit->gameObject());
+        list->clear();
+    }
+    const auto fill = [](engine::Transform* area, int count,
+                         std::vector<engine::Ref<PostGameCargoUnit>>& out) {
+        if (!area || count <= 0) return;
+        const engine::ui::RectTransform* rect = engine::ui::RectTransform::Find(area->gameObject());
+        const engine::Vector2 size = rect ? rect->size() : engine::Vector2(300.0f, 200.0f);
+        // The largest square cell (at most 64) with which every box fits.
+        float cell = 64.0f;
+        int columns = 1;
+        for (; cell > 8.0f; cell -= 2.0f) {
+            columns = std::max(1, static_cast<int>(size.x / cell));
+            const int rows = (count + columns - 1) / columns;
+            if (rows * cell <= size.y) break;
+        }
+        const float box = cell * 0.86f;
+        for (int i = 0; i < count; ++i) {
+            const int col = i % columns;
+            const int row = i / columns;
+            out.emplace_back(&PostGameCargoUnit::Create(
+                *area, {cell * (static_cast<float>(col) + 0.5f), -cell * (static_cast<float>(row) + 0.5f)},
+                {box, box}));
+        }
+    };
+    fill(leftGrid.Get(), left, left_);
+    fill(rightGrid.Get(), right, right_);
+}
+
+void PostGameCountUpCargo::CloseWindow() {
+    if (closed_) return;
+    closed_ = true;
+    engine::StartRoutine(*this, CloseNextFrame());
+}
+
+engine::Routine PostGameCountUpCargo::CloseNextFrame() {
+    // Handed on once no other change is pending (a request now would be refused).
+    co_await engine::WaitWhile{[] {
+        const GameStateManager* gsm = GameStateManager::instance();
+        return gsm && gsm->IsChangingState();
+    }};
+    if (GameStateManager* gsm = GameStateManager::instance())
+        if (gsm->IsTopState(GameState::CargoCountScreen))
+            gsm->PushNextPostGameState(GameState::CargoCountScreen);
+}
+
+}  // namespace sy

@@ -1,0 +1,118 @@
+#pragma once
+// PostGameCountUpCargo: the screen of CargoCountScreen, the first post-game state. It tallies the round,
+// lays the round's cargo out as boxes in two grids (delivered on the left, lost in crashes on the right),
+// fills them over a short time and then collects them box by box into flying coins, and finally hands on to
+// the next post-game state. A tap on the background hurries it. While it exists the state waits for it
+// (RoundCountUpScreen).
+//
+// The counts come from the round's statistics (numbers), never from a label's text.
+#include <functional>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/routine/routine.h"
+#include "round/cargo/cargo.h"
+#include "round/states/round_count_up_screen.h"
+#include "track/destination.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace sy {
+
+class ContainerCargoObject;
+class MultiplierText;
+class PostGameCargoUnit;
+
+class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen {
+  public:
+    enum class CargoState { NORMAL = 0, SALVAGE_OPTION = 1, ALL_STARS = 2 };
+
+    struct Timing {
+        float timeToFill = 1.0f;
+        float delayBeforeCollect = 0.0f;
+        float timeToClear = 1.0f;
+        float delayAfterClear = 1.0f;
+        float delayBetweenMultipliers = 0.5f;
+        float timeToHideDarkeningAfterSalvage = 0.5f;
+        float forceFinishAfterSecondsForAllStars = 4.528f;
+    };
+
+    struct SharedState {
+        std::vector<engine::Ref<PostGameCargoUnit>> createdCargoBoxes;
+        CargoState state = CargoState::NORMAL;
+        /// A screen routine runs (count, clear or return).
+        bool runningRoutine = false;
+        bool quickFinish = false;
+        /// In an all-stars round, the real time since start-up at which the count must be over.
+        double hardFinishTime = -1.0;
+        bool returnCargoForSalvaging = false;
+    };
+
+    struct CargoDestinationPair {
+        Cargo cargo;
+        Destination destination;
+    };
+
+    PostGameCountUpCargo() = default;
+    /// A copy has the settings; its state starts afresh.
+    PostGameCountUpCargo(const PostGameCountUpCargo& o)
+        : engine::Behaviour(o),
+          RoundCountUpScreen(),
+          timing(o.timing),
+          winMusicStartedAt(o.winMusicStartedAt) {}
+
+    /// The boxes begin to be collected.
+    static inline engine::Event<> OnCargoCollectionBegin;
+
+    engine::Ref<MultiplierText> multiplierText;
+    /// The grids' areas; the boxes are laid out in rows inside them.
+    engine::Ref<engine::Transform> leftGrid;
+    engine::Ref<engine::Transform> rightGrid;
+    Timing timing;
+    SharedState sharedState;
+    /// When the victory music started, in real seconds since start-up (all-stars rounds); now unless set.
+    std::function<double()> winMusicStartedAt;
+
+    /// The crash screen is in use: the player has placed tiles.
+    static bool CrashScreenEnabled();
+    bool DrivesCargoCount() const override { return true; }
+
+    /// The situation of the round that has just ended.
+    static CargoState ChooseSituation();
+    /// The round's delivered units not yet banked, and its lost units, leaving out reward containers.
+    static void BuildLists(std::vector<CargoDestinationPair>& collected,
+                           std::vector<CargoDestinationPair>& lost);
+    /// Makes `left` and `right` boxes in the two grids.
+    void UpdateLayout(int left, int right);
+    const std::vector<engine::Ref<PostGameCargoUnit>>& leftAttachPoints() const { return left_; }
+    const std::vector<engine::Ref<PostGameCargoUnit>>& rightAttachPoints() const { return right_; }
+    /// Hands on to the next post-game state.
+    void CloseWindow();
+    /// A tap on the background.
+    void HandleBackgroundTap();
+
+    /// Containers that trains brought to their exits this round, waiting for the count.
+    const std::vector<engine::Ref<ContainerCargoObject>>& collectedContainers() const { return containers_; }
+    bool closed() const { return closed_; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void OnEnter();
+    engine::Routine CloseNextFrame();
+
+    std::vector<engine::Ref<PostGameCargoUnit>> left_;
+    std::vector<engine::Ref<PostGameCargoUnit>> right_;
+    std::vector<engine::Ref<ContainerCargoObject>> containers_;
+    engine::SubscriptionSet subscriptions_;
+    bool closed_ = false;
+};
+
+}  // namespace sy

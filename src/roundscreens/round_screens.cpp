@@ -1,0 +1,295 @@
+#include "roundscreens/round_screens.h"
+
+#include "economy/currency/currency.h"
+#include "economy/currency/currency_collection_animation.h"
+#include "economy/currency/currency_label.h"
+#include "engine/app/application.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "round/assembly/round_assembly.h"
+#include "roundscreens/hud/game_score_view.h"
+#include "roundscreens/hud/hud_elements.h"
+#include "roundscreens/hud/hud_multiplier_view.h"
+#include "roundscreens/hud/level_label.h"
+#include "roundscreens/hud/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/pause_button.h"
+#include "roundscreens/hud/pickups_collected_view.h"
+#include "roundscreens/hud/show_for_game_states.h"
+#include "roundscreens/hud/time_remaining_view.h"
+#include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/post_game_claim_containers.h"
+#include "roundscreens/postgame/post_game_count_up_cargo.h"
+#include "roundscreens/round_screen_widgets.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(RoundScreens);
+
+namespace {
+
+using engine::Color;
+using engine::ui::Image;
+using engine::ui::RectTransform;
+using engine::ui::Text;
+using GameState = GameStateManager::GameState;
+using namespace round_ui;
+
+const Color DIM{0.02f, 0.04f, 0.08f, 0.62f};
+const Color DARK_RING{0.08f, 0.11f, 0.17f, 0.9f};
+
+/// A circle of `colour` filling the node, optionally filled by a radial sweep.
+Image& Circle(RectTransform& node, Color colour, bool radial) {
+    Image& image = Panel(node, colour, "knob");
+    image.SetType(radial ? Image::Type::Filled : Image::Type::Simple);
+    if (radial) image.SetFillMethod(Image::FillMethod::Radial360);
+    return image;
+}
+
+RectTransform& FullScreen(engine::Transform& parent, const char* name) {
+    RectTransform& rt = Node(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    rt.StretchToParent();
+    return rt;
+}
+
+}  // namespace
+
+RoundScreens& RoundScreens::Create(engine::Transform& parent) {
+    engine::GameObject& go = engine::GameObject::Create("RoundScreens", &parent);
+    RoundScreens& screens = go.AddComponent<RoundScreens>();
+
+    engine::GameObject& canvasObject = engine::GameObject::Create("RoundScreensCanvas", &go.transform());
+    canvasObject.layer = engine::ui::UI_LAYER;
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = SORTING_ORDER;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    screens.canvas = &canvasObject;
+
+    // The logic of the post-game states lives on this object, which stays active.
+    screens.claims = &go.AddComponent<PostGameClaimContainers>();
+    screens.BuildHud(canvasObject.transform());
+    screens.BuildPostGame(canvasObject.transform());
+    screens.BuildPause(canvasObject.transform());
+    return screens;
+}
+
+void RoundScreens::BuildHud(engine::Transform& root) {
+    RectTransform& bar = FullScreen(root, "HUD");
+    hud = &bar.gameObject();
+    auto& hideAfterRound = gameObject().AddComponent<HideInGameState>();
+    hideAfterRound.objToHide = &bar.gameObject();
+    hideAfterRound.statesToHide = {GameState::CargoCountScreen,
+                                   GameState::PostGame,
+                                   GameState::PostGameClaimRoundContainers,
+                                   GameState::PostGameCompletedStarLevel,
+                                   GameState::PostGameClaimObjectives,
+                                   GameState::ScoreScreen};
+    HUDElements& elements = bar.gameObject().AddComponent<HUDElements>();
+    hudElements = &elements;
+
+    // Pause, top left.
+    RectTransform& pause = Node(bar.transform(), "PauseButton", {0.0f, 1.0f}, {56, -52}, {72, 72});
+    Image& pauseFace = Circle(pause, PANEL, false);
+    pauseFace.raycastTarget = true;
+    auto& pauseClick = pause.gameObject().AddComponent<engine::ui::Button>();
+    pauseClick.targetGraphic = &pauseFace;
+    pauseClick.colors.highlightedColor = Color(0.9f, 0.95f, 1.0f, 1.0f);
+    PauseButton& pauseButtonComponent = pause.gameObject().AddComponent<PauseButton>();
+    pauseButtonComponent.graphicsToHide.emplace_back(&pauseFace);
+    for (float x : {-9.0f, 9.0f}) {
+        RectTransform& stroke = Node(pause.transform(), "Stroke", {0.5f, 0.5f}, {x, 0}, {10, 30});
+        pauseButtonComponent.graphicsToHide.emplace_back(&Panel(stroke, INK, "white"));
+    }
+    pauseButtonComponent.hiddenStates = {GameState::Game_Tutorial, GameState::Game_Tutorial_Paused,
+                                         GameState::WaitForCrash};
+    pauseButton = &pauseButtonComponent;
+
+    // Time left: a ring that empties over the round, with the seconds inside.
+    RectTransform& timer = Node(bar.transform(), "TimeRemaining", {0.0f, 1.0f}, {146, -52}, {76, 76});
+    Circle(timer, DARK_RING, false);
+    RectTransform& ring = Node(timer.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {68, 68});
+    Image& fill = Circle(ring, GOLD, true);
+    RectTransform& hole = Node(timer.transform(), "Hole", {0.5f, 0.5f}, {0, 0}, {52, 52});
+    Circle(hole, PANEL, false);
+    RectTransform& seconds = Node(timer.transform(), "Seconds", {0.5f, 0.5f}, {0, 0}, {60, 40});
+    timeLabel = &Label(seconds, 24, INK, true);
+    auto& circle = timer.gameObject().AddComponent<TimeRemainingViewCircleFill>();
+    circle.fillImage = &fill;
+    circle.reverse = true;
+    circle.useGradient = true;
+    circle.fillGradient = {GOLD, GOLD, Color(0.95f, 0.45f, 0.22f, 1.0f)};
+    timer.gameObject().AddComponent<TimeRemainingView>().timeLabel = timeLabel;
+
+    // Score, top centre, with the city and level under it.
+    RectTransform& scorePanel = Node(bar.transform(), "Score", {0.5f, 1.0f}, {0, -46}, {280, 68});
+    Panel(scorePanel, PANEL);
+    RectTransform& caption = Node(scorePanel.transform(), "Caption", {0.0f, 0.5f}, {56, 0}, {96, 40});
+    LocalisedLabel(caption, "UI_Round_Score", 18, SOFT);
+    RectTransform& value = Node(scorePanel.transform(), "Value", {1.0f, 0.5f}, {-86, 0}, {160, 56});
+    scoreLabel = &Label(value, 38, INK, true);
+    scoreLabel->SetAlignment(engine::TextAnchor::MiddleRight);
+    auto& scoreView = scorePanel.gameObject().AddComponent<GameScoreView>();
+    scoreView.valueLabel = scoreLabel;
+    score = &scoreView;
+    RectTransform& city = Node(bar.transform(), "CityLevel", {0.5f, 1.0f}, {0, -98}, {420, 28});
+    bar.gameObject().AddComponent<LevelLabel>().label = &Label(city, 18, SOFT);
+
+    // Multiplier, left of the stars.
+    RectTransform& multi = Node(bar.transform(), "Multiplier", {1.0f, 1.0f}, {-258, -52}, {96, 60});
+    Panel(multi, PANEL);
+    RectTransform& multiText = Node(multi.transform(), "Value", {0.5f, 0.5f}, {0, 0}, {96, 56});
+    auto& multiLabel = Label(multiText, 32, GOLD, true);
+    auto& multiplierText = multiText.gameObject().AddComponent<MultiplierText>();
+    multiplierText.multiplierlabel = &multiLabel;
+    multiplier = &multiplierText;
+    multi.gameObject().AddComponent<HudMultiplierView>().text = &multiplierText;
+
+    // The star-power bar: a ring filling towards the next step-up, a star in it, the round's count.
+    RectTransform& starPanel = Node(bar.transform(), "Stars", {1.0f, 1.0f}, {-112, -52}, {172, 68});
+    Panel(starPanel, PANEL);
+    RectTransform& starRing = Node(starPanel.transform(), "Ring", {0.0f, 0.5f}, {38, 0}, {58, 58});
+    Circle(starRing, DARK_RING, false);
+    RectTransform& starFill = Node(starRing.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {58, 58});
+    Image& starFillImage = Circle(starFill, GOLD, true);
+    starFillImage.SetFillAmount(0.0f);
+    RectTransform& star = Node(starRing.transform(), "Star", {0.5f, 0.5f}, {0, 0}, {30, 30});
+    Circle(star, INK, false);
+    RectTransform& starCount = Node(starPanel.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 56});
+    Text& starText = Label(starCount, 34, INK, true);
+    auto& panel = starPanel.gameObject().AddComponent<MultiplierStarPanel>();
+    panel.circleFill = &starFillImage;
+    panel.starTransform = &star.transform();
+    panel.numStarsText = &starText;
+    panel.collectedStar.delay = 0.35f;
+    panel.collectedStar.sizeCurve = engine::AnimationCurve::EaseInOut(0, 1.6f, 1, 1);
+    panel.lostStar.sizeCurve = engine::AnimationCurve::EaseInOut(0, 0.5f, 1, 1);
+    panel.holdFullStarBarFor = 0.5f;
+    stars = &panel;
+
+    // Tokens picked up, under the stars.
+    RectTransform& pickups = Node(bar.transform(), "Pickups", {1.0f, 1.0f}, {-112, -124}, {172, 48});
+    Panel(pickups, PANEL);
+    RectTransform& token = Node(pickups.transform(), "Token", {0.0f, 0.5f}, {30, 0}, {30, 30});
+    Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
+    RectTransform& pickupCount = Node(pickups.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 44});
+    pickups.gameObject().AddComponent<PickupsCollectedView>().valueLabel = &Label(pickupCount, 26, INK, true);
+
+    elements.hudlist = {{HUDElement::SCORE, &scorePanel.gameObject()},
+                        {HUDElement::MULTIPLIER, &multi.gameObject()},
+                        {HUDElement::STAR_COUNT, &starPanel.gameObject()},
+                        {HUDElement::PICKUP_COUNT, &pickups.gameObject()}};
+}
+
+void RoundScreens::BuildPostGame(engine::Transform& root) {
+    // The darkened background of the post-game states, a button that hurries the screens.
+    RectTransform& back = FullScreen(root, "PostGameBackground");
+    Image& dim = Panel(back, DIM, "white");
+    dim.SetType(Image::Type::Simple);
+    dim.raycastTarget = true;
+    auto& backButton = back.gameObject().AddComponent<engine::ui::Button>();
+    backButton.targetGraphic = &dim;
+    backButton.transition = engine::ui::Transition::None;
+    background = &backButton;
+    auto& backWindow = back.gameObject().AddComponent<ShowForGameStates>();
+    backWindow.showInStates = {GameState::CargoCountScreen,
+                               GameState::PostGameClaimRoundContainers,
+                               GameState::PostGame,
+                               GameState::PostGameCompletedStarLevel,
+                               GameState::PostGameClaimObjectives,
+                               GameState::ScoreScreen};
+    auto& backLogic = gameObject().AddComponent<GameCanvasBackground>();
+    backLogic.button = &backButton;
+    backLogic.showerHider = &backWindow;
+
+    // The count-up: delivered cargo on the left, lost cargo on the right.
+    RectTransform& window = Node(root, "CargoCountUp", {0.5f, 0.5f}, {0, -10}, {940, 470});
+    Panel(window, PANEL);
+    auto& windowCanvas = window.gameObject().AddComponent<ShowForGameStates>();
+    windowCanvas.showInStates = {GameState::CargoCountScreen, GameState::PostGameClaimRoundContainers};
+    countUpWindow = &windowCanvas;
+    RectTransform& title = Node(window.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {400, 48});
+    LocalisedLabel(title, "UI_Round_CargoCount", 34, INK, true);
+
+    const auto side = [&](const char* name, const char* key, float x, Color tint) -> engine::Transform& {
+        RectTransform& frame = Node(window.transform(), name, {0.5f, 0.5f}, {x, -30}, {420, 330});
+        Panel(frame, tint);
+        RectTransform& caption = Node(frame.transform(), "Caption", {0.5f, 1.0f}, {0, -22}, {300, 32});
+        LocalisedLabel(caption, key, 22, SOFT, true);
+        RectTransform& grid = Node(frame.transform(), "Grid", {0.5f, 0.5f}, {0, -18}, {396, 270});
+        return grid.transform();
+    };
+    auto& countUpComponent = gameObject().AddComponent<PostGameCountUpCargo>();
+    countUpComponent.leftGrid =
+        &side("Delivered", "UI_Round_Delivered", -225, Color(0.18f, 0.26f, 0.22f, 1.0f));
+    countUpComponent.rightGrid = &side("Lost", "UI_Round_Lost", 225, Color(0.27f, 0.17f, 0.18f, 1.0f));
+    RectTransform& passes = Node(window.transform(), "Pass", {0.5f, 0.0f}, {0, 40}, {120, 56});
+    auto& passText = passes.gameObject().AddComponent<MultiplierText>();
+    passText.multiplierlabel = &Label(passes, 40, GOLD, true);
+    countUpComponent.multiplierText = &passText;
+    countUp = &countUpComponent;
+
+    // The coin counter in the window's corner; coins fly to its icon.
+    RectTransform& pill = Node(window.transform(), "Coins", {1.0f, 1.0f}, {-130, -40}, {220, 56});
+    Panel(pill, Color(0.07f, 0.10f, 0.15f, 1.0f));
+    RectTransform& icon = Node(pill.transform(), "CoinIcon", {0.0f, 0.5f}, {32, 0}, {38, 38});
+    Circle(icon, GOLD, false);
+    RectTransform& balance = Node(pill.transform(), "Balance", {1.0f, 0.5f}, {-86, 0}, {150, 50});
+    Text& balanceText = Label(balance, 30, INK, true);
+    balanceText.SetAlignment(engine::TextAnchor::MiddleRight);
+    auto& label = balance.gameObject().AddComponent<economy::CurrencyLabel>();
+    label.formatText = "{0}";
+    coins = &label;
+
+    RectTransform& flight = FullScreen(root, "CoinFlight");
+    auto& animation = flight.gameObject().AddComponent<economy::CurrencyCollectionAnimation>();
+    animation.forCurrency = economy::Currency::Coins();
+    animation.delayRange = {0.0f, 0.1f};
+    animation.durationRange = {0.45f, 0.7f};
+    animation.scaleRange = {0.8f, 1.1f};
+    animation.randomStartOffset = {10.0f, 10.0f};
+    animation.coinSize = 24.0f;
+    animation.target = &icon.transform();
+    coinFlight = &animation;
+}
+
+void RoundScreens::BuildPause(engine::Transform& root) {
+    RectTransform& view = FullScreen(root, "PauseView");
+    Image& dim = Panel(view, DIM, "white");
+    dim.SetType(Image::Type::Simple);
+    dim.raycastTarget = true;
+    RectTransform& panel = Node(view.transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {420, 380});
+    Panel(panel, PANEL);
+    RectTransform& title = Node(panel.transform(), "Title", {0.5f, 1.0f}, {0, -52}, {360, 56});
+    LocalisedLabel(title, "UI_Round_Paused", 40, INK, true);
+    resumeButton =
+        &Button(panel.transform(), "Resume", "UI_Round_Resume", {0.5f, 1.0f}, {0, -136}, {300, 62}, GO);
+    resumeButton->gameObject().AddComponent<ResumeFromPauseButton>();
+    restartButton = &Button(panel.transform(), "Restart", "UI_Round_Restart", {0.5f, 1.0f}, {0, -216},
+                            {300, 62}, NEUTRAL);
+    restartButton->gameObject().AddComponent<RestartFromPauseButton>();
+    quitButton =
+        &Button(panel.transform(), "Quit", "UI_Round_Quit", {0.5f, 1.0f}, {0, -296}, {300, 62}, STOP);
+    quitButton->gameObject().AddComponent<QuitFromPauseButton>();
+    pauseView = &view.gameObject().AddComponent<PauseView>();
+}
+
+namespace {
+
+// Rounds with a window get their screens; a headless run has nobody to show them to, and its post-game
+// states move on by themselves.
+[[maybe_unused]] const bool kRegisteredScreens = RoundAssembly::RegisterPart(
+    "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
+        if (!engine::Application::isHeadless()) RoundScreens::Create(round.transform());
+    });
+
+}  // namespace
+}  // namespace sy

@@ -1,0 +1,68 @@
+#pragma once
+// RoundScreens: the round's screen canvas, made in code under the round: the HUD (pause button, time left,
+// score, multiplier, star-power bar, pickups, city and level), the pause screen, the darkened background
+// of the post-game states and the cargo count-up with its coin counter. The count-up and the container
+// hand-over run on this object, which stays active while their windows come and go.
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace sy {
+
+class GameScoreView;
+class HUDElements;
+class MultiplierStarPanel;
+class MultiplierText;
+class PauseButton;
+class PauseView;
+class PostGameClaimContainers;
+class PostGameCountUpCargo;
+class ShowForGameStates;
+
+namespace economy {
+class CurrencyCollectionAnimation;
+class CurrencyLabel;
+}  // namespace economy
+
+class RoundScreens : public engine::Behaviour {
+  public:
+    static constexpr int SORTING_ORDER = 10;
+
+    /// The screens on a new object under `parent` (the round's root).
+    static RoundScreens& Create(engine::Transform& parent);
+
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::GameObject> hud;
+    engine::Ref<HUDElements> hudElements;
+    engine::Ref<GameScoreView> score;
+    engine::Ref<engine::ui::Text> scoreLabel;
+    engine::Ref<engine::ui::Text> timeLabel;
+    engine::Ref<MultiplierText> multiplier;
+    engine::Ref<MultiplierStarPanel> stars;
+    engine::Ref<PauseButton> pauseButton;
+    engine::Ref<PauseView> pauseView;
+    engine::Ref<engine::ui::Button> resumeButton;
+    engine::Ref<engine::ui::Button> restartButton;
+    engine::Ref<engine::ui::Button> quitButton;
+    engine::Ref<engine::ui::Button> background;
+    engine::Ref<ShowForGameStates> countUpWindow;
+    engine::Ref<PostGameCountUpCargo> countUp;
+    engine::Ref<PostGameClaimContainers> claims;
+    engine::Ref<economy::CurrencyLabel> coins;
+    engine::Ref<economy::CurrencyCollectionAnimation> coinFlight;
+
+  private:
+    void BuildHud(engine::Transform& root);
+    void BuildPause(engine::Transform& root);
+    void BuildPostGame(engine::Transform& root);
+};
+
+}  // namespace sy

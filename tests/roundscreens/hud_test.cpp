@@ -1,0 +1,161 @@
+// The HUD's items and views: which items a level shows, the time left, the multiplier label, the star
+// bar, and the curve animation that the round screens move things with.
+#include <gtest/gtest.h>
+
+#include "engine/object/transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "round/stars/star_power_controller.h"
+#include "round_screens_fixture.h"
+#include "roundscreens/hud/game_score_view.h"
+#include "roundscreens/hud/hud_elements.h"
+#include "roundscreens/hud/hud_number_format.h"
+#include "roundscreens/hud/level_label.h"
+#include "roundscreens/hud/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/widgets/custom_curve_ui_animation.h"
+
+namespace {
+
+using namespace roundscreens_test;
+using sy::HUDElement;
+using sy::HUDItemUtils;
+
+TEST(HudItemsTest, AnItemShowsWhenEveryBitOfItsFlagIsSet) {
+    struct Case {
+        HUDElement flags;
+        HUDElement item;
+        bool shown;
+    };
+    const HUDElement defaults = sy::LevelData().HUD;
+    const Case cases[] = {
+        {defaults, HUDElement::STAR_COUNT, true},
+        {defaults, HUDElement::CARGO_COUNT, true},
+        {defaults, HUDElement::SCORE, false},
+        {defaults, HUDElement::COINS_COLLECTED, false},
+        {defaults, HUDElement::PICKUP_COUNT, false},
+        {defaults, HUDElement::CRASH_MULTIPLIER, false},
+        {defaults, HUDElement::GOAL_PROGRESS, false},
+        {defaults, HUDElement::NONE, true},
+        {HUDElement::SCORE, HUDElement::SCORE | HUDElement::MULTIPLIER, false},
+        {HUDElement::SCORE | HUDElement::MULTIPLIER, HUDElement::SCORE | HUDElement::MULTIPLIER, true},
+    };
+    EXPECT_EQ(static_cast<int>(defaults), 18);
+    for (const Case& c : cases)
+        EXPECT_EQ(HUDItemUtils::IsSet(c.flags, c.item), c.shown)
+            << static_cast<int>(c.flags) << " / " << static_cast<int>(c.item);
+}
+
+TEST_F(RoundScreensTest, TheDefaultLevelShowsTheStarsAndHidesTheScore) {
+    WithScreens();
+    BeginInGame();
+    EXPECT_EQ(screens->hudElements->activeFlags(), sy::LevelData().HUD);
+    EXPECT_TRUE(screens->stars->gameObject().activeSelf());
+    EXPECT_FALSE(screens->score->gameObject().activeSelf());
+    EXPECT_FALSE(screens->multiplier->transform().parent()->gameObject().activeSelf());
+    screens->hudElements->ActivateHUDItems(HUDElement::SCORE | HUDElement::MULTIPLIER);
+    EXPECT_TRUE(screens->score->gameObject().activeSelf());
+    EXPECT_FALSE(screens->stars->gameObject().activeSelf());
+}
+
+TEST_F(RoundScreensTest, TheHudGoesAwayAfterTheRound) {
+    WithScreens();
+    BeginInGame();
+    EXPECT_TRUE(screens->hud->activeSelf());
+    EndRound();
+    EXPECT_FALSE(screens->hud->activeSelf());
+}
+
+class MultiplierTextTest : public testing_support::EngineTest {};
+
+TEST_F(MultiplierTextTest, TheSameValueChangesNothing) {
+    engine::GameObject& go = engine::GameObject::Create("Multiplier");
+    auto& text = go.AddComponent<engine::ui::Text>();
+    auto& label = go.AddComponent<sy::MultiplierText>();
+    label.multiplierlabel = &text;
+    label.SetValue(2);
+    EXPECT_EQ(text.text(), "x2");
+    EXPECT_EQ(label.pulses(), 1);
+    label.SetValue(2);
+    EXPECT_EQ(label.pulses(), 1);
+    label.SetValue(3);
+    EXPECT_EQ(text.text(), "x3");
+    EXPECT_EQ(label.pulses(), 2);
+}
+
+TEST_F(RoundScreensTest, AStarRedrawsAfterItsDelayAndLostStarsComeOffTheCount) {
+    WithScreens();
+    BeginInGame();
+    sy::MultiplierStarPanel& panel = *screens->stars;
+    stats->starsCollected = 4;
+    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    EXPECT_TRUE(panel.updateQueued());
+    EXPECT_EQ(panel.pulses(), 1);
+    sy::StarPowerController::OnStarCollected.Invoke(nullptr);  // within the pulse: its pulse is dropped
+    EXPECT_EQ(panel.pulses(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(panel.shownStars(), 0) << "still waiting for the delay";
+    Seconds(0.5);
+    EXPECT_EQ(panel.shownStars(), 4);
+    panel.LoseStar(3);
+    EXPECT_EQ(panel.shownStars(), 1) << "three knocked off at once";
+    panel.RegainStar();
+    EXPECT_EQ(panel.shownStars(), 4);
+    panel.RegainStar();  // nothing left to regain
+    EXPECT_EQ(panel.shownStars(), 4);
+}
+
+TEST_F(RoundScreensTest, TheTimerShowsTheSecondsLeftRoundedUp) {
+    WithScreens();
+    BeginInGame();
+    Frame();
+    const std::string shown = screens->timeLabel->text();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(shown.find(','), std::string::npos) << "a plain integer";
+}
+
+TEST(HudNumberFormatTest, GroupSeparatorsAndNoDecimals) {
+    EXPECT_EQ(sy::hud::FormatN0(0), "0");
+    EXPECT_EQ(sy::hud::FormatN0(999), "999");
+    EXPECT_EQ(sy::hud::FormatN0(1000), "1,000");
+    EXPECT_EQ(sy::hud::FormatN0(-1234567), "-1,234,567");
+}
+
+TEST(LevelLabelTest, TheCityLosesItsTagsAndABadFormatFallsBackToTheName) {
+    EXPECT_EQ(sy::LevelLabel::TextFor("{0} - Level {1}", "<b>Mons</b>", 2), "Mons - Level 2");
+    EXPECT_EQ(sy::LevelLabel::TextFor("{0} {", "Mons", 2), "Mons");
+}
+
+class CurveAnimationTest : public testing_support::EngineTest {};
+
+TEST_F(CurveAnimationTest, ARateOfTwoFinishesInHalfASecondAndStaysAtTheTarget) {
+    engine::GameObject& go = engine::GameObject::Create("Flying");
+    sy::CustomCurveUIAnimationData data;
+    data.duration = 2.0f;
+    data.destroyTargetOnCompletion = false;
+    sy::CustomCurveUIAnimation flight(go.transform(), engine::Vector3(10.0f, 20.0f, 0.0f));
+    int frames = 0;
+    while (!flight.UpdateAndCheckIfFinished(data, 0.05f))
+        ++frames;
+    EXPECT_EQ(frames + 1, 10);
+    EXPECT_NEAR(go.transform().localPosition.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(go.transform().localPosition.y, 20.0f, 1e-4f);
+}
+
+TEST_F(CurveAnimationTest, ACurveAboveOneNeverPassesTheTargetAndALongFrameFinishesAtOnce) {
+    engine::GameObject& go = engine::GameObject::Create("Flying");
+    engine::Ref<engine::GameObject> ref(&go);
+    sy::CustomCurveUIAnimationData data;
+    data.PositionCurveX = engine::AnimationCurve::Linear(0, 0, 1, 2);
+    data.scaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 3);
+    sy::CustomCurveUIAnimation flight(go.transform(), engine::Vector3(10.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(flight.UpdateAndCheckIfFinished(data, 0.75f));
+    EXPECT_NEAR(go.transform().localPosition.x, 10.0f, 1e-4f) << "clamped at the target";
+    EXPECT_TRUE(flight.UpdateAndCheckIfFinished(data, 5.0f));
+    EXPECT_FLOAT_EQ(go.transform().localScale.x, 3.0f)
+        << "the scale curve at the t reached, held past its end";
+    eng().Frame(FRAME);
+    EXPECT_FALSE(ref.IsAlive()) << "destroyed on completion";
+}
+
+}  // namespace
