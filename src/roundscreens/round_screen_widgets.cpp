@@ -49,7 +49,8 @@ engine::ui::Button& Button(engine::Transform& parent, const char* name, const ch
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            engine::Color face) {
     engine::ui::RectTransform& rt = Node(parent, name, anchor, position, size);
-    engine::ui::Image& image = Panel(rt, face, "button");
+    // The button's colours tint a white face.
+    engine::ui::Image& image = Panel(rt, engine::Color::White(), "button");
     image.raycastTarget = true;
     auto& button = rt.gameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &image;

@@ -140,8 +140,12 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     auto& scoreView = scorePanel.gameObject().AddComponent<GameScoreView>();
     scoreView.valueLabel = scoreLabel;
     score = &scoreView;
-    RectTransform& city = Node(bar.transform(), "CityLevel", {0.5f, 1.0f}, {0, -98}, {420, 28});
-    bar.gameObject().AddComponent<LevelLabel>().label = &Label(city, 18, SOFT);
+    RectTransform& city = Node(bar.transform(), "CityLevel", {0.5f, 0.0f}, {0, 26}, {360, 34});
+    Panel(city, Color(0.12f, 0.17f, 0.25f, 0.7f));
+    RectTransform& cityText = Node(city.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {340, 30});
+    auto& levelLabel = bar.gameObject().AddComponent<LevelLabel>();
+    levelLabel.label = &Label(cityText, 18, INK);
+    levelLabel.hideWhenEmpty = &city.gameObject();
 
     // Multiplier, left of the stars.
     RectTransform& multi = Node(bar.transform(), "Multiplier", {1.0f, 1.0f}, {-258, -52}, {96, 60});
@@ -231,7 +235,7 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     countUpComponent.leftGrid =
         &side("Delivered", "UI_Round_Delivered", -225, Color(0.18f, 0.26f, 0.22f, 1.0f));
     countUpComponent.rightGrid = &side("Lost", "UI_Round_Lost", 225, Color(0.27f, 0.17f, 0.18f, 1.0f));
-    RectTransform& passes = Node(window.transform(), "Pass", {0.5f, 0.0f}, {0, 40}, {120, 56});
+    RectTransform& passes = Node(window.transform(), "Pass", {0.0f, 1.0f}, {100, -40}, {120, 56});
     auto& passText = passes.gameObject().AddComponent<MultiplierText>();
     passText.multiplierlabel = &Label(passes, 40, GOLD, true);
     countUpComponent.multiplierText = &passText;

@@ -5,6 +5,7 @@
 #include "core/string_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"
 #include "round/level/level_controller.h"
 #include "ui/localisation/localisation.h"
@@ -28,6 +29,7 @@ void LevelLabel::UpdateText() {
     if (!text) return;
     const LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
     const LaunchCity* city = config.CityLocation().get();
+    if (engine::GameObject* pill = hideWhenEmpty.Get()) pill->SetActive(city != nullptr);
     if (!city) return;
     const auto* mapCity = dynamic_cast<const CityLocation*>(city);
     const std::string name = city->name();

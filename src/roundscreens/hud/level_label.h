@@ -6,15 +6,20 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
-namespace engine::ui {
+namespace engine {
+class GameObject;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 namespace sy {
 
 class LevelLabel : public engine::Behaviour {
   public:
     engine::Ref<engine::ui::Text> label;
+    /// Hidden while the label has nothing to show (a round without a city); optional.
+    engine::Ref<engine::GameObject> hideWhenEmpty;
     /// A localisation key of the format; used as the format itself when the tables lack it.
     std::string formatKey = "UI_Round_CityLevel";
 

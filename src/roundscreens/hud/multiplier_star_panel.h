@@ -61,6 +61,7 @@ class MultiplierStarPanel : public SingletonBehaviour<MultiplierStarPanel> {
     int shownStars() const { return shownStars_; }
 
   protected:
+    void Start() override { ShowStars(); }
     void OnEnable() override;
     void OnDisable() override;
 
