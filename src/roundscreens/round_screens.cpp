@@ -16,6 +16,7 @@
 #include "engine/ui/text/text.h"
 #include "round/assembly/round_assembly.h"
 #include "roundscreens/hud/game_score_view.h"
+#include "roundscreens/hud/goal_progress_view.h"
 #include "roundscreens/hud/hud_elements.h"
 #include "roundscreens/hud/hud_multiplier_view.h"
 #include "roundscreens/hud/level_label.h"
@@ -147,6 +148,13 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     levelLabel.label = &Label(cityText, 18, INK);
     levelLabel.hideWhenEmpty = &city.gameObject();
 
+    // A goal round's progress, under the score.
+    RectTransform& goalPanel = Node(bar.transform(), "Goal", {0.5f, 1.0f}, {0, -112}, {200, 44});
+    Panel(goalPanel, PANEL);
+    RectTransform& goalText = Node(goalPanel.transform(), "Value", {0.5f, 0.5f}, {0, 0}, {190, 40});
+    auto& goalView = goalPanel.gameObject().AddComponent<GoalProgressView>();
+    goalView.valueLabel = &Label(goalText, 24, INK, true);
+
     // Multiplier, left of the stars.
     RectTransform& multi = Node(bar.transform(), "Multiplier", {1.0f, 1.0f}, {-258, -52}, {96, 60});
     Panel(multi, PANEL);
@@ -190,7 +198,8 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     elements.hudlist = {{HUDElement::SCORE, &scorePanel.gameObject()},
                         {HUDElement::MULTIPLIER, &multi.gameObject()},
                         {HUDElement::STAR_COUNT, &starPanel.gameObject()},
-                        {HUDElement::PICKUP_COUNT, &pickups.gameObject()}};
+                        {HUDElement::PICKUP_COUNT, &pickups.gameObject()},
+                        {HUDElement::GOAL_PROGRESS, &goalPanel.gameObject()}};
 }
 
 void RoundScreens::BuildPostGame(engine::Transform& root) {

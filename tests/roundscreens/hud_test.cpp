@@ -5,9 +5,11 @@
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/scoring/game_goal.h"
 #include "round/stars/star_power_controller.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/game_score_view.h"
+#include "roundscreens/hud/goal_progress_view.h"
 #include "roundscreens/hud/hud_elements.h"
 #include "roundscreens/hud/hud_number_format.h"
 #include "roundscreens/hud/level_label.h"
@@ -156,6 +158,41 @@ TEST_F(CurveAnimationTest, ACurveAboveOneNeverPassesTheTargetAndALongFrameFinish
         << "the scale curve at the t reached, held past its end";
     eng().Frame(FRAME);
     EXPECT_FALSE(ref.IsAlive()) << "destroyed on completion";
+}
+
+}  // namespace
+
+namespace {
+
+class FakeGoal : public sy::GameGoal {
+  public:
+    int progressMade() const override { return made; }
+    int progressNeeded() const override { return needed; }
+    void SetupGoal() override {}
+    bool CheckIfGoalIsMet() const override { return made >= needed; }
+    int made = 0;
+    int needed = 10;
+};
+
+class GoalViewTest : public testing_support::EngineTest {};
+
+TEST_F(GoalViewTest, ProgressPastWhatIsNeededShowsNeededOfNeededWithoutAnnouncing) {
+    engine::GameObject& go = engine::GameObject::Create("Goal");
+    auto& text = go.AddComponent<engine::ui::Text>();
+    auto& view = go.AddComponent<sy::GoalProgressView>();
+    view.valueLabel = &text;
+    FakeGoal& goal = engine::GameObject::Create("Tracker").AddComponent<FakeGoal>();
+    view.goal = &goal;
+    goal.made = 3;
+    sy::GameGoal::TriggerOnProgressChanged(goal);
+    eng().Frame(1.0 / 60);  // the view starts and subscribes
+    sy::GameGoal::TriggerOnProgressChanged(goal);
+    EXPECT_EQ(text.text(), "3 / 10");
+    EXPECT_EQ(view.progressAnnounced(), 1);
+    goal.made = 12;
+    sy::GameGoal::TriggerOnProgressChanged(goal);
+    EXPECT_EQ(text.text(), "10 / 10");
+    EXPECT_EQ(view.progressAnnounced(), 1);
 }
 
 }  // namespace
