@@ -20,6 +20,7 @@
 #include "roundscreens/hud/hud_elements.h"
 #include "roundscreens/hud/hud_multiplier_view.h"
 #include "roundscreens/hud/level_label.h"
+#include "roundscreens/hud/modify_ingame_ui_color_to_match_city.h"
 #include "roundscreens/hud/multiplier_star_panel.h"
 #include "roundscreens/hud/multiplier_text.h"
 #include "roundscreens/hud/pause_button.h"
@@ -80,6 +81,15 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent) {
     screens.BuildHud(canvasObject.transform());
     screens.BuildPostGame(canvasObject.transform());
     screens.BuildPause(canvasObject.transform());
+
+    // The city's colours tint the darkening behind the post-game and pause screens.
+    engine::GameObject& tintObject = engine::GameObject::Create("CityColours", &go.transform());
+    tintObject.SetActive(false);
+    auto& tint = tintObject.AddComponent<ModifyIngameUIColorToMatchCity>();
+    tint.backgroundFade = screens.backgroundDim_;
+    tint.backgroundFadeColourMultiply = Color(0.10f, 0.12f, 0.16f, 0.62f);
+    tint.primaryColourGraphics.emplace_back(screens.pauseDim_);
+    tintObject.SetActive(true);
     return screens;
 }
 
@@ -219,6 +229,8 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
                                GameState::PostGameCompletedStarLevel,
                                GameState::PostGameClaimObjectives,
                                GameState::ScoreScreen};
+    // The darkening takes the city's colour (applied once the pause screen exists too, in Create).
+    backgroundDim_ = &dim;
     auto& backLogic = gameObject().AddComponent<GameCanvasBackground>();
     backLogic.button = &backButton;
     backLogic.showerHider = &backWindow;
@@ -279,6 +291,7 @@ void RoundScreens::BuildPause(engine::Transform& root) {
     Image& dim = Panel(view, DIM, "white");
     dim.SetType(Image::Type::Simple);
     dim.raycastTarget = true;
+    pauseDim_ = &dim;
     RectTransform& panel = Node(view.transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {420, 380});
     Panel(panel, PANEL);
     RectTransform& title = Node(panel.transform(), "Title", {0.5f, 1.0f}, {0, -52}, {360, 56});

@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -60,6 +61,9 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<economy::CurrencyCollectionAnimation> coinFlight;
 
   private:
+    engine::Ref<engine::ui::Image> backgroundDim_;
+    engine::Ref<engine::ui::Image> pauseDim_;
+
     void BuildHud(engine::Transform& root);
     void BuildPause(engine::Transform& root);
     void BuildPostGame(engine::Transform& root);
