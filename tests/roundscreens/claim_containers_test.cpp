@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "round/cargo/container_cargo_object.h"
 #include "round/states/game_state_manager.h"
 #include "round_screens_fixture.h"
 
@@ -103,6 +104,44 @@ TEST_F(ClaimContainersTest, EnteringWithNothingQueuedIsLoggedAndEndsNextFrame) {
     Frame(2);
     EXPECT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
     EXPECT_EQ(claims->containersHandedOver(), 0);
+}
+
+}  // namespace
+
+#include "roundscreens/postgame/center_container_for_opening.h"
+#include "trains/carriage.h"
+
+namespace {
+
+class Opener : public engine::Behaviour {
+  public:
+    sy::CenterContainerForOpening centring;
+};
+
+TEST_F(ClaimContainersTest, OpeningAContainerGlidesItToTheCentreAndTakesItOffTheSavedQueue) {
+    engine::GameObject& parent = engine::GameObject::Create("Centre");
+    engine::GameObject& go = engine::GameObject::Create("Container", &parent.transform());
+    go.transform().localPosition = {120.0f, -40.0f, 0.0f};
+    auto& container = go.AddComponent<sy::ContainerCargoObject>();
+    container.cargo = sy::cargo::Make("Cargo_Container");
+    save().QueuedRewards().queuedContainerNames.push_back(container.GetBoxID());
+    save().QueuedRewards().queuedContainerNames.push_back(Box("Gold"));
+    Opener& opener = engine::GameObject::Create("Opener").AddComponent<Opener>();
+    int opened = 0;
+    engine::LogCapture log;
+    engine::StartRoutine(opener,
+                         opener.centring.CenterContainer(container, [&](sy::objectives::RewardBox* box) {
+                             EXPECT_EQ(box, nullptr) << "this container has no box template";
+                             ++opened;
+                         }));
+    Seconds(0.5);
+    EXPECT_EQ(opened, 0);
+    EXPECT_LT(go.transform().localPosition.x, 120.0f);
+    Seconds(0.6);
+    EXPECT_EQ(opened, 1);
+    EXPECT_NEAR(go.transform().localPosition.x, 0.0f, 1e-3f);
+    EXPECT_EQ(SavedQueue(), (std::vector<std::string>{"Gold"}))
+        << "only the opened container leaves the queue";
 }
 
 }  // namespace

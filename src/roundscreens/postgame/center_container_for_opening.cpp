@@ -1,0 +1,58 @@
+#include "roundscreens/postgame/center_container_for_opening.h"
+
+#include "economy/active_save.h"
+#include "engine/assets/prefab.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/time/time.h"
+#include "objectives/rewards/reward_box.h"
+#include "round/cargo/cargo_spawn_pool.h"
+#include "round/cargo/container_cargo_object.h"
+#include "round/cargo/queued_container_rewards.h"
+#include "trains/carriage.h"
+
+namespace sy {
+
+CenterContainerForOpening::CenterContainerForOpening() {
+    // The steps after the glide need the container: the animation must not destroy it.
+    claimContainerAnimData.destroyTargetOnCompletion = false;
+}
+
+engine::Routine CenterContainerForOpening::CenterContainer(
+    ContainerCargoObject& given, std::function<void(objectives::RewardBox*)> onOpened) const {
+    engine::Ref<ContainerCargoObject> container(&given);
+    CustomCurveUIAnimationData glide = claimContainerAnimData;
+    glide.destroyTargetOnCompletion = false;
+    CustomCurveUIAnimation animation(given.transform(), engine::Vector3(0.0f));
+    while (container.Get() && !animation.UpdateAndCheckIfFinished(glide, engine::Time::deltaTime()))
+        co_await engine::NextFrame{};
+    ContainerCargoObject* c = container.Get();
+    if (!c) {
+        if (onOpened) onOpened(nullptr);
+        co_return;
+    }
+
+    objectives::RewardBox* box = nullptr;
+    if (c->rewardPrefab) {
+        engine::Transform* at = c->transformToAttachReward();
+        engine::GameObject& made = engine::Instantiate(*c->rewardPrefab, at);
+        made.transform().localPosition = engine::Vector3(0.0f);
+        made.transform().localRotation = engine::IdentityQuaternion();
+        made.transform().localScale = engine::Vector3(1.0f);
+        made.transform().SetParent(nullptr, true);
+        box = made.GetComponent<objectives::RewardBox>();
+    } else {
+        engine::Log::Error("Container {0} has no reward box to open",
+                           container_rewards::ToString(c->GetBoxID()));
+    }
+    if (PlayerDataStore* save = economy::ActiveSave())
+        container_rewards::Remove(save->QueuedRewards(), c->GetBoxID());
+    if (CargoSpawnPool::instance())
+        CargoSpawnPool::StaticReturn(*c);
+    else
+        c->gameObject().SetActive(false);
+    if (onOpened) onOpened(box);
+}
+
+}  // namespace sy
