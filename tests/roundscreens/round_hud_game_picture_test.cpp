@@ -1,0 +1,42 @@
+// The HUD over a real round: the game itself run offscreen on the second Mons level for 20 seconds, the
+// frame kept as artefacts/roundscreens/hud_round.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/image.h"
+#include "presentation/offscreen_game.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+TEST(RoundHudGamePicture, TheHudShowsOverARunningRound) {
+    const std::filesystem::path png =
+        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / "hud_round.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
+        "--level " SWITCHYARD_SOURCE_DIR
+        "/data/round/level_data/mons_2.json --seed 1 --seconds 20 --save-dir " +
+        save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    // Counted over the top left corner, which holds the pause button and the time ring.
+    int ink = 0, gold = 0;
+    for (int y = img.height - 95; y < img.height - 10; ++y) {
+        for (int x = 15; x < 190; ++x) {
+            const engine::Color32 p = img.GetPixel(x, y);
+            ink += p.r > 225 && p.g > 225 && p.b > 200 ? 1 : 0;
+            gold += p.r > 220 && p.g > 170 && p.b < 90 ? 1 : 0;
+        }
+    }
+    std::printf("HUD corner: %d ink pixels (pause strokes, seconds), %d gold (time ring)\n", ink, gold);
+    EXPECT_GT(ink, 400);
+    EXPECT_GT(gold, 600);
+}
+
+}  // namespace
