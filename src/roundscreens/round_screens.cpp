@@ -4,6 +4,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
 #include "engine/app/application.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "round/assembly/round_assembly.h"
+#include "round/boosts/ingame_boost.h"
+#include "roundscreens/hud/activate_boost_button.h"
 #include "roundscreens/hud/game_score_view.h"
 #include "roundscreens/hud/goal_progress_view.h"
 #include "roundscreens/hud/hud_elements.h"
@@ -204,6 +207,30 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
     RectTransform& pickupCount = Node(pickups.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 44});
     pickups.gameObject().AddComponent<PickupsCollectedView>().valueLabel = &Label(pickupCount, 26, INK, true);
+
+    // The speed-up boost, bought with a rocket booster, bottom right; its ring empties as the boost runs.
+    RectTransform& boost = Node(bar.transform(), "SpeedUpBoost", {1.0f, 0.0f}, {-70, 70}, {92, 92});
+    Image& boostFace = Circle(boost, GO, false);
+    boostFace.raycastTarget = true;
+    auto& boostClick = boost.gameObject().AddComponent<engine::ui::Button>();
+    boostClick.targetGraphic = &boostFace;
+    RectTransform& boostRing = Node(boost.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {92, 92});
+    Image& boostFill = Circle(boostRing, Color(0.05f, 0.10f, 0.08f, 0.55f), true);
+    // Two arrows: fast forward.
+    for (float x : {-9.0f, 9.0f}) {
+        RectTransform& arrow = Node(boost.transform(), "Arrow", {0.5f, 0.5f}, {x, 0}, {34, 34});
+        Panel(arrow, INK, "arrow").SetType(Image::Type::Simple);
+        arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // the sprite points down
+    }
+    auto& boostButton = boost.gameObject().AddComponent<ActivateTimedBoostButton>();
+    boostButton.boostToActivate = engine::Resources::Load<IngameBoost>(SPEED_UP_BOOST);
+    boostButton.requiredToActivate =
+        economy::CurrencyAmount(economy::Currency(economy::Currency::ROCKET_BOOSTERS), 1);
+    boostButton.button = &boostClick;
+    boostButton.fillImage = &boostFill;
+    boostButton.reverseFill = false;
+    boostButton.beforeUseRadialDisplayIsFull = true;
+    speedUp = &boostButton;
 
     elements.hudlist = {{HUDElement::SCORE, &scorePanel.gameObject()},
                         {HUDElement::MULTIPLIER, &multi.gameObject()},

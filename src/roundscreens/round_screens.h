@@ -18,6 +18,7 @@ class Text;
 
 namespace sy {
 
+class ActivateTimedBoostButton;
 class GameScoreView;
 class HUDElements;
 class MultiplierStarPanel;
@@ -36,6 +37,8 @@ class CurrencyLabel;
 class RoundScreens : public engine::Behaviour {
   public:
     static constexpr int SORTING_ORDER = 10;
+    /// The boost the HUD's boost button sells.
+    static constexpr const char* SPEED_UP_BOOST = "round/boosts/speed_up";
 
     /// The screens on a new object under `parent` (the round's root).
     static RoundScreens& Create(engine::Transform& parent);
@@ -49,6 +52,7 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<MultiplierText> multiplier;
     engine::Ref<MultiplierStarPanel> stars;
     engine::Ref<PauseButton> pauseButton;
+    engine::Ref<ActivateTimedBoostButton> speedUp;
     engine::Ref<PauseView> pauseView;
     engine::Ref<engine::ui::Button> resumeButton;
     engine::Ref<engine::ui::Button> restartButton;

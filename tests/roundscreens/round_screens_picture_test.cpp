@@ -91,6 +91,7 @@ class RoundScreensPicture : public RoundScreensTest {
 TEST_F(RoundScreensPicture, TheHudMidRound) {
     screens->hudElements->ActivateHUDItems(HUDElement::SCORE | HUDElement::STAR_COUNT |
                                            HUDElement::MULTIPLIER | HUDElement::PICKUP_COUNT);
+    sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency("RocketBoosters"), 3);
     Seconds(12.0);
     ScoredExit(1250);
     sy::GameScoringSystem::OnMultiplierUpdated.Invoke(3, 1);

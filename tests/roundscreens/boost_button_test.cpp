@@ -1,0 +1,64 @@
+// The HUD's boost button: shown while the player can pay and has uses left in the round, it spends the
+// currency and starts the boost; its ring shows how much of the boost is left.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
+#include "round/boosts/boost_add_component_to_all_trains.h"
+#include "round/boosts/boost_manager.h"
+#include "round_screens_fixture.h"
+#include "roundscreens/hud/activate_boost_button.h"
+
+namespace {
+
+using namespace roundscreens_test;
+
+class BoostButtonTest : public RoundScreensTest {
+  protected:
+    void SetUp() override {
+        RoundScreensTest::SetUp();
+        round->AddComponent<sy::BoostManager>();
+        boost = std::make_shared<sy::Boost_AddComponentToAllTrains>();
+        boost->boostId = "Boost_SpeedUp";
+        boost->maxUsePerRound = 1;
+        boost->boostTime = 2.0f;
+        WithScreens();
+        screens->speedUp->boostToActivate = boost;
+    }
+    sy::ActivateTimedBoostButton& button() { return *screens->speedUp; }
+    std::shared_ptr<sy::Boost_AddComponentToAllTrains> boost;
+};
+
+TEST_F(BoostButtonTest, ARocketBuysOneUseAndTheRingEmptiesWithTheBoost) {
+    SetBalance("RocketBoosters", 0);
+    BeginInGame();
+    EXPECT_FALSE(button().gameObject().activeSelf()) << "nothing to pay with";
+    sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency("RocketBoosters"), 2);
+    EXPECT_TRUE(button().gameObject().activeSelf());
+    EXPECT_TRUE(button().button->interactable());
+
+    button().button->onClick.Invoke();
+    EXPECT_EQ(Balance("RocketBoosters"), 1);
+    EXPECT_TRUE(boost->IsActive());
+    Seconds(1.0);
+    EXPECT_NEAR(button().shownShare(), 0.5f, 0.05f);
+    Seconds(1.5);
+    EXPECT_FALSE(boost->IsActive());
+    EXPECT_FALSE(button().gameObject().activeSelf()) << "the round's one use is spent";
+    button().HandleClick();
+    EXPECT_EQ(Balance("RocketBoosters"), 1) << "a hidden button sells nothing";
+}
+
+TEST_F(BoostButtonTest, OnceTheGameStateIsLeftTheButtonTakesNoPress) {
+    SetBalance("RocketBoosters", 3);
+    BeginInGame();
+    EXPECT_TRUE(button().button->interactable());
+    EndRound();
+    EXPECT_FALSE(button().button->interactable());
+    sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency("RocketBoosters"), 1);
+    EXPECT_FALSE(button().button->interactable()) << "a balance change after the round does not wake it";
+}
+
+}  // namespace
