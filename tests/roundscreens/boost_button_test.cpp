@@ -62,3 +62,28 @@ TEST_F(BoostButtonTest, OnceTheGameStateIsLeftTheButtonTakesNoPress) {
 }
 
 }  // namespace
+
+#include "roundscreens/hud/auto_connect_all_trains_button.h"
+
+namespace {
+
+TEST_F(RoundScreensTest, AutoConnectRunsAtEachSetTimeOncePerGameEntry) {
+    engine::GameObject& go = engine::GameObject::Create("AutoConnect");
+    auto& tool = go.AddComponent<sy::AutoConnectAllTrainsButton>();
+    tool.executeAfterGameTime = {0.5f, 1.0f};
+    tool.CreateGuiButton(engine::GameObject::Create("Canvas").transform());
+    BeginInGame();
+    Seconds(1.5);
+    EXPECT_EQ(tool.connectionRuns(), 2);
+    gsm->PushState(GameState::Pause);
+    Frame();
+    gsm->PopState();
+    Frame();
+    Seconds(1.0);
+    EXPECT_EQ(tool.connectionRuns(), 2) << "a pause does not enter Game again";
+    ASSERT_NE(tool.guiButton(), nullptr);
+    tool.guiButton()->onClick.Invoke();
+    EXPECT_EQ(tool.connectionRuns(), 3);
+}
+
+}  // namespace
