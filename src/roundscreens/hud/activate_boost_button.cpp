@@ -11,6 +11,7 @@
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/hud/colour_gradient.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/controls/two_tone_button.h"
 
@@ -23,16 +24,6 @@ namespace {
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 
-engine::Color Along(const std::vector<engine::Color>& gradient, float p) {
-    if (gradient.empty()) return engine::Color::White();
-    if (gradient.size() == 1) return gradient.front();
-    const float at = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(gradient.size() - 1);
-    const std::size_t i = std::min(static_cast<std::size_t>(at), gradient.size() - 2);
-    const float k = at - static_cast<float>(i);
-    const engine::Color& a = gradient[i];
-    const engine::Color& b = gradient[i + 1];
-    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
-}
 }  // namespace
 
 void ActivateBoostButton::Awake() {
@@ -142,7 +133,7 @@ void ActivateTimedBoostButton::Update() {
     if (engine::ui::Image* fill = fillImage.Get()) fill->SetFillAmount(reverseFill ? share_ : 1.0f - share_);
     if (useGradient && two) {
         engine::ui::ColorBlock block = two->colors;
-        block.disabledColor = Along(fillGradient, share_);
+        block.disabledColor = hud::EvaluateGradient(fillGradient, share_);
         two->colors = block;
     }
 }

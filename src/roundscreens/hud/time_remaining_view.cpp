@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "round/level/game_timer.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/hud/colour_gradient.h"
 
 namespace sy {
 
@@ -30,16 +31,6 @@ void Follow(T* view, bool subscribe) {
     }
 }
 
-engine::Color Along(const std::vector<engine::Color>& gradient, float p) {
-    if (gradient.empty()) return engine::Color::White();
-    if (gradient.size() == 1) return gradient.front();
-    const float at = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(gradient.size() - 1);
-    const std::size_t i = std::min(static_cast<std::size_t>(at), gradient.size() - 2);
-    const float k = at - static_cast<float>(i);
-    const engine::Color& a = gradient[i];
-    const engine::Color& b = gradient[i + 1];
-    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
-}
 }  // namespace
 
 void TimeRemainingView::Start() {
@@ -75,7 +66,7 @@ void TimeRemainingViewCircleFill::UpdateLabel() {
     if (!timer || !image) return;
     const float p = timer->levelTimePercent();
     image->SetFillAmount(reverse ? 1.0f - p : p);
-    if (useGradient) image->SetColor(Along(fillGradient, p));
+    if (useGradient) image->SetColor(hud::EvaluateGradient(fillGradient, p));
 }
 
 }  // namespace sy
