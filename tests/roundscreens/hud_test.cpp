@@ -2,6 +2,7 @@
 // bar, and the curve animation that the round screens move things with.
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -193,6 +194,36 @@ TEST_F(GoalViewTest, ProgressPastWhatIsNeededShowsNeededOfNeededWithoutAnnouncin
     sy::GameGoal::TriggerOnProgressChanged(goal);
     EXPECT_EQ(text.text(), "10 / 10");
     EXPECT_EQ(view.progressAnnounced(), 1);
+}
+
+}  // namespace
+
+#include "roundscreens/hud/night_time_star_panel_graphic.h"
+
+namespace {
+
+TEST_F(RoundScreensTest, AfterADroppedStarTheStarGraphicKeepsItsSecondColour) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);  // the shipped day theme
+    BeginInGame();
+    engine::GameObject& go = engine::GameObject::Create("StarGraphic");
+    go.SetActive(false);
+    auto& image = go.AddComponent<engine::ui::Image>();
+    image.SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto& tint = go.AddComponent<sy::NightTimeStarPanelGraphic>();
+    tint.themeColour.colourKey = "UI_Button";
+    tint.themeColourNot100.colourKey = "UI_NotificationActive";
+    go.SetActive(true);
+    Frame();
+    EXPECT_EQ(image.color(), engine::Color::White()) << "the colour goes into the tint";
+    EXPECT_NEAR(image.tint().b, 0.76f, 1e-3f) << "the theme colour";
+    stats->starsDroppedFromTrains = 1;
+    sy::StarPowerController::OnStarPowerBarResetDueToCrash.Invoke();
+    Frame(12);  // the next frame, then a tenth of a second of cross-fade
+    EXPECT_NEAR(image.tint().r, 0.86f, 0.02f) << "the colour for a round that lost a star";
+    stats->starsCollected = 3;
+    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    Frame(12);
+    EXPECT_NEAR(image.tint().r, 0.86f, 0.02f) << "for the rest of the round";
 }
 
 }  // namespace
