@@ -227,3 +227,26 @@ TEST_F(RoundScreensTest, AfterADroppedStarTheStarGraphicKeepsItsSecondColour) {
 }
 
 }  // namespace
+
+#include "roundscreens/hud/game_version_label.h"
+
+namespace {
+
+TEST(GameVersionLabelTest, TheManifestShowsItsCommitAndBuildElseTheAppVersion) {
+    struct Case {
+        const char* manifest;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"buildNumber": "42", "scmCommitId": "abcdef1234567"})", "v abcdef1 / 42"},
+        {R"({"buildNumber": 43, "scmCommitId": "abc"})", "v abc / 43"},
+        {R"({"buildNumber": "42"})", "v 19.1 / 7"},
+        {"not json", "v 19.1 / 7"},
+        {"", "v 19.1 / 7"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sy::GameVersionLabel::TextFor("v {0} / {1}", c.manifest, "19.1", 7), c.shown) << c.manifest;
+    EXPECT_EQ(sy::GameVersionLabel::TextFor("v {0} {", "", "19.1", 7), "19.1 (7)") << "a bad format";
+}
+
+}  // namespace
