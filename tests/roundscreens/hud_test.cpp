@@ -250,3 +250,28 @@ TEST(GameVersionLabelTest, TheManifestShowsItsCommitAndBuildElseTheAppVersion) {
 }
 
 }  // namespace
+
+#include "roundscreens/hud/game_value_label.h"
+
+namespace {
+
+TEST_F(RoundScreensTest, APlayerTotalIsReadBeforeASaveAndCountedTo) {
+    save().GetLocationProgressFromCityName("Mons").totalTrains = 3;
+    save().GetLocationProgressFromCityName("Lyon").totalTrains = 4;
+    engine::GameObject& go = engine::GameObject::Create("Trains");
+    auto& text = go.AddComponent<engine::ui::Text>();
+    auto& label = go.AddComponent<sy::GameValueLabel>();
+    label.value = sy::GameValueLabel::Value::TotalTrainsDelivered;
+    label.formatText = "{0} trains";
+    Frame();
+    EXPECT_EQ(text.text(), "0 trains");
+    Seconds(0.7);
+    EXPECT_EQ(label.target(), 7) << "read once at the next frame";
+    EXPECT_EQ(text.text(), "7 trains");
+    save().GetLocationProgressFromCityName("Mons").totalTrains = 5;
+    sy::PlayerProgression::OnDataWillSave.Invoke(*progression);
+    Seconds(0.7);
+    EXPECT_EQ(text.text(), "9 trains");
+}
+
+}  // namespace
