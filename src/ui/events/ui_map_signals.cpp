@@ -6,6 +6,7 @@ namespace {
 struct Sources {
     std::function<bool()> layoutValid;
     std::function<bool()> tutorialRunning;
+    std::function<std::optional<UILocationFocus>()> focused;
 };
 Sources& TheSources() {
     static Sources s;
@@ -25,6 +26,8 @@ SY_UI_SIGNAL(OnAutoClearFinished)
 SY_UI_SIGNAL(OnFadeIntoLocationTransition)
 SY_UI_SIGNAL(OnPiecePickedUp)
 SY_UI_SIGNAL(OnPieceFinishedDrag)
+SY_UI_SIGNAL(OnLocationFocused, const UILocationFocus&)
+SY_UI_SIGNAL(OnLocationUnfocused)
 #undef SY_UI_SIGNAL
 
 void UIMapSignals::SetLayoutValidSource(std::function<bool()> source) {
@@ -43,6 +46,15 @@ void UIMapSignals::SetMapTutorialRunningSource(std::function<bool()> source) {
 bool UIMapSignals::IsMapTutorialRunning() {
     const auto& s = TheSources().tutorialRunning;
     return s && s();
+}
+
+void UIMapSignals::SetFocusedLocationSource(std::function<std::optional<UILocationFocus>()> source) {
+    TheSources().focused = std::move(source);
+}
+
+std::optional<UILocationFocus> UIMapSignals::FocusedLocation() {
+    const auto& s = TheSources().focused;
+    return s ? s() : std::nullopt;
 }
 
 void UIMapSignals::ResetSources() {

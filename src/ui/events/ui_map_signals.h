@@ -5,12 +5,21 @@
 //
 // Raised by: the map's edit mode (entering it, and each new cost with whether the layout is valid), the
 // location window's automatic port clearing (start and end), a city's fade into its round, and a track
-// tile piece being picked up and finishing its drag.
+// tile piece being picked up and finishing its drag, and the location-detail state focusing and
+// unfocusing a location.
 #include <functional>
+#include <optional>
 
 #include "engine/event/event.h"
 
 namespace sy {
+
+/// A map location that gained the focus: whether it is a city, and the leaderboard of the city's active
+/// level (-1 when it has none or is no city).
+struct UILocationFocus {
+    bool isCity = false;
+    int leaderboard = -1;
+};
 
 class UIMapSignals {
   public:
@@ -21,6 +30,12 @@ class UIMapSignals {
     static engine::Event<>& OnFadeIntoLocationTransition();
     static engine::Event<>& OnPiecePickedUp();
     static engine::Event<>& OnPieceFinishedDrag();
+    static engine::Event<const UILocationFocus&>& OnLocationFocused();
+    static engine::Event<>& OnLocationUnfocused();
+
+    /// The location the location-detail state has in focus; nothing without one (or without a source).
+    static void SetFocusedLocationSource(std::function<std::optional<UILocationFocus>()> source);
+    static std::optional<UILocationFocus> FocusedLocation();
 
     /// Whether the edited layout is valid; without a source, valid.
     static void SetLayoutValidSource(std::function<bool()> source);
@@ -29,7 +44,7 @@ class UIMapSignals {
     static void SetMapTutorialRunningSource(std::function<bool()> source);
     static bool IsMapTutorialRunning();
 
-    /// Forgets both sources (between tests).
+    /// Forgets every source (between tests).
     static void ResetSources();
 };
 
