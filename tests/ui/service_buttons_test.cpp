@@ -9,8 +9,10 @@
 #include "engine/platform/platform_services.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/ui_test_scene.h"
 #include "ui/buttons/open_shop_when_cant_afford.h"
+#include "ui/buttons/quality_controller.h"
 #include "ui/buttons/simple_button_actions.h"
 #include "ui/buttons/social_buttons.h"
 #include "ui/components/container_flashing.h"
@@ -47,7 +49,8 @@ class ServiceButtonsTest : public ui_test::UiTest {
     T& OnButton(const char* name) {
         GameObject& go = ui_test::Element(*canvasObject, name, {0, 0}, {0, 0}, {50, 50}).gameObject();
         go.AddComponent<engine::ui::Image>();
-        go.AddComponent<engine::ui::Button>();
+        auto& button = go.AddComponent<engine::ui::Button>();
+        if constexpr (std::is_same_v<T, engine::ui::Button>) return button;
         T& t = go.AddComponent<T>();
         eng().RunFrames(1);
         return t;
@@ -169,6 +172,35 @@ TEST_F(ServiceButtonsTest, AnAlertButtonShowsNothingWhileTheAutomatedPlayerRuns)
     autoPlay = false;
     Click(alert);
     EXPECT_EQ(dialogs->Requests().size(), 1u);
+}
+
+TEST_F(ServiceButtonsTest, QualityStepsOneLevelAtATimeWithinTheLevels) {
+    int level = 1;
+    UIPlatformHooks::Get().qualityLevelNames = [] {
+        return std::vector<std::string>{"Low", "Medium", "High"};
+    };
+    UIPlatformHooks::Get().qualityLevel = [&] { return level; };
+    UIPlatformHooks::Get().setQualityLevel = [&](int l) { level = l; };
+    auto& up = OnButton<engine::ui::Button>("Up");  // the button itself
+    auto& down = OnButton<engine::ui::Button>("Down");
+    GameObject& go = ui_test::Element(*canvasObject, "Quality", {0, 0}, {0, 0}, {100, 30}).gameObject();
+    auto& label = go.AddComponent<engine::ui::Text>();
+    auto& q = go.AddComponent<sy::QualityController>();
+    q.upButton = &up;
+    q.downButton = &down;
+    q.label = &label;
+    eng().RunFrames(1);
+    EXPECT_EQ(label.text(), "Medium");
+    Click(up);
+    Click(up);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(label.text(), "High");
+    for (int i = 0; i < 4; ++i)
+        Click(down);
+    EXPECT_EQ(level, 0);
+    level = 2;  // changed elsewhere
+    eng().RunFrames(1);
+    EXPECT_EQ(label.text(), "High");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // What the UI kit's buttons and debug controls ask of the services above it: the automated player, the
-// platform's game services (sign-in, leaderboards, achievements), the back end, the feedback mail and the
-// network. The platform services fill these when they start; an unset hook answers as a desktop build
-// without those services would (nobody signed in, nothing opened, no automated player, network up).
+// platform's game services (sign-in, leaderboards, achievements), the back end, the feedback mail, the
+// network and the graphics quality levels. The platform services fill these when they start; an unset hook
+// answers as a desktop build without those services would (nobody signed in, nothing opened, no automated
+// player, network up).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/event/event.h"
 
@@ -32,6 +34,11 @@ struct UIPlatformHooks {
     std::function<void(const std::string& extraText)> openFeedbackEmail;
     std::function<bool()> networkReachable;
     std::function<void()> showInternetUnavailable;
+
+    /// The graphics quality levels by name, the one in use, and switching to another.
+    std::function<std::vector<std::string>()> qualityLevelNames;
+    std::function<int()> qualityLevel;
+    std::function<void(int level)> setQualityLevel;
 
     static UIPlatformHooks& Get();
     /// Every hook unset (between tests).
