@@ -10,41 +10,18 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/ui_test_scene.h"
 #include "playerdata/player_progression.h"
 #include "ui/debug/debug_backend_controls.h"
 #include "ui/debug/debug_save_loader.h"
 #include "ui/events/ui_platform_hooks.h"
+#include "ui_button_scene.h"
 
 namespace {
 
 using engine::GameObject;
 using sy::UIPlatformHooks;
 
-class DebugBackendControlsTest : public ui_test::UiTest {
-  protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        UIPlatformHooks::Get().autoPlayRunning = [this] { return autoPlay; };
-    }
-    void TearDown() override {
-        UIPlatformHooks::Reset();
-        engine::PlatformServices::Reset();
-        UiTest::TearDown();
-    }
-    template <typename T>
-    T& OnButton(const char* name) {
-        GameObject& go = ui_test::Element(*canvasObject, name, {0, 0}, {0, 0}, {50, 50}).gameObject();
-        go.AddComponent<engine::ui::Image>();
-        go.AddComponent<engine::ui::Button>();
-        T& t = go.AddComponent<T>();
-        eng().RunFrames(1);
-        return t;
-    }
-    static void Click(engine::Component& c) { c.GetComponent<engine::ui::Button>()->onClick.Invoke(); }
-
-    bool autoPlay = false;
-};
+using DebugBackendControlsTest = ui_test::UiButtonTest;
 
 TEST_F(DebugBackendControlsTest, TheDebugMailCarriesTheSaveAndChecksTheNetwork) {
     GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();

@@ -10,7 +10,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/ui_test_scene.h"
 #include "ui/buttons/open_shop_when_cant_afford.h"
 #include "ui/buttons/quality_controller.h"
 #include "ui/buttons/simple_button_actions.h"
@@ -20,44 +19,30 @@
 #include "ui/events/ui_map_signals.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/events/ui_shop_signals.h"
+#include "ui_button_scene.h"
 
 namespace {
 
 using engine::GameObject;
 using sy::UIPlatformHooks;
 
-class ServiceButtonsTest : public ui_test::UiTest {
+class ServiceButtonsTest : public ui_test::UiButtonTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        UiButtonTest::SetUp();
         UIPlatformHooks::Get().socialLoggedIn = [this] { return signedIn; };
         UIPlatformHooks::Get().socialCanLogin = [this] { return canSignIn; };
         UIPlatformHooks::Get().openLeaderboard = [this](int id, sy::SocialTimeScope) {
             opened.push_back(id);
         };
         UIPlatformHooks::Get().openAchievements = [this] { opened.push_back(1000); };
-        UIPlatformHooks::Get().autoPlayRunning = [this] { return autoPlay; };
     }
     void TearDown() override {
-        UIPlatformHooks::Reset();
         sy::UIShopSignals::Reset();
         sy::UIMapSignals::ResetSources();
-        engine::PlatformServices::Reset();
-        UiTest::TearDown();
+        UiButtonTest::TearDown();
     }
-    template <typename T>
-    T& OnButton(const char* name) {
-        GameObject& go = ui_test::Element(*canvasObject, name, {0, 0}, {0, 0}, {50, 50}).gameObject();
-        go.AddComponent<engine::ui::Image>();
-        auto& button = go.AddComponent<engine::ui::Button>();
-        if constexpr (std::is_same_v<T, engine::ui::Button>) return button;
-        T& t = go.AddComponent<T>();
-        eng().RunFrames(1);
-        return t;
-    }
-    static void Click(engine::Component& c) { c.GetComponent<engine::ui::Button>()->onClick.Invoke(); }
-
-    bool signedIn = false, canSignIn = false, autoPlay = false;
+    bool signedIn = false, canSignIn = false;
     std::vector<int> opened;
 };
 
