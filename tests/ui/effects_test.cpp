@@ -2,9 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/shadow.h"
+#include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/ui_test_scene.h"
+#include "ui/effects/global_shadow.h"
 #include "ui/effects/gradient_image.h"
 #include "ui/effects/particle_helpers.h"
+#include "ui/effects/platform_ui_image.h"
+#include "ui/effects/ui_canvas_mesh.h"
 
 namespace {
 
@@ -85,6 +92,75 @@ TEST_F(EffectsTest, AFinishedEffectStopsEmittingAndGoesOnceEmpty) {
     }
     eng().RunFrames(60 * 30);
     EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(EffectsTest, CanvasMeshDrawsItsTrianglesAndMarksMissingUvs) {
+    auto& g = ui_test::Element(*canvasObject, "Gem", {0, 0}, {0, 0}, {100, 100})
+                  .gameObject()
+                  .AddComponent<sy::UICanvasMesh>();
+    g.SetColor(Color(0, 1, 0, 1));
+    EXPECT_EQ(g.vertices().currentVertCount(), 0);  // no mesh: nothing drawn
+    engine::MeshData d;
+    d.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}};
+    d.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    d.indices = {0, 2, 1, 1, 2, 3};
+    auto plain = std::make_shared<engine::Mesh>(d);
+    g.SetMesh(plain);
+    const auto& v = g.vertices();
+    ASSERT_EQ(v.currentVertCount(), 4);
+    EXPECT_EQ(v.indices(), (std::vector<std::uint32_t>{0, 2, 1, 1, 2, 3}));
+    for (const auto& vert : v.vertices()) {
+        EXPECT_EQ(vert.uv0, sy::UICanvasMesh::NO_UV);
+        EXPECT_EQ(vert.uv1, engine::Vector2(0.0f));  // the second set marks glyphs: never set
+        EXPECT_TRUE(Near(vert.color, Color(0, 1, 0, 1)));
+    }
+    const auto built = g.verticesVersion();
+    g.SetMesh(plain);  // the same mesh: nothing to rebuild
+    (void)g.vertices();
+    EXPECT_EQ(g.verticesVersion(), built);
+    d.uv0 = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    g.SetMesh(std::make_shared<engine::Mesh>(d));
+    EXPECT_EQ(g.vertices().vertices()[3].uv0, engine::Vector2(1, 1));
+    EXPECT_GT(g.verticesVersion(), built);
+}
+
+TEST_F(EffectsTest, GlobalShadowFallsTheSameWayOnTurnedAndMirroredElements) {
+    struct Case {
+        float turnDegrees;
+        float mirrorX;
+    };
+    for (const Case c : {Case{0, 1}, Case{90, 1}, Case{-135, 1}, Case{0, -1}}) {
+        auto& rt = ui_test::Element(*canvasObject, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
+        rt.transform().SetLocalEulerAngles(engine::Vector3(0, 0, c.turnDegrees));
+        rt.transform().localScale = engine::Vector3(c.mirrorX, 1, 1);
+        rt.gameObject().AddComponent<engine::ui::Image>();
+        auto& shadow = rt.gameObject().AddComponent<engine::ui::Shadow>();
+        auto& global = rt.gameObject().AddComponent<sy::GlobalShadow>();
+        global.globalDirection = {3, -4};
+        global.globalColour = Color(0, 0, 0.2f, 0.6f);
+        eng().RunFrames(1);
+        const engine::Vector3 world =
+            rt.transform().TransformVector(engine::Vector3(shadow.effectDistance, 0.0f));
+        EXPECT_NEAR(world.x, 3.0f, 1e-3f) << c.turnDegrees << " " << c.mirrorX;
+        EXPECT_NEAR(world.y, -4.0f, 1e-3f) << c.turnDegrees << " " << c.mirrorX;
+        EXPECT_TRUE(Near(shadow.effectColor, Color(0, 0, 0.2f, 0.6f)));
+        engine::Destroy(&rt.gameObject());
+    }
+}
+
+TEST_F(EffectsTest, PlatformImageShowsTheActivePlatformsSprite) {
+    auto& go = ui_test::Element(*canvasObject, "StoreBadge", {0, 0}, {0, 0}, {100, 40}).gameObject();
+    go.SetActive(false);
+    auto& image = go.AddComponent<engine::ui::Image>();
+    auto& p = go.AddComponent<sy::PlatformUIImage>();
+    p.platformSprites = sy::PlatformUIImage::PlatformSprite(
+        {sy::DeviceUtils::Platforms::IOS, sy::DeviceUtils::Platforms::Android}, {"knob", "checkmark"});
+    go.SetActive(true);
+    EXPECT_EQ(image.sprite(), engine::ui::UiSprites::Get("checkmark"));  // the desktop counts as Android
+    go.SetActive(false);
+    p.platformSprites = sy::PlatformUIImage::PlatformSprite({sy::DeviceUtils::Platforms::IOS}, {"knob"});
+    go.SetActive(true);
+    EXPECT_EQ(image.sprite(), nullptr);  // no entry for the platform
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test_scene.h"
 #include "ui/components/analogue_clock.h"
+#include "ui/components/enable_objects_when_toggled.h"
 #include "ui/components/flashing_ui_element.h"
 #include "ui/components/slider_or_toggle.h"
+#include "ui/components/ui_animated_update_layout.h"
+#include "ui/controls/two_tone_toggle.h"
 
 namespace {
 
@@ -63,6 +68,50 @@ TEST_F(EventComponentsTest, ASliderPastItsMiddleReadsOn) {
     setting.ClearListeners();
     slider.SetValue(1.0f);
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(EventComponentsTest, ToggledObjectsFollowTheToggleAndAllHideWhenItCannotBeUsed) {
+    engine::GameObject& go = ui_test::Element(*canvasObject, "Sound", {0, 0}, {0, 0}, {40, 40}).gameObject();
+    auto& toggle = go.AddComponent<sy::TwoToneToggle>();
+    engine::GameObject& onIcon = engine::GameObject::Create("On", &go.transform());
+    engine::GameObject& offIcon = engine::GameObject::Create("Off", &go.transform());
+    auto& shows = go.AddComponent<sy::EnableObjectsWhenToggled>();
+    shows.objects = {{true, &onIcon}, {false, &offIcon}};
+    shows.Refresh();
+    eng().RunFrames(1);
+    EXPECT_FALSE(onIcon.activeSelf());
+    EXPECT_TRUE(offIcon.activeSelf());
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(onIcon.activeSelf());
+    EXPECT_FALSE(offIcon.activeSelf());
+    toggle.SetInteractable(false);
+    eng().RunFrames(1);
+    EXPECT_FALSE(onIcon.activeSelf());
+    EXPECT_FALSE(offIcon.activeSelf());
+    toggle.SetInteractable(true);
+    eng().RunFrames(1);
+    EXPECT_TRUE(onIcon.activeSelf());
+}
+
+TEST_F(EventComponentsTest, AnAnimatedGraphicIsRebuiltOnlyWhileItsAnimationPlays) {
+    engine::GameObject& go = ui_test::Element(*canvasObject, "Banner", {0, 0}, {0, 0}, {40, 40}).gameObject();
+    auto& image = go.AddComponent<engine::ui::Image>();
+    auto& anim = go.AddComponent<engine::Animation>();
+    anim.playAutomatically = false;
+    go.AddComponent<sy::UIAnimatedUpdateLayout>();
+    eng().RunFrames(1);
+    (void)image.vertices();
+    const auto idle = image.verticesVersion();
+    eng().RunFrames(3);
+    (void)image.vertices();
+    EXPECT_EQ(image.verticesVersion(), idle);
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->length = 1.0f;
+    anim.SetClip(clip);
+    ASSERT_TRUE(anim.Play());
+    eng().RunFrames(1);
+    (void)image.vertices();
+    EXPECT_GT(image.verticesVersion(), idle);
 }
 
 }  // namespace

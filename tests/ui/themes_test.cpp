@@ -7,6 +7,7 @@
 #include "round/level/round_level.h"
 #include "theme_fixture.h"
 #include "ui/themes/night_time_components.h"
+#include "ui/themes/night_time_texture_swap.h"
 #include "ui/themes/themed_colour.h"
 
 namespace {
@@ -106,6 +107,41 @@ TEST_F(ThemesTest, SelectableThemeKeepsColoursOfEmptyKeysAndKeepsAlphaInTwoTone)
     const engine::ui::ColorBlock out = sy::NightTimeToggleUIElement::Apply(block, Color(1, 0, 0, 1));
     EXPECT_TRUE(Near(out.disabledColor, Color(1, 0, 0, 0.5f)));
     EXPECT_TRUE(Near(out.normalColor, Color(1, 0, 0, 1)));
+}
+
+TEST_F(ThemesTest, TextureSwapFollowsTheTimeOfDayAndLeavesTheDayLookBehind) {
+    auto day = std::make_shared<engine::Texture2D>(2, 2);
+    auto night = std::make_shared<engine::Texture2D>(2, 2);
+    auto mat = std::make_shared<engine::Material>();
+    engine::GameObject& go = engine::GameObject::Create("Station");
+    auto& swap = go.AddComponent<sy::NightTimeTextureSwap>();
+    swap.materialTextureName = "_MainTex";
+    swap.materialColorName = "_Color";
+    swap.dayTexture = day;
+    swap.nightTexture = night;
+    swap.dayColour = Color(1, 1, 1, 1);
+    swap.nightColour = Color(0.2f, 0.2f, 0.4f, 1);
+    swap.targetMaterial = mat;
+    eng().RunFrames(1);
+    EXPECT_EQ(mat->GetTexture("_MainTex"), day);
+    GoTo(TimeOfDay::NIGHT);
+    EXPECT_EQ(mat->GetTexture("_MainTex"), night);
+    EXPECT_TRUE(Near(mat->GetColor("_Color"), Color(0.2f, 0.2f, 0.4f, 1)));
+    engine::Destroy(&go);
+    eng().RunFrames(1);
+    EXPECT_EQ(mat->GetTexture("_MainTex"), day);
+    EXPECT_TRUE(Near(mat->GetColor("_Color"), Color(1, 1, 1, 1)));
+
+    // Empty property names leave the material alone.
+    auto untouched = std::make_shared<engine::Material>();
+    const Color before = untouched->GetColor("_Color");
+    GoTo(TimeOfDay::NIGHT);
+    auto& blank = engine::GameObject::Create("Blank").AddComponent<sy::NightTimeTextureSwap>();
+    blank.nightTexture = night;
+    blank.targetMaterial = untouched;
+    eng().RunFrames(1);
+    EXPECT_NE(untouched->GetTexture("_MainTex"), night);
+    EXPECT_TRUE(Near(untouched->GetColor("_Color"), before));
 }
 
 }  // namespace

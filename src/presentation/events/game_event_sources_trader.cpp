@@ -6,6 +6,7 @@
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_machine_tile_cog.h"
 #include "tiles/trader/tile_trading_machine.h"
+#include "ui/layout/zintu_scroll_rect.h"
 
 namespace sy {
 
@@ -23,6 +24,9 @@ void OnTradedValue(GameEventBinding& binding, const std::function<void()>& call,
 
 bool GameEventSources::BindTrader(E name, GameEventBinding& binding, const std::function<void()>& call) {
     switch (name) {
+        case E::OnTileDrawerScroll:
+            binding.On(ZintuScrollRect::OnDragXUpdate(), call);
+            return true;
         case E::OnTileSlideOut:
             binding.On(TileMachineTileCog::OnTileSlideOut, call);
             return true;

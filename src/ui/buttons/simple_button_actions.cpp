@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/platform_services.h"
+#include "ui/events/ui_platform_hooks.h"
 
 namespace sy {
 
@@ -22,6 +23,7 @@ void SetGameObjectEnabledStateOnClick::OnClick() {
 }
 
 void ShowAlertOnButtonPress::OnClick() {
+    if (UIPlatformHooks::AutoPlayRunning()) return;
     engine::PlatformServices::Dialogs().Show({alertTitle, alertMessage, {"Ok"}, 0}, [](int) {});
 }
 

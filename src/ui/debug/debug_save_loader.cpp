@@ -13,6 +13,7 @@
 #include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_codec.h"
+#include "ui/events/ui_platform_hooks.h"
 
 namespace sy {
 
@@ -104,6 +105,7 @@ void DebugButtonLoadPlayerSaveDataFromInput::Start() {
 
 void DebugButtonLoadPlayerSaveDataFromInput::OnFinishedEditing(const std::string& text) {
     engine::Log::Info(this, "OnFinishedEditing({0})", text);
+    if (UIPlatformHooks::AutoPlayRunning()) return;
     engine::Ref<DebugButtonLoadPlayerSaveDataFromInput> self(this);
     DebugSaveLoader::ForceLoad(text, backupFolder, [self](DebugLoadOutcome o) {
         if (auto* s = self.Get()) s->OnOutcome.Invoke(o);
@@ -115,6 +117,7 @@ void DebugButtonLoadPlayerSaveDataOnPress::Start() {
 }
 
 void DebugButtonLoadPlayerSaveDataOnPress::OnPress() {
+    if (UIPlatformHooks::AutoPlayRunning()) return;
     engine::Ref<DebugButtonLoadPlayerSaveDataOnPress> self(this);
     DebugSaveLoader::ForceLoad(dataToLoad, backupFolder, [self](DebugLoadOutcome o) {
         if (auto* s = self.Get()) s->OnOutcome.Invoke(o);

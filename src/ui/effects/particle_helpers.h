@@ -30,6 +30,8 @@ class DestroyParticleSystem : public engine::Behaviour {
     void Awake() override;
     void Update() override;
     float timeRemaining() const { return timeRemaining_; }
+    /// Stops emitting from the next frame on, whatever time was left.
+    void StopNow() { timeRemaining_ = 0.0f; }
 
   private:
     std::vector<engine::Ref<engine::ParticleSystem>> particleSystems_;

@@ -65,6 +65,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Bounds(cb, vb);
     Vector2 offset(0.0f);
     if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType == MovementType::UnrestrictedElastic && dragging_) return offset;
     const Vector2 mn(cb.xMin() + delta.x, cb.yMin() + delta.y), mx(cb.xMax() + delta.x, cb.yMax() + delta.y);
     if (horizontal) {
         if (mn.x > vb.xMin())
@@ -155,7 +156,9 @@ void ScrollRect::LateUpdate() {
     if (!dragging_ && dt > 0.0f && (offset != Vector2(0.0f) || velocity_ != Vector2(0.0f))) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
+            const bool springs =
+                movementType == MovementType::Elastic || movementType == MovementType::UnrestrictedElastic;
+            if (springs && offset[axis] != 0.0f) {
                 // A critically damped spring back inside.
                 float v = velocity_[axis];
                 position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], v,

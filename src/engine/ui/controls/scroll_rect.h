@@ -2,7 +2,8 @@
 // ScrollRect: a scroll view. Dragging moves `content` inside `viewport` (this object's rectangle when
 // unset) along the enabled axes; past the edges it is held (Clamped), pulled back with a spring (Elastic,
 // `elasticity` seconds) or left (Unrestricted). Released, it glides on with `inertia`, slowing by
-// `decelerationRate` per second. normalizedPosition runs 0..1 over the scrollable range (0 = left / bottom).
+// `decelerationRate` per second. UnrestrictedElastic follows the finger past the edges without resistance
+// and springs back once let go. normalizedPosition runs 0..1 over the scrollable range (0 = left / bottom).
 // Bound scrollbars show the position (their size is the visible share) and move the view when dragged; they
 // can hide while the content fits, and then give their room back to the viewport.
 #include "engine/event/event.h"
@@ -15,14 +16,14 @@ namespace engine::ui {
 class RectTransform;
 class Scrollbar;
 
-class ScrollRect final : public Behaviour,
-                         public IInitializePotentialDragHandler,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler,
-                         public IScrollHandler {
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   public:
-    enum class MovementType { Unrestricted, Elastic, Clamped };
+    enum class MovementType { Unrestricted, Elastic, Clamped, UnrestrictedElastic };
     enum class ScrollbarVisibility { Permanent, AutoHide, AutoHideAndExpandViewport };
 
     ScrollRect() = default;
@@ -68,7 +69,7 @@ class ScrollRect final : public Behaviour,
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+  protected:
     RectTransform* View() const;
     /// The content's box and the view's box in the view's space.
     void Bounds(Rect& contentBox, Rect& viewBox) const;
@@ -81,6 +82,7 @@ class ScrollRect final : public Behaviour,
     void UpdateScrollbars();
     void BindScrollbar(int axis);
 
+  private:
     Subscription barSubs_[2];
     Ref<Scrollbar> bound_[2];
 

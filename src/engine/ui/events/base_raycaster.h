@@ -42,7 +42,7 @@ class GraphicRaycaster final : public BaseRaycaster {
     int renderOrderPriority() const override;
 };
 
-class PhysicsRaycaster final : public BaseRaycaster {
+class PhysicsRaycaster : public BaseRaycaster {
   public:
     int eventMask = -1;
     float maxDistance = 1000.0f;
