@@ -284,12 +284,16 @@ void TileTradeScreen::LateUpdate() {
 }
 
 void TileTradeScreen::KeepDrawerOpen() {
-    // The map's other states dock the drawer away; the trader takes its tiles from it.
+    // The map's other states dock the drawer away; the trader takes its tiles from it, and extended for
+    // trading its stacks offer their quick trades.
     TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
-    if (!drawer || drawer->gameObject().activeSelf()) return;
-    drawer->gameObject().SetActive(true);
-    drawer->UnblockTileInput(InteractionBlockReason::MAP_STATE);
-    drawer->DockTileDrawer(TrackTileDrawer::DockType::Normal);
+    if (!drawer) return;
+    if (!drawer->gameObject().activeSelf()) {
+        drawer->gameObject().SetActive(true);
+        drawer->UnblockTileInput(InteractionBlockReason::MAP_STATE);
+    }
+    if (drawer->currentDockingState() != TrackTileDrawer::DockType::Extended)
+        drawer->DockTileDrawer(TrackTileDrawer::DockType::Extended);
 }
 
 void TileTradeScreen::OnDestroy() {
