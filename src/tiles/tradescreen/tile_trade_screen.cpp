@@ -5,6 +5,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
@@ -27,11 +29,14 @@
 #include "tiles/trader/open_tile_shop_button.h"
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/trader/tile_trader_builder.h"
+#include "tiles/trader/tile_trader_data.h"
 #include "tiles/trader/tile_trader_loader.h"
 #include "tiles/trader/tile_trader_queue.h"
+#include "tiles/trader/todays_tile_trade_panel.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 #include "ui/windows/state_manager.h"
 
 namespace sy {
@@ -53,6 +58,9 @@ const Color kWood{0.62f, 0.42f, 0.24f, 1.0f};
 const Color kIron{0.50f, 0.58f, 0.66f, 1.0f};
 const Color kInk{0.97f, 0.94f, 0.86f, 1.0f};
 const Color kBacking{0.16f, 0.12f, 0.26f, 1.0f};
+const Color kPanel{0.13f, 0.16f, 0.24f, 0.94f};
+const Color kIronTile{0.56f, 0.63f, 0.70f, 1.0f};
+const Color kAlloyTile{0.40f, 0.70f, 0.66f, 1.0f};
 
 // The trader's extent in its own units: the slot row below, the machine's housing above.
 constexpr float kTraderWidth = 17.6f;
@@ -88,14 +96,13 @@ TwoToneButton& FlatButton(engine::Transform& parent, const char* name, const cha
     image.SetType(engine::ui::Image::Type::Sliced);
     auto& button = rt.gameObject().AddComponent<TwoToneButton>();
     button.targetGraphic = &image;
-    const auto shade = [&](float k) {
-        return Color(std::min(1.0f, face.r * k), std::min(1.0f, face.g * k), std::min(1.0f, face.b * k),
-                     1.0f);
-    };
-    button.colors.normalColor = face;
-    button.colors.highlightedColor = shade(1.15f);
-    button.colors.pressedColor = shade(0.7f);
-    button.colors.disabledColor = Color(face.r * 0.5f, face.g * 0.5f, face.b * 0.5f, 0.6f);
+    // The face carries the colour and the states tint it, so pictures that join the button's graphics
+    // keep their own colours and dim with it.
+    image.SetColor(face);
+    button.colors.normalColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
+    button.colors.highlightedColor = Color::White();
+    button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
+    button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
     RectTransform& textRect = UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     button.elementGraphics.emplace_back(&Label(textRect, key, 22.0f, Color::White()));
     button.elementColors.normalColor = Color::White();
@@ -110,6 +117,7 @@ void TileTradeScreen::Read(const engine::FieldReader& r) {
     r.Read("tradeState", tradeState);
     r.Read("editState", editState);
     r.Read("shopState", shopState);
+    r.Read("todaysTilesAlert", todaysTilesAlert);
     if (tradeState.empty()) {
         r.Fail("tradeState", "must name the trader window's state");
         tradeState = "TileTrader";
@@ -142,6 +150,7 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
     open.button = &trade;
     open.state.name = tradeState;
     open.editMode.name = editState;
+    open.todaysTradeData = &MakeTodaysPanel(group.transform(), trade, {-110.0f, above + 120.0f});
     trade.gameObject().SetActive(true);
     tradeButton_ = &open;
 
@@ -156,6 +165,48 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
     toShop.alsoDisableDuringTutorials = true;
     shop.gameObject().SetActive(true);
     shopButton_ = &toShop;
+}
+
+TodaysTileTradePanel& TileTradeScreen::MakeTodaysPanel(engine::Transform& parent, TwoToneButton& tradeButton,
+                                                       Vector2 position) {
+    RectTransform& rt = UiNode(parent, "TodaysTileTradePanel", {1.0f, 0.0f}, position, {210.0f, 124.0f});
+    engine::GameObject& go = rt.gameObject();
+    auto& plate = go.AddComponent<engine::ui::Image>();
+    plate.SetSprite(engine::ui::UiSprites::Get("panel"));
+    plate.SetType(engine::ui::Image::Type::Sliced);
+    plate.SetColor(kPanel);
+    plate.raycastTarget = false;
+    RectTransform& title = UiNode(go.transform(), "Title", {0.5f, 1.0f}, {0.0f, -15.0f}, {200.0f, 24.0f});
+    Label(title, "UI_TileTrader_Today", 17.0f, kInk);
+    engine::GameObject& rows = engine::GameObject::Create("Rows", &go.transform());
+    rows.layer = engine::ui::UI_LAYER;
+    Stretch(RectTransform::Of(rows));
+    auto& layout = rows.AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.spacing = 6.0f;
+    layout.childControlWidth = layout.childControlHeight = false;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    constexpr float kPicture = 34.0f;
+    go.SetActive(false);
+    auto& panel = go.AddComponent<TodaysTileTradePanel>();
+    panel.ironRow = &TodaysTileTradeRow::Create(rows.transform(), "Iron", 5, kIronTile, kPicture);
+    panel.alloyRow = &TodaysTileTradeRow::Create(rows.transform(), "Alloy", 5, kAlloyTile, kPicture);
+    panel.tilesLayoutGroup = &layout;
+    panel.tileTradeButton = &tradeButton;
+    panel.playSoundOnOpen = todaysTilesAlert;
+    panel.tileTraderData = engine::Resources::Load<TileTraderData>(MapTileTradeWindow::DAILY_TILES);
+    auto& tween = go.AddComponent<UIShowHideTween>();
+    tween.tweenPosition = false;
+    tween.tweenAlpha = true;
+    tween.hideOnAwake = true;
+    tween.showOnParentShowEvent = tween.hideOnParentHideEvent = false;
+    panel.showHideTween = &tween;
+    engine::Ref<TodaysTileTradePanel> self(&panel);
+    panelAlert_ = tween.OnStartShow.Subscribe([self] {
+        if (const TodaysTileTradePanel* p = self.Get()) p->PlayAlertSound();
+    });
+    go.SetActive(true);
+    return panel;
 }
 
 void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
@@ -297,6 +348,7 @@ void TileTradeScreen::KeepDrawerOpen() {
 }
 
 void TileTradeScreen::OnDestroy() {
+    panelAlert_ = {};
     if (engine::GameObject* back = backing_.Get()) engine::Destroy(back);
     if (engine::Transform* attach = attach_.Get()) engine::Destroy(&attach->gameObject());
 }

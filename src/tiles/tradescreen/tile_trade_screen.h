@@ -8,7 +8,8 @@
 //
 // Fields (World scene): "tradeState": the trader window's state; "editState": the state in which the
 // layout is edited (the trade button opens the trader only from there); "shopState": the tile shop's
-// state, or none for no shop button.
+// state, or none for no shop button; "todaysTilesAlert": the sound group played as the day's trader tiles
+// appear beside the trade button.
 #include <string>
 
 #include "engine/event/event.h"
@@ -27,6 +28,9 @@ class Transform;
 }  // namespace engine
 
 namespace sy {
+
+class TodaysTileTradePanel;
+class TwoToneButton;
 
 class TileTradeScreen : public engine::Behaviour {
   public:
@@ -47,6 +51,7 @@ class TileTradeScreen : public engine::Behaviour {
     std::string tradeState = "TileTrader";
     std::string editState = "Map";
     std::string shopState;
+    std::string todaysTilesAlert = "UI_Star_New";
 
     void Read(const engine::FieldReader& r);
 
@@ -67,6 +72,8 @@ class TileTradeScreen : public engine::Behaviour {
   private:
     void MakeMapButtons(engine::Transform& canvas);
     void MakeWindow(engine::Transform& canvas);
+    TodaysTileTradePanel& MakeTodaysPanel(engine::Transform& parent, TwoToneButton& tradeButton,
+                                          engine::Vector2 position);
     void MakeTraderPlace(engine::Camera& camera);
     void KeepDrawerOpen();
 
@@ -79,6 +86,7 @@ class TileTradeScreen : public engine::Behaviour {
     engine::Ref<engine::GameObject> backing_;
     engine::Vector2 fittedFor_{0.0f};
     float fittedFov_ = 0.0f;
+    engine::Subscription panelAlert_;
 };
 
 }  // namespace sy
