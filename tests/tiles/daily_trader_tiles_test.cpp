@@ -10,6 +10,8 @@
 #include "engine/math/random.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "playerdata/merge/merging.h"
+#include "playerdata/merge/save_record_merges.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/todays_tile_trade_panel.h"
 #include "trader_fixture.h"
@@ -203,6 +205,22 @@ TEST_F(DailyTraderTilesTest, ThePanelReadsTheScreensShapeAFrameAfterItChanges) {
     EXPECT_FALSE(panel.isPortrait()) << "not in the frame of the change";
     eng().RunFrames(1);
     EXPECT_TRUE(panel.isPortrait());
+}
+
+TEST_F(DailyTraderTilesTest, AMergeTakesAllOfTheDaysSetsFromTheCopyWhoseMapIsKept) {
+    daily->GenerateNewTiles();
+    const TileTraderSaveData local = TileTraderData::playerSaveData();
+    TileTraderSaveData server = local;
+    server.generatedData = local.generatedData - 1;
+    server.lastSeenDay = 7;
+    server.ironTiles->front().cx = {{CompassDirection::EAST, CompassDirection::WEST}};
+    server.alloyTiles.reset();
+    for (const auto& [from, expected] :
+         {std::pair{MergingSource::SERVER, server}, {MergingSource::LOCAL, local}}) {
+        TileTraderSaveData merged;
+        MergeValueInto(merged, local, server, MergingInfo{from});
+        EXPECT_EQ(merged, expected) << "never a mix of the two";
+    }
 }
 
 }  // namespace
