@@ -400,6 +400,23 @@ TEST_F(TileTraderTest, AStackOfFiveOffersItsQuickTradeOnlyWhileTheDrawerIsExtend
     EXPECT_EQ(MapTileTradeSlot::LastSlotAddedMethod, MapTileTradeSlot::TileTradeMethod::QuickRecipe);
 }
 
+TEST_F(TileTraderTest, TheTraderIsLaidOutByItsTemplateAndABadOneIsLoggedNotFatal) {
+    data().Write("tiles/TileTraderThree.json",
+                 R"({"type": "TileTraderTemplate", "slots": 3, "wheelPositions": 40, "wheelRadius": 3})");
+    window->tileTraderRef = MapTileTraderReference("tiles/TileTraderThree");
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_EQ(trader.tradeInSlots.size(), 3u);
+    EXPECT_EQ(trader.tileMachine->CurrentActiveCog()->attachpoints.size(), 24u) << "the most allowed";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "wheelPositions"), 1);
+}
+
+TEST_F(TileTraderTest, WithoutItsTemplateTheTraderStillOpensInItsUsualLayout) {
+    window->tileTraderRef = MapTileTraderReference("tiles/NoSuchTrader");
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_EQ(trader.tradeInSlots.size(), 5u);
+    EXPECT_TRUE(log.Contains("tiles/NoSuchTrader"));
+}
+
 class BulkReopenTest : public TileTraderTest, public testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(BulkReopenTest, AfterABulkTradeTheTraderOpensAgainWhileMoreThanFiveTilesRemain) {
