@@ -1,8 +1,10 @@
 // The tile drawer's stacks: merging, sorting, removal of emptied stacks, the content hash, the queries
 // the trader and tutorials ask, the gap a carried tile opens, dropping in at the bottom edge, and the
-// opening scroll position.
+// opening scroll position, the glow for received tiles and the docking places.
 #include "drag_fixture.h"
 #include "engine/log/log.h"
+#include "engine/ui/graphics/image.h"
+#include "tiles/trader/map_tile_trade_window.h"
 
 namespace network_test {
 namespace {
@@ -255,6 +257,48 @@ TEST_F(TileDrawerTest, ASecondDrawerIsRefused) {
     other.AddComponent<TrackTileDrawer>();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Created too many TrackTileDrawers"), 1);
     EXPECT_EQ(TrackTileDrawer::activeInstance(), drawer);
+}
+
+TEST_F(TileDrawerTest, TheRewardGlowFadesInOnlyWhileTheDrawerIsOnScreen) {
+    engine::ui::Image* glow = drawer->rewardGlowCanvas.Get();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->color().a, 0.0f);
+    drawer->gameObject().SetActive(false);
+    drawer->ShowRewardGlow();
+    EXPECT_FALSE(drawer->IsGlowFading());
+    drawer->gameObject().SetActive(true);
+    drawer->ShowRewardGlow();
+    eng().RunFrames(15);  // a quarter of a second: on its way
+    EXPECT_GT(glow->color().a, 0.2f);
+    EXPECT_LT(glow->color().a, drawer->rewardAlpha);
+    eng().RunFrames(30);
+    EXPECT_FLOAT_EQ(glow->color().a, drawer->rewardAlpha);
+    EXPECT_FALSE(drawer->IsGlowFading());
+}
+
+TEST_F(TileDrawerTest, DockingMovesTheStripAndATradeSendsItAwayUntilItEnds) {
+    auto& strip = engine::ui::RectTransform::Of(drawer->gameObject());
+    const auto settle = [&] { eng().RunFrames(60); };
+    settle();
+    const float normal = strip.anchoredPosition().y;
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Extended);
+    settle();
+    EXPECT_GT(strip.anchoredPosition().y, normal) << "lifted while it offers trades";
+    EXPECT_TRUE(drawer->TradingIsEnabled());
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Hidden);
+    settle();
+    EXPECT_LT(strip.anchoredPosition().y, normal - TileDrawerScreen::STRIP_HEIGHT);
+    EXPECT_FALSE(drawer->TradingIsEnabled());
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Normal);
+    settle();
+    EXPECT_FLOAT_EQ(strip.anchoredPosition().y, normal);
+
+    MapTileTradeWindow::OnBeganTileTrade.Invoke();
+    settle();
+    EXPECT_LT(strip.anchoredPosition().y, normal - TileDrawerScreen::STRIP_HEIGHT);
+    MapTileTradeWindow::OnFinishedTradingTiles.Invoke();
+    settle();
+    EXPECT_FLOAT_EQ(strip.anchoredPosition().y, normal);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ constexpr float kTraderMiddle = 0.75f;
 // Screen pixels kept free around the trader: the drawer's strip below, the title above, buttons beside.
 constexpr float kTitleBand = 80.0f;
 constexpr float kSideBand = 250.0f;
+// The drawer stands a little higher while it offers trades.
+constexpr float kStripLift = 24.0f;
 
 // The whole of its parent.
 void Stretch(RectTransform& rt) {
@@ -129,7 +131,9 @@ void TileTradeScreen::Awake() {
     canvasObject.layer = engine::ui::UI_LAYER;
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.sortingOrder = SORTING_ORDER;
-    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    // In screen pixels, like the drawer's strip the buttons stand above.
+    canvasObject.AddComponent<engine::ui::CanvasScaler>().uiScaleMode =
+        engine::ui::ScaleMode::ConstantPixelSize;
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
     MakeMapButtons(canvasObject.transform());
     MakeWindow(canvasObject.transform());
@@ -227,7 +231,7 @@ void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
     loading.gameObject().AddComponent<TileTraderLoader>();
     window.loadingSpinner = &loading.gameObject();
 
-    const float low = TileDrawerScreen::STRIP_HEIGHT + 60.0f;
+    const float low = TileDrawerScreen::STRIP_HEIGHT + kStripLift + 50.0f;
     TwoToneButton& ok = FlatButton(go.transform(), "OK", "UI_OK", {1.0f, 0.0f}, {-125.0f, low + 90.0f},
                                    {190.0f, 64.0f}, kConfirm);
     TwoToneButton& cancel = FlatButton(go.transform(), "Cancel", "UI_Cancel", {1.0f, 0.0f}, {-125.0f, low},
@@ -301,7 +305,7 @@ void TileTradeScreen::Fit() {
                            ? 2.0f * camera->orthographicSize
                            : 2.0f * TRADER_DISTANCE * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     const float perPixel = seen / h;
-    const float bottom = TileDrawerScreen::STRIP_HEIGHT;
+    const float bottom = TileDrawerScreen::STRIP_HEIGHT + kStripLift;
     const float freeHeight = std::max(h * 0.3f, h - bottom - kTitleBand);
     const float freeWidth = std::max(w * 0.3f, w - 2.0f * kSideBand);
     const float scale =
