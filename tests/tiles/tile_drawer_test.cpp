@@ -3,8 +3,14 @@
 // opening scroll position, the glow for received tiles and the docking places.
 #include "drag_fixture.h"
 #include "engine/log/log.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "playerdata/player_progression.h"
+#include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/trader/map_tile_trade_window.h"
+#include "ui/badges/notification_circle.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
 
 namespace network_test {
 namespace {
@@ -299,6 +305,54 @@ TEST_F(TileDrawerTest, DockingMovesTheStripAndATradeSendsItAwayUntilItEnds) {
     MapTileTradeWindow::OnFinishedTradingTiles.Invoke();
     settle();
     EXPECT_FLOAT_EQ(strip.anchoredPosition().y, normal);
+}
+
+TEST_F(TileDrawerTest, TheDrawerButtonsBadgeCountsTilesUntilViewedAndOpeningCanBeBlocked) {
+    engine::GameObject& root = engine::GameObject::Create("States");
+    root.AddComponent<SimpleState>();
+    engine::GameObject& drawerStateObject = engine::GameObject::Create("Drawer", &root.transform());
+    SimpleState& drawerState = drawerStateObject.AddComponent<SimpleState>();
+    StateManager& states = root.AddComponent<StateManager>();
+    Add("WE", TileValue::Wood, 1, 2);
+    Add("NS", TileValue::Iron, 2, 1);
+
+    engine::GameObject& badgeObject = engine::GameObject::Create("Badge");
+    auto& badge = badgeObject.AddComponent<NotificationCircle>();
+    badge.saveKey = "TileDrawerButton";
+    engine::GameObject& buttonObject = engine::GameObject::Create("OpenDrawer");
+    engine::ui::RectTransform::Of(buttonObject);
+    auto& uiButton = buttonObject.AddComponent<engine::ui::Button>();
+    auto& open = buttonObject.AddComponent<UIOpenTileDrawerButton>();
+    open.notificationBadge = &badge;
+    open.tileDrawerState.name = "Drawer";
+    open.flagToSetWhenNewTilesAvailable = TutorialCompleteFlags::PlacedTiles;
+    eng().RunFrames(2);
+    EXPECT_EQ(badge.currentCount(), 3) << "every tile of every stack";
+    EXPECT_TRUE(badge.IsActivated());
+    const auto flagged = [] {
+        return PlayerProgression::instance()->activePlayerData()->tutorialProgress.IsSet(
+            TutorialCompleteFlags::PlacedTiles);
+    };
+    EXPECT_TRUE(flagged());
+
+    uiButton.onClick.Invoke();
+    EXPECT_TRUE(drawerState.focused());
+    states.PopState();
+    EXPECT_FALSE(badge.IsActivated()) << "viewed when its state lost the focus";
+    EXPECT_FALSE(flagged());
+    Add("WE", TileValue::Wood, 1, 1);
+    open.UpdateDisplay();
+    EXPECT_EQ(badge.currentCount(), 4);
+    EXPECT_TRUE(badge.IsActivated()) << "new content shows again";
+
+    engine::LogCapture log;
+    open.BlockInteraction(UIOpenTileDrawerButton::BlockedReason::ContainerUI);
+    uiButton.onClick.Invoke();
+    EXPECT_FALSE(drawerState.focused());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, UIOpenTileDrawerButton::BLOCKED_WARNING), 1);
+    open.AllowInteraction(UIOpenTileDrawerButton::BlockedReason::ContainerUI);
+    uiButton.onClick.Invoke();
+    EXPECT_TRUE(drawerState.focused());
 }
 
 }  // namespace
