@@ -5,7 +5,10 @@
 #include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "playerdata/player_progression.h"
+#include "tiles/drawer/track_tile_container_ui.h"
+#include "tiles/drawer/track_tile_deal_panel.h"
 #include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "ui/badges/notification_circle.h"
@@ -353,6 +356,62 @@ TEST_F(TileDrawerTest, TheDrawerButtonsBadgeCountsTilesUntilViewedAndOpeningCanB
     open.AllowInteraction(UIOpenTileDrawerButton::BlockedReason::ContainerUI);
     uiButton.onClick.Invoke();
     EXPECT_TRUE(drawerState.focused());
+}
+
+TEST_F(TileDrawerTest, APanelsTileGridStacksByKindAndTakesItsRowsFromTheStackCount) {
+    engine::GameObject& go = engine::GameObject::Create("DealTiles");
+    engine::ui::RectTransform::Of(go);
+    auto& grid = go.AddComponent<engine::ui::GridLayoutGroup>();
+    auto& container = go.AddComponent<TrackTileContainerUI>();
+    container.gridLayout = &grid;
+    container.openSlot = &TrackTileDrawerSlot::Create(go.transform(), "OpenSlot");
+    container.gridLayoutRows = {{{1, 2}, 1, {120.0f, 120.0f}}, {{3, 6}, 2, {90.0f, 90.0f}}};
+    eng().RunFrames(1);
+    EXPECT_FALSE(container.openSlot->gameObject().activeSelf());
+
+    container.AddTile(NewTile("WE", TileValue::Wood, 1));
+    container.AddTile(NewTile("WE", TileValue::Wood, 1));
+    EXPECT_EQ(container.slots().size(), 1u) << "one stack per kind";
+    EXPECT_EQ(grid.constraintCount, 1);
+    container.AddTile(NewTile("NS", TileValue::Wood, 2));
+    container.AddTile(NewTile("NE", TileValue::Iron, 3));
+    EXPECT_EQ(container.slots().size(), 3u);
+    EXPECT_EQ(grid.constraintCount, 2);
+    EXPECT_EQ(grid.cellSize, engine::Vector2(90.0f, 90.0f));
+    EXPECT_EQ(container.GetTileCount(), 4);
+
+    // A container's stack stays when emptied; a tile it does not hold is only reported.
+    TrackTilePiece& probe = NewTile("NS", TileValue::Wood, 2);
+    container.RemoveTile(probe);
+    EXPECT_EQ(container.slots().size(), 3u);
+    EXPECT_EQ(container.GetTileCount(), 3);
+    engine::LogCapture log;
+    container.RemoveTile(NewTile("SW", TileValue::Alloy, 4));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Did not find slot to match tile"), 1);
+    container.RemoveAllTilesFromContainer();
+    eng().RunFrames(1);
+    EXPECT_TRUE(container.slots().empty());
+    EXPECT_EQ(container.GetTileCount(), 0);
+}
+
+TEST_F(TileDrawerTest, TheDealPanelShowsItsTilesBlockedForInput) {
+    engine::GameObject& go = engine::GameObject::Create("Deal");
+    engine::ui::RectTransform::Of(go);
+    auto& container = go.AddComponent<TrackTileContainerUI>();
+    container.openSlot = &TrackTileDrawerSlot::Create(go.transform(), "OpenSlot");
+    auto& panel = go.AddComponent<TrackTileDealPanel>();
+    panel.tileUI = &container;
+    eng().RunFrames(1);
+    EXPECT_FALSE(panel.IsInitialised());
+    const TrackTilePiece& a = NewTile("WE", TileValue::Iron, 1);
+    const TrackTilePiece& b = NewTile("NS", TileValue::Alloy, 2);
+    panel.ShowDeal({{a.tileDef, a.tileValue()}, {b.tileDef, b.tileValue()}, {nullptr, TileValue::Wood}});
+    ASSERT_EQ(container.slots().size(), 2u);
+    for (TrackTileDrawerSlot* slot : container.slots())
+        EXPECT_TRUE(slot->FirstTile()->IsInteractionBlocked(InteractionBlockReason::SHOP_TILE));
+    panel.ShowDeal({{a.tileDef, a.tileValue()}});
+    eng().RunFrames(1);
+    EXPECT_EQ(container.GetTileCount(), 1) << "shown afresh, not added";
 }
 
 }  // namespace
