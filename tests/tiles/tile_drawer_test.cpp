@@ -2,11 +2,14 @@
 // the trader and tutorials ask, the gap a carried tile opens, dropping in at the bottom edge, and the
 // opening scroll position, the glow for received tiles and the docking places.
 #include "drag_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "playerdata/player_progression.h"
+#include "tiles/drawer/tile_drawer_two_state_button.h"
 #include "tiles/drawer/track_tile_container_ui.h"
 #include "tiles/drawer/track_tile_deal_panel.h"
 #include "tiles/drawer/ui_open_tile_drawer_button.h"
@@ -412,6 +415,38 @@ TEST_F(TileDrawerTest, TheDealPanelShowsItsTilesBlockedForInput) {
     panel.ShowDeal({{a.tileDef, a.tileValue()}});
     eng().RunFrames(1);
     EXPECT_EQ(container.GetTileCount(), 1) << "shown afresh, not added";
+}
+
+TEST_F(TileDrawerTest, TheTwoStateButtonsFlagsWaitForItsAnimator) {
+    engine::GameObject& go = engine::GameObject::Create("DrawerButton");
+    auto& animator = go.AddComponent<engine::Animator>();
+    auto& button = go.AddComponent<TileDrawerTwoStateButton>();
+    button.buttonAnimator = &animator;
+    button.downParam = engine::Animator::StringToHash("Down");
+    button.altStateParam = engine::Animator::StringToHash("Alt");
+    engine::ui::PointerEventData e;
+    button.ShowAltState();  // no controller yet: nothing happens, nothing breaks
+    button.OnPointerDown(e);
+    EXPECT_FALSE(button.IsInAltState());
+
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* name : {"Down", "Alt"}) {
+        engine::AnimatorControllerParameter p;
+        p.name = name;
+        p.nameHash = engine::Animator::StringToHash(name);
+        p.type = engine::AnimatorControllerParameterType::Bool;
+        controller->parameters.push_back(p);
+    }
+    controller->states.emplace_back();
+    animator.SetController(controller);
+    button.ShowAltState();
+    EXPECT_TRUE(button.IsInAltState());
+    button.OnPointerDown(e);
+    EXPECT_TRUE(animator.GetBool(button.downParam));
+    button.OnPointerUp(e);
+    EXPECT_FALSE(animator.GetBool(button.downParam));
+    button.HideAltState();
+    EXPECT_FALSE(button.IsInAltState());
 }
 
 }  // namespace
