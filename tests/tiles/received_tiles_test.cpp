@@ -130,11 +130,7 @@ TEST_F(ReceivedTilesTest, WithoutADrawerBankedTilesAreDestroyed) {
 }
 
 TEST_F(ReceivedTilesTest, OnTheMapTheWindowGlowsTheDrawerBanksOnOkAndClosesItself) {
-    engine::GameObject& root = engine::GameObject::Create("States");
-    root.AddComponent<SimpleState>();
-    engine::GameObject& stateObject = engine::GameObject::Create("TilesReceived", &root.transform());
-    SimpleState& state = stateObject.AddComponent<SimpleState>();
-    StateManager& states = root.AddComponent<StateManager>();
+    SimpleState& state = MakeStates("TilesReceived");
     engine::GameObject& windowObject = engine::GameObject::Create("TileNotificationWindow");
     engine::ui::RectTransform::Of(windowObject);
     auto& window = windowObject.AddComponent<TrackTileNotification>();
@@ -144,7 +140,7 @@ TEST_F(ReceivedTilesTest, OnTheMapTheWindowGlowsTheDrawerBanksOnOkAndClosesItsel
     eng().RunFrames(2);
     EXPECT_EQ(TrackTileNotification::instance(), &window);
 
-    states.ShowState(state);
+    states->ShowState(state);
     window.ShowTilesReceived({Kind("WE", 1), Kind("WE", 1)});
     Frames(0.6f);
     ASSERT_TRUE(window.IsShowing());

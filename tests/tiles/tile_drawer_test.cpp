@@ -314,11 +314,7 @@ TEST_F(TileDrawerTest, DockingMovesTheStripAndATradeSendsItAwayUntilItEnds) {
 }
 
 TEST_F(TileDrawerTest, TheDrawerButtonsBadgeCountsTilesUntilViewedAndOpeningCanBeBlocked) {
-    engine::GameObject& root = engine::GameObject::Create("States");
-    root.AddComponent<SimpleState>();
-    engine::GameObject& drawerStateObject = engine::GameObject::Create("Drawer", &root.transform());
-    SimpleState& drawerState = drawerStateObject.AddComponent<SimpleState>();
-    StateManager& states = root.AddComponent<StateManager>();
+    SimpleState& drawerState = MakeStates("Drawer");
     Add("WE", TileValue::Wood, 1, 2);
     Add("NS", TileValue::Iron, 2, 1);
 
@@ -343,7 +339,7 @@ TEST_F(TileDrawerTest, TheDrawerButtonsBadgeCountsTilesUntilViewedAndOpeningCanB
 
     uiButton.onClick.Invoke();
     EXPECT_TRUE(drawerState.focused());
-    states.PopState();
+    states->PopState();
     EXPECT_FALSE(badge.IsActivated()) << "viewed when its state lost the focus";
     EXPECT_FALSE(flagged());
     Add("WE", TileValue::Wood, 1, 1);
