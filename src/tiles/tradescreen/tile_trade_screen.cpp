@@ -37,6 +37,7 @@
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/tweens/ui_show_hide_tween.h"
+#include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
 namespace sy {
@@ -127,6 +128,7 @@ void TileTradeScreen::Read(const engine::FieldReader& r) {
 }
 
 void TileTradeScreen::Awake() {
+    editState_.name = editState;
     engine::GameObject& canvasObject = engine::GameObject::Create(CANVAS_NAME);
     canvasObject.layer = engine::ui::UI_LAYER;
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
@@ -327,8 +329,12 @@ void TileTradeScreen::LateUpdate() {
     const bool showing = window && window->IsShowing();
     if (engine::GameObject* back = backing_.Get(); back && back->activeSelf() != showing)
         back->SetActive(showing);
-    if (engine::GameObject* buttons = mapButtons_.Get(); buttons && buttons->activeSelf() == showing)
-        buttons->SetActive(!showing);
+    // The map's buttons belong to the editing state: a window over the map (the trader's, a location's)
+    // hides them.
+    const SimpleState* edit = editState_.state();
+    const bool buttonsShown = !showing && (!edit || edit->focused());
+    if (engine::GameObject* buttons = mapButtons_.Get(); buttons && buttons->activeSelf() != buttonsShown)
+        buttons->SetActive(buttonsShown);
     if (const engine::Camera* camera = camera_.Get()) {
         const Vector2 screen{static_cast<float>(engine::Screen::width()),
                              static_cast<float>(engine::Screen::height())};

@@ -4,7 +4,8 @@
 // its OK, Cancel and quick-trade buttons, and the place in front of the map camera where the trader stands
 // while the window shows: behind the trader a backing that sends tiles dropped on it back to the drawer.
 // The trader is fitted into the screen above the drawer's strip again whenever the screen's size changes,
-// and the drawer stays open (and its tiles draggable) while the trader has the focus.
+// and the drawer stays open (and its tiles draggable) while the trader has the focus. The map's buttons show
+// only while the editing state has the focus.
 //
 // Fields (World scene): "tradeState": the trader window's state; "editState": the state in which the
 // layout is edited (the trade button opens the trader only from there); "shopState": the tile shop's
@@ -19,6 +20,7 @@
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/open_tile_shop_button.h"
 #include "tiles/trader/open_tile_trade_button.h"
+#include "ui/windows/state_manager.h"
 
 namespace engine {
 class Camera;
@@ -81,6 +83,7 @@ class TileTradeScreen : public engine::Behaviour {
     engine::Ref<OpenTileTradeButton> tradeButton_;
     engine::Ref<OpenTileShopFromMapButton> shopButton_;
     engine::Ref<engine::GameObject> mapButtons_;
+    SimpleStateRef editState_;
     engine::Ref<engine::Camera> camera_;
     engine::Ref<engine::Transform> attach_;
     engine::Ref<engine::GameObject> backing_;
