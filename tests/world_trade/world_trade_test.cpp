@@ -12,6 +12,7 @@
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "playerdata/player_progression.h"
@@ -206,6 +207,28 @@ TEST_F(WorldTradeTest, ATileLetGoOverTheTradersBackingGoesBackToTheDrawer) {
     // High on the screen, beside the machine: the backing, not a slot and not the map below it.
     Drag(OnScreen(tile->transform().position()), {WIDTH * 0.08f, HEIGHT * 0.3f});
     Frame(40);
+    EXPECT_EQ(Drawer()->GetTileCount(), inDrawer);
+    EXPECT_FALSE(Trader()->IsAnySlotsFull());
+}
+
+TEST_F(WorldTradeTest, CancelByMouseSendsTheHandedInTilesBackAndClosesTheTrader) {
+    OpenWorld();
+    Frame();
+    ASSERT_NE(Screen(), nullptr);
+    Click(UiCentre(*Screen()->tradeButton()));
+    ASSERT_TRUE(FrameUntil([] { return Trader() && Trader()->gameObject().activeInHierarchy(); }, 3.0f));
+    const int inDrawer = Drawer()->GetTileCount();
+    for (int i = 0; i < 2; ++i) {
+        sy::TrackTilePiece* tile = WoodInDrawer();
+        ASSERT_NE(tile, nullptr);
+        Drag(OnScreen(tile->transform().position()),
+             OnScreen(Trader()->GetOpenSlotForTile(*tile)->transform().position()));
+        Frame(4);
+    }
+    ASSERT_EQ(Drawer()->GetTileCount(), inDrawer - 2);
+    Click(UiCentre(*Window()->btnCancel));
+    ASSERT_TRUE(FrameUntil([] { return !Window()->IsShowing(); }, 3.0f));
+    Frame(8);
     EXPECT_EQ(Drawer()->GetTileCount(), inDrawer);
     EXPECT_FALSE(Trader()->IsAnySlotsFull());
 }
