@@ -104,26 +104,33 @@ void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
         drawer_.emplace_back(tile, count);
 }
 
-void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tiles) {
-    for (const StartingTile& s : tiles) {
-        TrackTilePiece& tile = TrackTileBank::CreateTile(s.tile, s.tileValue);
-        if (s.startsOnMap && IsValidMapPosition(s.startingPosition)) {
-            tile.PlaceOnMapAtCellCoord(s.startingPosition);
-            onMap_.emplace_back(tile);
-        } else {
-            AddToDrawer(tile, 1);
-        }
+void LoadTileBankOnAwake::LayOrStore(std::shared_ptr<const TrackTileDefinition> shape, TileValue value,
+                                     bool onMap, MapCoord cell, int count) {
+    TrackTilePiece& tile = TrackTileBank::CreateTile(std::move(shape), value);
+    if (onMap && IsValidMapPosition(cell)) {
+        tile.PlaceOnMapAtCellCoord(cell);
+        onMap_.emplace_back(tile);
+    } else {
+        AddToDrawer(tile, onMap ? 1 : count);
     }
+}
+
+bool LoadTileBankOnAwake::KeepAside(const TileDefinition& entry) {
+    if (!entry.IsKeptAside()) return false;
+    PlayerTileBank::CarriedEntries().push_back(entry);
+    return true;
+}
+
+void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tiles) {
+    for (const StartingTile& s : tiles)
+        LayOrStore(s.tile, s.tileValue, s.startsOnMap, s.startingPosition, 1);
     SaveTiles();
 }
 
 void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved) {
     std::vector<StartingTile> unclaimed = startingTiles;
     for (const TileDefinition& entry : saved) {
-        if (entry.IsKeptAside()) {
-            PlayerTileBank::CarriedEntries().push_back(entry);
-            continue;
-        }
+        if (KeepAside(entry)) continue;
         auto match = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const StartingTile& s) {
             return s.tileValue == entry.tileValue &&
                    s.tile->IsEquivalent(entry.connections, entry.attachmentName) &&
@@ -132,13 +139,7 @@ void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinitio
         if (match != unclaimed.end()) {
             const StartingTile s = *match;
             unclaimed.erase(match);
-            TrackTilePiece& tile = TrackTileBank::CreateTile(s.tile, s.tileValue);
-            if (s.startsOnMap && IsValidMapPosition(s.startingPosition)) {
-                tile.PlaceOnMapAtCellCoord(s.startingPosition);
-                onMap_.emplace_back(tile);
-            } else {
-                AddToDrawer(tile, s.startsOnMap ? 1 : entry.count);
-            }
+            LayOrStore(s.tile, s.tileValue, s.startsOnMap, s.startingPosition, entry.count);
             continue;
         }
         const auto def = ShapeForEntry(entry);
@@ -161,19 +162,9 @@ std::shared_ptr<const TrackTileDefinition> LoadTileBankOnAwake::ShapeForEntry(
 
 void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefinition>& saved) {
     for (const TileDefinition& entry : saved) {
-        if (entry.IsKeptAside()) {
-            PlayerTileBank::CarriedEntries().push_back(entry);
-            continue;
-        }
-        const auto def = ShapeForEntry(entry);
-        if (!def) continue;
-        TrackTilePiece& tile = TrackTileBank::CreateTile(def, entry.tileValue);
-        if (entry.isOnMap && IsValidMapPosition(entry.placedCoordinate)) {
-            tile.PlaceOnMapAtCellCoord(entry.placedCoordinate);
-            onMap_.emplace_back(tile);
-        } else {
-            AddToDrawer(tile, entry.isOnMap ? 1 : entry.count);
-        }
+        if (KeepAside(entry)) continue;
+        if (auto def = ShapeForEntry(entry))
+            LayOrStore(std::move(def), entry.tileValue, entry.isOnMap, entry.placedCoordinate, entry.count);
     }
 }
 

@@ -59,6 +59,12 @@ class LoadTileBankOnAwake : public engine::Behaviour {
     void ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved);
     void CreateTilesFromSaveData(const std::vector<TileDefinition>& saved);
     void AddToDrawer(TrackTilePiece& tile, int count);
+    /// A new tile of that shape: on the map at `cell` when it should start there and the cell is free,
+    /// else into the drawer (one tile when it was meant for the map, `count` otherwise).
+    void LayOrStore(std::shared_ptr<const TrackTileDefinition> shape, TileValue value, bool onMap,
+                    MapCoord cell, int count);
+    /// An entry carried aside for later is kept as it is; answers whether it was.
+    static bool KeepAside(const TileDefinition& entry);
     /// The catalogue's shape for a saved entry; none (logged, the entry carried as saved) when it has none.
     std::shared_ptr<const TrackTileDefinition> ShapeForEntry(const TileDefinition& entry) const;
     void Revert();

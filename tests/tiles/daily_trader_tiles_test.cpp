@@ -6,10 +6,16 @@
 
 #include "core/date_utils.h"
 #include "core/zintu_time.h"
+#include "engine/app/screen.h"
 #include "engine/math/random.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "playerdata/merge/merging.h"
+#include "playerdata/merge/save_record_merges.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/todays_tile_trade_panel.h"
 #include "trader_fixture.h"
+#include "ui/controls/two_tone_button.h"
 
 namespace trader_test {
 namespace {
@@ -150,6 +156,71 @@ TEST_F(DailyTraderTilesTest, ThePanelShowsTheDaysTilesAfterItsDelayAndHidesAfter
     EXPECT_NE(alloy.tiles[3], nullptr);
     eng().RunFrames(6 * 60);
     EXPECT_FALSE(panel.isShowing());
+}
+
+TEST_F(DailyTraderTilesTest, ThePicturesDrawTheShapesAndTheTradeButtonsTintCoversThemOnce) {
+    engine::GameObject& go = engine::GameObject::Create("TodaysTiles");
+    engine::ui::RectTransform::Of(go);
+    auto& panel = go.AddComponent<TodaysTileTradePanel>();
+    panel.ironRow = &TodaysTileTradeRow::Create(go.transform(), "Iron", 5, engine::Color::White(), 30.0f);
+    panel.alloyRow = &TodaysTileTradeRow::Create(go.transform(), "Alloy", 5, engine::Color::White(), 30.0f);
+    panel.tileTraderData = daily;
+    engine::GameObject& buttonObject = engine::GameObject::Create("Trade");
+    engine::ui::RectTransform::Of(buttonObject);
+    auto& face = buttonObject.AddComponent<engine::ui::Image>();
+    auto& button = buttonObject.AddComponent<TwoToneButton>();
+    button.buttonGraphics.emplace_back(&face);
+    button.buttonGraphics.emplace_back();  // an empty entry is dropped
+    panel.tileTradeButton = &button;
+    eng().RunFrames(1);
+    panel.Show();
+    eng().RunFrames(70);
+    ASSERT_TRUE(panel.isShowing());
+    // Per picture: a plate, four arms and a hub; the button's own face comes first.
+    const std::size_t expected = 1 + 2 * 5 * 6;
+    EXPECT_EQ(button.buttonGraphics.size(), expected);
+    EXPECT_EQ(button.buttonGraphics.front().Get(), &face);
+    panel.CleanupButtonImages(button);
+    EXPECT_EQ(button.buttonGraphics.size(), expected) << "a second showing adds nothing";
+
+    // A straight north-south shape shows its two arms and no others.
+    const auto straight = Shape("straight_ns");
+    panel.ironRow->ShowTiles({straight});
+    const TodaysTileTradeRow::Picture& p = panel.ironRow->pictures[0];
+    EXPECT_TRUE(p.arms[0]->gameObject().activeSelf());
+    EXPECT_FALSE(p.arms[1]->gameObject().activeSelf());
+    EXPECT_TRUE(p.arms[2]->gameObject().activeSelf());
+    EXPECT_FALSE(p.arms[3]->gameObject().activeSelf());
+}
+
+TEST_F(DailyTraderTilesTest, ThePanelReadsTheScreensShapeAFrameAfterItChanges) {
+    engine::Screen::SetSize(1280, 720);
+    engine::GameObject& go = engine::GameObject::Create("TodaysTiles");
+    auto& panel = go.AddComponent<TodaysTileTradePanel>();
+    panel.tileTraderData = daily;
+    eng().RunFrames(1);
+    EXPECT_FALSE(panel.isPortrait());
+    engine::Screen::SetSize(720, 1280);
+    eng().RunFrames(1);
+    EXPECT_FALSE(panel.isPortrait()) << "not in the frame of the change";
+    eng().RunFrames(1);
+    EXPECT_TRUE(panel.isPortrait());
+}
+
+TEST_F(DailyTraderTilesTest, AMergeTakesAllOfTheDaysSetsFromTheCopyWhoseMapIsKept) {
+    daily->GenerateNewTiles();
+    const TileTraderSaveData local = TileTraderData::playerSaveData();
+    TileTraderSaveData server = local;
+    server.generatedData = local.generatedData - 1;
+    server.lastSeenDay = 7;
+    server.ironTiles->front().cx = {{CompassDirection::EAST, CompassDirection::WEST}};
+    server.alloyTiles.reset();
+    for (const auto& [from, expected] :
+         {std::pair{MergingSource::SERVER, server}, {MergingSource::LOCAL, local}}) {
+        TileTraderSaveData merged;
+        MergeValueInto(merged, local, server, MergingInfo{from});
+        EXPECT_EQ(merged, expected) << "never a mix of the two";
+    }
 }
 
 }  // namespace

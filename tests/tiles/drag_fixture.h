@@ -20,6 +20,8 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_bank.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
 
 namespace network_test {
 
@@ -168,7 +170,17 @@ class DragTest : public NetworkTest {
     engine::Camera* camera = nullptr;
     engine::ui::ScrollRect* scroll = nullptr;
     DragReceiver* receiver = nullptr;
+    /// A map UI state machine: a root state with one child state of that name, which it answers.
+    SimpleState& MakeStates(const std::string& child) {
+        engine::GameObject& root = engine::GameObject::Create("States");
+        root.AddComponent<SimpleState>();
+        SimpleState& state = engine::GameObject::Create(child, &root.transform()).AddComponent<SimpleState>();
+        states = &root.AddComponent<StateManager>();
+        return state;
+    }
+
     TrackTileDrawer* drawer = nullptr;
+    StateManager* states = nullptr;
 };
 
 }  // namespace network_test

@@ -1,10 +1,15 @@
-// Received tiles: shown in the cloud, then banked kind after kind on the frame clock into the drawer.
+// Received tiles: shown in the cloud, then banked kind after kind on the frame clock into the drawer; the
+// window around them on the map.
 #include <map>
 
 #include "drag_fixture.h"
+#include "engine/ui/graphics/image.h"
 #include "tiles/received/tile_cloud.h"
 #include "tiles/received/tile_cloud_spin.h"
 #include "tiles/received/tile_collection_animator.h"
+#include "tiles/received/track_tile_notification.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
 
 namespace network_test {
 namespace {
@@ -122,6 +127,31 @@ TEST_F(ReceivedTilesTest, WithoutADrawerBankedTilesAreDestroyed) {
     Frames(1.0f);
     EXPECT_TRUE(animator->HasAnimatedAllTiles());
     EXPECT_FALSE(tile.IsAlive());
+}
+
+TEST_F(ReceivedTilesTest, OnTheMapTheWindowGlowsTheDrawerBanksOnOkAndClosesItself) {
+    SimpleState& state = MakeStates("TilesReceived");
+    engine::GameObject& windowObject = engine::GameObject::Create("TileNotificationWindow");
+    engine::ui::RectTransform::Of(windowObject);
+    auto& window = windowObject.AddComponent<TrackTileNotification>();
+    window.activeState.name = "TilesReceived";
+    window.focused = UIStateWindow::StateFocus::FOCUSED_IN_HIERARCHY;
+    window.tileAnimator = animator;
+    eng().RunFrames(2);
+    EXPECT_EQ(TrackTileNotification::instance(), &window);
+
+    states->ShowState(state);
+    window.ShowTilesReceived({Kind("WE", 1), Kind("WE", 1)});
+    Frames(0.6f);
+    ASSERT_TRUE(window.IsShowing());
+    EXPECT_GT(drawer->rewardGlowCanvas->color().a, 0.5f) << "the drawer lights up for them";
+    const int before = drawer->GetTileCount();
+    EXPECT_FALSE(window.ProcessOKButton()) << "the window waits for the banking";
+    EXPECT_TRUE(state.focused());
+    Frames(1.5f);
+    EXPECT_EQ(drawer->GetTileCount(), before + 2);
+    EXPECT_FALSE(state.focused()) << "closed by itself once banked";
+    EXPECT_FALSE(cloud->HasTiles());
 }
 
 }  // namespace

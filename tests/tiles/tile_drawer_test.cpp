@@ -1,8 +1,22 @@
 // The tile drawer's stacks: merging, sorting, removal of emptied stacks, the content hash, the queries
 // the trader and tutorials ask, the gap a carried tile opens, dropping in at the bottom edge, and the
-// opening scroll position.
+// opening scroll position, the glow for received tiles and the docking places.
 #include "drag_fixture.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/log/log.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "playerdata/player_progression.h"
+#include "tiles/drawer/tile_drawer_two_state_button.h"
+#include "tiles/drawer/track_tile_container_ui.h"
+#include "tiles/drawer/track_tile_deal_panel.h"
+#include "tiles/drawer/ui_open_tile_drawer_button.h"
+#include "tiles/trader/map_tile_trade_window.h"
+#include "ui/badges/notification_circle.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
 
 namespace network_test {
 namespace {
@@ -255,6 +269,180 @@ TEST_F(TileDrawerTest, ASecondDrawerIsRefused) {
     other.AddComponent<TrackTileDrawer>();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Created too many TrackTileDrawers"), 1);
     EXPECT_EQ(TrackTileDrawer::activeInstance(), drawer);
+}
+
+TEST_F(TileDrawerTest, TheRewardGlowFadesInOnlyWhileTheDrawerIsOnScreen) {
+    engine::ui::Image* glow = drawer->rewardGlowCanvas.Get();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->color().a, 0.0f);
+    drawer->gameObject().SetActive(false);
+    drawer->ShowRewardGlow();
+    EXPECT_FALSE(drawer->IsGlowFading());
+    drawer->gameObject().SetActive(true);
+    drawer->ShowRewardGlow();
+    eng().RunFrames(15);  // a quarter of a second: on its way
+    EXPECT_GT(glow->color().a, 0.2f);
+    EXPECT_LT(glow->color().a, drawer->rewardAlpha);
+    eng().RunFrames(30);
+    EXPECT_FLOAT_EQ(glow->color().a, drawer->rewardAlpha);
+    EXPECT_FALSE(drawer->IsGlowFading());
+}
+
+TEST_F(TileDrawerTest, DockingMovesTheStripAndATradeSendsItAwayUntilItEnds) {
+    auto& strip = engine::ui::RectTransform::Of(drawer->gameObject());
+    const auto settle = [&] { eng().RunFrames(60); };
+    settle();
+    const float normal = strip.anchoredPosition().y;
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Extended);
+    settle();
+    EXPECT_GT(strip.anchoredPosition().y, normal) << "lifted while it offers trades";
+    EXPECT_TRUE(drawer->TradingIsEnabled());
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Hidden);
+    settle();
+    EXPECT_LT(strip.anchoredPosition().y, normal - TileDrawerScreen::STRIP_HEIGHT);
+    EXPECT_FALSE(drawer->TradingIsEnabled());
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Normal);
+    settle();
+    EXPECT_FLOAT_EQ(strip.anchoredPosition().y, normal);
+
+    MapTileTradeWindow::OnBeganTileTrade.Invoke();
+    settle();
+    EXPECT_LT(strip.anchoredPosition().y, normal - TileDrawerScreen::STRIP_HEIGHT);
+    MapTileTradeWindow::OnFinishedTradingTiles.Invoke();
+    settle();
+    EXPECT_FLOAT_EQ(strip.anchoredPosition().y, normal);
+}
+
+TEST_F(TileDrawerTest, TheDrawerButtonsBadgeCountsTilesUntilViewedAndOpeningCanBeBlocked) {
+    SimpleState& drawerState = MakeStates("Drawer");
+    Add("WE", TileValue::Wood, 1, 2);
+    Add("NS", TileValue::Iron, 2, 1);
+
+    engine::GameObject& badgeObject = engine::GameObject::Create("Badge");
+    auto& badge = badgeObject.AddComponent<NotificationCircle>();
+    badge.saveKey = "TileDrawerButton";
+    engine::GameObject& buttonObject = engine::GameObject::Create("OpenDrawer");
+    engine::ui::RectTransform::Of(buttonObject);
+    auto& uiButton = buttonObject.AddComponent<engine::ui::Button>();
+    auto& open = buttonObject.AddComponent<UIOpenTileDrawerButton>();
+    open.notificationBadge = &badge;
+    open.tileDrawerState.name = "Drawer";
+    open.flagToSetWhenNewTilesAvailable = TutorialCompleteFlags::PlacedTiles;
+    eng().RunFrames(2);
+    EXPECT_EQ(badge.currentCount(), 3) << "every tile of every stack";
+    EXPECT_TRUE(badge.IsActivated());
+    const auto flagged = [] {
+        return PlayerProgression::instance()->activePlayerData()->tutorialProgress.IsSet(
+            TutorialCompleteFlags::PlacedTiles);
+    };
+    EXPECT_TRUE(flagged());
+
+    uiButton.onClick.Invoke();
+    EXPECT_TRUE(drawerState.focused());
+    states->PopState();
+    EXPECT_FALSE(badge.IsActivated()) << "viewed when its state lost the focus";
+    EXPECT_FALSE(flagged());
+    Add("WE", TileValue::Wood, 1, 1);
+    open.UpdateDisplay();
+    EXPECT_EQ(badge.currentCount(), 4);
+    EXPECT_TRUE(badge.IsActivated()) << "new content shows again";
+
+    engine::LogCapture log;
+    open.BlockInteraction(UIOpenTileDrawerButton::BlockedReason::ContainerUI);
+    uiButton.onClick.Invoke();
+    EXPECT_FALSE(drawerState.focused());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, UIOpenTileDrawerButton::BLOCKED_WARNING), 1);
+    open.AllowInteraction(UIOpenTileDrawerButton::BlockedReason::ContainerUI);
+    uiButton.onClick.Invoke();
+    EXPECT_TRUE(drawerState.focused());
+}
+
+TEST_F(TileDrawerTest, APanelsTileGridStacksByKindAndTakesItsRowsFromTheStackCount) {
+    engine::GameObject& go = engine::GameObject::Create("DealTiles");
+    engine::ui::RectTransform::Of(go);
+    auto& grid = go.AddComponent<engine::ui::GridLayoutGroup>();
+    auto& container = go.AddComponent<TrackTileContainerUI>();
+    container.gridLayout = &grid;
+    container.openSlot = &TrackTileDrawerSlot::Create(go.transform(), "OpenSlot");
+    container.gridLayoutRows = {{{1, 2}, 1, {120.0f, 120.0f}}, {{3, 6}, 2, {90.0f, 90.0f}}};
+    eng().RunFrames(1);
+    EXPECT_FALSE(container.openSlot->gameObject().activeSelf());
+
+    container.AddTile(NewTile("WE", TileValue::Wood, 1));
+    container.AddTile(NewTile("WE", TileValue::Wood, 1));
+    EXPECT_EQ(container.slots().size(), 1u) << "one stack per kind";
+    EXPECT_EQ(grid.constraintCount, 1);
+    container.AddTile(NewTile("NS", TileValue::Wood, 2));
+    container.AddTile(NewTile("NE", TileValue::Iron, 3));
+    EXPECT_EQ(container.slots().size(), 3u);
+    EXPECT_EQ(grid.constraintCount, 2);
+    EXPECT_EQ(grid.cellSize, engine::Vector2(90.0f, 90.0f));
+    EXPECT_EQ(container.GetTileCount(), 4);
+
+    // A container's stack stays when emptied; a tile it does not hold is only reported.
+    TrackTilePiece& probe = NewTile("NS", TileValue::Wood, 2);
+    container.RemoveTile(probe);
+    EXPECT_EQ(container.slots().size(), 3u);
+    EXPECT_EQ(container.GetTileCount(), 3);
+    engine::LogCapture log;
+    container.RemoveTile(NewTile("SW", TileValue::Alloy, 4));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Did not find slot to match tile"), 1);
+    container.RemoveAllTilesFromContainer();
+    eng().RunFrames(1);
+    EXPECT_TRUE(container.slots().empty());
+    EXPECT_EQ(container.GetTileCount(), 0);
+}
+
+TEST_F(TileDrawerTest, TheDealPanelShowsItsTilesBlockedForInput) {
+    engine::GameObject& go = engine::GameObject::Create("Deal");
+    engine::ui::RectTransform::Of(go);
+    auto& container = go.AddComponent<TrackTileContainerUI>();
+    container.openSlot = &TrackTileDrawerSlot::Create(go.transform(), "OpenSlot");
+    auto& panel = go.AddComponent<TrackTileDealPanel>();
+    panel.tileUI = &container;
+    eng().RunFrames(1);
+    EXPECT_FALSE(panel.IsInitialised());
+    const TrackTilePiece& a = NewTile("WE", TileValue::Iron, 1);
+    const TrackTilePiece& b = NewTile("NS", TileValue::Alloy, 2);
+    panel.ShowDeal({{a.tileDef, a.tileValue()}, {b.tileDef, b.tileValue()}, {nullptr, TileValue::Wood}});
+    ASSERT_EQ(container.slots().size(), 2u);
+    for (TrackTileDrawerSlot* slot : container.slots())
+        EXPECT_TRUE(slot->FirstTile()->IsInteractionBlocked(InteractionBlockReason::SHOP_TILE));
+    panel.ShowDeal({{a.tileDef, a.tileValue()}});
+    eng().RunFrames(1);
+    EXPECT_EQ(container.GetTileCount(), 1) << "shown afresh, not added";
+}
+
+TEST_F(TileDrawerTest, TheTwoStateButtonsFlagsWaitForItsAnimator) {
+    engine::GameObject& go = engine::GameObject::Create("DrawerButton");
+    auto& animator = go.AddComponent<engine::Animator>();
+    auto& button = go.AddComponent<TileDrawerTwoStateButton>();
+    button.buttonAnimator = &animator;
+    button.downParam = engine::Animator::StringToHash("Down");
+    button.altStateParam = engine::Animator::StringToHash("Alt");
+    engine::ui::PointerEventData e;
+    button.ShowAltState();  // no controller yet: nothing happens, nothing breaks
+    button.OnPointerDown(e);
+    EXPECT_FALSE(button.IsInAltState());
+
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* name : {"Down", "Alt"}) {
+        engine::AnimatorControllerParameter p;
+        p.name = name;
+        p.nameHash = engine::Animator::StringToHash(name);
+        p.type = engine::AnimatorControllerParameterType::Bool;
+        controller->parameters.push_back(p);
+    }
+    controller->states.emplace_back();
+    animator.SetController(controller);
+    button.ShowAltState();
+    EXPECT_TRUE(button.IsInAltState());
+    button.OnPointerDown(e);
+    EXPECT_TRUE(animator.GetBool(button.downParam));
+    button.OnPointerUp(e);
+    EXPECT_FALSE(animator.GetBool(button.downParam));
+    button.HideAltState();
+    EXPECT_FALSE(button.IsInAltState());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
 #include "tiles/trader/map_tile_trade_window.h"
@@ -356,6 +357,64 @@ TEST_F(TileTraderTest, AStacksQuickTradeFeedsThatStackAndMatchesItsRecipe) {
     EXPECT_TRUE(
         trader.tileMachine->CurrentActiveCog()->MatchesCurrentTiles({Shape("crossing"), TileValue::Iron}));
     EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 3);
+}
+
+TEST_F(TileTraderTest, AStackOfFiveOffersItsQuickTradeOnlyWhileTheDrawerIsExtendedForTrading) {
+    save().tutorialProgress.tutorialFlags = TutorialCompleteFlags::HasCompletedTileTrade;
+    InDrawer("crossing", 4);
+    TrackTileDrawerSlot* stack = drawer->GetDrawerSlotForTile(*Shape("crossing"), TileValue::Wood);
+    ASSERT_NE(stack, nullptr);
+    stack->tileTraderQueue = queue;
+    eng().RunFrames(1);
+    int changes = 0;
+    engine::Subscription counted = TrackTileDrawerSlot::OnTradePotentialChanged.Subscribe(
+        [&](TrackTileDrawerSlot& s) { changes += &s == stack ? 1 : 0; });
+    engine::GameObject& button = stack->quickTradeButton->gameObject();
+
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Extended);
+    EXPECT_FALSE(stack->IsShowingQuickTrade()) << "four are too few";
+    EXPECT_FALSE(button.activeSelf());
+    InDrawer("crossing", 1);
+    EXPECT_TRUE(stack->IsShowingQuickTrade());
+    EXPECT_TRUE(button.activeSelf());
+    stack->UpdateLabel();
+    EXPECT_EQ(changes, 1) << "raised once per change, not per refresh";
+
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Normal);
+    EXPECT_FALSE(button.activeSelf()) << "a docked drawer offers no trades";
+    EXPECT_TRUE(stack->IsShowingQuickTrade());
+    drawer->DockTileDrawer(TrackTileDrawer::DockType::Extended);
+    save().tutorialProgress.tutorialFlags = TutorialCompleteFlags::NONE;
+    stack->UpdateLabel();
+    EXPECT_FALSE(button.activeSelf()) << "not before the player's first trade";
+    EXPECT_EQ(changes, 2);
+
+    // Pressed, the whole stack goes into the trader, which opens for it.
+    save().tutorialProgress.tutorialFlags = TutorialCompleteFlags::HasCompletedTileTrade;
+    stack->UpdateLabel();
+    CommitStartingTiles();
+    stack->quickTradeButton->onClick.Invoke();
+    ASSERT_TRUE(
+        RunUntil([&] { return window->tileTrader() && window->tileTrader()->tileMachine->spinning(); }));
+    EXPECT_EQ(drawer->GetTileCount(TileValue::Wood), 0);
+    EXPECT_EQ(MapTileTradeSlot::LastSlotAddedMethod, MapTileTradeSlot::TileTradeMethod::QuickRecipe);
+}
+
+TEST_F(TileTraderTest, TheTraderIsLaidOutByItsTemplateAndABadOneIsLoggedNotFatal) {
+    data().Write("tiles/TileTraderThree.json",
+                 R"({"type": "TileTraderTemplate", "slots": 3, "wheelPositions": 40, "wheelRadius": 3})");
+    window->tileTraderRef = MapTileTraderReference("tiles/TileTraderThree");
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_EQ(trader.tradeInSlots.size(), 3u);
+    EXPECT_EQ(trader.tileMachine->CurrentActiveCog()->attachpoints.size(), 24u) << "the most allowed";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "wheelPositions"), 1);
+}
+
+TEST_F(TileTraderTest, WithoutItsTemplateTheTraderStillOpensInItsUsualLayout) {
+    window->tileTraderRef = MapTileTraderReference("tiles/NoSuchTrader");
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_EQ(trader.tradeInSlots.size(), 5u);
+    EXPECT_TRUE(log.Contains("tiles/NoSuchTrader"));
 }
 
 class BulkReopenTest : public TileTraderTest, public testing::WithParamInterface<std::pair<int, bool>> {};

@@ -35,8 +35,9 @@ class TraderTest : public testing_support::EngineTest {
         // The data folder is filled before the engine starts on it.
         for (const char* file :
              {"worldmap/TrackTileBank.json", "tiles/TileTraderData.json", "tiles/TrackTileRecipes.json",
-              "tiles/DailyTileDeal.json", "tiles/bags/trader_iron.json", "tiles/bags/trader_alloy.json",
-              "tiles/bags/trader_platinum.json", "tiles/bags/junction_reward.json"})
+              "tiles/DailyTileDeal.json", "tiles/TileTrader.json", "tiles/bags/trader_iron.json",
+              "tiles/bags/trader_alloy.json", "tiles/bags/trader_platinum.json",
+              "tiles/bags/junction_reward.json"})
             CopyData(file);
         EngineTest::SetUp();
         env.emplace();

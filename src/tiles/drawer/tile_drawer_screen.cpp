@@ -19,6 +19,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 #include "worldmap/highlights/hex_cell_highlight_look.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/world_map.h"
@@ -114,6 +115,18 @@ TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, e
     back.SetSprite(ui::UiSprites::Get("panel"));
     back.SetType(ui::Image::Type::Sliced);
     back.SetColor({0.14f, 0.16f, 0.22f, 0.92f});
+    // The glow for received tiles: a warm band standing a little above the strip, dark until lit.
+    engine::GameObject& glowObject = engine::GameObject::Create("RewardGlow", &strip.transform());
+    glowObject.layer = ui::UI_LAYER;
+    auto& glowRect = ui::RectTransform::Of(glowObject);
+    glowRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    glowRect.SetSizeDelta({0.0f, 18.0f});
+    glowRect.SetAnchoredPosition({0.0f, 9.0f});
+    auto& glow = glowObject.AddComponent<ui::Image>();
+    glow.SetSprite(ui::UiSprites::Get("panel"));
+    glow.SetType(ui::Image::Type::Sliced);
+    glow.SetColor({1.0f, 0.82f, 0.36f, 0.0f});
+    glow.raycastTarget = false;
 
     engine::GameObject& content = engine::GameObject::Create("Content", &strip.transform());
     content.layer = ui::UI_LAYER;
@@ -133,6 +146,17 @@ TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, e
     TrackTileDrawerSlot& gap = TrackTileDrawerSlot::Create(content.transform(), "OpenSlot");
     auto& drawer = strip.AddComponent<TrackTileDrawer>();
     drawer.openSlot = &gap;
+    drawer.rewardGlowCanvas = &glow;
+    // Its places: on screen, below it, and lifted a little while it offers trades.
+    auto& tween = strip.AddComponent<UIShowHideTween>();
+    tween.tweenAlpha = false;
+    tween.showOnParentShowEvent = tween.hideOnParentHideEvent = false;
+    tween.showPosition = {0.0f, 0.0f};
+    tween.hidePosition = {0.0f, -STRIP_HEIGHT - 20.0f};
+    drawer.tweener = &tween;
+    drawer.positions[static_cast<int>(TrackTileDrawer::DockType::Normal)].position = tween.showPosition;
+    drawer.positions[static_cast<int>(TrackTileDrawer::DockType::Hidden)].position = tween.hidePosition;
+    drawer.positions[static_cast<int>(TrackTileDrawer::DockType::Extended)].position = {0.0f, 14.0f};
     drawer.tileContainerRect = &scroll;
     drawer.tileContainerTransform = &stripRect;
     if (camera) {

@@ -11,10 +11,12 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/dragdrop/ui_event_forwarding.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
+#include "tiles/trader/map_tile_trade_window.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {
@@ -39,6 +41,27 @@ void TrackTileDrawer::Awake() {
     subscriptions_ += TrackTilePiece::OnPieceFinishedDragStatic.Subscribe(
         [this](TrackTilePiece& t) { HandleFinishedDrag(t); });
     if (TrackTileDrawerSlot* gap = openSlot.Get()) gap->gameObject().SetActive(false);
+    // While the wheel decides a trade the drawer steps aside, and any touch on it ends.
+    subscriptions_ += MapTileTradeWindow::OnBeganTileTrade.Subscribe([this] {
+        if (UIShowHideTween* t = tweener.Get()) t->Hide();
+        CancelAllTouches();
+    });
+    subscriptions_ += MapTileTradeWindow::OnFinishedTradingTiles.Subscribe([this] {
+        if (UIShowHideTween* t = tweener.Get()) t->Show();
+    });
+}
+
+void TrackTileDrawer::CancelAllTouches() {
+    for (TrackTileDrawerSlot* slot : filledSlots())
+        if (TrackTilePiece* tile = slot->FirstTile())
+            if (auto* drag = tile->GetComponent<DragAndDropTile>()) drag->CancelActiveTouches();
+}
+
+void TrackTileDrawer::ShowRewardGlow() {
+    ui::Image* glow = rewardGlowCanvas.Get();
+    if (!glow || !gameObject().activeInHierarchy()) return;
+    glowFrom_ = glow->color().a;
+    glowTime_ = 0.0f;
 }
 
 void TrackTileDrawer::Start() {
@@ -345,6 +368,10 @@ void TrackTileDrawer::DockTileDrawer(DockType type) {
     if (type == currentDockingState_) return;
     SetTradingIsEnabled(type == DockType::Extended);
     currentDockingState_ = type;
+    if (UIShowHideTween* t = tweener.Get()) {
+        const auto i = std::min(static_cast<std::size_t>(type), positions.size() - 1);
+        t->TweenToShowPosition(positions[i]);
+    }
 }
 
 void TrackTileDrawer::OnEnable() {
@@ -358,6 +385,16 @@ void TrackTileDrawer::SetOpenSlotShown(bool shown) {
 
 void TrackTileDrawer::Update() {
     const float dt = engine::Time::deltaTime();
+    if (glowTime_ >= 0.0f) {
+        glowTime_ += dt;
+        const float k = std::min(1.0f, glowTime_ / REWARD_GLOW_FADE);
+        if (ui::Image* glow = rewardGlowCanvas.Get()) {
+            engine::Color c = glow->color();
+            c.a = glowFrom_ + (rewardAlpha - glowFrom_) * k;
+            glow->SetColor(c);
+        }
+        if (k >= 1.0f) glowTime_ = -1.0f;
+    }
     ui::ScrollRect* scroll = tileContainerRect.Get();
     if (openAlignFrames_ >= 0 && openAlignFrames_-- == 0 && scroll)
         scroll->SetHorizontalNormalizedPosition(GetTileCount() > numTilesToLeftAlignOnOpen ? 0.0f : 0.5f);

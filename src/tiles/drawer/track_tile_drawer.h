@@ -3,7 +3,9 @@
 // not laid. Identical tiles share one stack (TrackTileDrawerSlot). It is a drop area: tiles are lifted out
 // of it onto the map and dropped back in; while a tile is carried it opens a gap where the tile would land,
 // and a tile carried down to the bottom edge drops in by itself. Stacks stay sorted by value, then by
-// bank order. One drawer per map scene, reached through activeInstance().
+// bank order. One drawer per map scene, reached through activeInstance(). It docks into three places
+// (moved by its tweener), hides while the trader's wheel decides a trade, and glows when tiles are received.
+#include <array>
 #include <vector>
 
 #include "core/ranges.h"
@@ -13,11 +15,13 @@
 #include "tiles/dragdrop/tile_drop_area.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/player_tile_bank.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 #include "worldmap/cell_object.h"
 
 namespace engine {
 class Camera;
 namespace ui {
+class Image;
 class ScrollRect;
 class RectTransform;
 }  // namespace ui
@@ -52,6 +56,13 @@ class TrackTileDrawer : public TileDropArea {
     float viewportPositionToPlaceIntoDrawer = 0.95f;
     /// While true the drawer counts as docked for its gap (a state that extends it has focus).
     bool isExpandedStateFocused = false;
+    /// A glow over the drawer that lights up for received tiles, and the opacity it fades to.
+    engine::Ref<engine::ui::Image> rewardGlowCanvas;
+    float rewardAlpha = 0.75f;
+    static constexpr float REWARD_GLOW_FADE = 0.5f;
+    /// Moves the drawer between its places, one per docking type (Normal, Hidden, Extended).
+    engine::Ref<UIShowHideTween> tweener;
+    std::array<UIShowHideTween::PositionTweenSettings, 3> positions{};
 
     static inline engine::Event<> OnNewTileAddedToDrawer;
     static inline engine::Event<> OnTilePlaced;
@@ -97,6 +108,9 @@ class TrackTileDrawer : public TileDropArea {
     void UnblockTileInput(InteractionBlockReason reason);
     void DockTileDrawer(DockType type);
     DockType currentDockingState() const { return currentDockingState_; }
+    /// Fades the glow in (when the drawer is on screen); nothing fades it back.
+    void ShowRewardGlow();
+    bool IsGlowFading() const { return glowTime_ >= 0.0f; }
     bool TradingIsEnabled() const { return tradingIsEnabled_; }
     void SetTradingIsEnabled(bool value);
     bool isHandlingUIEvents() const { return isHandlingUIEvents_; }
@@ -119,6 +133,7 @@ class TrackTileDrawer : public TileDropArea {
     engine::Camera* WorldCamera() const;
     engine::Camera* UiCamera() const;
     void SetOpenSlotShown(bool shown);
+    void CancelAllTouches();
 
     static inline engine::Ref<TrackTileDrawer> activeInstance_;
     std::vector<engine::Ref<TrackTileDrawerSlot>> filledSlots_;
@@ -138,7 +153,9 @@ class TrackTileDrawer : public TileDropArea {
         float from = 0.0f, to = 0.0f, time = 0.0f, duration = 0.0f;
     };
     std::vector<Scroll> scrolls_;
-    int openAlignFrames_ = -1;  // frames until the opening scroll position is set (-1: none pending)
+    int openAlignFrames_ = -1;
+    float glowTime_ = -1.0f;  // the glow's fade: below 0 none, else seconds since it began
+    float glowFrom_ = 0.0f;   // frames until the opening scroll position is set (-1: none pending)
 };
 
 }  // namespace sy

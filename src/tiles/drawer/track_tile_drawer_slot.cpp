@@ -6,18 +6,25 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/text/text.h"
+#include "playerdata/player_progression.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot_counter.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "tiles/trader/map_tile_trader.h"
+#include "tiles/trader/tile_trader_queue.h"
+#include "ui/localisation/localisation.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {
@@ -77,7 +84,50 @@ TrackTileDrawerSlot& TrackTileDrawerSlot::Create(engine::Transform& parent, cons
     counter.counterOverflowIcon = &overflow;
     counter.slot = &slot;
     slot.counterDisplay = &counter;
+
+    // The stack's quick trade: a small tab above the tile, hidden until the stack may trade.
+    engine::GameObject& trade = UiChild(go.transform(), "QuickTrade");
+    auto& tradeRect = ui::RectTransform::Of(trade);
+    tradeRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    tradeRect.SetPivot({0.5f, 1.0f});
+    tradeRect.SetSizeDelta({96.0f, 26.0f});
+    tradeRect.SetAnchoredPosition({0.0f, -4.0f});
+    auto& face = trade.AddComponent<ui::Image>();
+    face.SetSprite(ui::UiSprites::Get("button"));
+    face.SetType(ui::Image::Type::Sliced);
+    auto& button = trade.AddComponent<ui::Button>();
+    button.targetGraphic = &face;
+    button.colors.normalColor = {0.86f, 0.56f, 0.18f, 1.0f};
+    button.colors.highlightedColor = {0.95f, 0.66f, 0.26f, 1.0f};
+    button.colors.pressedColor = {0.62f, 0.38f, 0.12f, 1.0f};
+    engine::GameObject& label = UiChild(trade.transform(), "Label");
+    auto& labelRect = ui::RectTransform::Of(label);
+    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    labelRect.SetSizeDelta({0.0f, 0.0f});
+    auto& text = label.AddComponent<ui::Text>();
+    text.SetFontSize(15.0f);
+    text.SetBold(true);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color::White());
+    text.raycastTarget = false;
+    trade.SetActive(false);
+    slot.quickTradeButton = &button;
     return slot;
+}
+
+void TrackTileDrawerSlot::Awake() {
+    subscriptions_ += TrackTileDrawer::OnTradingEnabled.Subscribe([this](bool) { UpdateLabel(); });
+}
+
+void TrackTileDrawerSlot::Start() {
+    if (!tileTraderQueue)
+        if (engine::World* world = engine::World::Current())
+            if (engine::GameObject* canvas = world->Find("Canvas"))
+                if (engine::Transform* panel = canvas->transform().Find("TileTradePanel"))
+                    tileTraderQueue = panel->GetComponent<TileTraderQueue>();
+    if (ui::Button* button = quickTradeButton.Get())
+        subscriptions_ += button->onClick.Subscribe([this] { OnQuickTradePressed(); });
+    UpdateLabel();
 }
 
 TrackTilePiece* TrackTileDrawerSlot::FirstTile() const {
@@ -291,6 +341,7 @@ void TrackTileDrawerSlot::Destroy() {
 }
 
 void TrackTileDrawerSlot::OnDestroy() {
+    subscriptions_.Clear();
     flights_.clear();
 }
 
@@ -307,11 +358,36 @@ void TrackTileDrawerSlot::TileAddedBounce(float delay) {
 void TrackTileDrawerSlot::UpdateLabel() {
     if (TrackTileDrawerSlotCounter* counter = counterDisplay.Get()) counter->UpdateLabel();
     SetIsShowingQuickTrade(CanDoQuickTrade());
+    if (ui::Button* button = quickTradeButton.Get()) {
+        const TrackTileDrawer* d = drawer.Get();
+        const bool show = d && d->TradingIsEnabled() && isShowingQuickTrade_;
+        if (button->gameObject().activeSelf() != show) {
+            // Its label in the language of now, as it appears.
+            if (show)
+                if (auto* text = button->gameObject().GetComponentInChildren<ui::Text>(true))
+                    text->SetText(Localisation::GetString(QUICK_TRADE_KEY));
+            button->gameObject().SetActive(show);
+        }
+    }
+}
+
+bool TrackTileDrawerSlot::IsQuickTradeEnabled() {
+    const PlayerDataStore* save =
+        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    return save && save->tutorialProgress.IsSet(TutorialCompleteFlags::HasCompletedTileTrade);
 }
 
 bool TrackTileDrawerSlot::CanDoQuickTrade() const {
-    // Quick trades need the trader's queue, which this map does not have yet.
-    return false;
+    const TileTraderQueue* queue = tileTraderQueue.Get();
+    const TrackTilePiece* shown = FirstTile();
+    return queue && !queue->IsProcessingQueue() && shown && tileCount() >= AMOUNT_TO_ENABLE_QUICK_TRADE &&
+           IsQuickTradeEnabled() && MapTileTrader::IsTradeValueEnabled(shown->tileValue()) &&
+           MapScreenGates::Ask(MapScreenGates::layoutValidForTrade, true);
+}
+
+void TrackTileDrawerSlot::OnQuickTradePressed() {
+    if (!CanDoQuickTrade()) return;
+    if (TileTraderQueue* queue = tileTraderQueue.Get()) queue->DoBulkTradeTiles(*this);
 }
 
 void TrackTileDrawerSlot::SetIsShowingQuickTrade(bool value) {

@@ -2,6 +2,8 @@
 // TrackTileDrawerSlot: one stack of identical tiles (same value, same shape): the one tile object it shows
 // on its attach point, the count, a counter and a bounce when tiles arrive. Slots of the tile drawer are
 // made, sorted and removed by the drawer; a slot without a drawer (a panel's tile grid) stays when emptied.
+// A stack of five or more tradable tiles offers a quick trade of the whole stack while the drawer is
+// extended for trading.
 #include <optional>
 
 #include "engine/event/event.h"
@@ -14,14 +16,16 @@
 namespace engine {
 class Transform;
 namespace ui {
+class Button;
 class LayoutElement;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace sy {
 
 class TrackTileDrawer;
 class TrackTileDrawerSlotCounter;
+class TileTraderQueue;
 class TrackTilePiece;
 
 /// How tiles fly into a slot and how the slot bounces.
@@ -40,6 +44,7 @@ class TrackTileDrawerSlot : public engine::Behaviour {
     static constexpr float HAS_TILE_WIDTH = 120.0f;
     /// Strip pixels per map unit of the tile shown on the attach point.
     static constexpr float TILE_SCALE_IN_SLOT = 30.0f;
+    static constexpr const char* QUICK_TRADE_KEY = "UI_TileTrader_QuickStack";
 
     struct StoredTile {
         engine::Ref<TrackTilePiece> tile;
@@ -54,6 +59,10 @@ class TrackTileDrawerSlot : public engine::Behaviour {
     engine::Ref<engine::Transform> attachPoint;
     engine::Ref<TrackTileDrawerSlotCounter> counterDisplay;
     float animTweenZDepth = 8.0f;
+    /// Trades the whole stack in; shown while the drawer is extended for trading and the stack may trade.
+    engine::Ref<engine::ui::Button> quickTradeButton;
+    /// The trade queue; the one on "/Canvas/TileTradePanel" when not set.
+    engine::Ref<TileTraderQueue> tileTraderQueue;
 
     static inline engine::Event<TrackTileDrawerSlot&> OnTradePotentialChanged;
 
@@ -81,13 +90,20 @@ class TrackTileDrawerSlot : public engine::Behaviour {
 
     float slotWidth() const;
     void SetLayoutWidth(float w);
+    /// The stack holds five or more tiles of a tradable value, the queue is idle, the player has traded
+    /// before and the layout may be traded from.
     bool CanDoQuickTrade() const;
+    /// The player's first trade is behind them (the tutorial's flag).
+    static bool IsQuickTradeEnabled();
+    void OnQuickTradePressed();
     bool IsShowingQuickTrade() const { return isShowingQuickTrade_; }
     void SetIsShowingQuickTrade(bool value);
     /// Tiles still flying into the slot.
     int FlyingTileCount() const { return static_cast<int>(flights_.size()); }
 
   protected:
+    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -107,6 +123,7 @@ class TrackTileDrawerSlot : public engine::Behaviour {
     void Land(const Flight& f);
     engine::ui::LayoutElement* layout() const;
 
+    engine::SubscriptionSet subscriptions_;
     std::optional<StoredTile> tileData_;
     std::vector<Flight> flights_;
     bool isShowingQuickTrade_ = false;

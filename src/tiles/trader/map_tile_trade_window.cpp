@@ -1,5 +1,6 @@
 #include "tiles/trader/map_tile_trade_window.h"
 
+#include "core/resource_reference_async.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -30,14 +31,26 @@ void BlockSaving(bool block) {
 }  // namespace
 
 void MapTileTradeWindow::LoadTrader() {
-    if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(false);
+    if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(true);
     loadFrames_ = -1;
-    CreateTrader();
+    ListenForTemplate();
+    tileTraderRef.Load();
+    if (!IsTraderLoaded()) HandleOnResourceLoaded(tileTraderRef.resource());  // named nothing
 }
 
 void MapTileTradeWindow::LoadTraderAsync() {
     if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(true);
-    loadFrames_ = 1;
+    if (AsyncResourceManager::instance()) {
+        ListenForTemplate();
+        tileTraderRef.LoadAsync();
+        return;
+    }
+    loadFrames_ = 1;  // no background loader in this scene: a frame later
+}
+
+void MapTileTradeWindow::ListenForTemplate() {
+    templateLoaded_ = tileTraderRef.OnResourceLoaded.Subscribe(
+        [this](std::shared_ptr<TileTraderTemplate> t) { HandleOnResourceLoaded(t); });
 }
 
 bool MapTileTradeWindow::SafeLoadTrader() {
@@ -52,12 +65,25 @@ void MapTileTradeWindow::Update() {
     if (--loadFrames_ < 0) LoadTrader();
 }
 
-void MapTileTradeWindow::CreateTrader() {
+void MapTileTradeWindow::HandleOnResourceLoaded(const std::shared_ptr<TileTraderTemplate>& traderTemplate) {
+    templateLoaded_ = {};
+    if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(false);
+    CreateTrader(traderTemplate);
+}
+
+void MapTileTradeWindow::CreateTrader(const std::shared_ptr<TileTraderTemplate>& traderTemplate) {
     if (IsTraderLoaded()) return;
+    // Without its template the trader still opens, in its usual layout: the player's tiles are never stuck.
+    TileTraderBuilder::Options options;
+    if (traderTemplate)
+        options = traderTemplate->options;
+    else
+        engine::Log::Error("Tile trader: the template '{0}' was not found; the usual layout is used",
+                           tileTraderRef.resourceName);
     if (!dailyTiles) dailyTiles = engine::Resources::Load<TileTraderData>(DAILY_TILES);
     if (!recipes) recipes = engine::Resources::Load<TrackTileRecipes>(RECIPES);
     engine::Transform* attach = tileTraderAttach ? tileTraderAttach.Get() : &transform();
-    MapTileTrader& trader = TileTraderBuilder::Build(attach, dailyTiles, recipes);
+    MapTileTrader& trader = TileTraderBuilder::Build(attach, dailyTiles, recipes, options);
     tileTrader_ = &trader;
     traderSubscriptions_ += trader.OnListChanged.Subscribe([this] { HandleOnListChanged(); });
     traderSubscriptions_ +=
@@ -82,6 +108,7 @@ void MapTileTradeWindow::InitaliseTrader() {
 }
 
 void MapTileTradeWindow::DestroyTrader() {
+    templateLoaded_ = {};
     traderSubscriptions_.Clear();
 }
 

@@ -3,13 +3,16 @@
 // (one frame later, while a loading indicator shows) and keeps it; saving is held back while it is open.
 // Closing or confirming the window while the wheel still turns decides the trade at once: the winner is
 // granted and collected, so the tiles handed in never leave without their reward.
-// The daily tiles and recipes are data/tiles/TileTraderData and data/tiles/TrackTileRecipes unless set.
+// The daily tiles and recipes are data/tiles/TileTraderData and data/tiles/TrackTileRecipes unless set; the
+// trader's layout comes from the template its reference names (data/tiles/TileTrader), loaded in the
+// background where the scene has a loader for that, else a frame later.
 #include <memory>
 
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "tiles/trader/map_tile_trade_slot.h"
 #include "tiles/trader/map_tile_trader.h"
+#include "tiles/trader/tile_trader_template.h"
 #include "ui/windows/ui_state_window.h"
 
 namespace engine {
@@ -29,6 +32,7 @@ class MapTileTradeWindow : public UIStateWindow {
 
     engine::Ref<engine::GameObject> loadingSpinner;
     engine::Ref<engine::Transform> tileTraderAttach;
+    MapTileTraderReference tileTraderRef{TileTraderTemplate::RESOURCE};
     std::shared_ptr<TileTraderData> dailyTiles;
     std::shared_ptr<TrackTileRecipes> recipes;
 
@@ -60,7 +64,9 @@ class MapTileTradeWindow : public UIStateWindow {
     void OnDestroy() override;
 
   private:
-    void CreateTrader();
+    void ListenForTemplate();
+    void HandleOnResourceLoaded(const std::shared_ptr<TileTraderTemplate>& traderTemplate);
+    void CreateTrader(const std::shared_ptr<TileTraderTemplate>& traderTemplate);
     void DestroyTrader();
     void HandleOnListChanged();
     void HandleOnStartedTileTrade();
@@ -71,6 +77,7 @@ class MapTileTradeWindow : public UIStateWindow {
 
     engine::Ref<MapTileTrader> tileTrader_;
     engine::SubscriptionSet traderSubscriptions_;
+    engine::Subscription templateLoaded_;
     int loadFrames_ = -1;  // frames until an asynchronous load completes; -1: none running
 };
 

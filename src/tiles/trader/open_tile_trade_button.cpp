@@ -32,6 +32,11 @@ void OpenTileTradeButton::Start() {
     subscriptions_ += MapTileTradeWindow::OnFinishedTradingTiles.Subscribe([this] {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
     });
+    // Made while the layout is already being edited, it shows as the edit mode's entry would have.
+    if (MapTileEditMode::isInEditingMode) {
+        UpdateTradeState(true);
+        if (TodaysTileTradePanel* panel = todaysTradeData.Get(); panel && panel->CanShow()) panel->Show();
+    }
     subscriptions_ +=
         MapTileTradeWindow::CloseTradeWindowAfterTrade.Subscribe([this](MapTileTradeSlot::TileTradeMethod m) {
             if (m != MapTileTradeSlot::TileTradeMethod::Bulk ||

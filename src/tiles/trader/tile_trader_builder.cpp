@@ -6,6 +6,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -141,6 +142,10 @@ MapTileTrader& TileTraderBuilder::Build(engine::Transform* parent, std::shared_p
         slotObject.transform().localPosition = {
             (static_cast<float>(i) - (options.slots - 1) * 0.5f) * spacing, -5.6f, 3.0f};
         auto& slot = slotObject.AddComponent<MapTileTradeSlot>();
+        // The pointer finds the hole through its box (a tile carried over it hangs there).
+        auto& box = slotObject.AddComponent<engine::BoxCollider>();
+        box.center = {0.0f, 0.0f, -0.2f};
+        box.size = {3.2f, 2.8f, 0.8f};
         Plate(slotObject.transform(), {0, 0, -0.4f}, {3.2f, 2.8f, 0.4f}, kSlotRim, layer);
         Plate(slotObject.transform(), {0, 0, -0.15f}, {2.9f, 2.5f, 0.1f}, kSlotHole, layer);
         engine::GameObject& hole = engine::GameObject::Create("Attach", &slotObject.transform());

@@ -1,0 +1,73 @@
+#include "tiles/drawer/track_tile_deal_panel.h"
+
+#include <chrono>
+
+#include "economy/purchase/purchase_price.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "tiles/bags/tabbed_shop_item_data_tiles.h"
+#include "tiles/drawer/track_tile_container_ui.h"
+#include "tiles/track_tile_bank.h"
+#include "tiles/track_tile_piece.h"
+#include "ui/localisation/duration.h"
+#include "ui/localisation/localisation.h"
+
+namespace sy {
+
+void TrackTileDealPanel::Start() {
+    if (engine::ui::Button* button = purchaseButton.Get()) {
+        click_ = button->onClick.Subscribe([this] { AttemptPurchase(); });
+        button->SetInteractable(IsInitialised());
+    }
+}
+
+void TrackTileDealPanel::InitialiseWithDeal(std::shared_ptr<TabbedShopItemData_TileDeal> deal) {
+    gameObject().SetActive(true);
+    tileDeal = std::move(deal);
+    if (engine::ui::Button* button = purchaseButton.Get()) button->SetInteractable(IsInitialised());
+    if (!tileDeal) return;
+    const double seconds = std::chrono::duration<double>(tileDeal->GetTimeRemaining()).count();
+    if (engine::ui::Text* label = timeRemainingLabel.Get())
+        label->SetText(Localisation::Format(
+            timeRemainingFormat, {Localisation::GetFormattedTime(Duration::FromSeconds(seconds))}));
+    ShowDeal(tileDeal->GetTodaysDailyDeal());
+}
+
+void TrackTileDealPanel::ShowDeal(const std::vector<TileValueDefinition>& tiles) {
+    TrackTileContainerUI* container = tileUI.Get();
+    if (!container) return;
+    container->RemoveAllTilesFromContainer();
+    for (const TileValueDefinition& t : tiles) {
+        if (!t.tile) continue;
+        TrackTilePiece& tile = TrackTileBank::CreateTile(t.tile, t.value);
+        tile.BlockInteraction(InteractionBlockReason::SHOP_TILE);
+        container->AddTile(tile);
+    }
+}
+
+void TrackTileDealPanel::ClearTiles() {
+    if (TrackTileContainerUI* container = tileUI.Get()) container->RemoveAllTilesFromContainer();
+}
+
+void TrackTileDealPanel::AttemptPurchase() {
+    if (!tileDeal) return;
+    if (economy::PurchasePrice::IsProcessingPurchases()) {
+        engine::Log::Warning(
+            "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
+            gameObject().name, tileDeal->name);
+        return;
+    }
+    engine::Ref<TrackTileDealPanel> self(this);
+    tileDeal->AttemptPurchase(
+        [self](bool success) {
+            TrackTileDealPanel* panel = self.Get();
+            if (!panel || !success) return;
+            panel->ClearTiles();
+            panel->gameObject().SetActive(false);
+        },
+        &transform());
+}
+
+}  // namespace sy

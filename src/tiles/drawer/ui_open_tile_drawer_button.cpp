@@ -1,0 +1,71 @@
+#include "tiles/drawer/ui_open_tile_drawer_button.h"
+
+#include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/purchase/purchase_price.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "playerdata/player_progression.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/received/tile_collection_animator.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "ui/badges/notification_circle.h"
+#include "ui/windows/simple_state.h"
+
+namespace sy {
+
+void UIOpenTileDrawerButton::Start() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+    if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
+    subscriptions_ +=
+        PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe([this](const auto&) { UpdateDisplay(); });
+    subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateDisplay(); });
+    subscriptions_ += TileCollectionAnimator::OnTilesCollected.Subscribe([this] { UpdateDisplay(); });
+    subscriptions_ += TrackTileDrawer::OnNewTileAddedToDrawer.Subscribe([this] { UpdateDisplay(); });
+    if (SimpleState* state = tileDrawerState.state())
+        subscriptions_ += state->OnLostFocus.Subscribe([this](SimpleState&) {
+            MarkViewed();
+            UpdateDisplay();
+        });
+    UpdateDisplay();
+}
+
+void UIOpenTileDrawerButton::MarkViewed() {
+    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    if (NotificationCircle* badge = notificationBadge.Get(); badge && drawer)
+        badge->MarkViewed(drawer->GetTileHash());
+}
+
+void UIOpenTileDrawerButton::UpdateDisplay() {
+    NotificationCircle* badge = notificationBadge.Get();
+    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    if (!badge || !drawer) return;
+    const int n = drawer->GetTileCount();
+    badge->UpdateHash(drawer->GetTileHash());
+    badge->ShowValue(n);
+    PlayerDataStore* save =
+        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    if (!save) return;
+    if (flagToSetWhenNewTilesAvailable != TutorialCompleteFlags::NONE)
+        save->tutorialProgress.SetFlag(flagToSetWhenNewTilesAvailable, badge->IsActivated());
+    if (n > 0 && !playTutorialOnFirstTile.empty() &&
+        !save->tutorialProgress.IsTutorialCompleteByName(playTutorialOnFirstTile) &&
+        !MapScreenGates::IsMapTutorialRunning() && queueTutorial)
+        queueTutorial(playTutorialOnFirstTile);
+}
+
+void UIOpenTileDrawerButton::OnClicked() {
+    const auto* bar = engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
+    if (!IsInteractionAvailable() || (bar && !bar->IsIdle()) ||
+        economy::PurchasePrice::IsProcessingPurchases()) {
+        engine::Log::Warning(BLOCKED_WARNING);
+        return;
+    }
+    tileDrawerState.ActivateState();
+    MarkViewed();
+}
+
+}  // namespace sy
