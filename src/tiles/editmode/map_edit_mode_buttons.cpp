@@ -6,19 +6,11 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/core/canvas.h"
-#include "engine/ui/core/canvas_scaler.h"
-#include "engine/ui/core/rect_transform.h"
-#include "engine/ui/events/base_raycaster.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/ui_sprites.h"
-#include "engine/ui/text/text.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_overlay_ui.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
 
 namespace sy {
 
@@ -36,31 +28,12 @@ const Color CANCEL_FACE{0.62f, 0.30f, 0.28f, 1.0f};
 const Color WARN_FACE{0.90f, 0.62f, 0.20f, 1.0f};
 const Vector2 BUTTON_SIZE{190.0f, 58.0f};
 
-// A flat button anchored at the canvas's top right corner, its label taken from the UI table.
 ui::Button& CornerButton(engine::Transform& canvas, const char* name, const char* key, float x, Color face) {
-    ui::RectTransform& rt = UiNode(canvas, name, {1.0f, 1.0f}, {x, -48.0f}, BUTTON_SIZE);
-    auto& image = rt.gameObject().AddComponent<ui::Image>();
-    image.SetSprite(ui::UiSprites::Get("button"));
-    image.SetType(ui::Image::Type::Sliced);
-    image.SetColor(face);
-    auto& button = rt.gameObject().AddComponent<ui::Button>();
-    button.targetGraphic = &image;
-    button.colors.disabledColor = Color(0.55f, 0.55f, 0.58f, 0.7f);
-    ui::RectTransform& textRect = UiNode(rt.transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, BUTTON_SIZE);
-    auto& text = textRect.gameObject().AddComponent<ui::Text>();
-    text.SetFontSize(22);
-    text.SetBold(true);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetColor(Color::White());
-    text.raycastTarget = false;
-    textRect.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
-    return button;
+    return MapOverlayUi::Button(canvas, name, key, {1.0f, 1.0f}, {x, -48.0f}, BUTTON_SIZE, face);
 }
 
 void Show(ui::Button* button, bool shown, bool interactable) {
-    if (!button) return;
-    if (button->gameObject().activeSelf() != shown) button->gameObject().SetActive(shown);
-    if (button->interactable() != interactable) button->SetInteractable(interactable);
+    MapOverlayUi::SetShown(button, shown, interactable);
 }
 
 }  // namespace
@@ -70,13 +43,7 @@ void MapEditModeButtons::Read(const engine::FieldReader& r) {
 }
 
 void MapEditModeButtons::Awake() {
-    engine::GameObject& canvasObject = engine::GameObject::Create("EditModeButtonsCanvas", &transform());
-    canvasObject.layer = ui::UI_LAYER;
-    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
-    canvas.sortingOrder = SORTING_ORDER;
-    canvasObject.AddComponent<ui::CanvasScaler>();
-    canvasObject.AddComponent<ui::GraphicRaycaster>();
-    engine::Transform& root = canvasObject.transform();
+    engine::Transform& root = MapOverlayUi::Canvas(transform(), "EditModeButtonsCanvas", SORTING_ORDER, true);
     open_ = &CornerButton(root, "EditTracks", "UI_EditMode_Open", -115.0f, EDIT_FACE);
     cancel_ = &CornerButton(root, "Cancel", "UI_EditMode_Cancel", -115.0f, CANCEL_FACE);
     ok_ = &CornerButton(root, "OK", "UI_EditMode_OK", -320.0f, OK_FACE);
