@@ -7,26 +7,25 @@
 #include <filesystem>
 #include <memory>
 
+#include "edit_mode_fixture.h"
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
-#include "engine/ui/core/rect_transform.h"
 #include "support/offscreen_gl.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
-#include "world_scene_fixture.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
 namespace mapscreens_test {
 namespace {
 
-class EditModePictureTest : public WorldSceneTest {
+class EditModePictureTest : public EditModeSceneTest {
   protected:
     static void SetUpTestSuite() {
         device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
@@ -36,39 +35,14 @@ class EditModePictureTest : public WorldSceneTest {
         device_ = nullptr;
     }
     void SetUp() override {
-        WorldSceneTest::SetUp();
+        EditModeSceneTest::SetUp();
         if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
         renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
     }
     void TearDown() override {
         renderer_.reset();
-        WorldSceneTest::TearDown();
+        EditModeSceneTest::TearDown();
     }
-    static engine::Vector2 CentreOf(const engine::Component& c) {
-        const auto corners = engine::ui::RectTransform::Of(c.gameObject()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    static engine::Vector2 Screen(engine::Vector3 world) {
-        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(world);
-        return {at.x, at.y};
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::QueueMouseMove(from);
-        engine::Input::QueueMouseButton(0, true, from);
-        Step();
-        for (int i = 1; i <= 6; ++i) {
-            engine::Input::QueueMouseMove(from + engine::Vector2(0.0f, 25.0f * static_cast<float>(i)));
-            Step();
-        }
-        const engine::Vector2 lifted = from + engine::Vector2(0.0f, 150.0f);
-        for (int i = 1; i <= 8; ++i) {
-            engine::Input::QueueMouseMove(lifted + (to - lifted) * (static_cast<float>(i) / 8.0f));
-            Step();
-        }
-        engine::Input::QueueMouseButton(0, false, to);
-        Step(8);
-    }
-
     std::unique_ptr<engine::SceneRenderer> renderer_;
     static inline engine::GlRenderDevice* device_ = nullptr;
     static inline std::string error_;
@@ -93,8 +67,7 @@ TEST_F(EditModePictureTest, ATileLaidBesideMonsWithTheDrawerAndTheButtons) {
     ASSERT_FALSE(drawer->filledSlots().empty());
     const sy::MapCoord target{mons->coordinate().c, mons->coordinate().r - 1};
     ASSERT_TRUE(sy::WorldMap::instance()->GetCell(target)->IsEmpty());
-    Drag(Screen(drawer->filledSlots().front()->transform().position()),
-         Screen(sy::WorldMap::instance()->GetCellPosition3D(target)));
+    Drag(Screen(drawer->filledSlots().front()->transform().position()), Screen(target));
     Step(10);
 
     engine::Image out;

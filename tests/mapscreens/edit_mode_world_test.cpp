@@ -4,39 +4,24 @@
 // and the map as they were.
 #include <algorithm>
 
+#include "edit_mode_fixture.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
-#include "engine/ui/core/rect_transform.h"
 #include "playerdata/player_progression.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
-#include "world_scene_fixture.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
 namespace mapscreens_test {
 namespace {
 
-class EditModeWorldTest : public WorldSceneTest {
+class EditModeWorldTest : public EditModeSceneTest {
   protected:
-    static engine::Vector2 CentreOf(const engine::Component& c) {
-        const auto corners = engine::ui::RectTransform::Of(c.gameObject()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    }
-    /// Where a drawer stack's tile shows on the screen (the strip is drawn by the map camera).
-    static engine::Vector2 OnScreen(const sy::TrackTileDrawerSlot& slot) {
-        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(slot.transform().position());
-        return {at.x, at.y};
-    }
-    static engine::Vector2 OnScreen(sy::MapCoord cell) {
-        const engine::Vector3 at =
-            engine::Camera::main()->WorldToScreenPoint(sy::WorldMap::instance()->GetCellPosition3D(cell));
-        return {at.x, at.y};
-    }
     static sy::MapEditModeButtons& Buttons() { return *engine::FindObjectOfType<sy::MapEditModeButtons>(); }
     static bool Shown(const engine::ui::Button* b) { return b && b->gameObject().activeInHierarchy(); }
     static std::string TopState() {
@@ -55,23 +40,6 @@ class EditModeWorldTest : public WorldSceneTest {
                     return at;
             }
         return sy::MapCoord::Invalid();
-    }
-    /// Presses on `from`, moves up out of the drawer and across to `to` over several frames, releases.
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        engine::Input::QueueMouseMove(from);
-        engine::Input::QueueMouseButton(0, true, from);
-        Step();
-        for (int i = 1; i <= 6; ++i) {
-            engine::Input::QueueMouseMove(from + engine::Vector2(0.0f, 25.0f * static_cast<float>(i)));
-            Step();
-        }
-        const engine::Vector2 lifted = from + engine::Vector2(0.0f, 150.0f);
-        for (int i = 1; i <= 8; ++i) {
-            engine::Input::QueueMouseMove(lifted + (to - lifted) * (static_cast<float>(i) / 8.0f));
-            Step();
-        }
-        engine::Input::QueueMouseButton(0, false, to);
-        Step(8);
     }
     static int TilesOnMapInSave() {
         const auto& tiles = sy::PlayerProgression::instance()->activePlayerData()->tiles;
@@ -115,7 +83,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     ASSERT_TRUE(target.IsValid());
     sy::TrackTileDrawerSlot* stack = AnyWoodStack();
     ASSERT_NE(stack, nullptr);
-    Drag(OnScreen(*stack), OnScreen(target));
+    Drag(Screen(stack->transform().position()), Screen(target));
     const sy::MapCell* cell = sy::WorldMap::instance()->GetCell(target);
     ASSERT_NE(cell->GetCellObject<sy::TrackTilePiece>(), nullptr) << "the tile did not land on the cell";
     ASSERT_TRUE(Shown(buttons.okButton()));
@@ -140,7 +108,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     ASSERT_TRUE(second.IsValid());
     stack = AnyWoodStack();
     ASSERT_NE(stack, nullptr);
-    Drag(OnScreen(*stack), OnScreen(second));
+    Drag(Screen(stack->transform().position()), Screen(second));
     ASSERT_NE(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
     Tap(CentreOf(*buttons.cancelButton()));
     EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);

@@ -38,6 +38,7 @@ class EditModeHooksTest : public BridgeTest {
         Frames(0.1f);
     }
     void TearDown() override {
+        MapTileEditMode::ResetStatics();  // the hooks hold the test's locals
         MapTileEditMode::ExitEditLayoutMode();
         ZintuTime::SetClock(nullptr);
         BridgeTest::TearDown();
@@ -162,6 +163,31 @@ TEST_F(EditModeHooksTest, TutorialsAreTriedOnFocusAndOnTradePotential) {
     TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
     editMode->HandleOnEditStateGainedFocus();
     EXPECT_EQ(tries, (std::vector<std::string>{"focus", "alloy", "trade"}));
+}
+
+TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutorials) {
+    MakeStates();
+    bool levelUp = false;
+    bool wanted = false;
+    MapTileEditMode::locationLevelUpShowing = [&](bool orWanted) { return levelUp || (orWanted && wanted); };
+    int tries = 0;
+    MapTileEditMode::tutorialHooks.tryTutorials = [&](bool) { return ++tries, false; };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_EQ(tries, 1);
+    levelUp = true;
+    manager->ShowState(*overState);
+    EXPECT_TRUE(editMode->hiddenForLevelUp());
+    manager->PopState();  // the edit state has the focus again, the level-up still showing
+    EXPECT_FALSE(editMode->hiddenForLevelUp());
+    EXPECT_EQ(tries, 1);
+    levelUp = false;
+    wanted = true;  // a level-up only wanted holds the trade tutorials back too
+    TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
+    EXPECT_EQ(tries, 1);
+    // A pending factory change keeps trades back though the layout is valid.
+    EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValidForTrade());
+    MapTileEditMode::factoryBubblesPending = [] { return true; };
+    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValidForTrade());
 }
 
 TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffCity) {

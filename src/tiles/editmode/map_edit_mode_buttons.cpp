@@ -90,7 +90,8 @@ bool MapEditModeButtons::OpenButtonWanted() const {
 
 void MapEditModeButtons::Refresh() {
     const MapTileEditMode* window = MapTileEditMode::instance();
-    const bool editing = window && window->isShowing();
+    // A level-up over the edit mode hides its buttons until the edit state has the focus again.
+    const bool editing = window && window->isShowing() && !window->hiddenForLevelUp();
     Show(open_.Get(), OpenButtonWanted(), true);
     if (!editing) {
         Show(ok_.Get(), false, false);

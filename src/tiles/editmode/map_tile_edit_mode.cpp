@@ -86,6 +86,18 @@ bool MapTileEditMode::IsCurrentLayoutValid() {
     return !bridges || bridges->AreAllBridgesCommitted();
 }
 
+bool MapTileEditMode::IsCurrentLayoutValidForTrade() {
+    return IsCurrentLayoutValid() && !(factoryBubblesPending && factoryBubblesPending());
+}
+
+bool MapTileEditMode::IsDoingLocationLevelUp() {
+    return locationLevelUpShowing && locationLevelUpShowing(false);
+}
+
+bool MapTileEditMode::IsDoingOrWillDoLocationLevelUp() {
+    return locationLevelUpShowing && locationLevelUpShowing(true);
+}
+
 bool MapTileEditMode::ValidateAndSaveLayout() {
     if (TileDropArea::AreAnyTilesBeingDragged() || !IsCurrentLayoutValid()) return false;
     // Everything is stored first and written once: the tile list here, the bridges by the commit's
@@ -103,6 +115,8 @@ void MapTileEditMode::ResetStatics() {
     anyShipmentPathBroken = nullptr;
     cellsUnderRunningShipments = nullptr;
     cameraMayBeControlled = nullptr;
+    locationLevelUpShowing = nullptr;
+    factoryBubblesPending = nullptr;
     tutorialHooks = {};
     dailyDeal = {};
     disconnectedCities = {};
@@ -294,8 +308,9 @@ bool MapTileEditMode::DrawerHoldsAlloy() {
 
 void MapTileEditMode::HandleOnEditStateGainedFocus() {
     const TutorialHooks& t = tutorialHooks;
-    const bool heldBack = (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) ||
-                          (t.levelUpShowing && t.levelUpShowing(false));
+    hiddenForLevelUp_ = false;
+    const bool heldBack =
+        (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingLocationLevelUp();
     if (!heldBack) {
         if (t.tryTutorials) t.tryTutorials(false);
         if (t.alloyTutorialShown && !t.alloyTutorialShown() && DrawerHoldsAlloy() && t.triggerAlloyTutorial)
@@ -306,15 +321,14 @@ void MapTileEditMode::HandleOnEditStateGainedFocus() {
 
 void MapTileEditMode::HandleOnTradePotentialChanged() {
     const TutorialHooks& t = tutorialHooks;
-    if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) ||
-        (t.levelUpShowing && t.levelUpShowing(true)))
-        return;
+    if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingOrWillDoLocationLevelUp()) return;
     if (t.tryTutorials) t.tryTutorials(true);
 }
 
 void MapTileEditMode::WindowWillHide() {
     whileShowing_.Clear();
     showing_ = false;
+    hiddenForLevelUp_ = false;
     SetMapTilesMovable(false);
     isInEditingMode = false;
     OnExitEditLayoutMode.Invoke();
@@ -413,6 +427,7 @@ void MapTileEditMode::RefreshDeliveryTileLocks() {
 }
 
 void MapTileEditMode::HandleOnEditStateLostFocus() {
+    if (IsDoingLocationLevelUp()) hiddenForLevelUp_ = true;
     OnLayoutModeLostFocus.Invoke();
     // The state pushed over this one is on the stack only after this call: the buttons look again then.
     updateButtonsAtFrameEnd_ = true;

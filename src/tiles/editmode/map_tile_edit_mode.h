@@ -59,8 +59,6 @@ class MapTileEditMode : public engine::Behaviour {
     struct TutorialHooks {
         /// A state hierarchy is being pushed, the camera zooms to a factory or the shop opens to an item.
         std::function<bool()> focusTutorialsHeldBack;
-        /// A location level-up is showing (`orWanted`: or wants to show).
-        std::function<bool(bool orWanted)> levelUpShowing;
         /// Tries the window's tutorials in order and stops at the first that shows; `tradeOnly` keeps to
         /// those whose conditions ask for a completed tile trade. True when one showed.
         std::function<bool(bool tradeOnly)> tryTutorials;
@@ -117,6 +115,10 @@ class MapTileEditMode : public engine::Behaviour {
     static inline std::function<bool()> anyShipmentPathBroken;
     /// The cells the running shipments last visited; their tiles may not be moved while edit mode shows.
     static inline std::function<std::vector<MapCoord>()> cellsUnderRunningShipments;
+    /// The location level-up manager shows a level-up (`orWanted`: or wants to show one).
+    static inline std::function<bool(bool orWanted)> locationLevelUpShowing;
+    /// Some factory info bubble shows a change not yet kept.
+    static inline std::function<bool()> factoryBubblesPending;
     /// False while the camera may not be controlled: Cancel is refused then.
     static inline std::function<bool()> cameraMayBeControlled;
     static inline TutorialHooks tutorialHooks;
@@ -135,6 +137,10 @@ class MapTileEditMode : public engine::Behaviour {
     static void UnblockExitingEditMode(UndoIsBlockedReason reason);
     static bool IsExitingEditModeBlocked() { return reasonToBeBlocked != 0; }
     static bool IsCurrentLayoutValid();
+    /// Valid, and no factory bubble shows a pending change (the trade buttons ask this).
+    static bool IsCurrentLayoutValidForTrade();
+    static bool IsDoingLocationLevelUp();
+    static bool IsDoingOrWillDoLocationLevelUp();
     /// The first location the layout would cut off from the network; null when none.
     static MapTileLocation* FirstCutOffLocation();
     /// The commit: false, changing nothing, while a tile is dragged or the layout is invalid.
@@ -180,6 +186,8 @@ class MapTileEditMode : public engine::Behaviour {
     static void RefreshDeliveryTileLocks();
 
     bool hasMovedTilesDuringEditMode() const { return hasMoved_; }
+    /// A level-up took the focus: the window's buttons are hidden and take no input until it returns.
+    bool hiddenForLevelUp() const { return hiddenForLevelUp_; }
     const Buttons& buttons() const { return buttons_; }
     int disconnectedCityZoomIndex = 0;
     /// Called with the bridge the broken-network button chose (the camera centres on it).
@@ -204,6 +212,7 @@ class MapTileEditMode : public engine::Behaviour {
     bool hasMoved_ = false;
     Buttons buttons_;
     bool stateBound_ = false;
+    bool hiddenForLevelUp_ = false;
     bool updateButtonsAtFrameEnd_ = false;
     SimpleState::Listener stateActive_;
     SimpleState::Listener stateFocus_;
