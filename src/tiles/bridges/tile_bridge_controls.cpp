@@ -37,10 +37,6 @@ const Vector2 BUBBLE_SIZE{170.0f, 48.0f};
 // The bubble floats this far above its bridge's point on the screen.
 constexpr float BUBBLE_LIFT = 56.0f;
 
-MapCommitBridgeWindow* Window() {
-    return engine::FindObjectOfType<MapCommitBridgeWindow>();
-}
-
 }  // namespace
 
 void TileBridgeControls::Awake() {
@@ -66,16 +62,22 @@ void TileBridgeControls::Awake() {
                                      {170, 56}, DESTROY_FACE);
     cancel_ = &MapOverlayUi::Button(p, "Cancel", "UI_TileBridge_Cancel", {0.5f, 0.0f}, {95, 48}, {170, 56},
                                     CANCEL_FACE);
-    build_->onClick.Subscribe(gameObject().id(), [] {
+    build_->onClick.Subscribe(gameObject().id(), [this] {
         if (MapCommitBridgeWindow* w = Window()) w->HandleBuildButton();
     });
-    destroy_->onClick.Subscribe(gameObject().id(), [] {
+    destroy_->onClick.Subscribe(gameObject().id(), [this] {
         if (MapCommitBridgeWindow* w = Window()) w->HandleDestroyButton();
     });
-    cancel_->onClick.Subscribe(gameObject().id(), [] {
+    cancel_->onClick.Subscribe(gameObject().id(), [this] {
         if (MapCommitBridgeWindow* w = Window()) w->ProcessCancelButton();
     });
     panel_->SetActive(false);
+}
+
+MapCommitBridgeWindow* TileBridgeControls::Window() {
+    // Looked up until found, then kept while it lives.
+    if (!window_.IsAlive()) window_ = engine::FindObjectOfType<MapCommitBridgeWindow>();
+    return window_.Get();
 }
 
 void TileBridgeControls::LateUpdate() {

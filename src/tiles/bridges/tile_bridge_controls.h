@@ -19,6 +19,7 @@ class Text;
 
 namespace sy {
 
+class MapCommitBridgeWindow;
 class TileBridgeHoverButton;
 
 class TileBridgeControls : public engine::Behaviour {
@@ -50,7 +51,9 @@ class TileBridgeControls : public engine::Behaviour {
     };
     void RefreshBubbles();
     void RefreshPanel();
+    MapCommitBridgeWindow* Window();
 
+    engine::Ref<MapCommitBridgeWindow> window_;
     engine::Ref<engine::GameObject> bubbleCanvas_;
     engine::Ref<engine::GameObject> panel_;
     engine::Ref<engine::ui::Text> title_;
