@@ -1,15 +1,20 @@
 // Bridges over a channel near Mons as a player sees them in edit mode, drawn by the real GL device
 // offscreen: a built two-cell bridge (solid planks, railings, piers and abutments, its tiles on the deck)
-// and, two rows north, a ghost bridge waiting to be built (see-through). Kept as
-// artefacts/tiles/bridges_over_water.png.
+// and, two rows north, a ghost bridge waiting to be built (see-through) with its "Build bridge" bubble. Kept
+// as artefacts/tiles/bridges_over_water.png; the bubble pressed, the commit window over the same view is
+// artefacts/tiles/bridge_commit_window.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/log/log.h"
 #include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "tiles/bridges/bridge_build_bubble_controller.h"
+#include "tiles/bridges/map_commit_bridge_window.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
+#include "tiles/bridges/tile_bridge_controls.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -65,6 +70,9 @@ TEST_F(BridgePictureTest, ABuiltBridgeAndAGhostBridgeOverTheChannelInEditMode) {
     auto style = engine::Resources::Load<sy::TrackTileBridgeStyleMeshData>("worldmap/bridges/TimberBridge");
     ASSERT_NE(style, nullptr);
     controller.styles = {style};
+    engine::GameObject::Create("BridgeBubbles").AddComponent<sy::BridgeBuildBubbleController>();
+    auto& window = engine::GameObject::Create("CommitWindow").AddComponent<sy::MapCommitBridgeWindow>();
+    auto& controls = window.gameObject().AddComponent<sy::TileBridgeControls>();
     sy::MapTileEditMode::EnterEditLayoutMode();
     // A reveal point clears the fog over the lake east of Mons, as one does once its cities are reached.
     engine::GameObject& reveal = engine::GameObject::Create("RevealLake");
@@ -152,6 +160,23 @@ TEST_F(BridgePictureTest, ABuiltBridgeAndAGhostBridgeOverTheChannelInEditMode) {
         PixelAt(picture, sy::WorldMap::GetCellPosition({spans[1].west.c + 1, spans[1].west.r}) +
                              engine::Vector3(0.0f, 0.4f, 0.55f));
     EXPECT_GT(pale.b, deck.b + 60) << int(pale.r) << "," << int(pale.g) << "," << int(pale.b);
+
+    // The ghost's bubble floats over it; pressing it opens the commit window with its Build button.
+    sy::TileBridgeHoverButton* bubble =
+        sy::BridgeBuildBubbleController::instance()->GetButtonForBridge(*ghost);
+    ASSERT_NE(bubble, nullptr);
+    engine::ui::Button* over = controls.ButtonOf(*bubble);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->gameObject().activeInHierarchy());
+    over->onClick.Invoke();
+    eng().RunFrames(2);
+    ASSERT_TRUE(window.isShowing());
+    EXPECT_TRUE(controls.panelShown());
+    const engine::Image commit = Draw("../tiles/bridge_commit_window");
+    ASSERT_GT(commit.width, 0);
+    // The window's dark panel in the middle of the view.
+    const engine::Color32 panel = commit.GetPixel(commit.width / 2, commit.height / 2 + 60);
+    EXPECT_LT(panel.r, 60) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // one direction only the nearer's bubble showing.
 #include "bridge_fixture.h"
 #include "engine/log/log.h"
+#include "engine/ui/controls/button.h"
 #include "tiles/bridges/bridge_build_bubble_controller.h"
 #include "tiles/bridges/clickable_tile_bridge.h"
 #include "tiles/bridges/map_commit_bridge_window.h"
+#include "tiles/bridges/tile_bridge_controls.h"
 #include "tiles/bridges/tile_bridge_hover_button.h"
 
 namespace network_test {
@@ -158,6 +160,48 @@ TEST_F(BridgeWindowTest, OfTwoOffScreenBridgesInOneDirectionOnlyTheNearerShowsIt
     controller->CancelBuildingBridge(nearer);
     Frames(0.05f);
     EXPECT_TRUE(bubbles->GetButtonForBridge(farther)->shown());
+}
+
+TEST_F(BridgeWindowTest, TheOnScreenControlsBuildAndTakeDownABridgeByTheirButtons) {
+    MakeScene(9, {4});
+    auto& controls = engine::GameObject::Create("BridgeControls").AddComponent<TileBridgeControls>();
+    TileBridge& ghost = Ghost(4);
+    Frames(0.05f);
+    TileBridgeHoverButton* bubble = bubbles->GetButtonForBridge(ghost);
+    ASSERT_NE(bubble, nullptr);
+    engine::ui::Button* over = controls.ButtonOf(*bubble);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->gameObject().activeInHierarchy());
+    EXPECT_FALSE(controls.panelShown());
+
+    over->onClick.Invoke();  // the bubble's button opens the window
+    Frames(0.05f);
+    ASSERT_TRUE(window->isShowing());
+    EXPECT_TRUE(controls.panelShown());
+    EXPECT_TRUE(controls.buildButton()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(controls.destroyButton()->gameObject().activeInHierarchy());
+    EXPECT_EQ(controls.ButtonOf(*bubble), nullptr);  // the pressed bubble is gone, its button with it
+    controls.buildButton()->onClick.Invoke();
+    Frames(0.05f);
+    EXPECT_TRUE(ghost.hasBeenCommitted());
+    EXPECT_FALSE(controls.panelShown());
+
+    // Committed, then tapped in edit mode: a take-down bubble, then the window's destroy button.
+    ASSERT_TRUE(MapTileEditMode::ValidateAndSaveLayout());
+    ASSERT_TRUE(ghost.GetComponent<ClickableTileBridge>()->TouchBridge());
+    Frames(0.05f);
+    TileBridgeHoverButton* destroyBubble = bubbles->GetButtonForBridge(ghost);
+    ASSERT_NE(destroyBubble, nullptr);
+    ASSERT_NE(controls.ButtonOf(*destroyBubble), nullptr);
+    controls.ButtonOf(*destroyBubble)->onClick.Invoke();
+    Frames(0.05f);
+    ASSERT_TRUE(controls.panelShown());
+    EXPECT_TRUE(controls.destroyButton()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(controls.buildButton()->gameObject().activeInHierarchy());
+    controls.destroyButton()->onClick.Invoke();
+    Frames(0.05f);
+    EXPECT_FALSE(controls.panelShown());
+    EXPECT_TRUE(controller->activeBridges().empty());
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The pulse over newly connected locations: one after another at the configured delay, finished once the
-// last pulse has ended; an empty list skips the effect.
+// last pulse has ended; an empty list skips the effect. The zoom that shows them all centres the camera on
+// their mean position at its screen point and zoom.
+#include <tuple>
+
 #include "core/coroutine_runner.h"
+#include "engine/assets/field_reader.h"
 #include "network_fixture.h"
 #include "tiles/editmode/edit_mode_new_location_effect_pulse_locations.h"
+#include "tiles/editmode/edit_mode_new_location_effect_zoom_to_show_all.h"
 
 namespace network_test {
 namespace {
@@ -52,6 +57,33 @@ TEST_F(PulseEffectTest, AnEmptyListSkipsTheEffect) {
     EditModeNewLocationEffectPulseLocations effect;
     EXPECT_TRUE(effect.ShouldSkip({}));
     effect.StartEffect({});
+    EXPECT_TRUE(effect.HasEffectFinished());
+}
+
+TEST_F(PulseEffectTest, ZoomingToShowAllCentresOnTheirMeanAtTheScreenPointForTheOrientation) {
+    std::vector<MapTileLocation*> fresh{&City("Mons", {1, 3}), &City("Bruges", {5, 3})};
+    EditModeNewLocationEffectZoomToShowAll effect;
+    effect.Read(engine::FieldReader(nlohmann::json::parse(R"({"zoomState": 2,
+        "screenPosToCenter": {"landscape": {"x": 0.5, "y": 0.45}, "portrait": {"x": 0.5, "y": 0.3}}})"),
+                                    "test/ZoomToShowAll.json"));
+    std::vector<std::tuple<engine::Vector3, engine::Vector2, int>> moves;
+    bool landscape = true;
+    MapTileLocation::services.screenIsLandscape = [&] { return landscape; };
+    MapTileLocation::services.centerCamera = [&](engine::Vector3 at, engine::Vector2 point, int zoom) {
+        moves.emplace_back(at, point, zoom);
+    };
+    EXPECT_TRUE(effect.ShouldSkip({}));
+    effect.StartEffect(fresh);
+    landscape = false;
+    effect.StartEffect(fresh);
+    MapTileLocation::services = {};
+    ASSERT_EQ(moves.size(), 2u);
+    const engine::Vector3 mean = (fresh[0]->transform().position() + fresh[1]->transform().position()) * 0.5f;
+    EXPECT_NEAR(std::get<0>(moves[0]).x, mean.x, 1e-4f);
+    EXPECT_NEAR(std::get<0>(moves[0]).z, mean.z, 1e-4f);
+    EXPECT_FLOAT_EQ(std::get<1>(moves[0]).y, 0.45f);
+    EXPECT_FLOAT_EQ(std::get<1>(moves[1]).y, 0.3f);
+    EXPECT_EQ(std::get<2>(moves[0]), 2);
     EXPECT_TRUE(effect.HasEffectFinished());
 }
 

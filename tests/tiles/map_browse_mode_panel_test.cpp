@@ -1,6 +1,7 @@
 // The browse panel follows its state's focus: shown at once when the state already has it, its canvas
-// taking input only while focused, and its alpha faded only when fading is on.
+// taking input only while focused, and its alpha (and its particles' with it) faded only when fading is on.
 #include "tiles/editmode/map_browse_mode_panel.h"
+#include "engine/particles/particle_system.h"
 #include "engine/ui/core/canvas_group.h"
 #include "network_fixture.h"
 #include "ui/windows/simple_state.h"
@@ -55,6 +56,9 @@ TEST_F(MapBrowseModePanelTest, APanelWhoseStateIsFocusedShowsAtOnceAndWithoutFad
 
 TEST_F(MapBrowseModePanelTest, WithFadingTheCanvasFadesOutWhenFocusIsLostAndBackIn) {
     MapBrowseModePanel& panel = Panel(true);
+    auto& sparkles = engine::GameObject::Create("Sparkles").AddComponent<engine::ParticleSystem>();
+    sparkles.SetStartColor({1.0f, 0.8f, 0.2f, 1.0f});
+    panel.particlesToFadeWithGroup.emplace_back(&sparkles);
     Frames(0.6f);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     manager->ShowState(*other);
@@ -63,10 +67,13 @@ TEST_F(MapBrowseModePanelTest, WithFadingTheCanvasFadesOutWhenFocusIsLostAndBack
     EXPECT_LT(group->alpha, 0.8f);
     Frames(0.35f);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(sparkles.startColor().a, 0.0f);  // the particles fade with the group
+    EXPECT_FLOAT_EQ(sparkles.startColor().g, 0.8f);
     EXPECT_FALSE(panel.isFading());
     panel.HandleOKButtonClick();  // pops the other state: the panel's state has the focus again
     Frames(0.6f);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(sparkles.startColor().a, 1.0f);
     EXPECT_TRUE(group->interactable);
 }
 

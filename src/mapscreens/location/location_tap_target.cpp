@@ -27,6 +27,7 @@ void LocationTapTarget::Tap() {
     State_LocationDetail* detail = State_LocationDetail::instance();
     if (!location || !detail || economy::PurchasePrice::IsProcessingPurchases()) return;
     if (location->IsInteractionBlocked() || !location->IsLocationConnected()) return;
+    if (location->FocusInEditMode()) return;  // the layout is edited: the edit mode's selection takes it
     if (detail->focusedLocation() == location) {
         detail->PlayFocusedLocation();
         return;

@@ -13,6 +13,7 @@ SY_REGISTER_COMPONENT(MapScreenInputGate);
 void MapScreenInputGate::Read(const engine::FieldReader& r) {
     browsingState.name = r.Get<std::string>("browsingState", "");
     detailState.name = r.Get<std::string>("detailState", "");
+    editState.name = r.Get<std::string>("editState", "");
 }
 
 void MapScreenInputGate::Start() {
@@ -28,12 +29,14 @@ void MapScreenInputGate::Apply() {
     const StateManager* manager = StateManager::instance();
     const SimpleState* top = manager ? manager->GetTopState() : nullptr;
     if (!top) return;
-    gate_ = top == browsingState.state() ? Gate::Browsing
-            : top == detailState.state() ? Gate::Detail
-                                         : Gate::Other;
+    const bool hasEditState = !editState.name.empty();
+    gate_ = top == browsingState.state()               ? Gate::Browsing
+            : top == detailState.state()               ? Gate::Detail
+            : hasEditState && top == editState.state() ? Gate::Editing
+                                                       : Gate::Other;
 
     if (TrackTileDrawer* drawer = engine::FindObjectOfType<TrackTileDrawer>(true)) {
-        const bool open = gate_ == Gate::Browsing;
+        const bool open = hasEditState ? gate_ == Gate::Editing : gate_ == Gate::Browsing;
         if (open) {
             drawer->UnblockTileInput(InteractionBlockReason::MAP_STATE);
         } else {

@@ -4,7 +4,11 @@
 // docked away (its strip hidden, its tiles refusing drags), and outside the browsing and location detail
 // states (a tutorial, a window) the map's locations refuse taps as well.
 //
-// Fields (World scene): "browsingState", "detailState": state names.
+// With an edit state set, the drawer and its tiles belong to it instead: they are open while the map's
+// layout is edited and docked away while it is browsed; the locations take taps in the edit state too
+// (they focus there).
+//
+// Fields (World scene): "browsingState", "detailState", "editState" (optional): state names.
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
@@ -14,10 +18,11 @@ namespace sy {
 
 class MapScreenInputGate : public engine::Behaviour {
   public:
-    enum class Gate { Browsing, Detail, Other };
+    enum class Gate { Browsing, Detail, Editing, Other };
 
     SimpleStateRef browsingState;
     SimpleStateRef detailState;
+    SimpleStateRef editState;
 
     void Read(const engine::FieldReader& r);
     Gate current() const { return gate_; }

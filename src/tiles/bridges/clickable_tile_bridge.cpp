@@ -1,5 +1,6 @@
 #include "tiles/bridges/clickable_tile_bridge.h"
 
+#include "engine/ui/events/execute_events.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -11,6 +12,8 @@ void ClickableTileBridge::Start() {
     subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetColliders(true); });
     subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetColliders(false); });
     if (MapTileEditMode::isInEditingMode) SetColliders(true);
+    if (!eventForwarder && findEventForwarder)
+        if (engine::GameObject* forwarder = findEventForwarder()) eventForwarder = forwarder;
 }
 
 void ClickableTileBridge::OnDestroy() {
@@ -39,8 +42,42 @@ bool ClickableTileBridge::TouchBridge() {
     return true;
 }
 
-void ClickableTileBridge::OnPointerClick(engine::ui::PointerEventData&) {
+namespace ui = engine::ui;
+
+void ClickableTileBridge::OnPointerDown(ui::PointerEventData& e) {
     TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IPointerDownHandler>(
+        eventForwarder.Get(), [&](ui::IPointerDownHandler& h) { h.OnPointerDown(e); });
+}
+
+void ClickableTileBridge::OnPointerClick(ui::PointerEventData& e) {
+    TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IPointerClickHandler>(
+        eventForwarder.Get(), [&](ui::IPointerClickHandler& h) { h.OnPointerClick(e); });
+}
+
+void ClickableTileBridge::OnPointerUp(ui::PointerEventData& e) {
+    TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IPointerUpHandler>(eventForwarder.Get(),
+                                                      [&](ui::IPointerUpHandler& h) { h.OnPointerUp(e); });
+}
+
+void ClickableTileBridge::OnBeginDrag(ui::PointerEventData& e) {
+    TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IBeginDragHandler>(eventForwarder.Get(),
+                                                      [&](ui::IBeginDragHandler& h) { h.OnBeginDrag(e); });
+}
+
+void ClickableTileBridge::OnDrag(ui::PointerEventData& e) {
+    TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IDragHandler>(eventForwarder.Get(),
+                                                 [&](ui::IDragHandler& h) { h.OnDrag(e); });
+}
+
+void ClickableTileBridge::OnEndDrag(ui::PointerEventData& e) {
+    TouchBridge();
+    ui::ExecuteEvents::Execute<ui::IEndDragHandler>(eventForwarder.Get(),
+                                                    [&](ui::IEndDragHandler& h) { h.OnEndDrag(e); });
 }
 
 }  // namespace sy

@@ -51,6 +51,7 @@ void MapCommitBridgeWindow::HandleBuildButton() {
     if (!bridge || !controller || action_ != BuildAction::BUILD) return;
     controller->CommitBridge(*bridge);
     controller->UnlockBridgeTileInput(*bridge);
+    bridge->PlayCreationSFX();
     OnBuiltBridge.Invoke();
     Close();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "tiles/bridges/bridge_build_bubble_controller.h"
+#include "tiles/bridges/bridge_effects.h"
 #include "tiles/bridges/clickable_tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
@@ -17,17 +18,21 @@ namespace sy {
 void TileBridge::CreateBridgeForCells(BridgeConnectionMap cells,
                                       std::shared_ptr<const TrackTileBridgeStyleMeshData> style) {
     tiles_ = std::move(cells);
-    std::vector<MapCoord> coords = tiles_.GetUniqueCoordinates();
-    if (!coords.empty()) {
-        // The median cell by column, then row: the bridge's middle for the camera and the bubble.
-        std::sort(coords.begin(), coords.end(),
-                  [](MapCoord a, MapCoord b) { return a.c != b.c ? a.c < b.c : a.r < b.r; });
-        transform().SetPosition(WorldMap::GetCellPosition(coords[coords.size() / 2]));
-    }
+    if (!tiles_.GetUniqueCoordinates().empty())
+        transform().SetPosition(WorldMap::GetCellPosition(MedianCell()));
     VisualTileBridge* visual = GetComponent<VisualTileBridge>();
     if (!visual) visual = &gameObject().AddComponent<VisualTileBridge>();
     visual_ = visual;
     visual->CreateBridgeForCells(tiles_, std::move(style));
+}
+
+MapCoord TileBridge::MedianCell() const {
+    std::vector<MapCoord> coords = tiles_.GetUniqueCoordinates();
+    if (coords.empty()) return MapCoord::Invalid();
+    // By column, then row: the bridge's middle for the camera and the bubble.
+    std::sort(coords.begin(), coords.end(),
+              [](MapCoord a, MapCoord b) { return a.c != b.c ? a.c < b.c : a.r < b.r; });
+    return coords[coords.size() / 2];
 }
 
 void TileBridge::CommitBridgeAndTakeTiles(const std::vector<TrackTilePiece*>& tiles) {
@@ -71,7 +76,16 @@ TrackTileBridgeData TileBridge::GetSaveData() const {
 }
 
 void TileBridge::Collapse(float deathTime) {
-    if (VisualTileBridge* visual = visual_.Get()) visual->Collapse(deathTime);
+    if (VisualTileBridge* visual = visual_.Get()) {
+        visual->PlayDestructionPartcles();
+        visual->Collapse(deathTime);
+    }
+}
+
+void TileBridge::PlayCreationSFX() const {
+    BridgeEffects::Play(BridgeEffects::Sound::BridgeCreated, transform().position());
+    for (const TrackTilePiece* tile : ownedTilePieces())
+        BridgeEffects::Play(BridgeEffects::Sound::SingleTileInBridge, tile->transform().position());
 }
 
 void TileBridge::DestroyTiles() {

@@ -36,7 +36,10 @@ class TileBridge : public engine::Behaviour {
     /// A bridge built from a save keeps the style name it was saved with, also when that style is gone and
     /// it is drawn in another: it stays the same bridge in the save.
     void KeepSavedStyleName(std::string name) { savedStyleName_ = std::move(name); }
+    /// Destruction particles, then the look collapses over `deathTime`.
     void Collapse(float deathTime);
+    /// The bridge-created sound once, then the single-tile sound once per owned tile.
+    void PlayCreationSFX() const;
     /// Destroys every owned tile through the tile catalogue.
     void DestroyTiles();
     /// Forgets the owned tiles and hands them back, no longer blocked or parented to the bridge.
@@ -48,6 +51,8 @@ class TileBridge : public engine::Behaviour {
     bool hasBeenCommitted() const { return hasBeenCommitted_; }
     const BridgeConnectionMap& tiles() const { return tiles_; }
     std::vector<MapCoord> GetUniqueCoordinates() const { return tiles_.GetUniqueCoordinates(); }
+    /// The median cell (by column, then row), where the bridge stands; invalid without cells.
+    MapCoord MedianCell() const;
     bool HasPathInDirection(MapCoord coord, CompassDirection d) const {
         return tiles_.HasPathInDirection(coord, d);
     }

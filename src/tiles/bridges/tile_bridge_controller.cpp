@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
 #include "tiles/bridges/bridge_build_bubble_controller.h"
+#include "tiles/bridges/bridge_effects.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_pathing.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
@@ -84,6 +85,23 @@ void TileBridgeController::Start() {
     if (PlayerProgression::IsLoaded())
         if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
             LoadBridges(save->GetBuiltBridges());
+    // Loaded bridges settle at once: their tiles show the network as it stands.
+    if (const WorldMapLocations* registry = WorldMapLocations::instance())
+        HighlightBridgeTiles(registry->GetConnectedCells());
+}
+
+void TileBridgeController::HighlightBridgeTiles(
+    const WorldMapPathFinder::ConnectedCells& connectedCells) const {
+    std::vector<TileBridge*> bridges = activeBridges();
+    for (TileBridge* ghost : ghostBridges())
+        if (ghost->OwnsTiles()) bridges.push_back(ghost);
+    for (const TileBridge* bridge : bridges)
+        for (TrackTilePiece* tile : bridge->ownedTilePieces()) {
+            if (const UsedConnections* used = connectedCells.Find(tile->coordinate()))
+                tile->Highlight(*used);
+            else
+                tile->Unhighlight();
+        }
 }
 
 void TileBridgeController::OnDestroy() {
@@ -174,7 +192,10 @@ TileBridge* TileBridgeController::BuildBridgeStartingWithTile(
 }
 
 bool TileBridgeController::CommitBridge(TileBridge& bridge) {
-    return CommitGhostBridge(bridge);
+    if (!CommitGhostBridge(bridge)) return false;
+    if (const VisualTileBridge* visual = bridge.visualBridge()) visual->PlayCreatePartcles();
+    BridgeEffects::Play(BridgeEffects::Sound::CommitBridge, bridge.transform().position());
+    return true;
 }
 
 bool TileBridgeController::CommitGhostBridge(TileBridge& bridge) {

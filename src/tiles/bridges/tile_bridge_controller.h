@@ -23,6 +23,7 @@
 #include "engine/object/ref.h"
 #include "playerdata/bridge_save_records.h"
 #include "tiles/bridges/bridge_connection_map.h"
+#include "worldmap/network/world_map_path_finder.h"
 
 namespace engine {
 class FieldReader;
@@ -89,6 +90,9 @@ class TileBridgeController : public SingletonBehaviour<TileBridgeController> {
     static bool CanUndoAnyBridges();
     bool ConcreteBridgeExistsOnTile(MapCoord coord) const;
     bool HasUncommitedBridgeOnCoord(MapCoord coord) const;
+    /// Shows each owned tile of the built bridges (and of built ghosts) by the network's record of its
+    /// cell, or unhighlighted when the record has none.
+    void HighlightBridgeTiles(const WorldMapPathFinder::ConnectedCells& connectedCells) const;
     /// Logs every bridge cell without a tile; true when none was found.
     bool ValidateAllBridges(bool includeGhosts) const;
 

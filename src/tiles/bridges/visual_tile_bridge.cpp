@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
+#include "tiles/bridges/bridge_effects.h"
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
 #include "worldmap/world_map.h"
 
@@ -72,6 +73,22 @@ void VisualTileBridge::SetBridgeSharedMaterial(std::shared_ptr<engine::Material>
         apply(c.go);
     for (const MeshObject& m : endCaps_)
         apply(m.go);
+}
+
+void VisualTileBridge::PlayCreatePartcles() const {
+    for (const CellData& cell : cells_)
+        if (const engine::GameObject* go = cell.go.Get())
+            BridgeEffects::Play(BridgeEffects::Particles::Creation, go->transform().position());
+}
+
+void VisualTileBridge::PlayDestructionPartcles() const {
+    for (const CellData& cell : cells_)
+        if (const engine::GameObject* go = cell.go.Get()) {
+            BridgeEffects::Play(BridgeEffects::Particles::Destruction, go->transform().position());
+            BridgeEffects::Play(BridgeEffects::Sound::SingleTileInBridgeDestroyed,
+                                go->transform().position());
+        }
+    BridgeEffects::Play(BridgeEffects::Sound::BridgeDestroyed, transform().position());
 }
 
 void VisualTileBridge::Collapse(float deathTime) {

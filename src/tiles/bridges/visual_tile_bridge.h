@@ -41,6 +41,10 @@ class VisualTileBridge : public engine::Behaviour {
                               std::shared_ptr<const TrackTileBridgeStyleMeshData> style);
     void SetBridgeSharedMaterial(std::shared_ptr<engine::Material> material);
     void Collapse(float deathTime);
+    /// Creation particles at every deck piece.
+    void PlayCreatePartcles() const;
+    /// Destruction particles and the tile-destroyed sound at every piece, then the bridge-destroyed sound.
+    void PlayDestructionPartcles() const;
     bool IsCollapsing() const { return collapseTime_ >= 0.0f; }
     void EnableColliders() { SetColliders(true); }
     void DisableColliders() { SetColliders(false); }

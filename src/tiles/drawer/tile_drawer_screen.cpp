@@ -56,8 +56,9 @@ void TileDrawerScreen::Awake() {
 
 void TileDrawerScreen::Start() {
     FocusOn(focus);  // the authored cell, read after the camera was made
-    // The screen has no edit button yet: the layout is editable while it is open.
-    if (!MapTileEditMode::isInEditingMode) {
+    // A scene with an edit-mode window opens the editing from its button; without one the layout is
+    // editable while the screen is open.
+    if (!MapTileEditMode::instance() && !MapTileEditMode::isInEditingMode) {
         MapTileEditMode::EnterEditLayoutMode();
         enteredEditMode_ = true;
     }

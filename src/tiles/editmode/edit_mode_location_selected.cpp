@@ -21,6 +21,14 @@ void EditModeLocationSelected::Read(const engine::FieldReader& r) {
 }
 
 void EditModeLocationSelected::Start() {
+    // A tap on a location while the layout is edited comes here through the location's hook.
+    MapTileLocation::services.editModeFocus = [](MapTileLocation& location) {
+        EditModeLocationSelected* selection = instance();
+        if (!selection || !selection->CanFocus()) return false;
+        selection->FocusOnMapLocation(location);
+        return true;
+    };
+    ownsFocusHook_ = true;
     // Any of the three states ending ends the focus.
     for (const SimpleStateRef* ref : {&editModeState, &portConnectionViewState, &cityConnectionViewState})
         if (SimpleState* s = ref->name.empty() ? nullptr : ref->state())
@@ -29,6 +37,7 @@ void EditModeLocationSelected::Start() {
 
 void EditModeLocationSelected::OnDestroy() {
     subscriptions_.Clear();
+    if (ownsFocusHook_) MapTileLocation::services.editModeFocus = nullptr;
     SingletonBehaviour::OnDestroy();
 }
 

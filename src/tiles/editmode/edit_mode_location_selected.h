@@ -3,7 +3,8 @@
 // layout, and the connection view that goes with it: a factory opens the port connection view, a city the
 // city connection view. Tapping the focused location again clears the focus; moving from one factory to
 // another while the port view is open keeps the view. The focus is cleared whenever the edit-mode state or
-// either view state ends.
+// either view state ends. While it lives, a tap on a connected location in the edit mode reaches it
+// through the location's edit-mode hook.
 //
 // Fields (World scene): "editModeState", "portConnectionViewState", "cityConnectionViewState" (state
 // names; the two views may be left out).
@@ -51,6 +52,7 @@ class EditModeLocationSelected : public SingletonBehaviour<EditModeLocationSelec
     static bool IsFactory(const MapTileLocation& location);
 
     engine::Ref<MapTileLocation> focusedLocation_;
+    bool ownsFocusHook_ = false;
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas_group.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -17,7 +18,8 @@ MapBrowseModePanel::MapBrowseModePanel(const MapBrowseModePanel& other)
       activeState(other.activeState),
       enableCanvasFading(other.enableCanvasFading),
       canvasFadeDuration(other.canvasFadeDuration),
-      canvasFadeEasing(other.canvasFadeEasing) {}
+      canvasFadeEasing(other.canvasFadeEasing),
+      particlesToFadeWithGroup(other.particlesToFadeWithGroup) {}
 
 void MapBrowseModePanel::Read(const engine::FieldReader& r) {
     r.Read("activeState", activeState.name);
@@ -87,6 +89,12 @@ void MapBrowseModePanel::Update() {
 
 void MapBrowseModePanel::ApplyAlpha(float alpha) {
     if (engine::ui::CanvasGroup* c = canvas_.Get()) c->alpha = alpha;
+    for (const engine::Ref<engine::ParticleSystem>& ref : particlesToFadeWithGroup)
+        if (engine::ParticleSystem* particles = ref.Get()) {
+            engine::Color colour = particles->startColor();
+            colour.a = alpha;
+            particles->SetStartColor(colour);
+        }
 }
 
 void MapBrowseModePanel::HandleOKButtonClick() {

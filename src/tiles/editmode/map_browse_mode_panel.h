@@ -15,6 +15,7 @@
 
 namespace engine {
 class FieldReader;
+class ParticleSystem;
 namespace ui {
 class CanvasGroup;
 }
@@ -37,6 +38,8 @@ class MapBrowseModePanel : public engine::Behaviour {
     bool enableCanvasFading = false;
     float canvasFadeDuration = 0.25f;
     engine::EaseType canvasFadeEasing = engine::EaseType::Linear;
+    /// Their start colour's alpha follows the canvas group's while it fades.
+    std::vector<engine::Ref<engine::ParticleSystem>> particlesToFadeWithGroup;
 
     void HandleFocusGained();
     void HandleFocusLost();

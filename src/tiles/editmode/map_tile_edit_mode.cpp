@@ -1,13 +1,22 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 
+#include <algorithm>
+
+#include "core/zintu_time.h"
+#include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/math/random.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/dragdrop/tile_drop_area.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/player_tile_bank.h"
+#include "tiles/track_tile_definition.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/components/scale_ui_particles_with_menu_state.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -32,7 +41,7 @@ bool CountsAsConnected(const MapTileLocation& location) {
 
 void MapTileEditMode::EnterEditLayoutMode() {
     if (MapTileEditMode* window = instance()) {
-        if (!window->showing_) window->WindowWillShow();
+        window->Open();
         return;
     }
     isInEditingMode = true;
@@ -42,7 +51,7 @@ void MapTileEditMode::EnterEditLayoutMode() {
 
 void MapTileEditMode::ExitEditLayoutMode() {
     if (MapTileEditMode* window = instance()) {
-        if (window->showing_) window->WindowWillHide();
+        window->Close();
         return;
     }
     isInEditingMode = false;
@@ -77,6 +86,18 @@ bool MapTileEditMode::IsCurrentLayoutValid() {
     return !bridges || bridges->AreAllBridgesCommitted();
 }
 
+bool MapTileEditMode::IsCurrentLayoutValidForTrade() {
+    return IsCurrentLayoutValid() && !(factoryBubblesPending && factoryBubblesPending());
+}
+
+bool MapTileEditMode::IsDoingLocationLevelUp() {
+    return locationLevelUpShowing && locationLevelUpShowing(false);
+}
+
+bool MapTileEditMode::IsDoingOrWillDoLocationLevelUp() {
+    return locationLevelUpShowing && locationLevelUpShowing(true);
+}
+
 bool MapTileEditMode::ValidateAndSaveLayout() {
     if (TileDropArea::AreAnyTilesBeingDragged() || !IsCurrentLayoutValid()) return false;
     // Everything is stored first and written once: the tile list here, the bridges by the commit's
@@ -93,9 +114,55 @@ void MapTileEditMode::ResetStatics() {
     buttonsMustBeWithdrawn = nullptr;
     anyShipmentPathBroken = nullptr;
     cellsUnderRunningShipments = nullptr;
+    cameraMayBeControlled = nullptr;
+    locationLevelUpShowing = nullptr;
+    factoryBubblesPending = nullptr;
+    tutorialHooks = {};
+    dailyDeal = {};
+    disconnectedCities = {};
+    shipmentPaths = {};
+}
+
+int MapTileEditMode::DailyDealIndex(int year, int month, int day, int dealCount) {
+    if (dealCount <= 0) return -1;
+    const long long number = static_cast<long long>(year) * 10000 + month * 100 + day;
+    return static_cast<int>(((number % dealCount) + dealCount) % dealCount);
+}
+
+bool MapTileEditMode::RunConnectionTest() {
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry) return false;
+    std::vector<MapTileLocation*> connected;
+    for (const engine::Ref<MapTileLocation>& ref : registry->locations)
+        if (MapTileLocation* location = ref.Get(); location && location->IsLocationConnected())
+            connected.push_back(location);
+    if (connected.size() < 2) return false;
+    for (std::size_t i = connected.size() - 1; i > 0; --i)  // Fisher-Yates on the engine's generator
+        std::swap(connected[i], connected[static_cast<std::size_t>(engine::Random::Range(0, int(i) + 1))]);
+    const MapTileLocation& from = *connected[0];
+    const MapTileLocation& to = *connected[1];
+    const std::vector<MapCoord> path = shipmentPaths.findPath
+                                           ? shipmentPaths.findPath(from.coordinate(), to.coordinate())
+                                           : std::vector<MapCoord>{};
+    if (path.empty()) {
+        engine::Log::Info("NO PATH TO DEST");
+        return false;
+    }
+    (void)registry->GetOrCalculatePath(from, to);
+    if (shipmentPaths.secondsForPath) (void)shipmentPaths.secondsForPath(path);
+    return true;
 }
 
 // The window.
+
+void MapTileEditMode::Read(const engine::FieldReader& r) {
+    r.Read("activeState", activeState.name);
+    std::vector<std::string> names;
+    r.Read("statesToHideButtons", names);
+    statesToHideButtons.clear();
+    for (std::string& name : names)
+        statesToHideButtons.emplace_back(std::move(name));
+}
 
 void MapTileEditMode::Awake() {
     if (!instance_.Get()) instance_ = this;
@@ -104,12 +171,87 @@ void MapTileEditMode::Awake() {
         OnExitingEditModeChanged.Subscribe([this](bool blocked) { buttons_.groupInteractable = !blocked; });
 }
 
+void MapTileEditMode::Start() {
+    BindState();
+}
+
+bool MapTileEditMode::BindState() {
+    if (stateBound_ || activeState.name.empty()) return stateBound_;
+    SimpleState* state = activeState.state();
+    if (!state) return false;  // the map's states are not up yet: tried again next frame
+    stateBound_ = true;
+    // Shown while the state is on the stack, also under a state pushed over it.
+    stateActive_ = state->SetActiveListener([this](SimpleState&) { WindowWillShow(); },
+                                            [this](SimpleState&) { WindowWillHide(); }, false);
+    stateFocus_ = state->SetFocusListener([this](SimpleState&) { HandleOnEditStateGainedFocus(); },
+                                          [this](SimpleState&) { HandleOnEditStateLostFocus(); }, false);
+    if (state->active() && StateManager::instance() && StateManager::instance()->IsOnStack(*state) &&
+        !showing_) {
+        WindowWillShow();
+        HandleOnEditStateGainedFocus();
+    }
+    if (!showing_) SetMapTilesMovable(false);
+    return true;
+}
+
+void MapTileEditMode::SetMapTilesMovable(bool movable) {
+    // Only a window bound to the map's states keeps the tiles still while the map is browsed.
+    WorldMap* map = WorldMap::instance();
+    if (!map || !stateBound_) return;
+    for (MapCell* cell : map->GetCells())
+        if (cell->MayHoldObjects())
+            cell->ForEachObject([movable](CellObject& o) {
+                if (!dynamic_cast<TrackTilePiece*>(&o)) return;
+                if (movable)
+                    o.UnblockInteraction(InteractionBlockReason::MAP_STATE_BLOCK);
+                else
+                    o.BlockInteraction(InteractionBlockReason::MAP_STATE_BLOCK);
+            });
+}
+
+void MapTileEditMode::Update() {
+    if (!stateBound_) BindState();
+    if (updateButtonsAtFrameEnd_) {
+        updateButtonsAtFrameEnd_ = false;
+        UpdateCostAndButtons();
+    }
+}
+
 void MapTileEditMode::OnDestroy() {
     if (showing_) WindowWillHide();
+    stateActive_ = {};
+    stateFocus_ = {};
     lifetime_.Clear();
     whileShowing_.Clear();
     isInEditingMode = false;
     if (instance_.Get() == this) instance_.Reset();
+}
+
+void MapTileEditMode::Open() {
+    if (showing_) return;
+    if (BindState()) {
+        activeState.ActivateState();
+        return;
+    }
+    WindowWillShow();
+    HandleOnEditStateGainedFocus();
+}
+
+void MapTileEditMode::Close() {
+    if (!showing_) return;
+    StateManager* manager = StateManager::instance();
+    SimpleState* state = stateBound_ ? activeState.state() : nullptr;
+    if (state && manager && manager->IsOnStack(*state)) {
+        // Pops down to (and including) the edit state; states pushed over it go first.
+        while (manager->IsOnStack(*state) && manager->GetTopState() != nullptr) {
+            SimpleState* top = manager->GetTopState();
+            manager->PopState();
+            if (manager->GetTopState() == top) break;  // the root: nothing more to pop
+        }
+        if (showing_) WindowWillHide();  // a state that could not be popped still ends the editing
+        return;
+    }
+    WindowWillHide();
 }
 
 void MapTileEditMode::WindowWillShow() {
@@ -124,15 +266,70 @@ void MapTileEditMode::WindowWillShow() {
         whileShowing_ += event->Subscribe([this](TileBridge&) { UpdateCostAndButtons(); });
     whileShowing_ += WorldMapLocations::OnLocationsTempConnectedToNetwork().Subscribe(
         [this](const std::vector<MapTileLocation*>&) { HandleTempConnected(); });
+    // A bought container pack keeps the layout as it stands (refused when it is invalid).
+    whileShowing_ += OnContainerPackPurchased.Subscribe([] { ValidateAndSaveLayout(); });
+    whileShowing_ += TrackTileDrawerSlot::OnTradePotentialChanged.Subscribe(
+        [this](TrackTileDrawerSlot&) { HandleOnTradePotentialChanged(); });
+    SetMapTilesMovable(true);
     LockTilesDoingDeliveries();
     OnEnterEditLayoutMode.Invoke();
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(true);
     UpdateCostAndButtons();
+    OfferDailyDeal();
+    CheckForBrokenNetworkTutorial();
+}
+
+void MapTileEditMode::OfferDailyDeal() {
+    if (!dailyDeal.initialise || !dailyDeal.dealCount) return;
+    if (dailyDeal.isInitialised && dailyDeal.isInitialised()) return;
+    const DateTime today = ZintuTime::Now();
+    const int index = DailyDealIndex(today.Year(), today.Month(), today.Day(), dailyDeal.dealCount());
+    if (index < 0) return;
+    if (dailyDeal.hasStock && !dailyDeal.hasStock(index)) return;
+    dailyDeal.initialise(index);
+}
+
+void MapTileEditMode::CheckForBrokenNetworkTutorial() {
+    if (tutorialHooks.shopWaitingToReturn && tutorialHooks.shopWaitingToReturn()) return;
+    if (IsCurrentLayoutValid()) return;
+    MapTileLocation* cutOff = FirstCutOffLocation();
+    UpdateCostAndButtons();
+    if (cutOff && tutorialHooks.queueBrokenNetworkTutorial) tutorialHooks.queueBrokenNetworkTutorial(*cutOff);
+}
+
+bool MapTileEditMode::DrawerHoldsAlloy() {
+    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    if (!drawer) return false;
+    for (TrackTileDrawerSlot* slot : drawer->filledSlots())
+        if (const TrackTilePiece* tile = slot->FirstTile(); tile && tile->tileValue() == TileValue::Alloy)
+            return true;
+    return false;
+}
+
+void MapTileEditMode::HandleOnEditStateGainedFocus() {
+    const TutorialHooks& t = tutorialHooks;
+    hiddenForLevelUp_ = false;
+    const bool heldBack =
+        (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingLocationLevelUp();
+    if (!heldBack) {
+        if (t.tryTutorials) t.tryTutorials(false);
+        if (t.alloyTutorialShown && !t.alloyTutorialShown() && DrawerHoldsAlloy() && t.triggerAlloyTutorial)
+            t.triggerAlloyTutorial();
+    }
+    UpdateCostAndButtons();
+}
+
+void MapTileEditMode::HandleOnTradePotentialChanged() {
+    const TutorialHooks& t = tutorialHooks;
+    if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingOrWillDoLocationLevelUp()) return;
+    if (t.tryTutorials) t.tryTutorials(true);
 }
 
 void MapTileEditMode::WindowWillHide() {
     whileShowing_.Clear();
     showing_ = false;
+    hiddenForLevelUp_ = false;
+    SetMapTilesMovable(false);
     isInEditingMode = false;
     OnExitEditLayoutMode.Invoke();
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(false);
@@ -152,6 +349,7 @@ void MapTileEditMode::HandleTempConnected() {
 
 bool MapTileEditMode::ProcessCancelButton() {
     if (TileDropArea::AreAnyTilesBeingDragged() || IsExitingEditModeBlocked()) return false;
+    if (cameraMayBeControlled && !cameraMayBeControlled()) return false;
     OnPressedUndo.Invoke();
     PlayerTileBank::RevertToSavedData();
     WorldMapLocations::RecalculateCityPaths();
@@ -160,18 +358,25 @@ bool MapTileEditMode::ProcessCancelButton() {
 }
 
 void MapTileEditMode::HandleOKButtonClick() {
-    if (ProcessOKButton()) ExitEditLayoutMode();
+    if (ProcessOKButton()) Close();
 }
 
 void MapTileEditMode::HandleCancelButtonClick() {
-    if (ProcessCancelButton()) ExitEditLayoutMode();
+    if (ProcessCancelButton()) Close();
+}
+
+bool MapTileEditMode::ButtonsMustBeWithdrawn() const {
+    if (IsExitingEditModeBlocked() || (buttonsMustBeWithdrawn && buttonsMustBeWithdrawn())) return true;
+    if (!StateManager::instance()) return false;
+    return std::any_of(statesToHideButtons.begin(), statesToHideButtons.end(),
+                       [](const SimpleStateRef& s) { return s.IsActive(); });
 }
 
 void MapTileEditMode::UpdateCostAndButtons() {
     const bool valid = IsCurrentLayoutValid();
     Buttons b;
     b.groupInteractable = !IsExitingEditModeBlocked();
-    b.withdrawn = IsExitingEditModeBlocked() || (buttonsMustBeWithdrawn && buttonsMustBeWithdrawn());
+    b.withdrawn = ButtonsMustBeWithdrawn();
     if (!b.withdrawn) {
         b.cancelInteractable = true;
         if (!valid) {
@@ -185,6 +390,12 @@ void MapTileEditMode::UpdateCostAndButtons() {
 }
 
 TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
+    const int indicators = disconnectedCities.activeCount ? disconnectedCities.activeCount() : 0;
+    if (indicators > 0 && disconnectedCities.tap) {
+        ++disconnectedCityZoomIndex;
+        disconnectedCities.tap(((disconnectedCityZoomIndex % indicators) + indicators) % indicators);
+        return nullptr;
+    }
     const TileBridgeController* bridges = TileBridgeController::instance();
     if (!bridges) return nullptr;
     TileBridge* bridge = bridges->GetUncommitedBridge(disconnectedCityZoomIndex);
@@ -216,7 +427,10 @@ void MapTileEditMode::RefreshDeliveryTileLocks() {
 }
 
 void MapTileEditMode::HandleOnEditStateLostFocus() {
+    if (IsDoingLocationLevelUp()) hiddenForLevelUp_ = true;
     OnLayoutModeLostFocus.Invoke();
+    // The state pushed over this one is on the stack only after this call: the buttons look again then.
+    updateButtonsAtFrameEnd_ = true;
     UpdateCostAndButtons();
 }
 

@@ -8,17 +8,31 @@
 // writes it once (the save file is replaced whole, so a kill leaves the old layout or the new one, never a
 // mix). Cancel reverts the tiles, the bridges and the paths to the last commit and writes nothing.
 //
-// The window's state binding and its buttons' objects belong to the map screens; this object keeps what
-// the buttons show (buttons()), and EnterEditLayoutMode / ExitEditLayoutMode show and hide it (or, without
-// a window in the scene, only set the flag and raise the events).
+// The window shows while its state ("activeState", the edit-mode state of the map's UI) is on the state
+// stack, also under states pushed over it; opening pushes that state and closing pops it. Without a state
+// (tests, scenes without the map's UI) EnterEditLayoutMode / ExitEditLayoutMode show and hide it directly,
+// and without a window they only set the flag and raise the events. The buttons' objects are made by
+// MapEditModeButtons, which shows what buttons() holds.
+//
+// Fields (World scene): "activeState" (state name), "statesToHideButtons" (state names).
+//
+// What the subsystems above the tiles decide (tutorials, the shop, the deal panel, the disconnected-city
+// indicators, shipments, the camera) reaches the window through the static hooks below; an unset hook
+// means "nothing there".
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "ui/windows/state_manager.h"
 #include "worldmap/map_coord_utils.h"
+
+namespace engine {
+class FieldReader;
+}
 
 namespace sy {
 
@@ -41,11 +55,51 @@ class MapTileEditMode : public engine::Behaviour {
         bool groupInteractable = true;
     };
 
+    /// The tutorials the window tries (their screens live above the tiles).
+    struct TutorialHooks {
+        /// A state hierarchy is being pushed, the camera zooms to a factory or the shop opens to an item.
+        std::function<bool()> focusTutorialsHeldBack;
+        /// Tries the window's tutorials in order and stops at the first that shows; `tradeOnly` keeps to
+        /// those whose conditions ask for a completed tile trade. True when one showed.
+        std::function<bool(bool tradeOnly)> tryTutorials;
+        std::function<bool()> alloyTutorialShown;
+        std::function<void()> triggerAlloyTutorial;
+        /// The tile shop waits to return to an item: no broken-network tutorial then.
+        std::function<bool()> shopWaitingToReturn;
+        /// Hands the first cut-off location to the step that focuses it and queues the tutorial.
+        std::function<void(MapTileLocation&)> queueBrokenNetworkTutorial;
+    };
+    /// The deal-of-the-day panel, when the scene has one.
+    struct DailyDealHooks {
+        std::function<bool()> isInitialised;
+        std::function<int()> dealCount;
+        std::function<bool(int index)> hasStock;
+        std::function<void(int index)> initialise;
+    };
+    /// The indicators over cities the layout cut off.
+    struct DisconnectedCityHooks {
+        std::function<int()> activeCount;
+        /// Acts as a tap on the indicator at that index (it focuses its location).
+        std::function<void(int index)> tap;
+    };
+    /// What the shipments below the map answer for the diagnostic connection test.
+    struct ShipmentPathHooks {
+        /// The shipment path finder's path from one cell (leaving north) to another; empty when none.
+        std::function<std::vector<MapCoord>(MapCoord from, MapCoord to)> findPath;
+        std::function<float(const std::vector<MapCoord>& path)> secondsForPath;
+    };
+
     static inline bool isInEditingMode = false;
     MapTileEditMode() = default;
-    /// A copy (the scene's template) takes nothing: the window's state begins when it wakes.
-    MapTileEditMode(const MapTileEditMode& other) : Behaviour(other) {}
+    /// A copy (the scene's template) takes its fields; the window's state begins when it wakes.
+    MapTileEditMode(const MapTileEditMode& other)
+        : Behaviour(other), activeState(other.activeState), statesToHideButtons(other.statesToHideButtons) {}
     MapTileEditMode& operator=(const MapTileEditMode&) = delete;
+
+    void Read(const engine::FieldReader& r);
+
+    SimpleStateRef activeState;
+    std::vector<SimpleStateRef> statesToHideButtons;
 
     static inline engine::Event<> OnCommitMapChanges;
     static inline engine::Event<> OnEnterEditLayoutMode;
@@ -61,6 +115,18 @@ class MapTileEditMode : public engine::Behaviour {
     static inline std::function<bool()> anyShipmentPathBroken;
     /// The cells the running shipments last visited; their tiles may not be moved while edit mode shows.
     static inline std::function<std::vector<MapCoord>()> cellsUnderRunningShipments;
+    /// The location level-up manager shows a level-up (`orWanted`: or wants to show one).
+    static inline std::function<bool(bool orWanted)> locationLevelUpShowing;
+    /// Some factory info bubble shows a change not yet kept.
+    static inline std::function<bool()> factoryBubblesPending;
+    /// False while the camera may not be controlled: Cancel is refused then.
+    static inline std::function<bool()> cameraMayBeControlled;
+    static inline TutorialHooks tutorialHooks;
+    static inline DailyDealHooks dailyDeal;
+    static inline DisconnectedCityHooks disconnectedCities;
+    static inline ShipmentPathHooks shipmentPaths;
+    /// Raised by the shop when a container pack was bought; while the window shows it commits the layout.
+    static inline engine::Event<> OnContainerPackPurchased;
 
     static MapTileEditMode* instance() { return instance_.Get(); }
 
@@ -71,27 +137,48 @@ class MapTileEditMode : public engine::Behaviour {
     static void UnblockExitingEditMode(UndoIsBlockedReason reason);
     static bool IsExitingEditModeBlocked() { return reasonToBeBlocked != 0; }
     static bool IsCurrentLayoutValid();
+    /// Valid, and no factory bubble shows a pending change (the trade buttons ask this).
+    static bool IsCurrentLayoutValidForTrade();
+    static bool IsDoingLocationLevelUp();
+    static bool IsDoingOrWillDoLocationLevelUp();
     /// The first location the layout would cut off from the network; null when none.
     static MapTileLocation* FirstCutOffLocation();
     /// The commit: false, changing nothing, while a tile is dragged or the layout is invalid.
     static bool ValidateAndSaveLayout();
     /// Clears the static state (between tests and scene loads).
     static void ResetStatics();
+    /// The deal offered on that local date: (year * 10000 + month * 100 + day) mod the number of deals;
+    /// -1 without deals.
+    static int DailyDealIndex(int year, int month, int day, int dealCount);
+    /// A diagnostic nothing calls: two connected locations in shuffled order, the shipment path between
+    /// them ("NO PATH TO DEST" when none) and its network path and seconds, read and dropped. False when
+    /// it found fewer than two locations or no path.
+    static bool RunConnectionTest();
 
     // The window.
     void WindowWillShow();
     void WindowWillHide();
     bool isShowing() const { return showing_; }
+    /// Opens the window: pushes its state, or shows it directly without one.
+    void Open();
+    /// Closes the window: pops its state when that is the top, or hides it directly without one.
+    void Close();
     bool ProcessOKButton() { return ValidateAndSaveLayout(); }
     bool ProcessCancelButton();
     /// OK pressed: commits and, when that succeeded, closes the window.
     void HandleOKButtonClick();
     void HandleCancelButtonClick();
     void UpdateCostAndButtons();
-    /// With no disconnected-city indicator to visit: the next bridge waiting to be built (the camera goes
-    /// there); null when none.
+    /// The next disconnected-city indicator when any is active (cursor first moved on, wrapped); else the
+    /// next bridge waiting to be built from the cursor on (the camera goes there), returned; else nothing.
     TileBridge* HandleBrokenNetworkButtonClick();
+    void HandleOnEditStateGainedFocus();
     void HandleOnEditStateLostFocus();
+    void HandleOnTradePotentialChanged();
+    /// At show: today's deal (game clock, local date) when a deal panel waits and the deal has stock.
+    void OfferDailyDeal();
+    /// At show: a layout that already cuts a location off queues the broken-network tutorial.
+    void CheckForBrokenNetworkTutorial();
     /// Locks the tiles under running shipments.
     static void LockTilesDoingDeliveries();
     /// Unlocks every tile on the map, then locks those under running shipments again (a delivery arrived,
@@ -99,6 +186,8 @@ class MapTileEditMode : public engine::Behaviour {
     static void RefreshDeliveryTileLocks();
 
     bool hasMovedTilesDuringEditMode() const { return hasMoved_; }
+    /// A level-up took the focus: the window's buttons are hidden and take no input until it returns.
+    bool hiddenForLevelUp() const { return hiddenForLevelUp_; }
     const Buttons& buttons() const { return buttons_; }
     int disconnectedCityZoomIndex = 0;
     /// Called with the bridge the broken-network button chose (the camera centres on it).
@@ -106,16 +195,27 @@ class MapTileEditMode : public engine::Behaviour {
 
   protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void SetMoved();
     void HandleTempConnected();
+    bool BindState();
+    bool ButtonsMustBeWithdrawn() const;
+    void SetMapTilesMovable(bool movable);
+    static bool DrawerHoldsAlloy();
 
     static inline engine::Ref<MapTileEditMode> instance_;
     bool showing_ = false;
     bool hasMoved_ = false;
     Buttons buttons_;
+    bool stateBound_ = false;
+    bool hiddenForLevelUp_ = false;
+    bool updateButtonsAtFrameEnd_ = false;
+    SimpleState::Listener stateActive_;
+    SimpleState::Listener stateFocus_;
     engine::SubscriptionSet lifetime_;
     engine::SubscriptionSet whileShowing_;
 };

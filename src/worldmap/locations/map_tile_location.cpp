@@ -1,6 +1,7 @@
 #include "worldmap/locations/map_tile_location.h"
 
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_cell.h"
 
@@ -32,6 +33,76 @@ void MapTileLocation::MarkAsConnected(bool /*quiet*/) {
     if (!locationData) return;
     locationData->SetConnectedToNetwork(true);
     locationData->SetHasBeenDiscovered(true);
+}
+
+void MapTileLocation::EnableLocation() {
+    isLocationEnabled = true;
+    if (services.updateConnectedLocations) services.updateConnectedLocations();
+}
+
+void MapTileLocation::DisableLocation() {
+    isLocationEnabled = false;
+}
+
+void MapTileLocation::UpdateDiscovery() {
+    if (!locationData || locationData->HasBeenDiscovered()) return;
+    bool reveal = IsLocationConnected();
+    if (!reveal && !locationData->CityThatRevealsMe().empty() && map()) {
+        for (MapTileLocation* other : engine::FindObjectsOfType<MapTileLocation>())
+            if (other != this && other->locationData &&
+                other->locationData->name() == locationData->CityThatRevealsMe())
+                reveal = other->IsLocationConnected();
+    }
+    if (reveal) locationData->SetHasBeenDiscovered(true);
+}
+
+bool MapTileLocation::FocusAllowed() const {
+    return IsLocationConnected() || (IsLocationEnabled() && IsStartingCity());
+}
+
+void MapTileLocation::OnClicked() {
+    if (services.ignoreClicks && services.ignoreClicks()) return;
+    if (IsHidden()) {
+        const bool queued = services.tutorialQueued && services.tutorialQueued();
+        if (!queued && services.queueHiddenLocationTutorial) services.queueHiddenLocationTutorial(*this);
+        return;
+    }
+    if (!HandleClickOnLocation()) GoToLocation();
+}
+
+bool MapTileLocation::FocusInEditMode() {
+    if (!FocusAllowed() || !services.editModeFocus || !services.editModeFocus(*this)) return false;
+    ZoomToLocation(true);
+    return true;
+}
+
+void MapTileLocation::GoToLocation() {
+    if (FocusAllowed()) {
+        if (FocusInEditMode()) return;
+        if (services.focusInLocationDetail) services.focusInLocationDetail(*this);
+    }
+    ZoomToLocation(false);
+}
+
+void MapTileLocation::GoToLocation(const ViewportPosition& position, int zoom) {
+    if (FocusAllowed()) {
+        if (!(services.editModeFocus && services.editModeFocus(*this)) && services.focusInLocationDetail)
+            services.focusInLocationDetail(*this);
+    }
+    CenterCamera(position, zoom);
+}
+
+void MapTileLocation::ZoomToLocation(bool useEditModeFocus) {
+    if (useEditModeFocus)
+        CenterCamera(viewportPosToFocusEditMode, focusLevelEditMode);
+    else
+        CenterCamera(viewportPosToFocus, focusLevel);
+}
+
+void MapTileLocation::CenterCamera(const ViewportPosition& position, int zoom) const {
+    if (!services.centerCamera) return;
+    const bool landscape = !services.screenIsLandscape || services.screenIsLandscape();
+    services.centerCamera(transform().position(), landscape ? position.landscape : position.portrait, zoom);
 }
 
 void MapTileLocation::MarkAsDisconnected() {

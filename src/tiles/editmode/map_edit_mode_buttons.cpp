@@ -1,0 +1,109 @@
+#include "tiles/editmode/map_edit_mode_buttons.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
+#include "tiles/bridges/tile_bridge.h"
+#include "tiles/drawer/tile_drawer_screen.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_overlay_ui.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(MapEditModeButtons);
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+const Color EDIT_FACE{0.22f, 0.46f, 0.74f, 1.0f};
+const Color OK_FACE{0.30f, 0.68f, 0.36f, 1.0f};
+const Color CANCEL_FACE{0.62f, 0.30f, 0.28f, 1.0f};
+const Color WARN_FACE{0.90f, 0.62f, 0.20f, 1.0f};
+const Vector2 BUTTON_SIZE{190.0f, 58.0f};
+
+ui::Button& CornerButton(engine::Transform& canvas, const char* name, const char* key, float x, Color face) {
+    return MapOverlayUi::Button(canvas, name, key, {1.0f, 1.0f}, {x, -48.0f}, BUTTON_SIZE, face);
+}
+
+void Show(ui::Button* button, bool shown, bool interactable) {
+    MapOverlayUi::SetShown(button, shown, interactable);
+}
+
+}  // namespace
+
+void MapEditModeButtons::Read(const engine::FieldReader& r) {
+    r.Read("browsingState", browsingState.name);
+}
+
+void MapEditModeButtons::Awake() {
+    engine::Transform& root = MapOverlayUi::Canvas(transform(), "EditModeButtonsCanvas", SORTING_ORDER, true);
+    open_ = &CornerButton(root, "EditTracks", "UI_EditMode_Open", -115.0f, EDIT_FACE);
+    cancel_ = &CornerButton(root, "Cancel", "UI_EditMode_Cancel", -115.0f, CANCEL_FACE);
+    ok_ = &CornerButton(root, "OK", "UI_EditMode_OK", -320.0f, OK_FACE);
+    broken_ = &CornerButton(root, "BrokenNetwork", "UI_EditMode_BrokenNetwork", -320.0f, WARN_FACE);
+}
+
+void MapEditModeButtons::Start() {
+    subscriptions_ += open_->onClick.Subscribe([] { MapTileEditMode::EnterEditLayoutMode(); });
+    subscriptions_ += ok_->onClick.Subscribe([] {
+        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleOKButtonClick();
+    });
+    subscriptions_ += cancel_->onClick.Subscribe([] {
+        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleCancelButtonClick();
+    });
+    subscriptions_ += broken_->onClick.Subscribe([] {
+        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleBrokenNetworkButtonClick();
+    });
+    // Without a camera controller the broken-network button moves the drawer screen's camera.
+    if (MapTileEditMode* window = MapTileEditMode::instance(); window && !window->focusOnBridge) {
+        window->focusOnBridge = [](TileBridge& bridge) {
+            if (!bridge.MedianCell().IsValid()) return;
+            if (auto* screen = engine::FindObjectOfType<TileDrawerScreen>())
+                screen->FocusOn(bridge.MedianCell());
+        };
+    }
+    Refresh();
+}
+
+void MapEditModeButtons::LateUpdate() {
+    Refresh();
+}
+
+void MapEditModeButtons::OnDestroy() {
+    subscriptions_.Clear();
+}
+
+bool MapEditModeButtons::OpenButtonWanted() const {
+    if (MapTileEditMode::isInEditingMode || !MapTileEditMode::instance()) return false;
+    if (browsingState.name.empty()) return true;
+    const StateManager* manager = StateManager::instance();
+    const SimpleState* browsing = browsingState.state();
+    return manager && browsing && manager->GetTopState() == browsing;
+}
+
+void MapEditModeButtons::Refresh() {
+    const MapTileEditMode* window = MapTileEditMode::instance();
+    // A level-up over the edit mode hides its buttons until the edit state has the focus again.
+    const bool editing = window && window->isShowing() && !window->hiddenForLevelUp();
+    Show(open_.Get(), OpenButtonWanted(), true);
+    if (!editing) {
+        Show(ok_.Get(), false, false);
+        Show(cancel_.Get(), false, false);
+        Show(broken_.Get(), false, false);
+        return;
+    }
+    const MapTileEditMode::Buttons& b = window->buttons();
+    const bool group = b.groupInteractable;
+    Show(cancel_.Get(), !b.withdrawn, group && b.cancelInteractable);
+    Show(ok_.Get(), b.okShown, group && b.okInteractable);
+    Show(broken_.Get(), b.brokenNetworkShown, group && b.brokenNetworkInteractable);
+}
+
+}  // namespace sy

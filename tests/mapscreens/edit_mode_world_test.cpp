@@ -1,0 +1,122 @@
+// The map's edit mode in the shipped World scene, played with the mouse: the "Edit tracks" button opens
+// it (the drawer comes out), a tile dragged from the drawer onto a cell beside Mons stays there, and OK
+// writes it into the save and closes the editing; a second edit whose tile is cancelled leaves the save
+// and the map as they were.
+#include <algorithm>
+
+#include "edit_mode_fixture.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
+#include "playerdata/player_progression.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_edit_mode_buttons.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/world_map.h"
+
+namespace mapscreens_test {
+namespace {
+
+class EditModeWorldTest : public EditModeSceneTest {
+  protected:
+    static sy::MapEditModeButtons& Buttons() { return *engine::FindObjectOfType<sy::MapEditModeButtons>(); }
+    static bool Shown(const engine::ui::Button* b) { return b && b->gameObject().activeInHierarchy(); }
+    static std::string TopState() {
+        const sy::SimpleState* top = sy::StateManager::instance()->GetTopState();
+        return top ? top->name() : "";
+    }
+    /// An empty plain cell next to Mons that a Wood tile may take.
+    static sy::MapCoord FreeCellBeside(const sy::MapTileLocation& city) {
+        const sy::WorldMap& map = *sy::WorldMap::instance();
+        for (int dr = -2; dr <= 2; ++dr)
+            for (int dc = -2; dc <= 2; ++dc) {
+                const sy::MapCoord at{city.coordinate().c + dc, city.coordinate().r + dr};
+                const sy::MapCell* cell = map.GetCell(at);
+                if (cell && cell->IsEmpty() && cell->terrainType == sy::MapCell::TerrainType::PLAIN &&
+                    map.CanBuildTileOnTerrainType(*cell, sy::TileValue::Wood))
+                    return at;
+            }
+        return sy::MapCoord::Invalid();
+    }
+    static int TilesOnMapInSave() {
+        const auto& tiles = sy::PlayerProgression::instance()->activePlayerData()->tiles;
+        return static_cast<int>(
+            std::count_if(tiles.begin(), tiles.end(), [](const sy::TileDefinition& t) { return t.isOnMap; }));
+    }
+    static sy::TrackTileDrawerSlot* AnyWoodStack() {
+        sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+        if (!drawer) return nullptr;
+        for (sy::TrackTileDrawerSlot* slot : drawer->filledSlots())
+            if (sy::TrackTilePiece* t = slot->FirstTile(); t && t->tileValue() == sy::TileValue::Wood)
+                return slot;
+        return nullptr;
+    }
+};
+
+TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
+    OpenWorld();
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    sy::MapEditModeButtons& buttons = Buttons();
+    ASSERT_TRUE(Shown(buttons.openButton()));
+    EXPECT_FALSE(Shown(buttons.okButton()));
+    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_FALSE(drawer->gameObject().activeInHierarchy());  // browsing: the drawer is away
+
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_EQ(TopState(), "EditLayout");
+    EXPECT_TRUE(drawer->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Shown(buttons.openButton()));
+    EXPECT_TRUE(Shown(buttons.cancelButton()));
+    EXPECT_FALSE(Shown(buttons.okButton()));  // nothing moved yet
+    Step(4);
+    engine::ui::Canvas::ForceUpdateCanvases();
+
+    const int before = TilesOnMapInSave();
+    const sy::MapCoord target = FreeCellBeside(*mons);
+    ASSERT_TRUE(target.IsValid());
+    sy::TrackTileDrawerSlot* stack = AnyWoodStack();
+    ASSERT_NE(stack, nullptr);
+    Drag(Screen(stack->transform().position()), Screen(target));
+    const sy::MapCell* cell = sy::WorldMap::instance()->GetCell(target);
+    ASSERT_NE(cell->GetCellObject<sy::TrackTilePiece>(), nullptr) << "the tile did not land on the cell";
+    ASSERT_TRUE(Shown(buttons.okButton()));
+    EXPECT_EQ(TilesOnMapInSave(), before);  // not kept until OK
+
+    Tap(CentreOf(*buttons.okButton()));
+    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_EQ(TopState(), "Map");
+    EXPECT_EQ(TilesOnMapInSave(), before + 1);
+    EXPECT_TRUE(Shown(buttons.openButton()));
+    EXPECT_FALSE(drawer->gameObject().activeInHierarchy());
+    // Browsing again: the laid tile stays put.
+    EXPECT_TRUE(cell->GetCellObject<sy::TrackTilePiece>()->IsInteractionBlocked(
+        sy::InteractionBlockReason::MAP_STATE_BLOCK));
+
+    // A second edit, cancelled: the tile goes back and nothing is kept.
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(4);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    sy::MapCoord second = FreeCellBeside(*mons);
+    ASSERT_TRUE(second.IsValid());
+    stack = AnyWoodStack();
+    ASSERT_NE(stack, nullptr);
+    Drag(Screen(stack->transform().position()), Screen(second));
+    ASSERT_NE(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    Tap(CentreOf(*buttons.cancelButton()));
+    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_EQ(TopState(), "Map");
+    Step(8);
+    EXPECT_EQ(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    EXPECT_EQ(TilesOnMapInSave(), before + 1);
+}
+
+}  // namespace
+}  // namespace mapscreens_test

@@ -1,0 +1,262 @@
+// The edit mode's window against its state and the hooks of the subsystems above it: it shows while its
+// state is on the stack (also under a state pushed over it) and OK pops that state; the tiles on the map
+// stay put outside it; the deal of the day by the local date; the broken-network button's cursor over
+// the disconnected-city indicators; the tutorials tried on focus and on trade potential; the commit a
+// bought container pack makes; Cancel held while the camera is busy; the diagnostic connection test.
+#include "bridge_fixture.h"
+#include "core/zintu_time.h"
+#include "engine/log/log.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
+
+namespace network_test {
+namespace {
+
+constexpr const char* STARTING_TILES = R"([
+    {"tile": "straight_ew", "tileValue": 0, "startsOnMap": true, "startingPosition": {"c": 2, "r": 3}},
+    {"tile": "straight_ew", "tileValue": 0, "startsOnMap": true, "startingPosition": {"c": 3, "r": 3}},
+    {"tile": "straight_ew", "tileValue": 2}, {"tile": "straight_ns", "tileValue": 0}])";
+
+class FixedClock : public IUnbiasedClock {
+  public:
+    explicit FixedClock(DateTime at) : at_(at) {}
+    DateTime DeviceUtcNow() const override { return at_; }
+    double OffsetSeconds() const override { return 0.0; }
+
+  private:
+    DateTime at_;
+};
+
+class EditModeHooksTest : public BridgeTest {
+  protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        MakeChannelScene(9, 7, {5});
+        City("Mons", {1, 3}, true);
+        LoadStartingTiles(STARTING_TILES);
+        registry->InitialiseConnections();
+        Frames(0.1f);
+    }
+    void TearDown() override {
+        MapTileEditMode::ResetStatics();  // the hooks hold the test's locals
+        MapTileEditMode::ExitEditLayoutMode();
+        ZintuTime::SetClock(nullptr);
+        BridgeTest::TearDown();
+    }
+    /// A Root -> Map -> EditLayout (-> Window) state tree with the window bound to EditLayout.
+    void MakeStates() {
+        engine::GameObject& root = engine::GameObject::Create("Root");
+        root.AddComponent<SimpleState>();
+        mapState = &State("Map", root);
+        editState = &State("EditLayout", mapState->gameObject());
+        overState = &State("Window", editState->gameObject());
+        manager = &root.AddComponent<StateManager>();
+        editMode->activeState.name = "EditLayout";
+        Frames(0.05f);
+        manager->ShowState(*mapState);
+    }
+    SimpleState& State(const char* name, engine::GameObject& parent) {
+        return engine::GameObject::Create(name, &parent.transform()).AddComponent<SimpleState>();
+    }
+    TrackTilePiece* TileAt(MapCoord at) const {
+        for (TrackTilePiece* t : bank->TilesOnMap())
+            if (t->coordinate() == at) return t;
+        return nullptr;
+    }
+
+    StateManager* manager = nullptr;
+    SimpleState* mapState = nullptr;
+    SimpleState* editState = nullptr;
+    SimpleState* overState = nullptr;
+};
+
+TEST_F(EditModeHooksTest, TheWindowFollowsItsStateAndOkPopsIt) {
+    MakeStates();
+    ASSERT_EQ(manager->GetTopState(), mapState);
+    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    // Outside the edit state the laid tiles refuse to move.
+    ASSERT_NE(TileAt({3, 3}), nullptr);
+    EXPECT_TRUE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
+
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_EQ(manager->GetTopState(), editState);
+    EXPECT_TRUE(MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
+
+    // A state over the edit state keeps the editing open; losing the focus is told.
+    int lostFocus = 0;
+    auto lost = MapTileEditMode::OnLayoutModeLostFocus.Subscribe([&] { ++lostFocus; });
+    manager->ShowState(*overState);
+    EXPECT_EQ(lostFocus, 1);
+    EXPECT_TRUE(editMode->isShowing());
+    manager->PopState();
+    EXPECT_EQ(manager->GetTopState(), editState);
+
+    // A moved tile offers OK; OK commits and pops the edit state.
+    DragFromDrawerTo(*drawer->filledSlots().back()->FirstTile(), {2, 5});
+    Frames(0.5f);
+    ASSERT_TRUE(editMode->buttons().okShown);
+    int commits = 0;
+    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    editMode->HandleOKButtonClick();
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(manager->GetTopState(), mapState);
+    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
+}
+
+TEST_F(EditModeHooksTest, TheDealOfTheDayFollowsTheLocalDateAndItsStock) {
+    // The date number mod the deal count: the 18th of December 2026 with three deals is index 1.
+    struct Case {
+        int year, month, day, deals, index;
+    };
+    for (const Case& c :
+         {Case{2026, 12, 18, 3, 1}, Case{2026, 12, 19, 3, 2}, Case{2027, 1, 1, 7, 20270101 % 7},
+          Case{2026, 12, 18, 1, 0}, Case{2026, 12, 18, 0, -1}})
+        EXPECT_EQ(MapTileEditMode::DailyDealIndex(c.year, c.month, c.day, c.deals), c.index)
+            << c.year << "-" << c.month << "-" << c.day << " over " << c.deals;
+
+    ZintuTime::SetClock(std::make_shared<FixedClock>(DateTime::FromCivil(2026, 12, 18, 12)));
+    std::vector<int> offered;
+    bool initialised = false;
+    bool inStock = false;
+    MapTileEditMode::dailyDeal.isInitialised = [&] { return initialised; };
+    MapTileEditMode::dailyDeal.dealCount = [] { return 3; };
+    MapTileEditMode::dailyDeal.hasStock = [&](int) { return inStock; };
+    MapTileEditMode::dailyDeal.initialise = [&](int index) {
+        offered.push_back(index);
+        initialised = true;
+    };
+    MapTileEditMode::EnterEditLayoutMode();  // sold out: nothing offered
+    MapTileEditMode::ExitEditLayoutMode();
+    inStock = true;
+    MapTileEditMode::EnterEditLayoutMode();
+    MapTileEditMode::ExitEditLayoutMode();
+    MapTileEditMode::EnterEditLayoutMode();  // already offered
+    EXPECT_EQ(offered, std::vector<int>{1});
+}
+
+TEST_F(EditModeHooksTest, TheBrokenNetworkButtonVisitsIndicatorsFromIndexOne) {
+    std::vector<int> tapped;
+    MapTileEditMode::disconnectedCities.activeCount = [] { return 3; };
+    MapTileEditMode::disconnectedCities.tap = [&](int i) { tapped.push_back(i); };
+    MapTileEditMode::EnterEditLayoutMode();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(editMode->HandleBrokenNetworkButtonClick(), nullptr);
+    EXPECT_EQ(tapped, (std::vector<int>{1, 2, 0, 1}));
+}
+
+TEST_F(EditModeHooksTest, TutorialsAreTriedOnFocusAndOnTradePotential) {
+    std::vector<std::string> tries;
+    bool heldBack = false;
+    auto& hooks = MapTileEditMode::tutorialHooks;
+    hooks.focusTutorialsHeldBack = [&] { return heldBack; };
+    hooks.tryTutorials = [&](bool tradeOnly) {
+        tries.push_back(tradeOnly ? "trade" : "focus");
+        return false;
+    };
+    hooks.alloyTutorialShown = [] { return false; };
+    hooks.triggerAlloyTutorial = [&] { tries.push_back("alloy"); };
+    MapTileEditMode::EnterEditLayoutMode();  // the drawer holds an Alloy tile
+    TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
+    heldBack = true;
+    TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
+    editMode->HandleOnEditStateGainedFocus();
+    EXPECT_EQ(tries, (std::vector<std::string>{"focus", "alloy", "trade"}));
+}
+
+TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutorials) {
+    MakeStates();
+    bool levelUp = false;
+    bool wanted = false;
+    MapTileEditMode::locationLevelUpShowing = [&](bool orWanted) { return levelUp || (orWanted && wanted); };
+    int tries = 0;
+    MapTileEditMode::tutorialHooks.tryTutorials = [&](bool) { return ++tries, false; };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_EQ(tries, 1);
+    levelUp = true;
+    manager->ShowState(*overState);
+    EXPECT_TRUE(editMode->hiddenForLevelUp());
+    manager->PopState();  // the edit state has the focus again, the level-up still showing
+    EXPECT_FALSE(editMode->hiddenForLevelUp());
+    EXPECT_EQ(tries, 1);
+    levelUp = false;
+    wanted = true;  // a level-up only wanted holds the trade tutorials back too
+    TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
+    EXPECT_EQ(tries, 1);
+    // A pending factory change keeps trades back though the layout is valid.
+    EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValidForTrade());
+    MapTileEditMode::factoryBubblesPending = [] { return true; };
+    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValidForTrade());
+}
+
+TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffCity) {
+    // The saved network joins Bruges; the layout lost the tile that joined it.
+    MapTileLocation& bruges = City("Bruges", {4, 3});
+    registry->InitialiseConnections();
+    ASSERT_TRUE(bruges.IsLocationConnected());
+    TrackTilePiece* link = TileAt({3, 3});
+    ASSERT_NE(link, nullptr);
+    link->RemoveFromBoard();
+    registry->MakeConnections();
+    std::vector<std::string> queued;
+    MapTileEditMode::tutorialHooks.queueBrokenNetworkTutorial = [&](MapTileLocation& l) {
+        queued.push_back(l.GetLocationName());
+    };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_EQ(queued, std::vector<std::string>{"Bruges"});
+    EXPECT_TRUE(editMode->buttons().brokenNetworkShown);
+    // With the shop waiting to return to an item nothing is queued.
+    MapTileEditMode::ExitEditLayoutMode();
+    MapTileEditMode::tutorialHooks.shopWaitingToReturn = [] { return true; };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_EQ(queued.size(), 1u);
+}
+
+TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
+    int commits = 0;
+    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    MapTileEditMode::OnContainerPackPurchased.Invoke();
+    EXPECT_EQ(commits, 0);
+    MapTileEditMode::EnterEditLayoutMode();
+    MapTileEditMode::OnContainerPackPurchased.Invoke();
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(editMode->isShowing());  // the window stays open
+}
+
+TEST_F(EditModeHooksTest, CancelWaitsWhileTheCameraMayNotBeControlled) {
+    bool cameraFree = false;
+    MapTileEditMode::cameraMayBeControlled = [&] { return cameraFree; };
+    MapTileEditMode::EnterEditLayoutMode();
+    EXPECT_FALSE(editMode->ProcessCancelButton());
+    cameraFree = true;
+    EXPECT_TRUE(editMode->ProcessCancelButton());
+}
+
+TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath) {
+    EXPECT_FALSE(MapTileEditMode::RunConnectionTest());  // Mons alone
+    City("Bruges", {4, 3});
+    registry->InitialiseConnections();
+    std::vector<std::pair<MapCoord, MapCoord>> asked;
+    MapTileEditMode::shipmentPaths.findPath = [&](MapCoord from, MapCoord to) {
+        asked.emplace_back(from, to);
+        return std::vector<MapCoord>{};
+    };
+    engine::LogCapture log;
+    EXPECT_FALSE(MapTileEditMode::RunConnectionTest());
+    EXPECT_TRUE(log.Contains("NO PATH TO DEST"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].first, asked[0].second);
+    float seconds = -1.0f;
+    MapTileEditMode::shipmentPaths.findPath = [](MapCoord from, MapCoord to) {
+        return std::vector<MapCoord>{from, to};
+    };
+    MapTileEditMode::shipmentPaths.secondsForPath = [&](const std::vector<MapCoord>& p) {
+        return seconds = static_cast<float>(p.size());
+    };
+    EXPECT_TRUE(MapTileEditMode::RunConnectionTest());
+    EXPECT_EQ(seconds, 2.0f);
+}
+
+}  // namespace
+}  // namespace network_test
