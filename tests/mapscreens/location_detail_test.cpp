@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
+#include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_screen_input_gate.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/toggle_behaviours_in_state.h"
@@ -202,6 +204,25 @@ TEST_F(LocationDetailTest, TheRewardBarBlocksPlayUntilItIsIdleAgain) {
         sy::economy::AutoPurchaseXPBar::State::WAITING_TO_FILL);
     EXPECT_TRUE(detail->IsPlayBlockedBy(Block::GettingReward));
     sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(sy::economy::AutoPurchaseXPBar::State::IDLE);
+    EXPECT_TRUE(detail->CanPlay());
+}
+
+TEST_F(LocationDetailTest, AContainerOnTheRewardBarKeepsPlayBlockedUntilTheRewardBoxEnds) {
+    TapOn(*mons);
+    auto& row =
+        engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
+    auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
+    bar.queuedContainers = &row;
+    Frame();
+    row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});
+    ASSERT_TRUE(bar.WillOrDoesHaveContainer());
+    sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(
+        sy::economy::AutoPurchaseXPBar::State::GETTING_CONTAINER);
+    sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(sy::economy::AutoPurchaseXPBar::State::IDLE);
+    EXPECT_TRUE(detail->IsPlayBlockedBy(Block::GettingReward)) << "a container still waits to be opened";
+    EXPECT_FALSE(detail->PlayFocusedLocation());
+    sy::MapProgressEvents::OnRewardFinished.Invoke();  // the reward box has been opened
+    EXPECT_FALSE(detail->IsPlayBlockedBy(Block::GettingReward));
     EXPECT_TRUE(detail->CanPlay());
 }
 
