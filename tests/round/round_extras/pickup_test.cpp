@@ -37,15 +37,6 @@ class PickupTest : public extras_testing::ExtrasRoundTest {
         picked.Reset();
         ExtrasRoundTest::TearDown();
     }
-    /// A spawn point at `position`, in the provider's bag after the next frame.
-    sy::TokenSpawnPoint& SpawnPoint(const engine::Vector3& position) {
-        engine::GameObject& go = engine::GameObject::Create("Point");
-        go.layer = sy::TokenSpawnPoint::ENVIRONMENT_COLLISION_LAYER;
-        go.transform().SetPosition(position);
-        auto& point = go.AddComponent<sy::TokenSpawnPoint>();
-        eng().Frame(extras_testing::FRAME);
-        return point;
-    }
     static sy::PickupProvider& Provider() { return *sy::PickupProvider::instance(); }
     static sy::Pickup* TokenOnField() { return engine::FindObjectOfType<sy::Pickup>(); }
 

@@ -93,14 +93,6 @@ class RewardPickupTest : public extras_testing::ExtrasRoundTest {
                             "coinFillDuration": 4, "scaleFillDuration": 2, "minScale": 0.5, "maxScale": 1.5,
                             "windPickupSpeed": 0.5, "windPickupAcceleration": 1, "destoryedDelay": 0.5}]}})");
     }
-    sy::TokenSpawnPoint& SpawnPoint(const engine::Vector3& position) {
-        engine::GameObject& go = engine::GameObject::Create("Point");
-        go.layer = sy::TokenSpawnPoint::ENVIRONMENT_COLLISION_LAYER;
-        go.transform().SetPosition(position);
-        auto& point = go.AddComponent<sy::TokenSpawnPoint>();
-        eng().Frame(extras_testing::FRAME);
-        return point;
-    }
     template <typename T>
     T* Token() {
         return engine::FindObjectOfType<T>();
