@@ -8,7 +8,13 @@
 
 #include "engine/event/event.h"
 
+namespace engine {
+class Object;
+}
+
 namespace sy {
+
+class Train;
 
 class ICrashRound {
   public:
@@ -26,6 +32,13 @@ class ICrashRound {
     virtual bool IsCrashObjectiveRound() const = 0;
     /// Counts salvaged trains as delivered in the round's statistics.
     virtual void CountTrainsAsDelivered(int count) = 0;
+
+    // The star a crashed train carried.
+    /// Takes the star off the crashed train, lets it fly off under physics and hands it over; null when
+    /// the train carries none.
+    virtual engine::Object* ReleaseStar(Train& /*train*/) { return nullptr; }
+    /// Counts a released star as collected (the real-time cleaner's hand-back).
+    virtual void CollectReleasedStar(engine::Object& /*star*/) {}
 
     // In-round boosts and their costs (by boost resource path).
     /// The crash-prevention tutorial fires the prevention boost itself.

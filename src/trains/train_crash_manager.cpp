@@ -41,11 +41,13 @@ void TrainCrashManager::HandleGameEntered() {
     ActionUtils::CallSafe(OnInitialised, *this);
 }
 
-void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriages,
+void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& carriages,
                                    const std::vector<TrackConnection*>& connections,
                                    const TrainCollisionData& data, bool gameEndingCrash,
                                    bool scoreAlreadyCounted) {
-    // The train's star is handed over by the star power once it exists; nothing to detach yet.
+    ICrashRound* round = ICrashRound::Current();
+    engine::Object* star = round ? round->ReleaseStar(train) : nullptr;
+    if (star) starsToBeCleared.emplace_back(star);
     if (!scoreAlreadyCounted) ++crashedUndeliveredTrains;
     std::vector<Carriage::CargoLoad> crashCargo;
     std::vector<Carriage*> wreck;
@@ -68,11 +70,11 @@ void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriag
     });
 
     if (impactExplosions) impactExplosions->CrashCarriages(wreck, data);
-    ActionUtils::CallSafe(OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo);
+    ActionUtils::CallSafe(OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo, star);
     if (gameEndingCrash) return;
     if (!crashCleaner_ && realtimeCrashCleaning)
         TrainCrashRealtimeCleanerLink::Install(*this, realtimeCrashCleaning);
-    if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo);
+    if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo, star);
 }
 
 std::vector<Carriage*> TrainCrashManager::RemoveAllCrashedCarsToBeCleaned() {
@@ -81,6 +83,10 @@ std::vector<Carriage*> TrainCrashManager::RemoveAllCrashedCarsToBeCleaned() {
 
 std::vector<Carriage::CargoLoad> TrainCrashManager::RemoveAllCargoToBeCleared() {
     return std::exchange(cargoWaitingToBeCleared, {});
+}
+
+std::vector<engine::Ref<engine::Object>> TrainCrashManager::RemoveAllStarsToBeCleared() {
+    return std::exchange(starsToBeCleared, {});
 }
 
 int TrainCrashManager::ClearUndeliveredTrains() {

@@ -3,7 +3,8 @@
 // carriages (they stay in the world, detached, as physical bodies), the cargo they give up and the
 // connections the train was using (which vanish a little later, so they are still drawn while the wreck
 // flies), applies the impact explosion and announces the salvage. The wreck of an ordinary train waits
-// for the salvage window; the wreck of a crash-test train goes to a real-time cleaner.
+// for the salvage window; the wreck of a crash-test train goes to a real-time cleaner. The star a crashed
+// train carried is taken off it through the round (ICrashRound::ReleaseStar) and waits with the wreck.
 //
 // It is the trains' crash handler (ITrainCrashHandler) while it exists.
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/carriage.h"
 #include "trains/train.h"
 
@@ -25,13 +27,16 @@ class ITrainCrashCleaner {
   public:
     virtual ~ITrainCrashCleaner() = default;
     virtual void HandleCrashedCarriages(const std::vector<Carriage*>& carriages,
-                                        const std::vector<Carriage::CargoLoad>& cargo) = 0;
+                                        const std::vector<Carriage::CargoLoad>& cargo,
+                                        engine::Object* star) = 0;
 };
 
 class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public ITrainCrashHandler {
   public:
     static inline engine::Event<TrainCrashManager&> OnInitialised;
-    static inline engine::Event<const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&>
+    /// The crash's carriages, its cargo and the star the train carried (or null).
+    static inline engine::Event<const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&,
+                                engine::Object*>
         OnNewCarriagesWaitingToBeSalvaged;
 
     // Settings.
@@ -46,6 +51,7 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
     // State: the wreck of all crashes not yet cleared.
     std::vector<Carriage*> carriagesWaitingToBeCleaned;
     std::vector<Carriage::CargoLoad> cargoWaitingToBeCleared;
+    std::vector<engine::Ref<engine::Object>> starsToBeCleared;
     int crashedUndeliveredTrains = 0;
     std::shared_ptr<const TrainCrashImpactForces> impactExplosions;
 
@@ -59,6 +65,7 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
     /// Each hands over its whole list and starts a new empty one.
     std::vector<Carriage*> RemoveAllCrashedCarsToBeCleaned();
     std::vector<Carriage::CargoLoad> RemoveAllCargoToBeCleared();
+    std::vector<engine::Ref<engine::Object>> RemoveAllStarsToBeCleared();
     /// Returns the count and sets it to 0; Deliver also counts them as delivered in the round.
     int ClearUndeliveredTrains();
     int DeliverUndeliveredTrains();

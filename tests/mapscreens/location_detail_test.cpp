@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
+#include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_screen_input_gate.h"
+#include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_select_reward_box.h"
 #include "mapscreens/states/toggle_behaviours_in_state.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_tutorials.h"
@@ -58,6 +62,9 @@ class LocationDetailTest : public testing_support::EngineTest {
         eng().Frame(1.0 / 60.0);
         sy::PlayerProgression::instance()->activePlayerData()->levelProgress.clear();
         sy::PlayerProgression::instance()->activePlayerData()->levelProgress["Namur"].isConnected = true;
+        // Boxes queued by an earlier test stay in the stored save: start with none.
+        if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
+            boxes->queuedContainerNames.clear();
         sy::RoundTutorials::SetCurrent(&tutorials);
 
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
@@ -203,6 +210,78 @@ TEST_F(LocationDetailTest, TheRewardBarBlocksPlayUntilItIsIdleAgain) {
     EXPECT_TRUE(detail->IsPlayBlockedBy(Block::GettingReward));
     sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(sy::economy::AutoPurchaseXPBar::State::IDLE);
     EXPECT_TRUE(detail->CanPlay());
+}
+
+TEST_F(LocationDetailTest, AContainerOnTheRewardBarKeepsPlayBlockedUntilTheRewardBoxEnds) {
+    TapOn(*mons);
+    auto& row =
+        engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
+    auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
+    bar.queuedContainers = &row;
+    Frame();
+    row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});
+    ASSERT_TRUE(bar.WillOrDoesHaveContainer());
+    sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(
+        sy::economy::AutoPurchaseXPBar::State::GETTING_CONTAINER);
+    sy::economy::AutoPurchaseXPBar::OnXPBarChangedState.Invoke(sy::economy::AutoPurchaseXPBar::State::IDLE);
+    EXPECT_TRUE(detail->IsPlayBlockedBy(Block::GettingReward)) << "a container still waits to be opened";
+    EXPECT_FALSE(detail->PlayFocusedLocation());
+    sy::MapProgressEvents::OnRewardFinished.Invoke();  // the reward box has been opened
+    EXPECT_FALSE(detail->IsPlayBlockedBy(Block::GettingReward));
+    EXPECT_TRUE(detail->CanPlay());
+}
+
+TEST_F(LocationDetailTest, WaitingRewardBoxesAreOpenedAndTheCityIsFocusedAgainAfterwards) {
+    engine::GameObject& boxObject = engine::GameObject::Create("RewardBox", &map->transform());
+    boxObject.SetActive(false);
+    boxObject.AddComponent<sy::SimpleState>();
+    auto& runner = boxObject.AddComponent<sy::State_SelectRewardBox>();
+    auto& row =
+        engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
+    auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
+    bar.queuedContainers = &row;
+    auto& controller = map->gameObject().AddComponent<sy::MapStateEventController>();
+    controller.stateOrdering = {&runner};
+    Frame(2);
+    EXPECT_FALSE(sy::State_SelectRewardBox::stateIsActive) << "no box waits";
+    int finished = 0;
+    engine::Subscription onFinished = sy::MapProgressEvents::OnRewardFinished.Subscribe([&] { ++finished; });
+
+    TapOn(*mons);
+    row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});
+    runner.SignalReadiness();  // as the row does once the box has landed
+    EXPECT_EQ(runner.locationFocusedBeforeState(), mons);
+    Frame(2);
+    EXPECT_TRUE(sy::State_SelectRewardBox::stateIsActive);
+    EXPECT_EQ(manager->GetTopState()->name(), "RewardBox");
+    EXPECT_EQ(sy::State_SelectRewardBox::GetQueuedBoxes().size(), 1u) << "the opening window takes them";
+    EXPECT_FALSE(sy::State_SelectRewardBox::HasSpecificBoxWaiting());
+
+    manager->PopState();  // the boxes are opened
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(sy::State_SelectRewardBox::IsQueuedOrShowing());
+    Frame(3);
+    EXPECT_EQ(detail->focusedLocation(), mons) << "the city focused before is focused again";
+    EXPECT_TRUE(DetailFocused());
+}
+
+TEST_F(LocationDetailTest, RewardBoxesWaitForABoxAndForTheBlockingDetailToClose) {
+    engine::GameObject& boxObject = engine::GameObject::Create("RewardBox", &map->transform());
+    boxObject.SetActive(false);
+    boxObject.AddComponent<sy::SimpleState>();
+    auto& runner = boxObject.AddComponent<sy::State_SelectRewardBox>();
+    runner.statesToBlockOpening = {sy::SimpleStateRef{"LocationDetail"}};
+    auto& row =
+        engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
+    auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
+    bar.queuedContainers = &row;
+    Frame();
+    EXPECT_FALSE(runner.ShouldShow()) << "no box";
+    row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});
+    EXPECT_TRUE(runner.ShouldShow());
+    EXPECT_TRUE(runner.IsValidGameState()) << "no round runs";
+    TapOn(*mons);
+    EXPECT_FALSE(runner.ShouldShow()) << "the location detail is active";
 }
 
 TEST_F(LocationDetailTest, PlayStartsTheRoundOfTheCityFocusedNowEvenIfItWasFocusedWhileBlocked) {

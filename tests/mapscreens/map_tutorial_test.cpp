@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/map_tutorial_queue.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
+#include "tiles/player_tile_bank.h"
 #include "ui/windows/state_manager.h"
 
 namespace {
@@ -72,6 +74,8 @@ class MapTutorialTest : public testing_support::EngineTest {
         runner->statesToBlockTutorial = {sy::SimpleStateRef{"Detail"}};
         runner->alloyBridgesTutorial = "tutorials/alloy";
         runner->alloyBridgesTutorial_part2 = "tutorials/alloy2";
+        runner->ironBridgesTutorial = "tutorials/iron";
+        sy::PlayerTileBank::LoadTiles().clear();
         runner->recieveTilesState.name = "ReceivedTiles";
         manager = &rootObject.AddComponent<sy::StateManager>();
         manager->defaultState.name = "Map";
@@ -162,6 +166,74 @@ TEST_F(MapTutorialTest, AnotherTutorialAfterTheWaitClearsTheTriggerAndTheRunning
         << "the map is not held for a sequence that is not running";
     queue.slotFull = false;
     EXPECT_FALSE(State_MapTutorial::IsMapTutorialQueuedOrRunning());
+}
+
+TEST_F(MapTutorialTest, ALevelUpWithEnoughFactoriesStartsTheAlloyTutorial) {
+    queue.factories = 2;
+    StartQueue();
+    sy::MapProgressEvents::OnEndLevelUpAnimation.Invoke();
+    EXPECT_FALSE(runner->hasTriggeredBridgeTutorial()) << "two factories are not enough";
+    queue.factories = 3;
+    sy::MapProgressEvents::OnEndLevelUpAnimation.Invoke();
+    EXPECT_TRUE(runner->isRunningBridgeTutorial());
+    EXPECT_TRUE(queue.IsCameraBlocked(sy::MapTutorialQueue::WAITING_FOR_TUTORIAL));
+    Frame(3, 0.5);
+    EXPECT_EQ(queue.queue, (std::vector<std::string>{"tutorials/alloy"}));
+}
+
+sy::TileDefinition IronTile(bool onMap) {
+    sy::TileDefinition tile;
+    tile.tileValue = sy::TileValue::Iron;
+    tile.isOnMap = onMap;
+    return tile;
+}
+
+TEST_F(MapTutorialTest, AnIronTileFromARewardBoxQueuesTheIronTutorialOnce) {
+    StartQueue();
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_TRUE(queue.queue.empty()) << "no iron tile yet";
+    sy::PlayerTileBank::LoadTiles().push_back(IronTile(false));
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_EQ(queue.queue, (std::vector<std::string>{"tutorials/iron"}));
+    queue.slotFull = false;
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_EQ(queue.queue.size(), 1u) << "the check ends once the tutorial is queued";
+}
+
+TEST_F(MapTutorialTest, AnIronTileAlreadyOnTheMapMarksTheIronTutorialFinished) {
+    StartQueue();
+    sy::PlayerTileBank::LoadTiles().push_back(IronTile(true));
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_TRUE(queue.queue.empty());
+    EXPECT_TRUE(queue.completed.count("tutorials/iron"));
+}
+
+TEST_F(MapTutorialTest, AQueuedTutorialHoldsTheIronTutorialBackUntilTheNextRewardBox) {
+    StartQueue();
+    sy::PlayerTileBank::LoadTiles().push_back(IronTile(false));
+    queue.slotFull = true;
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_TRUE(queue.queue.empty());
+    queue.slotFull = false;
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_EQ(queue.queue, (std::vector<std::string>{"tutorials/iron"}));
+}
+
+TEST_F(MapTutorialTest, ACompletedIronTutorialIsNotWatchedFor) {
+    queue.completed.insert("tutorials/iron");
+    StartQueue();
+    sy::PlayerTileBank::LoadTiles().push_back(IronTile(false));
+    sy::MapProgressEvents::OnRewardFinished.Invoke();
+    EXPECT_TRUE(queue.queue.empty());
+}
+
+TEST_F(MapTutorialTest, TheQueueStartClearsTheWaitingNotifications) {
+    int started = 0;
+    engine::Subscription s = sy::MapStateEventController::OnQueueStarted.Subscribe([&] { ++started; });
+    StartQueue();
+    EXPECT_EQ(started, 1);
+    Frame(3);
+    EXPECT_EQ(started, 1) << "once, when the queue starts";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void MapStateEventController::Start() {
         runner->Initialise();
     }
     processQueue_ = true;
+    OnQueueStarted.Invoke();
 }
 
 void MapStateEventController::LateUpdate() {

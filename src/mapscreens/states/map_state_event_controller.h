@@ -4,7 +4,8 @@
 // runner signalling readiness, one frame after the shown runner finished) it asks the runners in
 // "stateOrdering" order (names of the runners' objects) and shows the first that should show. Readiness
 // is not stored: every run asks all conditions again. A request made while the queue runs is kept for
-// the next frame's run.
+// the next frame's run. When the queue starts it raises OnQueueStarted, on which the platform services
+// clear every scheduled local notification (the player is looking at the map).
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class MapStateEventController : public engine::Behaviour {
         : Behaviour(other), stateOrderingNames(other.stateOrderingNames) {}
 
     static MapStateEventController* instance() { return instance_.Get(); }
+    static inline engine::Event<> OnQueueStarted;
 
     std::vector<std::string> stateOrderingNames;
     std::vector<engine::Ref<IStateRunner>> stateOrdering;

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "mapscreens/round_launcher.h"
+#include "mapscreens/states/map_progress_events.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -47,6 +48,8 @@ void State_LocationDetail::Awake() {
     if (!instance_) instance_ = this;
     xpBarChanged_ = economy::AutoPurchaseXPBar::OnXPBarChangedState.Subscribe(
         [this](economy::AutoPurchaseXPBar::State state) { HandleXPBarState(static_cast<int>(state)); });
+    rewardFinished_ = MapProgressEvents::OnRewardFinished.Subscribe(
+        [this] { UnblockPlaying(BlockPlayReason::GettingReward); });
 }
 
 void State_LocationDetail::Start() {
@@ -61,6 +64,7 @@ void State_LocationDetail::Start() {
 
 void State_LocationDetail::OnDestroy() {
     xpBarChanged_ = {};
+    rewardFinished_ = {};
     browsingFocused_ = {};
     editMode_ = {};
     if (instance_ == this) instance_.Reset();

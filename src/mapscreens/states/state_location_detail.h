@@ -98,6 +98,7 @@ class State_LocationDetail : public engine::Behaviour {
     std::int32_t blockedPlayReasonFlags_ = 0;
     bool isFocusing_ = false;
     engine::Subscription xpBarChanged_;
+    engine::Subscription rewardFinished_;
     engine::Subscription browsingFocused_;
     engine::Subscription editMode_;
     static inline engine::Ref<State_LocationDetail> instance_;

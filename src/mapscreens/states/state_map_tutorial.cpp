@@ -1,8 +1,10 @@
 #include "mapscreens/states/state_map_tutorial.h"
 
 #include "engine/assets/type_registry.h"
+#include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_tutorial_queue.h"
 #include "playerdata/player_progression.h"
+#include "tiles/player_tile_bank.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -45,6 +47,7 @@ void State_MapTutorial::Read(const engine::FieldReader& r) {
         statesToBlockTutorial.push_back(SimpleStateRef{name});
     r.Read("alloyBridgesTutorial", alloyBridgesTutorial);
     r.Read("alloyBridgesTutorial_part2", alloyBridgesTutorial_part2);
+    r.Read("ironBridgesTutorial", ironBridgesTutorial);
     r.Read("numberOfConnectedPorts", numberOfConnectedPorts);
     recieveTilesState.name = r.Get<std::string>("recieveTilesState", "");
     if (r.Has("requireFlagsForBridgeTut")) requireFlagsForBridgeTut = r.json().at("requireFlagsForBridgeTut");
@@ -76,6 +79,8 @@ void State_MapTutorial::Init() {
     instance_ = this;
     if (MapTutorialQueue* queue = Queue())
         subscriptions_.push_back(queue->SubscribeTutorialAdded([this] { SignalReadiness(); }));
+    subscriptions_.push_back(
+        MapProgressEvents::OnEndLevelUpAnimation.Subscribe([this] { CheckForAlloyTutorial(); }));
     if (WorldMapLocations::IsInitialised()) {
         CheckForAlloyTutorial();
     } else {
@@ -89,11 +94,15 @@ void State_MapTutorial::Init() {
                                            !alloyBridgesTutorial_part2.empty() &&
                                            !queue->IsCompleted(alloyBridgesTutorial_part2))
         queue->MarkFinished(alloyBridgesTutorial_part2);
+    if (!ironBridgesTutorial.empty() && !HasShownIronTutorial())
+        ironCheck_ =
+            MapProgressEvents::OnRewardFinished.Subscribe([this] { CheckForIronTutorialAfterReward(); });
 }
 
 void State_MapTutorial::Cleanup() {
     subscriptions_.clear();
     receivedTilesExited_ = {};
+    ironCheck_ = {};
     if (instance_ == this) instance_.Reset();
     if (activeWaitingRoutine_.IsSet()) engine::StopRoutine(activeWaitingRoutine_);
     activeWaitingRoutine_ = {};
@@ -101,6 +110,24 @@ void State_MapTutorial::Cleanup() {
 
 bool State_MapTutorial::HasShownAlloyTutorial() const {
     return !alloyBridgesTutorial.empty() && Queue() && Queue()->IsCompleted(alloyBridgesTutorial);
+}
+
+bool State_MapTutorial::HasShownIronTutorial() const {
+    return !ironBridgesTutorial.empty() && Queue() && Queue()->IsCompleted(ironBridgesTutorial);
+}
+
+void State_MapTutorial::CheckForIronTutorialAfterReward() {
+    MapTutorialQueue* queue = Queue();
+    if (!queue || !PlayerTileBank::HasAnyTilesHigherOrEqualToValue(TileValue::Iron)) return;
+    if (PlayerTileBank::HasAnyTilesHigherOrEqualToValueOnMap(TileValue::Iron)) {
+        // The player found out by placing one: nothing left to teach.
+        queue->MarkFinished(ironBridgesTutorial);
+        ironCheck_ = {};
+        return;
+    }
+    if (HasShownIronTutorial() || activeWaitingRoutine_.IsSet() || queue->HasTutorialQueued()) return;
+    ironCheck_ = {};
+    queue->QueueTutorial(ironBridgesTutorial);
 }
 
 void State_MapTutorial::MarkAlloyFinished() {

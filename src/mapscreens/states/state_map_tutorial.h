@@ -2,12 +2,14 @@
 // State_MapTutorial: the queued map event that hands the screen to the tutorials: when a tutorial waits
 // in the queue and may show, and no blocking state has the focus, the runner's state is shown and the
 // tutorial window that follows it runs the tutorial. The runner also starts the alloy-bridges tutorial
-// (in two parts) once enough factories are connected. Its static tests tell the rest of the map whether
-// a map tutorial is queued or running.
+// (in two parts) once enough factories are connected (checked at set-up and after each level-up
+// animation), and the iron-bridges tutorial once a reward box has given the player an iron tile or better
+// that is not yet on the map. Its static tests tell the rest of the map whether a map tutorial is queued
+// or running.
 //
 // Fields (World scene): "statesToBlockTutorial" (state names), "alloyBridgesTutorial",
-// "alloyBridgesTutorial_part2" (tutorial paths), "numberOfConnectedPorts" (3), "recieveTilesState"
-// (state name), "requireFlagsForBridgeTut" (a tutorial flag condition; none holds).
+// "alloyBridgesTutorial_part2", "ironBridgesTutorial" (tutorial paths), "numberOfConnectedPorts" (3),
+// "recieveTilesState" (state name), "requireFlagsForBridgeTut" (a tutorial flag condition; none holds).
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ class State_MapTutorial : public IStateRunner {
     std::vector<SimpleStateRef> statesToBlockTutorial;
     std::string alloyBridgesTutorial;
     std::string alloyBridgesTutorial_part2;
+    std::string ironBridgesTutorial;
     int numberOfConnectedPorts = 3;
     SimpleStateRef recieveTilesState;
     nlohmann::json requireFlagsForBridgeTut;
@@ -46,6 +49,9 @@ class State_MapTutorial : public IStateRunner {
 
     bool IsBlocked() const;
     bool HasShownAlloyTutorial() const;
+    bool HasShownIronTutorial() const;
+    /// After a reward box: the iron tutorial once the player holds an iron tile or better off the map.
+    void CheckForIronTutorialAfterReward();
     /// Starts the alloy tutorial at once (a trade handed the player an alloy tile).
     void TriggerAlloyTutorialFromTileTrade();
     /// Starts the alloy tutorial when its time has come (run at set-up and after each level-up).
@@ -63,6 +69,7 @@ class State_MapTutorial : public IStateRunner {
     bool isRunningBridgeTutorial_ = false;
     std::vector<engine::Subscription> subscriptions_;
     engine::Subscription receivedTilesExited_;
+    engine::Subscription ironCheck_;
     static inline engine::Ref<State_MapTutorial> instance_;
 };
 

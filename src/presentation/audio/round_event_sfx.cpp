@@ -6,7 +6,6 @@
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
-#include "round/scoring/level_stats_services.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -18,8 +17,6 @@ void RoundEventSFX::OnEnable() {
         [this](Train&, bool success) { HandleTrainScoreCounted(success); });
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo&, const Destination&) { HandleCargoDelivered(); });
-    events_ += LevelStatsFeeds::OnStarCollected.Subscribe([this] { sounds.star.Fire(); });
-    events_ += LevelStatsFeeds::OnStarDroppedFromTrain.Subscribe([this] { sounds.starDropped.Fire(); });
     events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
     events_ += TrainImpatienceHelper::OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
 }

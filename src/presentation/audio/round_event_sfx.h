@@ -1,6 +1,6 @@
 #pragma once
 // RoundEventSFX: the round's own event sounds: a train leaving by the right or the wrong exit, coins for
-// delivered cargo, stars, the countdown's whistles and the pause of every sound with the round. It is the
+// delivered cargo, the countdown's whistles and the pause of every sound with the round. It is the
 // round's sound link, so the round plays through it without knowing the audio layer.
 #include <string>
 

@@ -1,11 +1,12 @@
 // The round's sound joins every assembled round: the sound library (once, kept across scenes), the
-// train, connection and round-event sounds, the boost music, the buses stopped on leaving the scene, and
-// the listener on the round camera.
+// train, connection, round-event and effect sounds, the boost music, the buses stopped on leaving the scene,
+// and the listener on the round camera.
 #include "engine/audio/audio_listener.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "presentation/audio/boost_activation_sfx.h"
 #include "presentation/audio/kill_all_sfx_on_exit_scene.h"
+#include "presentation/audio/round_effect_sfx.h"
 #include "presentation/audio/round_event_sfx.h"
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/track_connection_sfx.h"
@@ -29,6 +30,7 @@ void AddRoundSounds(engine::GameObject& round) {
     go.AddComponent<TrainCargoSFX>().sounds = settings.cargo;
     go.AddComponent<TrainEnteringSFX>().destinationSFXs = settings.trainEntering;
     go.AddComponent<RoundEventSFX>().sounds = settings.round;
+    go.AddComponent<RoundEffectSFX>();
     go.AddComponent<BoostActivationSFX>();
     go.AddComponent<KillAllSFXOnExitScene>().bussesToKill = settings.bussesToKillOnExitScene;
     go.SetActive(true);

@@ -81,8 +81,6 @@ void SoundLibrarySettings::Read(const engine::FieldReader& r) {
         round.exitCorrect = SFXGroupTrigger::Read(e, "exitCorrect", Type::SFX);
         round.exitWrong = SFXGroupTrigger::Read(e, "exitWrong", Type::SFX);
         round.coin = SFXGroupTrigger::Read(e, "coin", Type::SFX);
-        round.star = SFXGroupTrigger::Read(e, "star", Type::SFX);
-        round.starDropped = SFXGroupTrigger::Read(e, "starDropped", Type::SFX);
         round.countdownTick = SFXGroupTrigger::Read(e, "countdownTick", Type::SFX);
     }
 }

@@ -60,7 +60,7 @@ struct CargoSoundSettings {
 
 /// Cues the round's own events play (the designer's event reactions of a round scene).
 struct RoundEventSoundSettings {
-    SFXGroupTrigger exitCorrect, exitWrong, coin, star, starDropped, countdownTick;
+    SFXGroupTrigger exitCorrect, exitWrong, coin, countdownTick;
 };
 
 class SoundLibrarySettings : public engine::DataAsset {

@@ -2,7 +2,11 @@
 
 #include "round/assembly/round_tutorials.h"
 #include "round/scoring/level_stats.h"
+#include "round/stars/star_power_controller.h"
+#include "round/stars/train_star.h"
+#include "round/stars/train_star_object.h"
 #include "trains/crash_lives.h"
+#include "trains/train.h"
 
 namespace sy {
 
@@ -71,6 +75,20 @@ void CrashRoundLink::RequestWaitForCrash() {
 
 void CrashRoundLink::CountTrainsAsDelivered(int count) {
     if (LevelStats* stats = LevelStats::instance()) stats->CountTrainsAsDelivered(count);
+}
+
+engine::Object* CrashRoundLink::ReleaseStar(Train& train) {
+    TrainStar* component = train.GetTrainComponent<TrainStar>();
+    TrainStarObject* star = component ? component->DetachAndReleaseStar() : nullptr;
+    if (!star) return nullptr;
+    star->EnterStarPhysics();
+    return star;
+}
+
+void CrashRoundLink::CollectReleasedStar(engine::Object& star) {
+    auto* object = dynamic_cast<TrainStarObject*>(&star);
+    StarPowerController* controller = StarPowerController::instance();
+    if (object && controller) controller->CollectStar(object);
 }
 
 bool CrashRoundLink::HasExceededAllowedCrashes() const {

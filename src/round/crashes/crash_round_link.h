@@ -1,7 +1,8 @@
 #pragma once
 // CrashRoundLink: the round as the trains' crash handling sees it. A scene component of the Game scene
 // that registers itself as the trains' ICrashRound and the round's RoundCrashLives, and relays the state
-// stack's Game enter/exit/focus and Pause focus events to CrashRoundEvents.
+// stack's Game enter/exit/focus and Pause focus events to CrashRoundEvents. It hands a crashed train's star
+// to the crash manager, flying off, and counts it as collected when the real-time cleaner says so.
 #include <vector>
 
 #include "engine/object/component.h"
@@ -24,6 +25,8 @@ class CrashRoundLink : public engine::Behaviour, public ICrashRound, public Roun
     void RequestWaitForCrash() override;
     bool IsCrashObjectiveRound() const override { return false; }
     void CountTrainsAsDelivered(int count) override;
+    engine::Object* ReleaseStar(Train& train) override;
+    void CollectReleasedStar(engine::Object& star) override;
 
     // RoundCrashLives.
     bool HasExceededAllowedCrashes() const override;

@@ -18,6 +18,7 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/level/level_data.h"
 #include "round/level/world_container.h"
+#include "round/pickups/pickup_provider.h"
 #include "round/spawning/game_pace.h"
 #include "round/spawning/level_spawner.h"
 #include "round/spawning/spawn_data.h"
@@ -270,6 +271,8 @@ void LevelController::BoostFinalTrainIfPossible() {
     Train& last = *trains_.front();
     const TrainEngine* engine = last.engine();
     if (!last.IsOnTargetTrack() || !engine || !engine->engineOn) return;
+    // A token still on the field may yet be taken by the last train: it keeps its own pace.
+    if (PickupProvider::AreAnyPickupsWaiting()) return;
     LastTrainMovement::TakeOverLastTrainUpdate(last);
 }
 

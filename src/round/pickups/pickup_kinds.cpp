@@ -6,8 +6,11 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/level/game_timer.h"
+#include "round/pickups/pickup_rewards.h"
 #include "round/pickups/target_pickup_counter.h"
 
 namespace sy {
@@ -16,6 +19,19 @@ SY_REGISTER_COMPONENT(Pickup_ExtraTime);
 SY_REGISTER_COMPONENT(TargetPickup);
 SY_REGISTER_COMPONENT(TrainBoostPickup);
 SY_REGISTER_COMPONENT(RoundCurrencyPickup);
+SY_REGISTER_COMPONENT(CurrencyPickup);
+SY_REGISTER_COMPONENT(RewardPickup);
+
+namespace {
+
+CargoCurrencyBank* Bank(const CurrencyAmount& amount) {
+    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+    if (!bank)
+        engine::Log::Error("Pickup: no currency store to give {0} {1} to", amount.value, amount.currency);
+    return bank;
+}
+
+}  // namespace
 
 void Pickup_ExtraTime::Read(const engine::FieldReader& r) {
     ReadPickup(r);
@@ -49,13 +65,70 @@ void TrainBoostPickup::ClaimPickup() {
     if (boost) boost->ForceActivate(true);
 }
 
-void RoundCurrencyPickup::Read(const engine::FieldReader& r) {
+void CurrencyValuePickup::Read(const engine::FieldReader& r) {
     ReadPickup(r);
     if (r.Has("collectionValue")) {
         const engine::FieldReader value = r.Child("collectionValue");
         value.Read("currency", collectionValue.currency);
         value.Read("value", collectionValue.value);
     }
+    if (collectionValue.value < 0) {
+        engine::Log::Error("{0}: field '{1}': {2} is negative; the token gives nothing", r.file(),
+                           r.FieldPath("collectionValue"), collectionValue.value);
+        collectionValue.value = 0;
+    }
+}
+
+void CurrencyPickup::ClaimPickup() {
+    // The coins fly in from where the token is on the screen (its middle without a camera).
+    engine::Vector3 viewport{0.5f, 0.5f, 0.0f};
+    if (engine::Camera* camera = engine::Camera::main())
+        viewport = camera->WorldToViewportPoint(transform().position());
+    if (CargoCurrencyBank* bank = Bank(collectionValue))
+        bank->AddToBank(collectionValue, viewport.x, viewport.y);
+}
+
+void RoundCurrencyPickup::ClaimPickup() {
+    // In the balance at once; the end-of-round screens count it up from its queue.
+    if (CargoCurrencyBank* bank = Bank(collectionValue))
+        bank->AddToBank(collectionValue, CurrencyQueueID::END_OF_ROUND_PICKUP);
+}
+
+void RewardPickup::Read(const engine::FieldReader& r) {
+    ReadPickup(r);
+    r.Read("reward", reward);
+    if (reward.empty()) {
+        engine::Log::Error("{0}: field '{1}': names no reward item; the token gives nothing", r.file(),
+                           r.FieldPath("reward"));
+    } else if (!engine::Resources::Exists(reward)) {
+        engine::Log::Error("{0}: field '{1}': no reward item at '{2}'; the token gives nothing", r.file(),
+                           r.FieldPath("reward"), reward);
+        reward.clear();
+    }
+}
+
+std::string RewardPickup::GetFlavourText() const {
+    const PickupRewards* rewards = PickupRewards::Current();
+    return Format(rewards && !reward.empty() ? rewards->GetRewardDescription(reward) : std::string());
+}
+
+const CurrencyAmount* RewardPickup::CollectedValue() const {
+    const PickupRewards* rewards = PickupRewards::Current();
+    value_ = rewards && !reward.empty() ? rewards->CurrencyValue(reward) : std::nullopt;
+    return value_ ? &*value_ : nullptr;
+}
+
+void RewardPickup::ClaimPickup() {
+    if (reward.empty()) return;
+    PickupRewards* rewards = PickupRewards::Current();
+    if (!rewards) {
+        engine::Log::Error("RewardPickup '{0}': nothing gives reward items here; '{1}' is not given",
+                           gameObject().name, reward);
+        return;
+    }
+    if (!rewards->GiveItemToPlayer(reward, WindFill()))
+        engine::Log::Error("RewardPickup '{0}': the reward '{1}' could not be given", gameObject().name,
+                           reward);
 }
 
 }  // namespace sy

@@ -53,9 +53,8 @@ void PickupProvider::Start() {
     subscriptions_.Add(
         Pickup::OnPickupFinished.Subscribe([](Pickup& p) { engine::Destroy(&p.gameObject()); }));
     subscriptions_.Add(TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
-        [this](const std::vector<Carriage*>& carriages, const std::vector<Carriage::CargoLoad>&) {
-            HandleOnCarriagesCrashed(carriages);
-        }));
+        [this](const std::vector<Carriage*>& carriages, const std::vector<Carriage::CargoLoad>&,
+               engine::Object*) { HandleOnCarriagesCrashed(carriages); }));
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
                                        &PickupProvider::HandleOnGameEnter);
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate, this,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "trains/train_collision_round.h"
 
 namespace sy {
 
@@ -24,9 +25,9 @@ TrainCrashRealtimeCleaner& TrainCrashRealtimeCleanerLink::Install(
 }
 
 void TrainCrashRealtimeCleanerLink::HandleCrashedCarriages(const std::vector<Carriage*>& carriages,
-                                                           const std::vector<Carriage::CargoLoad>& cargo) {
-    // The crashed train's star is not handed over yet; there is none to collect.
-    if (TrainCrashRealtimeCleaner* c = cleaner.Get()) c->HandleCrashedCarriages(carriages, cargo, nullptr);
+                                                           const std::vector<Carriage::CargoLoad>& cargo,
+                                                           engine::Object* star) {
+    if (TrainCrashRealtimeCleaner* c = cleaner.Get()) c->HandleCrashedCarriages(carriages, cargo, star);
 }
 
 void TrainCrashRealtimeCleanerLink::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
@@ -48,7 +49,12 @@ std::vector<engine::Rigidbody*> TrainCrashRealtimeCleanerLink::GetAllFreeRigidBo
     return {};  // crashed cargo has no loose bodies of its own yet
 }
 
-void TrainCrashRealtimeCleanerLink::CollectStar(engine::Object&) {}
+void TrainCrashRealtimeCleanerLink::CollectStar(engine::Object& star) {
+    // A collected star is no longer part of the wreck.
+    if (TrainCrashManager* m = manager.Get())
+        std::erase_if(m->starsToBeCleared, [&](const engine::Ref<engine::Object>& s) { return s == &star; });
+    if (ICrashRound* round = ICrashRound::Current()) round->CollectReleasedStar(star);
+}
 
 void TrainCrashRealtimeCleanerLink::OnDestroy() {
     if (TrainCrashManager* m = manager.Get(); m && m->crashCleaner() == this) m->SetCrashCleaner(nullptr);

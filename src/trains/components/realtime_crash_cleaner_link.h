@@ -25,13 +25,14 @@ class TrainCrashRealtimeCleanerLink : public engine::Behaviour,
 
     // ITrainCrashCleaner.
     void HandleCrashedCarriages(const std::vector<Carriage*>& carriages,
-                                const std::vector<Carriage::CargoLoad>& cargo) override;
+                                const std::vector<Carriage::CargoLoad>& cargo, engine::Object* star) override;
 
     // IRealtimeCrashCleanerHost.
     void RemoveCarriageWaitingToBeCleared(Carriage& carriage) override;
     /// Takes the first waiting cargo of the same kind and weight out of the manager's list.
     void RemoveCargoWaitingToBeCleared(const Carriage::CargoLoad& cargo) override;
     std::vector<engine::Rigidbody*> GetAllFreeRigidBodies(const Carriage::CargoLoad& cargo) override;
+    /// The star counts as collected through the round.
     void CollectStar(engine::Object& star) override;
 
     void OnDestroy() override;

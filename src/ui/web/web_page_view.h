@@ -16,6 +16,7 @@ class WebPageView : public engine::Behaviour {
     engine::Event<const std::string&> OnPageStarted;
     engine::Event<int, const std::string&> OnPageFinished;       // status, address
     engine::Event<int, const std::string&> OnPageErrorReceived;  // code, message
+    engine::Event<int> OnKeyCode;                                // a key pressed on the page (platform code)
 
     virtual void Load(const std::string& url) = 0;
     virtual void Stop() = 0;

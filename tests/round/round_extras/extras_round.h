@@ -11,6 +11,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
 #include "round/cargo/cargo.h"
@@ -18,6 +20,7 @@
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/level/level_launch_config.h"
+#include "round/pickups/token_spawn_point.h"
 #include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
@@ -95,6 +98,16 @@ class ExtrasRoundTest : public testing_support::EngineTest {
         t.Initialise(&TrackNamed(track), heading, nullptr, 1.0f);
         sy::LevelController::instance()->TakeTrain(t);
         return t;
+    }
+
+    /// A token spawn point at `position`, in the provider's bag after the next frame.
+    sy::TokenSpawnPoint& SpawnPoint(const engine::Vector3& position) {
+        engine::GameObject& go = engine::GameObject::Create("Point");
+        go.layer = sy::TokenSpawnPoint::ENVIRONMENT_COLLISION_LAYER;
+        go.transform().SetPosition(position);
+        auto& point = go.AddComponent<sy::TokenSpawnPoint>();
+        eng().Frame(FRAME);
+        return point;
     }
 
     static float RoundTime() { return sy::GameTimer::instance()->time(); }

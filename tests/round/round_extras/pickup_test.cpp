@@ -18,6 +18,7 @@
 #include "round/pickups/token_spawn_point.h"
 #include "round/scoring/level_stats.h"
 #include "round/spawning/random_spawn_data.h"
+#include "round/states/last_train_movement.h"
 #include "trains/carriage.h"
 #include "trains/components/train_engine.h"
 #include "trains/train_crash_manager.h"
@@ -35,15 +36,6 @@ class PickupTest : public extras_testing::ExtrasRoundTest {
     void TearDown() override {
         picked.Reset();
         ExtrasRoundTest::TearDown();
-    }
-    /// A spawn point at `position`, in the provider's bag after the next frame.
-    sy::TokenSpawnPoint& SpawnPoint(const engine::Vector3& position) {
-        engine::GameObject& go = engine::GameObject::Create("Point");
-        go.layer = sy::TokenSpawnPoint::ENVIRONMENT_COLLISION_LAYER;
-        go.transform().SetPosition(position);
-        auto& point = go.AddComponent<sy::TokenSpawnPoint>();
-        eng().Frame(extras_testing::FRAME);
-        return point;
     }
     static sy::PickupProvider& Provider() { return *sy::PickupProvider::instance(); }
     static sy::Pickup* TokenOnField() { return engine::FindObjectOfType<sy::Pickup>(); }
@@ -109,7 +101,7 @@ TEST_F(PickupTest, ACarriageOnTheOnlyPointKeepsTokensOffUntilACrashTakesItAway) 
     EXPECT_EQ(TokenOnField(), nullptr) << "the only point is blocked";
     ASSERT_NE(Provider().spawner(), nullptr);
     EXPECT_EQ(Provider().spawner()->numSpawned, 0) << "a spawn without a free point is not counted";
-    sy::TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Invoke(train.carriages(), {});
+    sy::TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Invoke(train.carriages(), {}, nullptr);
     RunFor(1.0);
     // The standing train may take the new token at once; either way one has come.
     EXPECT_GE(Provider().spawner()->numSpawned, 1) << "the crashed carriages no longer block the point";
@@ -128,6 +120,26 @@ TEST_F(PickupTest, ExtraTimeAfterTheDayIsOverReopensTheDayUpToItsMaximum) {
     EXPECT_FALSE(timer.dayOver());
     EXPECT_FLOAT_EQ(timer.levelEndTime(), std::min(end + 2.0f, timer.maximumLevelTime()));
     EXPECT_EQ(token.GetFlavourText(), "2.00");
+}
+
+TEST_F(PickupTest, TheLastTrainIsNotHurriedWhileATokenWaits) {
+    StartRound();
+    SpawnPoint({-300.0f, 0.0f, 0.0f});  // on the lower track, away from the train
+    ASSERT_TRUE(Provider().CreateTokenInWorld(EXTRA_TIME));
+    sy::Train& train = Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
+    RunFor(0.5);
+    ASSERT_TRUE(train.IsOnTargetTrack());
+    auto hurried = [&] {
+        const sy::LastTrainMovement* mover = sy::LastTrainMovement::moverInstance();
+        return mover && !mover->lastTrains().empty();
+    };
+    sy::LevelController::instance()->BoostFinalTrainIfPossible();
+    EXPECT_FALSE(hurried()) << "the token may still be taken";
+    sy::Pickup* token = TokenOnField();
+    ASSERT_NE(token, nullptr);
+    Provider().RemovePickup(*token);
+    sy::LevelController::instance()->BoostFinalTrainIfPossible();
+    EXPECT_TRUE(hurried()) << "with the field clear the last train is hurried out";
 }
 
 TEST_F(PickupTest, PercentSmashedRoundsToAWholeNumber) {

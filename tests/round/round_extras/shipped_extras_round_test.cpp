@@ -1,8 +1,10 @@
-// A headless round of a shipped level with extras (mons_3: tokens on its tracks, trains with stars,
-// night lamps): trains take tokens and bring stars home, and the summary line says so.
+// Headless rounds of shipped levels with extras (mons_3: tokens on its tracks, trains with stars, night
+// lamps; bruges_3: boost, time, coin and gift tokens): trains take tokens and bring stars home, and the
+// summary line says so.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,9 @@
 #include "round/level/level_controller.h"
 #include "round/night/enable_game_objects_at_nighttime.h"
 #include "round/night/round_time_of_day.h"
+#include "round/pickups/pickup.h"
+#include "round/pickups/pickup_kinds.h"
+#include "round/pickups/pickup_rewards.h"
 #include "round/pickups/token_spawn_point.h"
 #include "support/engine_fixture.h"
 
@@ -51,6 +56,57 @@ TEST_F(ShippedExtrasRoundTest, MonsThreeAtNightCollectsTokensAndStars) {
     EXPECT_GT(j["pickupsCollected"].get<int>(), 0) << line;
     EXPECT_GT(j["stars"]["placed"].get<int>(), 0) << line;
     EXPECT_GT(j["stars"]["collected"].get<int>(), 0) << line;
+}
+
+// Stand-ins for the currency store and the reward items, which sit above the round.
+class CountingBank : public sy::CargoCurrencyBank {
+  public:
+    CountingBank() { SetCurrent(this); }
+    ~CountingBank() override { Clear(this); }
+    void AddToBank(const sy::CurrencyAmount&, sy::CurrencyQueueID) override {}
+    /// A coin token's 25 flies in from the screen (delivered cargo is paid otherwise).
+    void AddToBank(const sy::CurrencyAmount& amount, float, float) override {
+        if (amount.value == 25) ++coinTokensPaid;
+    }
+    int coinTokensPaid = 0;
+};
+
+class CountingRewards : public sy::PickupRewards {
+  public:
+    CountingRewards() { SetCurrent(this); }
+    ~CountingRewards() override { Clear(this); }
+    std::string GetRewardDescription(const std::string&) const override { return "coins"; }
+    std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
+        return std::nullopt;
+    }
+    bool GiveItemToPlayer(const std::string& reward, std::optional<float>) override {
+        ++given[reward];
+        return true;
+    }
+    std::map<std::string, int> given;
+};
+
+TEST_F(ShippedExtrasRoundTest, BrugesThreeTrainsTakeCoinAndGiftTokens) {
+    std::filesystem::copy(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / "economy",
+                          data().path() / "economy", std::filesystem::copy_options::recursive);
+    engine::Random::InitState(1);
+    CountingBank bank;
+    CountingRewards rewards;
+    std::map<std::string, int> taken;
+    engine::Subscription picked = sy::Pickup::OnPickedUpToken.Subscribe(
+        [&](sy::Train&, sy::Pickup& token) { ++taken[token.gameObject().name]; });
+    std::string line;
+    sy::HeadlessRound::Build("round/level_data/bruges_3", [&](const std::string& l) { line = l; });
+    for (int i = 0; i < 400 * 60 && line.empty(); ++i)
+        eng().Frame(1.0 / 60);
+    ASSERT_FALSE(line.empty()) << "the round never finished";
+    std::printf("bruges_3: %s\n", line.c_str());
+    const nlohmann::json j = nlohmann::json::parse(line);
+    EXPECT_GT(j["pickupsCollected"].get<int>(), 0) << line;
+    // On this seed a gift token is taken; every coin or gift token taken is paid.
+    EXPECT_GE(taken["GiftToken"] + taken["CoinToken"], 1) << line;
+    EXPECT_EQ(rewards.given["economy/rewards/container_share_coins"], taken["GiftToken"]);
+    EXPECT_EQ(bank.coinTokensPaid, taken["CoinToken"]);
 }
 
 }  // namespace

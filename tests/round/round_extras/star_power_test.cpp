@@ -8,6 +8,7 @@
 
 #include "engine/object/game_object.h"
 #include "recording_effect_sounds.h"
+#include "round/crashes/crash_round_link.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/scoring/game_scoring_data.h"
 #include "round/scoring/game_scoring_system.h"
@@ -17,10 +18,12 @@
 #include "round/stars/train_star.h"
 #include "round/stars/train_star_object.h"
 #include "round/stars/train_stars_level_data.h"
+#include "trains/components/realtime_crash_cleaner.h"
 #include "trains/components/train_engine.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_collision.h"
 #include "trains/train_collision_data.h"
+#include "trains/train_crash_manager.h"
 #include "trains/train_fixture.h"
 
 namespace {
@@ -216,6 +219,74 @@ TEST_F(StarPowerTest, APreventedCrashLosesEveryTrainsStar) {
     EXPECT_FALSE(StarOf(a)->HasStar());
     EXPECT_FALSE(StarOf(b)->HasStar());
     EXPECT_EQ(controller->DroppedStars(), 2);
+}
+
+// A crashed train's star is taken off before the wreck is handed over: it flies off on its own and waits
+// with the wreck, or, for a crash that does not end the round, is collected at once by the cleaner.
+class CrashedStarTest : public StarPowerTest {
+  protected:
+    void SetUp() override {
+        StarPowerTest::SetUp();
+        engine::GameObject& go = engine::GameObject::Create("Crashes");
+        manager = &go.AddComponent<sy::TrainCrashManager>();
+        go.AddComponent<sy::CrashRoundLink>();
+        eng().Frame(trains_testing::FRAME);
+        salvage = sy::TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+            [this](const std::vector<sy::Carriage*>&, const std::vector<sy::Carriage::CargoLoad>&,
+                   engine::Object* star) { handedStars.push_back(star); });
+    }
+    void TearDown() override {
+        salvage.Reset();
+        StarPowerTest::TearDown();
+    }
+    sy::TrainCrashManager* manager = nullptr;
+    engine::Subscription salvage;
+    std::vector<engine::Object*> handedStars;
+};
+
+TEST_F(CrashedStarTest, TheStarLeavesTheTrainAndWaitsWithTheWreck) {
+    sy::LevelWorld& world = TwoTracks();
+    sy::Train& train = StarTrain(TrackAt(world, 0), 3, 1);
+    engine::Ref<sy::TrainStarObject> star = StarOf(train)->starObject;
+    ASSERT_TRUE(star.IsAlive());
+    train.TrainCrashed(sy::TrainCollisionData{});
+    Step(2);
+    ASSERT_TRUE(star.IsAlive()) << "the star is not destroyed with its train";
+    EXPECT_EQ(star->transform().parent(), nullptr);
+    ASSERT_EQ(handedStars.size(), 1u);
+    EXPECT_EQ(handedStars[0], star.Get());
+    const std::vector<engine::Ref<engine::Object>> waiting = manager->RemoveAllStarsToBeCleared();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting[0] == star.Get());
+    EXPECT_TRUE(manager->starsToBeCleared.empty());
+    // Neither collected nor lost: a crash empties the bar, it does not count a loss.
+    EXPECT_EQ(controller->GetTotalStarsCollected(), 0);
+    EXPECT_EQ(controller->DroppedStars(), 0);
+}
+
+TEST_F(CrashedStarTest, ATrainWithoutAStarHandsNoneOver) {
+    sy::LevelWorld& world = TwoTracks();
+    sy::Train& loco = StarTrain(TrackAt(world, 0), 1, 1);  // too short for a star
+    loco.TrainCrashed(sy::TrainCollisionData{});
+    ASSERT_EQ(handedStars.size(), 1u);
+    EXPECT_EQ(handedStars[0], nullptr);
+    EXPECT_TRUE(manager->starsToBeCleared.empty());
+}
+
+TEST_F(CrashedStarTest, ACrashThatDoesNotEndTheRoundCollectsTheStarAtOnce) {
+    sy::LevelWorld& world = TwoTracks();
+    manager->realtimeCrashCleaning = std::make_shared<sy::TrainCrashRealtimeCleanerData>();
+    auto def = Definition(3);
+    def->crashType = sy::TrainDefinition::CrashType::CRASH_TEST;
+    auto starData = std::make_shared<sy::ComponentTrainStar>();
+    starData->name = "Star";
+    starData->starObject = STAR_TEMPLATE;
+    def->trainBuilder.components.push_back(starData);
+    sy::Train& train = Spawn(def, TrackAt(world, 0));
+    ASSERT_TRUE(StarOf(train)->HasStar());
+    train.TrainCrashed(sy::TrainCollisionData{});
+    EXPECT_EQ(controller->GetTotalStarsCollected(), 1);
+    EXPECT_TRUE(manager->starsToBeCleared.empty()) << "a collected star is not part of the wreck";
 }
 
 }  // namespace

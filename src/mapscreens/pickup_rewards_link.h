@@ -1,0 +1,31 @@
+#pragma once
+// PickupRewardsLink: gives the round's reward tokens their reward items. The round names a reward by its
+// resource path; this side loads it as the economy's RewardItem, describes it, prices it for the round's
+// statistics and gives it. Installed once before the first scene loads.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "round/pickups/pickup_rewards.h"
+
+namespace sy {
+
+namespace economy {
+class RewardItem;
+}
+
+class PickupRewardsLink : public PickupRewards {
+  public:
+    /// The one link, registered as the round's PickupRewards when none is.
+    static PickupRewardsLink& Instance();
+
+    std::string GetRewardDescription(const std::string& reward) const override;
+    std::optional<CurrencyAmount> CurrencyValue(const std::string& reward) const override;
+    bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill) override;
+
+  private:
+    /// The reward item at `reward`, or null (logged).
+    static std::shared_ptr<economy::RewardItem> Load(const std::string& reward);
+};
+
+}  // namespace sy

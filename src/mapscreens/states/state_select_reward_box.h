@@ -1,0 +1,59 @@
+#pragma once
+// State_SelectRewardBox: the queued map event that opens the reward boxes waiting on the XP bar. It shows
+// when boxes wait, the bar is idle, no blocking state is active and no round is running outside the
+// allowed round states; the windows bound to its state open the boxes. When its state ends it raises the
+// reward-finished event (MapProgressEvents::OnRewardFinished) and, a frame later, focuses again the
+// location that was focused when the boxes became ready. A box joining the row, the bar finishing its
+// animation and, after a delay, a factory's cargo being cleared make it ask the queue again.
+//
+// Fields (World scene): "statesToBlockOpening" (state names), "allowedGameStates" (round state names),
+// "delayAfterClearingFactory" (2 s).
+#include <string>
+#include <vector>
+
+#include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
+#include "engine/object/ref.h"
+#include "mapscreens/states/i_state_runner.h"
+#include "round/states/game_state_manager.h"
+#include "ui/windows/state_manager.h"
+
+namespace sy {
+
+class MapTileLocation;
+
+class State_SelectRewardBox : public IStateRunner {
+  public:
+    using GameState = GameStateManager::GameState;
+
+    std::vector<SimpleStateRef> statesToBlockOpening;
+    std::vector<GameState> allowedGameStates;
+    float delayAfterClearingFactory = 2.0f;
+
+    static inline bool stateIsActive = false;
+
+    /// The XP bar exists and its row holds boxes.
+    static bool HasSpecificBoxWaiting();
+    static bool IsQueuedOrShowing() { return HasSpecificBoxWaiting() || stateIsActive; }
+    /// Takes every box off the row (the window that opens them calls it when it shows).
+    static std::vector<engine::Ref<engine::GameObject>> GetQueuedBoxes();
+
+    void Read(const engine::FieldReader& r);
+
+    /// No round runs, or the round's top state is an allowed one.
+    bool IsValidGameState() const;
+    bool ShouldShow() override;
+    void Init() override;
+    void Show() override {}
+    void Cleanup() override;
+
+    MapTileLocation* locationFocusedBeforeState() const { return locationFocusedBeforeState_.Get(); }
+
+  private:
+    void HandleStateExited();
+
+    engine::Ref<MapTileLocation> locationFocusedBeforeState_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace sy
