@@ -22,6 +22,11 @@ struct ObjectiveSeams {
     /// The objective panel is to remove a single-attempt objective that was attempted already.
     static inline std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
 
+    /// Whether the debug options panel is switched on.
+    static inline std::function<bool()> debugOptionsEnabled;
+    /// The decoration set of the round about to be loaded (the presentation's event dressing).
+    static inline std::function<void(const std::string&)> setRoundDecoration;
+
     static bool TutorialCompleted(const std::string& tutorial) {
         return tutorialCompleted && tutorialCompleted(tutorial);
     }
@@ -46,6 +51,8 @@ struct ObjectiveSeams {
         queueTutorial = nullptr;
         markTutorialFinished = nullptr;
         singleShotObjectiveNeedsToBeKilled = nullptr;
+        debugOptionsEnabled = nullptr;
+        setRoundDecoration = nullptr;
     }
 };
 

@@ -15,11 +15,13 @@
 #include "objectives/objectives_list.h"
 #include "playerdata/tutorial_progress_data.h"
 #include "round/level/level_controller.h"
+#include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
 #include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
 
 namespace sy::objectives {
 
@@ -183,6 +185,7 @@ void ObjectiveSystemManager::Update() {
     if (sinceLastCheck_ < CHECK_INTERVAL || !globalObjectives_) return;
     sinceLastCheck_ = 0.0f;
     CheckForDisconnections();
+    CheckForEndedEvents();
     if (AreNewObjectivesReady()) CheckForNewObjectives();
 }
 
@@ -227,6 +230,36 @@ void ObjectiveSystemManager::CheckForDisconnections() {
         if (city->IsConnectedToNetwork()) continue;
         if (ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city)) manager->CloseObjective();
     }
+}
+
+void ObjectiveSystemManager::CheckForEndedEvents() {
+    if (!distribution() || !SpecialEventManager::IsReady()) return;
+    const SpecialEventManager* events = SpecialEventManager::instance();
+    const auto open = distribution()->GetActiveOpenLocations();
+    for (const auto& city : open) {
+        ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city);
+        CityObjective* active = manager ? manager->activeObjective() : nullptr;
+        if (!active || active->CustomEvent() == SpecialEvent::Type::None) continue;
+        if (!events->IsEventActive(active->CustomEvent())) manager->CloseObjective();
+    }
+}
+
+void ObjectiveSystemManager::DebugRefreshObjectives() {
+    if (!ObjectiveSeams::debugOptionsEnabled || !ObjectiveSeams::debugOptionsEnabled()) return;
+    if (!WorldMap::IsInitialised()) return;
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->CloseObjective();
+    if (auto* data = ObjectiveDistributorData::saveData())
+        data->nextUpdateTime = DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    CheckForNewObjectives();
+}
+
+std::string ObjectiveSystemManager::GetDecorationForObjective(const CityObjective* objective) const {
+    if (!objective || !catalogue || !objective->homeCity()) return "None";
+    // No custom series runs, so only the home city's levelling list can dress the round.
+    const auto list = catalogue->CityLevellingObjectives(*objective->homeCity());
+    if (list && list->IsObjectiveInList(objective->data().uniqueId)) return list->decorationSet;
+    return "None";
 }
 
 void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
@@ -412,6 +445,11 @@ void ObjectiveSystemManager::HandleOnPreLoadGame() {
         config.OverrideLevelData(active->data().levelDataOverride);
     else
         config.ClearLevelDataOverride();
+    // The objective's own cargo rides in its round, unless it is a single-attempt objective tried already.
+    if (active && active->CustomCargo().IsValid() && !ShouldCloseSingleAttemptObjective(*active))
+        config.AssignCargo(active->CustomCargo());
+    if (ObjectiveSeams::setRoundDecoration)
+        ObjectiveSeams::setRoundDecoration(GetDecorationForObjective(active));
 }
 
 void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {

@@ -6,6 +6,7 @@
 // which city objectives were attempted in a round, and tells the game when the open objectives changed.
 // It lives for the whole run (a boot singleton); its subscriptions end with it.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,11 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     bool CheckToOpenObjective(const CityObjective& objective);
     void OpenObjectiveInLocation(const CityLocation* location);
     void CheckForDisconnections();
+    /// Closes each open city's active objective whose special event is over.
+    void CheckForEndedEvents();
+    /// Closes every city's active objective and lets the slots fall due now; only while the debug options
+    /// are on and the world map exists.
+    void DebugRefreshObjectives();
     void CloseObjective(const CityObjective& objective);
     void ClearObjectiveFromList(CityObjective& objective);
 
@@ -77,6 +83,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     std::vector<std::pair<std::shared_ptr<const CityLocation>, CityObjective*>> GetActiveObjectivesInCities()
         const;
     std::shared_ptr<const ObjectivesList> GetGlobalObjectiveList() const;
+    /// The decoration set of the round played for the objective: its home city's levelling list's, when
+    /// that list holds it; "None" otherwise.
+    std::string GetDecorationForObjective(const CityObjective* objective) const;
 
     bool HasAttemptedLocationObjective(const CityObjective& objective) const;
     void SetLocationObjectiveAsAttempted(const CityObjective& objective);
@@ -93,6 +102,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     // Custom series are not run by this game: no city holds a custom objective.
     bool HasCustomObjectiveAtLocation(const CityLocation&) const { return false; }
     std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation&) const { return nullptr; }
+    /// What a purchase of custom objectives asks; with no custom series running there is nothing to unlock.
+    void MakeCustomObjectivesAvailableNow(bool /*watchedAdForSkip*/) {}
+    void UnlockNextNCustomObjectives(int /*unitsToRecievePerPurchase*/) {}
 
     void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);
 
