@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/event/event.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/tutorial_complete_flags.h"
 
@@ -26,6 +27,9 @@ struct ObjectiveSeams {
     static inline std::function<bool()> debugOptionsEnabled;
     /// The decoration set of the round about to be loaded (the presentation's event dressing).
     static inline std::function<void(const std::string&)> setRoundDecoration;
+
+    /// A tutorial succeeded; raised by the tutorials.
+    static inline engine::Event<> OnTutorialSucceeded;
 
     static bool TutorialCompleted(const std::string& tutorial) {
         return tutorialCompleted && tutorialCompleted(tutorial);

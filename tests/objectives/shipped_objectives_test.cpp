@@ -12,6 +12,7 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
+#include "ui/localisation/language.h"
 #include "ui/localisation/localisation.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(ShippedObjectivesTest, AHeadlessRoundInMonsCompletesItsObjectiveAndTheCla
                   save().GetObjectiveProgress("Mons").objectives.count(CityObjectiveData::IDToKey(id)),
               1u);
     EXPECT_TRUE(save().GetObjectiveProgress("Mons").IsObjectiveFullyComplete(CityObjectiveData::IDToKey(id)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedObjectiveTexts, EveryKindHasItsDescriptionInEveryLanguageWithKnownPlaceholders) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    for (const char* table :
+         {"localisation/ui/English", "localisation/ui/French", "localisation/ui/German"}) {
+        auto language = engine::Resources::Load<sy::Language>(table);
+        ASSERT_NE(language, nullptr) << table;
+        for (int value = 1; value <= 501; ++value) {
+            if (!sy::objectives::IsObjectiveType(value)) continue;
+            const std::string key(sy::objectives::Name(static_cast<sy::objectives::ObjectiveType>(value)));
+            ASSERT_TRUE(language->HasKey(key)) << table << " " << key;
+            // A description has the eight arguments {0} to {7}.
+            const std::string text = language->GetValue(key);
+            for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+                EXPECT_TRUE(at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '7')
+                    << table << " " << key << ": " << text;
+        }
+    }
 }
 
 }  // namespace
