@@ -28,6 +28,8 @@ struct ObjectiveSeams {
     /// The decoration set of the round about to be loaded (the presentation's event dressing).
     static inline std::function<void(const std::string&)> setRoundDecoration;
 
+    /// A single-attempt objective was shown as failed; raised by the objective panel.
+    static inline engine::Event<> OnObjectiveFailed;
     /// A tutorial succeeded; raised by the tutorials.
     static inline engine::Event<> OnTutorialSucceeded;
 
