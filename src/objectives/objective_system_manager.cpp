@@ -8,6 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_catalogue.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objective_list_manager.h"
@@ -70,6 +71,11 @@ void ObjectiveSystemManager::Subscribe() {
     });
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](
                                                                                      MapTileLocation& added) {
+        if (added.isCity && added.locationData)
+            for (const auto& custom : customObjectiveDistributors_)
+                if (custom->HasObjectiveAtLocation(*added.locationData) &&
+                    !custom->IsObjectiveReady(*added.locationData))
+                    custom->MakeObjectiveAvailableNow(false, *added.locationData);
         if (added.isCity && added.locationData && catalogue && catalogue->openFirstObjectiveInConnectedCities)
             OpenObjectiveInLocation(added.locationData.get());
         if (globalObjectives_ && globalObjectives_->OpenNewObjectives())
@@ -91,6 +97,15 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
     if (!catalogue) return;
     ObjectiveDistributorData* distributor = distribution();
     distributor->cities = catalogue->cities;
+    distributor->customSeriesCities = [this] {
+        std::vector<std::shared_ptr<const CityLocation>> held;
+        for (const auto& custom : customObjectiveDistributors_)
+            if (const auto* entry = custom->GetEarliestAvailableObjective(); entry && catalogue->cities)
+                if (auto city = catalogue->cities->GetLocationAtCoord(entry->coord)) held.push_back(city);
+        return held;
+    };
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->cities = catalogue->cities;
     distributor->hasLevellingList = [this](const CityLocation& city) {
         return catalogue->CityLevellingObjectives(city) != nullptr;
     };
@@ -212,7 +227,62 @@ std::shared_ptr<const CityLocation> ObjectiveSystemManager::GetFutureObjectiveLo
 }
 
 bool ObjectiveSystemManager::CheckToOpenObjective(const CityObjective& objective) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->CheckToOpenObjective(objective)) return true;
     return distribution() && distribution()->CheckToOpenObjective(objective.data());
+}
+
+void ObjectiveSystemManager::AddCustomDistributor(std::shared_ptr<CustomObjectiveDistributor> distributor) {
+    if (!distributor) return;
+    if (catalogue) distributor->cities = catalogue->cities;
+    distributor->occupiedCities = [this] { return OccupiedCities(); };
+    customObjectiveDistributors_.push_back(std::move(distributor));
+}
+
+std::vector<std::shared_ptr<const CityLocation>> ObjectiveSystemManager::OccupiedCities() const {
+    std::vector<std::shared_ptr<const CityLocation>> out;
+    const auto add = [&out](std::shared_ptr<const CityLocation> city) {
+        if (city && std::find(out.begin(), out.end(), city) == out.end()) out.push_back(std::move(city));
+    };
+    for (const auto& custom : customObjectiveDistributors_)
+        if (const auto* entry = custom->GetEarliestAvailableObjective();
+            entry && catalogue && catalogue->cities)
+            add(catalogue->cities->GetLocationAtCoord(entry->coord));
+    // The main distribution's previewed city, as saved (asking for it anew would choose again).
+    if (const auto* data = ObjectiveDistributorData::saveData();
+        data && data->nextLocation && catalogue && catalogue->cities)
+        add(catalogue->cities->GetLocationAtCoord(data->nextLocation->coord));
+    return out;
+}
+
+bool ObjectiveSystemManager::HasCustomObjectiveAtLocation(const CityLocation& city) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->HasObjectiveAtLocation(city) && custom->IsObjectiveReady(city)) return true;
+    return false;
+}
+
+std::shared_ptr<CityObjective> ObjectiveSystemManager::GetActiveCustomObjective(
+    const CityLocation& city) const {
+    CustomObjectiveDistributor* best = nullptr;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->HasObjectiveAtLocation(city) || !custom->IsObjectiveReady(city)) continue;
+        if (!best || custom->overridePriority > best->overridePriority ||
+            (custom->overridePriority == best->overridePriority &&
+             custom->NextCustomObjectiveTime(city.coordinate) <
+                 best->NextCustomObjectiveTime(city.coordinate)))
+            best = custom.get();
+    }
+    return best ? best->GetCityObjective(city) : nullptr;
+}
+
+void ObjectiveSystemManager::MakeCustomObjectivesAvailableNow(bool) {
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->MakeObjectivesAvailableNow(false);
+}
+
+void ObjectiveSystemManager::UnlockNextNCustomObjectives(int unitsToRecievePerPurchase) {
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->UnlockNextNObjectives(unitsToRecievePerPurchase);
 }
 
 void ObjectiveSystemManager::OpenObjectiveInLocation(const CityLocation* location) {
@@ -249,17 +319,29 @@ void ObjectiveSystemManager::DebugRefreshObjectives() {
     if (!WorldMap::IsInitialised()) return;
     for (const auto& [city, manager] : cityObjectives_)
         manager->CloseObjective();
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->DebugRefreshObjectives();
     if (auto* data = ObjectiveDistributorData::saveData())
         data->nextUpdateTime = DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
     CheckForNewObjectives();
 }
 
 std::string ObjectiveSystemManager::GetDecorationForObjective(const CityObjective* objective) const {
-    if (!objective || !catalogue || !objective->homeCity()) return "None";
-    // No custom series runs, so only the home city's levelling list can dress the round.
-    const auto list = catalogue->CityLevellingObjectives(*objective->homeCity());
-    if (list && list->IsObjectiveInList(objective->data().uniqueId)) return list->decorationSet;
-    return "None";
+    if (!objective) return "None";
+    std::string decoration = "None";
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->customObjectivesList &&
+            custom->customObjectivesList->IsObjectiveInList(objective->data().uniqueId)) {
+            decoration = custom->customObjectivesList->decorationSet;
+            break;
+        }
+    }
+    // The home city's own list wins over a series that holds the same row.
+    if (catalogue && objective->homeCity())
+        if (const auto list = catalogue->CityLevellingObjectives(*objective->homeCity());
+            list && list->IsObjectiveInList(objective->data().uniqueId))
+            decoration = list->decorationSet;
+    return decoration;
 }
 
 void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
@@ -273,6 +355,10 @@ void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
 
 void ObjectiveSystemManager::ClearObjectiveFromList(CityObjective& objective) {
     OnObjectiveRemoved.Invoke(objective);
+    if (objective.IsCustomObjective()) {
+        for (const auto& custom : customObjectiveDistributors_)
+            if (custom->RemoveObjectiveAndGenerateNextObjective(objective)) return;
+    }
     if (distribution()) distribution()->RemoveObjective(objective);
 }
 
@@ -348,10 +434,16 @@ std::shared_ptr<const ObjectivesList> ObjectiveSystemManager::GetGlobalObjective
 }
 
 bool ObjectiveSystemManager::HasAttemptedLocationObjective(const CityObjective& objective) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->customObjectivesList &&
+            custom->customObjectivesList->IsObjectiveInList(objective.data().uniqueId))
+            return custom->HasAttemptedLocationObjective(objective);
     return distribution() && distribution()->HasAttemptedLocationObjective(objective);
 }
 
 void ObjectiveSystemManager::SetLocationObjectiveAsAttempted(const CityObjective& objective) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->SetLocationObjectiveAsAttempted(objective)) return;
     if (distribution()) distribution()->SetLocationObjectiveAsAttempted(objective);
 }
 
@@ -414,6 +506,8 @@ void ObjectiveSystemManager::CheckToEnableObjectiveGeneration(const TutorialProg
     if (distribution() && data && progress.IsSet(TutorialCompleteFlags::ObjectiveGenerationEnabled) &&
         !data->objectiveGenerationEnabled)
         enabled = distribution()->EnableObjectiveGeneration();
+    for (const auto& custom : customObjectiveDistributors_)
+        enabled = custom->CheckEnableGeneration(progress) || enabled;
     if (enabled && globalObjectives_) CheckForNewObjectives();
 }
 

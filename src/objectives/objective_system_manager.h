@@ -21,6 +21,7 @@ class TutorialProgressData;
 
 namespace sy::objectives {
 
+class CustomObjectiveDistributor;
 class ObjectiveCatalogue;
 class ObjectiveDistributorData;
 class ObjectiveListManager;
@@ -99,12 +100,18 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     bool HasObjectiveBeenSeen(const CityObjective& objective) const { return objective.HasBeenSeen(); }
     void MarkObjectiveSeen(const CityLocation* location, CityObjective& objective);
 
-    // Custom series are not run by this game: no city holds a custom objective.
-    bool HasCustomObjectiveAtLocation(const CityLocation&) const { return false; }
-    std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation&) const { return nullptr; }
-    /// What a purchase of custom objectives asks; with no custom series running there is nothing to unlock.
-    void MakeCustomObjectivesAvailableNow(bool /*watchedAdForSkip*/) {}
-    void UnlockNextNCustomObjectives(int /*unitsToRecievePerPurchase*/) {}
+    // Custom series, asked in order.
+    const std::vector<std::shared_ptr<CustomObjectiveDistributor>>& GetCustomDistributors() const {
+        return customObjectiveDistributors_;
+    }
+    void AddCustomDistributor(std::shared_ptr<CustomObjectiveDistributor> distributor);
+    /// Some series has a ready objective at the city.
+    bool HasCustomObjectiveAtLocation(const CityLocation& city) const;
+    /// The ready custom objective of the highest priority at the city (the earlier one on equal priority).
+    std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation& city) const;
+    /// Every series makes its objectives available now (the flag is passed on as false).
+    void MakeCustomObjectivesAvailableNow(bool watchedAdForSkip);
+    void UnlockNextNCustomObjectives(int unitsToRecievePerPurchase);
 
     void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);
 
@@ -120,7 +127,10 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     void HandleOnPreLoadGame();
     void FinaliseTutorialObjectives();
     void OpenFirstObjectivesInConnectedCities();
+    /// For each series the city of its ready or soonest entry, then the main distribution's next city.
+    std::vector<std::shared_ptr<const CityLocation>> OccupiedCities() const;
 
+    std::vector<std::shared_ptr<CustomObjectiveDistributor>> customObjectiveDistributors_;
     std::unique_ptr<ObjectiveListManager> globalObjectives_;
     std::vector<std::pair<std::shared_ptr<const CityLocation>, std::unique_ptr<ObjectiveListManager>>>
         cityObjectives_;
