@@ -42,6 +42,34 @@ class CalculatorTest : public ObjectivesTest {
         LevelStats::OnLevelCompleted.Invoke(stats);
     }
     int X(const CityObjective& o) const { return o.progress()->get().varXProgress; }
+
+    struct ShipmentCase {
+        const char* name;
+        ObjectiveType type;
+        std::string cargo;  // the row's cargo; empty for any
+        int progress;
+    };
+    struct Sent {
+        std::string from, to;
+        const char* cargo;
+    };
+    /// Each case's objective (home Mons, target Bruges) hears the shipments raised on `event`.
+    void ShipmentCases(engine::Event<sy::ShipmentInTransit&>& event, const std::vector<ShipmentCase>& cases,
+                       const std::vector<Sent>& shipments) {
+        for (const ShipmentCase& c : cases) {
+            save().GetObjectiveProgress("Mons") = {};
+            CityObjectiveData row = Row(1, c.type, 5);
+            row.targetLocation = City("Bruges");
+            row.cargoType._name.key = c.cargo;
+            CityObjective& objective = Open(row);
+            for (const Sent& s : shipments) {
+                auto data = std::make_shared<sy::ShipmentData>(City(s.to)->coordinate, sy::Cargo{{s.cargo}});
+                sy::ShipmentInTransit shipment(City(s.from)->coordinate, data, Now());
+                event.Invoke(shipment);
+            }
+            EXPECT_EQ(X(objective), c.progress) << c.name;
+        }
+    }
     State StateOf(const CityObjective& o) const { return o.progress()->state(); }
 
     std::unique_ptr<ObjectiveListManager> manager;
@@ -244,35 +272,17 @@ TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
 }
 
 TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
-    const auto arrive = [&](const std::string& from, const std::string& to, const char* cargo) {
-        auto data = std::make_shared<sy::ShipmentData>(City(to)->coordinate, sy::Cargo{{cargo}});
-        sy::ShipmentInTransit shipment(City(from)->coordinate, data, Now());
-        sy::ShipmentInTransit::OnCompletedJourney().Invoke(shipment);
-    };
-    struct Case {
-        const char* name;
-        ObjectiveType type;
-        std::string cargo;
-        int progress;
-    };
-    const std::vector<Case> cases{
-        {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
-        {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
-        {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
-        {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
-    };
-    for (const Case& c : cases) {
-        save().GetObjectiveProgress("Mons") = {};
-        CityObjectiveData row = Row(1, c.type, 5);
-        row.targetLocation = City("Bruges");
-        row.cargoType._name.key = c.cargo;
-        CityObjective& objective = Open(row);
-        arrive("Bruges", "Mons", "CARGO_COAL");
-        arrive("Paris", "Mons", "CARGO_WOOD");
-        arrive("Mons", "Bruges", "CARGO_WOOD");
-        arrive("Mons", "Bruges", "CARGO_WOOD");
-        EXPECT_EQ(X(objective), c.progress) << c.name;
-    }
+    ShipmentCases(sy::ShipmentInTransit::OnCompletedJourney(),
+                  {
+                      {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
+                      {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
+                      {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
+                      {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
+                  },
+                  {{"Bruges", "Mons", "CARGO_COAL"},
+                   {"Paris", "Mons", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"}});
 }
 
 TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
@@ -289,36 +299,18 @@ TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
 namespace {
 
 TEST_F(CalculatorTest, DispatchedShipmentsCountByWhereTheyLeftFromAndGo) {
-    const auto dispatch = [&](const std::string& from, const std::string& to, const char* cargo) {
-        auto data = std::make_shared<sy::ShipmentData>(City(to)->coordinate, sy::Cargo{{cargo}});
-        sy::ShipmentInTransit shipment(City(from)->coordinate, data, Now());
-        sy::ShipmentController::OnDeliveryOpened().Invoke(shipment);
-    };
-    struct Case {
-        const char* name;
-        ObjectiveType type;
-        std::string cargo;
-        int progress;
-    };
-    const std::vector<Case> cases{
-        {"from home anywhere", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "", 3},
-        {"to C counts any destination", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT_TO_C_, "", 3},
-        {"wood from home only", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "CARGO_WOOD", 2},
-        {"from home to C once", ObjectiveType::GBL_DISPATCH_FROM_C1_TO_C2, "", 1},
-        {"to C from anywhere once", ObjectiveType::GBL_DISPATCH_TO_C_, "", 1},
-    };
-    for (const Case& c : cases) {
-        save().GetObjectiveProgress("Mons") = {};
-        CityObjectiveData row = Row(1, c.type, 5);
-        row.targetLocation = City("Bruges");
-        row.cargoType._name.key = c.cargo;
-        CityObjective& objective = Open(row);
-        dispatch("Mons", "Paris", "CARGO_COAL");
-        dispatch("Mons", "Bruges", "CARGO_WOOD");
-        dispatch("Mons", "Bruges", "CARGO_WOOD");
-        dispatch("Paris", "Mons", "CARGO_WOOD");
-        EXPECT_EQ(X(objective), c.progress) << c.name;
-    }
+    ShipmentCases(sy::ShipmentController::OnDeliveryOpened(),
+                  {
+                      {"from home anywhere", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "", 3},
+                      {"to C counts any destination", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT_TO_C_, "", 3},
+                      {"wood from home only", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "CARGO_WOOD", 2},
+                      {"from home to C once", ObjectiveType::GBL_DISPATCH_FROM_C1_TO_C2, "", 1},
+                      {"to C from anywhere once", ObjectiveType::GBL_DISPATCH_TO_C_, "", 1},
+                  },
+                  {{"Mons", "Paris", "CARGO_COAL"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Paris", "Mons", "CARGO_WOOD"}});
 }
 
 TEST_F(CalculatorTest, SmashedTargetsCountInFullRoundsAtHome) {
