@@ -275,6 +275,90 @@ std::shared_ptr<CityObjective> ObjectiveSystemManager::GetActiveCustomObjective(
     return best ? best->GetCityObjective(city) : nullptr;
 }
 
+bool ObjectiveSystemManager::HasFutureCustomObjective(const CityLocation& city) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->ShowFutureObjectives && custom->HasObjectiveAtLocation(city) &&
+            !custom->IsObjectiveReady(city))
+            return true;
+    return false;
+}
+
+std::shared_ptr<CityObjective> ObjectiveSystemManager::GetFutureCustomObjective(
+    const CityLocation& city) const {
+    CustomObjectiveDistributor* soonest = nullptr;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->HasObjectiveAtLocation(city) || custom->IsObjectiveReady(city)) continue;
+        if (!soonest || custom->NextCustomObjectiveTime(city.coordinate) <
+                            soonest->NextCustomObjectiveTime(city.coordinate))
+            soonest = custom.get();
+    }
+    return soonest ? soonest->CreateFutureObjective(city) : nullptr;
+}
+
+std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>>
+ObjectiveSystemManager::GetFutureCustomObjectivesToBeShown(const CityLocation& city) const {
+    std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>> out;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->ShowFutureObjectives || !custom->HasObjectiveAtLocation(city) ||
+            custom->IsObjectiveReady(city))
+            continue;
+        if (auto preview = custom->CreateFutureObjective(city))
+            out.emplace_back(std::move(preview), custom->NextCustomObjectiveTime(city.coordinate));
+    }
+    return out;
+}
+
+void ObjectiveSystemManager::MoveFutureCustomObjectiveToAnotherLocation(const CityLocation& city) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->HasObjectiveAtLocation(city) && !custom->IsObjectiveReady(city))
+            custom->RemoveObjectiveAndGenerateNextObjective(city.coordinate);
+}
+
+std::shared_ptr<const CityLocation> ObjectiveSystemManager::GetActiveOrNextFutureCustomObjectiveLocations(
+    CustomObjectiveDistributor& distributor) const {
+    if (!catalogue || !catalogue->cities) return nullptr;
+    std::shared_ptr<const CityLocation> best;
+    DateTime bestTime;
+    for (const auto& city : catalogue->cities->AllCities()) {
+        if (!city || !distributor.HasObjectiveAtLocation(*city)) continue;
+        // A ready objective counts as the earliest time there is.
+        const DateTime at = distributor.IsObjectiveReady(*city)
+                                ? SaveMinDate()
+                                : distributor.NextCustomObjectiveTime(city->coordinate);
+        if (!best || at < bestTime) {
+            best = city;
+            bestTime = at;
+        }
+    }
+    return best;
+}
+
+std::vector<std::shared_ptr<const CityLocation>>
+ObjectiveSystemManager::GetActiveOrNextFutureCustomObjectiveLocations() const {
+    std::vector<std::shared_ptr<const CityLocation>> out;
+    for (const auto& custom : customObjectiveDistributors_)
+        if (auto city = GetActiveOrNextFutureCustomObjectiveLocations(*custom);
+            city && std::find(out.begin(), out.end(), city) == out.end())
+            out.push_back(std::move(city));
+    return out;
+}
+
+MapCoord ObjectiveSystemManager::FindLocationForActiveEvent() const {
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->specialEvent == SpecialEvent::Type::None || !custom->HasEnabledGeneration()) continue;
+        if (const auto* entry = custom->GetEarliestAvailableObjective()) return entry->coord;
+    }
+    return MapCoord::Invalid();
+}
+
+std::shared_ptr<const CityLocation> ObjectiveSystemManager::FindActiveOrFutureLocationForActiveEvent() const {
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->specialEvent == SpecialEvent::Type::None || !custom->HasEnabledGeneration()) continue;
+        if (auto city = GetActiveOrNextFutureCustomObjectiveLocations(*custom)) return city;
+    }
+    return nullptr;
+}
+
 void ObjectiveSystemManager::MakeCustomObjectivesAvailableNow(bool) {
     for (const auto& custom : customObjectiveDistributors_)
         custom->MakeObjectivesAvailableNow(false);

@@ -111,6 +111,23 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation& city) const;
     /// Every series makes its objectives available now (the flag is passed on as false).
     void MakeCustomObjectivesAvailableNow(bool watchedAdForSkip);
+    /// A series with future objectives shown has one waiting at the city.
+    bool HasFutureCustomObjective(const CityLocation& city) const;
+    /// The preview of the soonest waiting custom objective at the city, or none.
+    std::shared_ptr<CityObjective> GetFutureCustomObjective(const CityLocation& city) const;
+    /// The previews, with their times, of the series that show future objectives.
+    std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>> GetFutureCustomObjectivesToBeShown(
+        const CityLocation& city) const;
+    /// Every series' waiting objective at the city goes elsewhere.
+    void MoveFutureCustomObjectiveToAnotherLocation(const CityLocation& city);
+    /// The city where the series has its ready or soonest objective, or none.
+    std::shared_ptr<const CityLocation> GetActiveOrNextFutureCustomObjectiveLocations(
+        CustomObjectiveDistributor& distributor) const;
+    /// Those cities for every series, without repeats.
+    std::vector<std::shared_ptr<const CityLocation>> GetActiveOrNextFutureCustomObjectiveLocations() const;
+    /// The city of the earliest objective of the first running event series; invalid when none.
+    MapCoord FindLocationForActiveEvent() const;
+    std::shared_ptr<const CityLocation> FindActiveOrFutureLocationForActiveEvent() const;
     void UnlockNextNCustomObjectives(int unitsToRecievePerPurchase);
 
     void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);

@@ -152,3 +152,58 @@ TEST_F(CustomSeriesTest, ASeriesOfAnEventGoesWithTheEventAndStartsAgainWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomSeriesTest, AWaitingObjectiveIsPreviewedMovedAndFoundForItsEvent) {
+    auto series = Distributor();
+    series->ShowFutureObjectives = true;
+    series->specialEvent = sy::SpecialEvent::Type::Easter;  // not bound to it: it runs regardless
+    StartWith(series);
+    ASSERT_TRUE(system->HasFutureCustomObjective(*City("Mons")));
+    const auto preview = system->GetFutureCustomObjective(*City("Mons"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->data().uniqueId, 0x901);
+    EXPECT_EQ(preview->progress(), nullptr);
+    EXPECT_EQ(Saved().lastObjective, 0);  // a preview takes no row
+    const auto shown = system->GetFutureCustomObjectivesToBeShown(*City("Mons"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].second, Saved().objectives[0].objectiveBecomesAvailableUTC);
+    EXPECT_EQ(system->GetActiveOrNextFutureCustomObjectiveLocations(*series), City("Mons"));
+    EXPECT_EQ(system->FindLocationForActiveEvent(), City("Mons")->coordinate);
+    EXPECT_EQ(system->FindActiveOrFutureLocationForActiveEvent(), City("Mons"));
+
+    // Moved: Mons, the city it leaves, is held back to the last place; the only other candidate is Bruges,
+    // discovered but not connected (playable cities would have come first).
+    City("Bruges")->SetHasBeenDiscovered(true);
+    system->MoveFutureCustomObjectiveToAnotherLocation(*City("Mons"));
+    ASSERT_EQ(Saved().objectives.size(), 1u);
+    EXPECT_EQ(Saved().lastCompletedLocation, City("Mons")->coordinate);
+    EXPECT_EQ(Saved().objectives[0].coord, City("Bruges")->coordinate);
+    EXPECT_TRUE(system->HasFutureCustomObjective(*City("Bruges")));
+    EXPECT_FALSE(system->HasFutureCustomObjective(*City("Mons")));
+}
+
+TEST_F(CustomSeriesTest, MergedRecordsKeepBothSavesEntriesAtConnectedCities) {
+    using Entry = sy::CustomLocationObjective;
+    const auto entry = [&](const std::string& city, bool attempted) {
+        Entry e;
+        e.coord = City(city)->coordinate;
+        e.hasBeenAttempted = attempted;
+        return e;
+    };
+    sy::CustomObjectiveDistributorSaveData local, server;
+    local.objectives = {entry("Mons", false), entry("Paris", false)};
+    local.lastObjective = 7;
+    server.objectives = {entry("Mons", true), entry("Bruges", false), entry("Lyon", true)};
+    const auto connected = [&](sy::MapCoord c) { return c != City("Paris")->coordinate; };
+    const auto merged = CustomObjectiveDistributor::Merge(local, server, connected);
+    ASSERT_EQ(merged.objectives.size(), 3u);
+    EXPECT_EQ(merged.objectives[0].coord, City("Mons")->coordinate);
+    EXPECT_TRUE(merged.objectives[0].hasBeenAttempted);  // either save's attempt counts
+    EXPECT_EQ(merged.objectives[1].coord, City("Bruges")->coordinate);
+    EXPECT_EQ(merged.objectives[2].coord, City("Lyon")->coordinate);
+    EXPECT_EQ(merged.lastObjective, 0);  // the counters start over
+}
+
+}  // namespace

@@ -248,6 +248,22 @@ void CustomObjectiveDistributor::DebugRefreshObjectives() {
             e.objectiveBecomesAvailableUTC = ZintuTime::UtcNow() - std::chrono::seconds(1);
 }
 
+CustomObjectiveDistributor::SaveData CustomObjectiveDistributor::Merge(
+    const SaveData& local, const SaveData& server, const std::function<bool(MapCoord)>& isConnected) {
+    SaveData merged;
+    merged.objectives = local.objectives;
+    for (const Entry& theirs : server.objectives) {
+        const auto mine = std::find_if(merged.objectives.begin(), merged.objectives.end(),
+                                       [&](const Entry& e) { return e.coord == theirs.coord; });
+        if (mine == merged.objectives.end())
+            merged.objectives.push_back(theirs);
+        else
+            mine->hasBeenAttempted = mine->hasBeenAttempted || theirs.hasBeenAttempted;
+    }
+    if (isConnected) std::erase_if(merged.objectives, [&](const Entry& e) { return !isConnected(e.coord); });
+    return merged;
+}
+
 float CustomObjectiveDistributor::GetSecondsToNextUnlock() {
     SaveData* data = saveData();
     float wait = customObjectivesList->GetSecondsBetweenGeneration(data->numberOfObjectivesGenerated);

@@ -75,6 +75,11 @@ class CustomObjectiveDistributor : public engine::DataAsset {
     bool CanEnable() const;
     bool CanUseLocation(const CityLocation& city) const;
     void DebugRefreshObjectives();
+    /// Two saves' records of a series: every local entry, then the other save's entries at cities not
+    /// held yet (one held already only adds its attempted flag); entries at cities `isConnected` denies
+    /// are dropped. The counters start over.
+    static SaveData Merge(const SaveData& local, const SaveData& server,
+                          const std::function<bool(MapCoord)>& isConnected);
     /// Generates the next entry; `didFinishByUserAction` counts the one before as finished.
     void GenerateNextCustomObjective(bool didFinishByUserAction);
 
