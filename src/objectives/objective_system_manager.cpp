@@ -59,6 +59,10 @@ void ObjectiveSystemManager::Start() {
                            ObjectiveCatalogue::RESOURCE);
         return;
     }
+    for (const auto& series : catalogue->customObjectiveDistributors)
+        if (std::find(customObjectiveDistributors_.begin(), customObjectiveDistributors_.end(), series) ==
+            customObjectiveDistributors_.end())
+            AddCustomDistributor(series);
     Subscribe();
     if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
         CheckToEnableObjectiveGeneration(save->GetTutorialProgress());

@@ -5,6 +5,8 @@
 
 #include "engine/assets/resources.h"
 #include "objectives/city_objective_descriptions.h"
+#include "objectives/custom/custom_objective_distributor.h"
+#include "objectives/objective_catalogue.h"
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
 #include "round/assembly/round_assembly.h"
@@ -132,6 +134,29 @@ TEST(ShippedObjectiveTexts, EveryKindHasItsDescriptionInEveryLanguageWithKnownPl
                     << table << " " << key << ": " << text;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedObjectivesTest, TheChristmasSeriesImportsAndWaitsForItsEvent) {
+    engine::LogCapture log;
+    auto catalogue = engine::Resources::Load<sy::objectives::ObjectiveCatalogue>(
+        sy::objectives::ObjectiveCatalogue::RESOURCE);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(catalogue->customObjectiveDistributors.size(), 1u);
+    const auto& series = *catalogue->customObjectiveDistributors[0];
+    EXPECT_EQ(series.name, "ChristmasSeries");  // its saved state is kept under this name
+    ASSERT_NE(series.customObjectivesList, nullptr);
+    EXPECT_EQ(series.customObjectivesList->objectiveData.size(), 5u);
+    EXPECT_EQ(series.customObjectivesList->defaultLocation, City("Mons"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    StartShipped();
+    // No remote configuration has the event on: the series holds nothing and Mons plays its own list.
+    EXPECT_TRUE(save().GetCustomObjectivesSaveData("ChristmasSeries").objectives.empty());
+    ASSERT_NE(system->GetHighestPriorityHomeCityObjective(*City("Mons")), nullptr);
+    EXPECT_FALSE(system->GetHighestPriorityHomeCityObjective(*City("Mons"))->IsCustomObjective());
 }
 
 }  // namespace
