@@ -9,6 +9,7 @@
 #include "engine/event/event.h"
 #include "objectives/city_objective_data.h"
 #include "objectives/objective_progress_record.h"
+#include "round/scoring/special_event.h"
 
 namespace engine {
 class Transform;
@@ -73,6 +74,12 @@ class CityObjective {
 
     DateTime availableTime;
     bool canPurchaseRounds = false;
+    /// The special event the objective belongs to; it closes when the event ends.
+    SpecialEvent::Type specialEvent = SpecialEvent::Type::None;
+    SpecialEvent::Type CustomEvent() const { return specialEvent; }
+    /// A cargo the home city's next round carries for this objective; none when invalid.
+    Cargo customCargo;
+    const Cargo& CustomCargo() const { return customCargo; }
 
     /// "[Objective home.order.TYPE *! [Progress: STATE]]".
     std::string ToString() const;

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "objectives/city_objective_descriptions.h"
+#include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objectives_list.h"
 #include "worldmap/map_city_data.h"
@@ -46,6 +47,12 @@ void ObjectiveCatalogue::Read(const engine::FieldReader& r) {
     }
     for (const auto& [name, value] : lists.json().items()) {
         if (!cities->LookupCityFromName(name)) lists.Fail(name, "no city of that name in the city catalogue");
+    }
+    for (const std::string& path : r.Get<std::vector<std::string>>("customObjectiveDistributors", {})) {
+        auto series = Required<CustomObjectiveDistributor>(r, "customObjectiveDistributors", path);
+        series->cities = cities;
+        if (series->customObjectivesList) series->customObjectivesList->Import(context);
+        customObjectiveDistributors.push_back(std::move(series));
     }
 }
 

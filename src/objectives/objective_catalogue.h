@@ -1,8 +1,9 @@
 #pragma once
 // ObjectiveCatalogue (data/objectives/ObjectiveCatalogue.json): the game's objectives: the city catalogue
-// the tables name cities from, the asset lookups, the global list, each city's levelling list and the main
-// distributor. Loading it imports every list's table with one shared set of ids, so an id used twice in
-// any two lists is refused where it comes second (global list first, then the cities in catalogue order).
+// the tables name cities from, the asset lookups, the global list, each city's levelling list, the main
+// distributor and the custom series. Loading it imports every list's table with one shared set of ids, so an
+// id used twice in any two lists is refused where it comes second (global list first, then the cities in
+// catalogue order).
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class MapCityData;
 namespace sy::objectives {
 
 class CityObjectiveDescriptions;
+class CustomObjectiveDistributor;
 class ObjectiveDistributorData;
 class ObjectivesList;
 
@@ -29,6 +31,8 @@ class ObjectiveCatalogue : public engine::DataAsset {
     std::shared_ptr<const CityObjectiveDescriptions> descriptions;
     std::shared_ptr<ObjectivesList> gameObjectives;
     std::shared_ptr<ObjectiveDistributorData> objectiveDistribution;
+    /// The custom objective series, asked in this order.
+    std::vector<std::shared_ptr<CustomObjectiveDistributor>> customObjectiveDistributors;
     /// Stand-in for the tutorial that opens a city's first objective: a connected city with a levelling
     /// list that never had an objective gets a slot when the objectives start or it joins the network.
     bool openFirstObjectiveInConnectedCities = false;

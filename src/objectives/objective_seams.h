@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/event/event.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/tutorial_complete_flags.h"
 
@@ -21,6 +22,16 @@ struct ObjectiveSeams {
     static inline std::function<void(const std::string&)> markTutorialFinished;
     /// The objective panel is to remove a single-attempt objective that was attempted already.
     static inline std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
+
+    /// Whether the debug options panel is switched on.
+    static inline std::function<bool()> debugOptionsEnabled;
+    /// The decoration set of the round about to be loaded (the presentation's event dressing).
+    static inline std::function<void(const std::string&)> setRoundDecoration;
+
+    /// A single-attempt objective was shown as failed; raised by the objective panel.
+    static inline engine::Event<> OnObjectiveFailed;
+    /// A tutorial succeeded; raised by the tutorials.
+    static inline engine::Event<> OnTutorialSucceeded;
 
     static bool TutorialCompleted(const std::string& tutorial) {
         return tutorialCompleted && tutorialCompleted(tutorial);
@@ -46,6 +57,8 @@ struct ObjectiveSeams {
         queueTutorial = nullptr;
         markTutorialFinished = nullptr;
         singleShotObjectiveNeedsToBeKilled = nullptr;
+        debugOptionsEnabled = nullptr;
+        setRoundDecoration = nullptr;
     }
 };
 

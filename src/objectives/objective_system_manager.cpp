@@ -8,6 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_catalogue.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objective_list_manager.h"
@@ -15,11 +16,13 @@
 #include "objectives/objectives_list.h"
 #include "playerdata/tutorial_progress_data.h"
 #include "round/level/level_controller.h"
+#include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
 #include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
 
 namespace sy::objectives {
 
@@ -56,6 +59,10 @@ void ObjectiveSystemManager::Start() {
                            ObjectiveCatalogue::RESOURCE);
         return;
     }
+    for (const auto& series : catalogue->customObjectiveDistributors)
+        if (std::find(customObjectiveDistributors_.begin(), customObjectiveDistributors_.end(), series) ==
+            customObjectiveDistributors_.end())
+            AddCustomDistributor(series);
     Subscribe();
     if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
         CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
@@ -68,6 +75,11 @@ void ObjectiveSystemManager::Subscribe() {
     });
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](
                                                                                      MapTileLocation& added) {
+        if (added.isCity && added.locationData)
+            for (const auto& custom : customObjectiveDistributors_)
+                if (custom->HasObjectiveAtLocation(*added.locationData) &&
+                    !custom->IsObjectiveReady(*added.locationData))
+                    custom->MakeObjectiveAvailableNow(false, *added.locationData);
         if (added.isCity && added.locationData && catalogue && catalogue->openFirstObjectiveInConnectedCities)
             OpenObjectiveInLocation(added.locationData.get());
         if (globalObjectives_ && globalObjectives_->OpenNewObjectives())
@@ -89,6 +101,15 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
     if (!catalogue) return;
     ObjectiveDistributorData* distributor = distribution();
     distributor->cities = catalogue->cities;
+    distributor->customSeriesCities = [this] {
+        std::vector<std::shared_ptr<const CityLocation>> held;
+        for (const auto& custom : customObjectiveDistributors_)
+            if (const auto* entry = custom->GetEarliestAvailableObjective(); entry && catalogue->cities)
+                if (auto city = catalogue->cities->GetLocationAtCoord(entry->coord)) held.push_back(city);
+        return held;
+    };
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->cities = catalogue->cities;
     distributor->hasLevellingList = [this](const CityLocation& city) {
         return catalogue->CityLevellingObjectives(city) != nullptr;
     };
@@ -183,6 +204,7 @@ void ObjectiveSystemManager::Update() {
     if (sinceLastCheck_ < CHECK_INTERVAL || !globalObjectives_) return;
     sinceLastCheck_ = 0.0f;
     CheckForDisconnections();
+    CheckForEndedEvents();
     if (AreNewObjectivesReady()) CheckForNewObjectives();
 }
 
@@ -209,7 +231,146 @@ std::shared_ptr<const CityLocation> ObjectiveSystemManager::GetFutureObjectiveLo
 }
 
 bool ObjectiveSystemManager::CheckToOpenObjective(const CityObjective& objective) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->CheckToOpenObjective(objective)) return true;
     return distribution() && distribution()->CheckToOpenObjective(objective.data());
+}
+
+void ObjectiveSystemManager::AddCustomDistributor(std::shared_ptr<CustomObjectiveDistributor> distributor) {
+    if (!distributor) return;
+    if (catalogue) distributor->cities = catalogue->cities;
+    distributor->occupiedCities = [this] { return OccupiedCities(); };
+    customObjectiveDistributors_.push_back(std::move(distributor));
+}
+
+std::vector<std::shared_ptr<const CityLocation>> ObjectiveSystemManager::OccupiedCities() const {
+    std::vector<std::shared_ptr<const CityLocation>> out;
+    const auto add = [&out](std::shared_ptr<const CityLocation> city) {
+        if (city && std::find(out.begin(), out.end(), city) == out.end()) out.push_back(std::move(city));
+    };
+    for (const auto& custom : customObjectiveDistributors_)
+        if (const auto* entry = custom->GetEarliestAvailableObjective();
+            entry && catalogue && catalogue->cities)
+            add(catalogue->cities->GetLocationAtCoord(entry->coord));
+    // The main distribution's previewed city, as saved (asking for it anew would choose again).
+    if (const auto* data = ObjectiveDistributorData::saveData();
+        data && data->nextLocation && catalogue && catalogue->cities)
+        add(catalogue->cities->GetLocationAtCoord(data->nextLocation->coord));
+    return out;
+}
+
+bool ObjectiveSystemManager::HasCustomObjectiveAtLocation(const CityLocation& city) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->HasObjectiveAtLocation(city) && custom->IsObjectiveReady(city)) return true;
+    return false;
+}
+
+std::shared_ptr<CityObjective> ObjectiveSystemManager::GetActiveCustomObjective(
+    const CityLocation& city) const {
+    CustomObjectiveDistributor* best = nullptr;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->HasObjectiveAtLocation(city) || !custom->IsObjectiveReady(city)) continue;
+        if (!best || custom->overridePriority > best->overridePriority ||
+            (custom->overridePriority == best->overridePriority &&
+             custom->NextCustomObjectiveTime(city.coordinate) <
+                 best->NextCustomObjectiveTime(city.coordinate)))
+            best = custom.get();
+    }
+    return best ? best->GetCityObjective(city) : nullptr;
+}
+
+bool ObjectiveSystemManager::HasFutureCustomObjective(const CityLocation& city) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->ShowFutureObjectives && custom->HasObjectiveAtLocation(city) &&
+            !custom->IsObjectiveReady(city))
+            return true;
+    return false;
+}
+
+std::shared_ptr<CityObjective> ObjectiveSystemManager::GetFutureCustomObjective(
+    const CityLocation& city) const {
+    CustomObjectiveDistributor* soonest = nullptr;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->HasObjectiveAtLocation(city) || custom->IsObjectiveReady(city)) continue;
+        if (!soonest || custom->NextCustomObjectiveTime(city.coordinate) <
+                            soonest->NextCustomObjectiveTime(city.coordinate))
+            soonest = custom.get();
+    }
+    return soonest ? soonest->CreateFutureObjective(city) : nullptr;
+}
+
+std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>>
+ObjectiveSystemManager::GetFutureCustomObjectivesToBeShown(const CityLocation& city) const {
+    std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>> out;
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (!custom->ShowFutureObjectives || !custom->HasObjectiveAtLocation(city) ||
+            custom->IsObjectiveReady(city))
+            continue;
+        if (auto preview = custom->CreateFutureObjective(city))
+            out.emplace_back(std::move(preview), custom->NextCustomObjectiveTime(city.coordinate));
+    }
+    return out;
+}
+
+void ObjectiveSystemManager::MoveFutureCustomObjectiveToAnotherLocation(const CityLocation& city) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->HasObjectiveAtLocation(city) && !custom->IsObjectiveReady(city))
+            custom->RemoveObjectiveAndGenerateNextObjective(city.coordinate);
+}
+
+std::shared_ptr<const CityLocation> ObjectiveSystemManager::GetActiveOrNextFutureCustomObjectiveLocations(
+    CustomObjectiveDistributor& distributor) const {
+    if (!catalogue || !catalogue->cities) return nullptr;
+    std::shared_ptr<const CityLocation> best;
+    DateTime bestTime;
+    for (const auto& city : catalogue->cities->AllCities()) {
+        if (!city || !distributor.HasObjectiveAtLocation(*city)) continue;
+        // A ready objective counts as the earliest time there is.
+        const DateTime at = distributor.IsObjectiveReady(*city)
+                                ? SaveMinDate()
+                                : distributor.NextCustomObjectiveTime(city->coordinate);
+        if (!best || at < bestTime) {
+            best = city;
+            bestTime = at;
+        }
+    }
+    return best;
+}
+
+std::vector<std::shared_ptr<const CityLocation>>
+ObjectiveSystemManager::GetActiveOrNextFutureCustomObjectiveLocations() const {
+    std::vector<std::shared_ptr<const CityLocation>> out;
+    for (const auto& custom : customObjectiveDistributors_)
+        if (auto city = GetActiveOrNextFutureCustomObjectiveLocations(*custom);
+            city && std::find(out.begin(), out.end(), city) == out.end())
+            out.push_back(std::move(city));
+    return out;
+}
+
+MapCoord ObjectiveSystemManager::FindLocationForActiveEvent() const {
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->specialEvent == SpecialEvent::Type::None || !custom->HasEnabledGeneration()) continue;
+        if (const auto* entry = custom->GetEarliestAvailableObjective()) return entry->coord;
+    }
+    return MapCoord::Invalid();
+}
+
+std::shared_ptr<const CityLocation> ObjectiveSystemManager::FindActiveOrFutureLocationForActiveEvent() const {
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->specialEvent == SpecialEvent::Type::None || !custom->HasEnabledGeneration()) continue;
+        if (auto city = GetActiveOrNextFutureCustomObjectiveLocations(*custom)) return city;
+    }
+    return nullptr;
+}
+
+void ObjectiveSystemManager::MakeCustomObjectivesAvailableNow(bool) {
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->MakeObjectivesAvailableNow(false);
+}
+
+void ObjectiveSystemManager::UnlockNextNCustomObjectives(int unitsToRecievePerPurchase) {
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->UnlockNextNObjectives(unitsToRecievePerPurchase);
 }
 
 void ObjectiveSystemManager::OpenObjectiveInLocation(const CityLocation* location) {
@@ -229,6 +390,48 @@ void ObjectiveSystemManager::CheckForDisconnections() {
     }
 }
 
+void ObjectiveSystemManager::CheckForEndedEvents() {
+    if (!distribution() || !SpecialEventManager::IsReady()) return;
+    const SpecialEventManager* events = SpecialEventManager::instance();
+    const auto open = distribution()->GetActiveOpenLocations();
+    for (const auto& city : open) {
+        ObjectiveListManager* manager = GetObjectiveManagerForLocation(*city);
+        CityObjective* active = manager ? manager->activeObjective() : nullptr;
+        if (!active || active->CustomEvent() == SpecialEvent::Type::None) continue;
+        if (!events->IsEventActive(active->CustomEvent())) manager->CloseObjective();
+    }
+}
+
+void ObjectiveSystemManager::DebugRefreshObjectives() {
+    if (!ObjectiveSeams::debugOptionsEnabled || !ObjectiveSeams::debugOptionsEnabled()) return;
+    if (!WorldMap::IsInitialised()) return;
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->CloseObjective();
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->DebugRefreshObjectives();
+    if (auto* data = ObjectiveDistributorData::saveData())
+        data->nextUpdateTime = DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    CheckForNewObjectives();
+}
+
+std::string ObjectiveSystemManager::GetDecorationForObjective(const CityObjective* objective) const {
+    if (!objective) return "None";
+    std::string decoration = "None";
+    for (const auto& custom : customObjectiveDistributors_) {
+        if (custom->customObjectivesList &&
+            custom->customObjectivesList->IsObjectiveInList(objective->data().uniqueId)) {
+            decoration = custom->customObjectivesList->decorationSet;
+            break;
+        }
+    }
+    // The home city's own list wins over a series that holds the same row.
+    if (catalogue && objective->homeCity())
+        if (const auto list = catalogue->CityLevellingObjectives(*objective->homeCity());
+            list && list->IsObjectiveInList(objective->data().uniqueId))
+            decoration = list->decorationSet;
+    return decoration;
+}
+
 void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
     if (!distribution()) return;
     const auto open = distribution()->GetActiveOpenLocations();
@@ -240,6 +443,10 @@ void ObjectiveSystemManager::CloseObjective(const CityObjective& objective) {
 
 void ObjectiveSystemManager::ClearObjectiveFromList(CityObjective& objective) {
     OnObjectiveRemoved.Invoke(objective);
+    if (objective.IsCustomObjective()) {
+        for (const auto& custom : customObjectiveDistributors_)
+            if (custom->RemoveObjectiveAndGenerateNextObjective(objective)) return;
+    }
     if (distribution()) distribution()->RemoveObjective(objective);
 }
 
@@ -315,10 +522,16 @@ std::shared_ptr<const ObjectivesList> ObjectiveSystemManager::GetGlobalObjective
 }
 
 bool ObjectiveSystemManager::HasAttemptedLocationObjective(const CityObjective& objective) const {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->customObjectivesList &&
+            custom->customObjectivesList->IsObjectiveInList(objective.data().uniqueId))
+            return custom->HasAttemptedLocationObjective(objective);
     return distribution() && distribution()->HasAttemptedLocationObjective(objective);
 }
 
 void ObjectiveSystemManager::SetLocationObjectiveAsAttempted(const CityObjective& objective) {
+    for (const auto& custom : customObjectiveDistributors_)
+        if (custom->SetLocationObjectiveAsAttempted(objective)) return;
     if (distribution()) distribution()->SetLocationObjectiveAsAttempted(objective);
 }
 
@@ -381,6 +594,8 @@ void ObjectiveSystemManager::CheckToEnableObjectiveGeneration(const TutorialProg
     if (distribution() && data && progress.IsSet(TutorialCompleteFlags::ObjectiveGenerationEnabled) &&
         !data->objectiveGenerationEnabled)
         enabled = distribution()->EnableObjectiveGeneration();
+    for (const auto& custom : customObjectiveDistributors_)
+        enabled = custom->CheckEnableGeneration(progress) || enabled;
     if (enabled && globalObjectives_) CheckForNewObjectives();
 }
 
@@ -412,6 +627,11 @@ void ObjectiveSystemManager::HandleOnPreLoadGame() {
         config.OverrideLevelData(active->data().levelDataOverride);
     else
         config.ClearLevelDataOverride();
+    // The objective's own cargo rides in its round, unless it is a single-attempt objective tried already.
+    if (active && active->CustomCargo().IsValid() && !ShouldCloseSingleAttemptObjective(*active))
+        config.AssignCargo(active->CustomCargo());
+    if (ObjectiveSeams::setRoundDecoration)
+        ObjectiveSeams::setRoundDecoration(GetDecorationForObjective(active));
 }
 
 void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {

@@ -6,6 +6,7 @@
 // which city objectives were attempted in a round, and tells the game when the open objectives changed.
 // It lives for the whole run (a boot singleton); its subscriptions end with it.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ class TutorialProgressData;
 
 namespace sy::objectives {
 
+class CustomObjectiveDistributor;
 class ObjectiveCatalogue;
 class ObjectiveDistributorData;
 class ObjectiveListManager;
@@ -58,6 +60,11 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     bool CheckToOpenObjective(const CityObjective& objective);
     void OpenObjectiveInLocation(const CityLocation* location);
     void CheckForDisconnections();
+    /// Closes each open city's active objective whose special event is over.
+    void CheckForEndedEvents();
+    /// Closes every city's active objective and lets the slots fall due now; only while the debug options
+    /// are on and the world map exists.
+    void DebugRefreshObjectives();
     void CloseObjective(const CityObjective& objective);
     void ClearObjectiveFromList(CityObjective& objective);
 
@@ -77,6 +84,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     std::vector<std::pair<std::shared_ptr<const CityLocation>, CityObjective*>> GetActiveObjectivesInCities()
         const;
     std::shared_ptr<const ObjectivesList> GetGlobalObjectiveList() const;
+    /// The decoration set of the round played for the objective: its home city's levelling list's, when
+    /// that list holds it; "None" otherwise.
+    std::string GetDecorationForObjective(const CityObjective* objective) const;
 
     bool HasAttemptedLocationObjective(const CityObjective& objective) const;
     void SetLocationObjectiveAsAttempted(const CityObjective& objective);
@@ -90,9 +100,35 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     bool HasObjectiveBeenSeen(const CityObjective& objective) const { return objective.HasBeenSeen(); }
     void MarkObjectiveSeen(const CityLocation* location, CityObjective& objective);
 
-    // Custom series are not run by this game: no city holds a custom objective.
-    bool HasCustomObjectiveAtLocation(const CityLocation&) const { return false; }
-    std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation&) const { return nullptr; }
+    // Custom series, asked in order.
+    const std::vector<std::shared_ptr<CustomObjectiveDistributor>>& GetCustomDistributors() const {
+        return customObjectiveDistributors_;
+    }
+    void AddCustomDistributor(std::shared_ptr<CustomObjectiveDistributor> distributor);
+    /// Some series has a ready objective at the city.
+    bool HasCustomObjectiveAtLocation(const CityLocation& city) const;
+    /// The ready custom objective of the highest priority at the city (the earlier one on equal priority).
+    std::shared_ptr<CityObjective> GetActiveCustomObjective(const CityLocation& city) const;
+    /// Every series makes its objectives available now (the flag is passed on as false).
+    void MakeCustomObjectivesAvailableNow(bool watchedAdForSkip);
+    /// A series with future objectives shown has one waiting at the city.
+    bool HasFutureCustomObjective(const CityLocation& city) const;
+    /// The preview of the soonest waiting custom objective at the city, or none.
+    std::shared_ptr<CityObjective> GetFutureCustomObjective(const CityLocation& city) const;
+    /// The previews, with their times, of the series that show future objectives.
+    std::vector<std::pair<std::shared_ptr<CityObjective>, DateTime>> GetFutureCustomObjectivesToBeShown(
+        const CityLocation& city) const;
+    /// Every series' waiting objective at the city goes elsewhere.
+    void MoveFutureCustomObjectiveToAnotherLocation(const CityLocation& city);
+    /// The city where the series has its ready or soonest objective, or none.
+    std::shared_ptr<const CityLocation> GetActiveOrNextFutureCustomObjectiveLocations(
+        CustomObjectiveDistributor& distributor) const;
+    /// Those cities for every series, without repeats.
+    std::vector<std::shared_ptr<const CityLocation>> GetActiveOrNextFutureCustomObjectiveLocations() const;
+    /// The city of the earliest objective of the first running event series; invalid when none.
+    MapCoord FindLocationForActiveEvent() const;
+    std::shared_ptr<const CityLocation> FindActiveOrFutureLocationForActiveEvent() const;
+    void UnlockNextNCustomObjectives(int unitsToRecievePerPurchase);
 
     void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);
 
@@ -108,7 +144,10 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     void HandleOnPreLoadGame();
     void FinaliseTutorialObjectives();
     void OpenFirstObjectivesInConnectedCities();
+    /// For each series the city of its ready or soonest entry, then the main distribution's next city.
+    std::vector<std::shared_ptr<const CityLocation>> OccupiedCities() const;
 
+    std::vector<std::shared_ptr<CustomObjectiveDistributor>> customObjectiveDistributors_;
     std::unique_ptr<ObjectiveListManager> globalObjectives_;
     std::vector<std::pair<std::shared_ptr<const CityLocation>, std::unique_ptr<ObjectiveListManager>>>
         cityObjectives_;

@@ -3,13 +3,20 @@
 // objectives count what was done before they opened.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "objectives/calculators/objective_calculator.h"
 #include "objectives/objective_list_manager.h"
+#include "objectives/shop/tabbed_shop_item_data_pack.h"
 #include "objectives_fixture.h"
+#include "round/boosts/ingame_boost.h"
 #include "round/cargo_test_rows.h"
+#include "round/pickups/target_pickup_counter.h"
 #include "round/scoring/level_stats.h"
 #include "round/zones/count_carriages_trigger.h"
+#include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_in_transit.h"
+#include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "trains/train.h"
 
 namespace {
@@ -35,6 +42,34 @@ class CalculatorTest : public ObjectivesTest {
         LevelStats::OnLevelCompleted.Invoke(stats);
     }
     int X(const CityObjective& o) const { return o.progress()->get().varXProgress; }
+
+    struct ShipmentCase {
+        const char* name;
+        ObjectiveType type;
+        std::string cargo;  // the row's cargo; empty for any
+        int progress;
+    };
+    struct Sent {
+        std::string from, to;
+        const char* cargo;
+    };
+    /// Each case's objective (home Mons, target Bruges) hears the shipments raised on `event`.
+    void ShipmentCases(engine::Event<sy::ShipmentInTransit&>& event, const std::vector<ShipmentCase>& cases,
+                       const std::vector<Sent>& shipments) {
+        for (const ShipmentCase& c : cases) {
+            save().GetObjectiveProgress("Mons") = {};
+            CityObjectiveData row = Row(1, c.type, 5);
+            row.targetLocation = City("Bruges");
+            row.cargoType._name.key = c.cargo;
+            CityObjective& objective = Open(row);
+            for (const Sent& s : shipments) {
+                auto data = std::make_shared<sy::ShipmentData>(City(s.to)->coordinate, sy::Cargo{{s.cargo}});
+                sy::ShipmentInTransit shipment(City(s.from)->coordinate, data, Now());
+                event.Invoke(shipment);
+            }
+            EXPECT_EQ(X(objective), c.progress) << c.name;
+        }
+    }
     State StateOf(const CityObjective& o) const { return o.progress()->state(); }
 
     std::unique_ptr<ObjectiveListManager> manager;
@@ -237,35 +272,17 @@ TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
 }
 
 TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
-    const auto arrive = [&](const std::string& from, const std::string& to, const char* cargo) {
-        auto data = std::make_shared<sy::ShipmentData>(City(to)->coordinate, sy::Cargo{{cargo}});
-        sy::ShipmentInTransit shipment(City(from)->coordinate, data, Now());
-        sy::ShipmentInTransit::OnCompletedJourney().Invoke(shipment);
-    };
-    struct Case {
-        const char* name;
-        ObjectiveType type;
-        std::string cargo;
-        int progress;
-    };
-    const std::vector<Case> cases{
-        {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
-        {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
-        {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
-        {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
-    };
-    for (const Case& c : cases) {
-        save().GetObjectiveProgress("Mons") = {};
-        CityObjectiveData row = Row(1, c.type, 5);
-        row.targetLocation = City("Bruges");
-        row.cargoType._name.key = c.cargo;
-        CityObjective& objective = Open(row);
-        arrive("Bruges", "Mons", "CARGO_COAL");
-        arrive("Paris", "Mons", "CARGO_WOOD");
-        arrive("Mons", "Bruges", "CARGO_WOOD");
-        arrive("Mons", "Bruges", "CARGO_WOOD");
-        EXPECT_EQ(X(objective), c.progress) << c.name;
-    }
+    ShipmentCases(sy::ShipmentInTransit::OnCompletedJourney(),
+                  {
+                      {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
+                      {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
+                      {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
+                      {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
+                  },
+                  {{"Bruges", "Mons", "CARGO_COAL"},
+                   {"Paris", "Mons", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"}});
 }
 
 TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
@@ -275,6 +292,138 @@ TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
     CityObjective& objective = Open(row);
     EXPECT_EQ(X(objective), 0);
     EXPECT_EQ(StateOf(objective), State::INPROGRESS);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalculatorTest, DispatchedShipmentsCountByWhereTheyLeftFromAndGo) {
+    ShipmentCases(sy::ShipmentController::OnDeliveryOpened(),
+                  {
+                      {"from home anywhere", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "", 3},
+                      {"to C counts any destination", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT_TO_C_, "", 3},
+                      {"wood from home only", ObjectiveType::DISPATCH_X_TOTAL_FREIGHT, "CARGO_WOOD", 2},
+                      {"from home to C once", ObjectiveType::GBL_DISPATCH_FROM_C1_TO_C2, "", 1},
+                      {"to C from anywhere once", ObjectiveType::GBL_DISPATCH_TO_C_, "", 1},
+                  },
+                  {{"Mons", "Paris", "CARGO_COAL"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Mons", "Bruges", "CARGO_WOOD"},
+                   {"Paris", "Mons", "CARGO_WOOD"}});
+}
+
+TEST_F(CalculatorTest, SmashedTargetsCountInFullRoundsAtHome) {
+    const auto round = [&](const std::string& city, int spawned, int collected, bool fullTime) {
+        CityRound r(city);
+        LevelStats stats;
+        LevelStats::OnLevelBegan.Invoke(stats);
+        if (sy::TargetPickupCounter* counter = sy::TargetPickupCounter::instance()) {
+            counter->tokensSpawned = spawned;
+            counter->tokensCollected = collected;
+        }
+        stats.didAchieveMaxTime = fullTime;
+        LevelStats::OnLevelCompleted.Invoke(stats);
+        if (sy::TargetPickupCounter* counter = sy::TargetPickupCounter::instance())
+            engine::DestroyImmediate(&counter->gameObject());  // the round's scene goes
+    };
+    struct Case {
+        const char* name;
+        ObjectiveType type;
+        int x;
+        std::vector<int> progress;  // after a full round of 7 of 9, an early end, one elsewhere, 2 of 0
+        bool complete;
+    };
+    const std::vector<Case> cases{
+        {"share of a full round",
+         ObjectiveType::SMASH_X_PERCENT_OF_TARGETS_IN_ROUND,
+         75,
+         {78, 78, 78, 0},
+         true},
+        {"best round", ObjectiveType::SMASH_X_TARGETS_IN_ROUND, 7, {7, 7, 7, 7}, true},
+        {"in total", ObjectiveType::SMASH_X_TARGETS_TOTAL, 20, {7, 10, 10, 12}, false},
+    };
+    for (const Case& c : cases) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjective& objective = Open(Row(1, c.type, c.x));
+        round("Mons", 9, 7, true);
+        EXPECT_EQ(X(objective), c.progress[0]) << c.name;
+        round("Mons", 9, 3, false);
+        EXPECT_EQ(X(objective), c.progress[1]) << c.name;
+        round("Paris", 9, 9, true);
+        EXPECT_EQ(X(objective), c.progress[2]) << c.name;
+        round("Mons", 0, 2, true);
+        EXPECT_EQ(X(objective), c.progress[3]) << c.name;
+        EXPECT_EQ(objective.progress()->completed(), c.complete) << c.name;
+    }
+}
+
+TEST_F(CalculatorTest, BoostUsesCountForTheRowsBoostAtHome) {
+    auto boost = engine::Resources::Load<sy::IngameBoost>("round/boosts/speed_up");
+    ASSERT_NE(boost, nullptr);
+    sy::IngameBoost other;
+    other.boostId = "Boost_Other";
+    const auto use = [&](sy::IngameBoost& b, int usedThisRound) {
+        b.currentUsedInRound = usedThisRound;
+        sy::IngameBoost::OnBoostActivated.Invoke(b);
+    };
+    boost->maxUsePerRound = 3;
+    for (ObjectiveType type : {ObjectiveType::USE_BOOST_X_TIMES_IN_ROUND, ObjectiveType::USE_BOOST_X_TIMES}) {
+        save().GetObjectiveProgress("Mons") = {};
+        CityObjectiveData row = Row(1, type, 3);
+        row.scriptableObject = "round/boosts/speed_up";
+        CityObjective& objective = Open(row);
+        {
+            CityRound home("Mons");
+            use(*boost, 1);
+            use(*boost, 2);
+            use(other, 1);
+        }
+        {
+            CityRound elsewhere("Paris");
+            use(*boost, 3);
+        }
+        {
+            CityRound home("Mons");
+            use(*boost, 1);
+        }
+        // In the round: the uses of the last round at home replace the value; in total: each use adds one.
+        EXPECT_EQ(X(objective), type == ObjectiveType::USE_BOOST_X_TIMES ? 3 : 1) << Name(type);
+        EXPECT_EQ(objective.progress()->completed(), type == ObjectiveType::USE_BOOST_X_TIMES) << Name(type);
+    }
+}
+
+TEST_F(CalculatorTest, TutorialObjectivesCompleteWithTheirTutorial) {
+    std::set<std::string> done{"tutorials/earlier"};
+    sy::objectives::ObjectiveSeams::tutorialCompleted = [&](const std::string& t) {
+        return done.count(t) > 0;
+    };
+    CityObjectiveData finishedBefore = Row(1, ObjectiveType::TUTORIAL_IS_COMPLETED, 0);
+    finishedBefore.tutorial.data = "tutorials/earlier";
+    EXPECT_TRUE(Open(finishedBefore).progress()->completed());  // checked at opening
+
+    save().GetObjectiveProgress("Mons") = {};
+    CityObjectiveData later = Row(1, ObjectiveType::TUTORIAL_IS_COMPLETED, 0);
+    later.tutorial.data = "tutorials/later";
+    CityObjective& objective = Open(later);
+    EXPECT_FALSE(objective.progress()->completed());
+    done.insert("tutorials/later");
+    sy::objectives::ObjectiveSeams::OnTutorialSucceeded.Invoke();
+    EXPECT_TRUE(objective.progress()->completed());
+
+    save().GetObjectiveProgress("Mons") = {};
+    EXPECT_FALSE(Open(Row(1, ObjectiveType::TUTORIAL_GOAL_IS_COMPLETED, 0)).progress()->completed());  // none
+}
+
+TEST_F(CalculatorTest, OnlyATilesItemCompletesTheTilePackObjective) {
+    CityObjective& objective = Open(Row(1, ObjectiveType::GBL_BUY_TILE_PACK, 1));
+    sy::TabbedShopItemData_Pack pack;
+    sy::economy::TabbedShopItemData::OnPurchasedItem.Invoke(pack);
+    EXPECT_EQ(X(objective), 0);
+    sy::TabbedShopItemData_Tiles tiles;
+    sy::economy::TabbedShopItemData::OnPurchasedItem.Invoke(tiles);
+    EXPECT_EQ(X(objective), 1);
+    EXPECT_TRUE(objective.progress()->completed());
 }
 
 }  // namespace

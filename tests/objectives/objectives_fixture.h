@@ -4,6 +4,7 @@
 // in code and play a round's statistics.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,8 +129,10 @@ class SystemTest : public ObjectivesTest {
         ObjectivesTest::TearDown();
     }
     /// Starts the system with these city lists; its first frame builds the lists and opens what may open.
+    /// `beforeFirstFrame` can add to the system before it starts.
     sy::objectives::ObjectiveSystemManager& Start(
-        std::vector<std::shared_ptr<sy::objectives::ObjectivesList>> lists, bool openFirstObjectives = true) {
+        std::vector<std::shared_ptr<sy::objectives::ObjectivesList>> lists, bool openFirstObjectives = true,
+        const std::function<void(sy::objectives::ObjectiveSystemManager&)>& beforeFirstFrame = {}) {
         auto catalogue = std::make_shared<sy::objectives::ObjectiveCatalogue>();
         catalogue->cities = cities;
         catalogue->objectiveDistribution = std::make_shared<sy::objectives::ObjectiveDistributorData>();
@@ -140,6 +143,7 @@ class SystemTest : public ObjectivesTest {
         go.SetActive(false);
         system = &go.AddComponent<sy::objectives::ObjectiveSystemManager>();
         system->catalogue = catalogue;
+        if (beforeFirstFrame) beforeFirstFrame(*system);
         go.SetActive(true);
         eng().Frame(1.0 / 60);
         return *system;

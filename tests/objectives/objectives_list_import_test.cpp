@@ -33,6 +33,7 @@ class ImportTest : public ObjectivesTest {
                  {"SCORE_X_IN_ROUND", "Score {0} at {2}"},
                  {"FINISH_FULL_DAY", "A whole day at {2}"},
                  {"GBL_SCORE_X_IN_C_IN_ROUND", "Score {0} at {3}"},
+                 {"GBL_BUY_TILE_PACK", "Buy tiles"},
                  {"Test_Bad_Placeholder", "Score {0} in {8} rounds"}})
             english->Add(k, v);
         localisation = std::make_shared<sy::Localisation>();
@@ -96,16 +97,17 @@ TEST_F(ImportTest, RefusedRowsAreNamedByFileAndRow) {
         "e,5,SCORE_X_IN_ROUND,,10,,,,No_Such_Key\n"
         "f,6,SCORE_X_IN_ROUND,,10,,,,\n",
         "Bruges", "objectives/Bruges.csv");
-    ASSERT_EQ(second->objectiveData.size(), 2u);
+    ASSERT_EQ(second->objectiveData.size(), 3u);
     EXPECT_EQ(second->objectiveData[0].uniqueId, 2);
-    EXPECT_EQ(second->objectiveData[1].uniqueId, 6);
+    EXPECT_EQ(second->objectiveData[1].uniqueId, 4);  // every kind is measured now
+    EXPECT_EQ(second->objectiveData[2].uniqueId, 6);
     EXPECT_EQ(
         log.Count(engine::LogLevel::Error,
                   "objectives/Bruges.csv row 1: objective id 1 is used already by objectives/Mons.csv row 0"),
         1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "objectives/Bruges.csv row 2"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "{8}"), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "GBL_BUY_TILE_PACK has no calculator"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "has no calculator"), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Invalid localisation string [No_Such_Key]"), 1);
 }
 

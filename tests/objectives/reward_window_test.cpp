@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "economy/currency/currency_manager.h"
+#include "economy/shop/reward_item.h"
 #include "engine/app/screen.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/texture.h"
@@ -19,6 +20,8 @@
 #include "objectives/rewards/reward_box_opener.h"
 #include "objectives_fixture.h"
 #include "support/offscreen_gl.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/track_tile_bank.h"
 
 namespace {
 
@@ -181,6 +184,42 @@ TEST_F(RewardWindowTest, ShowingWithNothingToOpenSaysSoAndOpensNothing) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Entered open box state - but we have no box to open!"), 1);
     EXPECT_FALSE(opener->HasBoxToOpen());
     window->HandleOnClick();
+}
+
+}  // namespace
+
+namespace {
+
+/// A reward that gives one Iron tile, as a tile bag's pull does.
+class IronTileReward : public sy::economy::RewardItem {
+  public:
+    void GiveItemToPlayer(engine::Transform*) override {
+        auto bank = engine::Resources::Load<sy::TrackTileBank>(sy::TrackTileBank::RESOURCE);
+        sy::PlayerTileBank::GiveNewTilesToPlayer({{bank->FindByName("curve_ne"), sy::TileValue::Iron}});
+    }
+    std::string GetRewardDescription() const override { return "Iron"; }
+};
+
+TEST_F(ObjectivesTest, AnOpenedBoxKnowsTheTileItRevealed) {
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.layer = engine::ui::UI_LAYER;
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::GameObject& at = engine::GameObject::Create("At", &canvas.transform());
+    engine::GameObject& boxObject = engine::GameObject::Create("Box", &canvas.transform());
+    auto& box = boxObject.AddComponent<sy::objectives::RewardBox>();
+    box.rewardInBox = std::make_shared<IronTileReward>();
+    sy::objectives::RewardResultModel* result = box.OpenBoxAndCreateRewardAtPosition(at.transform());
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->tileValue.has_value());
+    EXPECT_EQ(*result->tileValue, sy::TileValue::Iron);
+
+    engine::GameObject& coinsObject = engine::GameObject::Create("Coins", &canvas.transform());
+    auto& coins = coinsObject.AddComponent<sy::objectives::RewardBox>();
+    coins.rewardInBox = engine::Resources::Load<sy::economy::RewardItem>("economy/rewards/coin_gift");
+    ASSERT_NE(coins.rewardInBox, nullptr);
+    sy::objectives::RewardResultModel* coinResult = coins.OpenBoxAndCreateRewardAtPosition(at.transform());
+    ASSERT_NE(coinResult, nullptr);
+    EXPECT_FALSE(coinResult->tileValue.has_value());
 }
 
 }  // namespace

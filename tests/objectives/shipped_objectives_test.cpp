@@ -5,6 +5,8 @@
 
 #include "engine/assets/resources.h"
 #include "objectives/city_objective_descriptions.h"
+#include "objectives/custom/custom_objective_distributor.h"
+#include "objectives/objective_catalogue.h"
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
 #include "round/assembly/round_assembly.h"
@@ -12,6 +14,7 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
+#include "ui/localisation/language.h"
 #include "ui/localisation/localisation.h"
 
 namespace {
@@ -108,6 +111,52 @@ TEST_F(ShippedObjectivesTest, AHeadlessRoundInMonsCompletesItsObjectiveAndTheCla
                   save().GetObjectiveProgress("Mons").objectives.count(CityObjectiveData::IDToKey(id)),
               1u);
     EXPECT_TRUE(save().GetObjectiveProgress("Mons").IsObjectiveFullyComplete(CityObjectiveData::IDToKey(id)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedObjectiveTexts, EveryKindHasItsDescriptionInEveryLanguageWithKnownPlaceholders) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    for (const char* table :
+         {"localisation/ui/English", "localisation/ui/French", "localisation/ui/German"}) {
+        auto language = engine::Resources::Load<sy::Language>(table);
+        ASSERT_NE(language, nullptr) << table;
+        for (int value = 1; value <= 501; ++value) {
+            if (!sy::objectives::IsObjectiveType(value)) continue;
+            const std::string key(sy::objectives::Name(static_cast<sy::objectives::ObjectiveType>(value)));
+            ASSERT_TRUE(language->HasKey(key)) << table << " " << key;
+            // A description has the eight arguments {0} to {7}.
+            const std::string text = language->GetValue(key);
+            for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+                EXPECT_TRUE(at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '7')
+                    << table << " " << key << ": " << text;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedObjectivesTest, TheChristmasSeriesImportsAndWaitsForItsEvent) {
+    engine::LogCapture log;
+    auto catalogue = engine::Resources::Load<sy::objectives::ObjectiveCatalogue>(
+        sy::objectives::ObjectiveCatalogue::RESOURCE);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(catalogue->customObjectiveDistributors.size(), 1u);
+    const auto& series = *catalogue->customObjectiveDistributors[0];
+    EXPECT_EQ(series.name, "ChristmasSeries");  // its saved state is kept under this name
+    ASSERT_NE(series.customObjectivesList, nullptr);
+    EXPECT_EQ(series.customObjectivesList->objectiveData.size(), 5u);
+    EXPECT_EQ(series.customObjectivesList->defaultLocation, City("Mons"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    StartShipped();
+    // No remote configuration has the event on: the series holds nothing and Mons plays its own list.
+    EXPECT_TRUE(save().GetCustomObjectivesSaveData("ChristmasSeries").objectives.empty());
+    ASSERT_NE(system->GetHighestPriorityHomeCityObjective(*City("Mons")), nullptr);
+    EXPECT_FALSE(system->GetHighestPriorityHomeCityObjective(*City("Mons"))->IsCustomObjective());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "objectives/city_objective.h"
+#include "objectives/objective_seams.h"
 #include "objectives/rewards/reward_box.h"
+#include "objectives/rewards/reward_box_opener.h"
 #include "presentation/events/notify_on_event.h"
 #include "support/engine_fixture.h"
 
@@ -45,6 +47,30 @@ TEST_F(ObjectiveEventSourcesTest, ARewardBoxPoppingOpenIsHeard) {
     engine::GameObject& go = engine::GameObject::Create("Box");
     go.AddComponent<sy::objectives::RewardBox>().DoQuickFinish();
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectiveEventSourcesTest, AFailedObjectiveAndTheTilesOfOpenedBoxesAreHeardByName) {
+    std::map<E, int> calls;
+    std::vector<std::unique_ptr<NotifyOnEvent>> hooks;
+    for (E name : {E::OnObjectiveFailed, E::OnRewardTileWood, E::OnRewardTileIron, E::OnRewardTileAlloy,
+                   E::OnRewardTilePlatinum, E::OnRewardTileAny}) {
+        hooks.push_back(std::make_unique<NotifyOnEvent>());
+        hooks.back()->StartListening(name, [&calls, name] { ++calls[name]; });
+        EXPECT_EQ(hooks.back()->SubscriptionCount(), 1) << static_cast<int>(name);
+    }
+    sy::objectives::ObjectiveSeams::OnObjectiveFailed.Invoke();
+    sy::objectives::RewardBoxOpener::OnRewardBoxOpenedTileType.Invoke(sy::TileValue::Iron);
+    sy::objectives::RewardBoxOpener::OnRewardBoxOpenedTileType.Invoke(sy::TileValue::Platinum);
+    EXPECT_EQ(calls[E::OnObjectiveFailed], 1);
+    EXPECT_EQ(calls[E::OnRewardTileWood], 0);
+    EXPECT_EQ(calls[E::OnRewardTileIron], 1);
+    EXPECT_EQ(calls[E::OnRewardTileAlloy], 0);
+    EXPECT_EQ(calls[E::OnRewardTilePlatinum], 1);
+    EXPECT_EQ(calls[E::OnRewardTileAny], 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "economy/active_save.h"
+#include "economy/shop/container_box_view.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -19,23 +20,6 @@ namespace sy::economy {
 SY_REGISTER_COMPONENT(QueuedContainerDisplay);
 
 namespace {
-
-/// Places a container at a point of its parent's space (containers are UI rectangles anchored at their
-/// parent's centre, so the anchored position is that point).
-void Place(engine::GameObject& box, const engine::Vector3& local) {
-    engine::ui::RectTransform::Of(box).SetAnchoredPosition(engine::Vector2(local.x, local.y));
-}
-
-/// A colour per box template, so that different boxes look different.
-engine::Color BoxColour(const std::string& name) {
-    const std::size_t h = std::hash<std::string>{}(name);
-    const float hue = static_cast<float>(h % 360) / 360.0f;
-    const auto channel = [hue](float shift) {
-        const float x = std::abs(std::fmod(hue * 6.0f + shift, 6.0f) - 3.0f) - 1.0f;
-        return 0.35f + 0.5f * std::clamp(x, 0.0f, 1.0f);
-    };
-    return {channel(0.0f), channel(4.0f), channel(2.0f), 1.0f};
-}
 
 float SineInOut(float t) {
     return 0.5f - 0.5f * std::cos(t * 3.14159265f);
@@ -74,19 +58,8 @@ engine::Transform* QueuedContainerDisplay::GetNextTransform(int index) const {
 
 engine::GameObject& QueuedContainerDisplay::CreateContainerCargoFromID(const RewardBoxID& id,
                                                                        engine::Transform& parent) {
-    engine::GameObject& box = engine::GameObject::Create("Container " + id.rewardName, &parent);
-    box.layer = gameObject().layer;
-    engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(box);
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetSizeDelta(containerSize);
-    auto& image = box.AddComponent<engine::ui::Image>();
-    image.SetSprite(engine::ui::UiSprites::Get("panel"));
-    image.SetType(engine::ui::Image::Type::Sliced);
-    image.SetColor(BoxColour(id.rewardName));
-    image.raycastTarget = false;
-    Place(box, engine::Vector3(0.0f));
-    box.transform().localScale = engine::Vector3(0.0f);  // grows into view
-    return box;
+    // Grows into view from scale 0.
+    return ContainerBoxView::Create(id, parent, containerSize, gameObject().layer, 0.0f);
 }
 
 void QueuedContainerDisplay::QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start) {
@@ -122,7 +95,7 @@ void QueuedContainerDisplay::ReparentBox(engine::GameObject& box, int slot, cons
     const engine::Vector3 world = box.transform().position();
     box.transform().SetParent(target);
     const engine::Vector3 local = target->InverseTransformPoint(world);
-    Place(box, local);
+    ContainerBoxView::Place(box, local);
     moves_.push_back({&box, local, box.transform().localScale, settings, 0.0f});
 }
 
@@ -143,7 +116,7 @@ engine::GameObject* QueuedContainerDisplay::BorrowFirstDisplayedContainer() {
         std::erase_if(moves_, [box](const Move& m) { return m.box.Get() == box; });
         const engine::Vector3 world = box->transform().position();
         box->transform().SetParent(&transform());
-        Place(*box, transform().InverseTransformPoint(world));
+        ContainerBoxView::Place(*box, transform().InverseTransformPoint(world));
     }
     UpdateBoxPositions();
     return box;
@@ -178,7 +151,7 @@ void QueuedContainerDisplay::Update() {
                             ? std::clamp((m.elapsed - m.settings.delay) / m.settings.duration, 0.0f, 1.0f)
                             : 1.0f;
         const float k = SineInOut(t);
-        Place(*box, m.fromPosition * (1.0f - k));
+        ContainerBoxView::Place(*box, m.fromPosition * (1.0f - k));
         box->transform().localScale = m.fromScale + (engine::Vector3(1.0f) - m.fromScale) * k;
     }
     std::erase_if(moves_, [&arrived](const Move& m) {

@@ -172,6 +172,7 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
         // Spend, give, count and stamp are in the save: one write holds them all.
         progression->SaveImmediately();
         if (successCallback) successCallback(true);
+        if (OnPurchasedItem.HasSubscribers()) OnPurchasedItem.Invoke(*this);
     });
 }
 

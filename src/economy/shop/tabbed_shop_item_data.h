@@ -12,6 +12,7 @@
 #include "core/time_units.h"
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/data_asset.h"
+#include "engine/event/event.h"
 #include "playerdata/tutorial_complete_flags.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class TabbedShopItemData : public engine::DataAsset {
   public:
     static constexpr const char* LAST_SEEN_KEY = "SEENTIME_";
     static constexpr const char* SAVE_KEY = "shop_";
+    /// An item was bought: raised once its purchase is given, counted and written.
+    static inline engine::Event<TabbedShopItemData&> OnPurchasedItem;
 
     std::string itemName;  // keys; the name's text takes {0} = units per purchase
     std::string itemDescription;

@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "objectives/calculators/connection_objective_calculator.h"
 #include "objectives/calculators/meta_objective_calculator.h"
+#include "objectives/calculators/round_action_calculators.h"
 #include "objectives/calculators/round_objective_calculator.h"
 #include "objectives/calculators/shipment_objective_calculator.h"
 #include "objectives/calculators/train_delivery_calculator.h"
@@ -24,7 +25,10 @@ enum class Kind {
     Meta,
     ShipmentAction,
     Global,
-    Unmeasured
+    SmashTargets,
+    Boosts,
+    Tutorial,
+    BuyTilePack
 };
 
 Kind KindOf(int type) {
@@ -54,8 +58,24 @@ Kind KindOf(int type) {
             return Kind::NearMiss;
         case 100:
         case 101:
+        case 110:
+        case 111:
         case 200:
+        case 201:
+        case 202:
             return Kind::Shipment;
+        case 120:
+        case 121:
+        case 122:
+            return Kind::SmashTargets;
+        case 130:
+        case 131:
+            return Kind::Boosts;
+        case 150:
+        case 155:
+            return Kind::Tutorial;
+        case 232:
+            return Kind::BuyTilePack;
         case 140:
             return Kind::Crash;
         case 500:
@@ -70,7 +90,7 @@ Kind KindOf(int type) {
         case 323:
             return Kind::Global;
         default:
-            return IsObjectiveType(type) ? Kind::Unmeasured : Kind::None;
+            return Kind::None;
     }
 }
 
@@ -78,7 +98,7 @@ Kind KindOf(int type) {
 
 bool ObjectiveCalculatorFactory::IsMeasured(int type) {
     const Kind kind = KindOf(type);
-    return kind != Kind::None && kind != Kind::Unmeasured;
+    return kind != Kind::None;
 }
 
 std::unique_ptr<ObjectiveCalculator> ObjectiveCalculatorFactory::CreateCalculator(CityObjective& objective) {
@@ -106,10 +126,14 @@ std::unique_ptr<ObjectiveCalculator> ObjectiveCalculatorFactory::CreateCalculato
             return std::make_unique<ShipmentActionObjectiveCalculator>(objective);
         case Kind::Global:
             return std::make_unique<GlobalObjectiveCalculator>(objective);
-        case Kind::Unmeasured:
-            engine::Log::Error("Objective Type {0} has no calculator in this game",
-                               Name(objective.data().objective));
-            return nullptr;
+        case Kind::SmashTargets:
+            return std::make_unique<SmashTargetsObjectiveCalculator>(objective);
+        case Kind::Boosts:
+            return std::make_unique<BoostsObjectiveCalculator>(objective);
+        case Kind::Tutorial:
+            return std::make_unique<ObjectiveCalculatorTutorial>(objective);
+        case Kind::BuyTilePack:
+            return std::make_unique<BuyTilePackObjectiveCalculator>(objective);
         case Kind::None:
             break;
     }

@@ -1,5 +1,7 @@
 #include "objectives/rewards/reward_box.h"
 
+#include "tiles/player_tile_bank.h"
+
 #include "economy/shop/reward_item.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
@@ -16,12 +18,22 @@ RewardResultModel* RewardBox::OpenBoxAndCreateRewardAtPosition(engine::Transform
     DisableInput();
     opened_ = true;
     if (!rewardInBox) return nullptr;
-    rewardInBox->GiveItemToPlayer(&tx);
+    // A reward that gives tiles (a tile bag's pull) hands them to the tile bank while it is given.
+    std::optional<TileValue> tile;
+    {
+        const engine::Subscription given = PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+            [&tile](const std::vector<TileValueDefinition>& tiles) {
+                if (!tile && !tiles.empty()) tile = tiles.front().value;
+            });
+        rewardInBox->GiveItemToPlayer(&tx);
+    }
     engine::GameObject& card =
         reward_ui::MakePanel("Reward " + rewardInBox->name, tx, {220.0f, 120.0f}, {0.98f, 0.96f, 0.9f, 1.0f});
     reward_ui::MakeLabel("Description", card.transform(), rewardInBox->GetRewardDescription(), 22.0f,
                          {0.15f, 0.18f, 0.25f, 1.0f});
-    return &card.AddComponent<RewardResultModel>();
+    RewardResultModel& result = card.AddComponent<RewardResultModel>();
+    result.tileValue = tile;
+    return &result;
 }
 
 void RewardBox::DoQuickFinish() {

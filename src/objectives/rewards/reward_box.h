@@ -4,9 +4,11 @@
 // RewardResultModel: the shown reward: a card with the reward's description that animates out when the
 // player clears it, then reports that it finished.
 #include <memory>
+#include <optional>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "playerdata/tile_save_records.h"
 
 namespace engine {
 class Transform;
@@ -49,6 +51,9 @@ class RewardResultModel : public engine::Behaviour {
   public:
     static constexpr float HIDE_DURATION = 0.25f;
     engine::Event<RewardResultModel&> OnFinishedAnimation;
+
+    /// The value of the tile the reward revealed, when it gave tiles.
+    std::optional<TileValue> tileValue;
 
     void ShowReward() { showing_ = true; }
     bool IsShowing() const { return showing_ && !finishing_; }

@@ -94,6 +94,7 @@ void RewardBoxOpener::Update() {
                     showingResult_ = result;
                     resultFinished_ = result->OnFinishedAnimation.Subscribe(
                         [this](RewardResultModel& r) { HandleOnFinishedAnimation(r); });
+                    if (result->tileValue) OnRewardBoxOpenedTileType.Invoke(*result->tileValue);
                 }
             }
             step_ = Step::WaitToShow;

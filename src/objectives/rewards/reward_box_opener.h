@@ -7,6 +7,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "playerdata/tile_save_records.h"
 
 namespace engine {
 class Transform;
@@ -31,6 +32,8 @@ class RewardBoxOpener : public engine::Behaviour {
 
     static inline engine::Event<RewardBoxOpener&> OnRewardBoxStartOpening;
     static inline engine::Event<RewardBoxOpener&> OnRewardBoxCompleted;
+    /// An opened box revealed a tile, of this value.
+    static inline engine::Event<TileValue> OnRewardBoxOpenedTileType;
 
     engine::Ref<engine::Transform> containerFocusAttachPoint;
     engine::Ref<engine::Transform> rewardAttachPoint;

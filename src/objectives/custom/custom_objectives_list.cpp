@@ -1,0 +1,81 @@
+#include "objectives/custom/custom_objectives_list.h"
+
+#include <algorithm>
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/math/random.h"
+#include "worldmap/city_location.h"
+
+namespace sy::objectives {
+
+SY_REGISTER_DATA_ASSET(CustomObjectivesList);
+
+namespace {
+
+CustomObjectivesList::LinearCurve ReadCurve(const engine::FieldReader& r, std::string_view key,
+                                            CustomObjectivesList::LinearCurve fallback) {
+    if (!r.Has(key)) return fallback;
+    const auto& v = r.json().at(key);
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        r.Fail(key, "expected [value with no city connected, value with 18]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+}  // namespace
+
+void CustomObjectivesList::Read(const engine::FieldReader& r) {
+    ObjectivesList::Read(r);
+    r.Read("dontRepeatFirstXObjectives", dontRepeatFirstXObjectives);
+    r.Read("garaunteeFirstXRounds", garaunteeFirstXRounds);
+    r.Read("resetGenerationTimerDaily", resetGenerationTimerDaily);
+    const int unit = r.Get<int>("timeUnit", static_cast<int>(TimeUnit::HOURS));
+    if (unit < 0 || unit > 3) r.Fail("timeUnit", "expected 0 to 3 (seconds, minutes, hours, days)");
+    timeUnit = static_cast<TimeUnit>(unit);
+    if (r.Has("timeBetweenRounds")) {
+        timeBetweenRounds.clear();
+        for (const auto& range : r.json().at("timeBetweenRounds")) {
+            if (!range.is_array() || range.size() != 2)
+                r.Fail("timeBetweenRounds", "expected [from, to] pairs");
+            timeBetweenRounds.emplace_back(range[0].get<float>(), range[1].get<float>());
+        }
+    }
+    chanceOfBeingAccessable = ReadCurve(r, "chanceOfBeingAccessable", chanceOfBeingAccessable);
+    pityTimerCurve = ReadCurve(r, "pityTimerCurve", pityTimerCurve);
+    if (r.Has("defaultLocation")) {
+        defaultLocation = CityLocation::LoadCity(r.Get<std::string>("defaultLocation"));
+        if (!defaultLocation) r.Fail("defaultLocation", "no such city");
+    }
+    r.Read("blacklist", blacklist);
+    if (r.Has("cargoType")) {
+        useCustomCargo = true;
+        cargoType._name.key = r.Get<std::string>("cargoType");
+    }
+}
+
+int CustomObjectivesList::GetRepeatingIndex(int index) const {
+    const int n = static_cast<int>(objectiveData.size());
+    const int d = dontRepeatFirstXObjectives;
+    if (n <= d || index <= d) return index;
+    return index - ((index - d) / (n - d)) * (n - d);
+}
+
+CityObjectiveData CustomObjectivesList::GetRawObjectiveNumber(int index) const {
+    const int i = GetRepeatingIndex(index);
+    if (i < 0 || i >= static_cast<int>(objectiveData.size())) return {};
+    return objectiveData[static_cast<std::size_t>(i)];
+}
+
+float CustomObjectivesList::GetSecondsBetweenGeneration(int objectiveNumber) const {
+    if (timeBetweenRounds.empty()) return 0.0f;
+    const int last = static_cast<int>(timeBetweenRounds.size()) - 1;
+    const FloatRange& range =
+        timeBetweenRounds[static_cast<std::size_t>(std::clamp(objectiveNumber, 0, last))];
+    return TimeUnits::GetSecondsValue(timeUnit, engine::Random::Range(range.from, range.to));
+}
+
+bool CustomObjectivesList::IsBlackListed(const CityLocation& city) const {
+    return std::find(blacklist.begin(), blacklist.end(), city.name()) != blacklist.end();
+}
+
+}  // namespace sy::objectives
