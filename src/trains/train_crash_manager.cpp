@@ -35,7 +35,7 @@ void TrainCrashManager::Start() {
 void TrainCrashManager::HandleGameEntered() {
     ICrashRound* round = ICrashRound::Current();
     if (round && round->IsCrashObjectiveRound()) {
-        if (crashScoringSystem && engine::IsAlive(crashScoringSystem)) crashScoringSystem->SetEnabled(true);
+        if (engine::Behaviour* scoring = crashScoringSystem.Get()) scoring->SetEnabled(true);
         impactExplosions = impactExplosionsCrashMode;
     }
     ActionUtils::CallSafe(OnInitialised, *this);
@@ -50,7 +50,7 @@ void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriag
     std::vector<Carriage::CargoLoad> crashCargo;
     std::vector<Carriage*> wreck;
     for (Carriage* c : carriages) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         for (const Carriage::CargoLoad& load : c->CrashAllCargo()) {
             cargoWaitingToBeCleared.push_back(load);
             crashCargo.push_back(load);
@@ -75,8 +75,17 @@ void TrainCrashManager::CrashTrain(Train&, const std::vector<Carriage*>& carriag
     if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo);
 }
 
+std::vector<Carriage*> TrainCrashManager::WreckCarriages() const {
+    std::vector<Carriage*> out;
+    for (const engine::Ref<Carriage>& c : carriagesWaitingToBeCleaned)
+        if (Carriage* live = c.Get()) out.push_back(live);
+    return out;
+}
+
 std::vector<Carriage*> TrainCrashManager::RemoveAllCrashedCarsToBeCleaned() {
-    return std::exchange(carriagesWaitingToBeCleaned, {});
+    std::vector<Carriage*> out = WreckCarriages();
+    carriagesWaitingToBeCleaned.clear();
+    return out;
 }
 
 std::vector<Carriage::CargoLoad> TrainCrashManager::RemoveAllCargoToBeCleared() {
@@ -104,8 +113,8 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
 }
 
 bool TrainCrashManager::IsCrashScoringSystemActive() const {
-    return crashScoringSystem && engine::IsAlive(crashScoringSystem) &&
-           crashScoringSystem->isActiveAndEnabled();
+    const engine::Behaviour* scoring = crashScoringSystem.Get();
+    return scoring && scoring->isActiveAndEnabled();
 }
 
 }  // namespace sy

@@ -141,7 +141,7 @@ void TrainGateWatcher::UpdateLoopGates(float desiredTime) {
     Train* owner = Owner();
     if (!owner || owner->trackHistory().IsEmpty()) return;
     const TrackSection& section = owner->trackHistory().CurrentSection();
-    Track* loop = section.track;
+    Track* loop = section.track.Get();
     Heading heading = section.heading();
     if (section.trackConnection) {
         loop = section.trackConnection->to().track;
