@@ -131,10 +131,10 @@ void TrackHistory::AddConnection(TrackConnection* connection) {
     // Drop whatever lies beyond the connection's start track.
     while (HasFutureTrack()) {
         const TrackSection& last = trackSections.back();
-        if (last.track == start.track) {
+        if (last.track == start.track.Get()) {
             if (!startLooped) break;
             const TrackSection& before = trackSections[trackSections.size() - 2];
-            if (before.track != start.track) break;
+            if (before.track != start.track.Get()) break;
         }
         trackSections.pop_back();
     }
@@ -151,14 +151,14 @@ void TrackHistory::AddConnection(TrackConnection* connection) {
         const float slack = trackLength > 0.0f ? spacing / trackLength : 0.0f;
         if (v * start.trackDistance < v * p - slack) {
             last.SetEndPoint(v > 0.0f ? 1.0f : 0.0f);
-            trackSections.emplace_back(start.track, v > 0.0f ? 0.0f : 1.0f, v > 0.0f ? 1.0f : 0.0f);
+            trackSections.emplace_back(start.track.Get(), v > 0.0f ? 0.0f : 1.0f, v > 0.0f ? 1.0f : 0.0f);
         }
     }
 
     trackSections.back().SetEndPoint(start.trackDistance);
     trackSections.emplace_back(connection, connection->spline(), 0.0f, 1.0f, connection->tunnelSpaceWarping);
-    if (end.track) {
-        trackSections.emplace_back(end.track, end.trackDistance,
+    if (end.track.Get()) {
+        trackSections.emplace_back(end.track.Get(), end.trackDistance,
                                    end.track->GetExitGate(end.heading).distanceOnTrack());
     }
 }
@@ -299,7 +299,7 @@ TrackParameter TrackHistory::GetCurrentTrackParameter() const {
     const TrackSection& section = CurrentSection();
     if (const TrackConnection* c = section.trackConnection.Get()) {
         const TrackConnection::ConnectionPoint& end = c->to();
-        return TrackParameter(end.track, end.trackDistance);
+        return TrackParameter(end.track.Get(), end.trackDistance);
     }
     return TrackParameter(section.track.Get(), WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
 }

@@ -279,7 +279,7 @@ void Train::UpdateBestPotentialExit() {
     if (trackHistory_.IsEmpty()) return;
     if (const ConnectionGraph* graph = CurrentGraph()) {
         const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
-        if (const TrackGraph* tg = graph->GetGraphForTrack(end.track)) {
+        if (const TrackGraph* tg = graph->GetGraphForTrack(end.track.Get())) {
             const float position = trackHistory_.normalisedDistanceOnCurrentSection();
             for (const TrackGraphNode* node : tg->GetNodesAfterPosition(end.heading, position, 0.0f)) {
                 if (TrackGate* gate = node->GetConnectingGateForDestination(destination_, end.heading)) {

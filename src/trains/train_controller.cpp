@@ -294,8 +294,8 @@ float TrainController::GetDistanceFromRunningOutOfConnection() const {
     if (!owner_ || !conn_ || !graph) return LARGEST;
     const ConnectionPoint& from = conn_->from();
     const float last =
-        graph->GetLastConnectionPointBetweenTracks(from.track, from.heading, conn_->to().track);
-    return owner_->trackHistory().DistanceToPointOnTrack(from.track, from.heading, last);
+        graph->GetLastConnectionPointBetweenTracks(from.track.Get(), from.heading, conn_->to().track.Get());
+    return owner_->trackHistory().DistanceToPointOnTrack(from.track.Get(), from.heading, last);
 }
 
 // ---- Highlighted target ----------------------------------------------------------------------------

@@ -144,7 +144,7 @@ void TrainGateWatcher::UpdateLoopGates(float desiredTime) {
     Track* loop = section.track.Get();
     Heading heading = section.heading();
     if (section.trackConnection) {
-        loop = section.trackConnection->to().track;
+        loop = section.trackConnection->to().track.Get();
         heading = section.trackConnection->to().heading;
     }
     const bool looped = loop && loop->IsLoopedTrack();
