@@ -28,10 +28,10 @@ void AnimationUtils::SafeSetFloat(const engine::Ref<engine::Animator>& animator,
     if (engine::Animator* a = animator.Get(); hash != 0 && a) a->SetFloat(hash, value);
 }
 
-void AnimatorBoolParamater::SetValue(bool v) {
+void AnimatorBoolParameter::SetValue(bool v) {
     if (v == _value) return;
     _value = v;
-    if (engine::Animator* a = animator.Get()) a->SetBool(paramater, v);
+    if (engine::Animator* a = animator.Get()) a->SetBool(parameter, v);
 }
 
 engine::Animator* ResolveAnimator(const engine::Component& owner, const std::string& path) {

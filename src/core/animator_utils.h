@@ -24,9 +24,9 @@ class AnimationUtils {
 };
 
 /// A bool that writes itself into an animator's bool parameter whenever it changes.
-struct AnimatorBoolParamater {
+struct AnimatorBoolParameter {
     bool _value = false;
-    int paramater = 0;  // name hash
+    int parameter = 0;  // name hash
     engine::Ref<engine::Animator> animator;
 
     bool value() const { return _value; }
