@@ -12,26 +12,26 @@ SY_REGISTER_COMPONENT(AnimationFireEvent);
 SY_REGISTER_COMPONENT(AnimationFireTrigger);
 SY_REGISTER_COMPONENT(AnimationSetBoolean);
 
-void AnimationUtils::SafeSetBool(engine::Animator* animator, int hash, bool value) {
-    if (hash != 0 && engine::IsAlive(animator)) animator->SetBool(hash, value);
+void AnimationUtils::SafeSetBool(const engine::Ref<engine::Animator>& animator, int hash, bool value) {
+    if (engine::Animator* a = animator.Get(); hash != 0 && a) a->SetBool(hash, value);
 }
 
-void AnimationUtils::SafeSetTrigger(engine::Animator* animator, int hash) {
-    if (hash != 0 && engine::IsAlive(animator)) animator->SetTrigger(hash);
+void AnimationUtils::SafeSetTrigger(const engine::Ref<engine::Animator>& animator, int hash) {
+    if (engine::Animator* a = animator.Get(); hash != 0 && a) a->SetTrigger(hash);
 }
 
-void AnimationUtils::SafeSetInt(engine::Animator* animator, int hash, int value) {
-    if (hash != 0 && engine::IsAlive(animator)) animator->SetInteger(hash, value);
+void AnimationUtils::SafeSetInt(const engine::Ref<engine::Animator>& animator, int hash, int value) {
+    if (engine::Animator* a = animator.Get(); hash != 0 && a) a->SetInteger(hash, value);
 }
 
-void AnimationUtils::SafeSetFloat(engine::Animator* animator, int hash, float value) {
-    if (hash != 0 && engine::IsAlive(animator)) animator->SetFloat(hash, value);
+void AnimationUtils::SafeSetFloat(const engine::Ref<engine::Animator>& animator, int hash, float value) {
+    if (engine::Animator* a = animator.Get(); hash != 0 && a) a->SetFloat(hash, value);
 }
 
-void AnimatorBoolParamater::SetValue(bool v) {
+void AnimatorBoolParameter::SetValue(bool v) {
     if (v == _value) return;
     _value = v;
-    if (engine::Animator* a = animator.Get()) a->SetBool(paramater, v);
+    if (engine::Animator* a = animator.Get()) a->SetBool(parameter, v);
 }
 
 engine::Animator* ResolveAnimator(const engine::Component& owner, const std::string& path) {

@@ -17,16 +17,16 @@ namespace sy {
 class AnimationUtils {
   public:
     /// Each does nothing when the hash is 0 or the animator is missing.
-    static void SafeSetBool(engine::Animator* animator, int hash, bool value);
-    static void SafeSetTrigger(engine::Animator* animator, int hash);
-    static void SafeSetInt(engine::Animator* animator, int hash, int value);
-    static void SafeSetFloat(engine::Animator* animator, int hash, float value);
+    static void SafeSetBool(const engine::Ref<engine::Animator>& animator, int hash, bool value);
+    static void SafeSetTrigger(const engine::Ref<engine::Animator>& animator, int hash);
+    static void SafeSetInt(const engine::Ref<engine::Animator>& animator, int hash, int value);
+    static void SafeSetFloat(const engine::Ref<engine::Animator>& animator, int hash, float value);
 };
 
 /// A bool that writes itself into an animator's bool parameter whenever it changes.
-struct AnimatorBoolParamater {
+struct AnimatorBoolParameter {
     bool _value = false;
-    int paramater = 0;  // name hash
+    int parameter = 0;  // name hash
     engine::Ref<engine::Animator> animator;
 
     bool value() const { return _value; }

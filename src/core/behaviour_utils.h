@@ -17,7 +17,7 @@ class BehaviourUtils {
     template <typename T, typename C>
     static bool HasComponent(const engine::Ref<C>& component) {
         C* c = component.Get();
-        if (!c || !engine::IsAlive(&c->gameObject())) return false;
+        if (!c || !engine::IsAlive(c->gameObject().id())) return false;
         return c->gameObject().template GetComponent<T>() != nullptr;
     }
 };

@@ -76,14 +76,14 @@ void LoadingBarDisplay::Read(const engine::FieldReader& r) {
 
 void LoadingBarDisplay::ShowProgress(float progress) {
     shownProgress_ = progress;
-    if (loadingBar) {
+    if (engine::Transform* bar = loadingBar.Get()) {
         const float angle = rotateFrom + (rotateTo - rotateFrom) * progress;
-        loadingBar->localRotation = engine::AngleAxis(angle, engine::vec3::up);
+        bar->localRotation = engine::AngleAxis(angle, engine::vec3::up);
     }
-    if (fadeImage) {
-        engine::Color c = fadeImage->color;
+    if (engine::SpriteRenderer* fade = fadeImage.Get()) {
+        engine::Color c = fade->color;
         c.a = loadingFadeAlphaGradient.Evaluate(progress).a;
-        fadeImage->color = c;
+        fade->color = c;
     }
 }
 

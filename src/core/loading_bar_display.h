@@ -53,11 +53,11 @@ class LoadingBarDisplay : public engine::Behaviour {
     static inline engine::Event<Scenes> OnFinishedLoadingScene;
 
     // Authored in the Loading scene.
-    engine::Transform* loadingBar = nullptr;  // "loadingBar": the path of a child below this object
+    engine::Ref<engine::Transform> loadingBar;  // "loadingBar": the path of a child below this object
     float rotateFrom = 0.0f;
     float rotateTo = 0.0f;
     float minimumTime = 1.0f;
-    engine::SpriteRenderer* fadeImage = nullptr;  // "fadeImage": a child's sprite renderer
+    engine::Ref<engine::SpriteRenderer> fadeImage;  // "fadeImage": a child's sprite renderer
     engine::Gradient loadingFadeAlphaGradient;
     ILoadingInterstitial* interstitial = nullptr;  // a component of this object, when it has one
 

@@ -69,8 +69,8 @@ void SplineSprite::Redraw() {
 
 std::vector<engine::Vector3> SplineSprite::NodePositions() const {
     std::vector<engine::Vector3> points;
-    for (const engine::Transform* n : nodes) {
-        if (engine::IsAlive(n)) points.push_back(n->localPosition);
+    for (const engine::Ref<engine::Transform>& ref : nodes) {
+        if (const engine::Transform* n = ref.Get()) points.push_back(n->localPosition);
     }
     return points;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 
@@ -32,7 +33,7 @@ class SplineSprite : public engine::Behaviour {
     };
 
     std::shared_ptr<engine::Sprite> sprite;
-    std::vector<engine::Transform*> nodes;
+    std::vector<engine::Ref<engine::Transform>> nodes;
     int accuracy = 5;
     std::vector<engine::Vector2> uvs;  // the four corners of each segment's quad
     float textureHalfWidth = 0.0f;

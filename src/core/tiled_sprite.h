@@ -3,6 +3,7 @@
 // stretching, through the "_Tiling" of its own "Sprites/TiledSprite" material.
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class FieldReader;
@@ -13,7 +14,7 @@ namespace sy {
 
 class TiledSprite : public engine::Behaviour {
   public:
-    engine::SpriteRenderer* renderer = nullptr;
+    engine::Ref<engine::SpriteRenderer> renderer;
     float defaultWidth = 1.0f;   // the y scale
     float defaultLength = 1.0f;  // the length that shows the texture once
     float invLength = 1.0f;

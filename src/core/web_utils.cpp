@@ -148,7 +148,7 @@ WebUtils::QueryParams WebUtils::ParseQueryString(const std::string& query) {
     return out;
 }
 
-std::optional<std::string> WebUtils::GetQueryParamaterFromURL(const std::string& url,
+std::optional<std::string> WebUtils::GetQueryParameterFromURL(const std::string& url,
                                                               const std::string& key) {
     const QueryParams params = GetQueryParamsFromURL(url);
     const auto it = params.find(key);
@@ -156,8 +156,8 @@ std::optional<std::string> WebUtils::GetQueryParamaterFromURL(const std::string&
     return it->second;
 }
 
-bool WebUtils::GetBoolParamaterFromURL(const std::string& url, const std::string& key, bool fallback) {
-    const auto value = GetQueryParamaterFromURL(url, key);
+bool WebUtils::GetBoolParameterFromURL(const std::string& url, const std::string& key, bool fallback) {
+    const auto value = GetQueryParameterFromURL(url, key);
     if (!value) return fallback;
     std::string lower;
     for (char c : *value)
@@ -167,8 +167,8 @@ bool WebUtils::GetBoolParamaterFromURL(const std::string& url, const std::string
     return fallback;
 }
 
-int WebUtils::GetIntParamaterFromURL(const std::string& url, const std::string& key, int fallback) {
-    const auto value = GetQueryParamaterFromURL(url, key);
+int WebUtils::GetIntParameterFromURL(const std::string& url, const std::string& key, int fallback) {
+    const auto value = GetQueryParameterFromURL(url, key);
     if (!value || value->empty()) return fallback;
     const char* first = value->data();
     if (*first == '+') ++first;  // an explicit sign is a whole number too

@@ -52,12 +52,12 @@ class WebUtils {
     static QueryParams GetQueryParamsFromURL(const std::string& url);
     /// "k=v&k2=v2": pieces without "=" or starting with "=" are skipped; keys and values are unescaped.
     static QueryParams ParseQueryString(const std::string& query);
-    static std::optional<std::string> GetQueryParamaterFromURL(const std::string& url,
+    static std::optional<std::string> GetQueryParameterFromURL(const std::string& url,
                                                                const std::string& key);
     /// "true" or "false" in any letter case; `fallback` when absent or anything else.
-    static bool GetBoolParamaterFromURL(const std::string& url, const std::string& key, bool fallback);
+    static bool GetBoolParameterFromURL(const std::string& url, const std::string& key, bool fallback);
     /// A 32-bit integer; `fallback` when absent or not a whole number.
-    static int GetIntParamaterFromURL(const std::string& url, const std::string& key, int fallback);
+    static int GetIntParameterFromURL(const std::string& url, const std::string& key, int fallback);
     /// "?k=v&k2=v2" with escaped keys and values, in the given order; empty for no pairs.
     static std::string QueryString(const std::vector<std::pair<std::string, std::string>>& pairs);
 

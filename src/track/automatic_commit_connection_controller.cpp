@@ -5,10 +5,12 @@
 namespace sy {
 
 bool AutoCommitConnectionController::ConnectionTrigger::ConnectsPoints(
-    const std::vector<engine::BoxCollider*>& colliders, const engine::Vector3& fromPos,
+    const std::vector<engine::Ref<engine::BoxCollider>>& colliders, const engine::Vector3& fromPos,
     const engine::Vector3& toPos) const {
-    if (!from || !from->bounds().Contains(fromPos)) return false;
-    for (const engine::BoxCollider* c : colliders) {
+    const engine::BoxCollider* start = from.Get();
+    if (!start || !start->bounds().Contains(fromPos)) return false;
+    for (const engine::Ref<engine::BoxCollider>& ref : colliders) {
+        const engine::BoxCollider* c = ref.Get();
         if (c && c->bounds().Contains(toPos)) return true;
     }
     return false;

@@ -7,6 +7,7 @@
 
 #include "core/singleton_behaviour.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class BoxCollider;
@@ -25,12 +26,12 @@ class AutoCommitConnectionController : public SingletonBehaviour<AutoCommitConne
             return ConnectsPoints(commitTriggers, fromPos, toPos);
         }
         /// fromPos lies inside the world bounds of `from`, and toPos inside those of one of `colliders`.
-        bool ConnectsPoints(const std::vector<engine::BoxCollider*>& colliders,
+        bool ConnectsPoints(const std::vector<engine::Ref<engine::BoxCollider>>& colliders,
                             const engine::Vector3& fromPos, const engine::Vector3& toPos) const;
 
-        engine::BoxCollider* from = nullptr;
-        std::vector<engine::BoxCollider*> lockTriggers;
-        std::vector<engine::BoxCollider*> commitTriggers;
+        engine::Ref<engine::BoxCollider> from;
+        std::vector<engine::Ref<engine::BoxCollider>> lockTriggers;
+        std::vector<engine::Ref<engine::BoxCollider>> commitTriggers;
     };
 
     /// The first trigger, in order, that connects the points through its lock areas.

@@ -34,8 +34,8 @@ void TrackConnectionAnchorPoints::HandleOnFinalizedConnection(TrackConnection& c
         a->localScale = engine::Vector3(track ? track->meshSize : 1.0f);
         return &a->gameObject();
     };
-    engine::GameObject* start = place(0.0f, c.from().track);
-    engine::GameObject* end = place(1.0f, c.to().track);
+    engine::GameObject* start = place(0.0f, c.from().track.Get());
+    engine::GameObject* end = place(1.0f, c.to().track.Get());
     spawnedAnchors[&c] = {start, end};
 }
 

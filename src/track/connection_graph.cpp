@@ -10,6 +10,13 @@
 #include "track/track_gate.h"
 
 namespace sy {
+
+ConnectionGraph::TrackTrackGraphPair::TrackTrackGraphPair(Track* t, TrackGraph g)
+    : _track(t), _graph(std::move(g)) {}
+
+Track* ConnectionGraph::TrackTrackGraphPair::track() const {
+    return _track.Get();
+}
 namespace {
 
 // The cached graph of the running level; cleared when that graph is destroyed.

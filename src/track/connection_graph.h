@@ -12,6 +12,7 @@
 #include "core/heading.h"
 #include "core/lazy_sequence.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "track/track_graph.h"
 
 namespace sy {
@@ -29,12 +30,12 @@ class ConnectionGraph : public engine::Behaviour {
 
     struct TrackTrackGraphPair {
         TrackTrackGraphPair() = default;
-        TrackTrackGraphPair(Track* t, TrackGraph g) : _track(t), _graph(std::move(g)) {}
-        Track* track() const { return _track; }
+        TrackTrackGraphPair(Track* t, TrackGraph g);
+        Track* track() const;
         const TrackGraph& graph() const { return _graph; }
         TrackGraph& graph() { return _graph; }
 
-        Track* _track = nullptr;
+        engine::Ref<Track> _track;
         TrackGraph _graph;
     };
 
@@ -90,7 +91,7 @@ class ConnectionGraph : public engine::Behaviour {
 
     std::vector<TrackTrackGraphPair> graphs;
     int currentVersion = 0;
-    TrackConnection* trackConnection = nullptr;  // the template the bake lays its trial connections with
+    engine::Ref<TrackConnection> trackConnection;  // the template the bake lays its trial connections with
     float nodeSpacing = 20.0f;
     bool onlyAllowCorrectDestinationConnections = false;
     DebugGizmos debugGizmos = DebugGizmos::StandardLeft;

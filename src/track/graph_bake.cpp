@@ -116,7 +116,7 @@ ConnectionGraphData GraphBake::BakeLevel(const LevelWorldData& data, int threads
 
 void GraphBake::Bake(ConnectionGraph& graph, const std::vector<Track*>& tracks, LevelWorld* world,
                      int threads) {
-    TrackConnection* connectionTemplate = graph.trackConnection;
+    TrackConnection* connectionTemplate = graph.trackConnection.Get();
     if (!connectionTemplate) {
         engine::Log::Warning("Could not find Connection prefab in GlobalGameSettings");
         return;

@@ -3,6 +3,7 @@
 // one local height before every spline update (for connections that run along the ground).
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace sy {
 
@@ -24,7 +25,7 @@ class TrackConnectionStayOnGround : public engine::Behaviour {
     void FlattenNodes();
 
     float forceYPosition = 0.0f;
-    TrackConnection* connection = nullptr;  // found on the same object when unset
+    engine::Ref<TrackConnection> connection;  // found on the same object when unset
 
   private:
     void Join();

@@ -5,16 +5,21 @@
 
 namespace sy {
 
+SplineArea::SplineArea(Track* t, float from_, float to_) : spline(t), area(from_, to_) {}
+
 const engine::Spline* SplineArea::TrackSpline() const {
-    return spline ? spline->GetSplineOrNull() : nullptr;
+    const Track* t = spline.Get();
+    return t ? t->GetSplineOrNull() : nullptr;
 }
 
 engine::Vector3 SplineArea::From() const {
-    return spline ? TrackUtils::GetPositionAtDistance(*spline, area.from) : engine::Vector3(0.0f);
+    Track* t = spline.Get();
+    return t ? TrackUtils::GetPositionAtDistance(*t, area.from) : engine::Vector3(0.0f);
 }
 
 engine::Vector3 SplineArea::To() const {
-    return spline ? TrackUtils::GetPositionAtDistance(*spline, area.to) : engine::Vector3(0.0f);
+    Track* t = spline.Get();
+    return t ? TrackUtils::GetPositionAtDistance(*t, area.to) : engine::Vector3(0.0f);
 }
 
 SplineSteppedPositions SplineArea::StepAlongSpline(float stepDistance) const {

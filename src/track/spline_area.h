@@ -2,6 +2,7 @@
 // SplineArea: a stretch of one track (the track and a parameter range), sampled like a spline stretch.
 #include "core/ranges.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "track/spline_utilities.h"
 
 namespace sy {
@@ -11,7 +12,7 @@ class Track;
 class SplineArea {
   public:
     SplineArea() = default;
-    SplineArea(Track* t, float from_, float to_) : spline(t), area(from_, to_) {}
+    SplineArea(Track* t, float from_, float to_);
 
     float from() const { return area.from; }
     float to() const { return area.to; }
@@ -24,7 +25,7 @@ class SplineArea {
     SplineParamSequence StepAlongSplineParams(float stepDistance) const;
     SplineEvenPositions StepAlongSplineN(int numSteps) const;
 
-    Track* spline = nullptr;  // the track whose spline the area lies on
+    engine::Ref<Track> spline;  // the track whose spline the area lies on
     FloatRange area{0.0f, 1.0f};
 
   private:

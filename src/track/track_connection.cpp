@@ -39,7 +39,14 @@ float AngleDegrees(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
+Track* TrackConnection::GetExitTrack() const {
+    return to_.track.Get();
+}
+
 // ConnectionPoint
+
+TrackConnection::ConnectionPoint::ConnectionPoint(Track* t, float distance, Heading h)
+    : track(t), trackDistance(distance), heading(h) {}
 
 engine::Vector3 TrackConnection::ConnectionPoint::Position() const {
     return track ? TrackUtils::GetPositionAtDistance(*track, trackDistance) : engine::Vector3(0.0f);
@@ -58,13 +65,13 @@ bool TrackConnection::ConnectionPoint::IsBeforeExit() const {
 }
 
 TrackParameter TrackConnection::ConnectionPoint::TrackParameter() const {
-    return sy::TrackParameter(track, trackDistance);
+    return sy::TrackParameter(track.Get(), trackDistance);
 }
 
 std::string TrackConnection::ConnectionPoint::ToString() const {
-    return fmt::format("[Connection: track={0}, trackDistance={1}, heading={2}]",
-                       track ? track->ToString() : "null", trackDistance,
-                       heading == Heading::Right ? "Right" : "Left");
+    const Track* t = track.Get();
+    return fmt::format("[Connection: track={0}, trackDistance={1}, heading={2}]", t ? t->ToString() : "null",
+                       trackDistance, heading == Heading::Right ? "Right" : "Left");
 }
 
 void TrackConnection::SplineMeshRef::UpdateMesh(engine::SplineMesh* meshOverride) const {
@@ -178,11 +185,11 @@ void TrackConnection::CheckHideEndCaps() {
 
 void TrackConnection::CheckShowEndCaps() {
     if (hidTrackFromCap_) {
-        if (from_.track) from_.track->ShowEndCap(from_.track->GetCapForPoint(from_.trackDistance));
+        if (from_.track.Get()) from_.track->ShowEndCap(from_.track->GetCapForPoint(from_.trackDistance));
         hidTrackFromCap_ = false;
     }
     if (hidTrackToCap_) {
-        if (to_.track) to_.track->ShowEndCap(to_.track->GetCapForPoint(to_.trackDistance));
+        if (to_.track.Get()) to_.track->ShowEndCap(to_.track->GetCapForPoint(to_.trackDistance));
         hidTrackToCap_ = false;
     }
 }
@@ -260,7 +267,7 @@ float TrackConnection::TightestCurvature() {
 }
 
 bool TrackConnection::IsSameTrackFaster() const {
-    if (!from_.track || from_.track != to_.track) return false;
+    if (!from_.track || from_.track != to_.track.Get()) return false;
     const engine::Spline* s = spline();
     const float connectionLength = s ? s->Length() : 0.0f;
     return std::abs(from_.trackDistance - to_.trackDistance) * from_.track->FullLength() <

@@ -39,8 +39,7 @@ class TrackConnection : public engine::Behaviour {
     /// the train leaves the from-track, and in which it runs on along the to-track).
     struct ConnectionPoint {
         ConnectionPoint() = default;
-        ConnectionPoint(Track* t, float distance, Heading h)
-            : track(t), trackDistance(distance), heading(h) {}
+        ConnectionPoint(Track* t, float distance, Heading h);
 
         engine::Vector3 Position() const;
         /// The position with the height the track had at set-up (ignores a hovering track).
@@ -54,7 +53,7 @@ class TrackConnection : public engine::Behaviour {
         /// "[Connection: track={0}, trackDistance={1}, heading={2}]".
         std::string ToString() const;
 
-        Track* track = nullptr;
+        engine::Ref<Track> track;
         float trackDistance = 0.0f;
         Heading heading = Heading::Right;
     };
@@ -125,7 +124,7 @@ class TrackConnection : public engine::Behaviour {
     engine::Vector3 GetExit() const;
     engine::Vector3 GetMiddlePosition() const;
     Heading GetExitHeading() const { return to_.heading; }
-    Track* GetExitTrack() const { return to_.track; }
+    Track* GetExitTrack() const;
     TrackGate* GetExitGate() const;
 
     const ConnectionPoint& from() const { return from_; }

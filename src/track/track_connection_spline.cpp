@@ -153,16 +153,16 @@ void TrackConnectionSpline::PositionNodes(const engine::Vector3& fromPos, const 
 void TrackConnectionSpline::DoConnectTracks(const ConnectionPoint& fromPoint, const ConnectionPoint& toPoint,
                                             SplineAccuracy accuracy) {
     // The arrows follow the connection's end: off the track it left, on the track it reaches.
-    if (Track* old = to().track; old && (old != toPoint.track || to().heading != toPoint.heading))
+    if (Track* old = to().track.Get(); old && (old != toPoint.track || to().heading != toPoint.heading))
         old->UnhighlightDirection(*this);
     SetPoints(fromPoint, toPoint);
-    if (Track* target = to().track) target->HighlightDirection(*this);
+    if (Track* target = to().track.Get()) target->HighlightDirection(*this);
     PositionNodes(from().Position(), to().Position());
     UpdateSpline(accuracy, activeSplineMesh);
 }
 
 void TrackConnectionSpline::DespawnedConnection() {
-    if (Track* target = to().track) target->UnhighlightDirection(*this);
+    if (Track* target = to().track.Get()) target->UnhighlightDirection(*this);
 }
 
 void TrackConnectionSpline::DoFinalizeConnectTracks() {
@@ -170,7 +170,7 @@ void TrackConnectionSpline::DoFinalizeConnectTracks() {
     activeSplineMesh = connectionTrack;
     ShowMesh(activeSplineMesh);
     UpdateSpline(SplineAccuracy::ULTRA_ACCURATE, activeSplineMesh);
-    if (Track* target = to().track) target->UnhighlightDirection(*this);
+    if (Track* target = to().track.Get()) target->UnhighlightDirection(*this);
 }
 
 void TrackConnectionSpline::FadeOut(float fade) {

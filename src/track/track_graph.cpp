@@ -237,7 +237,7 @@ bool TrackGraph::PassesRestrictionsCheck(const TrackConnection& connection, int 
     const engine::Spline* s = connection.spline();
     const FloatRange middle(0.1f, 0.9f);
     const FloatRange whole(0.0f, 1.0f);
-    for (const Track* t : {connection.from().track, connection.to().track}) {
+    for (const Track* t : {connection.from().track.Get(), connection.to().track.Get()}) {
         if (t && SplineUtilities::DoesSplineIntersectInMiddle(s, middle, t->GetSplineOrNull(), whole, 5.0f,
                                                               0.01f)) {
             return false;

@@ -4,6 +4,7 @@
 
 #include "engine/spline/spline.h"
 #include "track/track.h"
+#include "track/track_connection.h"
 
 namespace sy {
 
@@ -12,18 +13,28 @@ TrackParameter::TrackParameter(Track* track, float normalisedParam) : t(track) {
         p = s->ToSegmentParameter(normalisedParam);
 }
 
+TrackParameter::TrackParameter(Track* track, const engine::SplineSegmentParameter& segmentParam)
+    : t(track), p(segmentParam) {}
+
+Track* TrackParameter::track() const {
+    return t.Get();
+}
+
 float TrackParameter::NormalizedParamater() const {
-    const engine::Spline* s = t ? t->GetSplineOrNull() : nullptr;
+    const Track* tr = t.Get();
+    const engine::Spline* s = tr ? tr->GetSplineOrNull() : nullptr;
     return s ? s->ToNormalizedParameter(p) : 0.0f;
 }
 
 engine::Vector3 TrackParameter::GetPosition() const {
-    const engine::Spline* s = t ? t->GetSplineOrNull() : nullptr;
+    const Track* tr = t.Get();
+    const engine::Spline* s = tr ? tr->GetSplineOrNull() : nullptr;
     return s ? s->GetPosition(p) : engine::Vector3(0.0f);
 }
 
 std::string TrackParameter::ToString() const {
-    return fmt::format("[{0}:{1}/{2} => {3}]", t ? t->ToString() : std::string("none"), p.segment, p.param,
+    const Track* tr = t.Get();
+    return fmt::format("[{0}:{1}/{2} => {3}]", tr ? tr->ToString() : std::string("none"), p.segment, p.param,
                        NormalizedParamater());
 }
 
@@ -33,12 +44,18 @@ TrackPosition::TrackPosition(Track* track_, float param, Heading heading_)
       heading(heading_),
       trackParamater(param) {}
 
+TrackPosition::TrackPosition(TrackConnection* connection, engine::Spline* connectionSpline, float param,
+                             Heading heading_)
+    : trackConnection(connection), spline(connectionSpline), heading(heading_), trackParamater(param) {}
+
 engine::Vector3 TrackPosition::Position() const {
-    return spline ? spline->GetPosition(trackParamater) : engine::Vector3(0.0f);
+    const engine::Spline* s = spline.Get();
+    return s ? s->GetPosition(trackParamater) : engine::Vector3(0.0f);
 }
 
 engine::Vector3 TrackPosition::Tangent() const {
-    return spline ? spline->GetTangent(trackParamater) : engine::Vector3(0.0f);
+    const engine::Spline* s = spline.Get();
+    return s ? s->GetTangent(trackParamater) : engine::Vector3(0.0f);
 }
 
 }  // namespace sy

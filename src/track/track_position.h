@@ -6,6 +6,7 @@
 
 #include "core/heading.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "engine/spline/spline_curve.h"
 
 namespace engine {
@@ -22,17 +23,16 @@ struct TrackParameter {
     TrackParameter() = default;
     /// Converts a normalised parameter into the track spline's segment parameter.
     TrackParameter(Track* track, float normalisedParam);
-    TrackParameter(Track* track, const engine::SplineSegmentParameter& segmentParam)
-        : t(track), p(segmentParam) {}
+    TrackParameter(Track* track, const engine::SplineSegmentParameter& segmentParam);
 
-    Track* track() const { return t; }
+    Track* track() const;
     const engine::SplineSegmentParameter& param() const { return p; }
     float NormalizedParamater() const;
     engine::Vector3 GetPosition() const;
     /// "[{track}:{segment}/{param} => {normalised}]".
     std::string ToString() const;
 
-    Track* t = nullptr;
+    engine::Ref<Track> t;
     engine::SplineSegmentParameter p;
 };
 
@@ -42,16 +42,16 @@ struct TrackPosition {
     /// On a track: the spline is the track's.
     TrackPosition(Track* track, float param, Heading heading);
     /// On a connection, given with its spline.
-    TrackPosition(TrackConnection* connection, engine::Spline* connectionSpline, float param, Heading heading)
-        : trackConnection(connection), spline(connectionSpline), heading(heading), trackParamater(param) {}
+    TrackPosition(TrackConnection* connection, engine::Spline* connectionSpline, float param,
+                  Heading heading);
 
     engine::Vector3 Position() const;
     /// The spline's unit tangent towards rising parameter.
     engine::Vector3 Tangent() const;
 
-    Track* track = nullptr;
-    TrackConnection* trackConnection = nullptr;
-    engine::Spline* spline = nullptr;
+    engine::Ref<Track> track;
+    engine::Ref<TrackConnection> trackConnection;
+    engine::Ref<engine::Spline> spline;
     Heading heading = Heading::Right;
     float trackParamater = 0.0f;
 };

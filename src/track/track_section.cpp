@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/spline/spline.h"
 #include "track/track.h"
+#include "track/track_connection.h"
 
 namespace sy {
 
@@ -22,11 +23,13 @@ TrackSection::TrackSection(TrackConnection* connection, engine::Spline* connecti
       sectionSpaceTimeWarp(tunnelWarp) {}
 
 bool TrackSection::isLoopingTrack() const {
-    return spline && spline->closed();
+    const engine::Spline* s = spline.Get();
+    return s && s->closed();
 }
 
 float TrackSection::FullLength() const {
-    return (spline ? spline->Length() : 0.0f) * sectionSpaceTimeWarp;
+    const engine::Spline* s = spline.Get();
+    return (s ? s->Length() : 0.0f) * sectionSpaceTimeWarp;
 }
 
 float TrackSection::SectionLength() const {
@@ -48,12 +51,14 @@ float TrackSection::NormalisedDistanceOutsideSection(float p, float dir) const {
 }
 
 bool TrackSection::IsExitable() const {
-    return track && track->GetExitGate(heading()).allowExit;
+    const Track* t = track.Get();
+    return t && t->GetExitGate(heading()).allowExit;
 }
 
 void TrackSection::SetEndPoint(float newEnd) {
     if ((from < to && newEnd <= from) || (from > to && newEnd >= from)) {
-        const float inverse = spline ? spline->InverseLength() : 0.0f;
+        const engine::Spline* s = spline.Get();
+        const float inverse = s ? s->InverseLength() : 0.0f;
         newEnd = from + inverse * (from < to ? 1.0f : -1.0f);
     }
     to = newEnd;
@@ -67,14 +72,14 @@ TrackSection TrackSection::CloneAsLoopedTrack() const {
 }
 
 TrackPosition TrackSection::GetTrackPosition(float p) const {
-    if (track) return TrackPosition(track, p, heading());
-    return TrackPosition(trackConnection, spline, p, heading());
+    if (Track* t = track.Get()) return TrackPosition(t, p, heading());
+    return TrackPosition(trackConnection.Get(), spline.Get(), p, heading());
 }
 
 std::string TrackSection::ToString() const {
     // A connection section has no track; connections print themselves in their own files.
-    const std::string name =
-        track && track->IsAttached() ? track->gameObject().name : std::string("connection");
+    const Track* t = track.Get();
+    const std::string name = t && t->IsAttached() ? t->gameObject().name : std::string("connection");
     return fmt::format("[TrackSection {0}: from={1}, to={2}, d={3}, L={4}]", name, from, to, direction(),
                        FullLength());
 }

@@ -48,9 +48,9 @@ class TrackSection {
     /// "[TrackSection {name}: from={from}, to={to}, d={direction}, L={FullLength}]".
     std::string ToString() const;
 
-    Track* track = nullptr;
-    TrackConnection* trackConnection = nullptr;
-    engine::Spline* spline = nullptr;
+    engine::Ref<Track> track;
+    engine::Ref<TrackConnection> trackConnection;
+    engine::Ref<engine::Spline> spline;
     float from = 0.0f;
     float to = 0.0f;
     float sectionSpaceTimeWarp = 1.0f;

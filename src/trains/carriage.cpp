@@ -156,8 +156,9 @@ float Carriage::GetTotalMass() const {
 }
 
 bool Carriage::IsCarriageNum(int num) const {
-    if (!train_) return false;
-    const std::vector<Carriage*>& all = train_->carriages();
+    const Train* t = train_.Get();
+    if (!t) return false;
+    const std::vector<Carriage*> all = t->carriages();
     const int n = static_cast<int>(all.size());
     if (n == 0) return false;
     const int i = ((num % n) + n) % n;
@@ -165,7 +166,7 @@ bool Carriage::IsCarriageNum(int num) const {
 }
 
 engine::Vector3 Carriage::centerOfVolume() const {
-    const engine::Collider* c = primaryCollider ? primaryCollider : GetComponent<engine::Collider>();
+    const engine::Collider* c = PrimaryCollider();
     if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c))
         return transform().TransformPoint(box->center);
     if (const auto* cap = dynamic_cast<const engine::CapsuleCollider*>(c))
@@ -180,6 +181,19 @@ engine::Vector3 Carriage::GetFrontPoint() const {
 
 engine::Transform& Carriage::StarPosition() const {
     return starPosition ? *starPosition : transform();
+}
+
+engine::Collider* Carriage::PrimaryCollider() const {
+    if (engine::Collider* own = primaryCollider.Get()) return own;
+    return GetComponent<engine::Collider>();
+}
+
+void Carriage::SetTrain(Train* t) {
+    train_ = t;
+}
+
+Train* Carriage::train() const {
+    return train_.Get();
 }
 
 engine::Transform& Carriage::GetPrimaryRenderer() const {
@@ -232,7 +246,7 @@ void Carriage::TakeBack() {
 }
 
 void Carriage::OnTriggerEnter(engine::Collider& other) {
-    if (!engine::IsAlive(&other) || other.gameObject().layer != TRAINS_LAYER) return;
+    if (!engine::IsAlive(other.id()) || other.gameObject().layer != TRAINS_LAYER) return;
     Carriage* o = other.gameObject().GetComponent<Carriage>();
     if (!o) return;
     if (IsOffscreen(o->transform())) return;
@@ -241,7 +255,7 @@ void Carriage::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Carriage::OnTriggerExit(engine::Collider& other) {
-    if (!engine::IsAlive(&other)) return;
+    if (!engine::IsAlive(other.id())) return;
     Carriage* o = other.gameObject().GetComponent<Carriage>();
     if (o && OnStoppedCollidingWithCarriage.HasSubscribers())
         OnStoppedCollidingWithCarriage.Invoke(*this, *o);

@@ -50,10 +50,10 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     float carriageWeight = 100.0f;
     bool isLocomotive = false;
     bool canCarryCargo = false;
-    engine::Transform* axisPoint = nullptr;
-    engine::Collider* primaryCollider = nullptr;  // null: the carriage's own collider
-    engine::Transform* starPosition = nullptr;
-    engine::Transform* primaryRenderer = nullptr;
+    engine::Ref<engine::Transform> axisPoint;
+    engine::Ref<engine::Collider> primaryCollider;  // unset: the carriage's own collider
+    engine::Ref<engine::Transform> starPosition;
+    engine::Ref<engine::Transform> primaryRenderer;
 
     // State.
     bool collisionEnabled = false;
@@ -69,7 +69,7 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     int uniqueCarriageNum = 0;
     std::vector<CargoLoad> cargoList;
     /// Rigid bodies below the carriage (not its own); built when first handed out.
-    std::vector<engine::Rigidbody*> carriageChildRigidBodies;
+    std::vector<engine::Ref<engine::Rigidbody>> carriageChildRigidBodies;
     bool childRigidBodiesKnown = false;
 
     // Per-carriage events.
@@ -102,8 +102,8 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     std::vector<CargoLoad> CrashAllCargo();
     float GetTotalMass() const;
 
-    void SetTrain(Train* t) { train_ = t; }
-    Train* train() const { return train_; }
+    void SetTrain(Train* t);
+    Train* train() const;
 
     bool IsCarriageNum(int num) const;
     bool IsLocomotive() const { return IsCarriageNum(0); }
@@ -122,6 +122,8 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     engine::Vector3 GetFrontPoint() const;
     engine::Transform& StarPosition() const;
     engine::Transform& GetPrimaryRenderer() const;
+    /// The collider that stands for the carriage: primaryCollider, else its own.
+    engine::Collider* PrimaryCollider() const;
     /// Off screen: the position's horizontal viewport coordinate in the main camera is outside 0..1.
     static bool IsOffscreen(const engine::Transform& t);
 
@@ -141,7 +143,7 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
   private:
     void DoBeginExit();
 
-    Train* train_ = nullptr;
+    engine::Ref<Train> train_;
     engine::Vector3 placedPosition_{0.0f};
 };
 

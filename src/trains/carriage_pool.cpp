@@ -72,7 +72,7 @@ Carriage* CarriageSpawnPoolManager::Create(const Carriage& carriageTemplate, eng
 
 void CarriageSpawnPoolManager::Return(Carriage& carriage) {
     const Train* t = carriage.train();
-    Return(carriage, engine::IsAlive(t) && t->alive);
+    Return(carriage, t && t->alive);
 }
 
 void CarriageSpawnPoolManager::Return(Carriage& carriage, bool immediately) {
@@ -102,12 +102,12 @@ engine::Routine CarriageSpawnPoolManager::ReturnAfterCrash(engine::Ref<Carriage>
         co_await engine::WaitSeconds{trainCrashResetDelay};
         if (!carriage.IsAlive()) co_return;
     }
-    engine::Collider* primary =
-        carriage->primaryCollider ? carriage->primaryCollider : carriage->GetComponent<engine::Collider>();
+    engine::Collider* primary = carriage->PrimaryCollider();
     for (engine::Collider* c : carriage->gameObject().GetComponentsInChildren<engine::Collider>(true))
         if (!c->isTrigger && c != primary) c->SetEnabled(false);
-    for (engine::Rigidbody* body : carriage->carriageChildRigidBodies) {
-        if (!engine::IsAlive(body)) continue;
+    for (const engine::Ref<engine::Rigidbody>& ref : carriage->carriageChildRigidBodies) {
+        engine::Rigidbody* body = ref.Get();
+        if (!body) continue;
         body->transform().localPosition = engine::Vector3(0.0f);
         body->transform().localRotation = engine::IdentityQuaternion();
         body->transform().localScale = engine::Vector3(1.0f);

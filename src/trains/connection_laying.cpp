@@ -47,7 +47,7 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     if (removed) owner_->NotifyTrackChanged();
 
     const ConnectionPoint end = history.GetEndOfNextConnection();
-    if (!end.track) {
+    if (!end.track.Get()) {
         DestroyConnection();
         previousTargetTrack_.Reset();
         ClearSelectedTrack();
@@ -55,11 +55,11 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     }
     float startParam = end.trackDistance;
     if (n > 0) startParam += HeadingUtils::GetValue(end.heading) / end.track->FullLength();
-    const TrackParameter start(end.track, startParam);
+    const TrackParameter start(end.track.Get(), startParam);
 
     potentialTracks_.clear();
     if (const ConnectionGraph* graph = ConnectionGraph::instance())
-        graph->GetAllConnectionsForTrack(end.track, end.heading, potentialTracks_);
+        graph->GetAllConnectionsForTrack(end.track.Get(), end.heading, potentialTracks_);
     if (isBuildingConnectionChain_) {
         std::erase_if(potentialTracks_,
                       [](const Track* t) { return t->IsLoopedTrack() || !t->IsValidExits(); });
@@ -79,9 +79,9 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     }
 
     if (conn_)
-        SetSelectedTrack(conn_->to().track, conn_->to().heading);
-    else if (target.track() == end.track)
-        SetSelectedTrack(end.track, end.heading);
+        SetSelectedTrack(conn_->to().track.Get(), conn_->to().heading);
+    else if (target.track() == end.track.Get())
+        SetSelectedTrack(end.track.Get(), end.heading);
     else
         ClearSelectedTrack();
 }
@@ -108,9 +108,9 @@ std::optional<TrackConnection::ConnectionPoint> TrainController::FindTrackConnec
     const Destination& destination) {
     const ConnectionGraph* graph = ConnectionGraph::instance();
     if (!graph || !start.track || !toTrack) return std::nullopt;
-    const TrackGraph* g = graph->GetGraphForTrack(start.track);
+    const TrackGraph* g = graph->GetGraphForTrack(start.track.Get());
     if (!g || !g->Valid()) return std::nullopt;
-    const Track& from = *start.track;
+    const Track& from = *start.track.Get();
     const float r = g->nodeRadius / from.FullLength();
 
     const TrackGraphNode* bestNode = nullptr;
@@ -152,7 +152,7 @@ std::optional<TrackConnection::ConnectionPoint> TrainController::FindTrackConnec
         const float h = std::fabs(b->trackDistance - bestArea->trackDistance);
         if (h <= BLEND_NEIGHBOURS_RADII * r && h != 0.0f) {
             const float f = (start.trackDistance - nodePos) / (m.distOnTrack - nodePos);
-            return ConnectionPoint(bestArea->track,
+            return ConnectionPoint(bestArea->track.Get(),
                                    (1.0f - f) * bestArea->trackDistance + f * b->trackDistance,
                                    bestArea->heading);
         }
@@ -186,7 +186,7 @@ TrackConnection* TrainController::GetTrackConnectionPrefab() const {
                            data_->trackConnectionPrefab);
     }
     if (const ConnectionGraph* graph = ConnectionGraph::instance(); graph && graph->trackConnection)
-        return graph->trackConnection;
+        return graph->trackConnection.Get();
     const std::string& fallback = ITrainControllerRound::Settings().defaultTrackConnectionPrefab;
     return round && !fallback.empty() ? round->ConnectionTemplate(fallback) : nullptr;
 }
@@ -212,7 +212,7 @@ void TrainController::ConnectToBestTrack() {
 }
 
 bool TrainController::IsConnectingToDifferentTrack() const {
-    return conn_ && conn_->from().track != conn_->to().track;
+    return conn_ && conn_->from().track != conn_->to().track.Get();
 }
 
 // ---- Auto-commit and dead-area holds ---------------------------------------------------------------

@@ -25,7 +25,7 @@ bool CarriageCollision::HandleCollision(const engine::Collision& collision) {
     const engine::ContactPoint* contact = nullptr;
     for (const engine::ContactPoint& c : collision.contacts) {
         const engine::Collider* other = c.otherCollider.Get();
-        if (other && engine::IsAlive(other) && other->gameObject().layer == COLLISION_LAYER) {
+        if (other && other->gameObject().layer == COLLISION_LAYER) {
             contact = &c;
             break;
         }

@@ -26,7 +26,7 @@ class CarriageCollision : public engine::Behaviour, public engine::CollisionRece
     static constexpr const char* SPAWN_POOL_ID = "Particles";
 
     std::string impactParticlesPrefab;  // resource path of the particle template
-    engine::Pool* spawnPool = nullptr;
+    engine::Ref<engine::Pool> spawnPool;
     engine::Vector3 offset{0.0f};
     engine::Quaternion rotation = engine::IdentityQuaternion();
     int COLLISION_LAYER = PhysicsLayers::CRASH_EFFECTS;
@@ -46,7 +46,7 @@ class TrainCrashParticles : public SingletonBehaviour<TrainCrashParticles> {
     std::shared_ptr<engine::Prefab> impactParticles;
     std::shared_ptr<engine::Prefab> smokeParticles;       // may be unset
     std::shared_ptr<engine::Prefab> smokeTrailParticles;  // may be unset
-    engine::Pool* spawnPool = nullptr;
+    engine::Ref<engine::Pool> spawnPool;
 
     void Start() override;
 

@@ -50,7 +50,7 @@ std::vector<Carriage*> TrainCrashForces::Carriages() const {
 
 void TrainCrashForces::EnableColliders(bool enable) {
     for (Carriage* c : Carriages()) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         for (engine::Collider* col : c->gameObject().GetComponentsInChildren<engine::Collider>(true))
             if (!col->isTrigger) col->SetEnabled(enable);
     }
@@ -60,9 +60,9 @@ void TrainCrashForces::EnterPhysicsAndJointCarriages() {
     const std::vector<Carriage*> carriages = Carriages();
     for (std::size_t i = 0; i < carriages.size(); ++i) {
         Carriage* c = carriages[i];
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         engine::Rigidbody* body = FirstBody(*c);
-        if (i > 0 && engine::IsAlive(carriages[i - 1])) {
+        if (i > 0 && carriages[i - 1]) {
             auto& hinge = c->gameObject().AddComponent<engine::HingeJoint>();
             if (engine::Rigidbody* front = FirstBody(*carriages[i - 1])) hinge.connectedBody = front;
             if (c->axisPoint) {
@@ -94,7 +94,7 @@ void TrainCrashForces::DoImpact() {
         return;
     }
     for (Carriage* c : Carriages()) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         auto* effect = c->GetComponent<CarriageCollision>();
         if (!effect) effect = &c->gameObject().AddComponent<CarriageCollision>();
         effect->minTimeBetweenParticles = data->minTimeBetweenGroundEffects;
@@ -116,7 +116,7 @@ void TrainCrashImpactForces::CrashCarriages(const std::vector<Carriage*>& carria
     const float radius = explosionRadius.Evaluate(t);
     const float torque = torqueAmount.Evaluate(t);
     for (Carriage* c : carriages) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         engine::Rigidbody* body = FirstBody(*c);
         if (!body) continue;
         body->AddExplosionForce(force, d.collisionPoint, radius, upwardsModifier * d.upwardsModifier);

@@ -111,7 +111,8 @@ void TrackHistory::TrimPassedLaps() {
     for (int i = currentSectionIndex - LAPS_KEPT_BEHIND - 1; i >= 0; --i) {
         const TrackSection& lap = trackSections[static_cast<std::size_t>(i)];
         const TrackSection& next = trackSections[static_cast<std::size_t>(i) + 1];
-        if (lap.trackConnection || !lap.isLoopingTrack() || next.trackConnection || next.track != lap.track)
+        if (lap.trackConnection.IsSet() || !lap.isLoopingTrack() || next.trackConnection.IsSet() ||
+            next.track != lap.track)
             continue;
         trackSections.erase(trackSections.begin() + i);
         --currentSectionIndex;
@@ -130,10 +131,10 @@ void TrackHistory::AddConnection(TrackConnection* connection) {
     // Drop whatever lies beyond the connection's start track.
     while (HasFutureTrack()) {
         const TrackSection& last = trackSections.back();
-        if (last.track == start.track) {
+        if (last.track == start.track.Get()) {
             if (!startLooped) break;
             const TrackSection& before = trackSections[trackSections.size() - 2];
-            if (before.track != start.track) break;
+            if (before.track != start.track.Get()) break;
         }
         trackSections.pop_back();
     }
@@ -150,14 +151,14 @@ void TrackHistory::AddConnection(TrackConnection* connection) {
         const float slack = trackLength > 0.0f ? spacing / trackLength : 0.0f;
         if (v * start.trackDistance < v * p - slack) {
             last.SetEndPoint(v > 0.0f ? 1.0f : 0.0f);
-            trackSections.emplace_back(start.track, v > 0.0f ? 0.0f : 1.0f, v > 0.0f ? 1.0f : 0.0f);
+            trackSections.emplace_back(start.track.Get(), v > 0.0f ? 0.0f : 1.0f, v > 0.0f ? 1.0f : 0.0f);
         }
     }
 
     trackSections.back().SetEndPoint(start.trackDistance);
     trackSections.emplace_back(connection, connection->spline(), 0.0f, 1.0f, connection->tunnelSpaceWarping);
-    if (end.track) {
-        trackSections.emplace_back(end.track, end.trackDistance,
+    if (end.track.Get()) {
+        trackSections.emplace_back(end.track.Get(), end.trackDistance,
                                    end.track->GetExitGate(end.heading).distanceOnTrack());
     }
 }
@@ -168,19 +169,19 @@ void TrackHistory::RemoveFutureConnections(int numToRemove) {
          --i) {
         if (i >= static_cast<int>(trackSections.size())) continue;
         TrackSection& section = trackSections[i];
-        if (!section.trackConnection) continue;
-        TrackConnection* connection = section.trackConnection;
+        if (!section.trackConnection.IsSet()) continue;
+        TrackConnection* connection = section.trackConnection.Get();
         trackSections.erase(trackSections.begin() + i, trackSections.end());
         TrackSection& before = trackSections[i - 1];
         if (before.track) before.SetEndPoint(before.track->GetExitGate(before.heading()).distanceOnTrack());
-        if (engine::IsAlive(connection)) connection->Destroy();
+        if (connection) connection->Destroy();
         ++removed;
     }
 }
 
 int TrackHistory::FirstConnectionIndex() const {
     for (int i = 0; i < static_cast<int>(trackSections.size()); ++i)
-        if (trackSections[i].trackConnection) return i;
+        if (trackSections[i].trackConnection.IsSet()) return i;
     return -1;
 }
 
@@ -190,7 +191,7 @@ TrackConnection* TrackHistory::PopConnection() {
         engine::Log::Error("Cannot remove a track connection that does not exist");
         return nullptr;
     }
-    TrackConnection* connection = trackSections[k].trackConnection;
+    TrackConnection* connection = trackSections[k].trackConnection.Get();
     trackSections.erase(trackSections.begin() + k);
     // Only a section behind the train moves the train's index; popping one at or ahead of it (a dying
     // train pops them all) must not leave the index before the train.
@@ -203,13 +204,13 @@ TrackConnection* TrackHistory::PopConnection() {
 int TrackHistory::CountFutureConnections() const {
     int n = 0;
     for (int i = currentSectionIndex + 1; i < static_cast<int>(trackSections.size()); ++i)
-        if (trackSections[i].trackConnection) ++n;
+        if (trackSections[i].trackConnection.IsSet()) ++n;
     return n;
 }
 
 bool TrackHistory::HasExistingOrFutureConnection() const {
     for (int i = currentSectionIndex; i < static_cast<int>(trackSections.size()); ++i)
-        if (trackSections[i].trackConnection) return true;
+        if (trackSections[i].trackConnection.IsSet()) return true;
     return false;
 }
 
@@ -276,8 +277,7 @@ float TrackHistory::DistanceOfCurrentTrack() const {
 TrackConnection::ConnectionPoint TrackHistory::GetEndOfNextConnection() const {
     for (int i = static_cast<int>(trackSections.size()) - 1; i >= currentSectionIndex && i >= 0; --i) {
         const TrackSection& section = trackSections[i];
-        if (section.trackConnection && engine::IsAlive(section.trackConnection))
-            return section.trackConnection->to();
+        if (const TrackConnection* c = section.trackConnection.Get()) return c->to();
     }
     if (trackSections.empty()) return {};
     const TrackSection& section = CurrentSection();
@@ -286,7 +286,7 @@ TrackConnection::ConnectionPoint TrackHistory::GetEndOfNextConnection() const {
         // A train that has not entered yet lays its connection from a point on the track.
         p = section.from < section.to ? std::max(p, section.from + 0.01f) : std::min(p, section.from - 0.01f);
     }
-    return TrackConnection::ConnectionPoint(section.track, p, section.heading());
+    return TrackConnection::ConnectionPoint(section.track.Get(), p, section.heading());
 }
 
 TrackPosition TrackHistory::CurrentTrackPosition() const {
@@ -297,23 +297,23 @@ TrackPosition TrackHistory::CurrentTrackPosition() const {
 TrackParameter TrackHistory::GetCurrentTrackParameter() const {
     if (trackSections.empty()) return {};
     const TrackSection& section = CurrentSection();
-    if (section.trackConnection) {
-        const TrackConnection::ConnectionPoint& end = section.trackConnection->to();
-        return TrackParameter(end.track, end.trackDistance);
+    if (const TrackConnection* c = section.trackConnection.Get()) {
+        const TrackConnection::ConnectionPoint& end = c->to();
+        return TrackParameter(end.track.Get(), end.trackDistance);
     }
-    return TrackParameter(section.track, WrapIfClosed(section.spline, distanceOnCurrentSection));
+    return TrackParameter(section.track.Get(), WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
 }
 
 float TrackHistory::normalisedDistanceOnCurrentTrack() const {
     if (trackSections.empty()) return 0.0f;
     const TrackSection& section = CurrentSection();
-    if (section.trackConnection) return section.trackConnection->to().trackDistance;
+    if (const TrackConnection* c = section.trackConnection.Get()) return c->to().trackDistance;
     return distanceOnCurrentSection;
 }
 
 engine::Vector3 TrackHistory::GetPosition() const {
     if (trackSections.empty()) return engine::Vector3(0.0f);
-    return PointOn(CurrentSection().spline, distanceOnCurrentSection);
+    return PointOn(CurrentSection().spline.Get(), distanceOnCurrentSection);
 }
 
 engine::Vector3 TrackHistory::GetTangentAtCurrentPosition() const {
@@ -321,7 +321,7 @@ engine::Vector3 TrackHistory::GetTangentAtCurrentPosition() const {
     const TrackSection& section = CurrentSection();
     if (!section.spline) return engine::Vector3(0.0f);
     const engine::Vector3 t =
-        section.spline->GetTangent(WrapIfClosed(section.spline, distanceOnCurrentSection));
+        section.spline->GetTangent(WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
     const float len = glm::length(t);
     return len > 0.0f ? t / len * section.direction() : t;
 }
@@ -330,7 +330,7 @@ engine::Vector3 TrackHistory::GetNormalAtCurrentPosition() const {
     if (trackSections.empty()) return engine::Vector3(0.0f, 1.0f, 0.0f);
     const TrackSection& section = CurrentSection();
     if (!section.spline) return engine::Vector3(0.0f, 1.0f, 0.0f);
-    return section.spline->GetNormal(WrapIfClosed(section.spline, distanceOnCurrentSection));
+    return section.spline->GetNormal(WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
 }
 
 engine::Vector3 TrackHistory::GetPositionInFront(float distance) const {
@@ -361,7 +361,7 @@ TrackHistory::PooledIterator TrackHistory::GetIterator() const {
 }
 
 bool TrackHistory::IsOnAConnection() const {
-    return !trackSections.empty() && CurrentSection().trackConnection != nullptr;
+    return !trackSections.empty() && CurrentSection().trackConnection.IsSet();
 }
 
 bool TrackHistory::IsOnFixedTrack() const {
@@ -377,15 +377,15 @@ const TrackSection* TrackHistory::GetCurrentTrackSection() const {
 
 Track* TrackHistory::GetCurrentTrack() const {
     const TrackSection* s = GetCurrentTrackSection();
-    return s ? s->track : nullptr;
+    return s ? s->track.Get() : nullptr;
 }
 
 Track* TrackHistory::GetExitTrack() const {
-    return trackSections.empty() ? nullptr : trackSections.back().track;
+    return trackSections.empty() ? nullptr : trackSections.back().track.Get();
 }
 
 Track* TrackHistory::GetStartingTrack() const {
-    return trackSections.empty() ? nullptr : trackSections.front().track;
+    return trackSections.empty() ? nullptr : trackSections.front().track.Get();
 }
 
 TrackGate* TrackHistory::GetEntranceGate() const {

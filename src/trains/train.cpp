@@ -139,10 +139,10 @@ void Train::RunDeathTimer() {
     ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
     // The carriages go back while the train still counts as alive, so the pool takes them at once (the
     // slow way back is for wrecks).
-    const std::vector<Carriage*> handed = carriages_;
+    const std::vector<Carriage*> handed = carriages();
     TakeCarriages({});
     for (Carriage* c : handed) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         c->transform().SetParent(nullptr);
         CarriageSpawnPoolManager::Return(*c, true);
     }
@@ -157,8 +157,7 @@ void Train::DestroyTrain() {
     alive = false;
     ActionUtils::CallSafe(onTrainDestroyed_, static_cast<ITrainHost&>(*this));
     while (trackHistory_.HasAnyConnection()) {
-        TrackConnection* c = trackHistory_.PopConnection();
-        if (engine::IsAlive(c)) c->Destroy();
+        if (TrackConnection* c = trackHistory_.PopConnection()) c->Destroy();
     }
     if (TrainsContainer* c = TrainsContainer::instance()) c->Remove(*this);
     engine::Destroy(gameObject());
@@ -167,12 +166,17 @@ void Train::DestroyTrain() {
 void Train::TrainCrashed(const TrainCollisionData& data) {
     if (!alive) return;
     std::vector<TrackConnection*> connections;
+    std::vector<engine::Ref<TrackConnection>> connectionRefs;
     while (trackHistory_.HasAnyConnection()) {
-        if (TrackConnection* c = trackHistory_.PopConnection()) connections.push_back(c);
+        if (TrackConnection* c = trackHistory_.PopConnection()) {
+            connections.push_back(c);
+            connectionRefs.emplace_back(c);
+        }
     }
     ActionUtils::CallSafe(OnTrainCrashed, *this, data);
     ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
-    const std::vector<Carriage*> crashed = carriages_;
+    const std::vector<engine::Ref<Carriage>> crashedRefs = carriages_;
+    const std::vector<Carriage*> crashed = carriages();
     const bool gameEnding = definition ? definition->IsGameEndingCrash() : true;
     const bool counted = Locomotive() && Locomotive()->hasCountedScore;
     if (ITrainCrashHandler* handler = ITrainCrashHandler::Current()) {
@@ -182,21 +186,33 @@ void Train::TrainCrashed(const TrainCollisionData& data) {
     } else {
         // Without a crash manager the connections go, and the carriages stay where they crashed as a
         // wreck of their own (still debris for running trains) until the scene ends.
-        for (TrackConnection* c : connections)
-            if (engine::IsAlive(c)) c->Destroy();
+        for (const engine::Ref<TrackConnection>& c : connectionRefs)
+            if (c) c->Destroy();
         TakeCarriages({});
-        for (Carriage* c : crashed)
-            if (engine::IsAlive(c)) c->transform().SetParent(nullptr);
+        for (const engine::Ref<Carriage>& c : crashedRefs)
+            if (c) c->transform().SetParent(nullptr);
     }
     DestroyTrain();
 }
 
+std::vector<Carriage*> Train::carriages() const {
+    std::vector<Carriage*> out;
+    out.reserve(carriages_.size());
+    for (const engine::Ref<Carriage>& c : carriages_)
+        out.push_back(c.Get());
+    return out;
+}
+
+Carriage* Train::Locomotive() const {
+    return carriages_.empty() ? nullptr : carriages_.front().Get();
+}
+
 void Train::TakeCarriages(std::vector<Carriage*> newCarriages) {
     UnhookCarriages();
-    for (Carriage* c : carriages_)
-        if (engine::IsAlive(c) && c->train() == this) c->SetTrain(nullptr);
-    carriages_ = std::move(newCarriages);
-    for (Carriage* c : carriages_)
+    for (Carriage* c : carriages())
+        if (c && c->train() == this) c->SetTrain(nullptr);
+    carriages_.assign(newCarriages.begin(), newCarriages.end());
+    for (Carriage* c : newCarriages)
         if (c) c->SetTrain(this);
     HookCarriages();
 }
@@ -263,7 +279,7 @@ void Train::UpdateBestPotentialExit() {
     if (trackHistory_.IsEmpty()) return;
     if (const ConnectionGraph* graph = CurrentGraph()) {
         const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
-        if (const TrackGraph* tg = graph->GetGraphForTrack(end.track)) {
+        if (const TrackGraph* tg = graph->GetGraphForTrack(end.track.Get())) {
             const float position = trackHistory_.normalisedDistanceOnCurrentSection();
             for (const TrackGraphNode* node : tg->GetNodesAfterPosition(end.heading, position, 0.0f)) {
                 if (TrackGate* gate = node->GetConnectingGateForDestination(destination_, end.heading)) {
@@ -295,7 +311,7 @@ void Train::UpdateBestPotentialExit() {
 Track* Train::GetNextTrack(float startValue, bool closest) const {
     if (trackHistory_.IsEmpty()) return nullptr;
     const TrackSection* section = trackHistory_.GetCurrentTrackSection();
-    Track* current = section ? section->track : nullptr;
+    Track* current = section ? section->track.Get() : nullptr;
     const ConnectionGraph* graph = CurrentGraph();
     const TrackGraph* tg = graph && current ? graph->GetGraphForTrack(current) : nullptr;
     LevelWorld* world = WorldOf(current);
@@ -334,26 +350,30 @@ Track* Train::GetFurthestTrack() const {
 float Train::GetClosestDistanceSqToOtherTrain(const Train& other) const {
     float best = std::numeric_limits<float>::max();
     const engine::Vector3 head = other.GetPosition();
-    for (const Carriage* c : carriages_) {
+    const std::vector<Carriage*> others = other.carriages();
+    for (const Carriage* c : carriages()) {
+        if (!c) continue;
         const engine::Vector3 p = c->placedPosition();
         best = std::min(best, GroundDistanceSq(p, head));
-        for (const Carriage* o : other.carriages_)
-            best = std::min(best, GroundDistanceSq(p, o->placedPosition()));
+        for (const Carriage* o : others)
+            if (o) best = std::min(best, GroundDistanceSq(p, o->placedPosition()));
     }
     return best;
 }
 
 float Train::GetDistanceSq(const engine::Vector3& position) const {
     float best = std::numeric_limits<float>::max();
-    for (const Carriage* c : carriages_)
-        best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
+    for (const Carriage* c : carriages())
+        if (c) best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
     return best;
 }
 
 float Train::GetDistanceSq(const engine::Ray& ray, float laterCarriageMultiplier) const {
     float best = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < carriages_.size(); ++i) {
-        const float d = MathUtils::RayDistanceToPointSq(ray, carriages_[i]->centerOfVolume());
+        const Carriage* c = carriages_[i].Get();
+        if (!c) continue;
+        const float d = MathUtils::RayDistanceToPointSq(ray, c->centerOfVolume());
         best = std::min(best, i == 0 ? d : d * laterCarriageMultiplier);
     }
     return best;
@@ -362,7 +382,8 @@ float Train::GetDistanceSq(const engine::Ray& ray, float laterCarriageMultiplier
 engine::Bounds Train::CalculateBounds() const {
     bool any = false;
     engine::Bounds b(GetPosition(), engine::Vector3(0.0f));
-    for (const Carriage* c : carriages_) {
+    for (const Carriage* c : carriages()) {
+        if (!c) continue;
         for (const engine::Collider* col : c->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
             if (!any) {
                 b = col->bounds();
@@ -378,7 +399,7 @@ engine::Bounds Train::CalculateBounds() const {
 Carriage* Train::AddCarriageInPosition(const Carriage& carriageTemplate, int index) {
     Carriage* made = CarriageSpawnPoolManager::StaticCreate(carriageTemplate, &transform());
     if (!made) return nullptr;
-    std::vector<Carriage*> next = carriages_;
+    std::vector<Carriage*> next = carriages();
     const int n = static_cast<int>(next.size());
     const int at = n == 0 ? 0 : ((index % n) + n) % n;
     next.insert(next.begin() + at, made);
@@ -389,7 +410,7 @@ Carriage* Train::AddCarriageInPosition(const Carriage& carriageTemplate, int ind
 
 bool Train::IsOnConnection() const {
     return std::any_of(carriages_.begin(), carriages_.end(),
-                       [](const Carriage* c) { return c->isOnConnection; });
+                       [](const engine::Ref<Carriage>& c) { return c && c->isOnConnection; });
 }
 
 float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p) const {
@@ -434,7 +455,7 @@ void Train::NotifyTrackChanged() {
 }
 
 void Train::CountAsExitedSuccessfully() {
-    for (Carriage* c : carriages_)
+    for (Carriage* c : carriages())
         if (c) c->CountScore(true);
 }
 
@@ -444,7 +465,7 @@ std::string Train::ToString() const {
 
 float Train::GetMass() const {
     float m = 0.0f;
-    for (const Carriage* c : carriages_)
+    for (const Carriage* c : carriages())
         if (c) m += c->GetTotalMass();
     return m;
 }
@@ -480,7 +501,7 @@ bool Train::HasBegunEntering() const {
 
 bool Train::IsExiting() const {
     return std::any_of(carriages_.begin(), carriages_.end(),
-                       [](const Carriage* c) { return c && c->IsExiting(); });
+                       [](const engine::Ref<Carriage>& c) { return c && c->IsExiting(); });
 }
 
 bool Train::IsOnTargetTrack() const {

@@ -16,6 +16,7 @@
 #include "core/heading.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "track/destination.h"
 #include "track/track_position.h"
 #include "trains/track_history.h"
@@ -98,8 +99,9 @@ class Train : public engine::Behaviour, public ITrainHost {
 
     /// Releases the current carriages and takes these, locomotive first.
     void TakeCarriages(std::vector<Carriage*> newCarriages);
-    const std::vector<Carriage*>& carriages() const { return carriages_; }
-    Carriage* Locomotive() const { return carriages_.empty() ? nullptr : carriages_.front(); }
+    /// The carriages, locomotive first (nullptr where one was destroyed).
+    std::vector<Carriage*> carriages() const;
+    Carriage* Locomotive() const;
 
     // Route.
     TrackHistory& trackHistory() { return trackHistory_; }
@@ -206,7 +208,7 @@ class Train : public engine::Behaviour, public ITrainHost {
 
     // Fields.
     std::shared_ptr<const TrainDefinition> definition;
-    TrainAnimator* trainAnimator = nullptr;
+    engine::Ref<TrainAnimator> trainAnimator;
     bool alive = false;
     const ITrainSpawnSettings* spawnData = nullptr;
     float deathTimer = -1.0f;
@@ -228,7 +230,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     TrackHistory trackHistory_;
     std::vector<TrackGate*> potentialExits_;
     std::vector<TrackGate*> exitCandidates_;  // gates matching the destination, open or not
-    std::vector<Carriage*> carriages_;
+    std::vector<engine::Ref<Carriage>> carriages_;
     Destination destination_{""};
     TrainComponentList components_;
 

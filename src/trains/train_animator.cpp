@@ -42,19 +42,20 @@ engine::ParticleSystem* MakeInstance(const std::shared_ptr<engine::Prefab>& pref
     return ps;
 }
 
-void Play(engine::ParticleSystem* ps) {
-    if (engine::IsAlive(ps)) ps->Play(true);
+void Play(const engine::Ref<engine::ParticleSystem>& ps) {
+    if (engine::ParticleSystem* p = ps.Get()) p->Play(true);
 }
 
-void Stop(engine::ParticleSystem* ps) {
-    if (engine::IsAlive(ps)) ps->Stop(true);
+void Stop(const engine::Ref<engine::ParticleSystem>& ps) {
+    if (engine::ParticleSystem* p = ps.Get()) p->Stop(true);
 }
 
 // A system and every system below it.
 template <typename F>
-void ForEachSystem(engine::ParticleSystem* ps, F f) {
-    if (!engine::IsAlive(ps)) return;
-    for (engine::ParticleSystem* s : ps->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+void ForEachSystem(const engine::Ref<engine::ParticleSystem>& ps, F f) {
+    engine::ParticleSystem* p = ps.Get();
+    if (!p) return;
+    for (engine::ParticleSystem* s : p->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
         f(*s);
 }
 
@@ -96,13 +97,13 @@ void TrainAnimator::Awake() {
     if (!smokeParticleAttachPoint) smokeParticleAttachPoint = find(smokeParticleAttachPath);
     if (!brakeSparkParticleAttachPoint) brakeSparkParticleAttachPoint = find(brakeSparkParticleAttachPath);
     if (!animatorSettings) return;
-    engineOnParticles = MakeInstance(animatorSettings->engineOnParticles, smokeParticleAttachPoint);
-    engineOnHappyParticles = MakeInstance(animatorSettings->engineOnHappyParticles, smokeParticleAttachPoint);
-    engineOnAngryParticles = MakeInstance(animatorSettings->engineOnAngryParticles, smokeParticleAttachPoint);
-    engineImpatientParticles =
-        MakeInstance(animatorSettings->engineImpatientParticles, smokeParticleAttachPoint);
-    engineOffParticles = MakeInstance(animatorSettings->engineOffParticles, smokeParticleAttachPoint);
-    brakeSparks = MakeInstance(animatorSettings->brakeSparks, brakeSparkParticleAttachPoint);
+    engine::Transform* smoke = smokeParticleAttachPoint.Get();
+    engineOnParticles = MakeInstance(animatorSettings->engineOnParticles, smoke);
+    engineOnHappyParticles = MakeInstance(animatorSettings->engineOnHappyParticles, smoke);
+    engineOnAngryParticles = MakeInstance(animatorSettings->engineOnAngryParticles, smoke);
+    engineImpatientParticles = MakeInstance(animatorSettings->engineImpatientParticles, smoke);
+    engineOffParticles = MakeInstance(animatorSettings->engineOffParticles, smoke);
+    brakeSparks = MakeInstance(animatorSettings->brakeSparks, brakeSparkParticleAttachPoint.Get());
 }
 
 void TrainAnimator::OnSpawned(engine::Pool&) {
@@ -128,15 +129,16 @@ void TrainAnimator::Activate() {
     }
     brakeSparksAreOn = true;
     ShowBrakeSparks(false);
-    if (train) {
-        if (train->engine()) {
-            HookEvents(*train);
+    if (Train* tr = train.Get()) {
+        if (tr->engine()) {
+            HookEvents(*tr);
             DetermineAnimatorState();
         } else {
-            postInitialise_ = train->OnPostInitialise().Subscribe([this] {
+            postInitialise_ = tr->OnPostInitialise().Subscribe([this] {
                 postInitialise_.Reset();
-                if (!train) return;
-                HookEvents(*train);
+                Train* tr = train.Get();
+                if (!tr) return;
+                HookEvents(*tr);
                 DetermineAnimatorState();
             });
         }
@@ -149,7 +151,7 @@ void TrainAnimator::HookEvents(Train& t) {
     train = &t;
     hooks_ += Train::OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
         ShowBrakeSparks(false);
-        if (&crashed != train) return;
+        if (&crashed != train.Get()) return;
         // The train is gone only once the crash is over: look again next frame.
         engine::StartRoutine(*this, [](TrainAnimator& self) -> engine::Routine {
             co_await engine::NextFrame{};
@@ -189,10 +191,10 @@ void TrainAnimator::UnhookAllEvents() {
 
 void TrainAnimator::DetermineAnimatorState() {
     AnimatorState s = AnimatorState::Crashed;
-    if (train && engine::IsAlive(train) && train->alive) {
+    if (const Train* tr = train.Get(); tr && tr->alive) {
         // The touch controller does not report an impatience warning to its train yet.
         const bool w = false;
-        const TrainEngine* e = train->engine();
+        const TrainEngine* e = tr->engine();
         if (e && e->engineOn && trainAnticipation) {
             switch (trainAnticipation->Anticipation()) {
                 case TrainAnticipation::AnticipationType::Angry:
@@ -214,7 +216,7 @@ void TrainAnimator::DetermineAnimatorState() {
 }
 
 void TrainAnimator::UpdateAnimationsForState(AnimatorState state) {
-    for (engine::ParticleSystem* ps : Smoke())
+    for (const auto& ps : Smoke())
         Stop(ps);
     for (const char* b : {ANIM_STOP, ANIM_CRASH, ANIM_ANGRY, ANIM_HAPPY, ANIM_IMPATIENT})
         SetBool(b, false);
@@ -258,7 +260,8 @@ void TrainAnimator::UpdateAnimationsForState(AnimatorState state) {
 }
 
 void TrainAnimator::HandleTrainUpdate() {
-    const TrainEngine* e = train ? train->engine() : nullptr;
+    const Train* tr = train.Get();
+    const TrainEngine* e = tr ? tr->engine() : nullptr;
     if (!e) return;
     ShowBrakeSparks(!e->engineOn && !e->IsStationary());
 }
@@ -274,24 +277,26 @@ void TrainAnimator::ShowBrakeSparks(bool on) {
 }
 
 void TrainAnimator::LateUpdate() {
-    if (!bIsInTrainMovingState || !engine::IsAlive(animator)) return;
-    const TrainEngine* e = train && engine::IsAlive(train) ? train->engine() : nullptr;
-    animator->speed = e && e->engineOn ? e->GetSpeedMultiplier() : 1.0f;
+    engine::Animator* a = animator.Get();
+    if (!bIsInTrainMovingState || !a) return;
+    const Train* tr = train.Get();
+    const TrainEngine* e = tr ? tr->engine() : nullptr;
+    a->speed = e && e->engineOn ? e->GetSpeedMultiplier() : 1.0f;
 }
 
 void TrainAnimator::SetAnimationSpeed(float speed) {
-    for (engine::ParticleSystem* ps : Smoke())
+    for (const auto& ps : Smoke())
         ForEachSystem(ps, [speed](engine::ParticleSystem& s) { s.SetSimulationSpeed(speed); });
-    if (engine::IsAlive(animator)) animator->speed = speed;
+    if (engine::Animator* a = animator.Get()) a->speed = speed;
 }
 
 void TrainAnimator::StopParticleEmission() {
-    for (engine::ParticleSystem* ps : Smoke())
+    for (const auto& ps : Smoke())
         ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(false); });
 }
 
 void TrainAnimator::ContinueParticleEmission() {
-    for (engine::ParticleSystem* ps : Smoke())
+    for (const auto& ps : Smoke())
         ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(true); });
 }
 
@@ -300,10 +305,10 @@ void TrainAnimator::ResetCrash() {
 }
 
 void TrainAnimator::SetBool(const char* name, bool value) {
-    if (engine::IsAlive(animator)) animator->SetBool(name, value);
+    if (engine::Animator* a = animator.Get()) a->SetBool(name, value);
 }
 
-std::vector<engine::ParticleSystem*> TrainAnimator::Smoke() const {
+std::vector<engine::Ref<engine::ParticleSystem>> TrainAnimator::Smoke() const {
     return {engineOnParticles, engineOnHappyParticles, engineOnAngryParticles, engineImpatientParticles,
             engineOffParticles};
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/pool/poolable.h"
 
 namespace engine {
@@ -69,18 +70,18 @@ class TrainAnimator : public engine::Behaviour, public engine::IPoolable {
     /// Child paths of the attach points below the model ("" is the model itself); found when it wakes.
     std::string smokeParticleAttachPath;
     std::string brakeSparkParticleAttachPath;
-    engine::Transform* smokeParticleAttachPoint = nullptr;
-    engine::Transform* brakeSparkParticleAttachPoint = nullptr;
-    Train* train = nullptr;
-    engine::Animator* animator = nullptr;
+    engine::Ref<engine::Transform> smokeParticleAttachPoint;
+    engine::Ref<engine::Transform> brakeSparkParticleAttachPoint;
+    engine::Ref<Train> train;
+    engine::Ref<engine::Animator> animator;
     TrainAnticipation* trainAnticipation = nullptr;
 
-    engine::ParticleSystem* engineOnParticles = nullptr;
-    engine::ParticleSystem* engineOffParticles = nullptr;
-    engine::ParticleSystem* engineOnHappyParticles = nullptr;
-    engine::ParticleSystem* engineOnAngryParticles = nullptr;
-    engine::ParticleSystem* engineImpatientParticles = nullptr;
-    engine::ParticleSystem* brakeSparks = nullptr;
+    engine::Ref<engine::ParticleSystem> engineOnParticles;
+    engine::Ref<engine::ParticleSystem> engineOffParticles;
+    engine::Ref<engine::ParticleSystem> engineOnHappyParticles;
+    engine::Ref<engine::ParticleSystem> engineOnAngryParticles;
+    engine::Ref<engine::ParticleSystem> engineImpatientParticles;
+    engine::Ref<engine::ParticleSystem> brakeSparks;
 
     bool brakeSparksAreOn = false;
     bool enableAnticipationParticles = true;
@@ -112,7 +113,7 @@ class TrainAnimator : public engine::Behaviour, public engine::IPoolable {
     void UpdateAnimationsForState(AnimatorState state);
     void ShowBrakeSparks(bool on);
     void SetBool(const char* name, bool value);
-    std::vector<engine::ParticleSystem*> Smoke() const;
+    std::vector<engine::Ref<engine::ParticleSystem>> Smoke() const;
     void HandleTrainUpdate();
 
     AnimatorState currentState_ = AnimatorState::Stopped;

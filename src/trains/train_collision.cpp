@@ -24,13 +24,13 @@ SY_REGISTER_TRAIN_COMPONENT(TrainCollision);
 
 namespace {
 
+// Trains given here come from live components or handles resolved this frame.
 bool Alive(const Train* t) {
-    return t && engine::IsAlive(t) && t->alive;
+    return t && t->alive;
 }
 
 Train* TrainOfCarriage(const Carriage& c) {
-    Train* t = c.train();
-    return t && engine::IsAlive(t) ? t : nullptr;
+    return c.train();
 }
 
 TrainCollision* CollisionOf(Train* t) {
@@ -42,7 +42,7 @@ bool IsGameEndingTrain(const Train* t) {
 }
 
 const engine::Collider* PrimaryCollider(const Carriage& c) {
-    return c.primaryCollider ? c.primaryCollider : c.GetComponent<engine::Collider>();
+    return c.PrimaryCollider();
 }
 
 }  // namespace
@@ -88,13 +88,15 @@ void TrainCollision::ProcessDelayedHits() {
     // Handling a hit may crash this train, which removes and frees this component: keep it alive here
     // and work on a copy of the list.
     const std::shared_ptr<TrainComponent> self = shared_from_this();
-    const std::vector<Carriage*> hits = std::move(delayedHits);
+    const std::vector<engine::Ref<Carriage>> hits = std::move(delayedHits);
     delayedHits.clear();
     for (std::size_t i = 0; i + 1 < hits.size(); i += 2) {
         if (!isAttached()) break;
-        // A carriage may have gone back to its pool meanwhile; such a hit is dropped.
-        if (!engine::IsAlive(hits[i]) || !engine::IsAlive(hits[i + 1])) continue;
-        HandleOnHitOtherCarriage(*hits[i], *hits[i + 1]);
+        // A carriage may have been destroyed meanwhile; such a hit is dropped.
+        Carriage* mine = hits[i].Get();
+        Carriage* other = hits[i + 1].Get();
+        if (!mine || !other) continue;
+        HandleOnHitOtherCarriage(*mine, *other);
     }
 }
 
@@ -111,7 +113,7 @@ void TrainCollision::HandleOnHitOtherCarriage(Carriage& mine, Carriage& other) {
     const bool alreadyTouching =
         otherTrain &&
         std::any_of(currentlyCollidingWith.begin(), currentlyCollidingWith.end(),
-                    [&](Carriage* c) { return engine::IsAlive(c) && c->train() == otherTrain; });
+                    [&](const engine::Ref<Carriage>& c) { return c && c->train() == otherTrain; });
     currentlyCollidingWith.push_back(&other);
     if (alreadyTouching || ignoreAll_ || !isCollidable_) return;
 
@@ -162,8 +164,9 @@ bool TrainCollision::TryPreventCrash(bool gameEnding) {
 }
 
 engine::Vector3 TrainCollision::CollisionPoint(Carriage* first, Carriage* second) {
-    const bool a = first && engine::IsAlive(first);
-    const bool b = second && engine::IsAlive(second);
+    // Both come from the crash being handled this frame.
+    const bool a = first != nullptr;
+    const bool b = second != nullptr;
     if (a && b) {
         auto closest = [](const Carriage& from, const Carriage& towards) {
             const engine::Collider* c = PrimaryCollider(from);
@@ -189,9 +192,10 @@ void TrainCollision::DoTrainCrash(TrainCollision* first, Carriage* firstCarriage
     data.trainsDestroyedInCrash = DetermineWhichTrainsWillDie(first, second);
     ActionUtils::CallSafe(OnTrainCollision, data);
     const std::shared_ptr<TrainComponent> self = shared_from_this();  // a dying train frees its components
-    const std::vector<Train*> dying = data.trainsDestroyedInCrash;
-    for (Train* t : dying)
-        if (Alive(t)) t->TrainCrashed(data);
+    const std::vector<engine::Ref<Train>> dying(data.trainsDestroyedInCrash.begin(),
+                                                data.trainsDestroyedInCrash.end());
+    for (const engine::Ref<Train>& t : dying)
+        if (Alive(t.Get())) t->TrainCrashed(data);
 }
 
 std::vector<Train*> TrainCollision::DetermineWhichTrainsWillDie(TrainCollision* first,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/train_collision_data.h"
 #include "trains/train_component.h"
 
@@ -27,9 +28,9 @@ class TrainCollision : public TrainComponent {
     static bool IgnoreAllTrainCollisions() { return ignoreAll_; }
     static void SetIgnoreAllTrainCollisions(bool ignore) { ignoreAll_ = ignore; }
 
-    std::vector<Carriage*> currentlyCollidingWith;
+    std::vector<engine::Ref<Carriage>> currentlyCollidingWith;
     /// Hits while paused, as consecutive (own carriage, other carriage) pairs.
-    std::vector<Carriage*> delayedHits;
+    std::vector<engine::Ref<Carriage>> delayedHits;
     std::shared_ptr<ComponentCollisionData> collisionComponentData;
 
     bool isCollidable() const { return isCollidable_; }

@@ -234,10 +234,11 @@ void TrainController::UpdateTrainInput() {
 }
 
 void TrainController::ApplyLocoScale(const engine::AnimationCurve& curve, float t) {
-    if (!owner_ || !owner_->trainAnimator || !engine::IsAlive(owner_->trainAnimator)) return;
+    TrainAnimator* animator = owner_ ? owner_->trainAnimator.Get() : nullptr;
+    if (!animator) return;
     // An unauthored curve (no keys) would shrink the locomotive to nothing; it keeps its size instead.
     const float value = curve.keys.empty() ? 1.0f : curve.Evaluate(t);
-    owner_->trainAnimator->transform().localScale = engine::Vector3(value);
+    animator->transform().localScale = engine::Vector3(value);
 }
 
 void TrainController::CheckIfHitPointOfNoReturn() {
@@ -293,8 +294,8 @@ float TrainController::GetDistanceFromRunningOutOfConnection() const {
     if (!owner_ || !conn_ || !graph) return LARGEST;
     const ConnectionPoint& from = conn_->from();
     const float last =
-        graph->GetLastConnectionPointBetweenTracks(from.track, from.heading, conn_->to().track);
-    return owner_->trackHistory().DistanceToPointOnTrack(from.track, from.heading, last);
+        graph->GetLastConnectionPointBetweenTracks(from.track.Get(), from.heading, conn_->to().track.Get());
+    return owner_->trackHistory().DistanceToPointOnTrack(from.track.Get(), from.heading, last);
 }
 
 // ---- Highlighted target ----------------------------------------------------------------------------

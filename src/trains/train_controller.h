@@ -184,7 +184,7 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     float timeHandlingInputSpeed_ = 0.0f;
     bool isBeingHeldDuringTutorial_ = false;
     bool isBeingHeld_ = false;
-    std::vector<Track*> potentialTracks_;
+    std::vector<Track*> potentialTracks_;  // scratch list of one connection search
     bool isCurrentConnectionLocked_ = false;
     bool isBuildingConnectionChain_ = false;
     std::unique_ptr<ITrainImpatience> impatience_;

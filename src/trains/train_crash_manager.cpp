@@ -35,7 +35,7 @@ void TrainCrashManager::Start() {
 void TrainCrashManager::HandleGameEntered() {
     ICrashRound* round = ICrashRound::Current();
     if (round && round->IsCrashObjectiveRound()) {
-        if (crashScoringSystem && engine::IsAlive(crashScoringSystem)) crashScoringSystem->SetEnabled(true);
+        if (engine::Behaviour* scoring = crashScoringSystem.Get()) scoring->SetEnabled(true);
         impactExplosions = impactExplosionsCrashMode;
     }
     ActionUtils::CallSafe(OnInitialised, *this);
@@ -52,7 +52,7 @@ void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& c
     std::vector<Carriage::CargoLoad> crashCargo;
     std::vector<Carriage*> wreck;
     for (Carriage* c : carriages) {
-        if (!engine::IsAlive(c)) continue;
+        if (!c) continue;
         for (const Carriage::CargoLoad& load : c->CrashAllCargo()) {
             cargoWaitingToBeCleared.push_back(load);
             crashCargo.push_back(load);
@@ -77,8 +77,17 @@ void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& c
     if (crashCleaner_) crashCleaner_->HandleCrashedCarriages(wreck, crashCargo, star);
 }
 
+std::vector<Carriage*> TrainCrashManager::WreckCarriages() const {
+    std::vector<Carriage*> out;
+    for (const engine::Ref<Carriage>& c : carriagesWaitingToBeCleaned)
+        if (Carriage* live = c.Get()) out.push_back(live);
+    return out;
+}
+
 std::vector<Carriage*> TrainCrashManager::RemoveAllCrashedCarsToBeCleaned() {
-    return std::exchange(carriagesWaitingToBeCleaned, {});
+    std::vector<Carriage*> out = WreckCarriages();
+    carriagesWaitingToBeCleaned.clear();
+    return out;
 }
 
 std::vector<Carriage::CargoLoad> TrainCrashManager::RemoveAllCargoToBeCleared() {
@@ -110,8 +119,8 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
 }
 
 bool TrainCrashManager::IsCrashScoringSystemActive() const {
-    return crashScoringSystem && engine::IsAlive(crashScoringSystem) &&
-           crashScoringSystem->isActiveAndEnabled();
+    const engine::Behaviour* scoring = crashScoringSystem.Get();
+    return scoring && scoring->isActiveAndEnabled();
 }
 
 }  // namespace sy

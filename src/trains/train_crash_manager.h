@@ -44,12 +44,12 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
     std::shared_ptr<const TrainCrashImpactForces> impactExplosionsDefault;
     std::shared_ptr<const TrainCrashImpactForces> impactExplosionsCrashMode;
     /// The crash-scoring component, enabled for crash-objective rounds (may be unset).
-    engine::Behaviour* crashScoringSystem = nullptr;
+    engine::Ref<engine::Behaviour> crashScoringSystem;
     /// Tuning of the real-time cleaner, made on this object by the first crash that does not end the round.
     std::shared_ptr<const TrainCrashRealtimeCleanerData> realtimeCrashCleaning;
 
     // State: the wreck of all crashes not yet cleared.
-    std::vector<Carriage*> carriagesWaitingToBeCleaned;
+    std::vector<engine::Ref<Carriage>> carriagesWaitingToBeCleaned;
     std::vector<Carriage::CargoLoad> cargoWaitingToBeCleared;
     std::vector<engine::Ref<engine::Object>> starsToBeCleared;
     int crashedUndeliveredTrains = 0;
@@ -62,6 +62,8 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
                     const std::vector<TrackConnection*>& connections, const TrainCollisionData& data,
                     bool gameEndingCrash, bool scoreAlreadyCounted) override;
 
+    /// The wreck's carriages that are still there.
+    std::vector<Carriage*> WreckCarriages() const;
     /// Each hands over its whole list and starts a new empty one.
     std::vector<Carriage*> RemoveAllCrashedCarsToBeCleaned();
     std::vector<Carriage::CargoLoad> RemoveAllCargoToBeCleared();

@@ -36,10 +36,18 @@ void TrainsContainer::Remove(Train& train) {
     trains_.erase(std::remove(trains_.begin(), trains_.end(), &train), trains_.end());
 }
 
+std::vector<Train*> TrainsContainer::trains() const {
+    std::vector<Train*> out;
+    out.reserve(trains_.size());
+    for (const engine::Ref<Train>& t : trains_)
+        if (Train* live = t.Get()) out.push_back(live);
+    return out;
+}
+
 Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const {
     Train* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
-    for (Train* t : trains_) {
+    for (Train* t : trains()) {
         if (!t->alive) continue;
         const float d = t->GetDistanceSq(position);
         if (d < bestSq) {

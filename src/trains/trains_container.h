@@ -6,6 +6,7 @@
 
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace sy {
 
@@ -18,7 +19,8 @@ class TrainsContainer : public engine::Behaviour {
 
     void Add(Train& train);
     void Remove(Train& train);
-    const std::vector<Train*>& trains() const { return trains_; }
+    /// The registered trains that still exist.
+    std::vector<Train*> trains() const;
 
     /// The live train whose nearest carriage is closest to `position` in the ground plane, or null.
     Train* GetTrainClosestTo(const engine::Vector3& position) const;
@@ -26,7 +28,7 @@ class TrainsContainer : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
-    std::vector<Train*> trains_;
+    std::vector<engine::Ref<Train>> trains_;
 };
 
 }  // namespace sy

@@ -160,7 +160,7 @@ TEST_F(AnimatorUtilsTest, SafeSettersIgnoreAZeroHashAndAMissingAnimator) {
 TEST_F(AnimatorUtilsTest, AnAnimatorBoolWritesOnlyWhenItChanges) {
     engine::GameObject& go = engine::GameObject::Create("Animated");
     engine::Animator& a = MakeAnimator(go);
-    AnimatorBoolParamater open{false, engine::NameHash("Open"), &a};
+    AnimatorBoolParameter open{false, engine::NameHash("Open"), &a};
     open.SetValue(true);
     EXPECT_TRUE(a.GetBool("Open"));
     a.SetBool("Open", false);

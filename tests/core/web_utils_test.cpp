@@ -23,8 +23,8 @@ TEST(WebUtilsQueryTest, QueryParametersComeFromTheTextAfterTheFirstQuestionMark)
 TEST(WebUtilsQueryTest, PiecesWithoutAKeyAreSkippedAndValuesAreUnescaped) {
     EXPECT_EQ(WebUtils::ParseQueryString("x&=y&k=&n=a%20b+c&e=1=2"),
               (WebUtils::QueryParams{{"k", ""}, {"n", "a b c"}, {"e", "1=2"}}));
-    EXPECT_EQ(WebUtils::GetQueryParamaterFromURL("u?a=1", "b"), std::nullopt);
-    EXPECT_EQ(WebUtils::GetQueryParamaterFromURL("u?a=1", "a"), "1");
+    EXPECT_EQ(WebUtils::GetQueryParameterFromURL("u?a=1", "b"), std::nullopt);
+    EXPECT_EQ(WebUtils::GetQueryParameterFromURL("u?a=1", "a"), "1");
 }
 
 TEST(WebUtilsQueryTest, TypedParametersFallBackWhenAbsentOrUnparsable) {
@@ -37,8 +37,8 @@ TEST(WebUtilsQueryTest, TypedParametersFallBackWhenAbsentOrUnparsable) {
                           Case{"u?v=12", false, 12}, Case{"u?v=1.5", false, -7}, Case{"u?v=-3", false, -3},
                           Case{"u?v=99999999999", false, -7}, Case{"u", false, -7}}) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(WebUtils::GetBoolParamaterFromURL(c.url, "v", false), c.boolWant);
-        EXPECT_EQ(WebUtils::GetIntParamaterFromURL(c.url, "v", -7), c.intWant);
+        EXPECT_EQ(WebUtils::GetBoolParameterFromURL(c.url, "v", false), c.boolWant);
+        EXPECT_EQ(WebUtils::GetIntParameterFromURL(c.url, "v", -7), c.intWant);
     }
 }
 
@@ -47,7 +47,7 @@ TEST(WebUtilsQueryTest, QueryStringEscapesKeysAndValuesInOrder) {
     EXPECT_EQ(WebUtils::QueryString({{"a", "1"}, {"b", "x y"}}), "?a=1&b=x%20y");
     EXPECT_EQ(WebUtils::QueryString({{"k&", "v="}}), "?k%26=v%3D");
     const std::string url = "u" + WebUtils::QueryString({{"name", "Mons & Namur"}});
-    EXPECT_EQ(WebUtils::GetQueryParamaterFromURL(url, "name"), "Mons & Namur");
+    EXPECT_EQ(WebUtils::GetQueryParameterFromURL(url, "name"), "Mons & Namur");
 }
 
 class WebUtilsDownloadTest : public testing_support::EngineTest {

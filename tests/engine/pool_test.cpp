@@ -205,6 +205,27 @@ TEST_F(PoolTest, AnInstanceDestroyedBehindThePoolsBackIsReplaced) {
     EXPECT_EQ(pool->IdleCount(), 0);
 }
 
+// Destroys its object when the pool hands it out, once armed.
+class DestroyedOnSpawn : public Behaviour, public IPoolable {
+  public:
+    static inline bool armed = false;
+    void OnSpawned(Pool&) override {
+        if (armed) DestroyImmediate(&gameObject());
+    }
+    void OnDespawned(Pool&) override {}
+};
+
+TEST_F(PoolTest, AnInstanceDestroyedWhileBeingHandedOutGivesNothing) {
+    Prefab fragile{"Fragile", [](GameObject& go) { go.AddComponent<DestroyedOnSpawn>(); }};
+    Transform* idle = pool->Spawn(fragile, {}, IdentityQuaternion());
+    ASSERT_NE(idle, nullptr);
+    pool->Despawn(*idle);
+    DestroyedOnSpawn::armed = true;
+    EXPECT_EQ(pool->Spawn(fragile, {}, IdentityQuaternion()), nullptr);  // the idle one, reused
+    EXPECT_EQ(pool->Spawn(fragile, {}, IdentityQuaternion()), nullptr);  // a new one
+    DestroyedOnSpawn::armed = false;
+}
+
 TEST_F(PoolTest, NewInstanceIsSpawnedBeforeItsOwnCallbacksRun) {
     Transform* t = pool->Spawn(carriage, {}, IdentityQuaternion());
     EXPECT_EQ(Take(), (Calls{"P.OnEnable", "P.Spawned", "W.Spawned"}));  // not "Spawned?"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/screen.h"
@@ -121,6 +122,23 @@ TEST_F(RenderSceneTest, EachCameraSeesOnlyTheLayersOfItsMask) {
     EXPECT_EQ(device.frameBatches()[1].layer, 5);
     EXPECT_EQ(order, (std::vector<std::string>{"Main", "UI"}));
     EXPECT_EQ(device.stats().cameras, 2);
+}
+
+TEST_F(RenderSceneTest, APreRenderHandlerThatDestroysALaterCameraLeavesItOut) {
+    MakeCamera("Main", 0.0f, "MainCamera");
+    Camera& ui = MakeCamera("UI", 1.0f);
+    MakeCube("World", {0, 0, 0}, 0);
+    std::vector<std::string> order;
+    GameObject* doomed = &ui.gameObject();
+    auto sub = Camera::onPreRender.Subscribe([&](Camera& c) {
+        order.push_back(c.gameObject().name);
+        if (doomed) DestroyImmediate(std::exchange(doomed, nullptr));
+    });
+
+    SceneRenderer scene(device);
+    scene.RenderFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"Main"}));
+    EXPECT_EQ(device.stats().cameras, 1);
 }
 
 TEST_F(RenderSceneTest, OwnMaterialIsACopyAndTheSharedOneStaysPut) {

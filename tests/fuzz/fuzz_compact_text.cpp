@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sy::StringUtils::EnumerateStringsWithPreAndPostChars(text, '[', ']');
     (void)sy::StringUtils::StripRichTextTags(text);
     (void)sy::WebUtils::GetQueryParamsFromURL(first);
-    (void)sy::WebUtils::GetIntParamaterFromURL(first, rest, 0);
+    (void)sy::WebUtils::GetIntParameterFromURL(first, rest, 0);
     (void)sy::WebUtils::UnEscapeURL(text);
     return 0;
 }

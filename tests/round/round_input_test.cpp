@@ -353,7 +353,7 @@ TEST_F(RoundRecordingTest, RecordedDragPlayedBackTwiceGivesTheSameRound) {
     }
     ASSERT_NE(train, nullptr);
     Run(20);
-    sy::Track* own = train->CurrentTrackPosition().track;
+    sy::Track* own = train->CurrentTrackPosition().track.Get();
     sy::Track& other = TrackNamed(own->gameObject().name == "North" ? "South" : "North");
     const float ahead = train->GetCurrentDirection().x >= 0.0f ? 160.0f : -160.0f;
     const engine::Vector3 from = train->GetPosition();

@@ -6,6 +6,7 @@
 #include "engine/app/screen.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -349,6 +350,24 @@ TEST_F(TrackQueriesTest, SectionsOfARoute) {
     EXPECT_EQ(p.track, &t);
     EXPECT_EQ(p.heading, Heading::Left);
     EXPECT_NEAR(p.Position().x, 0.0f, 1e-3f);
+}
+
+TEST_F(TrackQueriesTest, PlacesOnADestroyedTrackKnowTheTrackIsGone) {
+    Track& t = OneTrack();
+    const sy::TrackSection s(&t, 0.2f, 0.6f);
+    const sy::TrackPosition p = s.GetTrackPosition(0.5f);
+    const sy::TrackParameter param(&t, 0.25f);
+    engine::DestroyImmediate(&t.gameObject());
+
+    // The places keep naming a track, but read nothing through it.
+    EXPECT_TRUE(s.track.IsSet());
+    EXPECT_FALSE(s.track.IsAlive());
+    EXPECT_FLOAT_EQ(s.FullLength(), 0.0f);
+    EXPECT_FALSE(s.IsExitable());
+    EXPECT_FALSE(s.isLoopingTrack());
+    EXPECT_EQ(p.Position(), engine::Vector3(0.0f));
+    EXPECT_EQ(param.track(), nullptr);
+    EXPECT_FLOAT_EQ(param.NormalizedParamater(), 0.0f);
 }
 
 TEST_F(TrackQueriesTest, TrackParameterRoundTrips) {

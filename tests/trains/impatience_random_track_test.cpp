@@ -58,7 +58,7 @@ TEST_F(ImpatienceRandomTrackTest, ABlockedTrainLaysShowsAndFinalisesAConnectionT
     Step();
     EXPECT_EQ(Search(t).connectingTo.Get(), &B()) << t.trackHistory().normalisedDistanceOnCurrentTrack();
     ASSERT_TRUE(Ctl(t).IsMakingConnection());
-    EXPECT_EQ(Ctl(t).GetConnectionInProgress()->to().track, &B());
+    EXPECT_EQ(Ctl(t).GetConnectionInProgress()->to().track.Get(), &B());
     EXPECT_EQ(finalised, 0) << "shown first";
     for (int i = 0; i < 60 && finalised == 0; ++i)
         Step();

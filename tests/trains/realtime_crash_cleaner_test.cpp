@@ -213,7 +213,7 @@ TEST_F(RealtimeCrashCleanerLinkTest, OrdinaryCrashIsClearedRoundEndingCrashWaits
     eng().RunSeconds(0.9);
     EXPECT_EQ(manager->carriagesWaitingToBeCleaned.size(), 2u);
     eng().RunSeconds(0.3);
-    EXPECT_EQ(manager->carriagesWaitingToBeCleaned, std::vector<Carriage*>{&kept});
+    EXPECT_EQ(manager->WreckCarriages(), std::vector<Carriage*>{&kept});
 }
 
 }  // namespace

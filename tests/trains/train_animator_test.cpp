@@ -91,7 +91,7 @@ TEST_F(TrainAnimatorTest, ACrashedTrainReadsCrashedOneFrameLater) {
     eng().Frame(trains_testing::FRAME);
     eng().Frame(trains_testing::FRAME);
     EXPECT_EQ(a.CurrentState(), TrainAnimator::AnimatorState::Crashed);
-    for (engine::ParticleSystem* ps : {a.engineOnParticles, a.engineOffParticles, a.engineImpatientParticles})
+    for (const auto& ps : {a.engineOnParticles, a.engineOffParticles, a.engineImpatientParticles})
         EXPECT_FALSE(ps->isPlaying());
 }
 

@@ -396,7 +396,7 @@ TEST_F(CollisionTest, TheManagerKeepsTheWreckCountsUndeliveredTrainsAndDropsConn
     t.trackHistory().AddConnection(&c);
     const std::vector<sy::Carriage*> carriages = t.carriages();
     CollisionOf(t).ForceCrash();
-    EXPECT_EQ(manager.carriagesWaitingToBeCleaned, carriages);
+    EXPECT_EQ(manager.WreckCarriages(), carriages);
     EXPECT_EQ(manager.crashedUndeliveredTrains, 1);
     for (sy::Carriage* k : carriages) {
         EXPECT_TRUE(engine::IsAlive(k));

@@ -89,8 +89,8 @@ TEST_F(ControllerTest, DragToTheOtherTrackLaysAConnectionTheTrainTakesOnRelease)
     Step();
     ASSERT_TRUE(Ctl(t).IsMakingConnection());
     sy::TrackConnection* pending = Ctl(t).GetConnectionInProgress();
-    EXPECT_EQ(pending->from().track, &A());
-    EXPECT_EQ(pending->to().track, &B());
+    EXPECT_EQ(pending->from().track.Get(), &A());
+    EXPECT_EQ(pending->to().track.Get(), &B());
     EXPECT_EQ(Ctl(t).highlightedTrack(), &B());
     EXPECT_EQ(hovers, 1);
     EXPECT_EQ(t.trackHistory().CountFutureConnections(), 0);  // pending is not the train's path yet

@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/ref.h"
+#include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "track/connection_graph.h"
 #include "track/track.h"
@@ -145,6 +146,23 @@ TEST_F(TrainTest, ACrashRaisesItsEventsOnceAndDestroysTheTrainAndItsConnections)
     EXPECT_FALSE(t.alive);
     EXPECT_TRUE(c.beingDestroyed());
     EXPECT_TRUE(t.carriages().empty());
+}
+
+TEST_F(TrainTest, ACarriageDestroyedUnderTheTrainIsSkippedNotRead) {
+    sy::Train& t = Spawn(Definition(3), *a);
+    ASSERT_EQ(t.CarriageCount(), 3);
+    sy::Carriage* loco = t.Locomotive();
+    engine::DestroyImmediate(&t.carriages()[1]->gameObject());
+
+    EXPECT_EQ(t.CarriageCount(), 3);
+    EXPECT_EQ(t.carriages()[1], nullptr);
+    EXPECT_EQ(t.Locomotive(), loco);
+    EXPECT_FLOAT_EQ(t.GetMass(), 200.0f);
+    EXPECT_FALSE(t.IsOnConnection());
+    EXPECT_EQ(t.CarriageTransform(1), nullptr);
+    EXPECT_TRUE(t.carriages()[2]->IsCarriageNum(-1));
+    Step(5);  // the layout places the carriages left
+    EXPECT_TRUE(t.alive);
 }
 
 TEST_F(TrainTest, WithoutAGraphTheBestExitIsTheNearestMatchOneFacingBackCostingMore) {

@@ -83,10 +83,13 @@ Transform* Pool::SpawnFrom(const Prefab* prefab, const GameObject* original, con
         Transform& t = go->transform();
         t.SetParent(parent, false);  // keeps the local scale, as a new instance has the template's
         t.SetPositionAndRotation(position, rotation);
+        // Enabling runs behaviours, which may destroy the instance: look it up again by id after each.
         go->SetActive(true);
-        if (!IsAlive(go)) return nullptr;
+        go = dynamic_cast<GameObject*>(ResolveObject(id));
+        if (!go) return nullptr;
         Notify(*go, true);
-        return IsAlive(go) ? &go->transform() : nullptr;
+        go = dynamic_cast<GameObject*>(ResolveObject(id));
+        return go ? &go->transform() : nullptr;
     }
 
     // A new instance. Its Awake and OnEnable wait until it is registered, so they see it spawned.
@@ -109,7 +112,8 @@ Transform* Pool::SpawnFrom(const Prefab* prefab, const GameObject* original, con
     go = dynamic_cast<GameObject*>(ResolveObject(id));
     if (!go) return nullptr;
     Notify(*go, true);
-    return IsAlive(go) ? &go->transform() : nullptr;
+    go = dynamic_cast<GameObject*>(ResolveObject(id));
+    return go ? &go->transform() : nullptr;
 }
 
 void Pool::Despawn(Transform& t, float delay) {
@@ -171,7 +175,7 @@ void Pool::Notify(GameObject& go, bool spawned) {
 
 bool Pool::IsSpawned(const GameObject& go) const {
     const Instance* inst = FindInstance(go.id());
-    return inst && inst->spawned && engine::IsAlive(&go);
+    return inst && inst->spawned && engine::IsAlive(go.id());
 }
 
 int Pool::SpawnedCount() const {

@@ -1,6 +1,9 @@
 #include "engine/render/scene_renderer.h"
 
+#include <vector>
+
 #include "engine/log/log.h"
+#include "engine/object/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -71,10 +74,15 @@ void SceneRenderer::RenderFrame() {
     Collect();
     const Lighting lighting = CurrentLighting();
     device_.BeginFrame();
-    for (Camera* camera : Camera::allCameras()) {
-        if (!IsAlive(camera)) continue;  // a pre-render handler may have destroyed it
+    // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    const std::vector<Ref<Camera>> handles(cameras.begin(), cameras.end());
+    for (const Ref<Camera>& handle : handles) {
+        Camera* camera = handle.Get();
+        if (!camera) continue;
         Camera::onPreRender.Invoke(*camera);
-        if (!IsAlive(camera) || !camera->isActiveAndEnabled()) continue;
+        camera = handle.Get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
         device_.RenderCamera(camera->Params(), list_, lighting);
     }
     onAfterCameras.Invoke(device_);

@@ -193,9 +193,12 @@ void SceneManager::UnloadAllForSingle() {
 }
 
 void SceneManager::Unload(Scene& scene) {
-    const auto roots = scene.GetRootGameObjects();
-    for (GameObject* go : roots) {
-        if (IsAlive(go)) world_.DestroyImmediate(go);
+    // By id: destroying one root runs handlers that may destroy other roots.
+    std::vector<ObjectId> roots;
+    for (const GameObject* go : scene.GetRootGameObjects())
+        roots.push_back(go->id());
+    for (ObjectId id : roots) {
+        if (Object* go = ResolveObject(id)) world_.DestroyImmediate(go);
     }
     scene.loaded_ = false;
     sceneUnloaded.Invoke(scene);

@@ -38,20 +38,22 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
             return true;
         }
         case E::TrackConnectionFinalizedTo:
-            b.On(TrackConnection::OnFinalizedConnection, [call](TrackConnection& c) { call(c.to().track); });
+            b.On(TrackConnection::OnFinalizedConnection,
+                 [call](TrackConnection& c) { call(c.to().track.Get()); });
             return true;
         case E::TrackConnectionFinalizedFrom:
             b.On(TrackConnection::OnFinalizedConnection,
-                 [call](TrackConnection& c) { call(c.from().track); });
+                 [call](TrackConnection& c) { call(c.from().track.Get()); });
             return true;
         case E::TrackConnectionFinalizedToCorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
-                if (GameEventFilters::FinalizedCorrect(t, c)) call(c.to().track);
+                if (GameEventFilters::FinalizedCorrect(t, c)) call(c.to().track.Get());
             });
             return true;
         case E::TrackConnectionFinalizedToIncorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
-                if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(c.to().track);
+                if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
+                    call(c.to().track.Get());
             });
             return true;
         case E::TrackLollipopSwitchedOn:

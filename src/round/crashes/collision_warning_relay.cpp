@@ -73,8 +73,7 @@ void TrainCollisionListener::EnableWarningSystem() {
 }
 
 void TrainCollisionListener::AddCollisionListener(Carriage& carriage) {
-    const engine::Collider* primary =
-        carriage.primaryCollider ? carriage.primaryCollider : carriage.GetComponent<engine::Collider>();
+    const engine::Collider* primary = carriage.PrimaryCollider();
     if (!primary) {
         engine::Log::Warning("{0} has no collider to warn of collisions around", carriage.gameObject().name);
         return;

@@ -11,6 +11,10 @@
 
 namespace sy {
 
+GameGoal* GameGoalTracker::goal() const {
+    return _goal.Get();
+}
+
 SY_REGISTER_COMPONENT(GameGoalTracker);
 
 namespace {
@@ -66,14 +70,15 @@ void GameGoalTracker::SetupGoal() {
     _hasSetupGoal = true;
     if (GameTimer* timer = GameTimer::instance()) timer->SetAsEndlessRound();
     _goal = GetComponent<GameGoal>();
-    if (_goal) _goal->SetupGoal();
+    if (GameGoal* g = _goal.Get()) g->SetupGoal();
     if (OnSetupGoal.HasSubscribers()) OnSetupGoal.Invoke();
 }
 
 void GameGoalTracker::OnGameUpdate() {
     if (!_isGoalMet) {
-        if (!_goal) return;
-        _isGoalMet = _goal->CheckIfGoalIsMet();
+        GameGoal* g = _goal.Get();
+        if (!g) return;
+        _isGoalMet = g->CheckIfGoalIsMet();
         if (!_isGoalMet) return;
         if (OnGoalMet.HasSubscribers()) OnGoalMet.Invoke();
     }

@@ -8,6 +8,7 @@
 
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "round/spawning/spawn_controller_level.h"
 
 namespace sy {
@@ -28,7 +29,7 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
     GameGoalTracker(const GameGoalTracker& other) : SingletonBehaviour(other), SpawnControllerGoal() {}
 
     /// The goal found at set-up; null before it, or when the object holds none.
-    GameGoal* goal() const { return _goal; }
+    GameGoal* goal() const;
     bool isGoalMet() const { return _isGoalMet; }
     bool hasSetupGoal() const { return _hasSetupGoal; }
 
@@ -50,7 +51,7 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
     void OnDestroy() override;
 
   private:
-    GameGoal* _goal = nullptr;
+    engine::Ref<GameGoal> _goal;
     bool _isGoalMet = false;
     bool _hasSetupGoal = false;
     bool subscribed_ = false;

@@ -3,6 +3,7 @@
 // component name "SpawnController") and sets it up when PreGame is left.
 #include <memory>
 
+#include "engine/object/ref.h"
 #include "round/spawning/level_spawner.h"
 #include "round/spawning/spawn_controller.h"
 #include "round/spawning/spawn_controller_level.h"
@@ -23,7 +24,7 @@ class LevelSpawnController : public SpawnController, public LevelSpawner {
         const LevelData* levelData() const override;
         engine::Transform* trainContainer() const override;
         void TakeTrain(Train& train) override;
-        LevelController* controller = nullptr;
+        engine::Ref<LevelController> controller;
     };
     Level level_;
 };

@@ -98,7 +98,7 @@ void SpawnPacing::CountAsFinished(engine::ObjectId id) {
 std::vector<Train*> SpawnPacing::trainsActive() const {
     std::vector<Train*> out;
     for (const ActiveTrain& a : active_)
-        out.push_back(a.train);
+        out.push_back(a.train.Get());
     return out;
 }
 

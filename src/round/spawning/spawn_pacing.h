@@ -10,6 +10,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/object_id.h"
+#include "engine/object/ref.h"
 
 namespace sy {
 
@@ -78,7 +79,7 @@ class SpawnPacing {
 
   private:
     struct ActiveTrain {
-        Train* train = nullptr;
+        engine::Ref<Train> train;
         engine::ObjectId id;
         int slots = 0;
         engine::Subscription destroyed;

@@ -78,7 +78,7 @@ int CarriageSplashTrigger::GetFreeSplashParticleIndex(const engine::Collider& co
 }
 
 void CarriageSplashTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!engine::IsAlive(&other) || other.gameObject().layer != collidesWithLayer) return;
+    if (!engine::IsAlive(other.id()) || other.gameObject().layer != collidesWithLayer) return;
     if (const int slot = GetFreeSplashParticleIndex(other); slot >= 0) {
         const engine::Vector3 at =
             (myCollider ? myCollider->bounds().ClosestPoint(other.transform().position())

@@ -53,14 +53,14 @@ class CarriageSplashTrigger : public engine::Behaviour {
     static inline engine::Event<engine::Transform&> OnSplashParticlesCreated;
 
     std::string impactParticlesPrefab;  // resource path of the splash template
-    engine::Pool* spawnPool = nullptr;
+    engine::Ref<engine::Pool> spawnPool;
     engine::Vector3 offset{0.0f};
     engine::Vector3 rotation{0.0f};  // Euler angles in degrees
     float waterDrag = 3.0f;
     int collidesWithLayer = PhysicsLayers::TRAINS;
-    engine::BoxCollider* myCollider = nullptr;  // null: the object's own
+    engine::Ref<engine::BoxCollider> myCollider;  // unset: the object's own
     int waterLayer = PhysicsLayers::WATER;
-    engine::BoxCollider* waterCollider = nullptr;
+    engine::Ref<engine::BoxCollider> waterCollider;
     float minTimeBetweenParticles = 1.0f;
     int maxParticlesToPlayAtOnce = 5;
     std::vector<SplashParticle> particles;

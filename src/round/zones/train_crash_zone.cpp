@@ -13,15 +13,14 @@ namespace {
 
 Train* TrainOnObject(const engine::GameObject& go) {
     const Carriage* c = go.GetComponent<Carriage>();
-    Train* t = c ? c->train() : nullptr;
-    return t && engine::IsAlive(t) ? t : nullptr;
+    return c ? c->train() : nullptr;
 }
 
 }  // namespace
 
 void TrainCrashZone::OnTriggerEnter(engine::Collider& other) {
     // Carriages that speak to zones go through the zone base; plain carriages are found directly.
-    if (engine::IsAlive(&other) && !other.gameObject().GetComponent<ITriggerZoneCarriage>()) {
+    if (engine::IsAlive(other.id()) && !other.gameObject().GetComponent<ITriggerZoneCarriage>()) {
         if (Train* t = TrainOnObject(other.gameObject())) CrashTrainInZone(*t);
         return;
     }

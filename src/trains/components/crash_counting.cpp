@@ -123,8 +123,8 @@ CrashFeedback* CrashCounting::CreateFeedbackAt(TrainCrashType type, const engine
     }
     if (feedback->spawnParticles) {
         TrainCrashParticles* particles = TrainCrashParticles::instance();
-        if (particles && engine::IsAlive(particles->spawnPool))
-            particles->spawnPool->Spawn(*feedback->spawnParticles, position, engine::IdentityQuaternion());
+        if (engine::Pool* pool = particles ? particles->spawnPool.Get() : nullptr)
+            pool->Spawn(*feedback->spawnParticles, position, engine::IdentityQuaternion());
     }
     feedback->SetWorldPosition(position);
     return feedback;

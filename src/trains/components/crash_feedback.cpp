@@ -99,8 +99,8 @@ void CrashFeedback::SetWorldPosition(const engine::Vector3& p) {
 void CrashFeedback::Start() {
     const auto mode =
         useRealTime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal;
-    if (engine::IsAlive(animator)) animator->updateMode = mode;
-    if (engine::IsAlive(textAnimator)) textAnimator->updateMode = mode;
+    if (engine::Animator* a = animator.Get()) a->updateMode = mode;
+    if (engine::Animator* a = textAnimator.Get()) a->updateMode = mode;
     pauseSubscriptions_ += CrashFeedbackEvents::OnGamePaused.Subscribe([this] { StatePause_OnGamePaused(); });
     pauseSubscriptions_ +=
         CrashFeedbackEvents::OnGameResumed.Subscribe([this] { StatePause_OnGameResumed(); });
@@ -137,9 +137,9 @@ void CrashFeedback::DoFlyAway() {
 }
 
 void CrashFeedback::SetHideTriggers() {
-    if (engine::IsAlive(animator) && triggerHideTrigger != 0) animator->SetTrigger(triggerHideTrigger);
-    if (engine::IsAlive(textAnimator) && triggerHide2Trigger != 0)
-        textAnimator->SetTrigger(triggerHide2Trigger);
+    if (engine::Animator* a = animator.Get(); a && triggerHideTrigger != 0) a->SetTrigger(triggerHideTrigger);
+    if (engine::Animator* a = textAnimator.Get(); a && triggerHide2Trigger != 0)
+        a->SetTrigger(triggerHide2Trigger);
 }
 
 engine::Routine CrashFeedback::Wait(float seconds) {

@@ -10,6 +10,7 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/ease.h"
 
@@ -33,8 +34,8 @@ class CrashFeedback : public engine::Behaviour {
     engine::EaseType flyingAwayEasing = engine::EaseType::ExpoIn;
     engine::Vector3 vpTargetPosition{0.9f, 0.95f, 30.0f};
     float uiCameraDepth = 50.0f;
-    engine::Animator* animator = nullptr;
-    engine::Animator* textAnimator = nullptr;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Animator> textAnimator;
     int triggerHide2Trigger = 0;
     int triggerHideTrigger = 0;
     float hideDuration = 1.0f;

@@ -26,7 +26,7 @@ void TrainCrashRealtimeCleaner::HandleCrashedCarriages(const std::vector<Carriag
     for (const Carriage::CargoLoad& c : cargo)
         bodies.emplace_back(c);
     for (Carriage* c : carriages)
-        if (engine::IsAlive(c)) bodies.emplace_back(*c);
+        if (c) bodies.emplace_back(*c);
     if (star && host) host->CollectStar(*star);
 }
 
@@ -60,7 +60,7 @@ bool TrainCrashRealtimeCleaner::IsAtRest(const WatchingBody& body) const {
     if (body.cargo) {
         if (!host) return true;
         for (engine::Rigidbody* rb : host->GetAllFreeRigidBodies(*body.cargo))
-            if (engine::IsAlive(rb) && rb->sqrSpeed() > limit) return false;
+            if (rb && rb->sqrSpeed() > limit) return false;
         return true;
     }
     if (Carriage* c = body.carriage.Get()) {

@@ -141,10 +141,10 @@ void TrainGateWatcher::UpdateLoopGates(float desiredTime) {
     Train* owner = Owner();
     if (!owner || owner->trackHistory().IsEmpty()) return;
     const TrackSection& section = owner->trackHistory().CurrentSection();
-    Track* loop = section.track;
+    Track* loop = section.track.Get();
     Heading heading = section.heading();
     if (section.trackConnection) {
-        loop = section.trackConnection->to().track;
+        loop = section.trackConnection->to().track.Get();
         heading = section.trackConnection->to().heading;
     }
     const bool looped = loop && loop->IsLoopedTrack();

@@ -63,7 +63,7 @@ void TrainLayout::PositionCarriages() {
     // At most one connection is dropped per placement.
     if (history.HasAnyConnection() && it->IsAfterEarliestConnection()) {
         TrackConnection* passed = history.PopConnection();
-        if (engine::IsAlive(passed)) passed->Destroy();
+        if (passed) passed->Destroy();
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 TrainAnimator* LocomotiveAnimator(engine::Collider& other) {
     const auto* carriage = other.gameObject().GetComponent<Carriage>();
     if (!carriage || !carriage->IsLocomotive() || !carriage->train()) return nullptr;
-    return carriage->train()->trainAnimator;
+    return carriage->train()->trainAnimator.Get();
 }
 
 }  // namespace

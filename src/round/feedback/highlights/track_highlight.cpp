@@ -200,7 +200,7 @@ void TrackHighlight::UnhighlightTrackDirection(TrackConnection& connection) {
 
 TrackFlashingHighlight::FlashType TrackHighlight::ShouldFlashHighlight(const Train& train,
                                                                        const TrackConnection& connection) {
-    const Track* to = connection.to().track;
+    const Track* to = connection.to().track.Get();
     if (!to) return TrackFlashingHighlight::FlashType::CorrectTrack;
     const TrackGate& gate = to->GetExitGate(connection.to().heading);
     if (!gate.flashTrackOnError) return TrackFlashingHighlight::FlashType::CorrectTrack;

@@ -15,7 +15,7 @@ class Train;
 class TrackLollipopPulseHandler : public engine::Behaviour {
   public:
     std::vector<engine::Ref<TrackLollipop>> lollipops;
-    std::vector<TrackLollipop*> lollipopsToPulse;
+    std::vector<engine::Ref<TrackLollipop>> lollipopsToPulse;
 
     void Awake() override;
     void Update() override;

@@ -241,7 +241,7 @@ void TrainTouchIndicator::UpdateAnchor(Train& train, TrainIndicatorObjects& obje
     if (!anchor) return;
     const auto* controller = train.GetTrainComponent<TrainController>();
     const TrackConnection* connection = controller ? controller->GetConnectionInProgress() : nullptr;
-    if (!connection || !controller->IsConnectingToDifferentTrack() || !connection->to().track) {
+    if (!connection || !controller->IsConnectingToDifferentTrack() || !connection->to().track.Get()) {
         anchor->localScale = engine::Vector3(0.0f);
         return;
     }
