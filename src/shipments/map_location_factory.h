@@ -21,6 +21,7 @@
 
 namespace sy {
 
+class CityCargoBankBubble;
 class FactoryConnectionsHighlighter;
 class WaitingCargoStacks;
 
@@ -48,6 +49,8 @@ class MapLocationFactory : public MapTileLocation {
 
     std::shared_ptr<FactoryLocation> factoryData;
     engine::Ref<WaitingCargoStacks> cargoStack;
+    /// The coin over the factory while its cargo is worth banking (none: the factory shows none).
+    engine::Ref<CityCargoBankBubble> bankBubble;
     /// Seconds between the start of a clearing and the payout.
     float delayCollectionAfterZoom = 0.4f;
     bool unFocusAfterClear = false;
@@ -88,10 +91,21 @@ class MapLocationFactory : public MapTileLocation {
     void GoToAndClearFactory();
     /// The stacks' end of a clearing.
     void HandleOnClearStackFinished(int biggestStack, int stacksCleared, bool allFull);
+    /// The location view has cleared a chain of factories.
+    void HandleOnAutoClearFinished();
+    /// A press reported every frame with its pressure above normal: a full press clears the factory.
+    void OnPointerPressWithPressure(float pressure);
     /// True when the tap was used (a clearing or an inspect); false lets the camera move to the factory.
     bool HandleClickOnLocation();
     void OnClicked() override;
     bool clearingBlocksSet() const { return blocksSet_; }
+
+    // The bank bubble.
+    bool ShouldBeShowingBankBubble() const;
+    void UpdateBankBubble();
+    /// Where a chain of clearings goes next from `factory`: none when it is none or should still show its
+    /// bubble, else the nearest other connected factory whose bubble should show (none when there is none).
+    static MapLocationFactory* GetNextBestFactory(const MapLocationFactory* factory);
 
     // The button above the factory.
     ActiveButtonType activeButtonType() const { return button_; }

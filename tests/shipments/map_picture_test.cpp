@@ -1,6 +1,6 @@
 // The shipped world map with its factories, drawn by the real GL device offscreen: Mons joined to the
-// CoalWorks by laid track, the route's train on its way and the factory's waiting cargo in its stacks. The
-// picture is kept as artefacts/shipments/factory_route.png.
+// CoalWorks by laid track, the route's train on its way, the factory's waiting cargo in its stacks and its
+// coin. The picture is kept as artefacts/shipments/factory_route.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "playerdata/player_progression.h"
 #include "round/cargo/cargo.h"
 #include "shipments/controller/shipment_controller.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
@@ -80,7 +81,11 @@ TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     ASSERT_EQ(trains.size(), 1u);
 
     factory->factoryData->DeliverCargo(sy::cargo::Make("CARGO_COAL"), 34);
+    factory->factoryData->SetConnectedToNetwork(true);
     factory->UpdateStacks();
+    factory->UpdateBankBubble();  // the coin over the works: cargo worth banking
+    ASSERT_NE(factory->bankBubble.Get(), nullptr);
+    EXPECT_TRUE(factory->bankBubble.Get()->gameObject().activeSelf());
     // Focused: the line from Mons shows and the train is drawn large.
     sy::FactoryMapServices::hooks().focusedLocation = [factory] { return factory; };
     sy::FactoryMapServices::OnLocationFocused()(*factory);

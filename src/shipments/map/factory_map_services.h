@@ -28,6 +28,8 @@ struct FactoryMapServices {
         /// The location shown in the location view. Without a location view, every location counts as
         /// focused when it asks.
         std::function<MapTileLocation*()> focusedLocation;
+        /// Whether the scene has a location view now; without one the focus hooks are not asked.
+        std::function<bool()> hasLocationView;
         std::function<void()> clearFocus;
         /// Moves the camera to the location and focuses it.
         std::function<void(MapTileLocation&)> goToLocation;
@@ -38,6 +40,8 @@ struct FactoryMapServices {
         std::function<void(const std::string&)> queueTutorial;
         std::function<void(const std::string&)> setTutorialFlags;
         std::function<bool()> notificationsAllowed;
+        /// The location view is clearing a chain of factories.
+        std::function<bool()> isAutoClearing;
         /// Whether the map-path highlights are switched on for this device.
         std::function<bool()> mapPathHighlightsEnabled;
     };
@@ -62,6 +66,8 @@ struct FactoryMapServices {
     /// The location view's focus changes, raised by the screen that owns the view.
     static engine::Event<MapTileLocation&>& OnLocationFocused();
     static engine::Event<MapTileLocation&>& OnLocationUnfocused();
+    /// The location view has finished clearing a chain of factories.
+    static engine::Event<>& OnAutoClearFinished();
 
     // The registry's factories.
     static std::vector<MapLocationFactory*> EnabledFactories();

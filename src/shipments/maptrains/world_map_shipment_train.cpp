@@ -65,13 +65,28 @@ void WorldMapShipmentTrain::UpdatePositionOnPath() {
     if (!journey_) return;
     const TrackTilePosition p = journey_->GetTilePosition();
     const WorldMapAutoShipmentTrain::Pose pose = WorldMapAutoShipmentTrain::GetWorldPosOnTrack(p);
-    transform().SetPosition(pose.position + engine::Vector3(0.0f, 0.6f, 0.0f));
+    transform().SetPosition(pose.position + pose.forward * moveForwardByX_ +
+                            engine::Vector3(0.0f, 0.6f, 0.0f));
     transform().localRotation =
         engine::Euler(0.0f, glm::degrees(std::atan2(pose.forward.x, pose.forward.z)), 0.0f);
     if (p.coord != currentMapPosition_) {
         currentMapPosition_ = p.coord;
         HighlightPath();
     }
+}
+
+void WorldMapShipmentTrain::FixPosition(const std::vector<WorldMapShipmentTrain*>& placed, float deltaTime) {
+    const engine::Vector3 here = transform().position();
+    float nearest = -1.0f;
+    for (const WorldMapShipmentTrain* other : placed) {
+        if (!other || other == this) continue;
+        const float d = glm::distance(here, other->transform().position());
+        if (nearest < 0.0f || d < nearest) nearest = d;
+    }
+    if (nearest >= 0.0f && nearest < trainSize)
+        moveForwardByX_ += (trainSize - nearest) * deltaTime * moveForwardLerp;
+    else
+        moveForwardByX_ -= moveForwardByX_ * resetLerp;
 }
 
 void WorldMapShipmentTrain::Update() {

@@ -25,6 +25,11 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     WorldMapShipmentTrain& operator=(const WorldMapShipmentTrain&) = delete;
     ~WorldMapShipmentTrain() override;
 
+    /// Trains nearer than this to another are pushed forward along their path, and ease back after.
+    float trainSize = 1.5f;
+    float moveForwardLerp = 0.1f;
+    float resetLerp = 0.1f;
+
     /// Highlight offsets by place in the order; the first is the initial one.
     std::vector<engine::Vector3> offsetPerOrder{{0.0f, 0.05f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.15f, 0.0f}};
 
@@ -34,6 +39,10 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     void SetOrdering(int order);
     int ordering() const { return order_; }
     void UpdatePositionOnPath();
+    /// Keeps this train apart from the trains placed before it this frame: while the nearest is closer
+    /// than `trainSize` the train creeps forward along its path, otherwise its push eases back to 0.
+    void FixPosition(const std::vector<WorldMapShipmentTrain*>& placed, float deltaTime);
+    float moveForwardByX() const { return moveForwardByX_; }
     void HighlightPath();
 
   protected:
@@ -46,6 +55,7 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     MapCoord currentMapPosition_ = MapCoord::Invalid();
     engine::Ref<engine::GameObject> model_;
     int order_ = 0;
+    float moveForwardByX_ = 0.0f;
 };
 
 }  // namespace sy

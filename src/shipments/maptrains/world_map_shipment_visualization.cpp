@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/time/time.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map_location_factory.h"
@@ -173,6 +174,17 @@ void WorldMapShipmentVisualization::SortTrainOrder() {
                      [](const auto& a, const auto& b) { return GetShortestJourney(a.Get(), b.Get()) < 0; });
     for (std::size_t i = 0; i < trains_.size(); ++i)
         if (WorldMapShipmentTrain* t = trains_[i].Get()) t->SetOrdering(static_cast<int>(i));
+}
+
+void WorldMapShipmentVisualization::Update() {
+    placedTrains_.clear();
+    const float dt = engine::Time::deltaTime();
+    for (const auto& r : trains_) {
+        WorldMapShipmentTrain* t = r.Get();
+        if (!t) continue;
+        t->FixPosition(placedTrains_, dt);
+        placedTrains_.push_back(t);
+    }
 }
 
 bool WorldMapShipmentVisualization::AreAnyShipmentTrainsBroken() const {

@@ -3,7 +3,8 @@
 // route driver of the shipment controller when the controller has built them, one more for each route
 // added later, removes a route's train when the route goes, and sizes each train by the focus of its
 // factory's lines: larger while its line is shown, small while another location is focused. One-off
-// shipments get a map train while they run, ordered by the time they have left, the longest first.
+// shipments get a map train while they run, ordered by the time they have left, the longest first; each
+// frame every one-off train yields (moves on along its path) to the trains before it in that order.
 #include <vector>
 
 #include "core/singleton_behaviour.h"
@@ -51,12 +52,14 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     std::vector<engine::Ref<WorldMapAutoShipmentTrain>> autoTrains_;
     std::vector<engine::Ref<WorldMapShipmentTrain>> trains_;
     std::vector<engine::Subscription> subscriptions_;
+    std::vector<WorldMapShipmentTrain*> placedTrains_;
 };
 
 }  // namespace sy
