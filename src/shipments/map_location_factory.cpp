@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/screen.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
@@ -464,7 +465,9 @@ void MapLocationFactory::Update() {
         zoomNextFrame_ = false;
         IsZoomingToFactory() = false;
         if (MapTileLocation* focused = FactoryMapServices::FocusedLocation())
-            FactoryMapServices::GoToLocation(*focused);
+            FactoryMapServices::GoToLocation(
+                *focused, viewportPosToInspect.For(engine::Screen::width(), engine::Screen::height()),
+                zoomLevelToInspect);
     }
     if (bankIn_ >= 0.0f) {
         bankIn_ -= dt;

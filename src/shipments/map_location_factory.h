@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "shipments/factory_location.h"
 #include "shipments/factory_snapshot.h"
@@ -59,6 +60,16 @@ class MapLocationFactory : public MapTileLocation {
     /// Opens the tile drawer for an inspect tap (set from above).
     std::function<void()> openTileDrawer;
     float hideButtonDelay = 0.5f;
+    /// Where on the screen an inspected factory is placed (a viewport point for each screen shape) and
+    /// the zoom step the camera takes for it.
+    struct InspectFraming {
+        engine::Vector2 landscape{0.5f, 0.6f};
+        engine::Vector2 portrait{0.5f, 0.7f};
+        /// The point for a screen of that size: landscape when it is at least as wide as tall.
+        engine::Vector2 For(int width, int height) const { return width >= height ? landscape : portrait; }
+    };
+    InspectFraming viewportPosToInspect;
+    int zoomLevelToInspect = 1;
 
     /// A transient factory never counts as enabled.
     virtual bool IsEnabled() const { return IsLocationEnabled(); }

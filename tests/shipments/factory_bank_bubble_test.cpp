@@ -1,9 +1,13 @@
 // The coin over a factory with cargo to bank, the way a chain of clearings picks its next factory, the
-// focus after a clearing, a hard press, the spacing of one-off map trains and the transient factory's cells.
+// focus after a clearing, a hard press, the inspect framing, the spacing of one-off map trains and the
+// transient factory's cells.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/transform.h"
 #include "round/cargo/cargo.h"
@@ -160,6 +164,38 @@ TEST_F(BankBubbleTest, AFullPressGoesToTheFactoryAndClearsIt) {
     EXPECT_EQ(wentTo, 1);
     RunClearing(f);
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
+}
+
+TEST_F(BankBubbleTest, AnInspectTapOpensTheDrawerAndFramesTheFactoryAFrameLater) {
+    MapLocationFactory& f = Works("Works", {10, 10});
+    eng().Frame(FRAME);
+    int drawerOpened = 0;
+    f.openTileDrawer = [&] { ++drawerOpened; };
+    f.conditionToEnableInspectButton = [] { return true; };
+    f.viewportPosToInspect.portrait = {0.5f, 0.8f};
+    f.zoomLevelToInspect = 2;
+    MapTileLocation* focused = &f;
+    FactoryMapServices::hooks().focusedLocation = [&] { return focused; };
+    std::optional<engine::Vector2> framedAt;
+    int zoom = -1;
+    FactoryMapServices::hooks().goToLocationFramed = [&](MapTileLocation& l, engine::Vector2 at, int z) {
+        EXPECT_EQ(&l, &f);
+        framedAt = at;
+        zoom = z;
+    };
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetSize(720, 1280);  // a phone held upright
+
+    ASSERT_TRUE(f.HandleClickOnLocation());
+    EXPECT_EQ(drawerOpened, 1);
+    EXPECT_TRUE(MapLocationFactory::IsZoomingToFactory());
+    EXPECT_FALSE(framedAt);
+    eng().Frame(FRAME);
+    EXPECT_FALSE(MapLocationFactory::IsZoomingToFactory());
+    ASSERT_TRUE(framedAt);
+    EXPECT_FLOAT_EQ(framedAt->y, 0.8f);
+    EXPECT_EQ(zoom, 2);
+    engine::Screen::SetSize(width, height);
 }
 
 TEST_F(BankBubbleTest, AOneOffTrainTooNearAnEarlierOneCreepsForwardThenEasesBack) {

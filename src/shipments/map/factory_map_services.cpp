@@ -59,6 +59,14 @@ void FactoryMapServices::GoToLocation(MapTileLocation& location) {
     if (hooks().goToLocation) hooks().goToLocation(location);
 }
 
+void FactoryMapServices::GoToLocation(MapTileLocation& location, engine::Vector2 viewportPosition,
+                                      int zoomLevel) {
+    if (hooks().goToLocationFramed)
+        hooks().goToLocationFramed(location, viewportPosition, zoomLevel);
+    else
+        GoToLocation(location);
+}
+
 void FactoryMapServices::BlockCamera(std::int32_t reason) {
     CameraMask() |= reason;
 }

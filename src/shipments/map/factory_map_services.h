@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 
 namespace sy {
 
@@ -33,6 +34,9 @@ struct FactoryMapServices {
         std::function<void()> clearFocus;
         /// Moves the camera to the location and focuses it.
         std::function<void(MapTileLocation&)> goToLocation;
+        /// Moves the camera to the location so it stands at a viewport point, at a zoom step; left empty,
+        /// goToLocation is used.
+        std::function<void(MapTileLocation&, engine::Vector2, int)> goToLocationFramed;
         std::function<bool()> isTutorialQueued;
         std::function<bool()> isMapTutorialQueuedOrRunning;
         /// Whether the named tutorial is complete / replayable; queue it; set its flags without showing it.
@@ -56,6 +60,7 @@ struct FactoryMapServices {
     static bool IsMapTutorialQueuedOrRunning();
     static bool MapPathHighlightsEnabled();
     static void GoToLocation(MapTileLocation& location);
+    static void GoToLocation(MapTileLocation& location, engine::Vector2 viewportPosition, int zoomLevel);
 
     // The camera's block mask.
     static void BlockCamera(std::int32_t reason);
