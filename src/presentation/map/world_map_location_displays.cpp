@@ -2,7 +2,16 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "objectives/city_objective.h"
+#include "objectives/objective_system_manager.h"
+#include "presentation/map/map_location_objective_bubble.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
+#include "shipments/map/factory_map_services.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -28,9 +37,71 @@ bool WorldMapLocationDisplays::AddDisplays() {
     return true;
 }
 
+void WorldMapLocationDisplays::Awake() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("ObjectiveBubbles", &transform());
+    canvasObject.layer = engine::ui::UI_LAYER;
+    canvasObject.AddComponent<engine::ui::Canvas>().sortingOrder = SORTING_ORDER;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    canvas_ = canvasObject;
+    using objectives::CityObjective;
+    using objectives::ObjectiveSystemManager;
+    objectiveEvents_ +=
+        ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([this] { bubblesDirty_ = true; });
+    objectiveEvents_ += ObjectiveSystemManager::OnObjectiveRemoved.Subscribe(
+        [this](CityObjective&) { bubblesDirty_ = true; });
+    objectiveEvents_ += ObjectiveSystemManager::OnObjectiveSystemManagerInitialised.Subscribe(
+        [this](ObjectiveSystemManager&) { bubblesDirty_ = true; });
+    objectiveEvents_ +=
+        CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective&) { bubblesDirty_ = true; });
+    MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
+        WorldMapLocations* registry = WorldMapLocations::instance();
+        if (MapTileLocation* home =
+                registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
+            FactoryMapServices::GoToLocation(*home);
+    };
+}
+
+void WorldMapLocationDisplays::OnDestroy() {
+    objectiveEvents_.Clear();
+    MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
+}
+
+void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
+    using objectives::ObjectiveSystemManager;
+    for (const auto& ref : bubbles_)
+        if (MapLocationObjectiveBubble* b = ref.Get()) engine::Destroy(&b->gameObject());
+    bubbles_.clear();
+    bubblesDirty_ = false;
+    engine::GameObject* canvas = canvas_.Get();
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    ObjectiveSystemManager* system =
+        ObjectiveSystemManager::IsInitialised() ? ObjectiveSystemManager::instance() : nullptr;
+    if (!canvas || !registry || !system) return;
+    auto bubbleAt = [&](const CityLocation* city) -> MapLocationObjectiveBubble* {
+        MapTileLocation* location = city ? registry->GetTileLocationFromLocationData(city) : nullptr;
+        if (!location) return nullptr;
+        MapLocationObjectiveBubble& b =
+            MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
+        bubbles_.emplace_back(b);
+        return &b;
+    };
+    for (const auto& [city, objective] : system->GetActiveObjectivesInCities()) {
+        if (!objective || objective->IsHidden()) continue;
+        if (MapLocationObjectiveBubble* b = bubbleAt(city.get())) b->UpdateObjectiveDetails(*objective);
+    }
+    if (const auto next = system->GetFutureObjectiveLocation())
+        if (auto coming = system->GetFutureObjectiveForLocation(*next))
+            if (MapLocationObjectiveBubble* b = bubbleAt(next.get())) {
+                b->UpdateObjectiveDetails(coming);
+                b->SetCountDown(system->GetFutureObjectiveTimeUTC());
+            }
+}
+
 void WorldMapLocationDisplays::LateUpdate() {
     // The map's view stands the cities on their cells at its start, which may come after this one's.
     if (!added_) added_ = AddDisplays();
+    if (added_ && bubblesDirty_) RebuildObjectiveBubbles();
 }
 
 }  // namespace sy
