@@ -1,6 +1,7 @@
 #include "presentation/map/world_map_location_displays.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
@@ -12,6 +13,7 @@
 #include "presentation/map/waiting_cargo_icon_display.h"
 #include "shipments/map/factory_map_services.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -54,6 +56,19 @@ void WorldMapLocationDisplays::Awake() {
         [this](ObjectiveSystemManager&) { bubblesDirty_ = true; });
     objectiveEvents_ +=
         CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective&) { bubblesDirty_ = true; });
+    // The city's current objective may ask for a harder round than the player picks from its stars.
+    MapLocationBase::MinimumAllowedLevel() = [](const CityLocation& city) {
+        if (!ObjectiveSystemManager::IsInitialised()) return 0;
+        const ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
+        const CityObjective* objective = system ? system->GetHighestPriorityHomeCityObjective(city) : nullptr;
+        if (!objective) return 0;
+        const int minimum = static_cast<int>(objective->data().minimumDifficulty);
+        const int unlocked = city.UnlockedCityLevel();
+        if (minimum <= unlocked) return minimum;
+        engine::Log::Error("{0} has minDifficulty:{1} but player has only unlocked:{2}",
+                           objective->ToString(), minimum, unlocked);
+        return unlocked;
+    };
     MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
         WorldMapLocations* registry = WorldMapLocations::instance();
         if (MapTileLocation* home =
@@ -65,6 +80,7 @@ void WorldMapLocationDisplays::Awake() {
 void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
     MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
+    MapLocationBase::MinimumAllowedLevel() = {};
 }
 
 void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
