@@ -8,6 +8,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map_location_factory.h"
@@ -174,6 +177,17 @@ void WorldMapShipmentVisualization::SortTrainOrder() {
                      [](const auto& a, const auto& b) { return GetShortestJourney(a.Get(), b.Get()) < 0; });
     for (std::size_t i = 0; i < trains_.size(); ++i)
         if (WorldMapShipmentTrain* t = trains_[i].Get()) t->SetOrdering(static_cast<int>(i));
+}
+
+engine::Transform* WorldMapShipmentVisualization::bubbleCanvas() {
+    if (engine::GameObject* canvas = bubbleCanvas_.Get()) return &canvas->transform();
+    engine::GameObject& canvas = engine::GameObject::Create("ShipmentTrainBubbles", &transform());
+    canvas.layer = engine::ui::UI_LAYER;
+    canvas.AddComponent<engine::ui::Canvas>().sortingOrder = BUBBLE_SORTING_ORDER;
+    canvas.AddComponent<engine::ui::CanvasScaler>();
+    canvas.AddComponent<engine::ui::GraphicRaycaster>();
+    bubbleCanvas_ = canvas;
+    return &canvas.transform();
 }
 
 void WorldMapShipmentVisualization::Update() {

@@ -9,6 +9,7 @@
 
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 
 namespace sy {
@@ -22,6 +23,8 @@ class WorldMapShipmentTrain;
 
 class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipmentVisualization> {
   public:
+    /// The bubbles stand under the map's screens.
+    static constexpr int BUBBLE_SORTING_ORDER = 12;
     float focusedTrainSize = 1.2f;
     float unfocusedTrainSize = 0.2f;
     float defaultTrainSize = 1.0f;
@@ -48,6 +51,8 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
     static int GetShortestJourney(const WorldMapShipmentTrain* a, const WorldMapShipmentTrain* b);
     bool AreAnyShipmentTrainsBroken() const;
     std::vector<WorldMapShipmentTrain*> GetActiveTrains() const;
+    /// The overlay canvas the one-off trains' bubbles stand on (made on first use).
+    engine::Transform* bubbleCanvas();
 
   protected:
     void Awake() override;
@@ -60,6 +65,7 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
     std::vector<engine::Ref<WorldMapShipmentTrain>> trains_;
     std::vector<engine::Subscription> subscriptions_;
     std::vector<WorldMapShipmentTrain*> placedTrains_;
+    engine::Ref<engine::GameObject> bubbleCanvas_;
 };
 
 }  // namespace sy
