@@ -3,8 +3,6 @@
 // coin. The picture is kept as artefacts/shipments/factory_route.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/zintu_time.h"
 #include "core/zintu_time_manual_clock.h"
 #include "engine/object/world.h"
@@ -33,12 +31,8 @@ class FactoryPictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        engine::Settings::Main().DeleteAll();
         sy::FactoryMapServices::Reset();
-        auto& progression =
-            engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression.SetActivePlayerData(sy::PlayerDataStore{});
+        StartNewSave();
         clock_ = std::make_shared<sy::ManualUnbiasedClock>(
             sy::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, sy::DateTimeKind::Utc));
         sy::ZintuTime::SetClock(clock_);
@@ -100,15 +94,8 @@ TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     EXPECT_GE(stack->cargoCount, 34);
 
     LookAt(map->GetCellPosition3D({30, 33}), 17.0f, 48.0f, 0.0f);
-    const engine::Image picture = Draw("factory_route");
+    const engine::Image picture = Draw("factory_route", "shipments");
     ASSERT_GT(picture.width, 0);
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "shipments";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(
-        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" / "factory_route.png",
-        dir / "factory_route.png", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" /
-                            "factory_route.png");
 }
 
 }  // namespace

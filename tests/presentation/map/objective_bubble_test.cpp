@@ -4,7 +4,6 @@
 // and kept as artefacts/presentation/objective_bubble.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "economy/purchase/purchase_price.h"
@@ -177,11 +176,7 @@ class ObjectiveBubblePictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        engine::Settings::Main().DeleteAll();
-        auto& progression =
-            engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression.SetActivePlayerData(sy::PlayerDataStore{});
+        StartNewSave();
     }
 };
 
@@ -202,15 +197,8 @@ TEST_F(ObjectiveBubblePictureTest, MonsShowsTheBubbleOfItsOpenObjective) {
     cam->transform().SetRotation(q);
     cam->transform().SetPosition(map->GetCellPosition3D({28, 32}) + q * engine::Vector3(0.0f, 0.0f, -14.0f));
     eng().RunFrames(20);  // the bubble grows in and settles beside Mons
-    const engine::Image picture = Draw("objective_bubble");
+    const engine::Image picture = Draw("objective_bubble", "presentation");
     ASSERT_GT(picture.width, 0);
-    const auto from =
-        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" / "objective_bubble.png";
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "presentation";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(from, dir / "objective_bubble.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(from);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // kept as artefacts/presentation/waiting_cargo.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
@@ -125,11 +123,7 @@ class WaitingCargoPictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        engine::Settings::Main().DeleteAll();
-        auto& progression =
-            engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression.SetActivePlayerData(sy::PlayerDataStore{});
+        StartNewSave();
     }
 };
 
@@ -151,15 +145,8 @@ TEST_F(WaitingCargoPictureTest, MonsShowsTheCargoWaitingToBePlayed) {
     const engine::Quaternion q = engine::Euler(50.0f, 0.0f, 0.0f);
     cam->transform().SetRotation(q);
     cam->transform().SetPosition(map->GetCellPosition3D({28, 32}) + q * engine::Vector3(0.0f, 0.0f, -8.0f));
-    const engine::Image picture = Draw("waiting_cargo");
+    const engine::Image picture = Draw("waiting_cargo", "presentation");
     ASSERT_GT(picture.width, 0);
-    const auto from =
-        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" / "waiting_cargo.png";
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "presentation";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(from, dir / "waiting_cargo.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(from);
 }
 
 }  // namespace
