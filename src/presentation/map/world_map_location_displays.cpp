@@ -69,6 +69,13 @@ void WorldMapLocationDisplays::Awake() {
                            objective->ToString(), minimum, unlocked);
         return unlocked;
     };
+    // A city's stars take taps while the city is focused in the location view.
+    objectiveEvents_ += FactoryMapServices::OnLocationFocused().Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
+    });
+    objectiveEvents_ += FactoryMapServices::OnLocationUnfocused().Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
+    });
     MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
         WorldMapLocations* registry = WorldMapLocations::instance();
         if (MapTileLocation* home =

@@ -2,7 +2,8 @@
 // WorldMapLocationDisplays: gives the World scene's cities their small displays once the map has stood
 // them on their cells: the waiting cargo on pedestals in front of each town, and on an overlay canvas one
 // objective bubble for each objective a city has open and one for the objective coming next, rebuilt
-// whenever the objective system's list changes. A tap on a bubble goes to its city.
+// whenever the objective system's list changes. A tap on a bubble goes to its city. A city's stars are
+// told when it is focused in the location view.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
 #include <vector>

@@ -129,6 +129,7 @@ void MapLocationBase::Build(MapTileLocation& location) {
         star.transform().localScale = Vector3(STAR_SIZE);
         auto& box = star.AddComponent<engine::BoxCollider>();
         box.size = {2.0f, 2.0f, 0.4f};
+        box.SetEnabled(false);  // taken only while the location is focused
         auto& touch = star.AddComponent<MapStarTouchSelector>();
         touch.parent = *this;
         touch.index = i;
@@ -174,6 +175,13 @@ void MapLocationBase::SelectedNewStar(int level) {
     chosen = std::clamp(chosen, 0, unlocked);
     progress->selectedCityLevel = chosen == unlocked ? -1 : chosen;
     UpdateSelectedLevel();
+}
+
+void MapLocationBase::SetFocused(bool focused) {
+    focused_ = focused;
+    for (const auto& ref : starObjects_)
+        if (engine::GameObject* star = ref.Get())
+            if (auto* box = star->GetComponent<engine::BoxCollider>()) box->SetEnabled(focused);
 }
 
 void MapLocationBase::UpdateSelectedLevel() {

@@ -41,6 +41,10 @@ class MapLocationBase : public engine::Behaviour {
     /// objective needs a harder one (then OnLowerDifficultyBlockedByObjective is raised with that level).
     /// Choosing level 2 while the chosen level is below 3 chooses 3.
     void SelectedNewStar(int level);
+    /// The location is focused in the location view: only then do its stars take taps (a tap on the map
+    /// otherwise reaches the location under them).
+    void SetFocused(bool focused);
+    bool IsFocused() const { return focused_; }
     /// The star drawn as chosen (the city's chosen level, clamped into the row); -1 without stars.
     int selectedStar() const { return selected_; }
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
@@ -64,6 +68,7 @@ class MapLocationBase : public engine::Behaviour {
     int stars_ = 0;
     int earned_ = 0;
     int selected_ = -1;
+    bool focused_ = false;
     std::vector<engine::Ref<engine::GameObject>> starObjects_;
     bool connectedLook_ = false;
     bool lookApplied_ = false;

@@ -1,10 +1,12 @@
 // Tapping a city's stars chooses the difficulty of its next round: the level tapped, 3 for a tap on 2
-// when that is open and not yet chosen, and nothing below the current objective's minimum.
+// when that is open and not yet chosen, and nothing below the current objective's minimum; the stars
+// take taps only while their city is focused.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "drawing_fixture.h"
+#include "engine/physics/box_collider.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "playerdata/player_progression.h"
@@ -84,6 +86,25 @@ TEST_F(StarTapTest, AStarBelowTheObjectivesMinimumIsRefusedWithThatMinimum) {
     Tap(1);
     EXPECT_EQ(blockedAt, 2);
     EXPECT_EQ(city->SelectedCityLevel(), 3);  // unchanged
+}
+
+}  // namespace
+}  // namespace drawing_test
+
+namespace drawing_test {
+namespace {
+
+TEST_F(StarTapTest, StarsTakeTapsOnlyWhileTheirCityIsFocused) {
+    const auto boxes = base->gameObject().GetComponentsInChildren<engine::BoxCollider>();
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const engine::BoxCollider* b : boxes)
+        EXPECT_FALSE(b->enabled());  // a tap on the map reaches the city under them
+    base->SetFocused(true);
+    for (const engine::BoxCollider* b : boxes)
+        EXPECT_TRUE(b->enabled());
+    base->SetFocused(false);
+    for (const engine::BoxCollider* b : boxes)
+        EXPECT_FALSE(b->enabled());
 }
 
 }  // namespace
