@@ -19,9 +19,11 @@ void GlobalShipmentData::Read(const engine::FieldReader& r) {
         info.id = t.Get<std::string>("id");
         if (info.id.empty()) t.Fail("id", "a shipment train needs an id");
         t.Read("canHurryShipmentTrain", info.canHurryShipmentTrain);
+        t.Read("followTrainPrefab", info.followTrainPrefab);
         shipmentTrains.push_back(info);
     }
     r.Read("trainPurchaseItems", trainPurchaseItems);
+    r.Read("hurryCostMatrix", hurryCostMatrix);
 }
 
 const GlobalShipmentData& GlobalShipmentData::Get() {

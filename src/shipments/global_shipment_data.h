@@ -16,6 +16,8 @@ class GlobalShipmentData : public SingletonScriptableObject<GlobalShipmentData> 
     struct TrainInfo {
         std::string id;
         bool canHurryShipmentTrain = false;
+        /// The bubble that follows the train's one-off journeys on the map; empty for none.
+        std::string followTrainPrefab;
         bool CanHurry() const { return canHurryShipmentTrain; }
     };
 
@@ -27,6 +29,8 @@ class GlobalShipmentData : public SingletonScriptableObject<GlobalShipmentData> 
     float returnJourneySpeed = 3.0f;
     float hurryTripSpeed = 5.0f;
     float hurryReturnJourneySpeed = 3.0f;
+    /// The price of hurrying a journey by the time it has left (a CurrencyTimeMatrix's resource path).
+    std::string hurryCostMatrix = "economy/hurry_price";
     std::vector<TrainInfo> shipmentTrains;
     /// The ids of the trains the shop sells.
     std::vector<std::string> trainPurchaseItems;

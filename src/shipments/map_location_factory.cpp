@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/app/screen.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
+#include "round/cargo/cargo_list.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
@@ -207,6 +210,7 @@ void MapLocationFactory::BankCurrency() {
         FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
         HandleOnClearStackFinished(0, 0, false);
     }
+    UpdateBankBubble();
 }
 
 void MapLocationFactory::HandleOnClearStackFinished(int biggestStack, int stacksCleared, bool allFull) {
@@ -242,8 +246,66 @@ void MapLocationFactory::HandleOnClearStackFinished(int biggestStack, int stacks
         if (PlayerProgression* p = PlayerProgression::instance())
             p->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
     blocksSet_ = false;
-    if (unFocusAfterClear && FactoryMapServices::FocusedLocation() && h.clearFocus) h.clearFocus();
+    if (MapTileLocation* focused = FactoryMapServices::FocusedLocation(); unFocusAfterClear && focused) {
+        const bool autoClearing = h.isAutoClearing && h.isAutoClearing();
+        if (!autoClearing && !GetNextBestFactory(dynamic_cast<MapLocationFactory*>(focused)) && h.clearFocus)
+            h.clearFocus();
+    }
     buttonRefreshIn_ = BUTTON_REFRESH_AFTER_CLEAR;
+}
+
+void MapLocationFactory::HandleOnAutoClearFinished() {
+    if (unFocusAfterClear) {
+        if (FactoryMapServices::hooks().clearFocus) FactoryMapServices::hooks().clearFocus();
+    } else {
+        UpdateButtonDisplay();
+    }
+}
+
+void MapLocationFactory::OnPointerPressWithPressure(float pressure) {
+    if (pressure < 1.0f || IsClearing()) return;
+    FactoryMapServices::GoToLocation(*this);
+    AttemptClearFactory();
+}
+
+// The bank bubble --------------------------------------------------------------------------------------
+
+bool MapLocationFactory::ShouldBeShowingBankBubble() const {
+    const CityCargoBankBubble* bubble = bankBubble.Get();
+    if (!bubble || !factoryData || !factoryData->IsConnectedToNetwork() || !factoryData->progressData())
+        return false;
+    const MultiCargoList* cargo = factoryData->ShipmentCargo();
+    return cargo && cargo_list::Count(*cargo) >= bubble->minimumAmountToDisplay;
+}
+
+void MapLocationFactory::UpdateBankBubble() {
+    const MultiCargoList* cargo = factoryData ? factoryData->ShipmentCargo() : nullptr;
+    if (WaitingCargoStacks* stacks = cargoStack.Get(); stacks && cargo) stacks->UpdateStacks(*cargo);
+    CityCargoBankBubble* bubble = bankBubble.Get();
+    if (!bubble) return;
+    if (!ShouldBeShowingBankBubble()) {
+        if (bubble->gameObject().activeSelf()) bubble->gameObject().SetActive(false);
+        return;
+    }
+    if (!bubble->gameObject().activeSelf()) bubble->gameObject().SetActive(true);
+    const CargoUnits most = cargo_list::GetMostCargo(*cargo);
+    bubble->SetFullness(most.num, most.c.IsValid() ? factoryData->GetMaxStackHeight(most.c) : 0);
+}
+
+MapLocationFactory* MapLocationFactory::GetNextBestFactory(const MapLocationFactory* factory) {
+    if (!factory || factory->ShouldBeShowingBankBubble()) return nullptr;
+    MapLocationFactory* best = nullptr;
+    int bestDistance = 0;
+    // A factory showing its coin is connected to the network (the coin asks the factory's own record).
+    for (MapLocationFactory* other : FactoryMapServices::EnabledFactories()) {
+        if (other == factory || !other->ShouldBeShowingBankBubble()) continue;
+        const int d = MapCoordUtils::Distance(factory->coordinate(), other->coordinate());
+        if (!best || d < bestDistance) {
+            best = other;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 void MapLocationFactory::QuickClearFactory() {
@@ -317,6 +379,7 @@ void MapLocationFactory::Start() {
     RegisterAllEventListeners();
     if (MultiCargoList* cargo = factoryData ? factoryData->ShipmentCargo() : nullptr)
         std::erase_if(cargo->cargoList, [](const CargoUnits& u) { return !u.c.IsValid(); });
+    UpdateBankBubble();
 }
 
 void MapLocationFactory::OnEnable() {
@@ -348,7 +411,8 @@ void MapLocationFactory::RegisterAllEventListeners() {
     });
     listeners_.clear();
     listeners_.push_back(
-        ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe([this](AutoShipmentRoute&, MapCoord) {
+        ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe([this](AutoShipmentRoute&, MapCoord cell) {
+            if (cell == coordinate()) UpdateBankBubble();
             if (FactoryMapServices::FocusedLocation() == this) UpdateButtonDisplay();
         }));
     listeners_.push_back(ShipmentTransitHelper::OnShipmentCargoVisibilityChanged().Subscribe(
@@ -364,6 +428,8 @@ void MapLocationFactory::RegisterAllEventListeners() {
     if (WaitingCargoStacks* stacks = cargoStack.Get())
         listeners_.push_back(stacks->OnClearStacksFinished.Subscribe(
             [this](int biggest, int n, bool full) { HandleOnClearStackFinished(biggest, n, full); }));
+    listeners_.push_back(
+        FactoryMapServices::OnAutoClearFinished().Subscribe([this] { HandleOnAutoClearFinished(); }));
     listeners_.push_back(MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
         if (WaitingCargoStacks* stacks = cargoStack.Get()) {
             stacks->EnterEditMode();
@@ -399,7 +465,9 @@ void MapLocationFactory::Update() {
         zoomNextFrame_ = false;
         IsZoomingToFactory() = false;
         if (MapTileLocation* focused = FactoryMapServices::FocusedLocation())
-            FactoryMapServices::GoToLocation(*focused);
+            FactoryMapServices::GoToLocation(
+                *focused, viewportPosToInspect.For(engine::Screen::width(), engine::Screen::height()),
+                zoomLevelToInspect);
     }
     if (bankIn_ >= 0.0f) {
         bankIn_ -= dt;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "shipments/factory_location.h"
 #include "shipments/factory_snapshot.h"
@@ -21,6 +22,7 @@
 
 namespace sy {
 
+class CityCargoBankBubble;
 class FactoryConnectionsHighlighter;
 class WaitingCargoStacks;
 
@@ -48,6 +50,8 @@ class MapLocationFactory : public MapTileLocation {
 
     std::shared_ptr<FactoryLocation> factoryData;
     engine::Ref<WaitingCargoStacks> cargoStack;
+    /// The coin over the factory while its cargo is worth banking (none: the factory shows none).
+    engine::Ref<CityCargoBankBubble> bankBubble;
     /// Seconds between the start of a clearing and the payout.
     float delayCollectionAfterZoom = 0.4f;
     bool unFocusAfterClear = false;
@@ -56,6 +60,16 @@ class MapLocationFactory : public MapTileLocation {
     /// Opens the tile drawer for an inspect tap (set from above).
     std::function<void()> openTileDrawer;
     float hideButtonDelay = 0.5f;
+    /// Where on the screen an inspected factory is placed (a viewport point for each screen shape) and
+    /// the zoom step the camera takes for it.
+    struct InspectFraming {
+        engine::Vector2 landscape{0.5f, 0.6f};
+        engine::Vector2 portrait{0.5f, 0.7f};
+        /// The point for a screen of that size: landscape when it is at least as wide as tall.
+        engine::Vector2 For(int width, int height) const { return width >= height ? landscape : portrait; }
+    };
+    InspectFraming viewportPosToInspect;
+    int zoomLevelToInspect = 1;
 
     /// A transient factory never counts as enabled.
     virtual bool IsEnabled() const { return IsLocationEnabled(); }
@@ -88,10 +102,21 @@ class MapLocationFactory : public MapTileLocation {
     void GoToAndClearFactory();
     /// The stacks' end of a clearing.
     void HandleOnClearStackFinished(int biggestStack, int stacksCleared, bool allFull);
+    /// The location view has cleared a chain of factories.
+    void HandleOnAutoClearFinished();
+    /// A press reported every frame with its pressure above normal: a full press clears the factory.
+    void OnPointerPressWithPressure(float pressure);
     /// True when the tap was used (a clearing or an inspect); false lets the camera move to the factory.
     bool HandleClickOnLocation();
     void OnClicked() override;
     bool clearingBlocksSet() const { return blocksSet_; }
+
+    // The bank bubble.
+    bool ShouldBeShowingBankBubble() const;
+    void UpdateBankBubble();
+    /// Where a chain of clearings goes next from `factory`: none when it is none or should still show its
+    /// bubble, else the nearest other connected factory whose bubble should show (none when there is none).
+    static MapLocationFactory* GetNextBestFactory(const MapLocationFactory* factory);
 
     // The button above the factory.
     ActiveButtonType activeButtonType() const { return button_; }

@@ -1,9 +1,7 @@
 // The shipped world map with its factories, drawn by the real GL device offscreen: Mons joined to the
-// CoalWorks by laid track, the route's train on its way and the factory's waiting cargo in its stacks. The
-// picture is kept as artefacts/shipments/factory_route.png.
+// CoalWorks by laid track, the route's train on its way, the factory's waiting cargo in its stacks and its
+// coin. The picture is kept as artefacts/shipments/factory_route.png.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "core/zintu_time.h"
 #include "core/zintu_time_manual_clock.h"
@@ -12,6 +10,7 @@
 #include "playerdata/player_progression.h"
 #include "round/cargo/cargo.h"
 #include "shipments/controller/shipment_controller.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
@@ -32,12 +31,8 @@ class FactoryPictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        engine::Settings::Main().DeleteAll();
         sy::FactoryMapServices::Reset();
-        auto& progression =
-            engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression.SetActivePlayerData(sy::PlayerDataStore{});
+        StartNewSave();
         clock_ = std::make_shared<sy::ManualUnbiasedClock>(
             sy::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, sy::DateTimeKind::Utc));
         sy::ZintuTime::SetClock(clock_);
@@ -80,7 +75,11 @@ TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     ASSERT_EQ(trains.size(), 1u);
 
     factory->factoryData->DeliverCargo(sy::cargo::Make("CARGO_COAL"), 34);
+    factory->factoryData->SetConnectedToNetwork(true);
     factory->UpdateStacks();
+    factory->UpdateBankBubble();  // the coin over the works: cargo worth banking
+    ASSERT_NE(factory->bankBubble.Get(), nullptr);
+    EXPECT_TRUE(factory->bankBubble.Get()->gameObject().activeSelf());
     // Focused: the line from Mons shows and the train is drawn large.
     sy::FactoryMapServices::hooks().focusedLocation = [factory] { return factory; };
     sy::FactoryMapServices::OnLocationFocused()(*factory);
@@ -95,15 +94,8 @@ TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     EXPECT_GE(stack->cargoCount, 34);
 
     LookAt(map->GetCellPosition3D({30, 33}), 17.0f, 48.0f, 0.0f);
-    const engine::Image picture = Draw("factory_route");
+    const engine::Image picture = Draw("factory_route", "shipments");
     ASSERT_GT(picture.width, 0);
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "shipments";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(
-        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" / "factory_route.png",
-        dir / "factory_route.png", std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove(std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap" /
-                            "factory_route.png");
 }
 
 }  // namespace

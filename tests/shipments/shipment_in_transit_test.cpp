@@ -2,6 +2,9 @@
 // update after a week, hurrying, a cut path, the entered-cell event, a clock that went back; and the
 // shipment train records with their purchase.
 #include "shipment_fixture.h"
+#include "shipments/controller/shipment_controller.h"
+#include "shipments/maptrains/world_map_shipment_train.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_train.h"
 #include "shipments/wandering_shipment_scheduler.h"
@@ -227,6 +230,22 @@ TEST_F(WanderingTest, FromACellOutsideTheAllowedCitiesAnyConnectedCityWillDo) {
     Check(Record());
     ASSERT_TRUE(train.HasShipment());
     EXPECT_EQ(train.currentActiveJourney->origin, (MapCoord{2, 1}));
+}
+
+TEST_F(WanderingTest, OnTheWorldMapATripStartsOnTheFirstFrameAndGetsItsMapTrain) {
+    // The World scene builds its network without announcing it: the controller's first frame that finds
+    // the network starts the trips, and the map's keeper of trains shows the trip's train.
+    bruges->locationData->SetConnectedToNetwork(true);
+    mons->locationData->SetConnectedToNetwork(true);
+    auto& wandering = engine::GameObject::Create("Wandering").AddComponent<WanderingShipmentScheduler>();
+    wandering.wanderingShipments = {Record()};
+    engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    auto& view = engine::GameObject::Create("ShipmentTrains").AddComponent<WorldMapShipmentVisualization>();
+    eng().Frame(1.0 / 60.0);
+    ASSERT_EQ(view.GetActiveTrains().size(), 1u);
+    const WorldMapShipmentTrain& shown = *view.GetActiveTrains()[0];
+    ASSERT_TRUE(shown.GetShipmentData());
+    EXPECT_TRUE(shown.GetShipmentData()->shipmentData->oneWayShipment);
 }
 
 }  // namespace

@@ -79,7 +79,12 @@ void ShipmentController::OnDestroy() {
 void ShipmentController::Update() {
     // The shipped World scene builds its paths without announcing an initialisation: the drivers are then
     // built on the first frame that finds the network.
-    if (!initialised_ && WorldMapLocations::IsInitialised()) HandleWorldMapLocationsOnInitialised();
+    if (!initialised_ && WorldMapLocations::IsInitialised()) {
+        HandleWorldMapLocationsOnInitialised();
+        // Nor do the wandering trips hear of it: they are started from here, with this controller's trains.
+        if (WanderingShipmentScheduler* wandering = WanderingShipmentScheduler::instance())
+            wandering->CheckStartWanderingShipments();
+    }
     UpdateShipments();
 }
 
@@ -117,8 +122,10 @@ void ShipmentController::StartShipmentWithTrain(MapCoord origin, std::shared_ptr
 }
 
 ShipmentTrain* ShipmentController::GetTrainForShipment(const ShipmentInTransit& shipment) const {
-    for (ShipmentTrain* t : trains_.OwnedTrains())
-        if (t && SameShipment(t->currentActiveJourney.get(), shipment)) return t;
+    // Every record of the list is asked, not only the owned trains (there are none): the wandering trips
+    // run on records of this list, and their map trains must find them.
+    for (const std::shared_ptr<ShipmentTrain>& t : trains_.trains)
+        if (t && SameShipment(t->currentActiveJourney.get(), shipment)) return t.get();
     return nullptr;
 }
 

@@ -15,6 +15,7 @@ std::int32_t& CameraMask() {
 
 SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnLocationFocused, MapTileLocation&)
 SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnLocationUnfocused, MapTileLocation&)
+SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnAutoClearFinished)
 
 FactoryMapServices::Hooks& FactoryMapServices::hooks() {
     static Hooks h;
@@ -26,13 +27,20 @@ void FactoryMapServices::Reset() {
     CameraMask() = 0;
 }
 
+namespace {
+bool HasLocationView() {
+    const FactoryMapServices::Hooks& h = FactoryMapServices::hooks();
+    return h.focusedLocation && (!h.hasLocationView || h.hasLocationView());
+}
+}  // namespace
+
 bool FactoryMapServices::IsFocused(const MapTileLocation& location) {
-    if (!hooks().focusedLocation) return true;
+    if (!HasLocationView()) return true;
     return hooks().focusedLocation() == &location;
 }
 
 MapTileLocation* FactoryMapServices::FocusedLocation() {
-    return hooks().focusedLocation ? hooks().focusedLocation() : nullptr;
+    return HasLocationView() ? hooks().focusedLocation() : nullptr;
 }
 
 bool FactoryMapServices::IsTutorialQueued() {
@@ -49,6 +57,14 @@ bool FactoryMapServices::MapPathHighlightsEnabled() {
 
 void FactoryMapServices::GoToLocation(MapTileLocation& location) {
     if (hooks().goToLocation) hooks().goToLocation(location);
+}
+
+void FactoryMapServices::GoToLocation(MapTileLocation& location, engine::Vector2 viewportPosition,
+                                      int zoomLevel) {
+    if (hooks().goToLocationFramed)
+        hooks().goToLocationFramed(location, viewportPosition, zoomLevel);
+    else
+        GoToLocation(location);
 }
 
 void FactoryMapServices::BlockCamera(std::int32_t reason) {

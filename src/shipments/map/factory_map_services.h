@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 
 namespace sy {
 
@@ -28,9 +29,14 @@ struct FactoryMapServices {
         /// The location shown in the location view. Without a location view, every location counts as
         /// focused when it asks.
         std::function<MapTileLocation*()> focusedLocation;
+        /// Whether the scene has a location view now; without one the focus hooks are not asked.
+        std::function<bool()> hasLocationView;
         std::function<void()> clearFocus;
         /// Moves the camera to the location and focuses it.
         std::function<void(MapTileLocation&)> goToLocation;
+        /// Moves the camera to the location so it stands at a viewport point, at a zoom step; left empty,
+        /// goToLocation is used.
+        std::function<void(MapTileLocation&, engine::Vector2, int)> goToLocationFramed;
         std::function<bool()> isTutorialQueued;
         std::function<bool()> isMapTutorialQueuedOrRunning;
         /// Whether the named tutorial is complete / replayable; queue it; set its flags without showing it.
@@ -38,6 +44,8 @@ struct FactoryMapServices {
         std::function<void(const std::string&)> queueTutorial;
         std::function<void(const std::string&)> setTutorialFlags;
         std::function<bool()> notificationsAllowed;
+        /// The location view is clearing a chain of factories.
+        std::function<bool()> isAutoClearing;
         /// Whether the map-path highlights are switched on for this device.
         std::function<bool()> mapPathHighlightsEnabled;
     };
@@ -52,6 +60,7 @@ struct FactoryMapServices {
     static bool IsMapTutorialQueuedOrRunning();
     static bool MapPathHighlightsEnabled();
     static void GoToLocation(MapTileLocation& location);
+    static void GoToLocation(MapTileLocation& location, engine::Vector2 viewportPosition, int zoomLevel);
 
     // The camera's block mask.
     static void BlockCamera(std::int32_t reason);
@@ -62,6 +71,8 @@ struct FactoryMapServices {
     /// The location view's focus changes, raised by the screen that owns the view.
     static engine::Event<MapTileLocation&>& OnLocationFocused();
     static engine::Event<MapTileLocation&>& OnLocationUnfocused();
+    /// The location view has finished clearing a chain of factories.
+    static engine::Event<>& OnAutoClearFinished();
 
     // The registry's factories.
     static std::vector<MapLocationFactory*> EnabledFactories();

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_catalogue.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_tap_target.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
@@ -89,13 +90,14 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
         std::make_shared<engine::Mesh>(FactoryMesh(), "Factory"));
     building.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
     auto& box = building.AddComponent<engine::BoxCollider>();
-    box.size = {2.6f, 1.4f, 2.6f};
-    box.center = {0.0f, 0.7f, 0.0f};
+    box.size = {2.6f, FactoryTapTarget::BOX_HEIGHT, 2.6f};
+    box.center = {0.0f, FactoryTapTarget::BOX_HEIGHT * 0.5f, 0.0f};
     building.AddComponent<FactoryTapTarget>().factory = factory;
     engine::GameObject& stacksGo = engine::GameObject::Create("Stacks", &factory.transform());
     auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
     factory.cargoStack = stacks;
+    factory.bankBubble = CityCargoBankBubble::Create(factory.transform());
     factory.gameObject().AddComponent<FactoryCloudCover>().Watch(
         factory.coordinate(),
         {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo)});

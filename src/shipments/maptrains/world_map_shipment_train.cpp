@@ -3,18 +3,99 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/zintu_time.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
+#include "shipments/global_shipment_data.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
+#include "shipments/maptrains/world_map_shipment_train_cargo_display.h"
+#include "shipments/maptrains/world_map_shipment_train_hurry_button.h"
+#include "shipments/maptrains/world_map_shipment_train_time_display.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_in_transit.h"
 #include "shipments/shipment_train.h"
+#include "ui/bubbles/world_space_circle_follow.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
 #include "worldmap/drawing/world_map_path_highlighter.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
+
+namespace {
+
+constexpr float BUBBLE_WIDTH = 150.0f;
+constexpr float BUBBLE_HEIGHT = 44.0f;
+
+engine::GameObject& UiPart(const char* name, engine::Transform& parent, engine::Vector2 size,
+                           engine::Vector2 at = {0.0f, 0.0f}) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.layer = parent.gameObject().layer;
+    engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(go);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(at);
+    return go;
+}
+
+engine::ui::Text& Label(engine::GameObject& go, float size) {
+    auto& text = go.AddComponent<engine::ui::Text>();
+    text.SetFontSize(size);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.raycastTarget = false;
+    return text;
+}
+
+/// The bubble over a one-off train: the cargo's disc, the time left, and the hurry button with its price.
+engine::GameObject& MakeBubble(engine::Transform& canvas, engine::Transform& train) {
+    engine::GameObject& go = UiPart("ShipmentTrainBubble", canvas, {BUBBLE_WIDTH, BUBBLE_HEIGHT});
+    auto& follow = go.AddComponent<WorldSpaceCircleFollow>();
+    follow.targetTransform = train;
+    follow.worldCamera = engine::Camera::main();
+    follow.worldSpaceOffset = {0.0f, 1.2f, 0.0f};
+    follow.distanceFromTarget = RangeCurve{0.05f, 0.05f};
+    auto& back = go.AddComponent<engine::ui::Image>();
+    back.SetSprite(engine::ui::UiSprites::Get("panel"));
+    back.SetType(engine::ui::Image::Type::Sliced);
+    back.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.92f));
+    back.raycastTarget = false;
+
+    engine::GameObject& cargoGo =
+        UiPart("Cargo", go.transform(), {30.0f, 30.0f}, {-BUBBLE_WIDTH * 0.5f + 22.0f, 0.0f});
+    auto& cargoImage = cargoGo.AddComponent<engine::ui::Image>();
+    cargoImage.SetSprite(engine::ui::UiSprites::Get("knob"));
+    cargoImage.raycastTarget = false;
+    go.AddComponent<WorldMapShipmentTrainCargoDisplay>().cargoImage = cargoImage;
+
+    engine::GameObject& timeGo = UiPart("Time", go.transform(), {70.0f, BUBBLE_HEIGHT}, {-10.0f, 0.0f});
+    auto& time = go.AddComponent<WorldMapShipmentTrainTimeDisplay>();
+    time.timeLabel = Label(timeGo, 18.0f);
+
+    engine::GameObject& hurryGo =
+        UiPart("Hurry", go.transform(), {44.0f, 34.0f}, {BUBBLE_WIDTH * 0.5f - 28.0f, 0.0f});
+    auto& hurryBack = hurryGo.AddComponent<engine::ui::Image>();
+    hurryBack.SetSprite(engine::ui::UiSprites::Get("button"));
+    hurryBack.SetType(engine::ui::Image::Type::Sliced);
+    hurryBack.SetColor(engine::Color(0.3f, 0.7f, 0.35f, 1.0f));
+    auto& button = hurryGo.AddComponent<engine::ui::Button>();
+    engine::GameObject& priceGo = UiPart("Price", hurryGo.transform(), {44.0f, 34.0f});
+    auto& hurry = go.AddComponent<WorldMapShipmentTrainHurryButton>();
+    hurry.hurryButton = button;
+    hurry.priceElement = priceGo;
+    hurry.hurryPrice = Label(priceGo, 18.0f);
+    hurry.tintToMatchDestinationColor.emplace_back(&hurryBack);
+    return go;
+}
+
+}  // namespace
 
 WorldMapShipmentTrain::WorldMapShipmentTrain()
     : highlighter_(std::make_unique<WorldMapPathHighlighter>(engine::Vector3(0.0f, 0.05f, 0.0f))) {}
@@ -37,6 +118,31 @@ void WorldMapShipmentTrain::SetShipmentTrain(ShipmentTrain& train) {
     }
     HighlightPath();
     UpdatePositionOnPath();
+    trainId_ = train.id.id;
+    if (engine::GameObject* old = bubble_.Get()) engine::Destroy(old);
+    bubble_.Reset();
+    const GlobalShipmentData::TrainInfo* info = GlobalShipmentData::Get().GetTrainWithID(trainId_);
+    WorldMapShipmentVisualization* keeper = WorldMapShipmentVisualization::instance();
+    engine::Transform* canvas = keeper ? keeper->bubbleCanvas() : nullptr;
+    if (journey_ && journey_->ArrivalTimeUtc() > ZintuTime::UtcNow() && info &&
+        !info->followTrainPrefab.empty() && canvas) {
+        bubble_ = MakeBubble(*canvas, transform());
+        UpdateCircleFollower();
+    }
+}
+
+void WorldMapShipmentTrain::UpdateCircleFollower() {
+    engine::GameObject* bubble = bubble_.Get();
+    if (!bubble) return;
+    const GlobalShipmentData::TrainInfo* info = GlobalShipmentData::Get().GetTrainWithID(trainId_);
+    if (auto* time = bubble->GetComponentInChildren<WorldMapShipmentTrainTimeDisplay>(true))
+        time->SetShipmentData(journey_);
+    if (auto* hurry = bubble->GetComponentInChildren<WorldMapShipmentTrainHurryButton>(true)) {
+        hurry->SetShipmentData(journey_);
+        if (info) hurry->SetTrainInfo(*info);
+    }
+    if (auto* cargo = bubble->GetComponentInChildren<WorldMapShipmentTrainCargoDisplay>(true))
+        cargo->SetShipmentData(journey_);
 }
 
 bool WorldMapShipmentTrain::IsPathBroken() const {
@@ -65,7 +171,8 @@ void WorldMapShipmentTrain::UpdatePositionOnPath() {
     if (!journey_) return;
     const TrackTilePosition p = journey_->GetTilePosition();
     const WorldMapAutoShipmentTrain::Pose pose = WorldMapAutoShipmentTrain::GetWorldPosOnTrack(p);
-    transform().SetPosition(pose.position + engine::Vector3(0.0f, 0.6f, 0.0f));
+    transform().SetPosition(pose.position + pose.forward * moveForwardByX_ +
+                            engine::Vector3(0.0f, 0.6f, 0.0f));
     transform().localRotation =
         engine::Euler(0.0f, glm::degrees(std::atan2(pose.forward.x, pose.forward.z)), 0.0f);
     if (p.coord != currentMapPosition_) {
@@ -74,12 +181,27 @@ void WorldMapShipmentTrain::UpdatePositionOnPath() {
     }
 }
 
+void WorldMapShipmentTrain::FixPosition(const std::vector<WorldMapShipmentTrain*>& placed, float deltaTime) {
+    const engine::Vector3 here = transform().position();
+    float nearest = -1.0f;
+    for (const WorldMapShipmentTrain* other : placed) {
+        if (!other || other == this) continue;
+        const float d = glm::distance(here, other->transform().position());
+        if (nearest < 0.0f || d < nearest) nearest = d;
+    }
+    if (nearest >= 0.0f && nearest < trainSize)
+        moveForwardByX_ += (trainSize - nearest) * deltaTime * moveForwardLerp;
+    else
+        moveForwardByX_ -= moveForwardByX_ * resetLerp;
+}
+
 void WorldMapShipmentTrain::Update() {
     UpdatePositionOnPath();
     highlighter_->UpdateCreation();
 }
 
 void WorldMapShipmentTrain::OnDestroy() {
+    if (engine::GameObject* bubble = bubble_.Get()) engine::Destroy(bubble);
     highlighter_->ClearSplinesInConnectionMap();
     journey_.reset();
 }

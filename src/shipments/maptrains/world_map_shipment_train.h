@@ -4,6 +4,7 @@
 // of the location it left (one missing piece a frame, while the map-path highlights are on). Its place
 // in the order of the shipments shown lifts its highlight a little, so several do not lie on each other.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -25,6 +26,11 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     WorldMapShipmentTrain& operator=(const WorldMapShipmentTrain&) = delete;
     ~WorldMapShipmentTrain() override;
 
+    /// Trains nearer than this to another are pushed forward along their path, and ease back after.
+    float trainSize = 1.5f;
+    float moveForwardLerp = 0.1f;
+    float resetLerp = 0.1f;
+
     /// Highlight offsets by place in the order; the first is the initial one.
     std::vector<engine::Vector3> offsetPerOrder{{0.0f, 0.05f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.15f, 0.0f}};
 
@@ -34,6 +40,14 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     void SetOrdering(int order);
     int ordering() const { return order_; }
     void UpdatePositionOnPath();
+    /// The bubble that follows the train while its journey runs (none for a train without one).
+    engine::GameObject* bubble() const { return bubble_.Get(); }
+    /// Hands the journey (and the train's catalogue entry) to the bubble's parts again.
+    void UpdateCircleFollower();
+    /// Keeps this train apart from the trains placed before it this frame: while the nearest is closer
+    /// than `trainSize` the train creeps forward along its path, otherwise its push eases back to 0.
+    void FixPosition(const std::vector<WorldMapShipmentTrain*>& placed, float deltaTime);
+    float moveForwardByX() const { return moveForwardByX_; }
     void HighlightPath();
 
   protected:
@@ -45,7 +59,10 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     std::unique_ptr<WorldMapPathHighlighter> highlighter_;
     MapCoord currentMapPosition_ = MapCoord::Invalid();
     engine::Ref<engine::GameObject> model_;
+    engine::Ref<engine::GameObject> bubble_;
+    std::string trainId_;
     int order_ = 0;
+    float moveForwardByX_ = 0.0f;
 };
 
 }  // namespace sy

@@ -7,6 +7,10 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map_location_factory.h"
@@ -173,6 +177,28 @@ void WorldMapShipmentVisualization::SortTrainOrder() {
                      [](const auto& a, const auto& b) { return GetShortestJourney(a.Get(), b.Get()) < 0; });
     for (std::size_t i = 0; i < trains_.size(); ++i)
         if (WorldMapShipmentTrain* t = trains_[i].Get()) t->SetOrdering(static_cast<int>(i));
+}
+
+engine::Transform* WorldMapShipmentVisualization::bubbleCanvas() {
+    if (engine::GameObject* canvas = bubbleCanvas_.Get()) return &canvas->transform();
+    engine::GameObject& canvas = engine::GameObject::Create("ShipmentTrainBubbles", &transform());
+    canvas.layer = engine::ui::UI_LAYER;
+    canvas.AddComponent<engine::ui::Canvas>().sortingOrder = BUBBLE_SORTING_ORDER;
+    canvas.AddComponent<engine::ui::CanvasScaler>();
+    canvas.AddComponent<engine::ui::GraphicRaycaster>();
+    bubbleCanvas_ = canvas;
+    return &canvas.transform();
+}
+
+void WorldMapShipmentVisualization::Update() {
+    placedTrains_.clear();
+    const float dt = engine::Time::deltaTime();
+    for (const auto& r : trains_) {
+        WorldMapShipmentTrain* t = r.Get();
+        if (!t) continue;
+        t->FixPosition(placedTrains_, dt);
+        placedTrains_.push_back(t);
+    }
 }
 
 bool WorldMapShipmentVisualization::AreAnyShipmentTrainsBroken() const {

@@ -3,11 +3,13 @@
 // route driver of the shipment controller when the controller has built them, one more for each route
 // added later, removes a route's train when the route goes, and sizes each train by the focus of its
 // factory's lines: larger while its line is shown, small while another location is focused. One-off
-// shipments get a map train while they run, ordered by the time they have left, the longest first.
+// shipments get a map train while they run, ordered by the time they have left, the longest first; each
+// frame every one-off train yields (moves on along its path) to the trains before it in that order.
 #include <vector>
 
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 
 namespace sy {
@@ -21,6 +23,8 @@ class WorldMapShipmentTrain;
 
 class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipmentVisualization> {
   public:
+    /// The bubbles stand under the map's screens.
+    static constexpr int BUBBLE_SORTING_ORDER = 12;
     float focusedTrainSize = 1.2f;
     float unfocusedTrainSize = 0.2f;
     float defaultTrainSize = 1.0f;
@@ -47,16 +51,21 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
     static int GetShortestJourney(const WorldMapShipmentTrain* a, const WorldMapShipmentTrain* b);
     bool AreAnyShipmentTrainsBroken() const;
     std::vector<WorldMapShipmentTrain*> GetActiveTrains() const;
+    /// The overlay canvas the one-off trains' bubbles stand on (made on first use).
+    engine::Transform* bubbleCanvas();
 
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     std::vector<engine::Ref<WorldMapAutoShipmentTrain>> autoTrains_;
     std::vector<engine::Ref<WorldMapShipmentTrain>> trains_;
     std::vector<engine::Subscription> subscriptions_;
+    std::vector<WorldMapShipmentTrain*> placedTrains_;
+    engine::Ref<engine::GameObject> bubbleCanvas_;
 };
 
 }  // namespace sy

@@ -1,15 +1,20 @@
 #include "worldmap/drawing/map_location_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 
 #include "engine/object/transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
+#include "playerdata/player_progression.h"
+#include "playerdata/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/map_star_touch_selector.h"
 #include "worldmap/drawing/mesh_builder.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -122,13 +127,73 @@ void MapLocationBase::Build(MapTileLocation& location) {
             Vector3((static_cast<float>(i) - static_cast<float>(stars_ - 1) * 0.5f) * STAR_SPACING * 0.7f,
                     -hh - STAR_SIZE - 0.15f, 0.0f);
         star.transform().localScale = Vector3(STAR_SIZE);
+        auto& box = star.AddComponent<engine::BoxCollider>();
+        box.size = {2.0f, 2.0f, 0.4f};
+        box.SetEnabled(false);  // taken only while the location is focused
+        auto& touch = star.AddComponent<MapStarTouchSelector>();
+        touch.parent = *this;
+        touch.index = i;
+        starObjects_.emplace_back(star);
     }
+    UpdateSelectedLevel();
     // Hidden under the clouds: asked of the fog once now, then told by it whenever its clouds move.
     const MapCoord cell = location.coordinate();
     fogUpdated_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
         [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
     if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
         SetVisible(fog->IsVisible(cell));
+}
+
+std::function<int(const CityLocation&)>& MapLocationBase::MinimumAllowedLevel() {
+    static std::function<int(const CityLocation&)> hook;
+    return hook;
+}
+
+engine::Event<int>& MapLocationBase::OnLowerDifficultyBlockedByObjective() {
+    static engine::Event<int> event;
+    return event;
+}
+
+void MapLocationBase::SelectedNewStar(int level) {
+    MapTileLocation* location = location_.Get();
+    const CityLocation* city = location ? location->locationData.get() : nullptr;
+    if (!city) return;
+    const int minimum = MinimumAllowedLevel() ? MinimumAllowedLevel()(*city) : 0;
+    if (level < minimum) {
+        if (OnLowerDifficultyBlockedByObjective().HasSubscribers())
+            OnLowerDifficultyBlockedByObjective()(minimum);
+        return;
+    }
+    if (!PlayerProgression::IsLoaded()) return;
+    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    if (!save) return;
+    LevelProgress* progress = &save->GetLocationProgressFromCityName(city->name());
+    // Level 2 is stood in for by level 3 once that is open; the choice is stored clamped to the unlocked
+    // level, and as "follow the unlocked level" (-1) when it is the unlocked level.
+    const int unlocked = city->UnlockedCityLevel();
+    int chosen = level == 2 && city->SelectedCityLevel() < 3 ? 3 : level;
+    chosen = std::clamp(chosen, 0, unlocked);
+    progress->selectedCityLevel = chosen == unlocked ? -1 : chosen;
+    UpdateSelectedLevel();
+}
+
+void MapLocationBase::SetFocused(bool focused) {
+    focused_ = focused;
+    for (const auto& ref : starObjects_)
+        if (engine::GameObject* star = ref.Get())
+            if (auto* box = star->GetComponent<engine::BoxCollider>()) box->SetEnabled(focused);
+}
+
+void MapLocationBase::UpdateSelectedLevel() {
+    MapTileLocation* location = location_.Get();
+    const CityLocation* city = location ? location->locationData.get() : nullptr;
+    selected_ = starObjects_.empty() || !city
+                    ? -1
+                    : std::clamp(city->SelectedCityLevel(), 0, static_cast<int>(starObjects_.size()) - 1);
+    for (std::size_t i = 0; i < starObjects_.size(); ++i)
+        if (engine::GameObject* star = starObjects_[i].Get())
+            star->transform().localScale =
+                Vector3(STAR_SIZE * (static_cast<int>(i) == selected_ ? SELECTED_STAR_SCALE : 1.0f));
 }
 
 void MapLocationBase::SetVisible(bool visible) {

@@ -3,8 +3,10 @@
 // colour (grey until it joins the network), its name on a plate above it, and below the name a row of
 // stars, one per level of the city, the earned ones gold. Label and stars turn to face the camera and are
 // shown only while the location's cell is out of the clouds.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
@@ -17,6 +19,7 @@ class TextMesh;
 
 namespace sy {
 
+class CityLocation;
 class MapTileLocation;
 
 class MapLocationBase : public engine::Behaviour {
@@ -25,12 +28,29 @@ class MapLocationBase : public engine::Behaviour {
     static constexpr float LABEL_SIZE = 1.5f;
     static constexpr float STAR_SIZE = 0.45f;
     static constexpr float STAR_SPACING = 1.214f;
+    /// The chosen star is drawn this much larger.
+    static constexpr float SELECTED_STAR_SCALE = 1.3f;
 
     /// Builds the town, label and stars for the location on this object (once).
     void Build(MapTileLocation& location);
     std::string labelText() const;
     int starCount() const { return stars_; }
     int earnedStars() const { return earned_; }
+
+    /// A star was tapped: its level becomes the city's chosen difficulty, unless the city's current
+    /// objective needs a harder one (then OnLowerDifficultyBlockedByObjective is raised with that level).
+    /// Choosing level 2 while the chosen level is below 3 chooses 3.
+    void SelectedNewStar(int level);
+    /// The location is focused in the location view: only then do its stars take taps (a tap on the map
+    /// otherwise reaches the location under them).
+    void SetFocused(bool focused);
+    bool IsFocused() const { return focused_; }
+    /// The star drawn as chosen (the city's chosen level, clamped into the row); -1 without stars.
+    int selectedStar() const { return selected_; }
+    /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
+    /// nothing is set).
+    static std::function<int(const CityLocation&)>& MinimumAllowedLevel();
+    static engine::Event<int>& OnLowerDifficultyBlockedByObjective();
 
   protected:
     void LateUpdate() override;
@@ -39,6 +59,7 @@ class MapLocationBase : public engine::Behaviour {
     /// Shows or hides the town and its label (the fog tells when its clouds move).
     void SetVisible(bool visible);
     void ApplyConnectedLook(bool connected);
+    void UpdateSelectedLevel();
 
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
@@ -46,6 +67,9 @@ class MapLocationBase : public engine::Behaviour {
     engine::Ref<engine::TextMesh> text_;
     int stars_ = 0;
     int earned_ = 0;
+    int selected_ = -1;
+    bool focused_ = false;
+    std::vector<engine::Ref<engine::GameObject>> starObjects_;
     bool connectedLook_ = false;
     bool lookApplied_ = false;
     engine::Subscription fogUpdated_;

@@ -17,6 +17,8 @@
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/settings/settings.h"
+#include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
 #include "worldmap/cell_object.h"
@@ -91,19 +93,29 @@ class MapDrawingTest : public testing_support::EngineTest {
     }
 
     /// Steps a frame (the map's drawing queues its instanced draws) and draws it; kept as
-    /// artefacts/worldmap/NAME.png.
-    engine::Image Draw(const std::string& name) {
+    /// artefacts/FOLDER/NAME.png.
+    engine::Image Draw(const std::string& name, const std::string& folder = "worldmap") {
         engine::Image out;
         if (!renderer_) return out;
         eng().RunFrames(1);
         renderer_->RenderFrame();
         EXPECT_TRUE(device_->ReadFrame(out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "worldmap";
+        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / folder;
         std::filesystem::create_directories(dir);
         engine::WritePng(out, (dir / (name + ".png")).string());
         return out;
     }
     const engine::RenderStats& Stats() const { return renderer_->stats(); }
+
+    /// A save owner with a new player's save, for pictures of a map that reads and writes progress.
+    sy::PlayerProgression& StartNewSave() {
+        engine::Settings::Main().DeleteAll();
+        auto& progression =
+            engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
+        eng().Frame(1.0 / 60.0);
+        progression.SetActivePlayerData(sy::PlayerDataStore{});
+        return progression;
+    }
 
     /// The pixel under a world point, as the main camera shows it (image rows run bottom up, as screen y).
     static engine::Color32 PixelAt(const engine::Image& image, const engine::Vector3& world) {

@@ -1,0 +1,52 @@
+#include "presentation/map/promo/ui_promo_button.h"
+
+#include "engine/object/game_object.h"
+#include "engine/ui/layout/layout_element.h"
+#include "playerdata/player_progression.h"
+
+namespace sy {
+
+std::function<bool()>& UIPromoButton::HasNetworkConnection() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+std::function<bool()>& UIPromoButton_ShareMap::CanWriteShareFile() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+bool UIPromoButton_ShareMap::IsShowableFromSpecialCases() const {
+    return !CanWriteShareFile() || CanWriteShareFile()();
+}
+
+bool UIPromoButton::IsShowable() const {
+    if (!IsShowableFromSpecialCases()) return false;
+    if (requiresInternet && HasNetworkConnection() && !HasNetworkConnection()()) return false;
+    const auto need = static_cast<std::int32_t>(requiredTutorialFlags);
+    if (need == 0) return true;
+    PlayerDataStore* save =
+        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    const auto have = save ? static_cast<std::int32_t>(save->GetTutorialProgress().flags()) : 0;
+    return (have & need) == need;
+}
+
+void UIPromoButton::SetInLayout(bool included) {
+    auto* layout = GetComponent<engine::ui::LayoutElement>();
+    if (!layout) layout = &gameObject().AddComponent<engine::ui::LayoutElement>();
+    layout->ignore = !included;
+}
+
+void UIPromoButton::Show() {
+    if (gameObject().activeSelf()) return;
+    OnWillShow();
+    SetInLayout(true);
+    gameObject().SetActive(true);
+}
+
+void UIPromoButton::Hide() {
+    SetInLayout(false);
+    gameObject().SetActive(false);
+}
+
+}  // namespace sy

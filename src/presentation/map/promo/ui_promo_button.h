@@ -1,0 +1,53 @@
+#pragma once
+// UIPromoButton: a button of the world map's promotion area. It decides by itself whether it may show: its
+// own kind's condition, a network connection when it needs one, and the tutorial steps it waits for.
+// Hidden, it is left out of its layout.
+#include <functional>
+
+#include "engine/object/component.h"
+#include "playerdata/tutorial_complete_flags.h"
+
+namespace sy {
+
+class UIPromoButton : public engine::Behaviour {
+  public:
+    UIPromoButton() = default;
+    UIPromoButton(const UIPromoButton& other)
+        : Behaviour(other),
+          requiresInternet(other.requiresInternet),
+          requiredTutorialFlags(other.requiredTutorialFlags) {}
+
+    bool requiresInternet = false;
+    /// Every one of these tutorial steps must be completed.
+    TutorialCompleteFlags requiredTutorialFlags{};
+
+    /// Whether the device has a network connection now (a desktop build always has; the platform side
+    /// may tell otherwise).
+    static std::function<bool()>& HasNetworkConnection();
+
+    bool IsShowable() const;
+    /// Makes the button visible; nothing when it already is.
+    void Show();
+    void Hide();
+
+    /// Called just before the button is made visible.
+    virtual void OnWillShow() {}
+    /// The kind's own condition.
+    virtual bool IsShowableFromSpecialCases() const { return true; }
+
+  private:
+    void SetInLayout(bool included);
+};
+
+/// Offers the tile shop: always showable.
+class UIPromoButton_BuyTiles : public UIPromoButton {};
+
+/// Offers to share a picture of the map: showable where a file to share can be written (always on the
+/// desktop).
+class UIPromoButton_ShareMap : public UIPromoButton {
+  public:
+    static std::function<bool()>& CanWriteShareFile();
+    bool IsShowableFromSpecialCases() const override;
+};
+
+}  // namespace sy

@@ -1,0 +1,93 @@
+#include "presentation/map/upgrade_thank_you_panel.h"
+
+#include "economy/shop/queued_container_display.h"
+#include "economy/shop/reward_box_data.h"
+#include "engine/object/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "round/cargo/cargo_manager.h"
+#include "round/cargo/container_cargo_object.h"
+#include "shipments/map/factory_map_services.h"
+#include "trains/carriage.h"
+#include "ui/tabs/custom_tab_view.h"
+#include "ui/tweens/ui_show_hide_tween.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+const CityLocation* UpgradeThankYouPanel::locationToZoomTo() {
+    // An event's own location would come first; the objective system runs no event series, so it has none.
+    if (!location_ && !locationToZoomToRef.empty()) location_ = CityLocation::LoadCity(locationToZoomToRef);
+    return location_.get();
+}
+
+bool UpgradeThankYouPanel::ProcessOKButton() {
+    if (engine::GameObject* box = cargoContainer_.Get(); box && containerId_) {
+        if (economy::QueuedContainerDisplay* queue = economy::QueuedContainerDisplay::Current())
+            queue->QueueRewardBoxForCollection(*box, *containerId_);
+        cargoContainer_.Reset();
+        containerId_.reset();
+    }
+    return true;
+}
+
+bool UpgradeThankYouPanel::ProcessCancelButton() {
+    if (!TryCloseOrGoNext()) return false;
+    return !cargoContainer_.IsAlive() || !requireContainerCollectToClose;
+}
+
+bool UpgradeThankYouPanel::TryCloseOrGoNext() {
+    CustomTabView* tabs = customTabView.Get();
+    if (!dontCloseUntilViewedAllTabs || !tabs || tabs->activeViewIndex() >= tabs->LastViewIndex())
+        return true;
+    const int next = tabs->activeViewIndex() + 1;
+    tabs->ScrollToPanel(next);
+    tabs->setActiveViewIndex(next);  // the page the player is taken to
+    return false;
+}
+
+void UpgradeThankYouPanel::CreateReward(const economy::RewardBoxData& reward) {
+    if (cargoContainer_.IsAlive()) return;
+    const CargoManager* cargo = CargoManager::instance();
+    if (!cargo || !reward.CanGive()) return;
+    const RewardBoxID id = reward.GetRewardID();
+    ContainerCargoObject* container = cargo->CreateContainerForBoxID(id);
+    if (!container) return;
+    engine::GameObject& model = container->gameObject();
+    engine::GameObject* attach = attachPoint.Get();
+    if (attach) {
+        const int layer = attach->layer;
+        for (engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>(true))
+            r->gameObject().layer = layer;
+        model.transform().SetParent(&attach->transform(), false);
+    }
+    model.transform().localPosition = engine::Vector3(0.0f);
+    model.transform().localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    model.transform().localScale = engine::Vector3(1.0f);
+    for (engine::Collider* c : model.GetComponentsInChildren<engine::Collider>(true))
+        c->SetEnabled(false);
+    cargoContainer_ = model;
+    containerId_ = id;
+}
+
+void UpgradeThankYouPanel::WindowWillShow() {
+    if (rewardBox) CreateReward(*rewardBox);
+    if (CustomTabView* tabs = customTabView.Get()) tabs->SnapToItem(0);
+    if (const CityLocation* city = locationToZoomTo())
+        if (WorldMapLocations* registry = WorldMapLocations::instance())
+            if (MapTileLocation* location = registry->GetTileLocationFromLocationData(city))
+                FactoryMapServices::GoToLocation(*location);
+}
+
+void UpgradeThankYouPanel::WindowDidHide() {
+    for (const auto& ref : rowsToTweenIn)
+        if (UIShowHideTween* row = ref.Get()) row->ForceHide();
+    if (CustomTabView* tabs = customTabView.Get()) {
+        tabs->SnapToItem(0);
+        tabs->Rebuild();
+    }
+}
+
+}  // namespace sy

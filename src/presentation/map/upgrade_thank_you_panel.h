@@ -1,0 +1,65 @@
+#pragma once
+// UpgradeThankYouPanel: a world-map window that thanks the player with a reward box standing in it,
+// collected when the window is confirmed; it may page through tabs that must all be seen before it closes,
+// and moves the map to a location while it opens. Showing it again before the box was collected keeps the
+// box it has.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+#include "playerdata/other_save_records.h"
+#include "round/scoring/special_event.h"
+#include "ui/windows/ui_state_window.h"
+
+namespace sy {
+
+class CityLocation;
+class CustomTabView;
+class UIShowHideTween;
+namespace economy {
+class RewardBoxData;
+}
+
+class UpgradeThankYouPanel : public UIStateWindow {
+  public:
+    UpgradeThankYouPanel() = default;
+    UpgradeThankYouPanel(const UpgradeThankYouPanel&) = delete;
+    UpgradeThankYouPanel& operator=(const UpgradeThankYouPanel&) = delete;
+
+    std::shared_ptr<const economy::RewardBoxData> rewardBox;
+    engine::Ref<engine::GameObject> attachPoint;
+    bool requireContainerCollectToClose = false;
+    std::vector<engine::Ref<UIShowHideTween>> rowsToTweenIn;
+    /// The location shown while the window opens (a city's name in the cities folder; empty for none).
+    std::string locationToZoomToRef;
+    engine::Ref<CustomTabView> customTabView;
+    bool dontCloseUntilViewedAllTabs = true;
+    SpecialEvent::Type customEventType = SpecialEvent::Type::None;
+
+    /// The box model made for this showing, until it is collected.
+    engine::GameObject* cargoContainer() const { return cargoContainer_.Get(); }
+    /// The location to show: the referenced one, loaded on first use.
+    const CityLocation* locationToZoomTo();
+
+    bool ProcessOKButton() override;
+    bool ProcessCancelButton() override;
+    /// With tabs left to see, moves on to the next and refuses to close.
+    bool TryCloseOrGoNext();
+    void CreateReward(const economy::RewardBoxData& reward);
+
+  protected:
+    void WindowWillShow() override;
+    void WindowDidShow() override {}
+    void WindowWillHide() override {}
+    void WindowDidHide() override;
+
+  private:
+    engine::Ref<engine::GameObject> cargoContainer_;
+    std::optional<RewardBoxID> containerId_;
+    std::shared_ptr<CityLocation> location_;
+};
+
+}  // namespace sy

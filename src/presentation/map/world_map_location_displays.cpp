@@ -1,0 +1,130 @@
+#include "presentation/map/world_map_location_displays.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "objectives/city_objective.h"
+#include "objectives/objective_system_manager.h"
+#include "presentation/map/map_location_objective_bubble.h"
+#include "presentation/map/waiting_cargo_icon_display.h"
+#include "shipments/map/factory_map_services.h"
+#include "worldmap/city_location.h"
+#include "worldmap/drawing/map_location_base.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldMapLocationDisplays);
+
+void WorldMapLocationDisplays::Read(const engine::FieldReader& r) {
+    r.Read("pedestalsPerCity", pedestalsPerCity);
+    if (pedestalsPerCity < 0) r.Fail("pedestalsPerCity", "must be 0 or more");
+}
+
+bool WorldMapLocationDisplays::AddDisplays() {
+    const WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry || registry->locations.empty()) return false;
+    for (const engine::Ref<MapTileLocation>& ref : registry->locations) {
+        MapTileLocation* location = ref.Get();
+        if (!location || !location->isCity || !location->locationData) continue;
+        if (location->gameObject().GetComponentInChildren<WaitingCargoIconDisplay>(true)) continue;
+        WaitingCargoIconDisplay::Create(location->transform(), pedestalsPerCity)
+            .Initialise(location->locationData);
+    }
+    return true;
+}
+
+void WorldMapLocationDisplays::Awake() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("ObjectiveBubbles", &transform());
+    canvasObject.layer = engine::ui::UI_LAYER;
+    canvasObject.AddComponent<engine::ui::Canvas>().sortingOrder = SORTING_ORDER;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    canvas_ = canvasObject;
+    using objectives::CityObjective;
+    using objectives::ObjectiveSystemManager;
+    objectiveEvents_ +=
+        ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([this] { bubblesDirty_ = true; });
+    objectiveEvents_ += ObjectiveSystemManager::OnObjectiveRemoved.Subscribe(
+        [this](CityObjective&) { bubblesDirty_ = true; });
+    objectiveEvents_ += ObjectiveSystemManager::OnObjectiveSystemManagerInitialised.Subscribe(
+        [this](ObjectiveSystemManager&) { bubblesDirty_ = true; });
+    objectiveEvents_ +=
+        CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective&) { bubblesDirty_ = true; });
+    // The city's current objective may ask for a harder round than the player picks from its stars.
+    MapLocationBase::MinimumAllowedLevel() = [](const CityLocation& city) {
+        if (!ObjectiveSystemManager::IsInitialised()) return 0;
+        const ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
+        const CityObjective* objective = system ? system->GetHighestPriorityHomeCityObjective(city) : nullptr;
+        if (!objective) return 0;
+        const int minimum = static_cast<int>(objective->data().minimumDifficulty);
+        const int unlocked = city.UnlockedCityLevel();
+        if (minimum <= unlocked) return minimum;
+        engine::Log::Error("{0} has minDifficulty:{1} but player has only unlocked:{2}",
+                           objective->ToString(), minimum, unlocked);
+        return unlocked;
+    };
+    // A city's stars take taps while the city is focused in the location view.
+    objectiveEvents_ += FactoryMapServices::OnLocationFocused().Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
+    });
+    objectiveEvents_ += FactoryMapServices::OnLocationUnfocused().Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
+    });
+    MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
+        WorldMapLocations* registry = WorldMapLocations::instance();
+        if (MapTileLocation* home =
+                registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
+            FactoryMapServices::GoToLocation(*home);
+    };
+}
+
+void WorldMapLocationDisplays::OnDestroy() {
+    objectiveEvents_.Clear();
+    MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
+    MapLocationBase::MinimumAllowedLevel() = {};
+}
+
+void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
+    using objectives::ObjectiveSystemManager;
+    for (const auto& ref : bubbles_)
+        if (MapLocationObjectiveBubble* b = ref.Get()) engine::Destroy(&b->gameObject());
+    bubbles_.clear();
+    bubblesDirty_ = false;
+    engine::GameObject* canvas = canvas_.Get();
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    ObjectiveSystemManager* system =
+        ObjectiveSystemManager::IsInitialised() ? ObjectiveSystemManager::instance() : nullptr;
+    if (!canvas || !registry || !system) return;
+    auto bubbleAt = [&](const CityLocation* city) -> MapLocationObjectiveBubble* {
+        MapTileLocation* location = city ? registry->GetTileLocationFromLocationData(city) : nullptr;
+        if (!location) return nullptr;
+        MapLocationObjectiveBubble& b =
+            MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
+        bubbles_.emplace_back(b);
+        return &b;
+    };
+    for (const auto& [city, objective] : system->GetActiveObjectivesInCities()) {
+        if (!objective || objective->IsHidden()) continue;
+        if (MapLocationObjectiveBubble* b = bubbleAt(city.get())) b->UpdateObjectiveDetails(*objective);
+    }
+    if (const auto next = system->GetFutureObjectiveLocation())
+        if (auto coming = system->GetFutureObjectiveForLocation(*next))
+            if (MapLocationObjectiveBubble* b = bubbleAt(next.get())) {
+                b->UpdateObjectiveDetails(coming);
+                b->SetCountDown(system->GetFutureObjectiveTimeUTC());
+            }
+}
+
+void WorldMapLocationDisplays::LateUpdate() {
+    // The map's view stands the cities on their cells at its start, which may come after this one's.
+    if (!added_) added_ = AddDisplays();
+    if (added_ && bubblesDirty_) RebuildObjectiveBubbles();
+}
+
+}  // namespace sy

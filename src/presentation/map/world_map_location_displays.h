@@ -1,0 +1,51 @@
+#pragma once
+// WorldMapLocationDisplays: gives the World scene's cities their small displays once the map has stood
+// them on their cells: the waiting cargo on pedestals in front of each town, and on an overlay canvas one
+// objective bubble for each objective a city has open and one for the objective coming next, rebuilt
+// whenever the objective system's list changes. A tap on a bubble goes to its city. A city's stars are
+// told when it is focused in the location view.
+//
+// Fields (World scene): "pedestalsPerCity" (2).
+#include <vector>
+
+#include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace sy {
+
+class MapLocationObjectiveBubble;
+
+class WorldMapLocationDisplays : public engine::Behaviour {
+  public:
+    static constexpr int SORTING_ORDER = 10;  // under the map's screens
+    int pedestalsPerCity = 2;
+
+    WorldMapLocationDisplays() = default;
+    WorldMapLocationDisplays(const WorldMapLocationDisplays& other)
+        : Behaviour(other), pedestalsPerCity(other.pedestalsPerCity) {}
+    WorldMapLocationDisplays& operator=(const WorldMapLocationDisplays&) = delete;
+
+    void Read(const engine::FieldReader& r);
+
+    /// Adds the displays to every city of the registry that has none yet; true when the registry had any.
+    bool AddDisplays();
+    /// Replaces the objective bubbles by those of the objective system's list now.
+    void RebuildObjectiveBubbles();
+    const std::vector<engine::Ref<MapLocationObjectiveBubble>>& objectiveBubbles() const { return bubbles_; }
+
+  protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Ref<engine::GameObject> canvas_;
+    std::vector<engine::Ref<MapLocationObjectiveBubble>> bubbles_;
+    engine::SubscriptionSet objectiveEvents_;
+    bool added_ = false;
+    bool bubblesDirty_ = true;
+};
+
+}  // namespace sy

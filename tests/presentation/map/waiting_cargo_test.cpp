@@ -1,0 +1,153 @@
+// The cargo waiting at a city on its pedestals: entries by pedestal, the refresh on a delivery, the edit
+// mode hiding it, a display used before it knows its city; and a picture of Mons with two cargos waiting,
+// kept as artefacts/presentation/waiting_cargo.png.
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
+#include "presentation/map/waiting_cargo_icon_display.h"
+#include "presentation/map/waiting_cargo_pedastal.h"
+#include "presentation/map/world_map_location_displays.h"
+#include "round/cargo/cargo.h"
+#include "shipments/controller/shipment_controller.h"
+#include "shipments/shipment_fixture.h"
+#include "shipments/shipment_in_transit.h"
+#include "shipments/shipment_locations.h"
+#include "support/engine_fixture.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/drawing/drawing_fixture.h"
+#include "worldmap/drawing/world_map_view.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace shipment_test {
+namespace {
+
+class WaitingCargoTest : public FactoryMapTest {
+  protected:
+    void SetUp() override {
+        FactoryMapTest::SetUp();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);  // the cargo catalogue
+        city = &CargoCity("Mons", {4, 4}, "CARGO_COAL", true);
+        display = &WaitingCargoIconDisplay::Create(city->transform(), 2);
+    }
+    /// Puts the cargo at the end of the city's waiting list.
+    void Wait(const char* key) {
+        CityCargo::WaitingCargo(*city->locationData)->push_back(WaitingPlayableCargo{cargo::Make(key)});
+    }
+    WaitingCargoPedastal& Pedestal(int i) const {
+        return *display->pedastals[static_cast<std::size_t>(i)].Get();
+    }
+    bool Shown(int i) const { return Pedestal(i).gameObject().activeSelf(); }
+    std::string Shows(int i) const {
+        const WaitingCargoPedastal& p = Pedestal(i);
+        return p.currentCargo && p.created.IsAlive() ? p.currentCargo->name() : std::string();
+    }
+
+    MapTileLocation* city = nullptr;
+    WaitingCargoIconDisplay* display = nullptr;
+};
+
+TEST_F(WaitingCargoTest, EachPedestalShowsTheEntryWaitingInItsPlace) {
+    EXPECT_FALSE(Shown(0));  // cleared when made
+    EXPECT_FALSE(Shown(1));
+    Wait("CARGO_COAL");
+    Wait("CARGO_WOOD");
+    Wait("CARGO_PIANO");
+    display->Initialise(city->locationData);
+    EXPECT_EQ(Shows(0), "CARGO_COAL");
+    EXPECT_EQ(Shows(1), "CARGO_WOOD");  // three entries, two pedestals: the first two
+
+    CityCargo::WaitingCargo(*city->locationData)->resize(1);
+    display->UpdateIcons();
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FALSE(Shown(1));
+    EXPECT_EQ(Shows(1), "");
+}
+
+TEST_F(WaitingCargoTest, TheSameCargoKeepsItsModel) {
+    Wait("CARGO_COAL");
+    display->Initialise(city->locationData);
+    const engine::ObjectId model = Pedestal(0).created.id();
+    display->UpdateIcons();
+    EXPECT_EQ(Pedestal(0).created.id(), model);
+}
+
+TEST_F(WaitingCargoTest, ADeliveryToTheCityShowsItsCargo) {
+    display->Initialise(city->locationData);
+    EXPECT_FALSE(Shown(0));
+    Wait("CARGO_CHICKEN");
+    ShipmentInTransit trip(city->coordinate(),
+                           std::make_shared<ShipmentData>(city->coordinate(), cargo::Make("CARGO_CHICKEN")),
+                           T0);
+    ShipmentController::OnDeliveryArrived().Invoke(trip);
+    EXPECT_EQ(Shows(0), "CARGO_CHICKEN");
+}
+
+TEST_F(WaitingCargoTest, TheLayoutEditorHidesTheDisplayUntilItCloses) {
+    display->Initialise(city->locationData);
+    MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+    EXPECT_FALSE(display->gameObject().activeSelf());
+    MapTileEditMode::OnExitEditLayoutMode.Invoke();
+    EXPECT_TRUE(display->gameObject().activeSelf());
+}
+
+TEST_F(WaitingCargoTest, ADisplayThatWasNeverGivenItsCityLogsAndChangesNothing) {
+    engine::LogCapture log;
+    display->UpdateIcons();
+    EXPECT_TRUE(log.Contains("Waiting Cargo Icons never initialised"));
+    EXPECT_FALSE(Shown(0));
+}
+
+TEST_F(WaitingCargoTest, TheSceneGivesEveryCityOneDisplay) {
+    MapTileLocation& other = City("Bruges", {8, 8});
+    auto& displays = engine::GameObject::Create("Displays").AddComponent<WorldMapLocationDisplays>();
+    ASSERT_TRUE(displays.AddDisplays());
+    ASSERT_TRUE(displays.AddDisplays());  // a second pass adds none
+    const auto onOther = other.gameObject().GetComponentsInChildren<WaitingCargoIconDisplay>(true);
+    ASSERT_EQ(onOther.size(), 1u);
+    EXPECT_EQ(onOther[0]->pedastals.size(), 2u);
+    EXPECT_EQ(onOther[0]->location(), other.locationData.get());
+    // Mons already had one (made by the fixture), so it got none more.
+    EXPECT_EQ(city->gameObject().GetComponentsInChildren<WaitingCargoIconDisplay>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace shipment_test
+
+namespace drawing_test {
+namespace {
+
+class WaitingCargoPictureTest : public MapDrawingTest {
+  protected:
+    void SetUp() override {
+        MapDrawingTest::SetUp();
+        if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        StartNewSave();
+    }
+};
+
+TEST_F(WaitingCargoPictureTest, MonsShowsTheCargoWaitingToBePlayed) {
+    engine::GameObject::Create("View").AddComponent<sy::WorldMapView>();
+    engine::GameObject::Create("Displays").AddComponent<sy::WorldMapLocationDisplays>();
+    eng().RunFrames(2);
+    sy::MapTileLocation* mons = sy::WorldMapLocations::instance()->GetLocationAtCoord({28, 32});
+    ASSERT_NE(mons, nullptr);
+    sy::CityCargo::AddWaitingCargo(*mons->locationData, sy::cargo::Make("CARGO_COAL"));
+    sy::CityCargo::AddWaitingCargo(*mons->locationData, sy::cargo::Make("CARGO_PIANO"));
+    auto* display = mons->gameObject().GetComponentInChildren<sy::WaitingCargoIconDisplay>(true);
+    ASSERT_NE(display, nullptr);
+    display->UpdateIcons();
+    eng().RunFrames(2);
+
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Quaternion q = engine::Euler(50.0f, 0.0f, 0.0f);
+    cam->transform().SetRotation(q);
+    cam->transform().SetPosition(map->GetCellPosition3D({28, 32}) + q * engine::Vector3(0.0f, 0.0f, -8.0f));
+    const engine::Image picture = Draw("waiting_cargo", "presentation");
+    ASSERT_GT(picture.width, 0);
+}
+
+}  // namespace
+}  // namespace drawing_test
