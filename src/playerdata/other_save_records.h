@@ -15,16 +15,17 @@
 
 namespace sy {
 
-/// LocalisedNounString: a localisation key, saved as {"key":text}.
-struct LocalisedNounString {
+/// A noun's localisation key as saved: {"key":text}. The UI's LocalisedNounString
+/// resolves such a key; this record only carries it.
+struct SavedNounKey {
     std::string key;
-    friend bool operator==(const LocalisedNounString&, const LocalisedNounString&) = default;
-    static constexpr auto Fields() { return std::tuple{SavedField("key", &LocalisedNounString::key)}; }
+    friend bool operator==(const SavedNounKey&, const SavedNounKey&) = default;
+    static constexpr auto Fields() { return std::tuple{SavedField("key", &SavedNounKey::key)}; }
 };
 
 /// A cargo kind, known by its noun key: {"n":{"key":text}}.
 struct Cargo {
-    LocalisedNounString _name;
+    SavedNounKey _name;
     const std::string& name() const { return _name.key; }
     bool IsValid() const { return !_name.key.empty(); }
     friend bool operator==(const Cargo&, const Cargo&) = default;

@@ -34,7 +34,7 @@ namespace cargo {
 
 /// A kind made from a noun key.
 inline Cargo Make(std::string key) {
-    return Cargo{LocalisedNounString{std::move(key)}};
+    return Cargo{SavedNounKey{std::move(key)}};
 }
 
 // The kind's row and its values. A kind without a row logs the lookup's error ("Unable to find cargo data

@@ -20,7 +20,7 @@ class ContainerCargoObject;
 
 /// One row of the cargo table (spreadsheet columns in brackets).
 struct CargoData {
-    LocalisedNounString name;                                  // "Name"
+    SavedNounKey name;                                         // "Name"
     CurrencyAmount unitValue;                                  // "Value"
     float cargoWeight = 0.0f;                                  // "Weight"
     CargoCategories cargoCategory = CargoCategories::GENERIC;  // "Category"
