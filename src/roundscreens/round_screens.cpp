@@ -18,6 +18,9 @@
 #include "round/assembly/round_assembly.h"
 #include "round/boosts/ingame_boost.h"
 #include "roundscreens/hud/activate_boost_button.h"
+#include "roundscreens/hud/cargo_collected_view.h"
+#include "roundscreens/hud/coins_collected_view.h"
+#include "roundscreens/hud/crash_multiplier_view.h"
 #include "roundscreens/hud/game_score_view.h"
 #include "roundscreens/hud/goal_progress_view.h"
 #include "roundscreens/hud/hud_elements.h"
@@ -208,6 +211,45 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     RectTransform& pickupCount = Node(pickups.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 44});
     pickups.gameObject().AddComponent<PickupsCollectedView>().valueLabel = &Label(pickupCount, 26, INK, true);
 
+    // The round's cargo count, top left under the timer, with the lost-cargo box under it.
+    RectTransform& cargoPanel = Node(bar.transform(), "Cargo", {0.0f, 1.0f}, {100, -124}, {164, 48});
+    Panel(cargoPanel, PANEL);
+    RectTransform& crate = Node(cargoPanel.transform(), "Crate", {0.0f, 0.5f}, {28, 0}, {28, 28});
+    Panel(crate, Color(0.78f, 0.55f, 0.30f, 1.0f));
+    RectTransform& cargoCount = Node(cargoPanel.transform(), "Count", {1.0f, 0.5f}, {-56, 0}, {100, 44});
+    auto& cargoView = cargoPanel.gameObject().AddComponent<CargoCollectedView>();
+    cargoView.valueLabel = &Label(cargoCount, 26, INK, true);
+    cargoView.defaultCargo = &crate.gameObject();
+    RectTransform& lostBox = Node(cargoPanel.transform(), "LostCargo", {0.5f, 0.0f}, {0, 0}, {120, 0});
+    lostBox.SetPivot({0.5f, 1.0f});
+    Panel(lostBox, STOP);
+    RectTransform& lostText = Node(lostBox.transform(), "Count", {0.5f, 0.5f}, {0, 0}, {110, 36});
+    cargoView.lostCargoLabel = &Label(lostText, 22, INK, true);
+    cargoView.lostCargoDisplay = &lostBox;
+    cargoView.lostCargoHeightClosed = 0.0f;
+    cargoView.lostCargoHeightOpen = 40.0f;
+    cargo = &cargoView;
+
+    // The round's coins, under the cargo count.
+    RectTransform& coinPanel = Node(bar.transform(), "CoinsCollected", {0.0f, 1.0f}, {100, -180}, {164, 48});
+    Panel(coinPanel, PANEL);
+    RectTransform& coin = Node(coinPanel.transform(), "Coin", {0.0f, 0.5f}, {28, 0}, {28, 28});
+    Circle(coin, GOLD, false);
+    RectTransform& coinCount = Node(coinPanel.transform(), "Count", {1.0f, 0.5f}, {-56, 0}, {100, 44});
+    auto& coinsView = coinPanel.gameObject().AddComponent<CoinsCollectedView>();
+    coinsView.label = &Label(coinCount, 26, INK, true);
+    coinsCollected = &coinsView;
+
+    // A crash round's multiplier, where the score multiplier would be.
+    RectTransform& crashMulti =
+        Node(bar.transform(), "CrashMultiplier", {1.0f, 1.0f}, {-258, -124}, {96, 60});
+    Panel(crashMulti, STOP);
+    RectTransform& crashText = Node(crashMulti.transform(), "Value", {0.5f, 0.5f}, {0, 0}, {96, 56});
+    auto& crashView = crashMulti.gameObject().AddComponent<CrashMultiplierView>();
+    crashView.multiplierLabel = &Label(crashText, 32, INK, true);
+    crashView.UpdateMultiplier(1);
+    crashMultiplier = &crashView;
+
     // The speed-up boost, bought with a rocket booster, bottom right; its ring empties as the boost runs.
     RectTransform& boost = Node(bar.transform(), "SpeedUpBoost", {1.0f, 0.0f}, {-70, 70}, {92, 92});
     Image& boostFace = Circle(boost, GO, false);
@@ -236,6 +278,9 @@ void RoundScreens::BuildHud(engine::Transform& root) {
                         {HUDElement::MULTIPLIER, &multi.gameObject()},
                         {HUDElement::STAR_COUNT, &starPanel.gameObject()},
                         {HUDElement::PICKUP_COUNT, &pickups.gameObject()},
+                        {HUDElement::CARGO_COUNT, &cargoPanel.gameObject()},
+                        {HUDElement::COINS_COLLECTED, &coinPanel.gameObject()},
+                        {HUDElement::CRASH_MULTIPLIER, &crashMulti.gameObject()},
                         {HUDElement::GOAL_PROGRESS, &goalPanel.gameObject()}};
 }
 

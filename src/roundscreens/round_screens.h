@@ -1,8 +1,9 @@
 #pragma once
 // RoundScreens: the round's screen canvas, made in code under the round: the HUD (pause button, time left,
-// score, multiplier, star-power bar, pickups, city and level), the pause screen, the darkened background
-// of the post-game states and the cargo count-up with its coin counter. The count-up and the container
-// hand-over run on this object, which stays active while their windows come and go.
+// score, multiplier, star-power bar, pickups, cargo with its lost-cargo box, coins, crash multiplier, city
+// and level), the pause screen, the darkened background of the post-game states and the cargo count-up
+// with its coin counter. The count-up and the container hand-over run on this object, which stays active
+// while their windows come and go.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -19,6 +20,9 @@ class Text;
 namespace sy {
 
 class ActivateTimedBoostButton;
+class CargoCollectedView;
+class CoinsCollectedView;
+class CrashMultiplierView;
 class GameScoreView;
 class HUDElements;
 class MultiplierStarPanel;
@@ -51,6 +55,9 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<engine::ui::Text> timeLabel;
     engine::Ref<MultiplierText> multiplier;
     engine::Ref<MultiplierStarPanel> stars;
+    engine::Ref<CargoCollectedView> cargo;
+    engine::Ref<CoinsCollectedView> coinsCollected;
+    engine::Ref<CrashMultiplierView> crashMultiplier;
     engine::Ref<PauseButton> pauseButton;
     engine::Ref<ActivateTimedBoostButton> speedUp;
     engine::Ref<PauseView> pauseView;

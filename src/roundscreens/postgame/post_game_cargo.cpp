@@ -13,6 +13,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/scoring/level_stats.h"
+#include "roundscreens/hud/cargo_collected_view.h"
 #include "roundscreens/hud/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
@@ -119,6 +120,8 @@ engine::Routine PostGameCargo::CountRoutine(PostGameCountUpCargo& owner, std::ve
     }
     ShowUpTo(collected, shownLeft, 1.0, owner.leftAttachPoints(), onLeft, false, boxes);
     ShowUpTo(lost, shownRight, 1.0, owner.rightAttachPoints(), onRight, true, boxes);
+    if (CargoCollectedView* hud = CargoCollectedView::Current())
+        hud->UpdateLostCargoCount(static_cast<int>(lost.size()));
 
     if (shared.state == State::SALVAGE_OPTION) {
         // The boxes wait for the player's choice.
