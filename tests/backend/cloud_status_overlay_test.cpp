@@ -122,19 +122,8 @@ TEST_F(OverlayTest, TheDebugButtonFlipsTheStoredSwitchAndTheMarkersFollowTheProt
     EdgeSwipeProtection::instance()->SetEdgeSwipeProtection(UISwipeEdge::None);
 }
 
-class OverlayPictureTest : public OverlayTest {
+class OverlayPictureTest : public testing_support::OffscreenGlTest<OverlayTest> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        OverlayTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-    }
-    static inline GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(OverlayPictureTest, TheLineSitsBottomLeftAndTheDebugPanelTopRight) {

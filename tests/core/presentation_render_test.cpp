@@ -62,19 +62,13 @@ struct BarSink : INumberTextSink {
     }
 };
 
-class PresentationRenderTest : public testing_support::EngineTest {
+class PresentationRenderTest
+    : public testing_support::OffscreenSceneTest<testing_support::EngineTest, 320, 240> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(320, 240, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        EngineTest::SetUp();
+        OffscreenSceneTest::SetUp();
+        if (IsSkipped()) return;
         engine::Screen::SetSize(320, 240);
-        renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
         engine::GameObject& cam = engine::GameObject::Create("Camera");
         cam.transform().SetPosition(Vector3(0, 10, 0));
         cam.transform().localRotation = engine::LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1));
@@ -83,11 +77,6 @@ class PresentationRenderTest : public testing_support::EngineTest {
         camera_->orthographicSize = 5.0f;
         camera_->backgroundColor = Color(0, 0, 0, 1);
     }
-    void TearDown() override {
-        renderer_.reset();
-        EngineTest::TearDown();
-    }
-
     engine::Image Render() {
         engine::Image image;
         EXPECT_TRUE(renderer_->RenderToImage(*camera_, image));
@@ -98,9 +87,6 @@ class PresentationRenderTest : public testing_support::EngineTest {
         return image.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
-    std::unique_ptr<engine::SceneRenderer> renderer_;
     engine::Camera* camera_ = nullptr;
 };
 

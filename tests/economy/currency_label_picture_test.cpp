@@ -39,16 +39,11 @@ RectTransform& Node(engine::Transform& parent, const char* name, Vector2 anchor,
     return rt;
 }
 
-class CurrencyLabelPictureTest : public economy_test::EconomyTest {
+class CurrencyLabelPictureTest : public testing_support::OffscreenGlTest<economy_test::EconomyTest> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        EconomyTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        OffscreenGlTest::SetUp();
+        if (IsSkipped()) return;
         engine::Screen::SetSize(W, H);
         engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
         canvasObject.layer = engine::ui::UI_LAYER;
@@ -115,8 +110,6 @@ class CurrencyLabelPictureTest : public economy_test::EconomyTest {
         return n;
     }
 
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
     engine::ui::Text* labelText = nullptr;
     CurrencyLabel* label = nullptr;
     CurrencyCollectionAnimation* animation = nullptr;

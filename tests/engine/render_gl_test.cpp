@@ -43,16 +43,11 @@ Matrix4x4 At(const Vector3& p) {
 
 /// Ground, a lit cube (and a second one tinted by a property block), a wall of 1,000 instanced quads on
 /// their own layer, and a sprite, under linear fog.
-class RenderGlTest : public ::testing::Test {
+class RenderGlTest : public testing_support::OffscreenGlTest<::testing::Test, 320, 240> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(320, 240, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        OffscreenGlTest::SetUp();
+        if (IsSkipped()) return;
         ground.SetColor(Color(0.4f, 0.6f, 0.4f));
         cubeMaterial.SetColor(Color(0.8f, 0.1f, 0.1f));
         tinted.SetColor("_Color", Color(0.1f, 0.7f, 0.2f));
@@ -106,8 +101,6 @@ class RenderGlTest : public ::testing::Test {
         return {albedo.r * k, albedo.g * k, albedo.b * k};
     }
 
-    static inline GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
     static constexpr Color CLEAR{0.1f, 0.2f, 0.3f};
     static constexpr Color FOG{0.7f, 0.7f, 0.75f};
     static constexpr Color SPRITE_COLOR{1.0f, 0.9f, 0.1f};

@@ -25,28 +25,8 @@
 namespace mapscreens_test {
 namespace {
 
-class EditModePictureTest : public EditModeSceneTest {
-  protected:
-    static void SetUpTestSuite() {
-        device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        EditModeSceneTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        EditModeSceneTest::TearDown();
-    }
-    std::unique_ptr<engine::SceneRenderer> renderer_;
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
-};
+using EditModePictureTest = testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH,
+                                                                EditModeSceneTest::HEIGHT>;
 
 TEST_F(EditModePictureTest, ATileLaidBesideMonsWithTheDrawerAndTheButtons) {
     OpenWorld();
@@ -70,12 +50,7 @@ TEST_F(EditModePictureTest, ATileLaidBesideMonsWithTheDrawerAndTheButtons) {
     Drag(Screen(drawer->filledSlots().front()->transform().position()), Screen(target));
     Step(10);
 
-    engine::Image out;
-    renderer_->RenderFrame();
-    ASSERT_TRUE(device_->ReadFrame(out));
-    const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "mapscreens";
-    std::filesystem::create_directories(dir);
-    engine::WritePng(out, (dir / "edit_mode.png").string());
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "edit_mode"));
     ASSERT_GT(out.width, 0);
     // Cancel's red face in the top right corner (picture rows count from the bottom).
     const engine::Color32 cancel = out.GetPixel(WIDTH - 40, HEIGHT - 30);

@@ -18,37 +18,13 @@
 namespace mapscreens_test {
 namespace {
 
-class LocationDetailPictureTest : public WorldSceneTest {
+class LocationDetailPictureTest
+    : public testing_support::OffscreenSceneTest<WorldSceneTest, WorldSceneTest::WIDTH,
+                                                 WorldSceneTest::HEIGHT> {
   protected:
-    static void SetUpTestSuite() {
-        device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        WorldSceneTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        WorldSceneTest::TearDown();
-    }
     engine::Image Draw(const std::string& name) {
-        engine::Image out;
-        renderer_->RenderFrame();
-        EXPECT_TRUE(device_->ReadFrame(out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "mapscreens";
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
-        return out;
+        return DrawScene(testing_support::ArtefactPath("mapscreens", name));
     }
-
-    std::unique_ptr<engine::SceneRenderer> renderer_;
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(LocationDetailPictureTest, MonssDetailOverTheMap) {

@@ -31,15 +31,11 @@ using sy::objectives::RewardBoxOpener;
 
 constexpr int W = 960, H = 540;
 
-class RewardWindowTest : public ObjectivesTest {
+class RewardWindowTest
+    : public testing_support::OffscreenGlTest<ObjectivesTest, 64, 64, testing_support::WithoutGl::Run> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        ObjectivesTest::SetUp();
+        OffscreenGlTest::SetUp();
         sy::economy::CurrencyManager::ResetInstance();
         engine::Screen::SetSize(W, H);
         engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
@@ -59,7 +55,7 @@ class RewardWindowTest : public ObjectivesTest {
         opened.Reset();
         engine::Time::SetTimeScale(1.0f);
         sy::economy::CurrencyManager::ResetInstance();
-        ObjectivesTest::TearDown();
+        OffscreenGlTest::TearDown();
     }
     void MakeWindow() {
         engine::GameObject& root = engine::GameObject::Create("RewardWindow", &canvas->transform());
@@ -89,8 +85,6 @@ class RewardWindowTest : public ObjectivesTest {
                 .string());
     }
 
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
     engine::GameObject* canvas = nullptr;
     ObjectiveRewardSelector* window = nullptr;
     RewardBoxOpener* opener = nullptr;

@@ -33,16 +33,11 @@ constexpr int W = 1280;
 constexpr int H = 720;
 const Color GRASS{0.33f, 0.52f, 0.31f, 1.0f};
 
-class RoundScreensPicture : public RoundScreensTest {
+class RoundScreensPicture : public testing_support::OffscreenGlTest<RoundScreensTest, W, H> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(W, H, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        RoundScreensTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        OffscreenGlTest::SetUp();
+        if (IsSkipped()) return;
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
         ASSERT_TRUE(localisation);
@@ -54,7 +49,7 @@ class RoundScreensPicture : public RoundScreensTest {
     }
     void TearDown() override {
         sy::Localisation::SetCurrentForTest(nullptr);
-        RoundScreensTest::TearDown();
+        OffscreenGlTest::TearDown();
     }
     engine::Image Draw(const std::string& name) {
         engine::ui::Canvas::ForceUpdateCanvases();
@@ -83,8 +78,6 @@ class RoundScreensPicture : public RoundScreensTest {
         sy::Carriage::OnCarriageExitedStatic.Invoke(carriage);
     }
 
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
     std::shared_ptr<sy::Localisation> localisation;
 };
 

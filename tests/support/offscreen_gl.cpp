@@ -5,9 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/render/scene_renderer.h"
 #include "engine/ui/core/canvas.h"
 
 namespace testing_support {
+namespace {
+
+void Keep(const engine::Image& picture, const std::string& artefact) {
+    const std::filesystem::path path(artefact);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    engine::WritePng(picture, path.string());
+}
+
+}  // namespace
 
 std::unique_ptr<engine::GlRenderDevice> OpenOffscreenGl(int width, int height, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -32,9 +42,16 @@ engine::Image DrawOverlays(engine::GlRenderDevice& device, int width, int height
     device.EndFrame();
     engine::Image out;
     EXPECT_TRUE(device.ReadTexture(*target, out)) << artefact;
-    const std::filesystem::path path(artefact);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    engine::WritePng(out, path.string());
+    Keep(out, artefact);
+    return out;
+}
+
+engine::Image DrawFrame(engine::SceneRenderer& renderer, engine::GlRenderDevice& device,
+                        const std::string& artefact) {
+    renderer.RenderFrame();
+    engine::Image out;
+    EXPECT_TRUE(device.ReadFrame(out)) << artefact;
+    Keep(out, artefact);
     return out;
 }
 

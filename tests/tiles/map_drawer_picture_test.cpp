@@ -28,22 +28,17 @@ namespace {
 constexpr int W = 800;
 constexpr int H = 600;
 
-class MapDrawerPictureTest : public NetworkTest {
+class MapDrawerPictureTest : public testing_support::OffscreenGlTest<NetworkTest, W, H> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(W, H, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        NetworkTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        OffscreenGlTest::SetUp();
+        if (IsSkipped()) return;
         engine::Screen::SetSize(W, H);
         TileDropArea::ClearDraggingTable();
     }
     void TearDown() override {
         TileDropArea::ClearDraggingTable();
-        NetworkTest::TearDown();
+        OffscreenGlTest::TearDown();
     }
     TrackTilePiece& NewTile(const std::string& connections, TileValue value, int order) {
         auto def = std::make_shared<TrackTileDefinition>();
@@ -69,9 +64,6 @@ class MapDrawerPictureTest : public NetworkTest {
         cam.targetTexture.reset();
         return out;
     }
-
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(MapDrawerPictureTest, TheDrawerWithOneTileCarriedOverTheMap) {

@@ -2,15 +2,14 @@
 // tiles handed in along the bottom, and above them the trading machine with its wheel of the day's Iron
 // tiles turning. The picture is kept as artefacts/tiles/trade_window_wheel.png. Skipped, with the reason,
 // where no OpenGL 3.3 context exists.
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "support/offscreen_gl.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/drawer_tile_look.h"
 #include "tiles/track_tile_piece.h"
@@ -25,24 +24,11 @@ namespace {
 constexpr int W = 800;
 constexpr int H = 600;
 
-class TradeWindowPictureTest : public TraderTest {
+class TradeWindowPictureTest : public testing_support::OffscreenGlTest<TraderTest, W, H> {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = W;
-        options.height = H;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        TraderTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        OffscreenGlTest::SetUp();
+        if (IsSkipped()) return;
         engine::Screen::SetSize(W, H);
         looks_ = TrackTileBank::OnTileCreated.Subscribe([](TrackTilePiece& t) { DrawerTileLook::Apply(t); });
     }
@@ -60,8 +46,6 @@ class TradeWindowPictureTest : public TraderTest {
     }
 
     engine::Subscription looks_;
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(TradeWindowPictureTest, TheWheelTurnsAboveTheTilesHandedIn) {

@@ -4,7 +4,6 @@
 // see-through zone shows through it (see_through.png).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/app/screen.h"
@@ -13,13 +12,13 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_render_device.h"
 #include "engine/render/image.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_renderer.h"
+#include "support/offscreen_gl.h"
 #include "track/track_mesh.h"
 #include "train_fixture.h"
 #include "trains/carriage_model.h"
@@ -34,40 +33,18 @@ using sy::Heading;
 
 constexpr int W = 640, H = 360;
 
-class TrainFeedbackPictureTest : public trains_testing::TrainTest {
+class TrainFeedbackPictureTest : public testing_support::OffscreenSceneTest<trains_testing::TrainTest, W, H> {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::WindowOptions options;
-        options.width = W;
-        options.height = H;
-        options.hidden = true;
-        options.vsync = false;
-        device_ = engine::GlRenderDevice::Create(options, &error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        TrainTest::SetUp();
+        OffscreenSceneTest::SetUp();
+        if (IsSkipped()) return;
         engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
         engine::Screen::SetSize(W, H);
-        if (device_) renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        TrainTest::TearDown();
     }
     engine::Image Draw(const std::string& name) {
-        engine::Image out;
-        renderer_->RenderFrame();
-        EXPECT_TRUE(device_->ReadFrame(out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "trains";
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
-        std::printf("spark picture: %s\n", (dir / (name + ".png")).string().c_str());
-        return out;
+        const std::string path = testing_support::ArtefactPath("trains", name);
+        std::printf("spark picture: %s\n", path.c_str());
+        return DrawScene(path);
     }
     /// Pixels of the sparks' warm yellow (bright red, fairly bright green, little blue).
     static int SparkPixels(const engine::Image& image) {
@@ -95,13 +72,9 @@ class TrainFeedbackPictureTest : public trains_testing::TrainTest {
         auto prefab = engine::Resources::Load<engine::Prefab>("trains/carriages/locomotive");
         return prefab ? engine::Instantiate(*prefab, templates).GetComponent<sy::Carriage>() : nullptr;
     }
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
-    std::unique_ptr<engine::SceneRenderer> renderer_;
 };
 
 TEST_F(TrainFeedbackPictureTest, TrainsBrushingPastEachOtherThrowSparks) {
-    if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
     sy::Carriage* loco = Locomotive();
     ASSERT_NE(loco, nullptr);
     // Two tracks 9 apart: the carriages (5 wide) pass clear, their spark bags (11 wide) overlap.
@@ -130,7 +103,6 @@ TEST_F(TrainFeedbackPictureTest, TrainsBrushingPastEachOtherThrowSparks) {
 }
 
 TEST_F(TrainFeedbackPictureTest, ATrainUnderASlabShowsThroughInASeeThroughZone) {
-    if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
     sy::Carriage* loco = Locomotive();
     ASSERT_NE(loco, nullptr);
     sy::LevelWorld& world = TwoTracks(600.0f, 100.0f);

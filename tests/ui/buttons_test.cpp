@@ -102,22 +102,7 @@ TEST_F(ButtonsTest, ShareWithNothingCapturedWritesNothingAndRaisesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-class CaptureGlTest : public ButtonsTest {
-  protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        ButtonsTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-    }
-    static engine::GlRenderDevice* device_;
-    static std::string error_;
-};
-engine::GlRenderDevice* CaptureGlTest::device_ = nullptr;
-std::string CaptureGlTest::error_;
+using CaptureGlTest = testing_support::OffscreenGlTest<ButtonsTest>;
 
 TEST_F(CaptureGlTest, ShareWritesARealPictureAndNeverOverwritesTheLastOne) {
     engine::SceneRenderer renderer(*device_);

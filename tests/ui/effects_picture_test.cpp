@@ -41,19 +41,8 @@ float Brightness(Color32 c) {
     return (static_cast<float>(c.r) + static_cast<float>(c.g) + static_cast<float>(c.b)) / 3.0f;
 }
 
-class EffectsPictureTest : public ui_test::UiTest {
+class EffectsPictureTest : public testing_support::OffscreenGlTest<ui_test::UiTest> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        UiTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-    }
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(EffectsPictureTest, TurnedBadgesCastOneShadowDirectionBesideAMeshStar) {

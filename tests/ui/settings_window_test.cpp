@@ -107,17 +107,8 @@ TEST_F(SettingsWindowTest, TheCloseButtonFadesTheWindowOut) {
     EXPECT_FALSE(window->gameObject().activeSelf());
 }
 
-class SettingsWindowPictureTest : public SettingsWindowTest {
+class SettingsWindowPictureTest : public testing_support::OffscreenGlTest<SettingsWindowTest> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        SettingsWindowTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-    }
     engine::Image Draw(const std::string& name) {
         const int w = 960, h = 540;
         Screen::SetSize(w, h);
@@ -134,8 +125,6 @@ class SettingsWindowPictureTest : public SettingsWindowTest {
         }
         return n;
     }
-    static inline GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(SettingsWindowPictureTest, TheWindowInEnglishAndInFrench) {

@@ -34,24 +34,10 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class WorldTradeTest : public mapscreens_test::WorldSceneTest {
+class WorldTradeTest : public testing_support::OffscreenSceneTest<
+                           mapscreens_test::WorldSceneTest, mapscreens_test::WorldSceneTest::WIDTH,
+                           mapscreens_test::WorldSceneTest::HEIGHT, testing_support::WithoutGl::Run> {
   protected:
-    static void SetUpTestSuite() {
-        device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        WorldSceneTest::SetUp();
-        if (device_) renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
-    }
-    void TearDown() override {
-        renderer_.reset();
-        WorldSceneTest::TearDown();
-    }
-
     static sy::TileTradeScreen* Screen() { return engine::FindObjectOfType<sy::TileTradeScreen>(); }
     static sy::MapTileTradeWindow* Window() { return Screen() ? Screen()->window() : nullptr; }
     static sy::MapTileTrader* Trader() { return Window() ? Window()->tileTrader() : nullptr; }
@@ -116,18 +102,8 @@ class WorldTradeTest : public mapscreens_test::WorldSceneTest {
         return n;
     }
     void Draw(const std::string& name) {
-        if (!renderer_) return;
-        engine::Image out;
-        renderer_->RenderFrame();
-        ASSERT_TRUE(device_->ReadFrame(out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tiles";
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
+        if (renderer_) DrawScene(testing_support::ArtefactPath("tiles", name));
     }
-
-    std::unique_ptr<engine::SceneRenderer> renderer_;
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
 };
 
 TEST_F(WorldTradeTest, FiveWoodTilesDraggedIntoTheTraderBecomeOneIronTile) {

@@ -50,18 +50,8 @@ int Grey(Color32 c) {
            << ", " << int(w.g) << ", " << int(w.b) << ")";
 }
 
-class UiPixelsTest : public ui_test::UiTest {
+class UiPixelsTest : public testing_support::OffscreenGlTest<ui_test::UiTest> {
   protected:
-    static void SetUpTestSuite() { device_ = testing_support::OpenOffscreenGl(64, 64, error_).release(); }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
-    void SetUp() override {
-        ui_test::UiTest::SetUp();
-        if (!device_) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-    }
-
     /// Renders the scene's cameras (one, into a `w` x `h` texture), keeps it as artefacts/ui/<name>.png.
     engine::Image RenderScene(Camera& cam, int w, int h, const std::string& name) {
         SetScreen(w, h);
@@ -105,8 +95,6 @@ class UiPixelsTest : public ui_test::UiTest {
         return img;
     }
 
-    static inline GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
     int lastDraws = 0;
 };
 

@@ -53,35 +53,25 @@ class TestTile : public sy::CellObject {
     }
 };
 
-class MapDrawingTest : public testing_support::EngineTest {
+inline constexpr int MAP_PICTURE_WIDTH = 960;
+inline constexpr int MAP_PICTURE_HEIGHT = 540;
+
+class MapDrawingTest
+    : public testing_support::OffscreenSceneTest<testing_support::EngineTest, MAP_PICTURE_WIDTH,
+                                                 MAP_PICTURE_HEIGHT, testing_support::WithoutGl::Run> {
   public:
-    static constexpr int WIDTH = 960;
-    static constexpr int HEIGHT = 540;
+    static constexpr int WIDTH = MAP_PICTURE_WIDTH;
+    static constexpr int HEIGHT = MAP_PICTURE_HEIGHT;
 
   protected:
-    static void SetUpTestSuite() {
-        device_ = testing_support::OpenOffscreenGl(WIDTH, HEIGHT, error_).release();
-    }
-    static void TearDownTestSuite() {
-        delete device_;
-        device_ = nullptr;
-    }
     void SetUp() override {
-        EngineTest::SetUp();
+        OffscreenSceneTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         engine::Screen::SetSize(WIDTH, HEIGHT);
-        if (device_) renderer_ = std::make_unique<engine::SceneRenderer>(*device_);
         engine::GameObject& go = engine::GameObject::Create("WorldMap");
         map = &go.AddComponent<sy::WorldMap>();
         ASSERT_TRUE(map->Build(engine::Resources::Load<sy::WorldMapData>("worldmap/WorldMapData")));
     }
-    void TearDown() override {
-        renderer_.reset();
-        EngineTest::TearDown();
-    }
-
-    bool HasGl() const { return device_ != nullptr; }
-
     TestTile& Tile(sy::MapCoord at, sy::CompassDirection a, sy::CompassDirection b,
                    sy::TileValue value = sy::TileValue::Wood) {
         engine::GameObject& go = engine::GameObject::Create("Tile");
@@ -95,15 +85,9 @@ class MapDrawingTest : public testing_support::EngineTest {
     /// Steps a frame (the map's drawing queues its instanced draws) and draws it; kept as
     /// artefacts/FOLDER/NAME.png.
     engine::Image Draw(const std::string& name, const std::string& folder = "worldmap") {
-        engine::Image out;
-        if (!renderer_) return out;
+        if (!renderer_) return {};
         eng().RunFrames(1);
-        renderer_->RenderFrame();
-        EXPECT_TRUE(device_->ReadFrame(out));
-        const auto dir = std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / folder;
-        std::filesystem::create_directories(dir);
-        engine::WritePng(out, (dir / (name + ".png")).string());
-        return out;
+        return DrawScene(testing_support::ArtefactPath(folder, name));
     }
     const engine::RenderStats& Stats() const { return renderer_->stats(); }
 
@@ -125,11 +109,6 @@ class MapDrawingTest : public testing_support::EngineTest {
     }
 
     sy::WorldMap* map = nullptr;
-    static inline engine::GlRenderDevice* device_ = nullptr;
-    static inline std::string error_;
-
-  private:
-    std::unique_ptr<engine::SceneRenderer> renderer_;
 };
 
 }  // namespace drawing_test

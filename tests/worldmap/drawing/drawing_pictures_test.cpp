@@ -28,7 +28,7 @@ class MapPictureTest : public MapDrawingTest {
   protected:
     void SetUp() override {
         MapDrawingTest::SetUp();
-        if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
+        if (!HasGl()) GTEST_SKIP() << NoGlReason();
     }
     sy::WorldMapView& View() {
         engine::GameObject& go = engine::GameObject::Create("View");
