@@ -1,0 +1,83 @@
+#include "mapscreens/ui_map_signals_link.h"
+
+#include <memory>
+
+#include "engine/app/application.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "round/level/level_data.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+#include "ui/events/ui_map_signals.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_location_city.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace sy {
+namespace {
+
+engine::SubscriptionSet& Relays() {
+    static engine::SubscriptionSet relays;
+    return relays;
+}
+bool& Installed() {
+    static bool installed = false;
+    return installed;
+}
+
+/// A location as the kit sees it: a city with the leaderboard of its active level, or something else.
+UILocationFocus FocusOf(const MapTileLocation& location) {
+    UILocationFocus focus;
+    focus.isCity = location.isCity;
+    if (!location.isCity) return focus;
+    const auto city = std::dynamic_pointer_cast<CityLocation>(location.locationData);
+    const std::shared_ptr<const LevelData> level = city ? city->activeLevelData() : nullptr;
+    if (level) focus.leaderboard = level->leaderboard;
+    return focus;
+}
+
+}  // namespace
+
+void UIMapSignalsLink::Install() {
+    if (Installed()) return;
+    Installed() = true;
+    engine::SubscriptionSet& r = Relays();
+    r += MapTileEditMode::OnEnterEditLayoutMode.Subscribe(
+        [] { UIMapSignals::OnEnterEditLayoutMode().Invoke(); });
+    r += MapTileEditMode::OnUpdatedCost.Subscribe(
+        [](bool valid) { UIMapSignals::OnUpdatedCost().Invoke(valid); });
+    r += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
+        [](MapTileLocation&, float) { UIMapSignals::OnFadeIntoLocationTransition().Invoke(); });
+    r += TrackTilePiece::OnPiecePickedUpStatic.Subscribe(
+        [](TrackTilePiece&, MapCoord) { UIMapSignals::OnPiecePickedUp().Invoke(); });
+    r += TrackTilePiece::OnPieceFinishedDragStatic.Subscribe(
+        [](TrackTilePiece&) { UIMapSignals::OnPieceFinishedDrag().Invoke(); });
+    r += State_LocationDetail::OnLocationFocused.Subscribe(
+        [](MapTileLocation& l) { UIMapSignals::OnLocationFocused().Invoke(FocusOf(l)); });
+    r += State_LocationDetail::OnLocationUnfocused.Subscribe(
+        [](MapTileLocation&) { UIMapSignals::OnLocationUnfocused().Invoke(); });
+
+    UIMapSignals::SetFocusedLocationSource([]() -> std::optional<UILocationFocus> {
+        const State_LocationDetail* detail = State_LocationDetail::instance();
+        const MapTileLocation* focused = detail ? detail->focusedLocation() : nullptr;
+        if (!focused) return std::nullopt;
+        return FocusOf(*focused);
+    });
+    UIMapSignals::SetLayoutValidSource([] { return MapTileEditMode::IsCurrentLayoutValid(); });
+    UIMapSignals::SetMapTutorialRunningSource(
+        [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); });
+}
+
+void UIMapSignalsLink::Uninstall() {
+    Relays().Clear();
+    UIMapSignals::ResetSources();
+    Installed() = false;
+}
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIMapSignalsLink::Install(); });
+
+}  // namespace
+}  // namespace sy
