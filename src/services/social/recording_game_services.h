@@ -71,6 +71,10 @@ class RecordingGameServices final : public IGameServices {
     void IncrementEvent(const std::string& id, std::uint32_t steps) override {
         increments.emplace_back(id, steps);
     }
+    void ShowAchievementsUI() override { pagesShown.push_back("achievements"); }
+    void ShowLeaderboardUI(const std::optional<std::string>& leaderboard) override {
+        pagesShown.push_back("leaderboard " + leaderboard.value_or("all"));
+    }
 
     void FinishScores(bool success) {
         if (Done d = std::move(pendingScore)) d(success);
@@ -95,6 +99,7 @@ class RecordingGameServices final : public IGameServices {
     std::vector<std::pair<std::string, double>> progressReports;
     std::vector<std::pair<std::string, std::uint32_t>> increments;
     int eventFetches = 0;
+    std::vector<std::string> pagesShown;  // "achievements", "leaderboard KEY" or "leaderboard all"
 
   private:
     std::vector<SocialScore> Rows(int rows) const {
