@@ -1,0 +1,70 @@
+// The objectives' doors to the tutorials, once linked: an objective finishing its tutorial marks it
+// completed in the save, a tutorial that succeeds is heard by the objectives, and without the link the
+// objectives keep their safe "no".
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "objectives/objective_seams.h"
+#include "tutorial_test_support.h"
+#include "tutorials/objective_tutorials_link.h"
+#include "tutorials/tutorial_queue.h"
+
+namespace tutorial_test {
+namespace {
+
+using sy::TutorialCompleteFlags;
+using sy::objectives::ObjectiveSeams;
+
+constexpr const char* MONS_INTRO = "tutorials/Tute_MonsIntro1_ConnectOnly";
+
+class ObjectiveTutorialsLinkTest : public TutorialTest {
+  protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+        sy::ObjectiveTutorialsLink::Install();
+        heard = ObjectiveSeams::OnTutorialSucceeded.Subscribe([this] { ++successes; });
+    }
+    void TearDown() override {
+        heard.Reset();
+        sy::ObjectiveTutorialsLink::Uninstall();
+        TutorialTest::TearDown();
+    }
+    engine::Subscription heard;
+    int successes = 0;
+};
+
+TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveFinishesItsTutorialInTheSaveAndHearsTheSuccess) {
+    EXPECT_FALSE(ObjectiveSeams::TutorialCompleted(MONS_INTRO));
+    ASSERT_TRUE(ObjectiveSeams::markTutorialFinished);
+    ObjectiveSeams::markTutorialFinished(MONS_INTRO);
+    EXPECT_TRUE(ObjectiveSeams::TutorialCompleted(MONS_INTRO));
+    EXPECT_TRUE(Progress().IsSet(TutorialCompleteFlags::GoConnectFirstTrain));
+    EXPECT_TRUE(ObjectiveSeams::TutorialFlagSet(TutorialCompleteFlags::PlayerHasBeenWelcomed));
+
+    const int before = successes;
+    std::shared_ptr<sy::TutorialData> other =
+        MakeTutorial("Tute_Other", 1, TutorialCompleteFlags::ShowTileShop);
+    other->MarkTutorialAsFinishedIfCriteriaIsMet();
+    EXPECT_EQ(successes, before + 1);
+}
+
+TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveQueuesItsTutorial) {
+    ASSERT_FALSE(sy::TutorialQueue::HasTutorialQueued());
+    ObjectiveSeams::QueueTutorial(MONS_INTRO);
+    ASSERT_TRUE(sy::TutorialQueue::HasTutorialQueued());
+    EXPECT_EQ(sy::TutorialQueue::queuedTutorial()->tutorialData->name(), "Tute_MonsIntro1_ConnectOnly");
+}
+
+TEST_F(ObjectiveTutorialsLinkTest, WithoutTheLinkTheObjectivesHearNothingAndKnowNothing) {
+    sy::ObjectiveTutorialsLink::Uninstall();
+    ObjectiveSeams::QueueTutorial(MONS_INTRO);
+    EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
+    MakeTutorial("Tute_Other", 1, TutorialCompleteFlags::ShowTileShop)
+        ->MarkTutorialAsFinishedIfCriteriaIsMet();
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(ObjectiveSeams::TutorialCompleted("tutorials/Tute_Other"));
+}
+
+}  // namespace
+}  // namespace tutorial_test
