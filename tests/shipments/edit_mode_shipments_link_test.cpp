@@ -1,0 +1,61 @@
+// The edit mode's view of the shipments on the map, once linked: a shipment train that lost its path
+// makes the layout invalid, and the cell a running shipment stands on is reported as locked.
+#include <algorithm>
+
+#include "engine/object/world.h"
+#include "shipment_fixture.h"
+#include "shipments/edit_mode_shipments_link.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "shipments/shipment_train.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/map_cell.h"
+
+namespace shipment_test {
+namespace {
+
+class EditModeShipmentsLinkTest : public ShipmentTest {
+  protected:
+    void SetUp() override {
+        ShipmentTest::SetUp();
+        MakeMap(8, 3);
+        from = &CargoCity("Mons", {0, 1}, "Cargo_Coal", true);
+        to = &CargoCity("Bruges", {6, 1}, "Cargo_Fish");
+        Row({1, 1}, 5);
+        registry->InitialiseConnections();
+        EditModeShipmentsLink::Install();
+    }
+    void TearDown() override {
+        EditModeShipmentsLink::Uninstall();
+        ShipmentTest::TearDown();
+    }
+    MapTileLocation* from = nullptr;
+    MapTileLocation* to = nullptr;
+};
+
+TEST_F(EditModeShipmentsLinkTest, ATrainThatLostItsPathMakesTheLayoutInvalid) {
+    auto& shown = engine::GameObject::Create("Trains").AddComponent<WorldMapShipmentVisualization>();
+    ShipmentTrain train(ShipmentTrainId{"A"});
+    train.StartShipment(from->coordinate(),
+                        std::make_shared<ShipmentData>(to->coordinate(), cargo::Make("Cargo_Coal")), T0);
+    ASSERT_NE(shown.AddShipmentTrain(train), nullptr);
+    ASSERT_TRUE(train.currentActiveJourney->HasPathToDestination());
+    EXPECT_FALSE(MapTileEditMode::anyShipmentPathBroken());
+    const std::vector<MapCoord> locked = MapTileEditMode::cellsUnderRunningShipments();
+    EXPECT_EQ(locked, train.currentActiveJourney->GetLockedTiles());
+    EXPECT_NE(std::find(locked.begin(), locked.end(), from->coordinate()), locked.end())
+        << "it starts at Mons";
+
+    // The middle of the line is taken up: the journey finds no way on.
+    engine::DestroyImmediate(&map->GetCell({3, 1})->GetCellObject<TrackTilePiece>()->gameObject());
+    train.currentActiveJourney->CalculatePath();
+    ASSERT_FALSE(train.currentActiveJourney->HasPathToDestination());
+    EXPECT_TRUE(MapTileEditMode::anyShipmentPathBroken());
+    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValid());
+
+    EditModeShipmentsLink::Uninstall();
+    EXPECT_FALSE(MapTileEditMode::anyShipmentPathBroken);
+}
+
+}  // namespace
+}  // namespace shipment_test
