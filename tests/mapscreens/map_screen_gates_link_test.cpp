@@ -1,0 +1,65 @@
+// The trader's gates in the shipped World scene, once linked to the map's screens: the trade button opens
+// the trader while the layout is whole, and refuses while the layout is invalid.
+#include "mapscreens/map_screen_gates_link.h"
+#include "edit_mode_fixture.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "tiles/trader/map_tile_trade_window.h"
+#include "tiles/trader/open_tile_trade_button.h"
+#include "tiles/tradescreen/tile_trade_screen.h"
+
+namespace mapscreens_test {
+namespace {
+
+class MapScreenGatesLinkTest : public EditModeSceneTest {
+  protected:
+    void SetUp() override {
+        EditModeSceneTest::SetUp();
+        sy::MapScreenGatesLink::Install();
+    }
+    void TearDown() override {
+        sy::MapTileEditMode::anyShipmentPathBroken = nullptr;
+        sy::MapScreenGatesLink::Uninstall();
+        EditModeSceneTest::TearDown();
+    }
+    static bool TraderShows() {
+        const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+        return screen && screen->window() && screen->window()->IsShowing();
+    }
+};
+
+TEST_F(MapScreenGatesLinkTest, TheTradeButtonRefusesWhileTheLayoutIsInvalid) {
+    OpenWorld();
+    Step();
+    EXPECT_FALSE(sy::MapScreenGates::IsMapTutorialRunning());
+    EXPECT_TRUE(sy::MapScreenGates::allBridgesCommitted());
+    EXPECT_TRUE(sy::MapScreenGates::layoutValidForTrade());
+    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+    ASSERT_NE(screen, nullptr);
+    sy::OpenTileTradeButton* trade = screen->tradeButton();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(trade->interactable());
+
+    // A shipment train that lost its way makes the layout invalid: the trader stays shut.
+    sy::MapTileEditMode::anyShipmentPathBroken = [] { return true; };
+    EXPECT_FALSE(sy::MapScreenGates::layoutValidForTrade());
+    Tap(CentreOf(*trade));
+    Step(4);
+    EXPECT_FALSE(TraderShows());
+    EXPECT_FALSE(trade->interactable());
+}
+
+TEST_F(MapScreenGatesLinkTest, TheTradeButtonOpensTheTraderWhileTheLayoutIsWhole) {
+    OpenWorld();
+    Step();
+    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+    ASSERT_NE(screen, nullptr);
+    Tap(CentreOf(*screen->tradeButton()));
+    Step(8);
+    EXPECT_TRUE(TraderShows());
+}
+
+}  // namespace
+}  // namespace mapscreens_test
