@@ -5,7 +5,10 @@
 // bought container pack makes; Cancel held while the camera is busy; the diagnostic connection test.
 #include "bridge_fixture.h"
 #include "core/zintu_time.h"
+#include "economy/shop/tabbed_shop_item_data_currency.h"
+#include "economy/shop/tabbed_shop_item_data_item.h"
 #include "engine/log/log.h"
+#include "tiles/editmode/container_pack_purchase_link.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
@@ -222,6 +225,22 @@ TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
     MapTileEditMode::OnContainerPackPurchased.Invoke();
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(editMode->isShowing());  // the window stays open
+}
+
+TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
+    int commits = 0;
+    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    ContainerPackPurchaseLink::Install();
+    MapTileEditMode::EnterEditLayoutMode();
+    economy::TabbedShopItemData_Containers pack;
+    economy::TabbedShopItemData_Currency coins;
+    economy::TabbedShopItemData::OnPurchasedItem.Invoke(coins);  // what the shop raises for any sale
+    EXPECT_EQ(commits, 0) << "only a container pack commits";
+    economy::TabbedShopItemData::OnPurchasedItem.Invoke(pack);
+    EXPECT_EQ(commits, 1);
+    ContainerPackPurchaseLink::Uninstall();
+    economy::TabbedShopItemData::OnPurchasedItem.Invoke(pack);
+    EXPECT_EQ(commits, 1);
 }
 
 TEST_F(EditModeHooksTest, CancelWaitsWhileTheCameraMayNotBeControlled) {
