@@ -22,8 +22,8 @@ class EditModeSceneTest : public WorldSceneTest {
     static engine::Vector2 Screen(sy::MapCoord cell) {
         return Screen(sy::WorldMap::instance()->GetCellPosition3D(cell));
     }
-    /// Presses on `from`, moves up out of the drawer and across to `to` over several frames, releases.
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
+    /// Presses on `from` and moves up out of the drawer over six frames, still pressed; where it is now.
+    engine::Vector2 Lift(engine::Vector2 from) {
         engine::Input::QueueMouseMove(from);
         engine::Input::QueueMouseButton(0, true, from);
         Step();
@@ -31,7 +31,11 @@ class EditModeSceneTest : public WorldSceneTest {
             engine::Input::QueueMouseMove(from + engine::Vector2(0.0f, 25.0f * static_cast<float>(i)));
             Step();
         }
-        const engine::Vector2 lifted = from + engine::Vector2(0.0f, 150.0f);
+        return from + engine::Vector2(0.0f, 150.0f);
+    }
+    /// Presses on `from`, moves up out of the drawer and across to `to` over several frames, releases.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        const engine::Vector2 lifted = Lift(from);
         for (int i = 1; i <= 8; ++i) {
             engine::Input::QueueMouseMove(lifted + (to - lifted) * (static_cast<float>(i) / 8.0f));
             Step();

@@ -60,17 +60,10 @@ TEST_F(UIMapSignalsLinkTest, EditTracksFreesTheGuardedButtonAndADraggedTileShuts
     sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
     ASSERT_NE(drawer, nullptr);
     ASSERT_FALSE(drawer->filledSlots().empty());
-    const engine::Vector2 from = Screen(drawer->filledSlots().front()->transform().position());
-    engine::Input::QueueMouseMove(from);
-    engine::Input::QueueMouseButton(0, true, from);
-    Step();
-    for (int i = 1; i <= 6; ++i) {
-        engine::Input::QueueMouseMove(from + engine::Vector2(0.0f, 25.0f * static_cast<float>(i)));
-        Step();
-    }
+    const engine::Vector2 lifted = Lift(Screen(drawer->filledSlots().front()->transform().position()));
     EXPECT_FALSE(panel.interactable) << "the tile is in the hand";
     EXPECT_FALSE(panel.blocksRaycasts);
-    engine::Input::QueueMouseButton(0, false, from + engine::Vector2(0.0f, 150.0f));
+    engine::Input::QueueMouseButton(0, false, lifted);
     Step(8);
     EXPECT_TRUE(panel.interactable) << "the tile was let go";
     EXPECT_TRUE(panel.blocksRaycasts);

@@ -18,11 +18,7 @@ class EditModeShipmentsLinkTest : public ShipmentTest {
   protected:
     void SetUp() override {
         ShipmentTest::SetUp();
-        MakeMap(8, 3);
-        from = &CargoCity("Mons", {0, 1}, "Cargo_Coal", true);
-        to = &CargoCity("Bruges", {6, 1}, "Cargo_Fish");
-        Row({1, 1}, 5);
-        registry->InitialiseConnections();
+        std::tie(from, to) = MonsToBrugesLine();
         EditModeShipmentsLink::Install();
     }
     void TearDown() override {

@@ -64,11 +64,7 @@ class OneOffTrainsTest : public ShipmentTest {
   protected:
     void SetUp() override {
         ShipmentTest::SetUp();
-        MakeMap(8, 3);
-        from = &CargoCity("Mons", {0, 1}, "Cargo_Coal", true);
-        to = &CargoCity("Bruges", {6, 1}, "Cargo_Fish");
-        Row({1, 1}, 5);
-        registry->InitialiseConnections();
+        std::tie(from, to) = MonsToBrugesLine();
     }
     /// A train on a journey with `secondsLeft` to go.
     ShipmentTrain& Journey(const std::string& id, double secondsLeft) {

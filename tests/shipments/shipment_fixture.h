@@ -3,6 +3,8 @@
 // cargo kind per city, for the shipment and route tests.
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "core/zintu_time.h"
 #include "core/zintu_time_manual_clock.h"
@@ -50,6 +52,17 @@ class ShipmentTest : public network_test::NetworkTest {
         city.locationData->locationSendsCargo = cargo::Make(cargoKey);
         city.locationData->coordinate = at;
         return city;
+    }
+
+    /// An 8 x 3 map with Mons (sending coal, the starting city) and Bruges (sending fish) at its ends,
+    /// joined by a straight line of five tiles; the two cities, Mons first.
+    std::pair<MapTileLocation*, MapTileLocation*> MonsToBrugesLine() {
+        MakeMap(8, 3);
+        MapTileLocation& mons = CargoCity("Mons", {0, 1}, "Cargo_Coal", true);
+        MapTileLocation& bruges = CargoCity("Bruges", {6, 1}, "Cargo_Fish");
+        Row({1, 1}, 5);
+        registry->InitialiseConnections();
+        return {&mons, &bruges};
     }
 
     MapLocationFactory& Factory(const std::string& name, MapCoord at) {
