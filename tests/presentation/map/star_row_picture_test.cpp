@@ -1,6 +1,7 @@
 // A focused city drawn by the real GL device offscreen: its star row open, the difficulty bubble over the
 // chosen star, a coin and a reward box waiting on the completed levels and a box on a level still to
-// earn. Kept as artefacts/worldmap/city_focused_stars.png for people to look at.
+// earn, then once more with each special event's stars. Kept as artefacts/worldmap/city_focused_stars*.png
+// for people to look at.
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
@@ -14,6 +15,7 @@
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
+#include "worldmap/drawing/stars/star_meshes.h"
 #include "worldmap/drawing/world_map_view.h"
 
 namespace {
@@ -26,6 +28,7 @@ class StarRowPictureTest : public drawing_test::MapDrawingTest {
     }
     void TearDown() override {
         sy::StarRewardDisplay::Uninstall();
+        sy::MapStarIndicators::specialEventStarMesh = {};
         sy::MapStarIndicators::ResetWaitingCount();
         MapDrawingTest::TearDown();
     }
@@ -69,6 +72,19 @@ TEST_F(StarRowPictureTest, AFocusedCityWithItsOpenStarsRewardsAndDifficultyBubbl
     EXPECT_TRUE(row->CreatedStars()[0]->IsShowingReward());
     EXPECT_TRUE(row->CreatedStars()[3]->IsShowingReward());
     EXPECT_FALSE(row->CreatedStars()[2]->IsShowingReward());
+
+    // The same row during each special event, with the event's own stars.
+    const std::pair<sy::SpecialEvent::Type, const char*> events[] = {
+        {sy::SpecialEvent::Type::Christmas, "christmas"},
+        {sy::SpecialEvent::Type::Easter, "easter"},
+        {sy::SpecialEvent::Type::BirthdayOfFerrovel, "birthday"}};
+    for (const auto& [type, name] : events) {
+        sy::MapStarIndicators::specialEventStarMesh = [type](const sy::CityLocation&) {
+            return sy::StarMeshes::SpecialEvent(type);
+        };
+        row->UpdateMeshes();
+        EXPECT_GT(Draw(std::string("city_focused_stars_") + name).width, 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "worldmap/drawing/stars/star_meshes.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -63,27 +64,30 @@ void Pill(MeshBuilder& b, float hw, float hh, float z, const Color& colour) {
     Fan(b, -hw, 0.0f, hh, z, 0.5f * PI, 1.5f * PI, 8, colour);
 }
 
+/// A large star: a rim star of radius 1 with a body star in front; `decorate` adds the event's marks.
+std::shared_ptr<const engine::Mesh> RimmedStar(const char* name, Color rim, Color rimTip, Color body,
+                                               Color bodyTip, float bodyRadius,
+                                               const std::function<void(MeshBuilder&)>& decorate = {}) {
+    engine::MeshData d;
+    MeshBuilder b(d);
+    Star(b, 1.0f, 0.0f, rim, rimTip);
+    Star(b, bodyRadius, -0.005f, body, bodyTip);
+    if (decorate) decorate(b);
+    return Make(std::move(d), name);
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::Mesh> StarMeshes::Empty() {
-    static const auto mesh = [] {
-        engine::MeshData d;
-        MeshBuilder b(d);
-        Star(b, 1.0f, 0.0f, Color(0.95f, 0.72f, 0.12f), Color(1.0f, 0.84f, 0.3f));
-        Star(b, 0.8f, -0.005f, Color(0.16f, 0.17f, 0.26f), Color(0.22f, 0.24f, 0.36f));
-        return Make(std::move(d), "StarEmpty");
-    }();
+    static const auto mesh = RimmedStar("StarEmpty", Color(0.95f, 0.72f, 0.12f), Color(1.0f, 0.84f, 0.3f),
+                                        Color(0.16f, 0.17f, 0.26f), Color(0.22f, 0.24f, 0.36f), 0.8f);
     return mesh;
 }
 
 std::shared_ptr<const engine::Mesh> StarMeshes::Disabled() {
-    static const auto mesh = [] {
-        engine::MeshData d;
-        MeshBuilder b(d);
-        Star(b, 1.0f, 0.0f, Color(0.55f, 0.55f, 0.58f), Color(0.62f, 0.62f, 0.65f));
-        Star(b, 0.8f, -0.005f, Color(0.3f, 0.3f, 0.33f), Color(0.34f, 0.34f, 0.37f));
-        return Make(std::move(d), "StarDisabled");
-    }();
+    static const auto mesh =
+        RimmedStar("StarDisabled", Color(0.55f, 0.55f, 0.58f), Color(0.62f, 0.62f, 0.65f),
+                   Color(0.3f, 0.3f, 0.33f), Color(0.34f, 0.34f, 0.37f), 0.8f);
     return mesh;
 }
 
@@ -98,43 +102,34 @@ std::shared_ptr<const engine::Mesh> StarMeshes::Earned() {
 }
 
 std::shared_ptr<const engine::Mesh> StarMeshes::SpecialEvent(SpecialEvent::Type type) {
-    static const std::shared_ptr<const engine::Mesh> christmas = [] {
-        engine::MeshData d;
-        MeshBuilder b(d);
-        Star(b, 1.0f, 0.0f, Color(0.55f, 0.80f, 0.98f), Color(1.0f, 1.0f, 1.0f));
-        Star(b, 0.78f, -0.005f, Color(0.10f, 0.26f, 0.50f), Color(0.20f, 0.42f, 0.70f));
-        // Snowflakes: a white dot at the heart and one in each arm.
-        Dot(b, 0.0f, 0.0f, 0.12f, -0.01f, Color::White());
-        for (int i = 0; i < 5; ++i) {
-            const Vector3 p = Polar(0.45f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
-            Dot(b, p.x, p.y, 0.06f, -0.01f, Color(0.92f, 0.97f, 1.0f));
-        }
-        return Make(std::move(d), "StarChristmas");
-    }();
-    static const std::shared_ptr<const engine::Mesh> easter = [] {
-        engine::MeshData d;
-        MeshBuilder b(d);
-        Star(b, 1.0f, 0.0f, Color(0.98f, 0.72f, 0.86f), Color(0.78f, 0.93f, 0.62f));
-        Star(b, 0.78f, -0.005f, Color(0.55f, 0.36f, 0.70f), Color(0.66f, 0.50f, 0.82f));
-        // A band of pastel dots across the middle, as on a painted egg.
-        const Color dots[3] = {{1.0f, 0.95f, 0.55f}, {0.62f, 0.90f, 0.95f}, {0.78f, 0.93f, 0.62f}};
-        for (int i = -2; i <= 2; ++i)
-            Dot(b, 0.17f * static_cast<float>(i), 0.02f, 0.065f, -0.01f, dots[(i + 3) % 3]);
-        return Make(std::move(d), "StarEaster");
-    }();
-    static const std::shared_ptr<const engine::Mesh> birthday = [] {
-        engine::MeshData d;
-        MeshBuilder b(d);
-        Star(b, 1.0f, 0.0f, Color(1.0f, 0.45f, 0.62f), Color(1.0f, 0.85f, 0.30f));
-        Star(b, 0.78f, -0.005f, Color(0.45f, 0.10f, 0.30f), Color(0.60f, 0.18f, 0.42f));
-        // A ring of candles: small flames around the heart.
-        for (int i = 0; i < 5; ++i) {
-            const Vector3 p = Polar(0.28f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
-            Dot(b, p.x, p.y, 0.055f, -0.01f, Color(1.0f, 0.80f, 0.25f));
-        }
-        Dot(b, 0.0f, 0.0f, 0.08f, -0.01f, Color(1.0f, 0.96f, 0.85f));
-        return Make(std::move(d), "StarBirthday");
-    }();
+    // Snowflakes: a white dot at the heart and one in each arm.
+    static const auto christmas =
+        RimmedStar("StarChristmas", Color(0.55f, 0.80f, 0.98f), Color::White(), Color(0.10f, 0.26f, 0.50f),
+                   Color(0.20f, 0.42f, 0.70f), 0.78f, [](MeshBuilder& b) {
+                       Dot(b, 0.0f, 0.0f, 0.12f, -0.01f, Color::White());
+                       for (int i = 0; i < 5; ++i) {
+                           const Vector3 p = Polar(0.45f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
+                           Dot(b, p.x, p.y, 0.06f, -0.01f, Color(0.92f, 0.97f, 1.0f));
+                       }
+                   });
+    // A band of pastel dots across the middle, as on a painted egg.
+    static const auto easter = RimmedStar(
+        "StarEaster", Color(0.98f, 0.72f, 0.86f), Color(0.78f, 0.93f, 0.62f), Color(0.55f, 0.36f, 0.70f),
+        Color(0.66f, 0.50f, 0.82f), 0.78f, [](MeshBuilder& b) {
+            const Color dots[3] = {{1.0f, 0.95f, 0.55f}, {0.62f, 0.90f, 0.95f}, {0.78f, 0.93f, 0.62f}};
+            for (int i = -2; i <= 2; ++i)
+                Dot(b, 0.17f * static_cast<float>(i), 0.02f, 0.065f, -0.01f, dots[(i + 3) % 3]);
+        });
+    // A ring of candles: small flames around the heart.
+    static const auto birthday =
+        RimmedStar("StarBirthday", Color(1.0f, 0.45f, 0.62f), Color(1.0f, 0.85f, 0.30f),
+                   Color(0.45f, 0.10f, 0.30f), Color(0.60f, 0.18f, 0.42f), 0.78f, [](MeshBuilder& b) {
+                       for (int i = 0; i < 5; ++i) {
+                           const Vector3 p = Polar(0.28f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
+                           Dot(b, p.x, p.y, 0.055f, -0.01f, Color(1.0f, 0.80f, 0.25f));
+                       }
+                       Dot(b, 0.0f, 0.0f, 0.08f, -0.01f, Color(1.0f, 0.96f, 0.85f));
+                   });
     switch (type) {
         case SpecialEvent::Type::Christmas:
             return christmas;
