@@ -7,6 +7,8 @@
 #include "engine/object/world.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/track_tile_piece.h"
+#include "tiles/track_tile_pool.h"
+#include "worldmap/drawing/tiles/track_tile_mesh.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {
@@ -80,20 +82,25 @@ int TrackTileBank::GetTileValue(const TrackTileDefinition& tile, TileValue value
 
 TrackTilePiece& TrackTileBank::CreateTile(std::shared_ptr<const TrackTileDefinition> definition,
                                           TileValue value) {
-    engine::GameObject& go = engine::GameObject::Create("Tile");
-    TrackTilePiece& tile = go.AddComponent<TrackTilePiece>();
-    go.AddComponent<DragAndDropTile>();
-    go.layer = TrackTilePiece::TILE_LAYER;
-    tile.tileDef = std::move(definition);
-    tile.SetTileValue(value);
-    tile.SetInitialCoordinate(MapCoord::Invalid());
-    if (OnTileCreated.HasSubscribers()) OnTileCreated.Invoke(tile);
-    return tile;
+    // A released tile of this very shape comes back with its track pieces and attachment.
+    TrackTilePiece* tile = TrackTilePool::Get(definition.get());
+    if (!tile) {
+        engine::GameObject& go = engine::GameObject::Create("Tile");
+        tile = &go.AddComponent<TrackTilePiece>();
+        go.AddComponent<DragAndDropTile>();
+        go.AddComponent<TrackTileMesh>();
+        go.layer = TrackTilePiece::TILE_LAYER;
+        tile->tileDef = std::move(definition);
+    }
+    tile->SetTileValue(value);
+    tile->SetInitialCoordinate(MapCoord::Invalid());
+    if (TrackTileMesh* mesh = tile->trackMesh()) mesh->UpdateTileDefinition(tile->GetConnections());
+    if (OnTileCreated.HasSubscribers()) OnTileCreated.Invoke(*tile);
+    return *tile;
 }
 
 void TrackTileBank::DestroyTile(TrackTilePiece& tile) {
-    tile.RemoveFromBoard();
-    engine::Destroy(&tile.gameObject());
+    TrackTilePool::Add(tile);
 }
 
 }  // namespace sy

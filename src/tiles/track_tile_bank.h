@@ -31,8 +31,10 @@ class TrackTileBank : public engine::DataAsset {
     std::shared_ptr<const TrackTileDefinition> FindByName(const std::string& name) const;
     /// baseTileValue × value multiplier × rarity multiplier, each table read with a clamped index.
     int GetTileValue(const TrackTileDefinition& tile, TileValue value) const;
-    /// A new tile object of the shape and value, off the map (coordinate Invalid).
+    /// A tile object of the shape and value, off the map (coordinate Invalid): a released one of that
+    /// very shape from the tile pool, else a new one.
     static TrackTilePiece& CreateTile(std::shared_ptr<const TrackTileDefinition> definition, TileValue value);
+    /// Gives the tile to the tile pool; without a pool the tile object is destroyed.
     static void DestroyTile(TrackTilePiece& tile);
     /// Every tile object the catalogue makes (the map screen gives them their look).
     static inline engine::Event<TrackTilePiece&> OnTileCreated;

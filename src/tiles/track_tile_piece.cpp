@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "worldmap/drawing/tiles/track_tile_mesh.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/square_grid_connection_utils.h"
@@ -110,6 +111,49 @@ void TrackTilePiece::OnDestroy() {
     warningTimeLeft_ = -1.0f;
     if (HexCellHighlights* h = HexCellHighlights::instance()) h->EndHighlightCell(gameObject());
     CellObject::OnDestroy();
+}
+
+TrackTileMesh* TrackTilePiece::trackMesh() const {
+    return GetComponent<TrackTileMesh>();
+}
+
+void TrackTilePiece::Unhighlight() {
+    if (TrackTileMesh* m = trackMesh()) {
+        if (isPlacedInWorld()) {
+            m->Unhighlight();
+        } else {
+            // Off the map every piece shows half connected, so the whole shape reads.
+            for (const SquareGridConnection& c : GetConnections())
+                m->HighlightFromDirection(c.from);
+        }
+    }
+}
+
+void TrackTilePiece::Highlight(const UsedConnections& used) {
+    if (TrackTileMesh* m = trackMesh()) m->Highlight(used);
+}
+
+void TrackTilePiece::HighlightFromDirection(CompassDirection from) {
+    if (TrackTileMesh* m = trackMesh()) m->HighlightFromDirection(from);
+}
+
+void TrackTilePiece::HighlightFromDirection(CompassDirection from, CompassDirection to) {
+    if (TrackTileMesh* m = trackMesh()) m->HighlightFromDirection(from, to);
+}
+
+void TrackTilePiece::OnDespawned() {
+    ++handOutCount_;
+    warningTimeLeft_ = -1.0f;
+    if (selected_) Deselect();
+    EndDragHover();
+    if (auto* drag = GetComponent<DragAndDropTile>()) drag->OnDespawned();
+    if (map() && isPlacedInWorld()) RemoveFromBoard();
+    SetInitialCoordinate(MapCoord::Invalid());
+}
+
+void TrackTilePiece::OnRespawned() {
+    if (auto* drag = GetComponent<DragAndDropTile>()) drag->OnRespawned();
+    if (TrackTileMesh* m = trackMesh()) m->Unhighlight();
 }
 
 bool TrackTilePiece::IsInDropArea() const {

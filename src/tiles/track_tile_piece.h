@@ -11,6 +11,8 @@
 
 namespace sy {
 
+class TrackTileMesh;
+
 class TrackTilePiece : public CellObject {
   public:
     static constexpr int TILE_LAYER = 16;
@@ -72,6 +74,21 @@ class TrackTilePiece : public CellObject {
     float GetTravelTime() const override;
     TileCounter GetCellTileValue() const override;
     std::vector<MapCell*> GetConnectedCellsFromDirection(CompassDirection direction) const override;
+    // The path network's looks, passed to the track pieces.
+    void Unhighlight() override;
+    void Highlight(const UsedConnections& used) override;
+    void HighlightFromDirection(CompassDirection from) override;
+    void HighlightFromDirection(CompassDirection from, CompassDirection to) override;
+    /// The tile's track pieces (added by the catalogue); nullptr for a tile made without it.
+    TrackTileMesh* trackMesh() const;
+
+    /// Release steps, run by the tile pool: a waiting refusal ends quietly, the hover ends, the drag input
+    /// lets go and the tile leaves its cell.
+    void OnDespawned();
+    /// Reuse steps, run by the tile pool: the drag input listens again; the pieces look unconnected.
+    void OnRespawned();
+    /// Counts the times the tile went back to the pool (PooledHandle reads it).
+    std::uint32_t handOutCount() const { return handOutCount_; }
 
     /// Set by the catalogue when it makes the tile.
     std::shared_ptr<const TrackTileDefinition> tileDef;
@@ -91,6 +108,7 @@ class TrackTilePiece : public CellObject {
     MapCoord lastHoveredMapCoord_ = MapCoord::Invalid();
     bool selected_ = false;
     float warningTimeLeft_ = -1.0f;  // below 0: no refusal waiting
+    std::uint32_t handOutCount_ = 0;
 };
 
 }  // namespace sy

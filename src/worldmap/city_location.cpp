@@ -36,6 +36,7 @@ void CityLocation::Read(const engine::FieldReader& r) {
     if (!(maximumDayLength_ >= 0.0f))
         r.Fail("maximumDayLength", "must be 0 or more, got " + std::to_string(maximumDayLength_));
     r.Read("isStartingCity", isStartingCity);
+    if (r.Has("starLevelRewards")) starLevelRewards = r.Get<std::vector<std::string>>("starLevelRewards");
     r.Read("tutorialToPlayOnFirstConnection", tutorialToPlayOnFirstConnection);
     if (r.Has("coordinate")) {
         const engine::FieldReader at = r.Child("coordinate");
@@ -119,6 +120,35 @@ std::shared_ptr<const LevelData> CityLocation::GetLevelAfter(const LevelData& le
     const int index = LevelIndexOf(level);
     if (index < 0 || index >= MaxLevel()) return nullptr;
     return GetLevelLevelData(index + 1);
+}
+
+bool CityLocation::HasRewardForStarlevel(int level) const {
+    return level >= 0 && level < static_cast<int>(starLevelRewards.size()) &&
+           !starLevelRewards[static_cast<std::size_t>(level)].empty();
+}
+
+bool CityLocation::HasRecievedRewardForStarLevel(int level) const {
+    const LevelProgress* progress = progressData();
+    return progress && level >= 0 && level < static_cast<int>(progress->cityLevels.size()) &&
+           progress->cityLevels[static_cast<std::size_t>(level)].claimedReward;
+}
+
+bool CityLocation::CanReceieveRewardForStarLevel(int level) const {
+    if (!HasRewardForStarlevel(level)) return false;
+    const LevelProgress* progress = progressData();
+    if (!progress || level >= static_cast<int>(progress->cityLevels.size())) return false;
+    const LevelProgress::CityLevelStats& entry = progress->cityLevels[static_cast<std::size_t>(level)];
+    return entry.complete && !entry.claimedReward;
+}
+
+bool CityLocation::MarkRewardClaimed(int level) const {
+    LevelProgress* progress = progressData();
+    if (!progress || !HasRewardForStarlevel(level) || level >= static_cast<int>(progress->cityLevels.size()))
+        return false;
+    LevelProgress::CityLevelStats& entry = progress->cityLevels[static_cast<std::size_t>(level)];
+    if (entry.claimedReward) return false;
+    entry.claimedReward = true;
+    return true;
 }
 
 LevelProgress* CityLocation::progressData() const {

@@ -57,6 +57,16 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The level the next round plays.
     int CityLevelForCurrentObjective() const { return SelectedCityLevel(); }
 
+    // Star rewards: one reward asset (a resource path) per star level, by level; may be shorter or absent.
+    /// There is a reward for that level.
+    bool HasRewardForStarlevel(int level) const;
+    /// There is a reward for that level, the level is complete and its reward not yet claimed.
+    bool CanReceieveRewardForStarLevel(int level) const;
+    bool HasRecievedRewardForStarLevel(int level) const;
+    /// Records the reward as claimed (no save is asked for); false when there is none or it already was.
+    bool MarkRewardClaimed(int level) const;
+    std::vector<std::string> starLevelRewards;
+
     // The city on the world map.
     /// The leaderboard of the first level that has one; -1 when none has.
     int GetLeaderboardId() const;

@@ -9,11 +9,17 @@
 #include "engine/ui/events/base_raycaster.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
+#include "presentation/map/map_difficulty_indicator.h"
 #include "presentation/map/map_location_objective_bubble.h"
+#include "presentation/map/star_reward_display.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
+#include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/stars/map_star_indicators.h"
+#include "worldmap/drawing/stars/star_meshes.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -37,6 +43,23 @@ bool WorldMapLocationDisplays::AddDisplays() {
             .Initialise(location->locationData);
     }
     return true;
+}
+
+bool WorldMapLocationDisplays::AddDifficultyBubbles() {
+    const WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry || registry->locations.empty()) return false;
+    bool all = true;
+    for (const engine::Ref<MapTileLocation>& ref : registry->locations) {
+        const MapTileLocation* location = ref.Get();
+        if (!location || !location->isCity || !location->locationData) continue;
+        // The row comes with the city's base, which the map's view may stand there later.
+        const auto* base = location->GetComponent<MapLocationBase>();
+        if (MapStarIndicators* row = base ? base->stars.Get() : nullptr)
+            MapDifficultyIndicator::AddTo(*row);
+        else
+            all = false;
+    }
+    return all;
 }
 
 void WorldMapLocationDisplays::Awake() {
@@ -76,6 +99,24 @@ void WorldMapLocationDisplays::Awake() {
     objectiveEvents_ += FactoryMapServices::OnLocationUnfocused().Subscribe([](MapTileLocation& l) {
         if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
     });
+    // Star rows hide while the map is edited.
+    auto showRows = [](bool visible) {
+        for (MapStarIndicators* row : engine::FindObjectsOfType<MapStarIndicators>(true))
+            if (!row->IsHiddenForCrashMode()) row->SetVisible(visible);
+    };
+    objectiveEvents_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([showRows] { showRows(false); });
+    objectiveEvents_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([showRows] { showRows(true); });
+    // Star rows: rewards of completed levels, and the special event's stars on its cities.
+    StarRewardDisplay::Install();
+    if (SpecialEventManager* events = SpecialEventManager::instance()) StarMeshes::FillInto(*events);
+    MapStarIndicators::specialEventStarMesh =
+        [](const CityLocation& city) -> std::shared_ptr<const engine::Mesh> {
+        const SpecialEventManager* events = SpecialEventManager::instance();
+        if (!events || !ObjectiveSystemManager::IsInitialised()) return nullptr;
+        const ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
+        const auto objective = system ? system->GetActiveCustomObjective(city) : nullptr;
+        return objective ? events->GetStarMeshFor(objective->CustomEvent()) : nullptr;
+    };
     MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
         WorldMapLocations* registry = WorldMapLocations::instance();
         if (MapTileLocation* home =
@@ -88,6 +129,8 @@ void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
     MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
     MapLocationBase::MinimumAllowedLevel() = {};
+    StarRewardDisplay::Uninstall();
+    MapStarIndicators::specialEventStarMesh = {};
 }
 
 void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
@@ -124,6 +167,7 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
 void WorldMapLocationDisplays::LateUpdate() {
     // The map's view stands the cities on their cells at its start, which may come after this one's.
     if (!added_) added_ = AddDisplays();
+    if (!bubblesAdded_) bubblesAdded_ = AddDifficultyBubbles();
     if (added_ && bubblesDirty_) RebuildObjectiveBubbles();
 }
 

@@ -2,8 +2,9 @@
 // WorldMapLocationDisplays: gives the World scene's cities their small displays once the map has stood
 // them on their cells: the waiting cargo on pedestals in front of each town, and on an overlay canvas one
 // objective bubble for each objective a city has open and one for the objective coming next, rebuilt
-// whenever the objective system's list changes. A tap on a bubble goes to its city. A city's stars are
-// told when it is focused in the location view.
+// whenever the objective system's list changes. A tap on a bubble goes to its city. A city's star row is
+// told when it is focused in the location view, gets its difficulty bubble, hands out its level rewards
+// through StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
 #include <vector>
@@ -31,6 +32,8 @@ class WorldMapLocationDisplays : public engine::Behaviour {
 
     /// Adds the displays to every city of the registry that has none yet; true when the registry had any.
     bool AddDisplays();
+    /// Gives every city's star row its difficulty bubble; true once every city had a row.
+    bool AddDifficultyBubbles();
     /// Replaces the objective bubbles by those of the objective system's list now.
     void RebuildObjectiveBubbles();
     const std::vector<engine::Ref<MapLocationObjectiveBubble>>& objectiveBubbles() const { return bubbles_; }
@@ -45,6 +48,7 @@ class WorldMapLocationDisplays : public engine::Behaviour {
     std::vector<engine::Ref<MapLocationObjectiveBubble>> bubbles_;
     engine::SubscriptionSet objectiveEvents_;
     bool added_ = false;
+    bool bubblesAdded_ = false;
     bool bubblesDirty_ = true;
 };
 

@@ -19,6 +19,7 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/drawing/press/scale_on_pressed.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_coord_utils.h"
@@ -93,6 +94,7 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
     box.size = {2.6f, FactoryTapTarget::BOX_HEIGHT, 2.6f};
     box.center = {0.0f, FactoryTapTarget::BOX_HEIGHT * 0.5f, 0.0f};
     building.AddComponent<FactoryTapTarget>().factory = factory;
+    ScaleOnPressed::AddTo(building, building.transform());
     engine::GameObject& stacksGo = engine::GameObject::Create("Stacks", &factory.transform());
     auto& stacks = stacksGo.AddComponent<WaitingCargoStacks>();
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);

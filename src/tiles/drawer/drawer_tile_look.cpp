@@ -74,7 +74,6 @@ Vector3 SideMiddle(CompassDirection d, float hw, float hh) {
 
 void DrawerTileLook::Apply(TrackTilePiece& tile) {
     engine::GameObject& go = tile.gameObject();
-    if (go.GetComponentInChildren<engine::Renderer>(true)) return;
     const float hw = SquareGridData::cellWidth * 0.45f, hh = SquareGridData::cellHeight * 0.45f;
     engine::MeshData m;
     AddBox(m, {-hw, 0.0f, -hh}, {hw, 0.18f, hh}, ValueColour(tile.tileValue()));
@@ -88,10 +87,17 @@ void DrawerTileLook::Apply(TrackTilePiece& tile) {
             AddBox(m, {lo.x, 0.18f, lo.z}, {hi.x, 0.26f, hi.z}, rail);
         }
     }
+    auto mesh = std::make_shared<engine::Mesh>(std::move(m), "DrawerTile");
+    // A tile back from the pool keeps its look object; only its plate's value may have changed.
+    if (engine::Transform* old = go.transform().Find("TileLook")) {
+        if (auto* filter = old->gameObject().GetComponent<engine::MeshFilter>())
+            filter->SetMesh(std::move(mesh));
+        return;
+    }
+    if (go.GetComponentInChildren<engine::Renderer>(true)) return;
     engine::GameObject& look = engine::GameObject::Create("TileLook", &go.transform());
     look.layer = go.layer;
-    look.AddComponent<engine::MeshFilter>().SetMesh(
-        std::make_shared<engine::Mesh>(std::move(m), "DrawerTile"));
+    look.AddComponent<engine::MeshFilter>().SetMesh(std::move(mesh));
     auto& renderer = look.AddComponent<engine::MeshRenderer>();
     renderer.SetSharedMaterial(std::make_shared<engine::Material>("Custom/VertexColour"));
     go.AddComponent<HexHoverOnSelected>().meshTransform = &look.transform();

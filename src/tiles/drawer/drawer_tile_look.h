@@ -8,7 +8,8 @@ class TrackTilePiece;
 
 class DrawerTileLook {
   public:
-    /// Gives the tile its plate, rails and collider (once; nothing when it has a renderer already).
+    /// Gives the tile its plate, rails and collider (once; a tile with a look gets its plate redone, one
+    /// with another renderer is left alone).
     static void Apply(TrackTilePiece& tile);
 };
 

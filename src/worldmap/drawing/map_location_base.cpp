@@ -14,8 +14,9 @@
 #include "playerdata/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
-#include "worldmap/drawing/map_star_touch_selector.h"
 #include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/drawing/press/scale_on_pressed.h"
+#include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/square_grid_data.h"
@@ -53,23 +54,6 @@ engine::MeshData TownMesh(const std::string& name, const Color& colour) {
     return data;
 }
 
-engine::MeshData StarMesh(const Color& colour) {
-    engine::MeshData data;
-    MeshBuilder b(data);
-    // In the XY plane facing -Z, like text.
-    const Vector3 c(0.0f);
-    for (int i = 0; i < 5; ++i) {
-        const float a0 = std::numbers::pi_v<float> * (0.5f + 0.4f * static_cast<float>(i));
-        const float a1 = a0 + std::numbers::pi_v<float> * 0.2f, a2 = a0 - std::numbers::pi_v<float> * 0.2f;
-        const Vector3 tip(std::cos(a0), std::sin(a0), 0.0f);
-        const Vector3 l(0.42f * std::cos(a1), 0.42f * std::sin(a1), 0.0f);
-        const Vector3 r(0.42f * std::cos(a2), 0.42f * std::sin(a2), 0.0f);
-        b.Triangle(c, tip, l, colour);
-        b.Triangle(c, r, tip, colour);
-    }
-    return data;
-}
-
 engine::GameObject& MeshChild(const char* name, engine::MeshData data,
                               std::shared_ptr<engine::Material> material, engine::Transform& parent) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);
@@ -93,8 +77,11 @@ void MapLocationBase::Build(MapTileLocation& location) {
     transform().SetPosition(map ? map->GetCellPosition3D(location.coordinate())
                                 : SquareGridData::GetPosition(location.coordinate()));
     const Color colour = LocationColours::Of(name);
-    town_ = MeshChild("Town", TownMesh(name, colour), std::make_shared<engine::Material>("Standard"),
-                      transform());
+    engine::GameObject& town = MeshChild("Town", TownMesh(name, colour),
+                                         std::make_shared<engine::Material>("Standard"), transform());
+    town_ = town;
+    // The town dips under the finger while its tap box is pressed.
+    ScaleOnPressed::AddTo(gameObject(), town.transform());
 
     engine::GameObject& label = engine::GameObject::Create("Label", &transform());
     label.transform().localPosition = Vector3(0.0f, LABEL_HEIGHT, 0.0f);
@@ -118,24 +105,14 @@ void MapLocationBase::Build(MapTileLocation& location) {
     const CityLocation* data = location.locationData.get();
     stars_ = data ? std::max(0, data->MaxLevel()) : 0;
     earned_ = data ? std::clamp(data->UnlockedCityLevel(), 0, stars_) : 0;
-    for (int i = 0; i < stars_; ++i) {
-        const bool earned = i < earned_;
-        engine::GameObject& star =
-            MeshChild("Star", StarMesh(earned ? Color(1.0f, 0.80f, 0.15f) : Color(0.25f, 0.25f, 0.28f)),
-                      LocationColours::HighlightMaterial(), label.transform());
-        star.transform().localPosition =
-            Vector3((static_cast<float>(i) - static_cast<float>(stars_ - 1) * 0.5f) * STAR_SPACING * 0.7f,
-                    -hh - STAR_SIZE - 0.15f, 0.0f);
-        star.transform().localScale = Vector3(STAR_SIZE);
-        auto& box = star.AddComponent<engine::BoxCollider>();
-        box.size = {2.0f, 2.0f, 0.4f};
-        box.SetEnabled(false);  // taken only while the location is focused
-        auto& touch = star.AddComponent<MapStarTouchSelector>();
-        touch.parent = *this;
-        touch.index = i;
-        starObjects_.emplace_back(star);
-    }
-    UpdateSelectedLevel();
+    // The star row under the name; its stars are STAR_SIZE across, STAR_SPACING apart when open.
+    engine::GameObject& row = engine::GameObject::Create("Stars", &label.transform());
+    row.transform().localPosition = Vector3(0.0f, -hh - STAR_SIZE - 0.15f, 0.0f);
+    row.transform().localScale = Vector3(STAR_SIZE);
+    auto& indicators = row.AddComponent<MapStarIndicators>();
+    indicators.spacing = Vector3(STAR_SPACING / STAR_SIZE * 0.7f, 0.0f, 0.0f);
+    indicators.ShowStars(earned_, location.locationData);
+    stars = indicators;
     // Hidden under the clouds: asked of the fog once now, then told by it whenever its clouds move.
     const MapCoord cell = location.coordinate();
     fogUpdated_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe(
@@ -155,45 +132,23 @@ engine::Event<int>& MapLocationBase::OnLowerDifficultyBlockedByObjective() {
 }
 
 void MapLocationBase::SelectedNewStar(int level) {
-    MapTileLocation* location = location_.Get();
-    const CityLocation* city = location ? location->locationData.get() : nullptr;
-    if (!city) return;
-    const int minimum = MinimumAllowedLevel() ? MinimumAllowedLevel()(*city) : 0;
-    if (level < minimum) {
-        if (OnLowerDifficultyBlockedByObjective().HasSubscribers())
-            OnLowerDifficultyBlockedByObjective()(minimum);
-        return;
-    }
-    if (!PlayerProgression::IsLoaded()) return;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
-    if (!save) return;
-    LevelProgress* progress = &save->GetLocationProgressFromCityName(city->name());
-    // Level 2 is stood in for by level 3 once that is open; the choice is stored clamped to the unlocked
-    // level, and as "follow the unlocked level" (-1) when it is the unlocked level.
-    const int unlocked = city->UnlockedCityLevel();
-    int chosen = level == 2 && city->SelectedCityLevel() < 3 ? 3 : level;
-    chosen = std::clamp(chosen, 0, unlocked);
-    progress->selectedCityLevel = chosen == unlocked ? -1 : chosen;
-    UpdateSelectedLevel();
+    if (MapStarIndicators* row = stars.Get()) row->SelectedNewStar(level);
+}
+
+int MapLocationBase::selectedStar() const {
+    const MapStarIndicators* row = stars.Get();
+    return row ? row->currentSelectedStar() : -1;
 }
 
 void MapLocationBase::SetFocused(bool focused) {
+    if (focused_ == focused) return;
     focused_ = focused;
-    for (const auto& ref : starObjects_)
-        if (engine::GameObject* star = ref.Get())
-            if (auto* box = star->GetComponent<engine::BoxCollider>()) box->SetEnabled(focused);
-}
-
-void MapLocationBase::UpdateSelectedLevel() {
-    MapTileLocation* location = location_.Get();
-    const CityLocation* city = location ? location->locationData.get() : nullptr;
-    selected_ = starObjects_.empty() || !city
-                    ? -1
-                    : std::clamp(city->SelectedCityLevel(), 0, static_cast<int>(starObjects_.size()) - 1);
-    for (std::size_t i = 0; i < starObjects_.size(); ++i)
-        if (engine::GameObject* star = starObjects_[i].Get())
-            star->transform().localScale =
-                Vector3(STAR_SIZE * (static_cast<int>(i) == selected_ ? SELECTED_STAR_SCALE : 1.0f));
+    if (MapStarIndicators* row = stars.Get()) {
+        if (focused)
+            row->SetFocused();
+        else
+            row->ClearFocus();
+    }
 }
 
 void MapLocationBase::SetVisible(bool visible) {

@@ -1,8 +1,8 @@
 #pragma once
 // MapLocationBase: how a location stands on the map: a small town on a round platform in the location's
-// colour (grey until it joins the network), its name on a plate above it, and below the name a row of
-// stars, one per level of the city, the earned ones gold. Label and stars turn to face the camera and are
-// shown only while the location's cell is out of the clouds.
+// colour (grey until it joins the network), its name on a plate above it, and below the name its row of
+// stars (MapStarIndicators), one per level of the city, the earned ones gold. Label and stars turn to face
+// the camera and are shown only while the location's cell is out of the clouds.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@ class TextMesh;
 namespace sy {
 
 class CityLocation;
+class MapStarIndicators;
 class MapTileLocation;
 
 class MapLocationBase : public engine::Behaviour {
@@ -37,16 +38,16 @@ class MapLocationBase : public engine::Behaviour {
     int starCount() const { return stars_; }
     int earnedStars() const { return earned_; }
 
-    /// A star was tapped: its level becomes the city's chosen difficulty, unless the city's current
-    /// objective needs a harder one (then OnLowerDifficultyBlockedByObjective is raised with that level).
-    /// Choosing level 2 while the chosen level is below 3 chooses 3.
+    /// A star was tapped (see MapStarIndicators::SelectedNewStar).
     void SelectedNewStar(int level);
-    /// The location is focused in the location view: only then do its stars take taps (a tap on the map
-    /// otherwise reaches the location under them).
+    /// The location is focused in the location view: its star row opens, and only then do its stars take
+    /// taps (a tap on the map otherwise reaches the location under them).
     void SetFocused(bool focused);
     bool IsFocused() const { return focused_; }
     /// The star drawn as chosen (the city's chosen level, clamped into the row); -1 without stars.
-    int selectedStar() const { return selected_; }
+    int selectedStar() const;
+    /// The row of stars under the name.
+    engine::Ref<MapStarIndicators> stars;
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
     /// nothing is set).
     static std::function<int(const CityLocation&)>& MinimumAllowedLevel();
@@ -59,7 +60,6 @@ class MapLocationBase : public engine::Behaviour {
     /// Shows or hides the town and its label (the fog tells when its clouds move).
     void SetVisible(bool visible);
     void ApplyConnectedLook(bool connected);
-    void UpdateSelectedLevel();
 
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
@@ -67,9 +67,7 @@ class MapLocationBase : public engine::Behaviour {
     engine::Ref<engine::TextMesh> text_;
     int stars_ = 0;
     int earned_ = 0;
-    int selected_ = -1;
     bool focused_ = false;
-    std::vector<engine::Ref<engine::GameObject>> starObjects_;
     bool connectedLook_ = false;
     bool lookApplied_ = false;
     engine::Subscription fogUpdated_;

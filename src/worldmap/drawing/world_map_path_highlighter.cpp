@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
-#include "worldmap/drawing/track_tile_mesh_data.h"
+#include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/square_grid_data.h"

@@ -16,10 +16,11 @@
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/map_piece_repair.h"
-#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/drawing/world_map_season_changer.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
+#include "worldmap/locations/map_location_city.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
 #include "worldmap/network/world_map_locations.h"
@@ -106,7 +107,7 @@ void WorldMapView::EnsureLocations(WorldMap& map) {
             continue;
         }
         engine::GameObject& go = engine::GameObject::Create(city->name(), &root.transform());
-        auto& location = go.AddComponent<MapTileLocation>();
+        auto& location = go.AddComponent<MapLocationCity>();
         location.locationData = city;
         location.SetInitialCoordinate(city->coordinate);
         registry.locations.emplace_back(location);

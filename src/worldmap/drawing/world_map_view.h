@@ -16,7 +16,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
-#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 
 namespace sy {

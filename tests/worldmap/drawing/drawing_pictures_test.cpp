@@ -10,7 +10,7 @@
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/map_location_base.h"
-#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/drawing/world_map_path_highlighter.h"
 #include "worldmap/drawing/world_map_view.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"

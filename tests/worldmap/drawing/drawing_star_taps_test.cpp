@@ -13,7 +13,7 @@
 #include "playerdata/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
-#include "worldmap/drawing/map_star_touch_selector.h"
+#include "worldmap/drawing/stars/map_star_touch_selector.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace drawing_test {

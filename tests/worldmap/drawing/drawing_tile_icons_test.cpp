@@ -7,8 +7,8 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "support/engine_fixture.h"
-#include "worldmap/drawing/tile_connection_icons.h"
-#include "worldmap/drawing/tile_ui.h"
+#include "worldmap/drawing/tiles/tile_connection_icons.h"
+#include "worldmap/drawing/tiles/tile_ui.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "worldmap/drawing/tile_connection_icons.h"
+#include "worldmap/drawing/tiles/tile_connection_icons.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,12 @@
-#include "worldmap/drawing/map_tile_view.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/scene_renderer.h"
 #include "worldmap/drawing/location_colours.h"
-#include "worldmap/drawing/track_tile_mesh_data.h"
+#include "worldmap/drawing/tiles/track_piece_connection.h"
+#include "worldmap/drawing/tiles/track_tile_mesh.h"
+#include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/world_map.h"
@@ -34,6 +36,13 @@ void MapTileView::Gather(WorldMap& map) {
             const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), position);
             if (!onBridge)
                 batches_[looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue())].push_back(m);
+            // A tile with track pieces shows the look the network gave each piece.
+            if (const TrackTileMesh* track = object.GetComponent<TrackTileMesh>()) {
+                for (const TrackPieceConnection* piece : track->pieces())
+                    if (piece->mesh()) batches_[piece->mesh()].push_back(m);
+                ++tilesDrawn_;
+                return;
+            }
             std::uint8_t exits[4] = {0, 0, 0, 0};
             object.AddConnectionMasks(exits);
             const UsedConnections* used = registry ? registry->GetConnectedCells().Find(at) : nullptr;

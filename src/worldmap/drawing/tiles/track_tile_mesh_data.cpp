@@ -1,4 +1,4 @@
-#include "worldmap/drawing/track_tile_mesh_data.h"
+#include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 
 #include <cmath>
 #include <string>

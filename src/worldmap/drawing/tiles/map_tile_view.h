@@ -1,8 +1,9 @@
 #pragma once
 // MapTileView: draws every track tile standing on the map: its base plate in its value's colour and one
 // piece of track per connection, each in the look the last path rebuild gives it (fully, half or not
-// connected). Tiles are read from the cells each frame, so a tile dropped, lifted or moved shows at once;
-// the pieces are drawn instanced, one draw per distinct look.
+// connected: set on a tile's track pieces, read from the rebuild's record for other cell objects). Tiles are
+// read from the cells each frame, so a tile dropped, lifted or moved shows at once; the pieces are drawn
+// instanced, one draw per distinct look.
 #include <unordered_map>
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "worldmap/drawing/tile_ui.h"
+#include "worldmap/drawing/tiles/tile_ui.h"
 
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
-#include "worldmap/drawing/tile_connection_icons.h"
+#include "worldmap/drawing/tiles/tile_connection_icons.h"
 
 namespace sy {
 
