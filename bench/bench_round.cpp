@@ -65,9 +65,11 @@ void BM_RoundFrame(benchmark::State& state) {
             const auto now = std::chrono::steady_clock::now();
             const long count = allocations.load();
             const sy::TrainsContainer* trains = sy::TrainsContainer::instance();
-            frames.push_back({std::chrono::duration<double>(now - clock.last).count(),
-                              count - clock.allocations, trains ? trains->trains().size() : 0});
-            clock = {now, count};
+            // The count of trains makes a list: its allocation is the benchmark's, not the frame's.
+            const std::size_t inPlay = trains ? trains->trains().size() : 0;
+            frames.push_back(
+                {std::chrono::duration<double>(now - clock.last).count(), count - clock.allocations, inPlay});
+            clock = {now, allocations.load()};
         });
     });
     const std::string data = std::string(SWITCHYARD_SOURCE_DIR) + "/data";

@@ -175,15 +175,15 @@ void RoundView::LateUpdate() {
     if (!world_.IsAlive()) {
         if (LevelWorld* world = engine::FindObjectOfType<LevelWorld>()) ShowLevel(*world);
     }
-    std::erase_if(trains_, [](const engine::Ref<Train>& t) { return !t.IsAlive(); });
-    for (const engine::Ref<Train>& t : trains_)
-        PlaceTrainSign(*t.Get());
+    std::erase_if(trains_, [](const ShownTrain& t) { return !t.train.IsAlive(); });
+    for (ShownTrain& t : trains_)
+        PlaceTrainSign(t);
     std::erase_if(carriages_, [](const engine::Ref<Carriage>& c) { return !c.IsAlive(); });
     for (const engine::Ref<Carriage>& c : carriages_)
         PaintCarriage(*c.Get());
-    std::erase_if(signs_, [](const engine::Ref<TrackLollipop>& s) { return !s.IsAlive(); });
-    for (const engine::Ref<TrackLollipop>& sign : signs_)
-        LightExitSign(*sign.Get());
+    std::erase_if(signs_, [](const ShownSign& s) { return !s.sign.IsAlive(); });
+    for (ShownSign& sign : signs_)
+        LightExitSign(sign);
 }
 
 void RoundView::ShowLevel(LevelWorld& world) {
@@ -266,8 +266,9 @@ void RoundView::DressTrack(Track& track) {
 }
 
 void RoundView::DressExitSign(TrackLollipop& sign) {
-    if (std::any_of(signs_.begin(), signs_.end(), [&](const auto& r) { return r.id() == sign.id(); })) return;
-    signs_.emplace_back(sign);
+    if (std::any_of(signs_.begin(), signs_.end(),
+                    [&](const ShownSign& s) { return s.sign.id() == sign.id(); }))
+        return;
     const Destination destination = sign.destination();
     const std::shared_ptr<const TrackColours> colours = Colours();
     std::shared_ptr<engine::Material> plate =
@@ -292,17 +293,19 @@ void RoundView::DressExitSign(TrackLollipop& sign) {
     engine::GameObject& light = MeshObject("WarningLight", std::move(lamp),
                                            Unlit(WarningLightColour(), "WarningLight"), &look.transform());
     light.SetActive(false);
+    signs_.push_back({sign, light});
     engine::TextMesh& label = Label(destination.label, SIGN_SIZE * 0.8f, look.transform());
     label.transform().localPosition = engine::Vector3(0.0f, 2.5f, 0.0f);
     label.transform().SetRotation(FlatFacingUp());
 }
 
-void RoundView::LightExitSign(TrackLollipop& sign) {
-    engine::Transform* light = sign.transform().Find("SignLook/WarningLight");
+void RoundView::LightExitSign(ShownSign& shown) {
+    const TrackLollipop& sign = *shown.sign.Get();
+    engine::GameObject* light = shown.light.Get();
     if (!light) return;
     // On: steady; fast: blinking four times a second.
     const bool lit = sign.on() && (!sign.onFast() || std::fmod(clock_, 0.25f) < 0.125f);
-    if (light->gameObject().activeSelf() != lit) light->gameObject().SetActive(lit);
+    if (light->activeSelf() != lit) light->SetActive(lit);
 }
 
 void RoundView::DressConnection(TrackConnection& connection) {
@@ -338,7 +341,7 @@ void RoundView::DressConnection(TrackConnection& connection) {
 }
 
 void RoundView::DressTrain(Train& train) {
-    trains_.emplace_back(train);
+    trains_.push_back({train, {}, {}});
     for (Carriage* c : train.carriages()) {
         carriages_.emplace_back(*c);
         PaintCarriage(*c);
@@ -370,7 +373,8 @@ void RoundView::PaintCarriage(Carriage& carriage) {
     }
 }
 
-void RoundView::PlaceTrainSign(Train& train) {
+void RoundView::PlaceTrainSign(ShownTrain& shown) {
+    Train& train = *shown.train.Get();
     const TrainIndicator* indicator = train.GetTrainComponent<TrainIndicator>();
     const Carriage* locomotive = train.Locomotive();
     if (!indicator || !locomotive || !indicator->destinationObject.IsAlive()) return;
@@ -382,7 +386,12 @@ void RoundView::PlaceTrainSign(Train& train) {
     if (!text) return;
     text->layout.characterSize = TRAIN_LABEL_SIZE;
     text->layout.color = engine::Color::White();
-    if (sign.Find("Plate")) return;
+    if (shown.sign == sign.id() && shown.plate.IsAlive()) return;
+    shown.sign = sign.id();
+    if (engine::Transform* made = sign.Find("Plate")) {
+        shown.plate = &made->gameObject();
+        return;
+    }
     // A dark plate with a rim of the destination's colour, behind the text (local +z points away from the
     // camera once the sign lies flat).
     const engine::Color rim = Colours()->GetDirectionColorForObject(train.destination());
@@ -393,7 +402,7 @@ void RoundView::PlaceTrainSign(Train& train) {
     // Drawn without writing depth, so the train under its own sign does not count as hidden there.
     std::shared_ptr<engine::Material> material = Unlit(engine::Color::White(), "TrainSign");
     material->SetRenderQueue(engine::render_queue::TRANSPARENT);
-    MeshObject("Plate", std::move(plate), std::move(material), &sign);
+    shown.plate = &MeshObject("Plate", std::move(plate), std::move(material), &sign);
 }
 
 }  // namespace sy

@@ -20,8 +20,9 @@
 #include "track/level_world.h"
 
 namespace engine {
+class GameObject;
 class Material;
-}
+}  // namespace engine
 
 namespace sy {
 
@@ -67,15 +68,27 @@ class RoundView : public engine::Behaviour {
     bool levelShown() const { return world_.IsAlive(); }
 
   private:
+    // Each train with the sign it shows and that sign's plate once made, so the frame need not search.
+    struct ShownTrain {
+        engine::Ref<Train> train;
+        engine::ObjectId sign;
+        engine::Ref<engine::GameObject> plate;
+    };
+    // Each exit sign with its warning light.
+    struct ShownSign {
+        engine::Ref<TrackLollipop> sign;
+        engine::Ref<engine::GameObject> light;
+    };
+
     void ShowLevel(LevelWorld& world);
     void DressTrack(Track& track);
     void DressExitSign(TrackLollipop& sign);
-    void LightExitSign(TrackLollipop& sign);
+    void LightExitSign(ShownSign& shown);
     void DressConnection(TrackConnection& connection);
     void DressTrain(Train& train);
     void DressMarker(engine::Transform& marker, const Destination& destination, bool breadcrumb);
     void PaintCarriage(Carriage& carriage);
-    void PlaceTrainSign(Train& train);
+    void PlaceTrainSign(ShownTrain& shown);
 
     engine::Ref<LevelWorld> world_;
     // By object id (index and generation in one key).
@@ -83,8 +96,8 @@ class RoundView : public engine::Behaviour {
     std::unordered_set<std::uint64_t> dressedConnections_;
     std::unordered_map<std::uint64_t, engine::Color> carriageColours_;
     std::vector<engine::Ref<Carriage>> carriages_;
-    std::vector<engine::Ref<Train>> trains_;
-    std::vector<engine::Ref<TrackLollipop>> signs_;
+    std::vector<ShownTrain> trains_;
+    std::vector<ShownSign> signs_;
     std::shared_ptr<engine::Material> connectionMaterial_;
     engine::SubscriptionSet events_;
     float clock_ = 0.0f;

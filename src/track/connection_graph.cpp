@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
 #include "track/graph_bake.h"
@@ -21,15 +22,19 @@ namespace {
 
 // The cached graph of the running level; cleared when that graph is destroyed.
 engine::Ref<ConnectionGraph> g_instance;
+// The hierarchy's stamp when a search last found no graph: until it moves, there is still none.
+std::uint64_t g_missingAt = 0;
 
 }  // namespace
 
 ConnectionGraph* ConnectionGraph::instance() {
     if (ConnectionGraph* g = g_instance.Get()) return g;
+    if (g_missingAt == engine::HierarchyStamp::Current()) return nullptr;
     ConnectionGraph* found = nullptr;
     if (LevelWorld* w = engine::FindObjectOfType<LevelWorld>()) found = w->GetComponent<ConnectionGraph>();
     if (!found) found = engine::FindObjectOfType<ConnectionGraph>();
     g_instance = found;
+    g_missingAt = found ? 0 : engine::HierarchyStamp::Current();
     return found;
 }
 

@@ -5,6 +5,7 @@
 //
 // Everything here is read-only while a level runs; the queries are asked every frame by every train and on
 // every touch movement. A graph without nodes answers every query with its default.
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,26 @@ class TrackGraph {
     /// The nodes ahead of a position in the order of travel; on a loop once all round. Lazy: the start is
     /// found when the walk begins, and each walk starts afresh.
     LazySequence<const TrackGraphNode*> GetNodesAfterPosition(Heading h, float dist, float offset) const;
+    /// The same walk with nothing allocated, for the queries of every frame: `visit(node)` is called on
+    /// each node in turn until it returns true. True when a visit did.
+    template <typename Visit>
+    bool VisitNodesAfterPosition(Heading h, float dist, float offset, Visit&& visit) const {
+        const int count = static_cast<int>(nodes.size());
+        if (count == 0) return false;
+        const int s = GetNodeIndex(h, dist, offset);
+        const int step = h == Heading::Right ? 1 : -1;
+        for (int i = s; i >= 0 && i < count; i += step) {
+            if (visit(&nodes[static_cast<std::size_t>(i)])) return true;
+        }
+        if (!IsLooping()) return false;
+        // On a loop the second run goes round to the start.
+        for (int i = step > 0 ? 0 : count - 1; step > 0 ? i < std::min(s, count) : i > std::max(s, -1);
+             i += step) {
+            if (i < 0 || i >= count) return false;
+            if (visit(&nodes[static_cast<std::size_t>(i)])) return true;
+        }
+        return false;
+    }
 
     /// The last position of this track from which a connection toward `toTrack` can start: for a track that
     /// is not one of the level's, 0 heading Right and 1 heading Left (as for a track no node reaches).

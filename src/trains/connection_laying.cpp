@@ -116,25 +116,26 @@ std::optional<TrackConnection::ConnectionPoint> TrainController::FindTrackConnec
     const TrackGraphNode* bestNode = nullptr;
     std::optional<ConnectionPoint> bestArea;
     float bestCost = LARGEST;
-    for (const TrackGraphNode* node :
-         g->GetNodesAfterPosition(start.heading, start.trackDistance, allowFudging ? -r : 0.0f)) {
-        const float d = from.CalculateDistanceOnTrack(node->distOnTrack, start.trackDistance);
-        if (d > ConnectionSettings::MAX_STARTING_OFFSET ||
-            ConnectionSettings::MOVE_STARTING_POINT_COST * d > bestCost)
-            break;
-        const std::optional<ConnectionPoint> area =
-            graph->onlyAllowCorrectDestinationConnections
-                ? node->GetBestAreaForDestination(start.heading, toTrack, targetPoint, destination)
-                : node->GetBestAreaForPoint(start.heading, toTrack, targetPoint);
-        if (!area) continue;
-        const float cost = ConnectionSettings::MOVE_STARTING_POINT_COST * d +
-                           from.CalculateDistanceOnTrack(area->trackDistance, targetPoint);
-        if (cost < bestCost) {
-            bestCost = cost;
-            bestNode = node;
-            bestArea = area;
-        }
-    }
+    g->VisitNodesAfterPosition(
+        start.heading, start.trackDistance, allowFudging ? -r : 0.0f, [&](const TrackGraphNode* node) {
+            const float d = from.CalculateDistanceOnTrack(node->distOnTrack, start.trackDistance);
+            if (d > ConnectionSettings::MAX_STARTING_OFFSET ||
+                ConnectionSettings::MOVE_STARTING_POINT_COST * d > bestCost)
+                return true;
+            const std::optional<ConnectionPoint> area =
+                graph->onlyAllowCorrectDestinationConnections
+                    ? node->GetBestAreaForDestination(start.heading, toTrack, targetPoint, destination)
+                    : node->GetBestAreaForPoint(start.heading, toTrack, targetPoint);
+            if (!area) return false;
+            const float cost = ConnectionSettings::MOVE_STARTING_POINT_COST * d +
+                               from.CalculateDistanceOnTrack(area->trackDistance, targetPoint);
+            if (cost < bestCost) {
+                bestCost = cost;
+                bestNode = node;
+                bestArea = area;
+            }
+            return false;
+        });
     if (!bestNode) return std::nullopt;
 
     const float nodePos = bestNode->distOnTrack;

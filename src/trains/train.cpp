@@ -281,12 +281,12 @@ void Train::UpdateBestPotentialExit() {
         const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
         if (const TrackGraph* tg = graph->GetGraphForTrack(end.track.Get())) {
             const float position = trackHistory_.normalisedDistanceOnCurrentSection();
-            for (const TrackGraphNode* node : tg->GetNodesAfterPosition(end.heading, position, 0.0f)) {
-                if (TrackGate* gate = node->GetConnectingGateForDestination(destination_, end.heading)) {
-                    bestPotentialExit = gate;
-                    return;
-                }
-            }
+            const bool found =
+                tg->VisitNodesAfterPosition(end.heading, position, 0.0f, [&](const TrackGraphNode* n) {
+                    bestPotentialExit = n->GetConnectingGateForDestination(destination_, end.heading);
+                    return bestPotentialExit != nullptr;
+                });
+            if (found) return;
         }
     }
     // No graph, or nothing found: the nearest matching exit, one facing the other way costing more. The
@@ -350,21 +350,23 @@ Track* Train::GetFurthestTrack() const {
 float Train::GetClosestDistanceSqToOtherTrain(const Train& other) const {
     float best = std::numeric_limits<float>::max();
     const engine::Vector3 head = other.GetPosition();
-    const std::vector<Carriage*> others = other.carriages();
-    for (const Carriage* c : carriages()) {
+    for (const engine::Ref<Carriage>& ref : carriages_) {
+        const Carriage* c = ref.Get();
         if (!c) continue;
         const engine::Vector3 p = c->placedPosition();
         best = std::min(best, GroundDistanceSq(p, head));
-        for (const Carriage* o : others)
-            if (o) best = std::min(best, GroundDistanceSq(p, o->placedPosition()));
+        for (const engine::Ref<Carriage>& otherRef : other.carriages_)
+            if (const Carriage* o = otherRef.Get())
+                best = std::min(best, GroundDistanceSq(p, o->placedPosition()));
     }
     return best;
 }
 
 float Train::GetDistanceSq(const engine::Vector3& position) const {
     float best = std::numeric_limits<float>::max();
-    for (const Carriage* c : carriages())
-        if (c) best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
+    for (const engine::Ref<Carriage>& ref : carriages_)
+        if (const Carriage* c = ref.Get())
+            best = std::min(best, GroundDistanceSq(c->placedPosition(), position));
     return best;
 }
 
@@ -465,8 +467,8 @@ std::string Train::ToString() const {
 
 float Train::GetMass() const {
     float m = 0.0f;
-    for (const Carriage* c : carriages())
-        if (c) m += c->GetTotalMass();
+    for (const engine::Ref<Carriage>& ref : carriages_)
+        if (const Carriage* c = ref.Get()) m += c->GetTotalMass();
     return m;
 }
 

@@ -101,6 +101,8 @@ class Train : public engine::Behaviour, public ITrainHost {
     void TakeCarriages(std::vector<Carriage*> newCarriages);
     /// The carriages, locomotive first (nullptr where one was destroyed).
     std::vector<Carriage*> carriages() const;
+    /// The carriages as held, locomotive first, for the loops of every frame (no list is made).
+    const std::vector<engine::Ref<Carriage>>& carriageRefs() const { return carriages_; }
     Carriage* Locomotive() const;
 
     // Route.

@@ -203,12 +203,13 @@ void TrainController::UpdateTrainInput() {
     const TrainControllerSettings& settings = ITrainControllerRound::Settings();
     const float dt = engine::Time::deltaTime();
     TrainEngine* engine = owner_->engine();
+    // Made once: the key is too long for a string's own buffer, and this runs for every train each frame.
+    static const std::string touchKey(TOUCH_SPEED_MULTIPLIER_ID);
     if (!IsHandlingInput() && !isBeingHeldDuringTutorial_) {
         isBeingHeld_ = false;
         timeHandlingInputScale_ -= dt;
         ApplyLocoScale(settings.scaleOnRelease, -timeHandlingInputScale_);
-        if (engine && engine->ContainsSpeedMultiplier(TOUCH_SPEED_MULTIPLIER_ID))
-            engine->RemoveSpeedMultiplier(TOUCH_SPEED_MULTIPLIER_ID);
+        if (engine && engine->ContainsSpeedMultiplier(touchKey)) engine->RemoveSpeedMultiplier(touchKey);
         return;
     }
     const float heldBefore = timeHandlingInputSpeed_;
@@ -227,7 +228,7 @@ void TrainController::UpdateTrainInput() {
             timeHandlingInputSpeed_ -= dt * data_->connectionMadeSpeedEaseInMultiplier;
         if (engine)
             engine->AddOrUpdateSpeedMultiplier(
-                TOUCH_SPEED_MULTIPLIER_ID, data_->holdTrainMaxSpeedCurve.Evaluate(timeHandlingInputSpeed_));
+                touchKey, data_->holdTrainMaxSpeedCurve.Evaluate(timeHandlingInputSpeed_));
     }
     if (heldBefore < data_->tapTimeThreshold && timeHandlingInputSpeed_ >= data_->tapTimeThreshold)
         OnTrainHeld.Invoke(*owner_);

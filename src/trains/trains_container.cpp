@@ -47,8 +47,9 @@ std::vector<Train*> TrainsContainer::trains() const {
 Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const {
     Train* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
-    for (Train* t : trains()) {
-        if (!t->alive) continue;
+    for (const engine::Ref<Train>& ref : trains_) {
+        Train* t = ref.Get();
+        if (!t || !t->alive) continue;
         const float d = t->GetDistanceSq(position);
         if (d < bestSq) {
             bestSq = d;

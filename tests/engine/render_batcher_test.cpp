@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/render/draw_batcher.h"
@@ -120,6 +121,28 @@ TEST_F(RenderBatcherTest, OpaqueDrawsAreGroupedByMaterialThenMesh) {
     EXPECT_EQ(b[1].mesh, &quad);
     EXPECT_EQ(b[2].mesh, &cube);
     EXPECT_EQ(b[3].material, &opaqueB);
+}
+
+TEST_F(RenderBatcherTest, ManyMaterialsStayGroupedFromBuildToBuild) {
+    // More groups than the batcher first has room for, built twice over the same batcher: every
+    // material's draws still come together, in the order the materials were first met.
+    std::vector<std::unique_ptr<Material>> materials;
+    for (int i = 0; i < 150; ++i)
+        materials.push_back(std::make_unique<Material>("Standard"));
+    for (int round = 0; round < 2; ++round) {
+        list.Clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < materials.size(); ++i)
+                list.Add(Item(*materials[i], 2.0f + static_cast<float>(i % 7)));
+        }
+        batcher.Build(camera, list);
+        const auto& b = batcher.batches();
+        ASSERT_EQ(b.size(), 300u);
+        for (std::size_t i = 0; i < materials.size(); ++i) {
+            EXPECT_EQ(b[2 * i].material, materials[i].get());
+            EXPECT_EQ(b[2 * i + 1].material, materials[i].get());
+        }
+    }
 }
 
 TEST_F(RenderBatcherTest, NullDeviceCountsWhatItWouldDraw) {

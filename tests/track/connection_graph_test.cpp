@@ -137,6 +137,33 @@ TEST_F(ConnectionGraphTest, NodesAfterAPositionOnALoopComeOnceEach) {
     EXPECT_EQ(count(), count());
 }
 
+TEST_F(ConnectionGraphTest, VisitingTheNodesAheadWalksAsTheLazyWalkDoes) {
+    ConnectionGraph& g = Baked();
+    for (const int track : {0, 1, 2}) {  // open tracks and the loop
+        const TrackGraph& graph = *g.GetGraphForTrack(&T(track));
+        for (const Heading h : {Heading::Right, Heading::Left}) {
+            for (const float at : {-0.1f, 0.0f, 0.3f, 0.5f, 0.99f, 1.0f, 1.2f}) {
+                for (const float offset : {0.0f, -0.05f}) {
+                    std::vector<const sy::TrackGraphNode*> lazy, visited;
+                    for (const sy::TrackGraphNode* n : graph.GetNodesAfterPosition(h, at, offset))
+                        lazy.push_back(n);
+                    EXPECT_FALSE(
+                        graph.VisitNodesAfterPosition(h, at, offset, [&](const sy::TrackGraphNode* n) {
+                            visited.push_back(n);
+                            return false;
+                        }));
+                    EXPECT_EQ(visited, lazy) << "track " << track << " at " << at << " offset " << offset;
+                }
+            }
+        }
+        // A visit that says stop ends the walk there.
+        int seen = 0;
+        const bool stopped = graph.VisitNodesAfterPosition(
+            Heading::Right, 0.0f, 0.0f, [&](const sy::TrackGraphNode*) { return ++seen == 2; });
+        EXPECT_EQ(stopped, graph.nodes.size() >= 2);
+    }
+}
+
 TEST_F(ConnectionGraphTest, GateANodeLeadsToForADestination) {
     ConnectionGraph& g = Baked();
     const TrackGraph& a = *g.GetGraphForTrack(&T(0));

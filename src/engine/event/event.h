@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -114,7 +115,10 @@ class Event {
     struct Core : detail::EventCoreBase, std::enable_shared_from_this<Core> {
         static constexpr std::size_t FIRST_SWEEP = 16;
 
-        std::vector<Slot> slots;
+        // A deque: a handler that subscribes while the event is raised adds a slot without moving the
+        // others, so the handler being called is called in place, not copied (a copy may allocate). Slots
+        // are erased only when no raise is under way.
+        std::deque<Slot> slots;
         int depth = 0;
         bool dirty = false;
         std::uint64_t nextId = 1;
@@ -164,8 +168,7 @@ class Event {
                     dirty = true;
                     continue;
                 }
-                Handler h = slots[i].handler;  // the slot may move if a handler subscribes
-                h(args...);
+                slots[i].handler(args...);
             }
             --depth;
             Compact();

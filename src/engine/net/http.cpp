@@ -61,6 +61,12 @@ class Dispatcher {
     }
 
     int Pump() {
+        {
+            // The usual frame has nothing to hand over: no list is made for it (a deque allocates even
+            // when empty).
+            std::lock_guard lock(mutex_);
+            if (done_.empty()) return 0;
+        }
         std::deque<std::pair<Http::Callback, HttpResponse>> done;
         {
             std::lock_guard lock(mutex_);

@@ -3,17 +3,20 @@
 #include <vector>
 
 namespace engine {
+
+detail::IdTableView detail::idTable;
+
 namespace {
 
-// The id table behind every handle. Slot 0 stays unused so that a zero id means "not set".
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
+using Slot = detail::IdSlot;
 
+// The id table behind every handle. Slot 0 stays unused so that a zero id means "not set".
 struct Registry {
     std::vector<Slot> slots{Slot{}};
     std::vector<std::uint32_t> freeList;
+
+    Registry() { Publish(); }
+    void Publish() const { detail::idTable = {slots.data(), slots.size()}; }
 
     ObjectId Add(Object* o) {
         std::uint32_t index;
@@ -23,6 +26,7 @@ struct Registry {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.push_back(Slot{});
+            Publish();
         }
         slots[index].object = o;
         return ObjectId{index, slots[index].generation};
@@ -45,13 +49,6 @@ Registry& Ids() {
 }
 
 }  // namespace
-
-Object* ResolveObject(ObjectId id) {
-    const Registry& r = Ids();
-    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
-}
 
 Object::Object() : id_(Ids().Add(this)) {}
 Object::Object(std::string n) : name(std::move(n)), id_(Ids().Add(this)) {}

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -18,21 +20,71 @@ Transform::Transform(const Transform& other)
       localRotation(other.localRotation),
       localScale(other.localScale) {}
 
+namespace {
+
+// The thread that loads the engine runs the frame; the cache is filled only there.
+const std::thread::id kMainThread = std::this_thread::get_id();
+
+// Each cache fill takes the next stamp, so a child can tell that its parent's values moved, even when the
+// parent is a new transform at an old one's address.
+std::uint64_t nextStamp = 0;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 Matrix4x4 Transform::localMatrix() const {
     Matrix4x4 m = glm::translate(Matrix4x4(1.0f), localPosition);
     m *= glm::mat4_cast(localRotation);
     return glm::scale(m, localScale);
 }
 
+const Transform::WorldCache* Transform::Fresh() const {
+    return std::this_thread::get_id() == kMainThread ? &Refresh() : nullptr;
+}
+
+const Transform::WorldCache& Transform::Refresh() const {
+    const WorldCache* up = parent_ ? &parent_->Refresh() : nullptr;
+    const std::uint64_t upStamp = up ? up->stamp : 0;
+    WorldCache& c = cache_;
+    if (c.stamp != 0 && c.parent == parent_ && c.parentStamp == upStamp &&
+        SameBits(c.position, localPosition) && SameBits(c.rotation, localRotation) &&
+        SameBits(c.scale, localScale))
+        return c;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parent = parent_;
+    c.parentStamp = upStamp;
+    c.world = up ? up->world * localMatrix() : localMatrix();
+    c.worldPosition = up ? Vector3(up->world * Vector4(localPosition, 1.0f)) : localPosition;
+    c.worldRotation = up ? up->worldRotation * localRotation : localRotation;
+    c.worldScale = up ? up->worldScale * localScale : localScale;
+    c.inverseMade = false;
+    c.stamp = ++nextStamp;
+    return c;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (const WorldCache* c = Fresh()) return c->world;
     return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const WorldCache* c = Fresh();
+    if (!c) return glm::inverse(localToWorldMatrix());
+    if (!c->inverseMade) {
+        cache_.inverse = glm::inverse(c->world);
+        cache_.inverseMade = true;
+    }
+    return c->inverse;
 }
 
 Vector3 Transform::position() const {
+    if (const WorldCache* c = Fresh()) return c->worldPosition;
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
 }
 
@@ -41,6 +93,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
+    if (const WorldCache* c = Fresh()) return c->worldRotation;
     return parent_ ? parent_->rotation() * localRotation : localRotation;
 }
 
@@ -54,6 +107,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
 }
 
 Vector3 Transform::lossyScale() const {
+    if (const WorldCache* c = Fresh()) return c->worldScale;
     return parent_ ? parent_->lossyScale() * localScale : localScale;
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 // Transform: position, rotation and scale of a scene object, and its place among its parent's children.
+//
+// World queries read a cache of the world matrix, rotation, scale and inverse, checked on every query
+// against the local values it was made from and the parent's cache it was made over, so writes to the
+// public local fields need no notice. The cached values are made with the same arithmetic as an uncached
+// query, so they are exactly equal to it. Only the main thread fills the cache; other threads compute.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,8 +74,28 @@ class Transform final : public Component {
     Transform() = default;
     Transform(const Transform& other);
 
+    /// The world values, made from `local*` over the parent's at `parentStamp`.
+    struct WorldCache {
+        Vector3 position{0.0f};
+        Quaternion rotation = IdentityQuaternion();
+        Vector3 scale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never made
+        bool inverseMade = false;
+        Matrix4x4 world{1.0f};
+        Vector3 worldPosition{0.0f};
+        Quaternion worldRotation = IdentityQuaternion();
+        Vector3 worldScale{1.0f};
+        Matrix4x4 inverse{1.0f};
+    };
+    /// The cache brought up to date with this and every parent's local values; nullptr off the main thread.
+    const WorldCache* Fresh() const;
+    const WorldCache& Refresh() const;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

@@ -12,15 +12,38 @@ ContactPair ContactPair::Make(ObjectId x, ObjectId y, bool trigger) {
     return p;
 }
 
-std::vector<PairEvent> ContactPairs::Update(std::vector<ContactPair> touching) {
+namespace {
+
+// Key order, an exit before an enter of the same pair.
+bool EventBefore(const PairEvent& l, const PairEvent& r) {
+    if (!l.pair.SameKey(r.pair)) return l.pair.KeyLess(r.pair);
+    return static_cast<int>(l.phase) < static_cast<int>(r.phase);
+}
+
+// A stable sort in place that needs no buffer: the events come out of the walk below almost in order (only
+// exits of removed colliders lead), so this is close to one pass.
+void StableInsertionSort(std::vector<PairEvent>& events) {
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        if (!EventBefore(events[i], events[i - 1])) continue;
+        const PairEvent moving = events[i];
+        std::size_t j = i;
+        for (; j > 0 && EventBefore(moving, events[j - 1]); --j)
+            events[j] = events[j - 1];
+        events[j] = moving;
+    }
+}
+
+}  // namespace
+
+const std::vector<PairEvent>& ContactPairs::Update(std::vector<ContactPair>& touching) {
     const auto keyLess = [](const ContactPair& l, const ContactPair& r) { return l.KeyLess(r); };
     std::sort(touching.begin(), touching.end(), keyLess);
     touching.erase(std::unique(touching.begin(), touching.end(),
                                [](const ContactPair& l, const ContactPair& r) { return l.SameKey(r); }),
                    touching.end());
 
-    std::vector<PairEvent> events;
-    events.reserve(touching.size() + pendingExits_.size());
+    std::vector<PairEvent>& events = events_;
+    events.clear();
     for (ContactPair& p : pendingExits_)
         events.push_back({p, PairPhase::Exit});
     pendingExits_.clear();
@@ -50,11 +73,8 @@ std::vector<PairEvent> ContactPairs::Update(std::vector<ContactPair> touching) {
             ++j;
         }
     }
-    std::stable_sort(events.begin(), events.end(), [](const PairEvent& l, const PairEvent& r) {
-        if (!l.pair.SameKey(r.pair)) return l.pair.KeyLess(r.pair);
-        return static_cast<int>(l.phase) < static_cast<int>(r.phase);
-    });
-    current_ = std::move(touching);
+    StableInsertionSort(events);
+    current_.swap(touching);
     return events;
 }
 

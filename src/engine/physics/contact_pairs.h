@@ -39,7 +39,9 @@ class ContactPairs {
   public:
     /// Makes `touching` (any order, duplicates allowed) the current set; returns the enters, stays and
     /// exits in key order (an exit before an enter of the same pair), including exits of removed colliders.
-    std::vector<PairEvent> Update(std::vector<ContactPair> touching);
+    /// `touching` is left holding the old set's storage, and the events stay valid until the next Update,
+    /// so that a step reuses its buffers.
+    const std::vector<PairEvent>& Update(std::vector<ContactPair>& touching);
     /// Drops every pair of `collider` now; each ends with an exit at the next Update.
     void Remove(ObjectId collider);
     /// The current pair of two colliders, or nullptr. Valid until the set changes.
@@ -50,6 +52,7 @@ class ContactPairs {
   private:
     std::vector<ContactPair> current_;  // sorted by key
     std::vector<ContactPair> pendingExits_;
+    std::vector<PairEvent> events_;
 };
 
 }  // namespace engine

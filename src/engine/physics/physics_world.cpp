@@ -120,6 +120,48 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
     }
 };
 
+// The behaviours (colliders aside) that were enabled on each object when this step's delivery first
+// reached it. Scanning an object's components once per step, not once per event, keeps the type tests
+// off the hot path; every behaviour is still re-checked before each call. The lists are kept from step to
+// step and refilled in place, so that a step does not allocate; those of objects no step reaches any more
+// are dropped now and then.
+class Receivers {
+  public:
+    /// Starts a step: every list is to be made again when first asked for.
+    void NextStep() {
+        if (lists_.size() > 2 * usedLastStep_ + 64) {
+            std::erase_if(lists_, [this](const auto& entry) { return entry.second.step != step_; });
+        }
+        ++step_;
+        usedLastStep_ = 0;
+    }
+
+    /// Valid until the next step: the lists are nodes of their own, which later lookups do not move.
+    const std::vector<ObjectId>& Of(const GameObject& go) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(go.id().generation) << 32) | go.id().index;
+        List& list = lists_[key];
+        if (list.step != step_) {
+            list.step = step_;
+            list.ids.clear();
+            ++usedLastStep_;
+            for (const auto& c : go.components()) {
+                auto* b = dynamic_cast<Behaviour*>(c.get());
+                if (b && b->isActiveAndEnabled() && !dynamic_cast<Collider*>(b)) list.ids.push_back(b->id());
+            }
+        }
+        return list.ids;
+    }
+
+  private:
+    struct List {
+        std::uint64_t step = 0;
+        std::vector<ObjectId> ids;
+    };
+    std::unordered_map<std::uint64_t, List> lists_;
+    std::uint64_t step_ = 0;
+    std::size_t usedLastStep_ = 0;
+};
+
 // One contact point of a solid pair in this step, as Bullet reported it (normal from b towards a).
 struct StepContact {
     ContactPair key;
@@ -150,6 +192,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // freed once no compound holds them
     ContactPairs pairs;
     std::vector<StepContact> contacts;  // sorted by key
+    // Buffers of each step, kept so that a step does not allocate.
+    std::vector<ContactPair> touching;
+    std::vector<StepContact> delivered;  // this step's contacts as the handlers are given them
+    Receivers receivers;
 
     Impl() {
         filter.matrix = &matrix;
@@ -555,8 +601,9 @@ struct PhysicsWorld::Impl {
         return nullptr;
     }
 
-    std::vector<ContactPair> CollectTouching() {
-        std::vector<ContactPair> touching;
+    /// Fills `touching` with this step's pairs and `contacts` with their points.
+    void CollectTouching() {
+        touching.clear();
         contacts.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
@@ -582,7 +629,6 @@ struct PhysicsWorld::Impl {
         }
         std::stable_sort(contacts.begin(), contacts.end(),
                          [](const StepContact& l, const StepContact& r) { return l.key.KeyLess(r.key); });
-        return touching;
     }
 };
 
@@ -790,36 +836,13 @@ bool PhysicsWorld::RaycastCollider(const Collider& collider, const Ray& ray, flo
 
 namespace {
 
-// The behaviours (colliders aside) that were enabled on each object when this step's delivery first
-// reached it. Scanning an object's components once per step, not once per event, keeps the type tests
-// off the hot path; every behaviour is still re-checked before each call.
-class Receivers {
-  public:
-    const std::vector<ObjectId>& Of(const GameObject& go) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(go.id().generation) << 32) | go.id().index;
-        auto [it, added] = lists_.try_emplace(key);
-        if (added) {
-            for (const auto& c : go.components()) {
-                auto* b = dynamic_cast<Behaviour*>(c.get());
-                if (b && b->isActiveAndEnabled() && !dynamic_cast<Collider*>(b))
-                    it->second.push_back(b->id());
-            }
-        }
-        return it->second;
-    }
-
-  private:
-    std::unordered_map<std::uint64_t, std::vector<ObjectId>> lists_;
-};
-
 // Calls `fn` on every enabled receiver of type T on the object, re-checking each before the call: an
 // earlier handler may have disabled or destroyed it, or the whole object.
 template <typename T, typename Fn>
 void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
     auto* go = static_cast<GameObject*>(ResolveObject(objectId));
     if (!go) return;
-    const std::vector<ObjectId> ids = receivers.Of(*go);  // a copy: handlers may reach other objects
-    for (ObjectId id : ids) {
+    for (ObjectId id : receivers.Of(*go)) {
         auto* b = static_cast<Behaviour*>(ResolveObject(id));
         if (!b || !b->isActiveAndEnabled()) continue;
         if constexpr (std::is_same_v<T, Behaviour>) {
@@ -880,11 +903,12 @@ void SendCollision(Receivers& receivers, ObjectId selfId, ObjectId otherId, Pair
     Collider* self = LiveCollider(selfId);
     if (!self) return;
     // The collider's own object hears it, and the object of the body it belongs to.
-    std::vector<ObjectId> objects{self->gameObject().id()};
+    ObjectId objects[2] = {self->gameObject().id(), {}};
     if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject()) {
-        objects.push_back(rb->gameObject().id());
+        objects[1] = rb->gameObject().id();
     }
     for (ObjectId objectId : objects) {
+        if (!objectId.IsSet()) continue;
         ForEachReceiver<CollisionReceiver>(receivers, objectId, [&](CollisionReceiver& r) {
             Collider* s = LiveCollider(selfId);
             Collider* o = LiveCollider(otherId);
@@ -926,9 +950,12 @@ void PhysicsWorld::Step(float dt) {
         if (auto* still = static_cast<HingeJoint*>(ResolveObject(id))) Destroy(still);
     }
 
-    const std::vector<PairEvent> events = im.pairs.Update(im.CollectTouching());
-    const std::vector<StepContact> contacts = im.contacts;  // handlers may cast rays, which don't touch it
-    Receivers receivers;
+    im.CollectTouching();
+    const std::vector<PairEvent>& events = im.pairs.Update(im.touching);
+    im.delivered = im.contacts;  // handlers may cast rays, which don't touch it
+    const std::vector<StepContact>& contacts = im.delivered;
+    Receivers& receivers = im.receivers;
+    receivers.NextStep();
     const auto send = [&](ObjectId self, ObjectId other, const ContactPair& key, PairPhase phase) {
         if (key.trigger) {
             SendTrigger(receivers, self, other, phase);

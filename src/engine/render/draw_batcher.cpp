@@ -1,6 +1,7 @@
 #include "engine/render/draw_batcher.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -12,6 +13,39 @@ int QueueOf(int itemQueue, const Material& m) {
     return itemQueue >= 0 ? itemQueue : m.renderQueue();
 }
 }  // namespace
+
+namespace {
+// Pointers are aligned: their low bits say nothing, so the slot is taken from higher ones.
+std::size_t SlotOf(const void* p, std::size_t mask) {
+    const auto bits = reinterpret_cast<std::uintptr_t>(p);
+    return static_cast<std::size_t>((bits >> 4) ^ (bits >> 12)) & mask;
+}
+}  // namespace
+
+std::uint32_t DrawBatcher::GroupOf(const void* p) {
+    if ((static_cast<std::size_t>(groupCount_) + 1) * 2 > groupSlots_.size()) {
+        // Grown to keep the table at most half full; this Build's groups move over.
+        std::vector<GroupSlot> old = std::move(groupSlots_);
+        groupSlots_.assign(std::max<std::size_t>(64, old.size() * 2), GroupSlot{});
+        const std::size_t mask = groupSlots_.size() - 1;
+        for (const GroupSlot& slot : old) {
+            if (slot.stamp != groupStamp_) continue;
+            std::size_t i = SlotOf(slot.key, mask);
+            while (groupSlots_[i].stamp == groupStamp_)
+                i = (i + 1) & mask;
+            groupSlots_[i] = slot;
+        }
+    }
+    const std::size_t mask = groupSlots_.size() - 1;
+    for (std::size_t i = SlotOf(p, mask);; i = (i + 1) & mask) {
+        GroupSlot& slot = groupSlots_[i];
+        if (slot.stamp != groupStamp_) {
+            slot = {p, groupCount_, groupStamp_};
+            return groupCount_++;
+        }
+        if (slot.key == p) return slot.group;
+    }
+}
 
 void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
     keyed_.clear();
@@ -73,10 +107,14 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
     }
 
     // Sort keys: queue in the top bits, then (opaque only) material and mesh groups.
-    groups_.clear();
-    auto groupOf = [this](const void* p) {
-        return groups_.try_emplace(p, static_cast<std::uint32_t>(groups_.size())).first->second;
-    };
+    groupCount_ = 0;
+    if (++groupStamp_ == 0) {
+        // After four billion builds the stamps start again: forget every slot once.
+        for (GroupSlot& slot : groupSlots_)
+            slot.stamp = 0;
+        groupStamp_ = 1;
+    }
+    auto groupOf = [this](const void* p) { return GroupOf(p); };
     for (Keyed& k : keyed_) {
         const auto queue = static_cast<std::uint64_t>(std::clamp(k.batch.renderQueue, 0, 0xFFFF));
         k.key = queue << 48;

@@ -4,7 +4,6 @@
 // blended far to near) and splits instanced items into batches of at most INSTANCE_BATCH_SIZE.
 // Every device runs it, so the null device does the same work as the real one short of the GPU.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/camera_params.h"
@@ -39,9 +38,21 @@ class DrawBatcher {
         std::uint32_t order;
         DrawBatch batch;
     };
+    /// The group of a material or mesh: numbered in the order first met in this Build.
+    std::uint32_t GroupOf(const void* p);
+
     std::vector<Keyed> keyed_;
     std::vector<DrawBatch> batches_;
-    std::unordered_map<const void*, std::uint32_t> groups_;
+    // The groups as an open-addressed table kept from Build to Build; a slot is in use when it carries
+    // the current Build's stamp, so it needs no clearing (nor allocating) each frame.
+    struct GroupSlot {
+        const void* key = nullptr;
+        std::uint32_t group = 0;
+        std::uint32_t stamp = 0;
+    };
+    std::vector<GroupSlot> groupSlots_;
+    std::uint32_t groupCount_ = 0;
+    std::uint32_t groupStamp_ = 0;
     int culled_ = 0;
 };
 

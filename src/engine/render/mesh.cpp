@@ -19,4 +19,15 @@ void Mesh::SetData(MeshData data) {
     ++version_;
 }
 
+void Mesh::SwapData(MeshData& data) {
+    if (!data.IsValid()) {
+        SetData(std::move(data));
+        data = MeshData{};
+        return;
+    }
+    std::swap(data_, data);
+    bounds_ = data_.CalculateBounds();
+    ++version_;
+}
+
 }  // namespace engine

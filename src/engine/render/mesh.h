@@ -20,6 +20,9 @@ class Mesh {
     /// Replaces the data; logs an error and keeps an empty mesh when the streams do not fit together.
     void SetData(MeshData data);
     void Clear() { SetData({}); }
+    /// As SetData, but swaps: `data` is left holding the old streams, whose storage a caller that
+    /// rebuilds the mesh every frame clears and fills again instead of allocating anew.
+    void SwapData(MeshData& data);
     Bounds bounds() const { return bounds_; }
     void RecalculateBounds() { bounds_ = data_.CalculateBounds(); }
 

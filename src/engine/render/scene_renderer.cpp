@@ -52,7 +52,8 @@ void SceneRenderer::DrawMeshInstanced(const Mesh& mesh, const Material& material
 
 void SceneRenderer::Collect() {
     // A renderer may not change the list of renderers while it submits, so walk a copy.
-    const std::vector<Renderer*> renderers = Renderer::enabledRenderers();
+    std::vector<Renderer*>& renderers = renderers_;
+    renderers.assign(Renderer::enabledRenderers().begin(), Renderer::enabledRenderers().end());
     for (Renderer* r : renderers) {
         if (r->IsMarkedForDestroy()) continue;
         r->Submit(list_);
@@ -76,7 +77,8 @@ void SceneRenderer::RenderFrame() {
     device_.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
     const std::vector<Camera*> cameras = Camera::allCameras();
-    const std::vector<Ref<Camera>> handles(cameras.begin(), cameras.end());
+    std::vector<Ref<Camera>>& handles = cameraHandles_;
+    handles.assign(cameras.begin(), cameras.end());
     for (const Ref<Camera>& handle : handles) {
         Camera* camera = handle.Get();
         if (!camera) continue;

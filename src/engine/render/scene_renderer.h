@@ -6,8 +6,10 @@
 //
 // The application makes one for its device and calls RenderFrame() in the engine's render phase.
 #include <span>
+#include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/render_device.h"
@@ -18,6 +20,7 @@ class Camera;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class Renderer;
 
 class SceneRenderer {
   public:
@@ -58,6 +61,9 @@ class SceneRenderer {
 
     RenderDevice& device_;
     DrawList list_;
+    // Kept from frame to frame so that walking them allocates nothing.
+    std::vector<Renderer*> renderers_;
+    std::vector<Ref<Camera>> cameraHandles_;
     SceneRenderer* previous_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "mapscreens/states/map_state_events.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy {

@@ -58,8 +58,17 @@ void TrainLayout::PositionCarriages() {
     if (history.IsEmpty()) return;
     TrackHistory::PooledIterator it = history.GetIterator();
     it->MoveForwards(TRAIN_FRONT_POSITION_OFFSET);
-    for (Carriage* c : owner_->carriages())
-        if (c) c->UpdatePosition(*it);
+    if (placingNow_) {
+        // Placed again from inside a carriage's event: the outer pass owns the kept list.
+        for (Carriage* c : owner_->carriages())
+            if (c) c->UpdatePosition(*it);
+    } else {
+        placingNow_ = true;
+        placing_.assign(owner_->carriageRefs().begin(), owner_->carriageRefs().end());
+        for (const engine::Ref<Carriage>& ref : placing_)
+            if (Carriage* c = ref.Get()) c->UpdatePosition(*it);
+        placingNow_ = false;
+    }
     // At most one connection is dropped per placement.
     if (history.HasAnyConnection() && it->IsAfterEarliestConnection()) {
         TrackConnection* passed = history.PopConnection();

@@ -3,12 +3,15 @@
 // position and destination) and, after every update, places them one behind the other along the train's
 // track history, dropping a connection once the whole train has passed it.
 #include <memory>
+#include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/train_component.h"
 
 namespace sy {
 
+class Carriage;
 class Train;
 
 class TrainLayout : public TrainComponentUpdate {
@@ -32,6 +35,10 @@ class TrainLayout : public TrainComponentUpdate {
   private:
     Train* owner_ = nullptr;
     engine::Subscription postInitialise_;
+    // The carriages being placed, copied first (a carriage's events may change the train's list); kept so
+    // that placing them every frame does not allocate.
+    std::vector<engine::Ref<Carriage>> placing_;
+    bool placingNow_ = false;
 };
 
 }  // namespace sy

@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
@@ -29,14 +30,39 @@ void ParticleBillboardLook::Awake() {
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
 }
 
+namespace {
+
+// The particle systems on `go` and its active children, depth first, into a list that is kept.
+void GatherSystems(const engine::GameObject& go, std::vector<engine::ParticleSystem*>& out) {
+    if (!go.activeInHierarchy()) return;
+    go.AppendComponents(out);
+    for (const engine::Transform* child : go.transform().children())
+        GatherSystems(child->gameObject(), out);
+}
+
+}  // namespace
+
 void ParticleBillboardLook::LateUpdate() {
-    std::vector<engine::ParticleBillboard> billboards;
-    for (const engine::ParticleSystem* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>())
-        ps->CollectBillboards(billboards);
-    engine::MeshData m;
-    m.positions.reserve(billboards.size() * 4);
+    billboards_.clear();
+    // The systems below change only with the hierarchy: gathered again when its stamp moved.
+    if (systemsStamp_ != engine::HierarchyStamp::Current()) {
+        gathered_.clear();
+        GatherSystems(gameObject(), gathered_);
+        systems_.assign(gathered_.begin(), gathered_.end());
+        gathered_.clear();
+        systemsStamp_ = engine::HierarchyStamp::Current();
+    }
+    for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
+        if (const engine::ParticleSystem* ps = ref.Get()) ps->CollectBillboards(billboards_);
+    engine::MeshData& m = scratch_;
+    m.positions.clear();
+    m.normals.clear();
+    m.uv0.clear();
+    m.uv1.clear();
+    m.colors.clear();
+    m.indices.clear();
     const engine::Vector2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (const engine::ParticleBillboard& b : billboards) {
+    for (const engine::ParticleBillboard& b : billboards_) {
         const auto base = static_cast<std::uint32_t>(m.positions.size());
         for (const engine::Vector2& c : corners) {
             m.positions.push_back(b.position);
@@ -48,14 +74,17 @@ void ParticleBillboardLook::LateUpdate() {
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
             m.indices.push_back(base + i);
     }
-    drawn_ = static_cast<int>(billboards.size());
+    const bool wasEmpty = drawn_ == 0 && mesh_->vertexCount() == 0;
+    drawn_ = static_cast<int>(billboards_.size());
     // The particles are in world space: the look sits at the origin whatever its parent does.
     if (engine::Transform* look = transform().Find(LOOK)) {
         look->SetPosition(engine::Vector3(0.0f));
         look->SetRotation(engine::IdentityQuaternion());
         look->localScale = engine::Vector3(1.0f);
     }
-    mesh_->SetData(std::move(m));
+    // An empty mesh stays as it is: no new version for the devices to upload.
+    if (billboards_.empty() && wasEmpty) return;
+    mesh_->SwapData(m);
 }
 
 }  // namespace sy

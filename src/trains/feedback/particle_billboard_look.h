@@ -2,9 +2,14 @@
 // ParticleBillboardLook: draws the live particles of the particle systems on its object and below as
 // camera-facing squares, rebuilt each frame into one mesh on a child that stays at the world origin. The
 // feedback effects (sparks, entrance warnings, pressed puffs) carry one in their templates.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_data.h"
 
 namespace engine {
 class Mesh;
@@ -24,6 +29,12 @@ class ParticleBillboardLook : public engine::Behaviour {
   private:
     std::shared_ptr<engine::Mesh> mesh_;
     int drawn_ = 0;
+    // Kept from frame to frame so that the rebuild reuses their storage.
+    std::vector<engine::Ref<engine::ParticleSystem>> systems_;
+    std::uint64_t systemsStamp_ = 0;                 // the hierarchy's stamp when systems_ was gathered
+    std::vector<engine::ParticleSystem*> gathered_;  // empty between gatherings
+    std::vector<engine::ParticleBillboard> billboards_;
+    engine::MeshData scratch_;
 };
 
 }  // namespace sy

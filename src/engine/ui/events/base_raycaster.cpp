@@ -55,7 +55,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     if (!canvas || !canvas->isActiveAndEnabled()) return;
     const Camera* cam = canvas->eventCamera();
     int depth = 0;
-    std::vector<RaycastResult> hits;
+    const std::size_t first = out.size();
     WalkCanvas(*canvas, false, [&](Graphic& g, const CanvasWalkState& s) {
         ++depth;
         if (!g.raycastTarget || !s.blocksRaycasts) return;
@@ -81,12 +81,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         r.depth = depth;
         r.worldPosition = world;
         r.screenPosition = e.position;
-        hits.push_back(r);
+        out.push_back(r);
     });
-    // The topmost (drawn last) first.
-    std::sort(hits.begin(), hits.end(),
+    // The topmost (drawn last) first; each graphic has a depth of its own.
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
-    out.insert(out.end(), hits.begin(), hits.end());
 }
 
 const Camera* PhysicsRaycaster::eventCamera() const {

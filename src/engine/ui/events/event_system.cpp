@@ -72,13 +72,27 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& out) const {
     out.clear();
-    const std::vector<BaseRaycaster*> modules = BaseRaycaster::all();
+    // A copy: a caster may switch casters on or off. Taken into a kept list when no other cast is using it.
+    std::vector<BaseRaycaster*> local;
+    std::vector<BaseRaycaster*>& modules = castingNow_ ? local : modules_;
+    modules.assign(BaseRaycaster::all().begin(), BaseRaycaster::all().end());
+    const bool outer = !castingNow_;
+    castingNow_ = true;
     for (BaseRaycaster* m : modules) {
         if (m->isActiveAndEnabled()) m->Raycast(e, out);
     }
+    if (outer) castingNow_ = false;
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i].index = static_cast<int>(i);
-    std::stable_sort(out.begin(), out.end(), Before);
+    // A stable insertion sort: the hits are few, and it needs no buffer.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!Before(out[i], out[i - 1])) continue;
+        RaycastResult moving = out[i];
+        std::size_t j = i;
+        for (; j > 0 && Before(moving, out[j - 1]); --j)
+            out[j] = out[j - 1];
+        out[j] = moving;
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

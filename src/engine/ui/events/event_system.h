@@ -38,6 +38,8 @@ class EventSystem final : public Behaviour {
   private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
+    mutable std::vector<BaseRaycaster*> modules_;  // the casters of one RaycastAll, kept for reuse
+    mutable bool castingNow_ = false;
 };
 
 }  // namespace engine::ui

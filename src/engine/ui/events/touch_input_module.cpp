@@ -35,12 +35,18 @@ bool TouchInputModule::IsPointerOverGameObject(int id) const {
 }
 
 void TouchInputModule::Raycast(EventSystem& system, PointerEventData& e) {
-    std::vector<RaycastResult> hits;
-    system.RaycastAll(e, hits);
-    e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    system.RaycastAll(e, hits_);
+    e.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
 }
 
 void TouchInputModule::ExitAndEnter(PointerEventData& e, GameObject* target) {
+    // Still over the same object with the same parents (a resting pointer, every frame): nothing to tell.
+    std::size_t depth = 0;
+    bool same = e.pointerEnter.id() == (target ? target->id() : ObjectId{});
+    for (Transform* t = target ? &target->transform() : nullptr; t && same; t = t->parent(), ++depth)
+        same = depth < e.hovered.size() && e.hovered[depth].id() == t->gameObject().id();
+    if (same && depth == e.hovered.size()) return;
+
     // The chain of objects from the target up: the pointer is inside each of them.
     std::vector<Ref<GameObject>> chain;
     for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())

@@ -49,6 +49,7 @@ class TouchInputModule : public Behaviour {
     static void ExitAndEnter(PointerEventData& e, GameObject* newTarget);
 
     std::map<int, PointerEventData> pointers_;
+    std::vector<RaycastResult> hits_;  // kept so that each frame's ray casts reuse it
     /// Fingers that were down when the touches were cancelled: ignored until lifted.
     std::vector<int> cancelledFingers_;
 };
