@@ -27,7 +27,7 @@ struct TrackParameter {
 
     Track* track() const;
     const engine::SplineSegmentParameter& param() const { return p; }
-    float NormalizedParamater() const;
+    float NormalizedParameter() const;
     engine::Vector3 GetPosition() const;
     /// "[{track}:{segment}/{param} => {normalised}]".
     std::string ToString() const;
@@ -53,7 +53,7 @@ struct TrackPosition {
     engine::Ref<TrackConnection> trackConnection;
     engine::Ref<engine::Spline> spline;
     Heading heading = Heading::Right;
-    float trackParamater = 0.0f;
+    float trackParameter = 0.0f;
 };
 
 }  // namespace sy

@@ -88,9 +88,9 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
 
 void TrainController::FindBestConnectionOnGraph(const TrackParameter& fromTrack, Heading fromHeading,
                                                 const TrackParameter& targetTrack, bool allowFromFudging) {
-    ConnectionPoint start(fromTrack.track(), fromTrack.NormalizedParamater(), fromHeading);
+    ConnectionPoint start(fromTrack.track(), fromTrack.NormalizedParameter(), fromHeading);
     const std::optional<ConnectionPoint> end =
-        FindTrackConnectionPoint(start, targetTrack.track(), targetTrack.NormalizedParamater(),
+        FindTrackConnectionPoint(start, targetTrack.track(), targetTrack.NormalizedParameter(),
                                  allowFromFudging, owner_->destination());
     if (!end) {
         DestroyConnection();

@@ -418,7 +418,7 @@ float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p)
     const TrackSection& section = trackHistory_.CurrentSection();
     if (!section.track || section.track != p.track()) return std::numeric_limits<float>::max();
     return section.FullLength() * section.direction() *
-           (p.NormalizedParamater() - trackHistory_.normalisedDistanceOnCurrentSection());
+           (p.NormalizedParameter() - trackHistory_.normalisedDistanceOnCurrentSection());
 }
 
 TrainComponent* Train::AddTrainComponent(std::shared_ptr<TrainComponentData> data) {

@@ -143,7 +143,7 @@ void TrainController::CancelTouch() {
 bool TrainController::IsTrainStoppable() const {
     if (!data_->isStoppable) return false;
     const TrackPosition p = owner_->CurrentTrackPosition();
-    return p.track == nullptr || p.track->CanStopAtPositionOnTrack(p.trackParamater, p.heading);
+    return p.track == nullptr || p.track->CanStopAtPositionOnTrack(p.trackParameter, p.heading);
 }
 
 // ---- Input blocking --------------------------------------------------------------------------------
