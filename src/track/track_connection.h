@@ -64,8 +64,8 @@ class TrackConnection : public engine::Behaviour {
         /// The mesh (or `meshOverride`) gets max(1, round(spline length / meshSize)) segments.
         void UpdateMesh(engine::SplineMesh* meshOverride = nullptr) const;
 
-        engine::Spline* spline = nullptr;
-        engine::SplineMesh* mesh = nullptr;
+        engine::Ref<engine::Spline> spline;
+        engine::Ref<engine::SplineMesh> mesh;
         float meshLength = 0.0f;
         float meshSize = 32.0f;
     };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/train_component.h"
 
 namespace sy {
@@ -30,7 +31,7 @@ class TrainLayout : public TrainComponentUpdate {
     void TrainLateUpdate() override { PositionCarriages(); }
 
   private:
-    Train* owner_ = nullptr;
+    engine::Ref<Train> owner_;
     engine::Subscription postInitialise_;
 };
 
