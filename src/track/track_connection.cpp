@@ -133,6 +133,7 @@ void TrackConnection::FinalizeConnectTracks() {
 
 void TrackConnection::DespawnConnection() {
     beingDestroyed_ = false;
+    ++use_;
     DespawnedConnection();
     engine::Pool* pool = SplineSpawnPool();
     if (pool && pool->IsSpawned(gameObject())) {

@@ -8,6 +8,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/spline/spline_curve.h"
+#include "track/track_connection_ref.h"
 
 namespace engine {
 class Spline;
@@ -50,7 +51,7 @@ struct TrackPosition {
     engine::Vector3 Tangent() const;
 
     engine::Ref<Track> track;
-    engine::Ref<TrackConnection> trackConnection;
+    TrackConnectionRef trackConnection;
     engine::Ref<engine::Spline> spline;
     Heading heading = Heading::Right;
     float trackParameter = 0.0f;

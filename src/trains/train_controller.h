@@ -15,6 +15,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "track/track_connection.h"
+#include "track/track_connection_ref.h"
 #include "track/track_position.h"
 #include "trains/train_component.h"
 #include "trains/train_control.h"
@@ -171,7 +172,7 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     std::shared_ptr<ComponentControllerData> data_;
     engine::Ref<Train> owner_;
     // Held by reference: the level may end (and take tracks and connections with it) before the train.
-    engine::Ref<TrackConnection> conn_;
+    TrackConnectionRef conn_;
     engine::Ref<Track> previousTargetTrack_;
     engine::Ref<Track> highlightedTrack_;
     engine::Vector3 startingTouchPosition_{0.0f};
