@@ -4,6 +4,8 @@
 #     behaviour; assets are left out, they live as long as the resources that loaded them), also inside
 #     containers (`std::vector<Carriage*>`);
 #   - calls of engine::IsAlive(const Object*), which reads the id through the pointer it is meant to test.
+# Lazy views (classes named ...Sequence or ...Iterator) are left out: like std::string_view they
+# borrow what they walk for the expression that made them and are never kept across frames.
 # Usage: scripts/check-raw-scene-pointers.sh [FOLDER...]   (folders under src/, default: all but src/engine)
 # Prints one line per finding and a count per folder; exits 1 when something is found.
 set -euo pipefail
@@ -63,14 +65,16 @@ POINTER = re.compile(r"\b(\w+)\s*\*")
 DECL = re.compile(r"^\s*(?:mutable\s+|static\s+|inline\s+)*[\w:<>,\s\*&]*\*[\w:<>,\s\*&]*?\b\w+\s*(?:=[^;]*|\{[^;]*\})?;")
 EVENT_TYPE = re.compile(r"\b(Event|function)\s*<")
 IS_ALIVE = re.compile(r"\bIsAlive\(([^()]*(?:\([^()]*\))?[^()]*)\)")
+VIEW_CLASS = re.compile(r"(Sequence|Iterator)$")
 ID_LIKE = re.compile(r"(^|\W)(\w*[iI]d|owner|target|self)(\(\))?$")
 
 
 def members(path, text):
-    stack = []  # "class" or "block" per open brace
+    stack = []  # ("class", name) or ("block", "") per open brace
     pending = ""
     for lineno, line in enumerate(text.split("\n"), 1):
-        if stack and stack[-1] == "class" and "(" not in line and ")" not in line and not EVENT_TYPE.search(line) and DECL.match(line):
+        in_view = any(kind == "class" and VIEW_CLASS.search(name) for kind, name in stack)
+        if stack and stack[-1][0] == "class" and not in_view and "(" not in line and ")" not in line and not EVENT_TYPE.search(line) and DECL.match(line):
             found = [t for t in POINTER.findall(line) if t in scene]
             if found:
                 yield lineno, line.strip(), found[0]
@@ -79,7 +83,8 @@ def members(path, text):
             if ch == "{":
                 head = pending.rsplit(";", 1)[-1].rsplit("}", 1)[-1]
                 is_class = re.search(r"\b(class|struct|union)\b[^=()]*$", head) and not re.search(r"\benum\b", head)
-                stack.append("class" if is_class else "block")
+                name = re.search(r"\b(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)", head) if is_class else None
+                stack.append(("class", name.group(1) if name else "") if is_class else ("block", ""))
                 pending = ""
             elif ch == "}":
                 if stack:

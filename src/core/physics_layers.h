@@ -13,10 +13,15 @@ struct PhysicsLayers {
     static constexpr int TRAIN_TRIGGERS = 11;
     /// Carriages and engines.
     static constexpr int TRAINS = 12;
-    /// What a carriage's impact effects answer to.
-    static constexpr int CRASH_EFFECTS = 14;
+    /// The scenery: what a carriage's impact effects answer to, where token spawn points sit and what
+    /// breaks a drifting pickup.
+    static constexpr int ENVIRONMENT = 14;
+    /// Track tiles wherever they are shown (map, drawer, bank, displays).
+    static constexpr int TILES = 16;
     /// The colliders that warn a train of another one ahead.
     static constexpr int COLLISION_LISTENERS = 19;
+    /// The sparks of a train collision; they collide with no other layer.
+    static constexpr int SPARKS = 20;
 };
 
 }  // namespace sy

@@ -314,7 +314,7 @@ void RoundView::DressConnection(TrackConnection& connection) {
     dressedConnections_.insert(key);
     if (!connectionMaterial_) connectionMaterial_ = TrackMeshes::MakeMaterial({1.0f, 0.97f, 0.85f, 1.0f});
     for (TrackConnection::SplineMeshRef& ref : connection.splines) {
-        engine::SplineMesh* mesh = ref.mesh;
+        engine::SplineMesh* mesh = ref.mesh.Get();
         if (!mesh) continue;
         engine::GameObject& go = mesh->gameObject();
         if (!mesh->segmentMesh()) mesh->SetSegmentMesh(TrackMeshes::Segment());
@@ -328,7 +328,7 @@ void RoundView::DressConnection(TrackConnection& connection) {
     }
     // While dragged the connection shows as a light band along its curve.
     auto* arched = dynamic_cast<TrackConnectionSpline*>(&connection);
-    engine::SplineMesh* band = arched ? arched->connectionHighlight : nullptr;
+    engine::SplineMesh* band = arched ? arched->connectionHighlight.Get() : nullptr;
     if (!band) return;
     if (!band->segmentMesh()) band->SetRibbonWidth(DRAG_BAND_WIDTH);
     engine::GameObject& go = band->gameObject();

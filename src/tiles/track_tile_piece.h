@@ -4,6 +4,7 @@
 // coordinate is Invalid. The drawing, dragging and selection of tiles build on it.
 #include <memory>
 
+#include "core/physics_layers.h"
 #include "engine/event/event.h"
 #include "tiles/dragdrop/dropped_tile_event_data.h"
 #include "tiles/track_tile_definition.h"
@@ -15,7 +16,7 @@ class TrackTileMesh;
 
 class TrackTilePiece : public CellObject {
   public:
-    static constexpr int TILE_LAYER = 16;
+    static constexpr int TILE_LAYER = PhysicsLayers::TILES;
 
     const std::vector<SquareGridConnection>& GetConnections() const;
     TileValue tileValue() const { return tileValue_; }

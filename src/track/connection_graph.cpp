@@ -72,7 +72,7 @@ void ConnectionGraph::GetAllConnectionsForTrack(Track* fromTrack, Heading fromHe
     allConnections.push_back(fromTrack);
     if (const TrackGraph* g = GetGraphForTrack(fromTrack)) {
         for (const TrackGate* gate : g->GetPotentialExitsGates(fromHeading))
-            allConnections.push_back(gate->track);
+            allConnections.push_back(gate->track.Get());
     }
 }
 

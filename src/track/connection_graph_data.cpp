@@ -111,7 +111,7 @@ std::vector<ConnectionGraphData::Gate> GatesFrom(const std::vector<TrackGate*>& 
                                                  const std::vector<Track*>& tracks) {
     std::vector<ConnectionGraphData::Gate> out;
     for (const TrackGate* g : gates) {
-        out.push_back({IndexOf(tracks, g->track), g->IsRightGate() ? Heading::Right : Heading::Left});
+        out.push_back({IndexOf(tracks, g->track.Get()), g->IsRightGate() ? Heading::Right : Heading::Left});
     }
     return out;
 }

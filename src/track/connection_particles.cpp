@@ -109,16 +109,14 @@ void TrackConnectionParticles::HandleOnTrackEndHover() {
 
 void TrackConnectionParticles::HandleOnFinalizedConnection(TrackConnection& c) {
     DespawnDirectionParticles();
-    if (isActiveAndEnabled())
-        engine::StartRoutine(*this, Trail(engine::Ref<TrackConnection>(c), buildParticles));
+    if (isActiveAndEnabled()) engine::StartRoutine(*this, Trail(TrackConnectionRef(c), buildParticles));
 }
 
 void TrackConnectionParticles::HandleOnConnectionRemoved(TrackConnection& c) {
-    if (isActiveAndEnabled())
-        engine::StartRoutine(*this, Trail(engine::Ref<TrackConnection>(c), destroyParticles));
+    if (isActiveAndEnabled()) engine::StartRoutine(*this, Trail(TrackConnectionRef(c), destroyParticles));
 }
 
-engine::Routine TrackConnectionParticles::Trail(engine::Ref<TrackConnection> connection, ParticleAnim anim) {
+engine::Routine TrackConnectionParticles::Trail(TrackConnectionRef connection, ParticleAnim anim) {
     if (!anim.IsValid() || !connection.Get()) co_return;
     int n = 0;
     for ([[maybe_unused]] float p :

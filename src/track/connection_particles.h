@@ -14,6 +14,7 @@
 #include "engine/object/ref.h"
 #include "engine/pool/pool.h"
 #include "engine/routine/routine.h"
+#include "track/track_connection_ref.h"
 
 namespace engine {
 class GameObject;
@@ -78,7 +79,7 @@ class TrackConnectionParticles : public engine::Behaviour {
     ParticleAnim destroyParticles;
 
   private:
-    engine::Routine Trail(engine::Ref<TrackConnection> connection, ParticleAnim anim);
+    engine::Routine Trail(TrackConnectionRef connection, ParticleAnim anim);
     void PlaceDirectionParticles(engine::Ref<engine::GameObject>& slot, const Track& track, float p,
                                  Heading heading, const engine::Color& colour);
     engine::SubscriptionSet subscriptions_;

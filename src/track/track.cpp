@@ -45,7 +45,7 @@ Track::Track(const Track& other)
 }
 
 engine::Spline* Track::GetSplineOrNull() const {
-    if (spline) return spline;
+    if (spline) return spline.Get();
     return gameObject_ ? gameObject().GetComponent<engine::Spline>() : nullptr;
 }
 
@@ -323,7 +323,7 @@ std::string Track::ToString() const {
 }
 
 void Track::FixExits(TrackGate& gate, Heading heading) {
-    Track* own = gate.track;
+    Track* own = gate.track.Get();
     if (!own) {
         engine::Log::Error("FixExits on a gate without a track; its exits are left as they are");
         return;

@@ -13,6 +13,7 @@
 #include "core/heading.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "track/track_gate.h"
 #include "track/track_section_modifier.h"
 
@@ -147,8 +148,8 @@ class Track : public engine::Behaviour {
     LevelWorld* world() const;
 
     // Authored.
-    engine::Spline* spline = nullptr;          // the spline on the same object, taken at set-up
-    engine::SplineMesh* splineMesh = nullptr;  // the spline mesh on the same object, taken at set-up
+    engine::Ref<engine::Spline> spline;          // the spline on the same object, taken at set-up
+    engine::Ref<engine::SplineMesh> splineMesh;  // the spline mesh on the same object, taken at set-up
     TrackGate leftGate;
     TrackGate rightGate;
     float extraTrackLengthAtExit = 40.0f;

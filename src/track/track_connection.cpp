@@ -75,7 +75,7 @@ std::string TrackConnection::ConnectionPoint::ToString() const {
 }
 
 void TrackConnection::SplineMeshRef::UpdateMesh(engine::SplineMesh* meshOverride) const {
-    engine::SplineMesh* m = meshOverride ? meshOverride : mesh;
+    engine::SplineMesh* m = meshOverride ? meshOverride : mesh.Get();
     if (!m || !spline || meshSize <= 0.0f) return;
     m->SetSegmentCount(std::max(1, static_cast<int>(std::lround(spline->Length() / meshSize))));
 }
@@ -133,6 +133,7 @@ void TrackConnection::FinalizeConnectTracks() {
 
 void TrackConnection::DespawnConnection() {
     beingDestroyed_ = false;
+    ++use_;
     DespawnedConnection();
     engine::Pool* pool = SplineSpawnPool();
     if (pool && pool->IsSpawned(gameObject())) {
@@ -195,7 +196,7 @@ void TrackConnection::CheckShowEndCaps() {
 }
 
 engine::Spline* TrackConnection::spline() const {
-    if (!splines.empty() && splines.front().spline) return splines.front().spline;
+    if (!splines.empty() && splines.front().spline) return splines.front().spline.Get();
     return gameObject_ ? GetComponent<engine::Spline>() : nullptr;
 }
 
@@ -226,7 +227,7 @@ void TrackConnection::UpdateSpline(SplineAccuracy accuracy, engine::SplineMesh* 
         if (meshOverride) meshOverride->SetSegmentCount(segmentsFor(*s));
     } else {
         for (const SplineMeshRef& ref : splines) {
-            engine::SplineMesh* m = meshOverride ? meshOverride : ref.mesh;
+            engine::SplineMesh* m = meshOverride ? meshOverride : ref.mesh.Get();
             if (m && ref.spline) m->SetSegmentCount(segmentsFor(*ref.spline));
         }
     }

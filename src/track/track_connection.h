@@ -64,8 +64,8 @@ class TrackConnection : public engine::Behaviour {
         /// The mesh (or `meshOverride`) gets max(1, round(spline length / meshSize)) segments.
         void UpdateMesh(engine::SplineMesh* meshOverride = nullptr) const;
 
-        engine::Spline* spline = nullptr;
-        engine::SplineMesh* mesh = nullptr;
+        engine::Ref<engine::Spline> spline;
+        engine::Ref<engine::SplineMesh> mesh;
         float meshLength = 0.0f;
         float meshSize = 32.0f;
     };
@@ -132,6 +132,9 @@ class TrackConnection : public engine::Behaviour {
     bool beingDestroyed() const { return beingDestroyed_; }
     bool hidTrackFromCap() const { return hidTrackFromCap_; }
     bool hidTrackToCap() const { return hidTrackToCap_; }
+    /// Counts the returns to the pool: each time the connection goes back, the use that held it is over
+    /// (TrackConnectionRef tells a later use from the one it was taken on).
+    std::uint32_t use() const { return use_; }
 
     /// The spline of the first `splines` entry (the spline on this object when none is listed).
     engine::Spline* spline() const;
@@ -182,6 +185,7 @@ class TrackConnection : public engine::Behaviour {
     mutable engine::Ref<LevelWorld> world_;
     float cachedCurvature_ = 0.0f;
     std::int64_t cachedCurvatureFame_ = -1;
+    std::uint32_t use_ = 0;
 };
 
 }  // namespace sy

@@ -51,7 +51,7 @@ void TrackConnectionSpline::FindMeshes() {
     engine::Spline* own = GetComponent<engine::Spline>();
     if (!connectionHighlight) connectionHighlight = MeshOfChild(gameObject(), HIGHLIGHT_CHILD);
     if (!connectionTrack) connectionTrack = MeshOfChild(gameObject(), RAILS_CHILD);
-    for (engine::SplineMesh* m : {connectionHighlight, connectionTrack}) {
+    for (engine::SplineMesh* m : {connectionHighlight.Get(), connectionTrack.Get()}) {
         if (!m) continue;
         if (own) m->SetSpline(own);
         if (auto* filter = m->GetComponent<engine::MeshFilter>()) filter->SetMesh(m->mesh());
@@ -109,10 +109,11 @@ void TrackConnectionSpline::DeactivateMeshObject(engine::SplineMesh* mesh, float
 }
 
 void TrackConnectionSpline::StartConnectTracks() {
-    DeactivateMeshObject(connectionTrack);
-    if (activeSplineMesh && activeSplineMesh != connectionHighlight) DeactivateMeshObject(activeSplineMesh);
+    DeactivateMeshObject(connectionTrack.Get());
+    if (activeSplineMesh && activeSplineMesh != connectionHighlight)
+        DeactivateMeshObject(activeSplineMesh.Get());
     activeSplineMesh = connectionHighlight;
-    ShowMesh(activeSplineMesh);
+    ShowMesh(activeSplineMesh.Get());
 }
 
 void TrackConnectionSpline::SetNodes(const std::vector<engine::Vector3>& worldNodes) {
@@ -158,7 +159,7 @@ void TrackConnectionSpline::DoConnectTracks(const ConnectionPoint& fromPoint, co
     SetPoints(fromPoint, toPoint);
     if (Track* target = to().track.Get()) target->HighlightDirection(*this);
     PositionNodes(from().Position(), to().Position());
-    UpdateSpline(accuracy, activeSplineMesh);
+    UpdateSpline(accuracy, activeSplineMesh.Get());
 }
 
 void TrackConnectionSpline::DespawnedConnection() {
@@ -168,8 +169,8 @@ void TrackConnectionSpline::DespawnedConnection() {
 void TrackConnectionSpline::DoFinalizeConnectTracks() {
     PositionNodes(from().PositionIgnoringHeight(), to().PositionIgnoringHeight());
     activeSplineMesh = connectionTrack;
-    ShowMesh(activeSplineMesh);
-    UpdateSpline(SplineAccuracy::ULTRA_ACCURATE, activeSplineMesh);
+    ShowMesh(activeSplineMesh.Get());
+    UpdateSpline(SplineAccuracy::ULTRA_ACCURATE, activeSplineMesh.Get());
     if (Track* target = to().track.Get()) target->UnhighlightDirection(*this);
 }
 
@@ -184,8 +185,8 @@ void TrackConnectionSpline::FadeOut(float fade) {
         renderer->SetPropertyBlock(fadeMaterialProps);
     }
     if (fade < 0.001f) {
-        DeactivateMeshObject(connectionTrack);
-        DeactivateMeshObject(connectionHighlight);
+        DeactivateMeshObject(connectionTrack.Get());
+        DeactivateMeshObject(connectionHighlight.Get());
     }
 }
 

@@ -58,10 +58,10 @@ class TrackConnectionSpline : public TrackConnection {
     /// The same after `delay` seconds of scaled time, run on this connection.
     void DeactivateMeshObject(engine::SplineMesh* mesh, float delay);
 
-    engine::SplineMesh* connectionHighlight = nullptr;
-    engine::SplineMesh* connectionTrack = nullptr;
-    engine::Renderer* highlightRenderer = nullptr;
-    engine::SplineMesh* activeSplineMesh = nullptr;
+    engine::Ref<engine::SplineMesh> connectionHighlight;
+    engine::Ref<engine::SplineMesh> connectionTrack;
+    engine::Ref<engine::Renderer> highlightRenderer;
+    engine::Ref<engine::SplineMesh> activeSplineMesh;
     engine::MaterialPropertyBlock fadeMaterialProps;
     std::vector<engine::Vector3> splineNodesArray;
     float trailMeshSize = 12.0f;

@@ -10,6 +10,7 @@
 #include "core/pair.h"
 #include "core/shuffle_bag.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "track/destination.h"
 #include "track/destination_hash.h"
 
@@ -77,8 +78,8 @@ class TrackGate {
     bool allowExit = true;
     bool flashTrackOnError = true;
     int blockages = 0;
-    Track* track = nullptr;             // the owning track (the gate lives inside it); set by its set-up
-    TrackLollipop* lollipop = nullptr;  // the exit sign, when one was placed
+    engine::Ref<Track> track;             // the owning track (the gate lives inside it); set by its set-up
+    engine::Ref<TrackLollipop> lollipop;  // the exit sign, when one was placed
     std::vector<ExitWeight> potentialExits;
     DestinationHash blockedDestination;
 

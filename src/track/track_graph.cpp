@@ -99,7 +99,7 @@ LazySequence<const TrackGraphNode*> TrackGraph::GetNodesAfterPosition(Heading h,
 
 float TrackGraph::GetLastConnectableAreaToTrack(Heading fromHeading, const Track* toTrack) const {
     const auto& table = fromHeading == Heading::Right ? lastPointsRight : lastPointsLeft;
-    const auto it = table.find(toTrack);
+    const auto it = table.find(toTrack ? toTrack->id() : engine::ObjectId{});
     if (it != table.end()) return it->second;
     return fromHeading == Heading::Right ? 0.0f : 1.0f;
 }
@@ -111,9 +111,9 @@ void TrackGraph::CalculateFinishPoints(const std::vector<Track*>& tracks) {
     lastSectionPointsLeft = BuildDictOfLastSectionPoints(tracks, Heading::Left);
 }
 
-std::unordered_map<const Track*, float> TrackGraph::BuildDictOfLastConnectionPoint(
-    const std::vector<Track*>& tracks, Heading heading, float start) const {
-    std::unordered_map<const Track*, float> out;
+TrackGraph::PerTrack<float> TrackGraph::BuildDictOfLastConnectionPoint(const std::vector<Track*>& tracks,
+                                                                       Heading heading, float start) const {
+    PerTrack<float> out;
     for (const Track* t : tracks) {
         float last = start;
         for (const TrackGraphNode* n : GetNodesAfterPosition(heading, start, 0.0f)) {
@@ -127,14 +127,14 @@ std::unordered_map<const Track*, float> TrackGraph::BuildDictOfLastConnectionPoi
                 if (n->GetConnectableAreasOnTrack(heading, t).Any()) last = n->distOnTrack;
             }
         }
-        out[t] = last;
+        out[t ? t->id() : engine::ObjectId{}] = last;
     }
     return out;
 }
 
-std::unordered_map<const Track*, std::vector<TrackGraph::StoppingZone>>
-TrackGraph::BuildDictOfLastSectionPoints(const std::vector<Track*>& tracks, Heading heading) const {
-    std::unordered_map<const Track*, std::vector<StoppingZone>> out;
+TrackGraph::PerTrack<std::vector<TrackGraph::StoppingZone>> TrackGraph::BuildDictOfLastSectionPoints(
+    const std::vector<Track*>& tracks, Heading heading) const {
+    PerTrack<std::vector<StoppingZone>> out;
     for (const Track* t : tracks) {
         std::vector<StoppingZone> list;
         const auto clear = GetClearTrackSections(
@@ -145,7 +145,7 @@ TrackGraph::BuildDictOfLastSectionPoints(const std::vector<Track*>& tracks, Head
                 GetBestConnectionBeforePosNodeToPos(heading, heading == Heading::Left ? 0.0f : 1.0f, t, pos);
             if (r) SafeAdd(list, r->First(), r->Second().First(), 1.0f);
         }
-        out[t] = std::move(list);
+        out[t->id()] = std::move(list);
     }
     return out;
 }
@@ -255,13 +255,13 @@ std::vector<std::vector<TrackGraph::Link>> TrackGraph::FindLinks(Heading fromHea
         GraphBuilderHelper group;
         group.links = &result[i];
         if (!N.track || !N.track->IsConnectableFrom(N.distOnTrack)) continue;
-        const TrackConnection::ConnectionPoint fromPoint(N.track, N.distOnTrack, fromHeading);
+        const TrackConnection::ConnectionPoint fromPoint(N.track.Get(), N.distOnTrack, fromHeading);
         for (const TrackGraphNode& M : other.nodes) {
             bool valid = false;
             Heading h = Heading::Right;
             if (&M != &N && M.track) {
                 h = CalculateHeadingForConnection(fromPoint, *M.track, M.distOnTrack, restrictions);
-                const TrackConnection::ConnectionPoint toPoint(M.track, M.distOnTrack, h);
+                const TrackConnection::ConnectionPoint toPoint(M.track.Get(), M.distOnTrack, h);
                 // The tests that need no spline go first: a landing they refuse is invalid however it is
                 // laid.
                 if (toPoint.IsBeforeExit() && M.track->IsConnectableTo(M.distOnTrack)) {
@@ -299,7 +299,8 @@ void TrackGraph::BuildGraphFromHeadingToOtherTrackWithConnection(Heading fromHea
         UpdateGatesAndFlags();
         return;
     }
-    AddLinks(fromHeading, other.nodes.front().track, FindLinks(fromHeading, other, connection, restrictions));
+    AddLinks(fromHeading, other.nodes.front().track.Get(),
+             FindLinks(fromHeading, other, connection, restrictions));
     UpdateGatesAndFlags();
 }
 

@@ -6,6 +6,8 @@
 // Everything here is read-only while a level runs; the queries are asked every frame by every train and on
 // every touch movement. A graph without nodes answers every query with its default.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/lazy_sequence.h"
 #include "core/pair.h"
 #include "core/ranges.h"
+#include "engine/object/object_id.h"
 #include "track/track_graph_node.h"
 #include "track/track_section_modifier.h"
 
@@ -22,8 +25,19 @@ class Track;
 class TrackConnection;
 class TrackGate;
 
+/// Hashes an object id, so a table can be keyed by the object itself rather than by its address.
+struct ObjectIdHash {
+    std::size_t operator()(engine::ObjectId id) const noexcept {
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(id.generation) << 32) | id.index);
+    }
+};
+
 class TrackGraph {
   public:
+    /// A table per track of the level, keyed by the track's id.
+    template <typename V>
+    using PerTrack = std::unordered_map<engine::ObjectId, V, ObjectIdHash>;
+
     enum Restrictions : int { NONE = 0, ONLY_SAME_HEADING = 1, NEVER_CROSS_STREAMS = 2 };
 
     /// Editor drawing aid: where on the other track a train must have its connection by.
@@ -76,11 +90,10 @@ class TrackGraph {
     float GetLastConnectableAreaToTrack(Heading fromHeading, const Track* toTrack) const;
     /// Builds the four derived tables for the level's tracks.
     void CalculateFinishPoints(const std::vector<Track*>& tracks);
-    std::unordered_map<const Track*, float> BuildDictOfLastConnectionPoint(const std::vector<Track*>& tracks,
-                                                                           Heading heading,
-                                                                           float start) const;
-    std::unordered_map<const Track*, std::vector<StoppingZone>> BuildDictOfLastSectionPoints(
-        const std::vector<Track*>& tracks, Heading heading) const;
+    PerTrack<float> BuildDictOfLastConnectionPoint(const std::vector<Track*>& tracks, Heading heading,
+                                                   float start) const;
+    PerTrack<std::vector<StoppingZone>> BuildDictOfLastSectionPoints(const std::vector<Track*>& tracks,
+                                                                     Heading heading) const;
     /// The stretches between the gates free of the given section types, in track order.
     static std::vector<FloatRange> GetClearTrackSections(const Track& track,
                                                          const std::vector<SectionModifierType>& modifiers);
@@ -135,10 +148,10 @@ class TrackGraph {
     std::vector<TrackGate*> directlyConnectableGatesLeft;
 
     // Derived when the level starts.
-    std::unordered_map<const Track*, float> lastPointsRight;
-    std::unordered_map<const Track*, float> lastPointsLeft;
-    std::unordered_map<const Track*, std::vector<StoppingZone>> lastSectionPointsRight;
-    std::unordered_map<const Track*, std::vector<StoppingZone>> lastSectionPointsLeft;
+    PerTrack<float> lastPointsRight;
+    PerTrack<float> lastPointsLeft;
+    PerTrack<std::vector<StoppingZone>> lastSectionPointsRight;
+    PerTrack<std::vector<StoppingZone>> lastSectionPointsLeft;
 };
 
 /// One group of consecutive valid landings with one landing heading, while a node's links are found.

@@ -43,7 +43,7 @@ class ConnectionList {
           rightAreasStandard_(std::move(rightAreasStandard)),
           leftAreasStandard_(std::move(leftAreasStandard)) {}
 
-    Track* track() const { return track_; }
+    Track* track() const { return track_.Get(); }
     /// By the target track's current length mode.
     const std::vector<FloatRange>& rightAreas() const;
     const std::vector<FloatRange>& leftAreas() const;
@@ -78,7 +78,7 @@ class ConnectionList {
     bool operator==(const ConnectionList& o) const;
 
   private:
-    Track* track_ = nullptr;
+    engine::Ref<Track> track_;
     std::vector<FloatRange> rightAreas_;
     std::vector<FloatRange> leftAreas_;
     std::vector<FloatRange> rightAreasStandard_;
@@ -134,7 +134,7 @@ class TrackGraphNode {
 
     bool operator==(const TrackGraphNode& o) const = default;
 
-    Track* track = nullptr;
+    engine::Ref<Track> track;
     float distOnTrack = 0.0f;
     int index = -1;
     int nodeFlags = NONE;

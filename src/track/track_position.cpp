@@ -20,7 +20,7 @@ Track* TrackParameter::track() const {
     return t.Get();
 }
 
-float TrackParameter::NormalizedParamater() const {
+float TrackParameter::NormalizedParameter() const {
     const Track* tr = t.Get();
     const engine::Spline* s = tr ? tr->GetSplineOrNull() : nullptr;
     return s ? s->ToNormalizedParameter(p) : 0.0f;
@@ -35,27 +35,27 @@ engine::Vector3 TrackParameter::GetPosition() const {
 std::string TrackParameter::ToString() const {
     const Track* tr = t.Get();
     return fmt::format("[{0}:{1}/{2} => {3}]", tr ? tr->ToString() : std::string("none"), p.segment, p.param,
-                       NormalizedParamater());
+                       NormalizedParameter());
 }
 
 TrackPosition::TrackPosition(Track* track_, float param, Heading heading_)
     : track(track_),
       spline(track_ ? track_->GetSplineOrNull() : nullptr),
       heading(heading_),
-      trackParamater(param) {}
+      trackParameter(param) {}
 
 TrackPosition::TrackPosition(TrackConnection* connection, engine::Spline* connectionSpline, float param,
                              Heading heading_)
-    : trackConnection(connection), spline(connectionSpline), heading(heading_), trackParamater(param) {}
+    : trackConnection(connection), spline(connectionSpline), heading(heading_), trackParameter(param) {}
 
 engine::Vector3 TrackPosition::Position() const {
     const engine::Spline* s = spline.Get();
-    return s ? s->GetPosition(trackParamater) : engine::Vector3(0.0f);
+    return s ? s->GetPosition(trackParameter) : engine::Vector3(0.0f);
 }
 
 engine::Vector3 TrackPosition::Tangent() const {
     const engine::Spline* s = spline.Get();
-    return s ? s->GetTangent(trackParamater) : engine::Vector3(0.0f);
+    return s ? s->GetTangent(trackParameter) : engine::Vector3(0.0f);
 }
 
 }  // namespace sy

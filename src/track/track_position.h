@@ -8,6 +8,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/spline/spline_curve.h"
+#include "track/track_connection_ref.h"
 
 namespace engine {
 class Spline;
@@ -27,7 +28,7 @@ struct TrackParameter {
 
     Track* track() const;
     const engine::SplineSegmentParameter& param() const { return p; }
-    float NormalizedParamater() const;
+    float NormalizedParameter() const;
     engine::Vector3 GetPosition() const;
     /// "[{track}:{segment}/{param} => {normalised}]".
     std::string ToString() const;
@@ -50,10 +51,10 @@ struct TrackPosition {
     engine::Vector3 Tangent() const;
 
     engine::Ref<Track> track;
-    engine::Ref<TrackConnection> trackConnection;
+    TrackConnectionRef trackConnection;
     engine::Ref<engine::Spline> spline;
     Heading heading = Heading::Right;
-    float trackParamater = 0.0f;
+    float trackParameter = 0.0f;
 };
 
 }  // namespace sy

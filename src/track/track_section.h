@@ -49,7 +49,7 @@ class TrackSection {
     std::string ToString() const;
 
     engine::Ref<Track> track;
-    engine::Ref<TrackConnection> trackConnection;
+    TrackConnectionRef trackConnection;
     engine::Ref<engine::Spline> spline;
     float from = 0.0f;
     float to = 0.0f;

@@ -57,18 +57,18 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     if (n > 0) startParam += HeadingUtils::GetValue(end.heading) / end.track->FullLength();
     const TrackParameter start(end.track.Get(), startParam);
 
-    potentialTracks_.clear();
+    std::vector<Track*> potentialTracks;  // the tracks this search may end on, for this call only
     if (const ConnectionGraph* graph = ConnectionGraph::instance())
-        graph->GetAllConnectionsForTrack(end.track.Get(), end.heading, potentialTracks_);
+        graph->GetAllConnectionsForTrack(end.track.Get(), end.heading, potentialTracks);
     if (isBuildingConnectionChain_) {
-        std::erase_if(potentialTracks_,
+        std::erase_if(potentialTracks,
                       [](const Track* t) { return t->IsLoopedTrack() || !t->IsValidExits(); });
     }
 
     TrackParameter target;
     const ITrainControllerRound* round = ITrainControllerRound::Current();
-    if (round && !potentialTracks_.empty()) {
-        target = round->FindNearestFavouredTrack(potentialTracks_, position, end.Tangent(),
+    if (round && !potentialTracks.empty()) {
+        target = round->FindNearestFavouredTrack(potentialTracks, position, end.Tangent(),
                                                  owner_->destination(), previousTargetTrack_.Get());
     }
     if (target.track()) {
@@ -88,9 +88,9 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
 
 void TrainController::FindBestConnectionOnGraph(const TrackParameter& fromTrack, Heading fromHeading,
                                                 const TrackParameter& targetTrack, bool allowFromFudging) {
-    ConnectionPoint start(fromTrack.track(), fromTrack.NormalizedParamater(), fromHeading);
+    ConnectionPoint start(fromTrack.track(), fromTrack.NormalizedParameter(), fromHeading);
     const std::optional<ConnectionPoint> end =
-        FindTrackConnectionPoint(start, targetTrack.track(), targetTrack.NormalizedParamater(),
+        FindTrackConnectionPoint(start, targetTrack.track(), targetTrack.NormalizedParameter(),
                                  allowFromFudging, owner_->destination());
     if (!end) {
         DestroyConnection();
@@ -204,10 +204,10 @@ void TrainController::CreateConnection() {
 
 void TrainController::ConnectToBestTrack() {
     if (!owner_ || !owner_->bestPotentialExit) return;
-    UpdateTrack(owner_, owner_->bestPotentialExit->Position());
+    UpdateTrack(owner_.Get(), owner_->bestPotentialExit->Position());
     if (!conn_) {
         if (Track* closest = owner_->GetClosestTrack())
-            UpdateTrack(owner_, TrackUtils::FindClosestPoint(*closest, owner_->GetPosition()));
+            UpdateTrack(owner_.Get(), TrackUtils::FindClosestPoint(*closest, owner_->GetPosition()));
     }
     FinalizeConnection();
 }

@@ -29,7 +29,7 @@ class CarriageCollision : public engine::Behaviour, public engine::CollisionRece
     engine::Ref<engine::Pool> spawnPool;
     engine::Vector3 offset{0.0f};
     engine::Quaternion rotation = engine::IdentityQuaternion();
-    int COLLISION_LAYER = PhysicsLayers::CRASH_EFFECTS;
+    int COLLISION_LAYER = PhysicsLayers::ENVIRONMENT;
     float minTimeBetweenParticles = 0.25f;
     double lastImpactTime = -1.0e9;
     engine::Ref<engine::Collider> lastImpactCollider;

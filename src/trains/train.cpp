@@ -16,6 +16,7 @@
 #include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_connection.h"
+#include "track/track_connection_ref.h"
 #include "track/track_gate.h"
 #include "track/track_graph.h"
 #include "track/track_graph_node.h"
@@ -166,7 +167,7 @@ void Train::DestroyTrain() {
 void Train::TrainCrashed(const TrainCollisionData& data) {
     if (!alive) return;
     std::vector<TrackConnection*> connections;
-    std::vector<engine::Ref<TrackConnection>> connectionRefs;
+    std::vector<TrackConnectionRef> connectionRefs;
     while (trackHistory_.HasAnyConnection()) {
         if (TrackConnection* c = trackHistory_.PopConnection()) {
             connections.push_back(c);
@@ -186,7 +187,7 @@ void Train::TrainCrashed(const TrainCollisionData& data) {
     } else {
         // Without a crash manager the connections go, and the carriages stay where they crashed as a
         // wreck of their own (still debris for running trains) until the scene ends.
-        for (const engine::Ref<TrackConnection>& c : connectionRefs)
+        for (const TrackConnectionRef& c : connectionRefs)
             if (c) c->Destroy();
         TakeCarriages({});
         for (const engine::Ref<Carriage>& c : crashedRefs)
@@ -420,7 +421,7 @@ float Train::GetDistanceFromTrackPositionOnCurrentTrack(const TrackParameter& p)
     const TrackSection& section = trackHistory_.CurrentSection();
     if (!section.track || section.track != p.track()) return std::numeric_limits<float>::max();
     return section.FullLength() * section.direction() *
-           (p.NormalizedParamater() - trackHistory_.normalisedDistanceOnCurrentSection());
+           (p.NormalizedParameter() - trackHistory_.normalisedDistanceOnCurrentSection());
 }
 
 TrainComponent* Train::AddTrainComponent(std::shared_ptr<TrainComponentData> data) {

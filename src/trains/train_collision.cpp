@@ -189,7 +189,8 @@ void TrainCollision::DoTrainCrash(TrainCollision* first, Carriage* firstCarriage
     TrainCollisionData data(first, firstCarriage, firstPower, second, secondCarriage, secondPower,
                             CollisionPoint(firstCarriage, secondCarriage));
     // A wreck's carriage has no collision component; its record still names no other train.
-    data.trainsDestroyedInCrash = DetermineWhichTrainsWillDie(first, second);
+    const std::vector<Train*> willDie = DetermineWhichTrainsWillDie(first, second);
+    data.trainsDestroyedInCrash.assign(willDie.begin(), willDie.end());
     ActionUtils::CallSafe(OnTrainCollision, data);
     const std::shared_ptr<TrainComponent> self = shared_from_this();  // a dying train frees its components
     const std::vector<engine::Ref<Train>> dying(data.trainsDestroyedInCrash.begin(),

@@ -74,9 +74,9 @@ TrainCrashType TrainCollisionData::DetermineCrashType(const Carriage* carriage, 
 }
 
 bool TrainCollisionData::IsGameEnding() const {
-    return std::any_of(trainsDestroyedInCrash.begin(), trainsDestroyedInCrash.end(), [](const Train* t) {
-        return t && t->definition && t->definition->IsGameEndingCrash();
-    });
+    return std::any_of(
+        trainsDestroyedInCrash.begin(), trainsDestroyedInCrash.end(),
+        [](const engine::Ref<Train>& t) { return t && t->definition && t->definition->IsGameEndingCrash(); });
 }
 
 float TrainCollisionData::GetBaseExplosionMultiplier() const {
@@ -99,16 +99,16 @@ std::string TrainCollisionData::ToString() const {
     std::string dead;
     for (std::size_t i = 0; i < trainsDestroyedInCrash.size(); ++i) {
         if (i > 0) dead += ", ";
-        dead += Name(trainsDestroyedInCrash[i]);
+        dead += Name(trainsDestroyedInCrash[i].Get());
     }
     const auto point = fmt::format("({0}, {1}, {2})", collisionPoint.x, collisionPoint.y, collisionPoint.z);
     return fmt::format(
         "[TrainCollisionData: train={0}, trainCollision={1}, carriage={2}, power={3}, otherTrain={4}, "
         "otherTrainCollision={5}, otherCarriage={6}, otherPower={7}, collisionPoint={8}, "
         "upwardsModifier={9}, ded={10}]",
-        Name(train), trainCollision ? "TrainCollision" : "null", Name(carriage), power, Name(otherTrain),
-        otherTrainCollision ? "TrainCollision" : "null", Name(otherCarriage), otherPower, point,
-        upwardsModifier, "[" + dead + "]");
+        Name(train.Get()), trainCollision ? "TrainCollision" : "null", Name(carriage.Get()), power,
+        Name(otherTrain.Get()), otherTrainCollision ? "TrainCollision" : "null", Name(otherCarriage.Get()),
+        otherPower, point, upwardsModifier, "[" + dead + "]");
 }
 
 }  // namespace sy

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 
 namespace sy {
 
@@ -26,20 +27,20 @@ struct TrainCollisionData {
     static constexpr float REAREND_DOT = 0.9f;
 
     TrainCollision* trainCollision = nullptr;
-    Carriage* carriage = nullptr;
+    engine::Ref<Carriage> carriage;
     float power = 0.0f;
     TrainCollision* otherTrainCollision = nullptr;
-    Carriage* otherCarriage = nullptr;
+    engine::Ref<Carriage> otherCarriage;
     float otherPower = 0.0f;
     engine::Vector3 collisionPoint{0.0f};
     float upwardsModifier = 0.0f;
     TrainCrashType trainCrashType = TrainCrashType::HEAD_ON;
     /// The trains that die in this crash; empty (never listed) for forced crashes.
-    std::vector<Train*> trainsDestroyedInCrash;
+    std::vector<engine::Ref<Train>> trainsDestroyedInCrash;
     // The trains of the two components, kept as the record is made (a record may be made by hand for
     // a train without a collision component).
-    Train* train = nullptr;
-    Train* otherTrain = nullptr;
+    engine::Ref<Train> train;
+    engine::Ref<Train> otherTrain;
 
     TrainCollisionData() = default;
     /// Sets `upwardsModifier` to power × otherPower and classifies the crash from `carriage`'s view.

@@ -49,13 +49,15 @@ void TrainController::AttachedToTrain(ITrainHost& host, const std::shared_ptr<Tr
     tutorialPausedUpdate_ =
         ITrainControllerRound::OnTutorialPausedUpdate.Subscribe([this] { TrainUpdate(); });
     if (IsImpatienceEnabled()) impatience_ = ITrainImpatience::Create(*this);
-    potentialTracks_.clear();
+}
+
+Train* TrainController::owner() const {
+    return owner_.Get();
 }
 
 void TrainController::CleanUp() {
     if (!owner_) return;
     hasHitPointOfNoReturn_ = false;
-    potentialTracks_.clear();
     impatience_.reset();
     tutorialPausedUpdate_.Reset();
     ClearSelectedTrack();
@@ -143,7 +145,7 @@ void TrainController::CancelTouch() {
 bool TrainController::IsTrainStoppable() const {
     if (!data_->isStoppable) return false;
     const TrackPosition p = owner_->CurrentTrackPosition();
-    return p.track == nullptr || p.track->CanStopAtPositionOnTrack(p.trackParamater, p.heading);
+    return p.track == nullptr || p.track->CanStopAtPositionOnTrack(p.trackParameter, p.heading);
 }
 
 // ---- Input blocking --------------------------------------------------------------------------------
@@ -216,7 +218,7 @@ void TrainController::UpdateTrainInput() {
     OnHandlingTrainInput.Invoke(*this);
     if (hasTouchMovedBeyondTap_ && !CheckCommitLockingForMultipleConnections(lastTouchPosition_) &&
         !OnConnectionContinueMovingDeadArea()) {
-        UpdateTrack(owner_, lastTouchPosition_);
+        UpdateTrack(owner_.Get(), lastTouchPosition_);
     }
     isBeingHeld_ = !hasTouchMovedBeyondTap_;
     timeHandlingInputScale_ += dt;
@@ -251,7 +253,8 @@ void TrainController::CheckIfHitPointOfNoReturn() {
     TrackGate* best = owner_->bestPotentialExit;
     if (!best || !best->track) return;
     ConnectionPoint start = history.GetEndOfNextConnection();
-    if (FindTrackConnectionPoint(start, best->track, best->distanceOnTrack(), true, owner_->destination()))
+    if (FindTrackConnectionPoint(start, best->track.Get(), best->distanceOnTrack(), true,
+                                 owner_->destination()))
         return;
     hasHitPointOfNoReturn_ = true;
     OnHitPointOfNoReturn.Invoke(*owner_);

@@ -15,6 +15,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "track/track_connection.h"
+#include "track/track_connection_ref.h"
 #include "track/track_position.h"
 #include "trains/train_component.h"
 #include "trains/train_control.h"
@@ -98,7 +99,7 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     float timeHandlingInputSpeed() const { return timeHandlingInputSpeed_; }
     float timeHandlingInputScale() const { return timeHandlingInputScale_; }
     const std::shared_ptr<ComponentControllerData>& data() const { return data_; }
-    Train* owner() const { return owner_; }
+    Train* owner() const;
 
     // Impatience.
     /// No round wind: rounds with wind have no impatience.
@@ -169,9 +170,9 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     void CancelTouch();
 
     std::shared_ptr<ComponentControllerData> data_;
-    Train* owner_ = nullptr;
+    engine::Ref<Train> owner_;
     // Held by reference: the level may end (and take tracks and connections with it) before the train.
-    engine::Ref<TrackConnection> conn_;
+    TrackConnectionRef conn_;
     engine::Ref<Track> previousTargetTrack_;
     engine::Ref<Track> highlightedTrack_;
     engine::Vector3 startingTouchPosition_{0.0f};
@@ -184,7 +185,6 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     float timeHandlingInputSpeed_ = 0.0f;
     bool isBeingHeldDuringTutorial_ = false;
     bool isBeingHeld_ = false;
-    std::vector<Track*> potentialTracks_;  // scratch list of one connection search
     bool isCurrentConnectionLocked_ = false;
     bool isBuildingConnectionChain_ = false;
     std::unique_ptr<ITrainImpatience> impatience_;

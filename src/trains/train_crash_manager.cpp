@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "track/track_connection.h"
+#include "track/track_connection_ref.h"
 #include "trains/carriage_pool.h"
 #include "trains/components/crash_feedback_services.h"
 #include "trains/components/realtime_crash_cleaner_link.h"
@@ -63,7 +64,7 @@ void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& c
     }
     carriagesWaitingToBeCleaned.insert(carriagesWaitingToBeCleaned.end(), wreck.begin(), wreck.end());
 
-    std::vector<engine::Ref<TrackConnection>> used(connections.begin(), connections.end());
+    std::vector<TrackConnectionRef> used(connections.begin(), connections.end());
     GameObjectUtils::ExecuteAfterGameTimeDelay(*this, delayBeforeDespawningConnections, [used] {
         for (const auto& c : used)
             if (c.IsAlive()) c.Get()->Destroy();

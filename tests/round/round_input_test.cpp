@@ -201,7 +201,7 @@ TEST_F(RoundInputTest, DragFromAMovingTrainToAnotherTrackLaysAConnectionTheTrain
     EXPECT_EQ(train.exitingTrack(), &north);
     sy::Track* leftBy = nullptr;
     subscriptions += sy::Train::OnTrainBeganExit.Subscribe([&](sy::Train& t) {
-        if (&t == &train) leftBy = t.GetExitGate() ? t.GetExitGate()->track : nullptr;
+        if (&t == &train) leftBy = t.GetExitGate() ? t.GetExitGate()->track.Get() : nullptr;
     });
     for (int i = 0; i < 1800 && !leftBy; ++i)
         eng().Frame(FRAME);

@@ -4,7 +4,9 @@
 
 #include "connection_fixture.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "engine/spline/spline.h"
+#include "track/track_connection_ref.h"
 #include "track/track_connection_tunnel.h"
 
 using sy::Heading;
@@ -136,6 +138,27 @@ TEST_F(TrackConnectionTest, ShortConnectionHasNoCurvature) {
                      Point(&TrackAt(w, 1), 0.505f, Heading::Right), SplineAccuracy::ACCURATE);
     ASSERT_LT(c->spline()->Length(), 20.0f);
     EXPECT_EQ(c->TightestCurvature(), 0.0f);
+}
+
+TEST_F(TrackConnectionTest, AHandleEndsWhenItsConnectionGoesBackToThePool) {
+    AddGamePool();
+    TwoTracks();
+    TrackConnection* c = Template().SpawnNewConnection();
+    ASSERT_NE(c, nullptr);
+    const sy::TrackConnectionRef held(c);
+    EXPECT_EQ(held.Get(), c);
+
+    c->CancelConnection();
+    EXPECT_EQ(held.Get(), nullptr);
+    TrackConnection* next = Template().SpawnNewConnection();
+    ASSERT_EQ(next, c) << "the pool hands the same object out for the next drag";
+    EXPECT_FALSE(held.IsAlive()) << "the handle of the first use must not answer for the second";
+    EXPECT_TRUE(held.IsSet());
+    EXPECT_EQ(sy::TrackConnectionRef(next).Get(), next);
+
+    const sy::TrackConnectionRef current(next);
+    engine::DestroyImmediate(&next->gameObject());
+    EXPECT_EQ(current.Get(), nullptr);
 }
 
 TEST_F(TrackConnectionTest, DestroyFadesOutOnceThenDespawns) {

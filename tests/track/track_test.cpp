@@ -367,13 +367,13 @@ TEST_F(TrackQueriesTest, PlacesOnADestroyedTrackKnowTheTrackIsGone) {
     EXPECT_FALSE(s.isLoopingTrack());
     EXPECT_EQ(p.Position(), engine::Vector3(0.0f));
     EXPECT_EQ(param.track(), nullptr);
-    EXPECT_FLOAT_EQ(param.NormalizedParamater(), 0.0f);
+    EXPECT_FLOAT_EQ(param.NormalizedParameter(), 0.0f);
 }
 
 TEST_F(TrackQueriesTest, TrackParameterRoundTrips) {
     Track& t = OneTrack();
     const sy::TrackParameter p(&t, 0.25f);
-    EXPECT_NEAR(p.NormalizedParamater(), 0.25f, 1e-5f);
+    EXPECT_NEAR(p.NormalizedParameter(), 0.25f, 1e-5f);
     EXPECT_NEAR(p.GetPosition().x, -25.0f, 1e-3f);
     EXPECT_EQ(p.track(), &t);
 }

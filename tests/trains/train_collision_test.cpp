@@ -182,7 +182,7 @@ TEST_F(CollisionTest, AHitCrashesBothTrainsAnnouncedOnceBeforeTheyDie) {
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *o.Locomotive());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].trainCrashType, TrainCrashType::HEAD_ON);
-    EXPECT_EQ(records[0].trainsDestroyedInCrash, (std::vector<sy::Train*>{&t, &o}));
+    EXPECT_EQ(records[0].trainsDestroyedInCrash, (std::vector<engine::Ref<sy::Train>>{&t, &o}));
     EXPECT_FLOAT_EQ(records[0].upwardsModifier, records[0].power * records[0].otherPower);
     EXPECT_EQ(order, (std::vector<std::string>{"collision", "t", "o"}));
     EXPECT_FALSE(t.alive);
@@ -200,7 +200,7 @@ TEST_F(CollisionTest, TheTrainHeadingMoreSquarelyAtTheOtherIsTheCauserAndATieKee
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].train, &o);
     EXPECT_EQ(records[0].otherTrain, &t);
-    EXPECT_EQ(records[0].trainsDestroyedInCrash, (std::vector<sy::Train*>{&o, &t}));
+    EXPECT_EQ(records[0].trainsDestroyedInCrash, (std::vector<engine::Ref<sy::Train>>{&o, &t}));
 }
 
 TEST_F(CollisionTest, ASurvivorKillsOnlyTheOtherAndTwoSurvivorsKeepTheOneOnItsRightExit) {
@@ -222,7 +222,7 @@ TEST_F(CollisionTest, ASurvivorKillsOnlyTheOtherAndTwoSurvivorsKeepTheOneOnItsRi
     Place(*u.Locomotive(), {5, 0, 0}, {0, 0, 1});
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *u.Locomotive());
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1].trainsDestroyedInCrash, (std::vector<sy::Train*>{&t}));
+    EXPECT_EQ(records[1].trainsDestroyedInCrash, (std::vector<engine::Ref<sy::Train>>{&t}));
     EXPECT_FALSE(t.alive);
     EXPECT_TRUE(u.alive);
 }
@@ -248,7 +248,7 @@ TEST_F(CollisionTest, RunningIntoAWreckIsDebrisKillingOnlyTheOwnTrainUnlessItSur
     sy::Train& t = Entered(*a, Heading::Right);
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), debris);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1].trainsDestroyedInCrash, (std::vector<sy::Train*>{&t}));
+    EXPECT_EQ(records[1].trainsDestroyedInCrash, (std::vector<engine::Ref<sy::Train>>{&t}));
     EXPECT_FALSE(t.alive);
 }
 

@@ -61,7 +61,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
             return true;
         case E::TrainCollision:
             b.On(TrainCollision::OnTrainCollision,
-                 [call](const TrainCollisionData& d) { AtLocomotive(d.train, call); });
+                 [call](const TrainCollisionData& d) { AtLocomotive(d.train.Get(), call); });
             return true;
         case E::CarriageChangedTrack:
             b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });

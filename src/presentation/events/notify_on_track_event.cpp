@@ -18,7 +18,7 @@ using Call = std::function<void(Track*)>;
 
 Track* EntranceTrack(const Train& t) {
     const TrackGate* gate = t.GetEntranceGate();
-    return gate ? gate->track : nullptr;
+    return gate ? gate->track.Get() : nullptr;
 }
 
 bool BindSources(E name, GameEventBinding& b, const Call& call) {

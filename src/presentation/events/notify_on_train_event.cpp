@@ -59,7 +59,8 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
                  [call](TrainEngine& e) { call(GameEventFilters::EngineTrain(e)); });
             return true;
         case E::TrainCollision:
-            b.On(TrainCollision::OnTrainCollision, [call](const TrainCollisionData& d) { call(d.train); });
+            b.On(TrainCollision::OnTrainCollision,
+                 [call](const TrainCollisionData& d) { call(d.train.Get()); });
             return true;
         case E::TrackConnectionFinalized:
             b.On(TrackConnection::OnFinalizedConnection,

@@ -6,6 +6,7 @@
 // Authored fields: radius (25, for the trigger it makes).
 #include <vector>
 
+#include "core/physics_layers.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -18,7 +19,7 @@ namespace sy {
 
 class TokenSpawnPoint : public engine::Behaviour {
   public:
-    static constexpr int ENVIRONMENT_COLLISION_LAYER = 14;
+    static constexpr int ENVIRONMENT_COLLISION_LAYER = PhysicsLayers::ENVIRONMENT;
 
     TokenSpawnPoint() = default;
     TokenSpawnPoint(const TokenSpawnPoint& other) : Behaviour(other), radius(other.radius) {}

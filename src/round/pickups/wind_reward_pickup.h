@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/physics_layers.h"
 #include "engine/math/types.h"
 #include "engine/routine/routine.h"
 #include "round/pickups/pickup_kinds.h"
@@ -19,7 +20,7 @@ namespace sy {
 
 class WindRewardPickup : public RewardPickup {
   public:
-    static constexpr int ENVIRONMENT_COLLISION_LAYER = 14;
+    static constexpr int ENVIRONMENT_COLLISION_LAYER = PhysicsLayers::ENVIRONMENT;
 
     WindRewardPickup() = default;
     WindRewardPickup(const WindRewardPickup& other);

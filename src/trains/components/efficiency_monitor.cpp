@@ -46,11 +46,11 @@ class HostEfficiencyTrain : public IEfficiencyMonitorTrain {
         const IEfficiencyTuningSource* source = IEfficiencyTuningSource::Current();
         return source ? source->EfficiencyTuning() : EfficiencyMonitorTuning{};
     }
-    Train* owner() const { return owner_; }
+    Train* owner() const { return owner_.Get(); }
 
   private:
     ITrainHost& host_;
-    Train* owner_;
+    engine::Ref<Train> owner_;
 };
 
 float Clamp01(float v) {

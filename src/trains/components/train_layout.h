@@ -33,7 +33,7 @@ class TrainLayout : public TrainComponentUpdate {
     void TrainLateUpdate() override { PositionCarriages(); }
 
   private:
-    Train* owner_ = nullptr;
+    engine::Ref<Train> owner_;
     engine::Subscription postInitialise_;
     // The carriages being placed, copied first (a carriage's events may change the train's list); kept so
     // that placing them every frame does not allocate.

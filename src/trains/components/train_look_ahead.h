@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "trains/track_history.h"
 #include "trains/train_component.h"
 
@@ -34,7 +35,7 @@ class TrainLookAhead : public TrainComponentUpdate {
     void TrainLateUpdate() override {}
 
   private:
-    Train* owner_ = nullptr;
+    engine::Ref<Train> owner_;
     TrackHistory futureTracksCache;  // scratch copy of the train's history, reused every update
 };
 

@@ -23,7 +23,7 @@ void TrainPreventStoppingWhenNoValidPath::CheckPath() {
     TrackGate* best = owner->GetBestTargetExit();
     if (!best || best == owner->GetExitGate() || !best->track) return;
     TrackConnection::ConnectionPoint start = owner->trackHistory().GetEndOfNextConnection();
-    if (TrainController::FindTrackConnectionPoint(start, best->track, best->distanceOnTrack(), true,
+    if (TrainController::FindTrackConnectionPoint(start, best->track.Get(), best->distanceOnTrack(), true,
                                                   owner->destination()))
         return;
     TrainEngine* engine = train()->engine();

@@ -91,7 +91,7 @@ void EmitParticlesOnTrainCollision::OnTriggerExit(engine::Collider& other) {
 
 void EmitParticlesOnTrainCollision::TrainCollision_OnTrainCollision(const TrainCollisionData& crash) {
     if (!train()) return;
-    const bool removed = RemoveOne(crash.train) | RemoveOne(crash.otherTrain);
+    const bool removed = RemoveOne(crash.train.Get()) | RemoveOne(crash.otherTrain.Get());
     if (removed && activeCollisionTrains.empty()) StopSparks();
 }
 

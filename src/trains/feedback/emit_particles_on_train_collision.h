@@ -24,7 +24,7 @@ struct TrainCollisionData;
 
 class EmitParticlesOnTrainCollision : public engine::Behaviour {
   public:
-    static constexpr int SPARK_LAYER = 20;
+    static constexpr int SPARK_LAYER = PhysicsLayers::SPARKS;
 
     static inline bool SparkEmissionsEnabled = true;
     static inline engine::Event<EmitParticlesOnTrainCollision&> OnBeginSparks;

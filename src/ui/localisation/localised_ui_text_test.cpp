@@ -20,7 +20,7 @@ void LocalisedUITextTest::UpdateText() {
     engine::ui::Text* target = text.Get();
     if (localisedString.key.empty() || !target) return;
     if (updateFormatString) formatString = localisedString.ToString();
-    std::vector<FormatArg> args(paramaters.begin(), paramaters.end());
+    std::vector<FormatArg> args(parameters.begin(), parameters.end());
     std::string shown = LocalisedFormat::Format(formatString, args);
     if (stripRichTextTags) shown = StringUtils::StripRichTextTags(shown);
     target->SetText(std::move(shown));

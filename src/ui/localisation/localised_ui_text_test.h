@@ -22,7 +22,7 @@ class LocalisedUITextTest : public engine::Behaviour {
     bool stripRichTextTags = false;
     std::string formatString;
     bool updateFormatString = true;
-    std::array<int, 13> paramaters{};
+    std::array<int, 13> parameters{};
 
     void UpdateText();
 

@@ -23,7 +23,7 @@ void TrackWarningLightManager::AddWarningLollipop(TrackLollipop& lollipop) {
 }
 
 TrackLollipop* TrackWarningLightManager::GetLollipopOnTrackForGate(const TrackGate& gate) {
-    return gate.lollipop;
+    return gate.lollipop.Get();
 }
 
 void TrackWarningLightManager::TurnOnLollipop(TrackLollipop* sign, bool on, const Destination& destination,
@@ -36,12 +36,13 @@ void TrackWarningLightManager::TurnOnLollipop(TrackLollipop* sign, bool on, cons
 
 void TrackWarningLightManager::SetWarningLollipop(Train& train, bool on, const Destination& destination,
                                                   bool fastFlash) {
-    if (const TrackGate* g = train.GetEntranceGate()) TurnOnLollipop(g->lollipop, on, destination, fastFlash);
+    if (const TrackGate* g = train.GetEntranceGate())
+        TurnOnLollipop(g->lollipop.Get(), on, destination, fastFlash);
 }
 
 void TrackWarningLightManager::SetWarningLollipop(Track& track, Heading heading, bool on,
                                                   const Destination& destination, bool fastFlash) {
-    TurnOnLollipop(track.GetEntranceGate(heading).lollipop, on, destination, fastFlash);
+    TurnOnLollipop(track.GetEntranceGate(heading).lollipop.Get(), on, destination, fastFlash);
 }
 
 bool TrackWarningLightManager::IsEntering(const Train& train) const {
@@ -100,7 +101,7 @@ void TrackWarningLightManager::Start() {
             exit->lollipop->ConnectedCorrectTrain();
     });
     events_ += TrainCollision::OnTrainCollision.Subscribe([this](const TrainCollisionData& crash) {
-        for (Train* t : {crash.train, crash.otherTrain})
+        for (Train* t : {crash.train.Get(), crash.otherTrain.Get()})
             if (t && IsEntering(*t)) StopWatching(*t);
     });
 }

@@ -38,7 +38,7 @@ void TrackLollipopPulseHandler::StopAllPulsing() {
 TrackLollipop* TrackLollipopPulseHandler::GetPulsingLollipopForTrain(const Train* train) {
     if (!train || !train->alive || train->IsOnTargetTrack() || train->IsExiting()) return nullptr;
     const TrackGate* best = train->GetBestTargetExit();
-    return best ? best->lollipop : nullptr;
+    return best ? best->lollipop.Get() : nullptr;
 }
 
 void TrackLollipopPulseHandler::Update() {

@@ -69,7 +69,7 @@ bool TrainWarnWrongTrack::CheckIfShouldBeWarning() const {
     if (!ShouldWarn(*wrongTrackData, s)) return false;
     if (!best->track) return false;
     TrackConnection::ConnectionPoint start = t->trackHistory().GetEndOfNextConnection();
-    return TrainController::FindTrackConnectionPoint(start, best->track, best->distanceOnTrack(), true,
+    return TrainController::FindTrackConnectionPoint(start, best->track.Get(), best->distanceOnTrack(), true,
                                                      t->destination())
         .has_value();
 }
