@@ -1,0 +1,65 @@
+#include "mapscreens/camera/world_panning_input.h"
+
+#include "economy/purchase/purchase_price.h"
+#include "engine/assets/type_registry.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/forwarding/ui_event_forward_manager.h"
+#include "ui/windows/state_manager.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldPanningInput);
+
+WorldPanning* WorldPanningInput::Panning() const {
+    return GetComponent<WorldPanning>();
+}
+
+void WorldPanningInput::Awake() {
+    WorldPanning::Services& s = WorldPanning::services;
+    s.stateIsActive = [](const std::string& name) {
+        const StateManager* manager = StateManager::instance();
+        const SimpleState* state = manager ? manager->FindStateByName(name) : nullptr;
+        return state && state->active();
+    };
+    s.purchaseInProgress = [] { return economy::PurchasePrice::IsProcessingPurchases(); };
+    s.locationFocused = [] {
+        const State_LocationDetail* detail = State_LocationDetail::instance();
+        return detail && detail->IsFocused();
+    };
+    s.clearLocationFocus = [] {
+        if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->ClearFocus();
+    };
+    enterEdit_ = MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
+        if (WorldPanning* p = Panning()) p->OnEnterEditLayoutMode();
+    });
+    exitEdit_ = MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
+        if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
+    });
+}
+
+void WorldPanningInput::Start() {
+    // The map lies at the bottom of the forwarding stack: lists that want the drags push above it.
+    if (UIEventForwardManager* forward = UIEventForwardManager::instance()) {
+        forward->PushHandlerObject(this);
+        pushed_ = true;
+    }
+}
+
+void WorldPanningInput::OnPinch(PinchRotateEventData& e) {
+    if (WorldPanning* p = Panning()) p->OnPinch(e.pinchDelta);
+}
+
+void WorldPanningInput::OnDestroy() {
+    WorldPanning::services = {};
+    enterEdit_ = {};
+    exitEdit_ = {};
+    UIEventForwardManager* forward = UIEventForwardManager::instance();
+    if (pushed_ && forward && forward->depth() > 0 && forward->GetHandlerObject() == this)
+        forward->PopHandlerObject();
+    pushed_ = false;
+}
+
+}  // namespace sy
