@@ -14,7 +14,10 @@ inline constexpr int GROUND_LAYER = 10;
 inline void SceneRig(sy::CameraZoomSettings::ZoomSettings& rig) {
     rig.fovAtZoom = sy::RangeCurve(40.0f, 40.0f);
     rig.rotationAtZoom = sy::RangeCurve(40.0f, 30.0f);
-    rig.distanceAtZoom = sy::RangeCurve(12.0f, 345.0f);
+    rig.distanceAtZoom =
+        sy::RangeCurve(20.0f, 355.0f,
+                       engine::AnimationCurve(
+                           {{0.0f, 0.0f, 0.0f, 0.4f}, {0.25f, 0.1f, 0.4f, 1.2f}, {1.0f, 1.0f, 1.2f, 0.0f}}));
     rig.yRotation = 180.0f;
     rig.layerMask = 0xFFFFFFFFu;
 }
@@ -50,7 +53,6 @@ inline sy::WorldPanning& MakeRig(const engine::Vector3& pivotAt, const engine::V
         SceneRig(rig);
     for (auto& rig : panning.zoomSettings.cameraZoomingTall)
         SceneRig(rig);
-    panning.zoomSettings.playerZoomRange = sy::FloatRange(0.12f, 0.8f);
     panning.startingZoomState = start;
     go.SetActive(true);
     return panning;

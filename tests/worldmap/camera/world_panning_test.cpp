@@ -113,11 +113,11 @@ TEST_F(WorldPanningTest, TheWheelStepsTheZoomModelAndRaisesOnZoomUpdated) {
     engine::Input::QueueWheel({0.0f, 1.0f});  // one unit up: zoom in
     eng().RunFrames(1);
     EXPECT_EQ(updated, 1);
-    EXPECT_NEAR(panning->zoomSettings.targetZoom, 0.12f - CameraZoomSettings::OVER_ZOOM, 1e-4f)
+    EXPECT_NEAR(panning->zoomSettings.targetZoom, 0.2f - CameraZoomSettings::OVER_ZOOM, 1e-4f)
         << "0.5 - 1 stops the over-zoom allowance past the range";
     EXPECT_TRUE(panning->didPanOrDragDuringHold) << "a wheel step is no tap";
     Settle(120);
-    EXPECT_NEAR(panning->GetCurrentZoom(), 0.12f, 0.005f) << "eased back to the range's end";
+    EXPECT_NEAR(panning->GetCurrentZoom(), 0.2f, 0.005f) << "eased back to the range's end";
     EXPECT_LT(Cam().transform().localPosition.y, distanceBefore);
 
     engine::Input::QueueMouseMove({-50.0f, 270.0f});  // off the view: ignored
