@@ -5,12 +5,34 @@
 #include "engine/app/screen.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+
+namespace {
+
+/// The tutorial queue's view of the world map: its blocks go to the map camera.
+class QueueWorldMap final : public ITutorialQueueWorldMap {
+  public:
+    void BlockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
+    }
+    void UnblockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
+    }
+    bool IsEditModeOn() const override { return MapTileEditMode::isInEditingMode; }
+};
+
+QueueWorldMap& TheQueueWorldMap() {
+    static QueueWorldMap map;
+    return map;
+}
+
+}  // namespace
 
 void MapLocationServicesLink::Install() {
     MapTileLocation::Services& s = MapTileLocation::services;
@@ -28,6 +50,7 @@ void MapLocationServicesLink::Install() {
             panning->CenterCameraOnPosition(world, viewport, static_cast<WorldPanning::ZoomState>(zoom));
     };
     s.screenIsLandscape = [] { return engine::Screen::width() >= engine::Screen::height(); };
+    TutorialQueue::SetWorldMap(&TheQueueWorldMap());
     s.updateConnectedLocations = [] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
     };
@@ -41,6 +64,7 @@ void MapLocationServicesLink::Uninstall() {
     s.focusInLocationDetail = nullptr;
     s.centerCamera = nullptr;
     s.screenIsLandscape = nullptr;
+    TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
 }
 

@@ -3,11 +3,13 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/type_registry.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/forwarding/ui_event_forward_manager.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/world_map.h"
 
 namespace sy {
 
@@ -38,6 +40,10 @@ void WorldPanningInput::Awake() {
     exitEdit_ = MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
         if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
     });
+    MapTileEditMode::cameraMayBeControlled = [] {
+        const WorldPanning* p = WorldPanning::instance();
+        return !p || p->CanControlCamera();
+    };
 }
 
 void WorldPanningInput::Start() {
@@ -45,6 +51,17 @@ void WorldPanningInput::Start() {
     if (UIEventForwardManager* forward = UIEventForwardManager::instance()) {
         forward->PushHandlerObject(this);
         pushed_ = true;
+    }
+    // The broken-network button brings the bridge it picked to the middle of the view.
+    if (MapTileEditMode* window = MapTileEditMode::instance()) {
+        window->focusOnBridge = [](TileBridge& bridge) {
+            WorldPanning* p = WorldPanning::instance();
+            if (!p || !bridge.MedianCell().IsValid()) return;
+            const WorldMap* map = WorldMap::instance();
+            const MapCoord cell = bridge.MedianCell();
+            p->CenterCamera(map ? map->GetCellPosition3D(cell) : WorldMap::GetCellPosition(cell),
+                            engine::Vector2(0.5f, 0.5f));
+        };
     }
 }
 
@@ -54,6 +71,8 @@ void WorldPanningInput::OnPinch(PinchRotateEventData& e) {
 
 void WorldPanningInput::OnDestroy() {
     WorldPanning::services = {};
+    MapTileEditMode::cameraMayBeControlled = nullptr;
+    if (MapTileEditMode* window = MapTileEditMode::instance()) window->focusOnBridge = nullptr;
     enterEdit_ = {};
     exitEdit_ = {};
     UIEventForwardManager* forward = UIEventForwardManager::instance();
