@@ -1,31 +1,38 @@
 #include "tutorials/map_location_services_link.h"
 
-#include <cmath>
-
 #include "economy/purchase/purchase_price.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
-#include "engine/render/camera.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/tutorial_queue.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
-void MapLocationServicesLink::CentreMainCameraOn(engine::Vector3 world, engine::Vector2 viewport) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Ray ray = camera->ViewportPointToRay(engine::Vector3(viewport.x, viewport.y, 0.0f));
-    // Where that viewport point meets the location's level; a ray along the ground never does.
-    if (std::abs(ray.direction.y) < 1e-4f) return;
-    const float along = (world.y - ray.origin.y) / ray.direction.y;
-    if (along <= 0.0f) return;
-    const engine::Vector3 seen = ray.origin + ray.direction * along;
-    engine::Transform& t = camera->transform();
-    t.SetPosition(t.position() + engine::Vector3(world.x - seen.x, 0.0f, world.z - seen.z));
+namespace {
+
+/// The tutorial queue's view of the world map: its blocks go to the map camera.
+class QueueWorldMap final : public ITutorialQueueWorldMap {
+  public:
+    void BlockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
+    }
+    void UnblockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
+    }
+    bool IsEditModeOn() const override { return MapTileEditMode::isInEditingMode; }
+};
+
+QueueWorldMap& TheQueueWorldMap() {
+    static QueueWorldMap map;
+    return map;
 }
+
+}  // namespace
 
 void MapLocationServicesLink::Install() {
     MapTileLocation::Services& s = MapTileLocation::services;
@@ -38,10 +45,12 @@ void MapLocationServicesLink::Install() {
         if (State_LocationDetail* detail = State_LocationDetail::instance())
             detail->FocusOnMapLocation(location);
     };
-    s.centerCamera = [](engine::Vector3 world, engine::Vector2 viewport, int) {
-        CentreMainCameraOn(world, viewport);
+    s.centerCamera = [](engine::Vector3 world, engine::Vector2 viewport, int zoom) {
+        if (WorldPanning* panning = WorldPanning::instance())
+            panning->CenterCameraOnPosition(world, viewport, static_cast<WorldPanning::ZoomState>(zoom));
     };
     s.screenIsLandscape = [] { return engine::Screen::width() >= engine::Screen::height(); };
+    TutorialQueue::SetWorldMap(&TheQueueWorldMap());
     s.updateConnectedLocations = [] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
     };
@@ -55,6 +64,7 @@ void MapLocationServicesLink::Uninstall() {
     s.focusInLocationDetail = nullptr;
     s.centerCamera = nullptr;
     s.screenIsLandscape = nullptr;
+    TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
 }
 

@@ -2,9 +2,8 @@
 // Answers a map location's taps from the screens and tutorials above it: clicks wait while a tutorial is
 // queued or runs or a purchase is processed, going to a location focuses it in the location view, the
 // screen's shape picks the landscape framing, and an enabled location has the registry recompute the
-// network. There is no map camera controller: centring the camera keeps the main camera's angle and
-// height and slides it until the location sits at the asked viewport point (the zoom level is not used).
-// Installed before the first scene loads.
+// network. Centring goes to the map camera, which zooms to the asked zoom state and brings the location
+// to the asked viewport point. Installed before the first scene loads.
 #include "engine/math/types.h"
 
 namespace sy {
@@ -14,8 +13,6 @@ struct MapLocationServicesLink {
     static void Install();
     /// Unsets them (between tests).
     static void Uninstall();
-    /// Slides the main camera, keeping its rotation and height, so that `world` shows at `viewport`.
-    static void CentreMainCameraOn(engine::Vector3 world, engine::Vector2 viewport);
 };
 
 }  // namespace sy

@@ -1,14 +1,13 @@
 // A map location's own calls in the shipped World scene, once its services are linked: going to Mons
-// focuses it in the location view and slides the map camera until Mons sits where the location asks,
-// and a click waits while a tutorial is queued.
+// focuses it in the location view and brings the map camera to the location's zoom with Mons where the
+// location asks, and a click waits while a tutorial is queued.
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 #include "../mapscreens/world_scene_fixture.h"
 #include "tutorial_test_support.h"
 #include "tutorials/map_location_services_link.h"
 #include "tutorials/tutorial_queue.h"
+#include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
 namespace {
@@ -30,20 +29,22 @@ TEST_F(MapLocationServicesLinkTest, GoingToMonsFocusesItAndBringsItToItsViewport
     OpenWorld();
     sy::MapTileLocation* mons = City("Mons");
     ASSERT_NE(mons, nullptr);
-    engine::Camera* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    camera->transform().SetPosition(camera->transform().position() + engine::Vector3(300.0f, 0.0f, 200.0f));
-    const float height = camera->transform().position().y;
+    sy::WorldPanning* panning = sy::WorldPanning::instance();
+    ASSERT_NE(panning, nullptr);
+    engine::Transform& pivot = *panning->lookAtTarget.Get();
+    pivot.SetPosition(pivot.position() + engine::Vector3(60.0f, 0.0f, 40.0f));
     ASSERT_FALSE(DetailFocused());
 
     mons->GoToLocation();
-    Step();
+    Step(40);
     EXPECT_TRUE(DetailFocused());
     EXPECT_EQ(DetailState()->focusedLocation(), mons);
-    const engine::Vector3 seen = camera->WorldToViewportPoint(mons->transform().position());
+    const engine::Vector3 seen = engine::Camera::main()->WorldToViewportPoint(mons->transform().position());
     EXPECT_NEAR(seen.x, mons->viewportPosToFocus.landscape.x, 0.01f);
     EXPECT_NEAR(seen.y, mons->viewportPosToFocus.landscape.y, 0.01f);
-    EXPECT_FLOAT_EQ(camera->transform().position().y, height) << "the camera keeps its height";
+    EXPECT_NEAR(panning->GetCurrentZoom(),
+                panning->zoomSettings.GetZoom(sy::WorldPanning::ZoomState::FOCUSED), 1e-3f)
+        << "the location's zoom";
 }
 
 TEST_F(MapLocationServicesLinkTest, AClickWaitsWhileATutorialIsQueued) {

@@ -2,6 +2,7 @@
 
 #include "shipments/map_location_factory.h"
 #include "shipments/static_event.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -69,10 +70,12 @@ void FactoryMapServices::GoToLocation(MapTileLocation& location, engine::Vector2
 
 void FactoryMapServices::BlockCamera(std::int32_t reason) {
     CameraMask() |= reason;
+    if (WorldPanning* panning = WorldPanning::instance()) panning->BlockCameraControl(reason);
 }
 
 void FactoryMapServices::AllowCamera(std::int32_t reason) {
     CameraMask() &= ~reason;
+    if (WorldPanning* panning = WorldPanning::instance()) panning->AllowCameraControl(reason);
 }
 
 bool FactoryMapServices::IsCameraBlocked(std::int32_t reason) {
