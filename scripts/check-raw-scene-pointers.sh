@@ -2,8 +2,8 @@
 # Lists scene objects held as raw pointers in game code, so they can be turned into Ref<T> handles or ids:
 #   - data members whose type holds a `T*` where T derives from engine::Object (a game object, a component or a
 #     behaviour; assets are left out, they live as long as the resources that loaded them), also inside
-#     containers (`std::vector<Carriage*>`);
-#   - calls of engine::IsAlive(const Object*), which reads the id through the pointer it is meant to test.
+#     containers (`std::vector<Carriage*>`).
+# (An "is it still there?" test goes through a handle or an id: engine::IsAlive takes an ObjectId only.)
 # Lazy views (classes named ...Sequence or ...Iterator) are left out: like std::string_view they
 # borrow what they walk for the expression that made them and are never kept across frames.
 # Usage: scripts/check-raw-scene-pointers.sh [FOLDER...]   (folders under src/, default: all but src/engine)
@@ -64,9 +64,7 @@ scene -= assets
 POINTER = re.compile(r"\b(\w+)\s*\*")
 DECL = re.compile(r"^\s*(?:mutable\s+|static\s+|inline\s+)*[\w:<>,\s\*&]*\*[\w:<>,\s\*&]*?\b\w+\s*(?:=[^;]*|\{[^;]*\})?;")
 EVENT_TYPE = re.compile(r"\b(Event|function)\s*<")
-IS_ALIVE = re.compile(r"\bIsAlive\(([^()]*(?:\([^()]*\))?[^()]*)\)")
 VIEW_CLASS = re.compile(r"(Sequence|Iterator)$")
-ID_LIKE = re.compile(r"(^|\W)(\w*[iI]d|owner|target|self)(\(\))?$")
 
 
 def members(path, text):
@@ -94,17 +92,6 @@ def members(path, text):
                 pending = ""
 
 
-def raw_alive_calls(text):
-    for lineno, line in enumerate(text.split("\n"), 1):
-        for m in IS_ALIVE.finditer(line):
-            arg = m.group(1).strip()
-            if not arg or arg in ("false", "true") or arg.startswith(("bool ", "TweenHandle", "ObjectId")):
-                continue  # a method's own declaration, or another IsAlive
-            if ID_LIKE.search(arg) and not arg.startswith("&"):
-                continue  # an id or a Ref member
-            yield lineno, line.strip()
-
-
 def folder_of(rel):
     parts = rel.split("/")
     if parts[1] == "round" and len(parts) > 3:
@@ -122,9 +109,6 @@ for path, text in sorted(texts.items()):
         continue
     for lineno, line, cls in members(path, text):
         print(f"{rel}:{lineno}: raw {cls}* member: {line}")
-        count[folder_of(rel)] += 1
-    for lineno, line in raw_alive_calls(text):
-        print(f"{rel}:{lineno}: IsAlive on a pointer: {line}")
         count[folder_of(rel)] += 1
 
 print()

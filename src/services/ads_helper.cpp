@@ -20,7 +20,7 @@ bool ZintuInterstitialHelper::ShowInterstitial(AdPlacement placement) {
         engine::PlatformServices::Adverts().Show(id);
         return true;
     }
-    adsListener->OnAdvertFinished(id, engine::AdvertResult::Failed);
+    if (AdsHelper* listener = adsListener.Get()) listener->OnAdvertFinished(id, engine::AdvertResult::Failed);
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "core/singleton_behaviour.h"
 #include "core/time_units.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "engine/platform/advert_service.h"
 #include "playerdata/consent_log.h"
 #include "services/ad_placement.h"
@@ -37,13 +38,13 @@ class IInterstitialHelper {
 
 class ZintuInterstitialHelper final : public IInterstitialHelper {
   public:
-    explicit ZintuInterstitialHelper(AdsHelper& listener) : adsListener(&listener) {}
+    explicit ZintuInterstitialHelper(AdsHelper& listener) : adsListener(listener) {}
     void Init() override {}
     /// Shows it when ready; otherwise reports a failed finish through the normal road and returns false.
     bool ShowInterstitial(AdPlacement placement) override;
     bool IsInterstitialReady(AdPlacement placement) override;
     void Cleanup() override {}
-    AdsHelper* adsListener;
+    engine::Ref<AdsHelper> adsListener;
 };
 
 class AdsHelper : public SingletonBehaviour<AdsHelper>, public engine::AdvertListener {

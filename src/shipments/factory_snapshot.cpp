@@ -16,6 +16,20 @@ const CityLocation* AssetOf(const MapTileLocation* l) {
 }
 }  // namespace
 
+FactoryConnectionSnapshot::FactoryConnectionSnapshot(const MapLocationFactory* factory,
+                                                     const MapTileLocation* city, int slotIndex, bool locked,
+                                                     TileCounter tiles, int existingKeys)
+    : fromFactory(factory),
+      toCity(city),
+      isLocked(locked),
+      factorySlotIndex(slotIndex),
+      existingKeys(existingKeys),
+      tileCount(tiles) {}
+
+bool FactoryConnectionSnapshot::woodKey() const {
+    return fromFactory && toCity;
+}
+
 bool FactoryConnectionSnapshot::Compare(const FactoryConnectionSnapshot* a,
                                         const FactoryConnectionSnapshot* b) {
     if (!a && !b) return true;
@@ -31,11 +45,11 @@ std::string FactoryConnectionSnapshot::ToString() const {
                (toCity ? toCity->GetLocationName() : "no existing city connection");
     if (!toCity)
         return fmt::format("FCS:: slot[{}]: fromFac: {}. toCity: NULL.", factorySlotIndex,
-                           NameOf(fromFactory));
+                           NameOf(fromFactory.Get()));
     return fmt::format(
         "FCS:: slot[{}]: from: {}. to: {}. existingKeys: {}. newKeys: {}. ironAndAbovePc: {}. "
         "alloyAndAbovePc: {}",
-        factorySlotIndex, NameOf(fromFactory), NameOf(toCity), existingKeys,
+        factorySlotIndex, NameOf(fromFactory.Get()), NameOf(toCity.Get()), existingKeys,
         tileCount.KeyCount() - existingKeys, ironAndAbovePercent(), alloyAndAbovePercent());
 }
 
@@ -68,19 +82,19 @@ const FactoryConnectionSnapshot* FactorySnapshot::GetConnectionSnapshotForCity(
     const MapTileLocation* city) const {
     if (!city) return nullptr;
     for (const auto& s : connectionSnapshots)
-        if (s.toCity && AssetOf(s.toCity) == AssetOf(city)) return &s;
+        if (s.toCity && AssetOf(s.toCity.Get()) == AssetOf(city)) return &s;
     return nullptr;
 }
 
 bool FactorySnapshot::HasConnectionToLocation(const CityLocation* location) const {
     for (const auto& s : connectionSnapshots)
-        if (s.toCity && AssetOf(s.toCity) == location) return true;
+        if (s.toCity && AssetOf(s.toCity.Get()) == location) return true;
     return false;
 }
 
 int FactorySnapshot::GetExistingKeysOfLocation(const CityLocation* location) const {
     for (const auto& s : connectionSnapshots)
-        if (s.toCity && AssetOf(s.toCity) == location) return s.existingKeys;
+        if (s.toCity && AssetOf(s.toCity.Get()) == location) return s.existingKeys;
     return -1;
 }
 
@@ -93,14 +107,15 @@ bool FactorySnapshot::HasNewKeysForConnection() const {
 std::vector<const MapTileLocation*> FactorySnapshot::GetListOfCities() const {
     std::vector<const MapTileLocation*> out;
     for (const auto& s : connectionSnapshots)
-        out.push_back(s.toCity);
+        out.push_back(s.toCity.Get());
     return out;
 }
 
 std::string FactorySnapshot::ToString() const {
     // A snapshot without slots has no slot to name its factory from.
-    const std::string factory =
-        connectionSnapshots.empty() ? std::string("?") : NameOf(connectionSnapshots.front().fromFactory);
+    const std::string factory = connectionSnapshots.empty()
+                                    ? std::string("?")
+                                    : NameOf(connectionSnapshots.front().fromFactory.Get());
     std::string text =
         fmt::format("Factory [{}] Snapshot has {} connections;\n", factory, connectionSnapshots.size());
     for (const auto& s : connectionSnapshots)

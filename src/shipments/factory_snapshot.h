@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/ref.h"
 #include "worldmap/tile_counter.h"
 
 namespace sy {
@@ -17,22 +18,17 @@ class MapTileLocation;
 class FactoryConnectionSnapshot {
   public:
     FactoryConnectionSnapshot(const MapLocationFactory* factory, const MapTileLocation* city, int slotIndex,
-                              bool locked, TileCounter tiles, int existingKeys)
-        : fromFactory(factory),
-          toCity(city),
-          isLocked(locked),
-          factorySlotIndex(slotIndex),
-          existingKeys(existingKeys),
-          tileCount(tiles) {}
+                              bool locked, TileCounter tiles, int existingKeys);
 
-    const MapLocationFactory* fromFactory = nullptr;
-    const MapTileLocation* toCity = nullptr;
+    /// Unset, or gone with the map, reads as no connection.
+    engine::Ref<const MapLocationFactory> fromFactory;
+    engine::Ref<const MapTileLocation> toCity;
     bool isLocked = false;
     int factorySlotIndex = 0;
     int existingKeys = 0;
     TileCounter tileCount = TileCounter::INVALID();
 
-    bool woodKey() const { return fromFactory && toCity; }
+    bool woodKey() const;
     bool ironKey() const { return woodKey() && tileCount.woodCount == 0; }
     bool alloyKey() const { return ironKey() && tileCount.ironCount == 0; }
     bool platinumKey() const { return alloyKey() && tileCount.alloyCount == 0; }

@@ -94,7 +94,7 @@ std::vector<MapTileLocation*> MapLocationFactory::GetClosestConnectedCities() co
     std::vector<MapTileLocation*> out;
     for (const RankedPath& p : ranked) {
         if (static_cast<int>(out.size()) >= open) break;
-        out.push_back(p.location);
+        out.push_back(p.location.Get());
     }
     return out;
 }
@@ -112,7 +112,7 @@ FactorySnapshot MapLocationFactory::GetSnapshot() const {
         int existing = 0;
         if (i < open && i < static_cast<int>(ranked.size())) {
             const RankedPath& p = ranked[static_cast<std::size_t>(i)];
-            city = p.location;
+            city = p.location.Get();
             tiles = p.cost->tiles;
             existing = factoryData->GetMaxKeysEarned(*p.location->locationData);
         }

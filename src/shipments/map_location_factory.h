@@ -31,7 +31,7 @@ class MapLocationFactory : public MapTileLocation {
     enum class ActiveButtonType { NONE = 0, CLAIM = 1, INSPECT = 2 };
     /// One direct path of the factory's connection map.
     struct RankedPath {
-        MapTileLocation* location = nullptr;
+        engine::Ref<MapTileLocation> location;
         const WorldMapPathFinder::PathCost* cost = nullptr;
     };
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
@@ -29,12 +30,12 @@ namespace {
 /// every stop.
 struct LocationTable {
     struct Entry {
-        MapTileLocation* location = nullptr;
+        engine::Ref<MapTileLocation> location;
         CityLocation* city = nullptr;
         FactoryLocation* factory = nullptr;
         bool enabledFactory = false;
     };
-    const WorldMapLocations* registry = nullptr;
+    engine::Ref<const WorldMapLocations> registry;
     std::size_t size = 0;
     std::int64_t frame = -1;
     std::vector<Entry> entries;
@@ -75,12 +76,14 @@ struct LocationTable {
     const Entry* At(int i) const {
         if (i < 0 || static_cast<std::size_t>(i) >= entries.size()) return nullptr;
         const Entry& e = entries[static_cast<std::size_t>(i)];
-        return registry->locations[static_cast<std::size_t>(i)].Get() == e.location ? &e : nullptr;
+        const WorldMapLocations* r = registry.Get();
+        if (!r || static_cast<std::size_t>(i) >= r->locations.size()) return nullptr;
+        return e.location.IsAlive() && r->locations[static_cast<std::size_t>(i)] == e.location ? &e : nullptr;
     }
 };
 
 struct LocationIndex : engine::Behaviour {
-    const WorldMapLocations* registry = nullptr;
+    engine::Ref<const WorldMapLocations> registry;
     LocationTable table;
 };
 
@@ -89,16 +92,13 @@ LocationTable& LocationTable::Current() {
     WorldMapLocations* r = ShipmentLocations::Registry();
     if (!r) return none;
     // The index found last, while it is still that live object on this registry's object.
-    static engine::ObjectId lastId;
-    static LocationIndex* last = nullptr;
-    LocationIndex* index = nullptr;
-    if (last && dynamic_cast<LocationIndex*>(engine::ResolveObject(lastId)) == last && last->registry == r)
-        index = last;
+    static engine::Ref<LocationIndex> last;
+    LocationIndex* index = last.Get();
+    if (index && index->registry != r) index = nullptr;
     if (!index) index = r->gameObject().GetComponent<LocationIndex>();
     if (!index) index = &r->gameObject().AddComponent<LocationIndex>();
     index->registry = r;
     last = index;
-    lastId = index->id();
     LocationTable& t = index->table;
     const std::size_t n = r->locations.size();
     const std::int64_t f = r->GetLastPathCalculationFrame();
@@ -118,7 +118,7 @@ int ShipmentLocations::IndexAt(MapCoord cell) {
 
 MapTileLocation* ShipmentLocations::LocationAt(MapCoord cell) {
     const auto* e = LocationTable::Current().At(IndexAt(cell));
-    return e ? e->location : nullptr;
+    return e ? e->location.Get() : nullptr;
 }
 
 CityLocation* ShipmentLocations::CityOf(int index) {

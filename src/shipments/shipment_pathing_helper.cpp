@@ -65,7 +65,8 @@ bool ShipmentPathingHelper::HeapGreater::operator()(const HeapEntry& a, const He
 
 void ShipmentPathingHelper::FillNeighbours(const TileStep& step) {
     neighbours_.clear();
-    const MapCell* cell = map_ ? map_->GetCell(step.coord) : nullptr;
+    const WorldMap* map = map_.Get();
+    const MapCell* cell = map ? map->GetCell(step.coord) : nullptr;
     if (!cell) return;
     for (CompassDirection d :
          {CompassDirection::NORTH, CompassDirection::EAST, CompassDirection::SOUTH, CompassDirection::WEST}) {
@@ -76,7 +77,7 @@ void ShipmentPathingHelper::FillNeighbours(const TileStep& step) {
             neighbours_.push_back(next);
             continue;
         }
-        const MapCell* nc = map_->GetCell(n);
+        const MapCell* nc = map->GetCell(n);
         if (!nc) continue;
         if (nc->GetCellObject<MapTileLocation>() != nullptr) continue;  // never through another location
         neighbours_.push_back(next);
@@ -123,7 +124,8 @@ void ShipmentPathingHelper::CalculatePath(PathInfo& result) {
         FillNeighbours(node.step);
         for (const TileStep& next : neighbours_) {
             if (visited_.contains(next)) continue;
-            const MapCell* cell = map_->GetCell(next.coord);
+            const WorldMap* map = map_.Get();
+            const MapCell* cell = map ? map->GetCell(next.coord) : nullptr;
             const TileCounter g = node.cost + (cell ? cell->GetCellTileValue() : TileCounter::Zero());
             const int hn = MapCoordUtils::Distance(next.coord, destination_);
             push({next, index, g, g.WithAddedPlatinum(hn)});

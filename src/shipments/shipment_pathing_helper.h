@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/object/ref.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/tile_counter.h"
 
@@ -77,7 +78,7 @@ class ShipmentPathingHelper {
 
     void FillNeighbours(const TileStep& step);
 
-    WorldMap* map_;
+    engine::Ref<WorldMap> map_;
     MapCoord fromCoord_;
     MapCoord destination_;
     CompassDirection startingDirection_;

@@ -47,8 +47,11 @@ void MapCell::RemoveCellObject(const CellObject& object) {
                   [&](const engine::Ref<CellObject>& o) { return o.Get() == nullptr || o.Get() == &object; });
 }
 
+MapCell::MapCell(WorldMap& map, MapCoord coord) : coord(coord), map(map) {}
+
 MapCell* MapCell::GetNeighbour(CompassDirection d) const {
-    return map->GetCell(MapCoordUtils::Next(coord, d));
+    WorldMap* owner = map.Get();
+    return owner ? owner->GetCell(MapCoordUtils::Next(coord, d)) : nullptr;
 }
 
 std::vector<MapCell*> MapCell::NeighbouringCells() const {
@@ -97,7 +100,8 @@ void MapCell::HighlightFromDirection(CompassDirection from, CompassDirection to)
 }
 
 int MapCell::GetBuildCost() const {
-    return map->GetBuildCost(terrainType);
+    const WorldMap* owner = map.Get();
+    return owner ? owner->GetBuildCost(terrainType) : 0;
 }
 
 std::string MapCell::ToString() const {

@@ -35,7 +35,7 @@ class MapCell {
         TerrainType::WATER, TerrainType::DEEP_WATER, TerrainType::MOUNTAIN, TerrainType::HIGH_MOUNTAIN};
     static const char* TerrainName(TerrainType t);
 
-    MapCell(WorldMap& map, MapCoord coord) : coord(coord), map(&map) {}
+    MapCell(WorldMap& map, MapCoord coord);
 
     glm::vec3 position() const;
     bool Contains(const CellObject& object) const;
@@ -80,7 +80,8 @@ class MapCell {
 
     MapCoord coord;
     TerrainType terrainType = TerrainType::NONE;
-    WorldMap* map;
+    /// The map that holds the cell; none once that map is gone.
+    engine::Ref<WorldMap> map;
 
   private:
     std::vector<engine::Ref<CellObject>> cellObjects_;

@@ -164,7 +164,7 @@ TEST_F(DeviceUtilsTest, CreateGameObjectOnTransformMakesChildrenWithTheirLocalPo
     EXPECT_EQ(lamp->localPosition, engine::Vector3(1, 2, 3));
     EXPECT_EQ(lamp->localScale, engine::Vector3(2, 2, 2));
     EXPECT_EQ(maker.GetComponent<CreateGameObjectOnTransform>(), nullptr);
-    EXPECT_TRUE(engine::IsAlive(&maker));
+    EXPECT_TRUE(engine::IsAlive(maker.id()));
 }
 
 }  // namespace

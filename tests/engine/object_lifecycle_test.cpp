@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,28 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(got.back(), "R.OnDestroy");
     eng().Frame(1.0 / 60);
     EXPECT_EQ(Take(), Calls{});
+}
+
+TEST_F(LifecycleTest, AnOldHandleStaysGoneWhenANewObjectTakesItsSlot) {
+    GameObject& first = GameObject::Create("First");
+    Recorder& old = first.AddComponent<Recorder>();
+    const ObjectId oldId = old.id();
+    const Ref<Recorder> oldRef(old);
+    DestroyImmediate(&first);
+
+    // The objects made next take the freed slots (and often the freed memory): only the generation tells
+    // the new object from the old one.
+    GameObject& next = GameObject::Create("Next");
+    const Recorder& taker = next.AddComponent<Recorder>();
+    std::vector<ObjectId> made{next.id(), next.transform().id(), taker.id()};
+    const auto reused =
+        std::find_if(made.begin(), made.end(), [&](ObjectId id) { return id.index == oldId.index; });
+    ASSERT_NE(reused, made.end());
+    EXPECT_NE(*reused, oldId);
+    EXPECT_TRUE(IsAlive(*reused));
+    EXPECT_FALSE(IsAlive(oldId));
+    EXPECT_TRUE(oldRef.IsSet());
+    EXPECT_EQ(oldRef.Get(), nullptr);
 }
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsScaledTime) {

@@ -281,6 +281,33 @@ TEST_F(RoundCrashAssemblyTest, TheCollisionWarningReportsTheOtherTrainBeforeThey
     EXPECT_EQ(engine::World::Current()->Find("CollisionWarning"), nullptr);
 }
 
+TEST_F(RoundCrashAssemblyTest, AWarningLeftByItsListenerPassesNothingOnInTheSameFrame) {
+    StartRound();
+    auto def =
+        std::make_shared<sy::TrainDefinition>(*engine::Resources::Load<sy::TrainDefinition>("trains/basic"));
+    def->trainBuilder.components.push_back(std::make_shared<sy::ComponentTrainCollisionListenerData>());
+    sy::Track& upper = TrackNamed("Upper");
+    sy::Train& east = Spawn(def, upper, sy::Heading::Right, "2");
+    sy::Train& west = Spawn(def, upper, sy::Heading::Left, "1");
+    sy::CollisionWarningRelay* relay = nullptr;
+    for (engine::Transform* child : east.CarriageTransform(0)->children())
+        if (child->gameObject().name == "CollisionWarning")
+            relay = child->gameObject().GetComponent<sy::CollisionWarningRelay>();
+    ASSERT_NE(relay, nullptr);
+    engine::Collider* other = west.Locomotive()->PrimaryCollider();
+    ASSERT_NE(other, nullptr);
+
+    // The listener leaves (as on a crash) and is gone at once; its warning object stays to the frame's end.
+    sy::TrainComponent* listener = east.FindTrainComponent(typeid(sy::TrainCollisionListener));
+    ASSERT_NE(listener, nullptr);
+    listener->RemoveFromTrain();
+    int warnings = 0;
+    auto sub = sy::TrainCollisionWarningEvents::OnCollisionImminent.Subscribe(
+        [&](sy::Train&, sy::Train&) { ++warnings; });
+    relay->OnTriggerEnter(*other);
+    EXPECT_EQ(warnings, 0);
+}
+
 TEST_F(RoundCrashAssemblyTest, TheSameCrashesEndTheSameWayOnEveryRun) {
     std::vector<Summary> runs;
     for (int run = 0; run < 2; ++run) {

@@ -7,8 +7,10 @@ namespace shipment_test {
 namespace {
 
 TEST(FactorySnapshotTest, KeysAndSharesOfAConnection) {
-    MapLocationFactory* factory = reinterpret_cast<MapLocationFactory*>(0x10);  // identities only
-    const MapTileLocation* city = reinterpret_cast<const MapTileLocation*>(0x20);
+    MapLocationFactory factoryObject;  // identities only: never placed
+    MapTileLocation cityObject;
+    MapLocationFactory* factory = &factoryObject;
+    const MapTileLocation* city = &cityObject;
     const FactoryConnectionSnapshot mixed(factory, city, 0, false, {0, 3, 2, 0, 0}, 0);
     EXPECT_TRUE(mixed.woodKey());
     EXPECT_TRUE(mixed.ironKey());
@@ -42,8 +44,10 @@ TEST(FactorySnapshotTest, KeysAndSharesOfAConnection) {
 }
 
 TEST(FactorySnapshotTest, CountsStopAtTheFirstEmptyOrLockedSlot) {
-    auto* factory = reinterpret_cast<MapLocationFactory*>(0x10);
-    auto* city = reinterpret_cast<const MapTileLocation*>(0x20);
+    MapLocationFactory factoryObject;  // identities only: never placed
+    MapTileLocation cityObject;
+    MapLocationFactory* factory = &factoryObject;
+    const MapTileLocation* city = &cityObject;
     FactorySnapshot gap;
     gap.connectionSnapshots = {{factory, city, 0, false, {1, 0, 0, 0, 0}, 0},
                                {factory, nullptr, 1, false, TileCounter::INVALID(), 0},

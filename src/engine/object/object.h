@@ -30,9 +30,4 @@ class Object {
     bool markedForDestroy_ = false;
 };
 
-/// True when `o` is set and alive; the null-safe test every "is it still there?" check uses.
-inline bool IsAlive(const Object* o) {
-    return o != nullptr && ResolveObject(o->id()) == o;
-}
-
 }  // namespace engine

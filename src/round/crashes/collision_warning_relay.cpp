@@ -23,8 +23,10 @@ namespace {
 
 constexpr const char* WARNING_OBJECT_NAME = "CollisionWarning";
 
+// The listener's own train owns it, and a carriage's train is a handle resolved on the call, so neither
+// is a destroyed train here.
 bool Alive(const Train* t) {
-    return t && engine::IsAlive(t) && t->alive;
+    return t && t->alive;
 }
 
 /// The carriage a collider belongs to: on its own object or the object's parent.
@@ -59,7 +61,11 @@ void TrainCollisionListener::AttachedToTrain(ITrainHost& host, const std::shared
 
 void TrainCollisionListener::CleanUp() {
     subscriptions_.Clear();
-    if (createdListener.IsAlive()) engine::Destroy(createdListener.Get());
+    // The warning object goes at the end of the frame; this component may go before: the relay forgets it.
+    if (engine::GameObject* go = createdListener.Get()) {
+        if (auto* relay = go->GetComponent<CollisionWarningRelay>()) relay->listener = nullptr;
+        engine::Destroy(go);
+    }
     createdListener = nullptr;
     warningCollider = nullptr;
 }
@@ -120,7 +126,7 @@ engine::CapsuleCollider& TrainCollisionListener::CopyCapsuleCollider(engine::Gam
 }
 
 void TrainCollisionListener::HandleOnTriggerEnter(engine::Collider& other) {
-    if (disableCollisionWarning || !engine::IsAlive(&other)) return;
+    if (disableCollisionWarning || !engine::IsAlive(other.id())) return;
     Train* own = OwnTrain();
     if (!Alive(own) || !own->HasBegunEntering() || own->IsExiting()) return;
     Carriage* carriage = CarriageOf(other);

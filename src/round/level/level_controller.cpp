@@ -103,7 +103,8 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
                                level->name, path);
         }
     }
-    tracks_ = container.tracks();
+    const std::vector<Track*> worldTracks = container.tracks();
+    tracks_.assign(worldTracks.begin(), worldTracks.end());
     LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
     initialised_ = true;
 }
@@ -151,14 +152,17 @@ void LevelController::Start() {
         go.AddComponent<TrainsContainer>();
         trainContainer_ = &go.transform();
     }
-    if (container) tracks_ = container->tracks();
+    if (container) {
+        const std::vector<Track*> live = container->tracks();
+        tracks_.assign(live.begin(), live.end());
+    }
 
     if (!spawner_) {
         if (const engine::ComponentTypes::Entry* entry =
                 engine::ComponentTypes::Find(LevelSpawner::COMPONENT_NAME);
             entry && entry->create) {
             engine::Component& added = gameObject().AddComponentInstance(entry->create());
-            spawner_ = dynamic_cast<LevelSpawner*>(&added);
+            if (dynamic_cast<LevelSpawner*>(&added)) spawner_ = &added;
         }
     }
 
@@ -200,6 +204,31 @@ void LevelController::DestroyWorldContainer() {
     _hasLoopingTrack.reset();
 }
 
+std::vector<Track*> LevelController::tracks() const {
+    std::vector<Track*> out;
+    out.reserve(tracks_.size());
+    for (const engine::Ref<Track>& t : tracks_)
+        if (Track* live = t.Get()) out.push_back(live);
+    return out;
+}
+
+std::vector<Train*> LevelController::trains() const {
+    std::vector<Train*> out;
+    out.reserve(trains_.size());
+    for (const engine::Ref<Train>& t : trains_)
+        if (Train* live = t.Get()) out.push_back(live);
+    return out;
+}
+
+int LevelController::trainCount() const {
+    return static_cast<int>(std::count_if(trains_.begin(), trains_.end(),
+                                          [](const engine::Ref<Train>& t) { return t.IsAlive(); }));
+}
+
+LevelSpawner* LevelController::spawnController() const {
+    return dynamic_cast<LevelSpawner*>(spawner_.Get());
+}
+
 std::shared_ptr<SpawnData> LevelController::ActiveSpawnData() const {
     if (const LevelData* level = levelData()) {
         if (std::shared_ptr<SpawnData> own = level->LoadSpawnData<SpawnData>()) return own;
@@ -210,8 +239,9 @@ std::shared_ptr<SpawnData> LevelController::ActiveSpawnData() const {
 
 bool LevelController::HasLoopingTrack() {
     if (!_hasLoopingTrack) {
+        const std::vector<Track*> live = tracks();
         _hasLoopingTrack =
-            std::any_of(tracks_.begin(), tracks_.end(), [](const Track* t) { return t->IsLoopedTrack(); });
+            std::any_of(live.begin(), live.end(), [](const Track* t) { return t->IsLoopedTrack(); });
     }
     return *_hasLoopingTrack;
 }
@@ -231,7 +261,7 @@ void LevelController::QueueAnyTutorials() {
 }
 
 void LevelController::OnPreGameExit() {
-    if (spawner_) spawner_->Initialise(*this, ActiveSpawnData());
+    if (LevelSpawner* spawner = spawnController()) spawner->Initialise(*this, ActiveSpawnData());
 }
 
 void LevelController::OnGameEnter() {
@@ -259,16 +289,17 @@ void LevelController::TakeTrain(Train& train) {
     std::erase_if(trainSubscriptions_, [this](const auto& entry) {
         return std::find(trains_.begin(), trains_.end(), entry.first) == trains_.end();
     });
-    trains_.push_back(&train);
-    Train* t = &train;
+    const engine::Ref<Train> t(train);
+    trains_.push_back(t);
     trainSubscriptions_.emplace_back(t, train.OnTrainDestroyed().Subscribe([this, t](ITrainHost&) {
         trains_.erase(std::remove(trains_.begin(), trains_.end(), t), trains_.end());
     }));
 }
 
 void LevelController::BoostFinalTrainIfPossible() {
-    if (trains_.size() != 1) return;
-    Train& last = *trains_.front();
+    const std::vector<Train*> live = trains();
+    if (live.size() != 1) return;
+    Train& last = *live.front();
     const TrainEngine* engine = last.engine();
     if (!last.IsOnTargetTrack() || !engine || !engine->engineOn) return;
     // A token still on the field may yet be taken by the last train: it keeps its own pace.
@@ -278,7 +309,7 @@ void LevelController::BoostFinalTrainIfPossible() {
 
 void LevelController::GetPotentialExits(const Destination& destination, std::vector<TrackGate*>& out) const {
     out.clear();
-    for (Track* track : tracks_) {
+    for (Track* track : tracks()) {
         for (Heading h : {Heading::Left, Heading::Right}) {
             TrackGate& gate = track->GetExitGate(h);
             if (gate.allowExit && gate.MatchesDestination(destination)) out.push_back(&gate);
@@ -291,7 +322,7 @@ TrackGate* LevelController::GetBestExitGateForPosition(const engine::Vector3& po
     float best = std::numeric_limits<float>::max();
     TrackGate* bestGate = nullptr;
     const Heading opposite = heading == Heading::Right ? Heading::Left : Heading::Right;
-    for (Track* track : tracks_) {
+    for (Track* track : tracks()) {
         TrackGate& ahead = track->GetExitGate(heading);
         if (ahead.allowExit && ahead.MatchesDestination(destination)) {
             const engine::Vector3 d = track->GetExitPos(heading) - position;
@@ -316,11 +347,12 @@ TrackGate* LevelController::GetBestExitGateForPosition(const engine::Vector3& po
 }
 
 void LevelController::OverrideSpawning(std::shared_ptr<ControlledSpawnData> spawnData) {
-    if (spawner_) spawner_->OverrideSpawning(std::move(spawnData));
+    if (LevelSpawner* spawner = spawnController()) spawner->OverrideSpawning(std::move(spawnData));
 }
 
 bool LevelController::HasOverrideTrainsWaiting() const {
-    return spawner_ && spawner_->HasOverrideTrainsWaiting();
+    const LevelSpawner* spawner = spawnController();
+    return spawner && spawner->HasOverrideTrainsWaiting();
 }
 
 void LevelController::OverrideLevelData(std::shared_ptr<const LevelData> level) {

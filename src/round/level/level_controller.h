@@ -12,14 +12,16 @@
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "round/level/level_launch_config.h"
 #include "round/level/round_level.h"
 #include "round/states/end_game_reason.h"
 #include "trains/game_pace_source.h"
 
 namespace engine {
+class Component;
 class Transform;
-}
+}  // namespace engine
 
 namespace sy {
 
@@ -62,20 +64,23 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     const LevelData* levelData() const override { return activeLaunchConfig.GetLevelData().get(); }
     void EndGameRound(EndGameReason reason) override;
     void BoostFinalTrainIfPossible() override;
-    bool CheckIfAllTrainsExited() const override { return trains_.empty(); }
+    bool CheckIfAllTrainsExited() const override { return trainCount() == 0; }
 
     bool DidOverrideLevelData() const { return activeLaunchConfig.didOverrideLevelData(); }
     /// The level data's spawn data, else the city's; null when neither has one.
     std::shared_ptr<SpawnData> ActiveSpawnData() const;
-    const std::vector<Track*>& tracks() const { return tracks_; }
-    const std::vector<Train*>& trains() const { return trains_; }
-    int trainCount() const { return static_cast<int>(trains_.size()); }
+    /// The level's tracks that still exist, in level order.
+    std::vector<Track*> tracks() const;
+    /// The registered trains that still exist, in the order they were taken.
+    std::vector<Train*> trains() const;
+    int trainCount() const;
     /// Worked out on first use.
     bool HasLoopingTrack();
     /// The world was built; false after a configuration without level data or city.
     bool IsInitialised() const { return initialised_; }
-    engine::Transform* trainContainer() const { return trainContainer_; }
-    LevelSpawner* spawnController() const { return spawner_; }
+    engine::Transform* trainContainer() const { return trainContainer_.Get(); }
+    /// The spawner added to this object at start, while it exists.
+    LevelSpawner* spawnController() const;
 
     /// Registers a newly spawned train until it is destroyed.
     void TakeTrain(Train& train);
@@ -119,11 +124,12 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
 
     static inline std::optional<LevelLaunchConfig> launchWithConfigOnLoad;
 
-    std::vector<Track*> tracks_;
-    std::vector<Train*> trains_;
-    std::vector<std::pair<Train*, engine::Subscription>> trainSubscriptions_;
-    engine::Transform* trainContainer_ = nullptr;
-    LevelSpawner* spawner_ = nullptr;
+    std::vector<engine::Ref<Track>> tracks_;
+    std::vector<engine::Ref<Train>> trains_;
+    std::vector<std::pair<engine::Ref<Train>, engine::Subscription>> trainSubscriptions_;
+    engine::Ref<engine::Transform> trainContainer_;
+    // The spawner is a component that implements LevelSpawner: held as the component, cast on use.
+    engine::Ref<engine::Component> spawner_;
     std::optional<bool> _hasLoopingTrack;
     bool initialised_ = false;
     bool subscribed_ = false;

@@ -19,9 +19,10 @@ std::vector<LookupTrain*> LevelControllerLookup::trains() const {
     std::vector<LookupTrain*> out;
     const LevelController* level = LevelController::instance();
     if (level == nullptr) return out;
-    out.reserve(level->trains().size());
-    for (Train* t : level->trains()) {
-        if (t == nullptr || !engine::IsAlive(t) || t->IsMarkedForDestroy()) continue;
+    const std::vector<Train*> trains = level->trains();  // only the trains that still exist
+    out.reserve(trains.size());
+    for (Train* t : trains) {
+        if (t->IsMarkedForDestroy()) continue;
         out.push_back(&TrainControllerInputHandler::For(*t));
     }
     return out;

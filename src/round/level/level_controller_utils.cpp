@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "engine/object/ref.h"
 #include "engine/spline/spline.h"
 #include "round/level/global_game_settings.h"
 #include "track/track.h"
@@ -20,7 +21,7 @@ float RayPointDistanceSq(const engine::Ray& ray, const engine::Vector3& point) {
 }
 
 struct TrackSearch {
-    Track* track = nullptr;
+    engine::Ref<Track> track;
     engine::SplineSegmentParameter segment;
     engine::Vector3 position{0.0f};
 };
@@ -39,11 +40,12 @@ TrackSearch CoarseSearch(Track* track, const engine::Vector3& position) {
 }
 
 TrackParameter Refined(const TrackSearch& best, const engine::Vector3& position, int iterations) {
-    if (best.track == nullptr) return TrackParameter{};
-    const engine::Spline* spline = best.track->GetSplineOrNull();
+    Track* track = best.track.Get();
+    if (track == nullptr) return TrackParameter{};
+    const engine::Spline* spline = track->GetSplineOrNull();
     return TrackParameter(
-        best.track, spline->RefineSegment(best.segment, position, LevelControllerUtils::TRACK_REFINE_ACCURACY,
-                                          iterations));
+        track, spline->RefineSegment(best.segment, position, LevelControllerUtils::TRACK_REFINE_ACCURACY,
+                                     iterations));
 }
 
 }  // namespace
@@ -111,10 +113,10 @@ TrackParameter LevelControllerUtils::FindNearestTrackParameter(const LookupLevel
     float bestDistance = LARGEST;
     for (Track* track : level.tracks()) {
         const TrackSearch s = CoarseSearch(track, position);
-        if (s.track == nullptr) continue;
+        if (!s.track.IsSet()) continue;
         const engine::Vector3 d = s.position - position;
         const float distSq = glm::dot(d, d);
-        if (best.track == nullptr || distSq < bestDistance) {
+        if (!best.track.IsSet() || distSq < bestDistance) {
             best = s;
             bestDistance = distSq;
         }
@@ -133,7 +135,7 @@ TrackParameter LevelControllerUtils::FindNearestFavouredTrack(const std::vector<
     TrackSearch best;
     for (Track* track : tracks) {
         const TrackSearch s = CoarseSearch(track, position);
-        if (s.track == nullptr) continue;
+        if (!s.track.IsSet()) continue;
         const engine::Vector3 tangent = track->GetSplineOrNull()->GetTangent(s.segment);
         const Heading exitHeading = glm::dot(direction, tangent) > 0.0f ? Heading::Right : Heading::Left;
         const bool isDestination = track->GetExitGate(exitHeading).MatchesDestination(dest);

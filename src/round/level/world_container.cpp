@@ -12,15 +12,25 @@ namespace sy {
 
 void WorldContainer::Awake() {
     SingletonBehaviour::Awake();
-    if (const LevelWorld* world = gameObject().GetComponent<LevelWorld>()) tracks_ = world->Tracks();
-    if (tracks_.empty()) {
+    std::vector<Track*> found;
+    if (const LevelWorld* world = gameObject().GetComponent<LevelWorld>()) found = world->Tracks();
+    if (found.empty()) {
         for (engine::Transform* child : tracksContainer().children())
-            if (Track* track = child->gameObject().GetComponent<Track>()) tracks_.push_back(track);
-        SortTracks(tracks_);
+            if (Track* track = child->gameObject().GetComponent<Track>()) found.push_back(track);
+        SortTracks(found);
     }
     const bool extend = LevelWorld::ScreenAspectRatio() >= EXTEND_TRACK_ASPECT_RATIO;
-    for (Track* track : tracks_)
+    for (Track* track : found)
         track->useExtendedTrackLength = extend;
+    tracks_.assign(found.begin(), found.end());
+}
+
+std::vector<Track*> WorldContainer::tracks() const {
+    std::vector<Track*> out;
+    out.reserve(tracks_.size());
+    for (const engine::Ref<Track>& t : tracks_)
+        if (Track* live = t.Get()) out.push_back(live);
+    return out;
 }
 
 void WorldContainer::OnDestroy() {
@@ -43,7 +53,7 @@ void WorldContainer::SortTracks(std::vector<Track*>& tracks) {
 
 std::vector<Destination> WorldContainer::GetDestinationsInWorld() const {
     std::vector<Destination> out;
-    for (const Track* track : tracks_) {
+    for (const Track* track : tracks()) {
         for (const TrackGate* gate : {&track->rightGate, &track->leftGate}) {
             if (std::find(out.begin(), out.end(), gate->destination) == out.end())
                 out.push_back(gate->destination.Clone());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton_behaviour.h"
+#include "engine/object/ref.h"
 #include "track/destination.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ class WorldContainer : public SingletonBehaviour<WorldContainer> {
     static constexpr const char* kResourceName = "WorldContainer";
     static constexpr float EXTEND_TRACK_ASPECT_RATIO = 2.0f;
 
-    const std::vector<Track*>& tracks() const { return tracks_; }
+    /// The level's tracks that still exist, in order.
+    std::vector<Track*> tracks() const;
     /// The child "Tracks", made when missing.
     engine::Transform& tracksContainer();
     /// The distinct destinations of every track's gates (order not significant).
@@ -35,7 +37,7 @@ class WorldContainer : public SingletonBehaviour<WorldContainer> {
     void OnDestroy() override;
 
   private:
-    std::vector<Track*> tracks_;
+    std::vector<engine::Ref<Track>> tracks_;
 };
 
 }  // namespace sy

@@ -46,7 +46,7 @@ void Pickup::Start() {
 }
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
-    if (!engine::IsAlive(&other)) return;
+    if (!engine::IsAlive(other.id())) return;
     const Carriage* carriage = other.gameObject().GetComponent<Carriage>();
     if (carriage && carriage->train()) Collect(*carriage->train());
 }

@@ -36,7 +36,7 @@ void TokenSpawnPoint::Start() {
 }
 
 void TokenSpawnPoint::OnTriggerEnter(engine::Collider& other) {
-    if (!engine::IsAlive(&other) || other.gameObject().layer != Carriage::TRAINS_LAYER) return;
+    if (!engine::IsAlive(other.id()) || other.gameObject().layer != Carriage::TRAINS_LAYER) return;
     if (!other.gameObject().GetComponent<Carriage>()) return;
     activeColliders.emplace_back(other);
 }

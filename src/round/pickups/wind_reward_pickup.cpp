@@ -90,7 +90,7 @@ void WindRewardPickup::Tick(float deltaTime) {
 }
 
 void WindRewardPickup::OnTriggerEnter(engine::Collider& other) {
-    if (!engine::IsAlive(&other)) return;
+    if (!engine::IsAlive(other.id())) return;
     const engine::GameObject& go = other.gameObject();
     if (go.layer == ENVIRONMENT_COLLISION_LAYER) {
         if (!isBroken && !go.GetComponent<TokenSpawnPoint>()) BreakOnScenery();

@@ -34,8 +34,17 @@ void LastTrainMovement::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
     willBeDestroyed_ = Train::OnTrainWillBeDestroyed.Subscribe([this](Train& t) {
-        lastTrains_.erase(std::remove(lastTrains_.begin(), lastTrains_.end(), &t), lastTrains_.end());
+        const engine::Ref<Train> gone(t);
+        lastTrains_.erase(std::remove(lastTrains_.begin(), lastTrains_.end(), gone), lastTrains_.end());
     });
+}
+
+std::vector<Train*> LastTrainMovement::lastTrains() const {
+    std::vector<Train*> out;
+    out.reserve(lastTrains_.size());
+    for (const engine::Ref<Train>& t : lastTrains_)
+        if (Train* live = t.Get()) out.push_back(live);
+    return out;
 }
 
 void LastTrainMovement::OnDestroy() {
@@ -47,9 +56,10 @@ void LastTrainMovement::OnDestroy() {
 void LastTrainMovement::UpdateTrain(Train& train) {
     // A train taken over in the frame the mover was made is forgotten on destruction all the same.
     Subscribe();
-    if (std::find(lastTrains_.begin(), lastTrains_.end(), &train) != lastTrains_.end()) return;
+    const engine::Ref<Train> handle(train);
+    if (std::find(lastTrains_.begin(), lastTrains_.end(), handle) != lastTrains_.end()) return;
     if (train.Stopped()) return;
-    lastTrains_.push_back(&train);
+    lastTrains_.push_back(handle);
     if (TrainEngine* engine = train.engine()) {
         engine->DisallowStopping();
         engine->AddOrUpdateSpeedMultiplier(SPEED_KEY, END_GAME_TRAIN_SPEED);
@@ -57,7 +67,8 @@ void LastTrainMovement::UpdateTrain(Train& train) {
     if (ITrainControl* control = train.controller())
         control->BlockPlayerInput(TrainInputBlockReason::TrainExiting);
     const LevelController* level = LevelController::instance();
-    if (level && level->trainCount() == static_cast<int>(lastTrains_.size())) OnLastTrainsSpeedBoost.Invoke();
+    if (level && level->trainCount() == static_cast<int>(lastTrains().size()))
+        OnLastTrainsSpeedBoost.Invoke();
 }
 
 }  // namespace sy

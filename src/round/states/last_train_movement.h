@@ -29,7 +29,8 @@ class LastTrainMovement : public engine::Behaviour {
 
     /// Nothing for a train already taken over or one that is stopped.
     void UpdateTrain(Train& train);
-    const std::vector<Train*>& lastTrains() const { return lastTrains_; }
+    /// The trains taken over that still exist.
+    std::vector<Train*> lastTrains() const;
 
     void Start() override;
     void OnDestroy() override;
@@ -37,7 +38,7 @@ class LastTrainMovement : public engine::Behaviour {
   private:
     void Subscribe();
 
-    std::vector<Train*> lastTrains_;
+    std::vector<engine::Ref<Train>> lastTrains_;
     engine::Subscription willBeDestroyed_;
     bool subscribed_ = false;
     static inline engine::Ref<LastTrainMovement> instance_;

@@ -25,7 +25,7 @@ void GoalProgressView::Start() {
     if (!progressAnimator.Get())
         progressAnimator = gameObject().GetComponentInChildren<engine::Animator>(true);
     progress_ = GameGoal::OnProgressChanged.Subscribe([this](GameGoal& g) {
-        if (&g == goal) UpdateGoalProgress();
+        if (goal == &g) UpdateGoalProgress();
     });
     setup_ = GameGoalTracker::OnSetupGoal.Subscribe([this] { TryAndSetGoal(); });
     gameObject().SetActive(false);
@@ -49,9 +49,10 @@ void GoalProgressView::TryAndSetGoal() {
 
 void GoalProgressView::UpdateGoalProgress() {
     engine::ui::Text* label = valueLabel.Get();
-    if (!goal || !label) return;
-    const int made = goal->progressMade();
-    const int needed = goal->progressNeeded();
+    const GameGoal* current = goal.Get();
+    if (!current || !label) return;
+    const int made = current->progressMade();
+    const int needed = current->progressNeeded();
     const auto show = [&](int a, int b) {
         label->SetText(Localisation::HasString(goalString) ? Localisation::Format(goalString, {a, b})
                                                            : std::to_string(a) + " / " + std::to_string(b));

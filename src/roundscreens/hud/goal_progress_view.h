@@ -25,7 +25,7 @@ class GoalProgressView : public engine::Behaviour {
     /// A localisation key: {0} the progress made, {1} the progress needed.
     std::string goalString = "UI_Round_GoalProgress";
     engine::Ref<engine::ui::Text> valueLabel;
-    GameGoal* goal = nullptr;
+    engine::Ref<GameGoal> goal;
     int gotProgressTrigger = 0;
     engine::Ref<engine::Animator> progressAnimator;
 

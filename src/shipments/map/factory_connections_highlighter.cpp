@@ -42,8 +42,18 @@ FactoryConnectionsHighlighter::~FactoryConnectionsHighlighter() {
     lines_.clear();  // each line destroys its pieces
 }
 
+std::vector<MapTileLocation*> FactoryConnectionsHighlighter::closestConnectedCities() const {
+    std::vector<MapTileLocation*> out;
+    out.reserve(closest_.size());
+    for (const engine::Ref<MapTileLocation>& c : closest_)
+        if (MapTileLocation* live = c.Get()) out.push_back(live);
+    return out;
+}
+
 int FactoryConnectionsHighlighter::CityIndex(const MapTileLocation* city) const {
-    const auto it = std::find(closest_.begin(), closest_.end(), city);
+    if (!city) return -1;
+    const auto it = std::find_if(closest_.begin(), closest_.end(),
+                                 [city](const engine::Ref<MapTileLocation>& c) { return c.Get() == city; });
     return it == closest_.end() ? -1 : static_cast<int>(it - closest_.begin());
 }
 
@@ -89,8 +99,8 @@ bool FactoryConnectionsHighlighter::MapCoordContainsConnectedCity(MapCoord cell)
 void FactoryConnectionsHighlighter::CheckForNewShipmentRoutes() {
     MapLocationFactory* factory = factory_.Get();
     if (!factory || !factoryLocation_) return;
-    closest_ = factory->GetClosestConnectedCities();
-    std::vector<MapTileLocation*> needing = closest_;
+    std::vector<MapTileLocation*> needing = factory->GetClosestConnectedCities();
+    closest_.assign(needing.begin(), needing.end());
     const std::vector<std::shared_ptr<AutoShipmentRoute>> routes = factoryLocation_->ShipmentRoutes();
     for (const auto& route : routes) {
         auto it = std::find_if(needing.begin(), needing.end(), [&](const MapTileLocation* c) {
@@ -133,16 +143,17 @@ void FactoryConnectionsHighlighter::UpdateHighlights() {
     MapLocationFactory* factory = factory_.Get();
     if (!factory) return;
     const int before = static_cast<int>(lines_.size());
-    closest_ = factory->GetClosestConnectedCities();
+    const std::vector<MapTileLocation*> closest = factory->GetClosestConnectedCities();
+    closest_.assign(closest.begin(), closest.end());
     bool changed = false;
     const std::size_t oldCount = lines_.size();
-    std::erase_if(lines_, [this](const CityLine& l) {
-        return !l.city.Get() || std::find(closest_.begin(), closest_.end(), l.city.Get()) == closest_.end();
+    std::erase_if(lines_, [&closest](const CityLine& l) {
+        return !l.city.Get() || std::find(closest.begin(), closest.end(), l.city.Get()) == closest.end();
     });
     changed = lines_.size() != oldCount;
     const WorldMapLocations* registry = WorldMapLocations::instance();
     if (registry && FactoryMapServices::MapPathHighlightsEnabled()) {
-        for (MapTileLocation* city : closest_) {
+        for (MapTileLocation* city : closest) {
             const auto path = registry->GetDirectPathBetweenLocations(city, factory);
             if (!path) continue;
             CityLine* line = LineOf(city);

@@ -36,7 +36,8 @@ class FactoryConnectionsHighlighter {
     FactoryConnectionsHighlighter& operator=(const FactoryConnectionsHighlighter&) = delete;
 
     MapLocationFactory* factory() const { return factory_.Get(); }
-    const std::vector<MapTileLocation*>& closestConnectedCities() const { return closest_; }
+    /// The cities of the factory's open slots at the last update that still exist, in slot order.
+    std::vector<MapTileLocation*> closestConnectedCities() const;
     int CityIndex(const MapTileLocation* city) const;
     MapTileLocation* locationToShowHighlights() const { return focus_.Get(); }
     void SetLocationToShowHighlights(MapTileLocation* location);
@@ -68,7 +69,7 @@ class FactoryConnectionsHighlighter {
 
     engine::Ref<MapLocationFactory> factory_;
     std::shared_ptr<FactoryLocation> factoryLocation_;
-    std::vector<MapTileLocation*> closest_;
+    std::vector<engine::Ref<MapTileLocation>> closest_;
     std::vector<CityLine> lines_;
     engine::Ref<MapTileLocation> focus_;
     std::vector<engine::Subscription> subscriptions_;

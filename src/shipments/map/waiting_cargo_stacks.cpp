@@ -179,8 +179,8 @@ void WaitingCargoStacks::SetStacks(const FactorySnapshot& snapshot) {
             s->Hide(e.isLocked);
             continue;
         }
-        auto* city = const_cast<MapTileLocation*>(e.toCity);
-        auto* factory = const_cast<MapLocationFactory*>(e.fromFactory);
+        auto* city = const_cast<MapTileLocation*>(e.toCity.Get());
+        auto* factory = const_cast<MapLocationFactory*>(e.fromFactory.Get());
         // A route whose cargo is hidden (its driver says so) shows no stack yet.
         const ShipmentController* controller = ShipmentController::instance();
         const ShipmentTransitHelper* route =

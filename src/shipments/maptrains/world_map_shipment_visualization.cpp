@@ -191,13 +191,15 @@ engine::Transform* WorldMapShipmentVisualization::bubbleCanvas() {
 }
 
 void WorldMapShipmentVisualization::Update() {
-    placedTrains_.clear();
+    // The trains placed so far this frame, in order: each yields to those before it.
+    std::vector<WorldMapShipmentTrain*> placed;
+    placed.reserve(trains_.size());
     const float dt = engine::Time::deltaTime();
     for (const auto& r : trains_) {
         WorldMapShipmentTrain* t = r.Get();
         if (!t) continue;
-        t->FixPosition(placedTrains_, dt);
-        placedTrains_.push_back(t);
+        t->FixPosition(placed, dt);
+        placed.push_back(t);
     }
 }
 

@@ -64,7 +64,6 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
     std::vector<engine::Ref<WorldMapAutoShipmentTrain>> autoTrains_;
     std::vector<engine::Ref<WorldMapShipmentTrain>> trains_;
     std::vector<engine::Subscription> subscriptions_;
-    std::vector<WorldMapShipmentTrain*> placedTrains_;
     engine::Ref<engine::GameObject> bubbleCanvas_;
 };
 

@@ -88,7 +88,8 @@ std::optional<TileBridgePathing::Steps> TileBridgePathing::GetPathToLand(std::se
     if (!tile) return std::nullopt;
     if (tile->tileValue() == TileValue::Platinum) return Steps{};
     if (tile->tileValue() != TileValue::Alloy) return std::nullopt;
-    if (TileBridge* existing = controller_ ? controller_->GetBridgeOnCoord(at) : nullptr) {
+    const TileBridgeController* controller = controller_.Get();
+    if (TileBridge* existing = controller ? controller->GetBridgeOnCoord(at) : nullptr) {
         const bool joins = existing->HasPathInDirection(at, entry);
         if (existing->hasBeenCommitted()) {
             if (joins) return Steps{};

@@ -50,7 +50,7 @@ class TileBridgePathing {
     void AddToMerge(TileBridge& bridge);
 
     WorldMap& map_;
-    const TileBridgeController* controller_;
+    engine::Ref<const TileBridgeController> controller_;
     std::vector<engine::Ref<TileBridge>> bridgesToMerge_;
 };
 

@@ -82,7 +82,7 @@ const WorldMapPathFinder::CityDistance* WorldMapPathFinder::GetDistances(int cit
 }
 
 MapTileLocation* WorldMapPathFinder::CityAt(int city) const {
-    return city >= 0 && city < CityCount() ? cities_[static_cast<std::size_t>(city)] : nullptr;
+    return city >= 0 && city < CityCount() ? cities_[static_cast<std::size_t>(city)].Get() : nullptr;
 }
 
 const WorldMapPathFinder::PathCost* WorldMapPathFinder::GetPath(int from, int to) const {
@@ -150,7 +150,7 @@ void WorldMapPathFinder::CalculateAllCityDistances(WorldMap& map,
                                                    const std::vector<MapTileLocation*>& cities) {
     const std::size_t n = cities.size();
     connected_.Clear();
-    cities_ = cities;
+    cities_.assign(cities.begin(), cities.end());
     ReadCells(map, cities);
     distances_.assign(n, CityDistance{});
     inNetwork_.assign(n, 0);
@@ -210,7 +210,9 @@ void WorldMapPathFinder::CalculateAllCityDistances(WorldMap& map,
 
 WorldMapPathFinder::CityDistance WorldMapPathFinder::CalculateDistancesFromCity(int city) {
     CityDistance result;
-    const MapCoord start = cities_[static_cast<std::size_t>(city)]->coordinate();
+    const MapTileLocation* from = cities_[static_cast<std::size_t>(city)].Get();
+    if (!from) return result;
+    const MapCoord start = from->coordinate();
     if (!OnGrid(start) || !cells_[static_cast<std::size_t>(CellIndex(start))].exists) return result;
     searchCity_ = city;
     ++searchNumber_;

@@ -146,7 +146,7 @@ class WorldMapPathFinder {
     std::vector<CellInfo> cells_;
     std::vector<int> readCells_;  // the cells filled by the last ReadCells
     std::vector<TileOnMap> tiles_;
-    std::vector<MapTileLocation*> cities_;
+    std::vector<engine::Ref<MapTileLocation>> cities_;
     ShortestPathSearch<int, DenseNodeTable<int>> search_;
     std::vector<int> pred_;  // per state, the state it was expanded from (set when it is expanded)
     std::array<int, 4> neighbours_{};
