@@ -46,10 +46,10 @@ void ParticleBillboardLook::LateUpdate() {
     billboards_.clear();
     // The systems below change only with the hierarchy: gathered again when its stamp moved.
     if (systemsStamp_ != engine::HierarchyStamp::Current()) {
-        gathered_.clear();
-        GatherSystems(gameObject(), gathered_);
-        systems_.assign(gathered_.begin(), gathered_.end());
-        gathered_.clear();
+        // Rare (a hierarchy change), so the scratch list is a local.
+        std::vector<engine::ParticleSystem*> gathered;
+        GatherSystems(gameObject(), gathered);
+        systems_.assign(gathered.begin(), gathered.end());
         systemsStamp_ = engine::HierarchyStamp::Current();
     }
     for (const engine::Ref<engine::ParticleSystem>& ref : systems_)

@@ -31,8 +31,7 @@ class ParticleBillboardLook : public engine::Behaviour {
     int drawn_ = 0;
     // Kept from frame to frame so that the rebuild reuses their storage.
     std::vector<engine::Ref<engine::ParticleSystem>> systems_;
-    std::uint64_t systemsStamp_ = 0;                 // the hierarchy's stamp when systems_ was gathered
-    std::vector<engine::ParticleSystem*> gathered_;  // empty between gatherings
+    std::uint64_t systemsStamp_ = 0;  // the hierarchy's stamp when systems_ was gathered
     std::vector<engine::ParticleBillboard> billboards_;
     engine::MeshData scratch_;
 };
