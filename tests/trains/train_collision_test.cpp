@@ -399,7 +399,7 @@ TEST_F(CollisionTest, TheManagerKeepsTheWreckCountsUndeliveredTrainsAndDropsConn
     EXPECT_EQ(manager.WreckCarriages(), carriages);
     EXPECT_EQ(manager.crashedUndeliveredTrains, 1);
     for (sy::Carriage* k : carriages) {
-        EXPECT_TRUE(engine::IsAlive(k));
+        EXPECT_TRUE(engine::IsAlive(k->id()));
         EXPECT_EQ(k->transform().parent(), nullptr);
     }
     EXPECT_FALSE(c.beingDestroyed());
