@@ -156,7 +156,8 @@ TEST_F(WorldTradeTest, FiveWoodTilesDraggedIntoTheTraderBecomeOneIronTile) {
     sy::TileTradingMachine* machine = Trader()->tileMachine.Get();
     ASSERT_NE(machine, nullptr);
     ASSERT_TRUE(FrameUntil([&] { return machine->spinning(); }, 3.0f));
-    ASSERT_TRUE(FrameUntil([&] { return machine->IsWinnerOnShow(); }, 8.0f));
+    // Up to 2 s of spin before the stop, about 6 s of slowing down and 1.5 s of rising: 12 s covers it.
+    ASSERT_TRUE(FrameUntil([&] { return machine->IsWinnerOnShow(); }, 12.0f));
     const int ironInSave =
         Count(sy::PlayerProgression::instance()->activePlayerData()->tiles, sy::TileValue::Iron);
     EXPECT_EQ(ironInSave, 1) << "granted at rest";
