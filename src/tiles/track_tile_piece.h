@@ -88,7 +88,7 @@ class TrackTilePiece : public CellObject {
     void OnDespawned();
     /// Reuse steps, run by the tile pool: the drag input listens again; the pieces look unconnected.
     void OnRespawned();
-    /// Counts the times the tile went back to the pool (PooledHandle reads it).
+    /// Counts the times the tile went back to the pool (engine::PooledRef reads it).
     std::uint32_t handOutCount() const { return handOutCount_; }
 
     /// Set by the catalogue when it makes the tile.

@@ -4,14 +4,14 @@
 // attachment and track pieces, until the catalogue asks for their shape again; the pool lives and dies
 // with its scene. Without a pool a released tile is destroyed and requests yield nothing.
 //
-// Hold a tile that may go back to the pool as a PooledHandle (TrackTilePool::HandleOf): a plain Ref
+// Hold a tile that may go back to the pool as an engine::PooledRef (TrackTilePool::HandleOf): a plain Ref
 // would still answer once the object is handed out again as another tile.
 #include <deque>
 #include <unordered_map>
 
 #include "core/singleton_behaviour.h"
 #include "engine/object/ref.h"
-#include "worldmap/drawing/tiles/pooled_handle.h"
+#include "engine/pool/pooled_ref.h"
 
 namespace sy {
 
@@ -25,8 +25,8 @@ class TrackTilePool : public SingletonBehaviour<TrackTilePool> {
     /// The oldest released tile of exactly that shape object, active again; nullptr when there is no
     /// pool or no such tile.
     static TrackTilePiece* Get(const TrackTileDefinition* definition);
-    static PooledHandle<TrackTilePiece> HandleOf(TrackTilePiece& tile) {
-        return PooledHandle<TrackTilePiece>(tile);
+    static engine::PooledRef<TrackTilePiece> HandleOf(TrackTilePiece& tile) {
+        return engine::PooledRef<TrackTilePiece>(tile);
     }
 
     void AddTile(TrackTilePiece& tile);

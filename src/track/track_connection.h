@@ -134,7 +134,7 @@ class TrackConnection : public engine::Behaviour {
     bool hidTrackToCap() const { return hidTrackToCap_; }
     /// Counts the returns to the pool: each time the connection goes back, the use that held it is over
     /// (TrackConnectionRef tells a later use from the one it was taken on).
-    std::uint32_t use() const { return use_; }
+    std::uint32_t handOutCount() const { return use_; }
 
     /// The spline of the first `splines` entry (the spline on this object when none is listed).
     engine::Spline* spline() const;

@@ -80,7 +80,7 @@ TEST_F(TilePoolTest, ReleasedTilesComeBackForTheirOwnShapeFirstReleasedFirst) {
 TEST_F(TilePoolTest, AnOldHandleDoesNotAnswerForTheTileHandedOutAgain) {
     AddPools();
     sy::TrackTilePiece& tile = sy::TrackTileBank::CreateTile(straight, sy::TileValue::Wood);
-    const sy::PooledHandle<sy::TrackTilePiece> old = sy::TrackTilePool::HandleOf(tile);
+    const engine::PooledRef<sy::TrackTilePiece> old = sy::TrackTilePool::HandleOf(tile);
     ASSERT_EQ(old.Get(), &tile);
     sy::TrackTileBank::DestroyTile(tile);
     EXPECT_EQ(old.Get(), nullptr);  // waiting in the pool
@@ -107,7 +107,7 @@ TEST_F(TilePoolTest, PiecesComeBackPerConnectionMostRecentFirst) {
     sy::TrackPieceConnection* p2 = t2.trackMesh()->pieces().at(0);
     p1->SetState(sy::TrackTileMeshData::Shared(), State::HALF_CONNECTED);
     p1->SetInWorld(false);
-    const sy::PooledHandle<sy::TrackPieceConnection> old(*p2);
+    const engine::PooledRef<sy::TrackPieceConnection> old(*p2);
     sy::TrackPieceConnectionPool::Add(*p1);
     sy::TrackPieceConnectionPool::Add(*p2);
     EXPECT_FALSE(p1->gameObject().activeSelf());

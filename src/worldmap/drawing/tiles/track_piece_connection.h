@@ -34,7 +34,7 @@ class TrackPieceConnection : public engine::Behaviour {
 
     /// Release steps, run by the piece pool: forget the owner, back in the world, fully connected.
     void OnDespawned();
-    /// Counts the times the piece went back to the pool (PooledHandle reads it).
+    /// Counts the times the piece went back to the pool (engine::PooledRef reads it).
     std::uint32_t handOutCount() const { return handOutCount_; }
 
   private:

@@ -18,8 +18,9 @@ void TrackPieceConnectionPool::Add(TrackPieceConnection& piece) {
         engine::Destroy(&piece.gameObject());
 }
 
-PooledHandle<TrackPieceConnection> TrackPieceConnectionPool::Get(const SquareGridConnection& connection) {
-    return IsNotDestroyed() ? instance()->GetPiece(connection) : PooledHandle<TrackPieceConnection>();
+engine::PooledRef<TrackPieceConnection> TrackPieceConnectionPool::Get(
+    const SquareGridConnection& connection) {
+    return IsNotDestroyed() ? instance()->GetPiece(connection) : engine::PooledRef<TrackPieceConnection>();
 }
 
 void TrackPieceConnectionPool::AddPiece(TrackPieceConnection& piece) {
@@ -32,7 +33,7 @@ void TrackPieceConnectionPool::AddPiece(TrackPieceConnection& piece) {
     piece.OnDespawned();
 }
 
-PooledHandle<TrackPieceConnection> TrackPieceConnectionPool::GetPiece(
+engine::PooledRef<TrackPieceConnection> TrackPieceConnectionPool::GetPiece(
     const SquareGridConnection& connection) {
     auto it = deadConnections_.find(SquareGridConnectionUtils::Key(connection));
     if (it == deadConnections_.end()) return {};
@@ -42,7 +43,7 @@ PooledHandle<TrackPieceConnection> TrackPieceConnectionPool::GetPiece(
         dead.pop_back();
         if (!piece) continue;  // destroyed while it waited (its scene went)
         piece->gameObject().SetActive(true);
-        return PooledHandle<TrackPieceConnection>(*piece);
+        return engine::PooledRef<TrackPieceConnection>(*piece);
     }
     return {};
 }

@@ -9,8 +9,8 @@
 
 #include "core/singleton_behaviour.h"
 #include "engine/object/ref.h"
+#include "engine/pool/pooled_ref.h"
 #include "playerdata/tile_save_records.h"
-#include "worldmap/drawing/tiles/pooled_handle.h"
 
 namespace sy {
 
@@ -22,10 +22,10 @@ class TrackPieceConnectionPool : public SingletonBehaviour<TrackPieceConnectionP
     static void Add(TrackPieceConnection& piece);
     /// The most recently released piece of that connection, active again; empty when there is no pool or
     /// no such piece.
-    static PooledHandle<TrackPieceConnection> Get(const SquareGridConnection& connection);
+    static engine::PooledRef<TrackPieceConnection> Get(const SquareGridConnection& connection);
 
     void AddPiece(TrackPieceConnection& piece);
-    PooledHandle<TrackPieceConnection> GetPiece(const SquareGridConnection& connection);
+    engine::PooledRef<TrackPieceConnection> GetPiece(const SquareGridConnection& connection);
     /// Released pieces waiting for that connection.
     int CountFor(const SquareGridConnection& connection) const;
 
