@@ -37,11 +37,7 @@ void TrainsContainer::Remove(Train& train) {
 }
 
 std::vector<Train*> TrainsContainer::trains() const {
-    std::vector<Train*> out;
-    out.reserve(trains_.size());
-    for (const engine::Ref<Train>& t : trains_)
-        if (Train* live = t.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(trains_);
 }
 
 Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const {

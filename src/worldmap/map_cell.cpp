@@ -20,11 +20,7 @@ glm::vec3 MapCell::position() const {
 }
 
 std::vector<CellObject*> MapCell::Objects() const {
-    std::vector<CellObject*> out;
-    out.reserve(cellObjects_.size());
-    for (const engine::Ref<CellObject>& o : cellObjects_)
-        if (CellObject* live = o.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(cellObjects_);
 }
 
 bool MapCell::Contains(const CellObject& object) const {

@@ -4,6 +4,7 @@
 // "Set" means a target was assigned; "alive" means it was assigned and has not been destroyed. A Ref never
 // dangles: after its target is destroyed Get() returns nullptr.
 #include <type_traits>
+#include <vector>
 
 #include "engine/object/object.h"
 
@@ -36,5 +37,15 @@ class Ref {
   private:
     ObjectId id_;
 };
+
+/// The targets of `refs` that are still alive, in order (the destroyed ones left out).
+template <typename T>
+std::vector<T*> LiveObjects(const std::vector<Ref<T>>& refs) {
+    std::vector<T*> out;
+    out.reserve(refs.size());
+    for (const Ref<T>& r : refs)
+        if (T* live = r.Get()) out.push_back(live);
+    return out;
+}
 
 }  // namespace engine

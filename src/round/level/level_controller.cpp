@@ -205,19 +205,11 @@ void LevelController::DestroyWorldContainer() {
 }
 
 std::vector<Track*> LevelController::tracks() const {
-    std::vector<Track*> out;
-    out.reserve(tracks_.size());
-    for (const engine::Ref<Track>& t : tracks_)
-        if (Track* live = t.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(tracks_);
 }
 
 std::vector<Train*> LevelController::trains() const {
-    std::vector<Train*> out;
-    out.reserve(trains_.size());
-    for (const engine::Ref<Train>& t : trains_)
-        if (Train* live = t.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(trains_);
 }
 
 int LevelController::trainCount() const {

@@ -26,11 +26,7 @@ void WorldContainer::Awake() {
 }
 
 std::vector<Track*> WorldContainer::tracks() const {
-    std::vector<Track*> out;
-    out.reserve(tracks_.size());
-    for (const engine::Ref<Track>& t : tracks_)
-        if (Track* live = t.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(tracks_);
 }
 
 void WorldContainer::OnDestroy() {

@@ -40,11 +40,7 @@ void LastTrainMovement::Subscribe() {
 }
 
 std::vector<Train*> LastTrainMovement::lastTrains() const {
-    std::vector<Train*> out;
-    out.reserve(lastTrains_.size());
-    for (const engine::Ref<Train>& t : lastTrains_)
-        if (Train* live = t.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(lastTrains_);
 }
 
 void LastTrainMovement::OnDestroy() {

@@ -43,11 +43,7 @@ FactoryConnectionsHighlighter::~FactoryConnectionsHighlighter() {
 }
 
 std::vector<MapTileLocation*> FactoryConnectionsHighlighter::closestConnectedCities() const {
-    std::vector<MapTileLocation*> out;
-    out.reserve(closest_.size());
-    for (const engine::Ref<MapTileLocation>& c : closest_)
-        if (MapTileLocation* live = c.Get()) out.push_back(live);
-    return out;
+    return engine::LiveObjects(closest_);
 }
 
 int FactoryConnectionsHighlighter::CityIndex(const MapTileLocation* city) const {
