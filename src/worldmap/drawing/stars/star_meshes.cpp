@@ -76,6 +76,22 @@ std::shared_ptr<const engine::Mesh> RimmedStar(const char* name, Color rim, Colo
     return Make(std::move(d), name);
 }
 
+// The look of the events that have one; none for the others.
+std::shared_ptr<const engine::Mesh> ForEvent(SpecialEvent::Type type,
+                                             std::shared_ptr<const engine::Mesh> christmas,
+                                             std::shared_ptr<const engine::Mesh> easter,
+                                             std::shared_ptr<const engine::Mesh> birthday) {
+    switch (type) {
+        case SpecialEvent::Type::Christmas:
+            return christmas;
+        case SpecialEvent::Type::Easter:
+            return easter;
+        case SpecialEvent::Type::BirthdayOfFerrovel:
+            return birthday;
+        default:
+            return nullptr;
+    }
+}
 }  // namespace
 
 std::shared_ptr<const engine::Mesh> StarMeshes::Empty() {
@@ -130,16 +146,7 @@ std::shared_ptr<const engine::Mesh> StarMeshes::SpecialEvent(SpecialEvent::Type 
                        }
                        Dot(b, 0.0f, 0.0f, 0.08f, -0.01f, Color(1.0f, 0.96f, 0.85f));
                    });
-    switch (type) {
-        case SpecialEvent::Type::Christmas:
-            return christmas;
-        case SpecialEvent::Type::Easter:
-            return easter;
-        case SpecialEvent::Type::BirthdayOfFerrovel:
-            return birthday;
-        default:
-            return nullptr;
-    }
+    return ForEvent(type, christmas, easter, birthday);
 }
 
 namespace {
@@ -158,21 +165,12 @@ std::shared_ptr<const engine::Mesh> StarMeshes::Pill() {
 }
 
 std::shared_ptr<const engine::Mesh> StarMeshes::SpecialEventPill(SpecialEvent::Type type) {
-    const auto pill = MakePill;
     static const auto christmas =
-        pill("PillChristmas", Color(0.55f, 0.80f, 0.98f), Color(0.10f, 0.26f, 0.50f));
-    static const auto easter = pill("PillEaster", Color(0.98f, 0.72f, 0.86f), Color(0.55f, 0.36f, 0.70f));
-    static const auto birthday = pill("PillBirthday", Color(1.0f, 0.45f, 0.62f), Color(0.45f, 0.10f, 0.30f));
-    switch (type) {
-        case SpecialEvent::Type::Christmas:
-            return christmas;
-        case SpecialEvent::Type::Easter:
-            return easter;
-        case SpecialEvent::Type::BirthdayOfFerrovel:
-            return birthday;
-        default:
-            return nullptr;
-    }
+        MakePill("PillChristmas", Color(0.55f, 0.80f, 0.98f), Color(0.10f, 0.26f, 0.50f));
+    static const auto easter = MakePill("PillEaster", Color(0.98f, 0.72f, 0.86f), Color(0.55f, 0.36f, 0.70f));
+    static const auto birthday =
+        MakePill("PillBirthday", Color(1.0f, 0.45f, 0.62f), Color(0.45f, 0.10f, 0.30f));
+    return ForEvent(type, christmas, easter, birthday);
 }
 
 void StarMeshes::FillInto(SpecialEventManager& manager) {
