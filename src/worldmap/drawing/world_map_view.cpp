@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
 #include "worldmap/drawing/instanced_map_bake.h"
@@ -188,6 +189,7 @@ void WorldMapView::FrameWholeMap(const WorldMap& map) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;  // Awake makes one when the scene has none
     camera->backgroundColor = engine::Color(0.09f, 0.21f, 0.40f, 1.0f);
+    if (WorldPanning::instance()) return;  // the map camera's rig poses the camera from its first frame
     const engine::Vector3 lo = SquareGridData::GetPosition(0, 0) - engine::Vector3(2.0f, 0.0f, 2.0f);
     const engine::Vector3 hi =
         SquareGridData::GetPosition(std::max(map.numCols() - 1, 0), std::max(map.numRows() - 1, 0)) +
