@@ -3,10 +3,8 @@
 // queue holds the camera still, and the edit mode switches the camera's rig.
 #include <gtest/gtest.h>
 
+#include "linked_world_scene_fixture.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_queue.h"
-#include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/square_grid_data.h"
@@ -14,17 +12,8 @@
 namespace mapscreens_test {
 namespace {
 
-class WorldPanningInputTest : public WorldSceneTest {
+class WorldPanningInputTest : public LinkedWorldSceneTest {
   protected:
-    void SetUp() override {
-        WorldSceneTest::SetUp();
-        sy::MapLocationServicesLink::Install();
-    }
-    void TearDown() override {
-        sy::MapLocationServicesLink::Uninstall();
-        sy::TutorialQueue::Reset();
-        WorldSceneTest::TearDown();
-    }
     void MouseDrag(engine::Vector2 from, engine::Vector2 to) {
         engine::Input::QueueMouseMove(from);
         engine::Input::QueueMouseButton(0, true, from);

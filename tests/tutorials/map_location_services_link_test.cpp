@@ -3,27 +3,14 @@
 // location asks, and a click waits while a tutorial is queued.
 #include <gtest/gtest.h>
 
-#include "../mapscreens/world_scene_fixture.h"
+#include "../mapscreens/linked_world_scene_fixture.h"
 #include "tutorial_test_support.h"
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
 namespace {
 
-class MapLocationServicesLinkTest : public WorldSceneTest {
-  protected:
-    void SetUp() override {
-        WorldSceneTest::SetUp();
-        sy::MapLocationServicesLink::Install();
-    }
-    void TearDown() override {
-        sy::MapLocationServicesLink::Uninstall();
-        sy::TutorialQueue::Reset();
-        WorldSceneTest::TearDown();
-    }
-};
+using MapLocationServicesLinkTest = LinkedWorldSceneTest;
 
 TEST_F(MapLocationServicesLinkTest, GoingToMonsFocusesItAndBringsItToItsViewportPoint) {
     OpenWorld();

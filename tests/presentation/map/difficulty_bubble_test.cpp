@@ -2,57 +2,27 @@
 // until the row opens, and glides to a newly chosen star; a city with no level open yet has none.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/assets/resources.h"
+#include "../../worldmap/drawing/star_row_fixture.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/settings/settings.h"
-#include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
 #include "presentation/map/map_difficulty_indicator.h"
 #include "presentation/map/map_location_difficulty_bubble.h"
-#include "support/engine_fixture.h"
-#include "worldmap/city_location.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
 
 namespace {
 
-class DifficultyBubbleTest : public testing_support::EngineTest {
+class DifficultyBubbleTest : public worldmap_test::StarRowFixture {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
-        engine::Settings::Main().DeleteAll();
-        progression = &engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression->SetActivePlayerData(sy::PlayerDataStore{});
-        city = std::make_shared<sy::CityLocation>();
-        city->engine::Object::name = "Testville";
-        city->levelDataPerScoreMilestone = {"a", "b", "c", "d"};  // three stars
-    }
-    void Complete(int levels) {
-        sy::LevelProgress& p = progression->activePlayerData()->GetLocationProgressFromCityName("Testville");
-        p.cityLevels.resize(3);
-        for (int i = 0; i < levels; ++i)
-            p.cityLevels[static_cast<std::size_t>(i)].complete = true;
-    }
+    // The bubble's indicator finds the city's label as the row's parent.
     sy::MapStarIndicators& MakeRow() {
-        engine::GameObject& label = engine::GameObject::Create("Label");
-        engine::GameObject& go = engine::GameObject::Create("Stars", &label.transform());
-        auto& row = go.AddComponent<sy::MapStarIndicators>();
-        row.ShowStars(city->UnlockedCityLevel(), city);
-        return row;
+        return StarRowFixture::MakeRow(&engine::GameObject::Create("Label").transform());
     }
     void RunFor(float seconds) {
         for (float t = 0.0f; t < seconds; t += 0.01f)
             eng().Frame(0.01);
     }
-    sy::PlayerProgression* progression = nullptr;
-    std::shared_ptr<sy::CityLocation> city;
 };
 
 TEST_F(DifficultyBubbleTest, TheBubbleNamesTheChosenLevelAndFollowsANewChoice) {

@@ -3,61 +3,25 @@
 // the waiting count holds the map back until the last has been handed out or the row folds.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/object/game_object.h"
-#include "engine/object/transform.h"
-#include "engine/settings/settings.h"
-#include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
-#include "support/engine_fixture.h"
-#include "worldmap/city_location.h"
-#include "worldmap/drawing/stars/map_star_indicators.h"
+#include "star_row_fixture.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
 
 namespace {
 
-class StarRowTest : public testing_support::EngineTest {
+class StarRowTest : public worldmap_test::StarRowFixture {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Settings::Main().DeleteAll();
-        progression = &engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-        eng().Frame(1.0 / 60.0);
-        progression->SetActivePlayerData(sy::PlayerDataStore{});
-        city = std::make_shared<sy::CityLocation>();
-        city->engine::Object::name = "Testville";
-        // Four levels: three stars.
-        city->levelDataPerScoreMilestone = {"a", "b", "c", "d"};
+        StarRowFixture::SetUp();
         waiting = sy::MapStarIndicators::OnWaitingForStarRewardChanged().Subscribe(
             [this](bool on) { waitingEvents.push_back(on); });
-    }
-    void TearDown() override {
-        sy::MapStarIndicators::rewardServices = {};
-        sy::MapStarIndicators::ResetWaitingCount();
-        EngineTest::TearDown();
-    }
-    void Complete(int levels) {
-        sy::LevelProgress& p = progression->activePlayerData()->GetLocationProgressFromCityName("Testville");
-        p.cityLevels.resize(3);
-        for (int i = 0; i < levels; ++i)
-            p.cityLevels[static_cast<std::size_t>(i)].complete = true;
-    }
-    sy::MapStarIndicators& MakeRow() {
-        row = &engine::GameObject::Create("Stars").AddComponent<sy::MapStarIndicators>();
-        row->ShowStars(city->UnlockedCityLevel(), city);
-        return *row;
     }
     void RunFor(float seconds) {
         const int frames = static_cast<int>(seconds * 100.0f + 0.5f);
         for (int i = 0; i < frames; ++i)
             eng().Frame(0.01);
     }
-    sy::PlayerProgression* progression = nullptr;
-    std::shared_ptr<sy::CityLocation> city;
-    sy::MapStarIndicators* row = nullptr;
     std::vector<bool> waitingEvents;
     engine::Subscription waiting;
 };

@@ -1,0 +1,23 @@
+#pragma once
+// The shipped World scene with the map locations' services linked (focus, camera centring, tutorial
+// waits), unlinked again after each test so no hook leaks into the next.
+#include "tutorials/map_location_services_link.h"
+#include "tutorials/tutorial_queue.h"
+#include "world_scene_fixture.h"
+
+namespace mapscreens_test {
+
+class LinkedWorldSceneTest : public WorldSceneTest {
+  protected:
+    void SetUp() override {
+        WorldSceneTest::SetUp();
+        sy::MapLocationServicesLink::Install();
+    }
+    void TearDown() override {
+        sy::MapLocationServicesLink::Uninstall();
+        sy::TutorialQueue::Reset();
+        WorldSceneTest::TearDown();
+    }
+};
+
+}  // namespace mapscreens_test
