@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -115,10 +114,11 @@ class Event {
     struct Core : detail::EventCoreBase, std::enable_shared_from_this<Core> {
         static constexpr std::size_t FIRST_SWEEP = 16;
 
-        // A deque: a handler that subscribes while the event is raised adds a slot without moving the
-        // others, so the handler being called is called in place, not copied (a copy may allocate). Slots
-        // are erased only when no raise is under way.
-        std::deque<Slot> slots;
+        // Each slot on its own: a handler that subscribes while the event is raised may grow the list, but
+        // the slot being called stays where it is, so it is called in place, not copied (a copy may
+        // allocate). Slots are erased only when no raise is under way. An event nobody listens to holds
+        // no storage (events are many: most objects carry a few).
+        std::vector<std::unique_ptr<Slot>> slots;
         int depth = 0;
         bool dirty = false;
         std::uint64_t nextId = 1;
@@ -127,21 +127,21 @@ class Event {
         Subscription Add(Handler h, ObjectId owner) {
             SweepDeadOwners();
             const std::uint64_t id = nextId++;
-            slots.push_back(Slot{id, std::move(h), owner});
+            slots.push_back(std::make_unique<Slot>(Slot{id, std::move(h), owner}));
             return Subscription(this->weak_from_this(), id);
         }
         void AddOwned(Handler h, ObjectId owner) {
             SweepDeadOwners();
-            slots.push_back(Slot{nextId++, std::move(h), owner});
+            slots.push_back(std::make_unique<Slot>(Slot{nextId++, std::move(h), owner}));
         }
         // Handlers of destroyed owners are otherwise dropped only when the event fires; an event that
         // rarely fires (quitting) would grow with every owner that ever subscribed. Sweeping whenever the
         // list has doubled keeps adding amortised constant time.
         void SweepDeadOwners() {
             if (slots.size() < sweepAt || depth > 0) return;
-            for (Slot& s : slots) {
-                if (!s.removed && s.owner.IsSet() && !IsAlive(s.owner)) {
-                    s.removed = true;
+            for (const std::unique_ptr<Slot>& s : slots) {
+                if (!s->removed && s->owner.IsSet() && !IsAlive(s->owner)) {
+                    s->removed = true;
                     dirty = true;
                 }
             }
@@ -149,9 +149,9 @@ class Event {
             sweepAt = std::max(FIRST_SWEEP, slots.size() * 2);
         }
         void Remove(std::uint64_t id) override {
-            for (Slot& s : slots) {
-                if (s.id == id && !s.removed) {
-                    s.removed = true;
+            for (const std::unique_ptr<Slot>& s : slots) {
+                if (s->id == id && !s->removed) {
+                    s->removed = true;
                     dirty = true;
                     break;
                 }
@@ -162,27 +162,28 @@ class Event {
             ++depth;
             const std::size_t n = slots.size();
             for (std::size_t i = 0; i < n && i < slots.size(); ++i) {
-                if (slots[i].removed) continue;
-                if (slots[i].owner.IsSet() && !IsAlive(slots[i].owner)) {
-                    slots[i].removed = true;
+                Slot& slot = *slots[i];
+                if (slot.removed) continue;
+                if (slot.owner.IsSet() && !IsAlive(slot.owner)) {
+                    slot.removed = true;
                     dirty = true;
                     continue;
                 }
-                slots[i].handler(args...);
+                slot.handler(args...);
             }
             --depth;
             Compact();
         }
         int LiveCount() const {
             int n = 0;
-            for (const Slot& s : slots) {
-                if (!s.removed && (!s.owner.IsSet() || IsAlive(s.owner))) ++n;
+            for (const std::unique_ptr<Slot>& s : slots) {
+                if (!s->removed && (!s->owner.IsSet() || IsAlive(s->owner))) ++n;
             }
             return n;
         }
         void Compact() {
             if (depth > 0 || !dirty) return;
-            std::erase_if(slots, [](const Slot& s) { return s.removed; });
+            std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return s->removed; });
             dirty = false;
         }
     };
