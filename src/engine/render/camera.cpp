@@ -91,12 +91,25 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    allCameras(out);
+    return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Enabled()) {
         if (c->gameObject().activeInHierarchy() && !c->IsMarkedForDestroy()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return out;
+    // A stable insertion sort: the list is a handful of cameras, and it needs no scratch buffer.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        std::size_t j = i;
+        while (j > 0 && c->depth < out[j - 1]->depth) {
+            out[j] = out[j - 1];
+            --j;
+        }
+        out[j] = c;
+    }
 }
 
 }  // namespace engine

@@ -294,13 +294,28 @@ int Canvas::DrawOverlays(RenderDevice& device) {
 }
 
 int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
-    std::vector<Canvas*> overlays;
+    // The list's room is kept between frames; it is taken out while in use, so that a nested call (from a
+    // canvas update) gets a list of its own.
+    static std::vector<Canvas*> kept;
+    std::vector<Canvas*> overlays = std::move(kept);
+    overlays.clear();
     for (Canvas* c : Enabled()) {
         if (DrawsItself(*c) && DrawsAsOverlay(*c)) overlays.push_back(c);
     }
-    if (overlays.empty()) return 0;
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (overlays.empty()) {
+        kept = std::move(overlays);
+        return 0;
+    }
+    // Lowest sorting order first, ties in the order enabled: a stable insertion sort with no scratch buffer.
+    for (std::size_t i = 1; i < overlays.size(); ++i) {
+        Canvas* c = overlays[i];
+        std::size_t j = i;
+        while (j > 0 && c->sortingOrder < overlays[j - 1]->sortingOrder) {
+            overlays[j] = overlays[j - 1];
+            --j;
+        }
+        overlays[j] = c;
+    }
     for (Canvas* c : overlays) {
         if (c->isRootCanvas()) c->UpdateCanvas();
     }
@@ -314,6 +329,7 @@ int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
     }
     device.RenderCamera(camera, list, Lighting{});
     list.Clear();
+    kept = std::move(overlays);
     return draws;
 }
 
