@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/log/log.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/bullet_convert.h"
@@ -805,21 +806,11 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
         hit.collider = r->collider;
         out.push_back(hit);
     }
-    // Nearest first, ties by collider id. A stable insertion sort: a ray meets a handful of colliders, and
-    // it needs no scratch buffer.
-    const auto before = [](const RaycastHit& a, const RaycastHit& b) {
+    // Nearest first, ties by collider id.
+    InsertionSort(out, [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return IdLess(a.collider.id(), b.collider.id());
-    };
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        RaycastHit h = out[i];
-        std::size_t j = i;
-        while (j > 0 && before(h, out[j - 1])) {
-            out[j] = out[j - 1];
-            --j;
-        }
-        out[j] = h;
-    }
+    });
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {

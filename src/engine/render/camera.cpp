@@ -5,6 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -100,16 +101,7 @@ void Camera::allCameras(std::vector<Camera*>& out) {
     for (Camera* c : Enabled()) {
         if (c->gameObject().activeInHierarchy() && !c->IsMarkedForDestroy()) out.push_back(c);
     }
-    // A stable insertion sort: the list is a handful of cameras, and it needs no scratch buffer.
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        Camera* c = out[i];
-        std::size_t j = i;
-        while (j > 0 && c->depth < out[j - 1]->depth) {
-            out[j] = out[j - 1];
-            --j;
-        }
-        out[j] = c;
-    }
+    InsertionSort(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
@@ -306,16 +307,9 @@ int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
         kept = std::move(overlays);
         return 0;
     }
-    // Lowest sorting order first, ties in the order enabled: a stable insertion sort with no scratch buffer.
-    for (std::size_t i = 1; i < overlays.size(); ++i) {
-        Canvas* c = overlays[i];
-        std::size_t j = i;
-        while (j > 0 && c->sortingOrder < overlays[j - 1]->sortingOrder) {
-            overlays[j] = overlays[j - 1];
-            --j;
-        }
-        overlays[j] = c;
-    }
+    // Lowest sorting order first, ties in the order enabled.
+    InsertionSort(overlays,
+                  [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : overlays) {
         if (c->isRootCanvas()) c->UpdateCanvas();
     }
