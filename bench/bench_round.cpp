@@ -1,17 +1,20 @@
 // A whole round of the busiest shipped level as the game plays it headless (`switchyard --headless --level`):
 // the assembled round (states, timer, spawning, trains, input, statistics, crash aftermath), the engine's
 // physics and the null renderer, on bruges_3 (eight tracks, two kinds of train) with its spawn data raised to
-// 16 trains at once. Three minutes of 1/60 s frames, or until the round ends. Measured: each whole engine
-// frame (median and worst), the heap allocations of each frame once the round is under way, the trains in
-// play, and the wall time of the whole run. Goals: a median frame under 100 us, no frame over 1 ms, no heap
-// allocation per frame in the steady state, three minutes of round in under a second.
+// 16 trains at once and its day made three minutes long. Three minutes of 1/60 s frames. Measured: each whole
+// engine frame (median and worst), the heap allocations of each frame once the round is under way, the trains
+// in play, and the wall time of the whole run. Goals: a median frame under 100 us, no frame over 1 ms, no
+// heap allocation per frame in the steady state, three minutes of round in under a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -45,13 +48,27 @@ constexpr const char* SPAWN_DATA = R"({
     "blockOpposingSpawns": true
 })";
 
+// The shipped level with its day made three minutes long, so that the whole run is round.
+constexpr float DAY_SECONDS = 180.0f;
+
+std::string LongDayLevel(const std::string& data) {
+    std::ifstream in(data + "/round/level_data/bruges_3.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t open = text.find('{');
+    if (open == std::string::npos) return text;
+    return text.insert(open + 1, "\"dayLengthOverride\": " + std::to_string(DAY_SECONDS) + ",");
+}
+
 void BM_RoundFrame(benchmark::State& state) {
     std::vector<FrameSample> frames;
     frames.reserve(60 * 200);
     double wall = 0.0;
     static engine::Subscription endOfFrame;
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
+    const std::string data = std::string(SWITCHYARD_SOURCE_DIR) + "/data";
+    engine::Application::RegisterBeforeSceneLoad([&data](engine::Engine&) {
         engine::Resources::Add("round/spawn/bruges_3", engine::Resources::ParseAsset(SPAWN_DATA, "bench"));
+        engine::Resources::Add("round/level_data/bruges_3",
+                               engine::Resources::ParseAsset(LongDayLevel(data), "bench"));
     });
     struct Clock {
         std::chrono::steady_clock::time_point last;
@@ -72,7 +89,6 @@ void BM_RoundFrame(benchmark::State& state) {
             clock = {now, allocations.load()};
         });
     });
-    const std::string data = std::string(SWITCHYARD_SOURCE_DIR) + "/data";
     const std::string saves = (std::filesystem::temp_directory_path() / "switchyard_bench_round").string();
     const char* argv[] = {"switchyard", "--headless",  "--level",     "data/round/level_data/bruges_3.json",
                           "--seconds",  "180",         "--data",      data.c_str(),
@@ -91,12 +107,26 @@ void BM_RoundFrame(benchmark::State& state) {
     long steadyAllocations = 0;
     std::size_t maxTrains = 0;
     double trainSum = 0.0;
+    std::vector<std::size_t> slowest;  // the steady frames over 1 ms, by index
     for (std::size_t i = from; i < frames.size(); ++i) {
         times.push_back(frames[i].seconds);
+        if (frames[i].seconds > 1e-3) slowest.push_back(i);
         steadyAllocations += frames[i].allocations;
         maxTrains = std::max(maxTrains, frames[i].trains);
         trainSum += static_cast<double>(frames[i].trains);
     }
+    // Which frames were slow, and what they held: allocations point at a spawn or a cache filled late.
+    std::sort(slowest.begin(), slowest.end(),
+              [&frames](std::size_t a, std::size_t b) { return frames[a].seconds > frames[b].seconds; });
+    for (std::size_t k = 0; k < std::min<std::size_t>(slowest.size(), 8); ++k) {
+        const FrameSample& f = frames[slowest[k]];
+        std::fprintf(stderr, "slow frame %zu: %.0f us, %ld allocations, %zu trains\n", slowest[k],
+                     f.seconds * 1e6, f.allocations, f.trains);
+    }
+    // Three minutes of round: the frames after the scene loaded, up to 10,800 of them.
+    double roundSeconds = 0.0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(frames.size(), 10800); ++i)
+        roundSeconds += frames[i].seconds;
     std::sort(times.begin(), times.end());
     const double steady = static_cast<double>(times.size());
     state.SetIterationTime(times.empty() ? 0.0 : times[times.size() / 2]);
@@ -107,6 +137,8 @@ void BM_RoundFrame(benchmark::State& state) {
     state.counters["trains_mean"] = steady > 0 ? trainSum / steady : 0.0;
     state.counters["trains_max"] = static_cast<double>(maxTrains);
     state.counters["wall_s"] = wall;
+    state.counters["round_3min_s"] = roundSeconds;
+    state.counters["frames_over_1ms"] = static_cast<double>(slowest.size());
 }
 BENCHMARK(BM_RoundFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1);
 

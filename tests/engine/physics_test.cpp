@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,29 @@ TEST_F(PhysicsTest, RaycastReturnsTheNearestHitOnTheMask) {
     EXPECT_EQ(all[0].collider.Get(), near.GetComponent<BoxCollider>());
     EXPECT_EQ(all[1].collider.Get(), mid.GetComponent<BoxCollider>());
     EXPECT_EQ(all[2].collider.Get(), far.GetComponent<BoxCollider>());
+}
+
+TEST_F(PhysicsTest, RaycastIntoAKeptBufferGivesTheSameHitsNearestFirst) {
+    // Two boxes side by side at one distance: the tie goes by collider id, the same in either form.
+    GameObject& left = StaticBox("Left", {-0.25f, 0, 5});
+    GameObject& right = StaticBox("Right", {0.25f, 0, 5});
+    GameObject& near = StaticBox("Near", {0, 0, 2}, {0.5f, 0.5f, 0.5f});
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    std::vector<RaycastHit> kept(7);  // stale contents are cleared
+    Physics::RaycastAll(ray, kept, 100.0f, Physics::ALL_LAYERS);
+    const std::vector<RaycastHit> all = Physics::RaycastAll(ray, 100.0f, Physics::ALL_LAYERS);
+    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(kept[0].collider.Get(), near.GetComponent<BoxCollider>());
+    const std::set<Collider*> tied{kept[1].collider.Get(), kept[2].collider.Get()};
+    EXPECT_EQ(tied,
+              (std::set<Collider*>{left.GetComponent<BoxCollider>(), right.GetComponent<BoxCollider>()}));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(kept[i].collider.id(), all[i].collider.id());
+        EXPECT_EQ(kept[i].distance, all[i].distance);
+    }
+    Physics::RaycastAll(ray, kept, 1.0f, Physics::ALL_LAYERS);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(PhysicsTest, RaycastSeesCollidersMovedOrDisabledThisFrame) {

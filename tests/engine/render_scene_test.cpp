@@ -75,6 +75,21 @@ TEST_F(RenderSceneTest, MainCameraIsTheTaggedOneAndCamerasSortByDepth) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(RenderSceneTest, KeptCameraListIsRefilledInDepthOrderWithTiesAsEnabled) {
+    Camera& b = MakeCamera("B", 2.0f);
+    Camera& a = MakeCamera("A", 1.0f);
+    Camera& c = MakeCamera("C", 2.0f);
+    Camera& d = MakeCamera("D", 1.0f);
+    std::vector<Camera*> kept{&a, &a, &a, &a, &a, &a};
+    Camera::allCameras(kept);
+    EXPECT_EQ(kept, (std::vector<Camera*>{&a, &d, &b, &c}));
+    EXPECT_EQ(kept, Camera::allCameras());
+    b.SetEnabled(false);
+    b.SetEnabled(true);  // enabled again: now the last of its depth
+    Camera::allCameras(kept);
+    EXPECT_EQ(kept, (std::vector<Camera*>{&a, &d, &c, &b}));
+}
+
 TEST_F(RenderSceneTest, CameraTakesItsPoseFromItsTransformAndSizeFromTheScreen) {
     Camera& c = MakeCamera("Main", 0.0f);
     c.transform().localPosition = {1, 2, 3};

@@ -20,6 +20,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return w ? w->RaycastAll(ray, maxDistance, layerMask) : std::vector<RaycastHit>{};
 }
 
+void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& out, float maxDistance, int layerMask) {
+    out.clear();
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->RaycastAll(ray, maxDistance, layerMask, out);
+}
+
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) {
         w->IgnoreLayerCollision(a, b, ignore);

@@ -25,6 +25,9 @@ class Physics {
     /// Every collider the ray meets, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITE_DISTANCE,
                                               int layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// The same hits written into `out` (cleared first), which keeps its room between casts.
+    static void RaycastAll(const Ray& ray, std::vector<RaycastHit>& out,
+                           float maxDistance = INFINITE_DISTANCE, int layerMask = DEFAULT_RAYCAST_LAYERS);
 
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool GetIgnoreLayerCollision(int a, int b);

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/log/log.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/bullet_convert.h"
@@ -107,7 +108,8 @@ struct RawRayHit {
 };
 
 struct AllRayHits : btCollisionWorld::RayResultCallback {
-    std::vector<RawRayHit> hits;
+    explicit AllRayHits(std::vector<RawRayHit>& into) : hits(into) { hits.clear(); }
+    std::vector<RawRayHit>& hits;
 
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -181,6 +183,7 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+    std::vector<RawRayHit> rayHits;  // the raw hits of one ray cast, kept for the next
     LayerCollisionMatrix matrix;
     bool reAddAll = false;
     std::uint64_t bodiesVersion = 1;  // changes whenever a body comes or goes
@@ -778,13 +781,20 @@ void PhysicsWorld::Remove(HingeJoint& j) {
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     std::vector<RaycastHit> out;
+    RaycastAll(ray, maxDistance, layerMask, out);
+    return out;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                              std::vector<RaycastHit>& out) {
+    out.clear();
     const float length = std::min(maxDistance, MAX_RAY_LENGTH);
-    if (!(length > 0.0f)) return out;
+    if (!(length > 0.0f)) return;
     impl_->Sync(this);
     impl_->world.updateAabbs();
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + ray.direction * length);
-    AllRayHits cb;
+    AllRayHits cb(impl_->rayHits);
     impl_->world.rayTest(from, to, cb);
     for (const RawRayHit& h : cb.hits) {
         ColliderRecord* r = impl_->RecordOf(h.object, h.childIndex);
@@ -796,11 +806,11 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
         hit.collider = r->collider;
         out.push_back(hit);
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    // Nearest first, ties by collider id.
+    InsertionSort(out, [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return IdLess(a.collider.id(), b.collider.id());
     });
-    return out;
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {

@@ -43,6 +43,8 @@ class PhysicsWorld {
 
     bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit);
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+    /// The same hits written into `out` (cleared first); a caller that keeps `out` casts without allocating.
+    void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& out);
     bool RaycastCollider(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit);
 
     /// Pairs of colliders touching after the last step (diagnostics).

@@ -5,6 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -91,12 +92,16 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    allCameras(out);
+    return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : Enabled()) {
         if (c->gameObject().activeInHierarchy() && !c->IsMarkedForDestroy()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return out;
+    InsertionSort(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine

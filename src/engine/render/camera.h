@@ -52,6 +52,8 @@ class Camera final : public Behaviour {
     static Camera* main();
     /// Every enabled camera on an active object, lowest depth first (ties: in the order they were enabled).
     static std::vector<Camera*> allCameras();
+    /// The same list written into `out` (cleared first), which keeps its room between frames.
+    static void allCameras(std::vector<Camera*>& out);
     /// Raised for each camera just before it draws.
     static Event<Camera&> onPreRender;
 

@@ -76,9 +76,9 @@ void SceneRenderer::RenderFrame() {
     const Lighting lighting = CurrentLighting();
     device_.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
-    const std::vector<Camera*> cameras = Camera::allCameras();
+    Camera::allCameras(cameraList_);
     std::vector<Ref<Camera>>& handles = cameraHandles_;
-    handles.assign(cameras.begin(), cameras.end());
+    handles.assign(cameraList_.begin(), cameraList_.end());
     for (const Ref<Camera>& handle : handles) {
         Camera* camera = handle.Get();
         if (!camera) continue;

@@ -63,6 +63,7 @@ class SceneRenderer {
     DrawList list_;
     // Kept from frame to frame so that walking them allocates nothing.
     std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameraList_;
     std::vector<Ref<Camera>> cameraHandles_;
     SceneRenderer* previous_ = nullptr;
 };

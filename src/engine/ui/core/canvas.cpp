@@ -5,6 +5,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/insertion_sort.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
@@ -294,13 +295,21 @@ int Canvas::DrawOverlays(RenderDevice& device) {
 }
 
 int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
-    std::vector<Canvas*> overlays;
+    // The list's room is kept between frames; it is taken out while in use, so that a nested call (from a
+    // canvas update) gets a list of its own.
+    static std::vector<Canvas*> kept;
+    std::vector<Canvas*> overlays = std::move(kept);
+    overlays.clear();
     for (Canvas* c : Enabled()) {
         if (DrawsItself(*c) && DrawsAsOverlay(*c)) overlays.push_back(c);
     }
-    if (overlays.empty()) return 0;
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (overlays.empty()) {
+        kept = std::move(overlays);
+        return 0;
+    }
+    // Lowest sorting order first, ties in the order enabled.
+    InsertionSort(overlays,
+                  [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : overlays) {
         if (c->isRootCanvas()) c->UpdateCanvas();
     }
@@ -314,6 +323,7 @@ int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
     }
     device.RenderCamera(camera, list, Lighting{});
     list.Clear();
+    kept = std::move(overlays);
     return draws;
 }
 

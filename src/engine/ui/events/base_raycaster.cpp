@@ -98,7 +98,8 @@ void PhysicsRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     const Rect px = cam->pixelRect();
     if (!px.Contains(e.position)) return;
     const Ray ray = cam->ScreenPointToRay(Vector3(e.position, 0.0f));
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, eventMask)) {
+    Physics::RaycastAll(ray, hits_, maxDistance, eventMask);
+    for (const RaycastHit& hit : hits_) {
         Collider* c = hit.collider.Get();
         if (!c) continue;
         RaycastResult r;

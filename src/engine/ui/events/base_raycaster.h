@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/ui/events/pointer_event_data.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ class PhysicsRaycaster : public BaseRaycaster {
 
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& out) override;
     const Camera* eventCamera() const override;
+
+  private:
+    std::vector<RaycastHit> hits_;  // one cast's physics hits, kept between casts
 };
 
 }  // namespace engine::ui

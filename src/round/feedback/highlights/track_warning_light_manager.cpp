@@ -79,7 +79,8 @@ void TrackWarningLightManager::HandleCarriageFinishedEntry(Carriage& carriage) {
 }
 
 void TrackWarningLightManager::UpdateEnteringTrains() {
-    for (const engine::Ref<Train>& ref : std::vector<engine::Ref<Train>>(trainsEntering)) {
+    enteringScratch_.assign(trainsEntering.begin(), trainsEntering.end());
+    for (const engine::Ref<Train>& ref : enteringScratch_) {
         Train* train = ref.Get();
         if (!train) continue;
         const TrackGate* g = train->GetEntranceGate();

@@ -58,6 +58,8 @@ class TrackWarningLightManager : public SingletonBehaviour<TrackWarningLightMana
     engine::SubscriptionSet events_;
     // One finished-entry subscription per entering train's locomotive, by train.
     std::list<std::pair<engine::ObjectId, engine::Subscription>> entrySubscriptions_;
+    // The entering trains of one update: a lollipop change may alter the list while it is walked.
+    std::vector<engine::Ref<Train>> enteringScratch_;
 };
 
 }  // namespace sy
