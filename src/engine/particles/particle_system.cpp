@@ -140,11 +140,14 @@ void ParticleSystem::Step(float dt) {
 
     if (state_ == PlayState::Playing && withinDuration_) {
         float remaining = dt;
-        // A long step may cross the end of several loops; each loop's bursts fire once.
+        // A long step may cross the end of several loops; each loop's bursts fire once. What is left of
+        // the step is counted from the loop's end, not by subtracting the span covered: that difference
+        // rounds, and a residue too small to move the clock kept the loop spinning to its guard.
         for (int guard = 0; remaining > 0.0f && withinDuration_ && guard < 1000; ++guard) {
             const float from = time_;
-            const float to = std::min(time_ + remaining, settings.duration);
-            remaining -= to - from;
+            const bool reachesEnd = time_ + remaining >= settings.duration;
+            const float to = reachesEnd ? settings.duration : time_ + remaining;
+            remaining = reachesEnd ? remaining - (settings.duration - from) : 0.0f;
             if (settings.emissionEnabled) {
                 emitAccumulator_ += settings.rateOverTime * (to - from);
                 const float whole = std::floor(emitAccumulator_);
