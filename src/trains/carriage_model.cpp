@@ -1,7 +1,9 @@
 #include "trains/carriage_model.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
@@ -20,6 +22,23 @@ namespace {
 const engine::Color kBody = engine::Color::White();
 const engine::Color kGear{0.12f, 0.12f, 0.13f, 1.0f};
 const engine::Color kTrim{0.85f, 0.85f, 0.87f, 1.0f};
+// Carriages of one shape and size share one mesh (the colour is the material's), so that a train spawning
+// mid-round builds no geometry. Held weakly: a mesh goes when the last carriage using it does.
+std::shared_ptr<engine::Mesh> SharedMesh(CarriageModel::Shape shape, float length, float width,
+                                         float height) {
+    using Key = std::tuple<CarriageModel::Shape, float, float, float>;
+    static std::map<Key, std::weak_ptr<engine::Mesh>> meshes;
+    std::weak_ptr<engine::Mesh>& slot = meshes[Key{shape, length, width, height}];
+    std::shared_ptr<engine::Mesh> mesh = slot.lock();
+    if (!mesh) {
+        mesh = std::make_shared<engine::Mesh>(
+            CarriageModel::Build(shape, length, width, height),
+            shape == CarriageModel::Shape::Locomotive ? "Locomotive" : "Wagon");
+        slot = mesh;
+    }
+    return mesh;
+}
+
 }  // namespace
 
 CarriageModel::CarriageModel(const CarriageModel& other)
@@ -88,8 +107,7 @@ void CarriageModel::EnsureBuilt() {
         const Carriage* carriage = gameObject().GetComponent<Carriage>();
         l = carriage ? carriage->length : 10.0f;
     }
-    mesh_ = std::make_shared<engine::Mesh>(Build(shape, l, width, height),
-                                           shape == Shape::Locomotive ? "Locomotive" : "Wagon");
+    mesh_ = SharedMesh(shape, l, width, height);
     material_ = std::make_shared<engine::Material>("Standard");
     material_->name = "CarriageBody";
     engine::GameObject& go = gameObject();

@@ -1,14 +1,18 @@
 // What the round's trains read of the round while it runs: the tuning of their efficiency ratings (the
 // active spawn data's ranges and stopped weight, the level's override length), their exit watchers' lock
 // times, loop and overshoot, and the switch of their collision warnings. Read when a train asks, as the
-// spawn data and difficulty change during a round.
+// spawn data and difficulty change during a round. Also the carriage pool: carriages come and go with every
+// train, and building one (its model, colliders and looks) is the costliest thing a round frame does.
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/pool/pool.h"
 #include "round/assembly/round_assembly.h"
 #include "round/crashes/collision_warning_relay.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
+#include "trains/carriage_pool.h"
 #include "trains/components/efficiency_monitor.h"
 #include "trains/components/train_gate_watcher.h"
 #include "trains/components/train_protection.h"
@@ -16,6 +20,8 @@
 
 namespace sy {
 namespace {
+
+constexpr const char* CARRIAGE_POOL_OBJECT_NAME = "CarriageSpawnPool";
 
 class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource, public IGateWatcherRound {
   public:
@@ -76,9 +82,14 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     }
 };
 
-[[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS,
-                                [](engine::GameObject& round) { round.AddComponent<RoundTrainLinks>(); });
+[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
+    "RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS, [](engine::GameObject& round) {
+        round.AddComponent<RoundTrainLinks>();
+        if (engine::FindObjectOfType<CarriageSpawnPoolManager>(true)) return;
+        engine::GameObject& pool = engine::GameObject::Create(CARRIAGE_POOL_OBJECT_NAME);
+        pool.AddComponent<engine::Pool>().poolName = CARRIAGE_POOL_OBJECT_NAME;
+        pool.AddComponent<CarriageSpawnPoolManager>();
+    });
 
 }  // namespace
 }  // namespace sy
