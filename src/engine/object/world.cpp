@@ -295,21 +295,27 @@ void World::Destroy(Object* o, float delay) {
 void World::ProcessDestroyQueue(double now) {
     time_ = now;
     // Destroying can queue more destroys (OnDestroy handlers); keep going until nothing is due.
+    // A destroy queued with a delay waits here frame after frame: the queue is split in place and the due
+    // ids go to a kept list (taken out while in use, so a nested call gets a list of its own), so that a
+    // frame that destroys nothing allocates nothing.
     for (int guard = 0; guard < 64 && !destroyQueue_.empty(); ++guard) {
-        std::vector<ObjectId> due;
-        std::vector<Deferred> later;
+        std::vector<ObjectId> due = std::move(dueScratch_);
+        due.clear();
+        auto kept = destroyQueue_.begin();
         for (const Deferred& d : destroyQueue_) {
             if (d.due <= now) {
                 due.push_back(d.id);
             } else {
-                later.push_back(d);
+                *kept++ = d;
             }
         }
-        if (due.empty()) break;
-        destroyQueue_ = std::move(later);
+        destroyQueue_.erase(kept, destroyQueue_.end());
+        const bool any = !due.empty();
         for (ObjectId id : due) {
             if (Object* o = ResolveObject(id)) DestroyImmediate(o);
         }
+        dueScratch_ = std::move(due);
+        if (!any) break;
     }
     if (iterating_ == 0) {
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p == nullptr; });

@@ -113,6 +113,7 @@ class World {
     std::vector<Behaviour*> behaviours_;                // enabled, in enable order; null holes
     std::vector<ObjectId> pendingStart_;
     std::vector<Deferred> destroyQueue_;
+    std::vector<ObjectId> dueScratch_;   // the ids ProcessDestroyQueue found due, kept for its room
     std::vector<ObjectId> constructed_;  // ids: a failed build frees its objects early
     int constructDepth_ = 0;
     int iterating_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -124,28 +125,23 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
 
 // The behaviours (colliders aside) that were enabled on each object when this step's delivery first
 // reached it. Scanning an object's components once per step, not once per event, keeps the type tests
-// off the hot path; every behaviour is still re-checked before each call. The lists are kept from step to
-// step and refilled in place, so that a step does not allocate; those of objects no step reaches any more
-// are dropped now and then.
+// off the hot path; every behaviour is still re-checked before each call. The lists sit in the slot of
+// the object's id and are refilled in place, so that a step does not allocate: the id table reuses slots,
+// so the lists grow only with the most objects the scene has held at once.
 class Receivers {
   public:
     /// Starts a step: every list is to be made again when first asked for.
-    void NextStep() {
-        if (lists_.size() > 2 * usedLastStep_ + 64) {
-            std::erase_if(lists_, [this](const auto& entry) { return entry.second.step != step_; });
-        }
-        ++step_;
-        usedLastStep_ = 0;
-    }
+    void NextStep() { ++step_; }
 
-    /// Valid until the next step: the lists are nodes of their own, which later lookups do not move.
+    /// Valid until the next step: growing the deque at its end moves none of the lists already in it.
     const std::vector<ObjectId>& Of(const GameObject& go) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(go.id().generation) << 32) | go.id().index;
-        List& list = lists_[key];
-        if (list.step != step_) {
+        const ObjectId id = go.id();
+        if (id.index >= lists_.size()) lists_.resize(id.index + 1);
+        List& list = lists_[id.index];
+        if (list.step != step_ || list.generation != id.generation) {
             list.step = step_;
+            list.generation = id.generation;
             list.ids.clear();
-            ++usedLastStep_;
             for (const auto& c : go.components()) {
                 auto* b = dynamic_cast<Behaviour*>(c.get());
                 if (b && b->isActiveAndEnabled() && !dynamic_cast<Collider*>(b)) list.ids.push_back(b->id());
@@ -157,11 +153,11 @@ class Receivers {
   private:
     struct List {
         std::uint64_t step = 0;
+        std::uint32_t generation = 0;
         std::vector<ObjectId> ids;
     };
-    std::unordered_map<std::uint64_t, List> lists_;
+    std::deque<List> lists_;
     std::uint64_t step_ = 0;
-    std::size_t usedLastStep_ = 0;
 };
 
 // One contact point of a solid pair in this step, as Bullet reported it (normal from b towards a).
@@ -710,6 +706,7 @@ int PhysicsWorld::ColliderCount() const {
 void PhysicsWorld::Add(Collider& c) {
     if (c.world_) return;
     auto r = std::make_unique<ColliderRecord>();
+    r->ancestors.reserve(8);  // a collider's chain of parents, filled on its first step
     r->collider = &c;
     r->id = c.id();
     c.world_ = this;

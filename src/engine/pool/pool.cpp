@@ -156,12 +156,23 @@ void Pool::DespawnNow(GameObject& go) {
     groups_[g].idle.push_back(id);
 }
 
-void Pool::Notify(GameObject& go, bool spawned) {
-    // By id: a callback may destroy components or the object itself.
-    std::vector<ObjectId> targets;
-    for (Component* c : go.GetComponentsInChildren<Component>(true)) {
-        if (dynamic_cast<IPoolable*>(c)) targets.push_back(c->id());
+namespace {
+// The poolable components of `go` and all its children, by id, depth first.
+void CollectPoolables(const GameObject& go, std::vector<ObjectId>& out) {
+    for (const auto& c : go.components()) {
+        if (dynamic_cast<IPoolable*>(c.get()) && !c->IsMarkedForDestroy()) out.push_back(c->id());
     }
+    for (const Transform* child : go.transform().children())
+        CollectPoolables(child->gameObject(), out);
+}
+}  // namespace
+
+void Pool::Notify(GameObject& go, bool spawned) {
+    // By id: a callback may destroy components or the object itself. The list keeps its room from one
+    // hand-out to the next; it is taken out while in use, as a callback may spawn from this pool.
+    std::vector<ObjectId> targets = std::move(notifyScratch_);
+    targets.clear();
+    CollectPoolables(go, targets);
     for (ObjectId id : targets) {
         auto* p = dynamic_cast<IPoolable*>(ResolveObject(id));
         if (!p) continue;
@@ -171,6 +182,7 @@ void Pool::Notify(GameObject& go, bool spawned) {
             p->OnDespawned(*this);
         }
     }
+    notifyScratch_ = std::move(targets);
 }
 
 bool Pool::IsSpawned(const GameObject& go) const {
