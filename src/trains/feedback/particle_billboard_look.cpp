@@ -1,5 +1,6 @@
 #include "trains/feedback/particle_billboard_look.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/type_registry.h"
@@ -32,10 +33,15 @@ void ParticleBillboardLook::Awake() {
 
 namespace {
 
-// The particle systems on `go` and its active children, depth first, into a list that is kept.
-void GatherSystems(const engine::GameObject& go, std::vector<engine::ParticleSystem*>& out) {
+// The particle systems on `go` and its active children, depth first, into the kept list (which keeps its
+// room: the hierarchy's stamp moves on any change anywhere in the scene, so this runs often).
+void GatherSystems(const engine::GameObject& go, std::vector<engine::Ref<engine::ParticleSystem>>& out) {
     if (!go.activeInHierarchy()) return;
-    go.AppendComponents(out);
+    for (const std::unique_ptr<engine::Component>& c : go.components()) {
+        if (auto* ps = engine::detail::CastComponent<engine::ParticleSystem>(c.get());
+            ps && !c->IsMarkedForDestroy())
+            out.emplace_back(ps);
+    }
     for (const engine::Transform* child : go.transform().children())
         GatherSystems(child->gameObject(), out);
 }
@@ -46,14 +52,16 @@ void ParticleBillboardLook::LateUpdate() {
     billboards_.clear();
     // The systems below change only with the hierarchy: gathered again when its stamp moved.
     if (systemsStamp_ != engine::HierarchyStamp::Current()) {
-        // Rare (a hierarchy change), so the scratch list is a local.
-        std::vector<engine::ParticleSystem*> gathered;
-        GatherSystems(gameObject(), gathered);
-        systems_.assign(gathered.begin(), gathered.end());
+        systems_.clear();
+        GatherSystems(gameObject(), systems_);
         systemsStamp_ = engine::HierarchyStamp::Current();
     }
     for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
         if (const engine::ParticleSystem* ps = ref.Get()) ps->CollectBillboards(billboards_);
+    // Nothing shown and nothing to show (most looks, most frames: sparks fly only in a crash): no work, and
+    // no new mesh version for the devices to upload.
+    const bool wasEmpty = drawn_ == 0 && mesh_->vertexCount() == 0;
+    if (billboards_.empty() && wasEmpty) return;
     engine::MeshData& m = scratch_;
     m.positions.clear();
     m.normals.clear();
@@ -74,7 +82,6 @@ void ParticleBillboardLook::LateUpdate() {
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
             m.indices.push_back(base + i);
     }
-    const bool wasEmpty = drawn_ == 0 && mesh_->vertexCount() == 0;
     drawn_ = static_cast<int>(billboards_.size());
     // The particles are in world space: the look sits at the origin whatever its parent does.
     if (engine::Transform* look = transform().Find(LOOK)) {
@@ -82,8 +89,6 @@ void ParticleBillboardLook::LateUpdate() {
         look->SetRotation(engine::IdentityQuaternion());
         look->localScale = engine::Vector3(1.0f);
     }
-    // An empty mesh stays as it is: no new version for the devices to upload.
-    if (billboards_.empty() && wasEmpty) return;
     mesh_->SwapData(m);
 }
 

@@ -1,0 +1,67 @@
+// The look that draws a carriage's particles: it draws what its systems (found again when the hierarchy
+// changes) hold, in world space whatever its parent does, and leaves its mesh alone while there is nothing.
+#include <gtest/gtest.h>
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "support/engine_fixture.h"
+#include "trains/feedback/particle_billboard_look.h"
+
+namespace {
+
+using sy::ParticleBillboardLook;
+
+class ParticleBillboardLookTest : public testing_support::EngineTest {
+  protected:
+    static engine::ParticleSystem& System(engine::GameObject& go) {
+        auto& ps = go.AddComponent<engine::ParticleSystem>();
+        ps.settings.playOnAwake = false;
+        ps.settings.rateOverTime = 0.0f;
+        ps.settings.startLifetime = engine::ScaledRange(0.5f, 0.5f);
+        ps.settings.startSpeed = engine::ScaledRange(0.0f, 0.0f);
+        ps.settings.simulationSpace = engine::ParticleSimulationSpace::World;
+        return ps;
+    }
+    static const engine::Mesh& LookMesh(ParticleBillboardLook& look) {
+        engine::Transform* t = look.transform().Find(ParticleBillboardLook::LOOK);
+        return *t->gameObject().GetComponent<engine::MeshFilter>()->mesh();
+    }
+    void Frame() { eng().Frame(1.0 / 60.0); }
+};
+
+TEST_F(ParticleBillboardLookTest, DrawsItsSystemsParticlesAtTheOriginAndEmptiesWhenTheyDie) {
+    engine::GameObject& carriage = engine::GameObject::Create("Carriage");
+    engine::GameObject& bag = engine::GameObject::Create("SparkBag", &carriage.transform());
+    engine::ParticleSystem& sparks = System(bag);
+    auto& look = bag.AddComponent<ParticleBillboardLook>();
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 0);
+    const std::uint64_t idle = LookMesh(look).version();
+    Frame();
+    EXPECT_EQ(LookMesh(look).version(), idle) << "nothing to draw: the mesh is left alone";
+
+    carriage.transform().SetPosition({30.0f, 0.0f, -12.0f});
+    sparks.Emit(5);
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 5);
+    EXPECT_EQ(LookMesh(look).vertexCount(), 20) << "four corners a particle";
+    engine::Transform* drawn = look.transform().Find(ParticleBillboardLook::LOOK);
+    EXPECT_EQ(drawn->position(), engine::Vector3(0.0f)) << "world-space particles: the look stays put";
+
+    // A system added under the bag later is found: the hierarchy changed.
+    engine::GameObject& more = engine::GameObject::Create("More", &bag.transform());
+    System(more).Emit(2);
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 7);
+
+    sparks.Clear();
+    more.GetComponent<engine::ParticleSystem>()->Clear();
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 0);
+    EXPECT_EQ(LookMesh(look).vertexCount(), 0) << "the last particles gone: drawn empty once";
+}
+
+}  // namespace
