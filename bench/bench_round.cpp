@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_sites.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -29,6 +30,9 @@ namespace {
 
 // Every allocation through operator new, counted so that a frame's allocations can be reported.
 std::atomic<long> allocations{0};
+// With BENCH_ALLOC_SITES=N in the environment, the N commonest call stacks of the steady frames' allocations
+// go to stderr after the run.
+bench::AllocSites sites;
 
 struct FrameSample {
     double seconds;
@@ -59,6 +63,9 @@ std::string LongDayLevel(const std::string& data) {
     return text.insert(open + 1, "\"dayLengthOverride\": " + std::to_string(DAY_SECONDS) + ",");
 }
 
+// The steady state: once the first ten seconds of spawning have filled the tracks.
+constexpr std::size_t STEADY_FROM = 600;
+
 void BM_RoundFrame(benchmark::State& state) {
     std::vector<FrameSample> frames;
     frames.reserve(60 * 200);
@@ -74,19 +81,23 @@ void BM_RoundFrame(benchmark::State& state) {
         std::chrono::steady_clock::time_point last;
         long allocations = 0;
     } clock;
-    engine::Application::RegisterAfterSceneLoad([&frames, &clock](engine::Engine& eng) {
+    // Recording a stack per allocation slows the frames: only when asked for.
+    const bool traceSites = std::getenv("BENCH_ALLOC_SITES") != nullptr;
+    engine::Application::RegisterAfterSceneLoad([&frames, &clock, traceSites](engine::Engine& eng) {
         // No player lays connections: the crashes are allowed, so that the round goes on busy.
         if (sy::TrainCrashLives* lives = sy::TrainCrashLives::instance()) lives->numTrainLives = 1 << 20;
         clock = {std::chrono::steady_clock::now(), allocations.load()};
-        endOfFrame = eng.onEndOfFrame.Subscribe([&frames, &clock] {
+        endOfFrame = eng.onEndOfFrame.Subscribe([&frames, &clock, traceSites] {
             const auto now = std::chrono::steady_clock::now();
             const long count = allocations.load();
+            if (traceSites) sites.SetRecording(false);  // the benchmark's own allocations are not the frame's
             const sy::TrainsContainer* trains = sy::TrainsContainer::instance();
             // The count of trains makes a list: its allocation is the benchmark's, not the frame's.
             const std::size_t inPlay = trains ? trains->trains().size() : 0;
             frames.push_back(
                 {std::chrono::duration<double>(now - clock.last).count(), count - clock.allocations, inPlay});
             clock = {now, allocations.load()};
+            if (traceSites) sites.SetRecording(frames.size() >= STEADY_FROM);
         });
     });
     const std::string saves = (std::filesystem::temp_directory_path() / "switchyard_bench_round").string();
@@ -99,10 +110,10 @@ void BM_RoundFrame(benchmark::State& state) {
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     endOfFrame = {};
+    if (const char* top = std::getenv("BENCH_ALLOC_SITES")) sites.Report(stderr, std::atoi(top));
     std::filesystem::remove_all(saves);
 
-    // The steady state: once the first ten seconds of spawning have filled the tracks.
-    const std::size_t from = std::min<std::size_t>(600, frames.size());
+    const std::size_t from = std::min(STEADY_FROM, frames.size());
     std::vector<double> times;
     long steadyAllocations = 0;
     std::size_t maxTrains = 0;
@@ -147,6 +158,7 @@ BENCHMARK(BM_RoundFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterat
 // Counted, then handed to the library's own allocation (the sized and array forms come through these).
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    sites.Record();
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     return p;
