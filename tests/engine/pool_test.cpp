@@ -250,6 +250,25 @@ TEST_F(PoolTest, PoolsAreFoundByName) {
     EXPECT_EQ(PoolManager::Find("Particles"), &particles);
 }
 
+TEST_F(PoolTest, AFoundPoolThatGoesOrIsRenamedIsLookedForAgain) {
+    GameObject& first = GameObject::Create("Effects");
+    first.AddComponent<Pool>().poolName = "Particles";
+    ASSERT_EQ(PoolManager::Find("Particles"), first.GetComponent<Pool>());
+
+    // Gone: the next pool of that name is found.
+    Destroy(first);
+    eng().Frame(1.0 / 60.0);
+    GameObject& second = GameObject::Create("MoreEffects");
+    Pool& replacement = second.AddComponent<Pool>();
+    replacement.poolName = "Particles";
+    EXPECT_EQ(PoolManager::Find("Particles"), &replacement);
+
+    // Renamed: no longer found by its old name, found by its new one.
+    replacement.poolName = "Sparks";
+    EXPECT_EQ(PoolManager::TryFind("Particles"), nullptr);
+    EXPECT_EQ(PoolManager::TryFind("Sparks"), &replacement);
+}
+
 TEST_F(PoolTest, MissingPoolIsALoggedErrorNotACrash) {
     LogCapture log;
     EXPECT_EQ(PoolManager::Find("TrackIndicators"), nullptr);
