@@ -395,14 +395,27 @@ void RoundView::PlaceTrainSign(ShownTrain& shown) {
     // A dark plate with a rim of the destination's colour, behind the text (local +z points away from the
     // camera once the sign lies flat).
     const engine::Color rim = Colours()->GetDirectionColorForObject(train.destination());
-    const float h = TRAIN_LABEL_SIZE * 0.55f;
-    engine::MeshData plate;
-    AppendBox(plate, {-h, -h, 0.5f}, {h, h, 1.0f}, {0.12f, 0.12f, 0.14f, 1.0f});
-    AppendBox(plate, {-h - 1.2f, -h - 1.2f, 1.0f}, {h + 1.2f, h + 1.2f, 1.5f}, rim);
-    // Drawn without writing depth, so the train under its own sign does not count as hidden there.
-    std::shared_ptr<engine::Material> material = Unlit(engine::Color::White(), "TrainSign");
-    material->SetRenderQueue(engine::render_queue::TRANSPARENT);
-    shown.plate = &MeshObject("Plate", std::move(plate), std::move(material), &sign);
+    std::shared_ptr<engine::Mesh> mesh;
+    for (const auto& [colour, made] : plateMeshes_) {
+        if (colour == rim) mesh = made;
+    }
+    if (!mesh) {
+        const float h = TRAIN_LABEL_SIZE * 0.55f;
+        engine::MeshData plate;
+        AppendBox(plate, {-h, -h, 0.5f}, {h, h, 1.0f}, {0.12f, 0.12f, 0.14f, 1.0f});
+        AppendBox(plate, {-h - 1.2f, -h - 1.2f, 1.0f}, {h + 1.2f, h + 1.2f, 1.5f}, rim);
+        mesh = std::make_shared<engine::Mesh>(std::move(plate), "Plate");
+        plateMeshes_.emplace_back(rim, mesh);
+    }
+    if (!plateMaterial_) {
+        // Drawn without writing depth, so the train under its own sign does not count as hidden there.
+        plateMaterial_ = Unlit(engine::Color::White(), "TrainSign");
+        plateMaterial_->SetRenderQueue(engine::render_queue::TRANSPARENT);
+    }
+    engine::GameObject& made = engine::GameObject::Create("Plate", &sign);
+    made.AddComponent<engine::MeshFilter>().SetMesh(mesh);
+    made.AddComponent<engine::MeshRenderer>().SetSharedMaterial(plateMaterial_);
+    shown.plate = &made;
 }
 
 }  // namespace sy

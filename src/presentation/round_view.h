@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -22,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Material;
+class Mesh;
 }  // namespace engine
 
 namespace sy {
@@ -98,6 +100,10 @@ class RoundView : public engine::Behaviour {
     std::vector<engine::Ref<Carriage>> carriages_;
     std::vector<ShownTrain> trains_;
     std::vector<ShownSign> signs_;
+    // The train signs' plates: one mesh per destination colour and one material, shared by every sign, so
+    // a train spawning builds no geometry for its sign.
+    std::shared_ptr<engine::Material> plateMaterial_;
+    std::vector<std::pair<engine::Color, std::shared_ptr<engine::Mesh>>> plateMeshes_;
     std::shared_ptr<engine::Material> connectionMaterial_;
     engine::SubscriptionSet events_;
     float clock_ = 0.0f;
