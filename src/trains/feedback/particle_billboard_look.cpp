@@ -1,5 +1,7 @@
 #include "trains/feedback/particle_billboard_look.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,23 @@ void ParticleBillboardLook::LateUpdate() {
     m.uv1.clear();
     m.colors.clear();
     m.indices.clear();
+    // Room for as many particles as the systems may hold (up to a bound), made at once the first time this
+    // buffer draws, rather than by doubling as bursts grow: each look has two buffers (one drawn while the
+    // other is filled) and a pooled carriage keeps its look for every train it serves.
+    if (m.positions.capacity() < billboards_.size() * 4) {
+        std::size_t room = 0;
+        for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
+            if (const engine::ParticleSystem* ps = ref.Get())
+                room += static_cast<std::size_t>(ps->settings.maxParticles);
+        room = std::max(billboards_.size(), std::min(room, MAX_RESERVED_PARTICLES));
+        m.positions.reserve(room * 4);
+        m.normals.reserve(room * 4);
+        m.uv0.reserve(room * 4);
+        m.uv1.reserve(room * 4);
+        m.colors.reserve(room * 4);
+        m.indices.reserve(room * 6);
+        billboards_.reserve(room);
+    }
     const engine::Vector2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (const engine::ParticleBillboard& b : billboards_) {
         const auto base = static_cast<std::uint32_t>(m.positions.size());

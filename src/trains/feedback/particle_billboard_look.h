@@ -2,6 +2,7 @@
 // ParticleBillboardLook: draws the live particles of the particle systems on its object and below as
 // camera-facing squares, rebuilt each frame into one mesh on a child that stays at the world origin. The
 // feedback effects (sparks, entrance warnings, pressed puffs) carry one in their templates.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ namespace sy {
 class ParticleBillboardLook : public engine::Behaviour {
   public:
     static constexpr const char* LOOK = "ParticleLook";
+    /// The most particles a look makes room for ahead of need.
+    static constexpr std::size_t MAX_RESERVED_PARTICLES = 256;
 
     void Awake() override;
     void LateUpdate() override;
