@@ -116,6 +116,7 @@ void BM_RoundFrame(benchmark::State& state) {
     const std::size_t from = std::min(STEADY_FROM, frames.size());
     std::vector<double> times;
     long steadyAllocations = 0;
+    std::size_t quietFrames = 0;  // steady frames that allocated nothing
     std::size_t maxTrains = 0;
     double trainSum = 0.0;
     std::vector<std::size_t> slowest;  // the steady frames over 1 ms, by index
@@ -123,6 +124,7 @@ void BM_RoundFrame(benchmark::State& state) {
         times.push_back(frames[i].seconds);
         if (frames[i].seconds > 1e-3) slowest.push_back(i);
         steadyAllocations += frames[i].allocations;
+        if (frames[i].allocations == 0) ++quietFrames;
         maxTrains = std::max(maxTrains, frames[i].trains);
         trainSum += static_cast<double>(frames[i].trains);
     }
@@ -145,6 +147,7 @@ void BM_RoundFrame(benchmark::State& state) {
     state.counters["worst_frame_us"] = times.empty() ? 0.0 : times.back() * 1e6;
     state.counters["p99_frame_us"] = times.empty() ? 0.0 : times[times.size() * 99 / 100] * 1e6;
     state.counters["allocs_per_frame"] = steady > 0 ? static_cast<double>(steadyAllocations) / steady : 0.0;
+    state.counters["frames_without_allocs"] = static_cast<double>(quietFrames);
     state.counters["trains_mean"] = steady > 0 ? trainSum / steady : 0.0;
     state.counters["trains_max"] = static_cast<double>(maxTrains);
     state.counters["wall_s"] = wall;
