@@ -5,6 +5,8 @@
 
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "playerdata/player_progression.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/state_game.h"
 #include "round/states/state_game_tutorial.h"
@@ -105,6 +107,30 @@ TEST_F(RoundStatesTest, DestroyingTheGameRunnerClearsThePlayingFlag) {
     ASSERT_TRUE(sy::StateGame::IsGameCurrentlyPlaying);
     engine::DestroyImmediate(&tutorialRunner->gameObject());
     EXPECT_FALSE(sy::StateGame::IsGameCurrentlyPlaying);
+}
+
+TEST_F(RoundStatesTest, TheSaveOwnerWritesNoDueSaveWhileTheRoundOrATutorialStepPlays) {
+    engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
+    eng().Frame(FRAME);
+    sy::PlayerProgression& progression = *sy::PlayerProgression::instance();
+    EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "before the round";
+
+    BeginInGame();
+    EXPECT_FALSE(progression.IsSavingOnUpdateEnabled()) << "the round plays";
+    sy::StatePause::PauseGame();
+    Apply();
+    EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "paused: a due save may be written";
+
+    sy::StatePause::ResumeGame();
+    Apply();
+    tutorials.OnTutorialStarted.Invoke("tutorials/first");
+    tutorials.OnStepStarted.Invoke("tutorials/first", Step(true, false));
+    Apply();
+    sy::StateGame::IsGameCurrentlyPlaying = false;  // the tutorial's answer alone
+    EXPECT_FALSE(progression.IsSavingOnUpdateEnabled()) << "a tutorial step lets the round play";
+    tutorials.OnStepStarted.Invoke("tutorials/first", Step(false, false));
+    Apply();
+    EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "a tutorial step that holds the round";
 }
 
 // --- tutorials ---

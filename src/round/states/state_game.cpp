@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"
+#include "round/states/round_save_play_activity.h"
 
 namespace sy {
 
@@ -29,6 +30,7 @@ void StateGame::OnDestroy() {
 void StateGame::OnGainedFocus() {
     if (RoundInput* input = RoundInput::Current()) input->SetInputEnabled(true);
     IsGameCurrentlyPlaying = true;
+    RoundSavePlayActivity::Install();
 }
 
 void StateGame::OnLostFocus() {

@@ -4,6 +4,7 @@
 #include "round/assembly/round_services.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/game_state_manager.h"
+#include "round/states/round_save_play_activity.h"
 
 namespace sy {
 
@@ -65,6 +66,7 @@ void StateGameTutorial::HandleStepStarted(const std::string& tutorial, const Tut
     const GameState wanted =
         step.allowGameToPlay ? GameState::Game_Tutorial : GameState::Game_Tutorial_Paused;
     IsCurrentlyPlaying = step.allowGameToPlay;
+    RoundSavePlayActivity::Install();
 
     if (GameStateManager* m = GameStateManager::instance(); m && GameStateManager::IsReady()) {
         if (IsTutorialRunning()) {
