@@ -1,5 +1,6 @@
 #include "engine/pool/pool_manager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,22 +32,20 @@ bool Usable(const Pool* p, std::string_view name) {
 
 Pool* PoolManager::TryFind(std::string_view name) {
     auto& found = Found();
-    for (auto& [known, ref] : found) {
-        if (known != name) continue;
-        if (Pool* p = ref.Get(); Usable(p, name)) return p;
-        ref = nullptr;
+    const auto entry =
+        std::find_if(found.begin(), found.end(), [name](const auto& e) { return e.first == name; });
+    if (entry != found.end()) {
+        if (Pool* p = entry->second.Get(); Usable(p, name)) return p;
     }
     World* w = World::Current();
     if (!w) return nullptr;
     for (Pool* p : w->FindObjectsOfType<Pool>(true)) {
         if (p->PoolName() != name) continue;
-        for (auto& [known, ref] : found) {
-            if (known == name) {
-                ref = p;
-                return p;
-            }
+        if (entry != found.end()) {
+            entry->second = p;
+        } else {
+            found.emplace_back(std::string(name), p);
         }
-        found.emplace_back(std::string(name), p);
         return p;
     }
     return nullptr;
