@@ -323,6 +323,7 @@ int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
     }
     device.RenderCamera(camera, list, Lighting{});
     list.Clear();
+    overlays.clear();  // the room stays; no canvas is remembered until the next frame
     kept = std::move(overlays);
     return draws;
 }
