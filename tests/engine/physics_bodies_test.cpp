@@ -58,6 +58,18 @@ TEST_F(BodiesTest, DynamicBodyFallsUnderGravityUnlessItIsOff) {
     EXPECT_NEAR(falling.sqrSpeed(), glm::dot(falling.velocity(), falling.velocity()), 1e-5f);
 }
 
+TEST_F(BodiesTest, RaysBetweenStepsFindAFallingBodyWhereItIsNow) {
+    Rigidbody& rb = Ball({0, 10, 0});
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        const float y = rb.transform().position().y;
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({-5, y, 0}, {1, 0, 0}), hit)) << "step " << i;
+        EXPECT_NEAR(hit.distance, 4.5f, 1e-2f);
+        EXPECT_FALSE(Physics::Raycast(Ray({-5, y + 0.7f, 0}, {1, 0, 0}), 100.0f)) << "step " << i;
+    }
+}
+
 TEST_F(BodiesTest, KinematicBodyIgnoresGravityAndForces) {
     Rigidbody& rb = Ball({0, 10, 0});
     rb.isKinematic = true;

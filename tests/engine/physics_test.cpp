@@ -363,6 +363,36 @@ TEST_F(PhysicsTest, RaycastSeesCollidersMovedOrDisabledThisFrame) {
     EXPECT_FALSE(Physics::Raycast(ray));
 }
 
+TEST_F(PhysicsTest, CollidersThatStoodStillForManyStepsFollowEveryChange) {
+    // Still colliders are left as they are between steps; a change of any kind must still reach them.
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& box = StaticBox("Box", {0, 0, 5}, vec3::one, true);
+    box.transform().SetParent(&holder.transform());
+    GameObject& probe = KinematicBox("Probe", {5, 0, 0});
+    Step(10);
+    EXPECT_EQ(Take(), Calls{});
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+
+    holder.transform().SetPosition({0, 0, 3});  // moved by its parent
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    box.GetComponent<BoxCollider>()->size = {1, 1, 3};  // its own field
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+
+    probe.transform().SetPosition({0, 0, 8});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"Box.Enter(Probe)", "Probe.Enter(Box)"}));
+    Step(10);
+    Take();
+    holder.transform().SetPosition({0, 50, 3});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"Box.Exit(Probe)", "Probe.Exit(Box)"}));
+}
+
 TEST_F(PhysicsTest, RaycastAgainstOneColliderOnly) {
     GameObject& ground = StaticBox("Ground", {0, -0.5f, 0}, {100, 1, 100});
     StaticBox("InTheWay", {0, 5, 0});

@@ -68,6 +68,11 @@ const Transform::WorldCache& Transform::Refresh() const {
     return c;
 }
 
+std::uint64_t Transform::worldStamp() const {
+    const WorldCache* c = Fresh();
+    return c ? c->stamp : 0;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
     if (const WorldCache* c = Fresh()) return c->world;
     return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();

@@ -37,6 +37,10 @@ class Transform final : public Component {
     Vector3 up() const { return rotation() * vec3::up; }
 
     Matrix4x4 localMatrix() const;
+    /// Names the world values as they stand now: two equal stamps other than 0 mean the same world
+    /// position, rotation and scale over the same chain of parents, so a caller can keep what it worked
+    /// out from them. 0 off the main thread.
+    std::uint64_t worldStamp() const;
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;

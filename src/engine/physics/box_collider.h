@@ -13,6 +13,7 @@ class BoxCollider final : public Collider {
     BoxCollider(const BoxCollider& other) : Collider(other), center(other.center), size(other.size) {}
 
     ColliderGeometry WorldGeometry() const override;
+    ColliderLocalShape LocalShape() const override { return {center, size, 0.0f, 0.0f, 0}; }
     void Read(const FieldReader& r);
 };
 

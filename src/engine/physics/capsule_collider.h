@@ -20,6 +20,9 @@ class CapsuleCollider final : public Collider {
           direction(other.direction) {}
 
     ColliderGeometry WorldGeometry() const override;
+    ColliderLocalShape LocalShape() const override {
+        return {center, Vector3(0.0f), radius, height, direction};
+    }
     void Read(const FieldReader& r);
 };
 

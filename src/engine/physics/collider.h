@@ -35,6 +35,17 @@ struct ColliderGeometry {
     }
 };
 
+/// A collider's own fields, in its object's space: with the object's world stamp they decide its world
+/// geometry, so a world that sees neither change can keep the geometry it made.
+struct ColliderLocalShape {
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};  // box
+    float radius = 0.0f;
+    float height = 0.0f;
+    int direction = 0;
+    bool operator==(const ColliderLocalShape&) const = default;
+};
+
 class Collider : public Behaviour {
   public:
     bool isTrigger = false;
@@ -47,6 +58,7 @@ class Collider : public Behaviour {
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     virtual ColliderGeometry WorldGeometry() const = 0;
+    virtual ColliderLocalShape LocalShape() const = 0;
 
   protected:
     Collider() = default;

@@ -38,6 +38,10 @@ struct ColliderRecord {
     std::vector<const Transform*> ancestors;
     std::uint64_t bodiesVersion = 0;
     Rigidbody* attachedBody = nullptr;
+    // What its geometry was last worked out from: while neither changes, the geometry stands.
+    std::uint64_t transformStamp = 0;
+    ColliderLocalShape local;
+    bool aabbStale = false;  // moved since Bullet last boxed it
 };
 
 struct BodyRecord {

@@ -143,8 +143,9 @@ class Receivers {
             list.generation = id.generation;
             list.ids.clear();
             for (const auto& c : go.components()) {
-                auto* b = dynamic_cast<Behaviour*>(c.get());
-                if (b && b->isActiveAndEnabled() && !dynamic_cast<Collider*>(b)) list.ids.push_back(b->id());
+                auto* b = detail::CastComponent<Behaviour>(c.get());
+                if (b && b->isActiveAndEnabled() && !detail::CastComponent<Collider>(c.get()))
+                    list.ids.push_back(b->id());
             }
         }
         return list.ids;
@@ -170,14 +171,32 @@ struct StepContact {
     float separation;
 };
 
+// Bullet's world, but a step boxes only what can have moved (see Impl::UpdateMovedAabbs): boxing every
+// static object again each step cost a tenth of a busy frame, and kept every object in the broadphase's
+// tree of moving objects.
+class AabbBoxer {
+  public:
+    virtual void UpdateMovedAabbs() = 0;
+
+  protected:
+    ~AabbBoxer() = default;
+};
+
+class SyncedDynamicsWorld final : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override { boxer->UpdateMovedAabbs(); }
+    AabbBoxer* boxer = nullptr;
+};
+
 }  // namespace
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl final : AabbBoxer {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SyncedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::vector<RawRayHit> rayHits;  // the raw hits of one ray cast, kept for the next
     LayerCollisionMatrix matrix;
@@ -198,7 +217,10 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         filter.matrix = &matrix;
+        world.boxer = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Moving boxes meet the still ones once a step, tree against tree, not one search per box moved.
+        broadphase.m_deferedcollide = true;
         world.setGravity(ToBt(gravity));
     }
 
@@ -389,10 +411,20 @@ struct PhysicsWorld::Impl {
         for (auto& cp : colliders) {
             ColliderRecord& r = *cp;
             const Collider& c = *r.collider;
+            const int layer = c.gameObject().layer;
+            // Most colliders stand still: when neither the object's world values nor the collider's own
+            // fields, its body or its filter changed, Bullet already has it as it is.
+            const std::uint64_t stamp = c.transform().worldStamp();
+            const ColliderLocalShape local = c.LocalShape();
+            if (r.attached && stamp != 0 && stamp == r.transformStamp && local == r.local &&
+                r.bodiesVersion == bodiesVersion && layer == r.layer && c.isTrigger == r.trigger &&
+                !reAddAll && (r.body && r.body->dynamic && !c.isTrigger) == r.child)
+                continue;
+            r.transformStamp = stamp;
+            r.local = local;
             BodyRecord* body = BodyOf(AttachedBody(r), self);
             const ColliderGeometry g = c.WorldGeometry();
             const bool child = body && body->dynamic && !c.isTrigger;
-            const int layer = c.gameObject().layer;
             const bool shapeChanged = !r.shape || !g.SameShape(r.geometry);
             const bool placeChanged = body != r.body || child != r.child;
             const bool filterChanged = !child && (layer != r.layer || c.isTrigger != r.trigger || reAddAll);
@@ -423,6 +455,7 @@ struct PhysicsWorld::Impl {
                 if (!SamePose(pose, r.pose)) {
                     r.pose = pose;
                     r.object->setWorldTransform(pose);
+                    r.aabbStale = true;
                 }
             } else {
                 const btTransform local = BodyPose(*body).inverse() * pose;
@@ -453,6 +486,21 @@ struct PhysicsWorld::Impl {
         }
         retiredShapes.clear();
         SyncJoints(self);
+    }
+
+    // Brings the broadphase boxes up to date, for a step or for a query between steps: those of the
+    // colliders a sync moved since, and of every dynamic body (a step moves them after it has boxed them).
+    // Colliders that came or changed shape were boxed when they went in; the rest stand where they were.
+    void UpdateMovedAabbs() override {
+        for (auto& cp : colliders) {
+            ColliderRecord& r = *cp;
+            if (!r.aabbStale) continue;
+            r.aabbStale = false;
+            if (r.attached && !r.child && r.object) world.updateSingleAabb(r.object.get());
+        }
+        for (auto& bp : bodies) {
+            if (bp->body) world.updateSingleAabb(bp->body.get());
+        }
     }
 
     static btTransform BodyPose(const BodyRecord& b) {
@@ -788,7 +836,7 @@ void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
     const float length = std::min(maxDistance, MAX_RAY_LENGTH);
     if (!(length > 0.0f)) return;
     impl_->Sync(this);
-    impl_->world.updateAabbs();
+    impl_->UpdateMovedAabbs();
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + ray.direction * length);
     AllRayHits cb(impl_->rayHits);
@@ -854,7 +902,7 @@ void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
         if (!b || !b->isActiveAndEnabled()) continue;
         if constexpr (std::is_same_v<T, Behaviour>) {
             fn(*b);
-        } else if (auto* t = dynamic_cast<T*>(b)) {
+        } else if (auto* t = detail::CastComponent<T>(b)) {
             fn(*t);
         }
     }

@@ -14,6 +14,7 @@ class SphereCollider final : public Collider {
         : Collider(other), center(other.center), radius(other.radius) {}
 
     ColliderGeometry WorldGeometry() const override;
+    ColliderLocalShape LocalShape() const override { return {center, Vector3(0.0f), radius, 0.0f, 0}; }
     void Read(const FieldReader& r);
 };
 
