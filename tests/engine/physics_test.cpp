@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,6 +288,113 @@ TEST_F(PhysicsTest, ChildColliderOfADynamicBodyReportsAsItself) {
     StaticBox("Zone", {3, 0, 0}, {2, 2, 2}, true);
     Step();
     EXPECT_EQ(TakeSorted(), Sorted({"Part.Enter(Zone)", "Zone.Enter(Part)"}));
+}
+
+// An overlap test of two boxes that shares nothing with the physics world's: a corner of one inside the
+// other, or an edge of one through the other.
+struct TestBox {
+    Vector3 center;
+    Quaternion rotation;
+    Vector3 half;
+};
+
+Vector3 IntoBox(const TestBox& b, const Vector3& p) {
+    return glm::inverse(b.rotation) * (p - b.center);
+}
+
+std::array<Vector3, 8> Corners(const TestBox& b) {
+    std::array<Vector3, 8> out;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 local((i & 1 ? 1 : -1) * b.half.x, (i & 2 ? 1 : -1) * b.half.y,
+                            (i & 4 ? 1 : -1) * b.half.z);
+        out[static_cast<std::size_t>(i)] = b.center + b.rotation * local;
+    }
+    return out;
+}
+
+// The segment clipped against the box's slabs, in the box's frame.
+bool SegmentMeetsBox(const TestBox& b, const Vector3& from, const Vector3& to) {
+    const Vector3 p = IntoBox(b, from);
+    const Vector3 d = IntoBox(b, to) - p;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        if (std::abs(d[k]) < 1e-9f) {
+            if (std::abs(p[k]) > b.half[k]) return false;
+            continue;
+        }
+        float t0 = (-b.half[k] - p[k]) / d[k];
+        float t1 = (b.half[k] - p[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool EdgesMeet(const TestBox& a, const TestBox& b) {
+    const std::array<Vector3, 8> c = Corners(a);
+    for (int i = 0; i < 8; ++i) {
+        for (int bit : {1, 2, 4}) {
+            if (i & bit) continue;
+            if (SegmentMeetsBox(b, c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(i | bit)]))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool ReferenceOverlap(const TestBox& a, const TestBox& b) {
+    return EdgesMeet(a, b) || EdgesMeet(b, a);  // a corner inside lies on edges inside
+}
+
+TestBox Scaled(TestBox b, float factor) {
+    b.half *= factor;
+    return b;
+}
+
+TEST_F(PhysicsTest, TriggerBoxesAtAnyAngleEnterExactlyWhenTheyOverlap) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> size(0.1f, 1.0f);
+    const auto box = [&] {
+        const Quaternion q =
+            glm::normalize(Quaternion(unit(random), unit(random), unit(random), unit(random)));
+        return TestBox{Vector3(unit(random), unit(random), unit(random)) * 1.6f, q,
+                       Vector3(size(random), size(random), size(random))};
+    };
+    std::set<std::string> expected;
+    int overlapping = 0;
+    int apart = 0;
+    for (int k = 0; overlapping + apart < 300; ++k) {
+        const TestBox a = box();
+        const TestBox b = box();
+        // Pairs within a hair of touching could go either way: left out.
+        const bool sure = ReferenceOverlap(Scaled(a, 0.99f), Scaled(b, 0.99f));
+        const bool possible = ReferenceOverlap(Scaled(a, 1.01f), Scaled(b, 1.01f));
+        if (sure != possible) continue;
+        (sure ? overlapping : apart) += 1;
+        const Vector3 at(static_cast<float>(k) * 20.0f, 0.0f, 0.0f);
+        const std::string n = std::to_string(k);
+        for (const auto& [name, shape, body] :
+             {std::tuple{"A" + n, a, true}, std::tuple{"B" + n, b, false}}) {
+            GameObject& go = GameObject::Create(name);
+            go.transform().SetPositionAndRotation(at + shape.center, shape.rotation);
+            if (body) go.AddComponent<Rigidbody>().isKinematic = true;
+            auto& collider = go.AddComponent<BoxCollider>();
+            collider.size = shape.half * 2.0f;
+            collider.isTrigger = true;
+            if (body) go.AddComponent<TriggerLog>().out = &calls;
+        }
+        if (sure) expected.insert("A" + n + ".Enter(B" + n + ")");
+    }
+    Step();
+    const Calls heard = Take();
+    EXPECT_EQ(std::set<std::string>(heard.begin(), heard.end()), expected);
+    // Both kinds are well represented, many of them only by an edge or a corner.
+    EXPECT_GT(overlapping, 60);
+    EXPECT_GT(apart, 60);
 }
 
 // --- ray casts -----------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_box_algorithm.h"
 
 namespace engine {
 
@@ -193,6 +194,7 @@ class SyncedDynamicsWorld final : public btDiscreteDynamicsWorld {
 
 struct PhysicsWorld::Impl final : AabbBoxer {
     btDefaultCollisionConfiguration config;
+    TriggerBoxAlgorithm::CreateFunc triggerBoxes;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -218,6 +220,8 @@ struct PhysicsWorld::Impl final : AabbBoxer {
     Impl() {
         filter.matrix = &matrix;
         world.boxer = this;
+        triggerBoxes.solid = config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &triggerBoxes);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Moving boxes meet the still ones once a step, tree against tree, not one search per box moved.
         broadphase.m_deferedcollide = true;
