@@ -111,6 +111,25 @@ TEST_F(PhysicsTest, KinematicTriggersEnterOnceStayAndExitOnce) {
     (void)a;
 }
 
+TEST_F(PhysicsTest, ABoxThatLeavesAZoneThroughItsFarSideHearsItsExitAtOnce) {
+    // Contact points kept from step to step once let a box that had sat inside a zone go on touching it
+    // after it had left, until the broadphase next looked at the pair: steps later, in a busy scene.
+    StaticBox("Zone", {1, 0, 0}, {4, 4, 4}, true);
+    GameObject& probe = KinematicBox("Probe", {0.5f, 0, 0});
+    // Other pairs touching meanwhile, as in any busy scene.
+    for (int i = 0; i < 3; ++i) {
+        StaticBox("Other", {50.0f + 10.0f * static_cast<float>(i), 0, 0}, {4, 4, 4}, true);
+        KinematicBox("Visitor", {50.0f + 10.0f * static_cast<float>(i), 0, 0});
+    }
+    Step(2);
+    Take();
+    probe.transform().SetPosition({4.5f, 0, 0});
+    Step();
+    Calls heard = Take();
+    std::erase_if(heard, [](const std::string& c) { return c.find("Probe") == std::string::npos; });
+    EXPECT_EQ(Sorted(heard), Sorted({"Probe.Exit(Zone)", "Zone.Exit(Probe)"}));
+}
+
 TEST_F(PhysicsTest, EventsComeInColliderIdOrder) {
     // Free id slots are reused, so make some holes first: ids then differ from creation order.
     for (int i = 0; i < 4; ++i)

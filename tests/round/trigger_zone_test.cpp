@@ -143,7 +143,7 @@ TEST_F(TriggerZoneTest, TwoSpeedZonesEachAddTheirOwnMultiplier) {
     Step();
     EXPECT_EQ(train.multipliers.size(), 2u);
     EXPECT_FLOAT_EQ(train.Speed(), 0.4f);
-    MoveTo(loco, {4.5f, 0, 0});  // out of a, still in b
+    MoveTo(loco, {2.6f, 0, 0});  // out of a (to x = 2), still in b (to x = 3)
     Step();
     EXPECT_FLOAT_EQ(train.Speed(), 0.8f);
 }
