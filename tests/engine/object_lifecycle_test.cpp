@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,49 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdatesAndStartsOnlyWhenEnabled) {
     r.SetEnabled(true);
     eng().Frame(1.0 / 60);
     EXPECT_EQ(Take(), (Calls{"R.OnEnable", "R.Start", "R.Update", "R.LateUpdate"}));
+}
+
+// Runs the given calls from its own OnEnable and OnDisable.
+class Hook : public Behaviour {
+  public:
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
+    void OnEnable() override {
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
+
+TEST_F(LifecycleTest, AWalkStartedFromACallbackLeavesTheWalkThatRanItWhole) {
+    auto recorded = [](const std::string& name, Transform* parent) -> GameObject& {
+        GameObject& go = GameObject::Create(name, parent);
+        go.AddComponent<Recorder>().tagName = name;
+        return go;
+    };
+    GameObject& other = GameObject::Create("Other");
+    other.SetActive(false);
+    recorded("O1", &other.transform());
+    recorded("O2", &other.transform());
+    GameObject& doomed = recorded("D", nullptr);
+    GameObject& parent = GameObject::Create("P");
+    parent.SetActive(false);
+    GameObject& a = recorded("A", &parent.transform());
+    auto& hook = a.AddComponent<Hook>();
+    hook.onEnable = [&other] { other.SetActive(true); };
+    hook.onDisable = [&doomed] { DestroyImmediate(&doomed); };
+    recorded("C", &recorded("B", &parent.transform()).transform());
+    Take();
+
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"A.Awake", "A.OnEnable", "O1.Awake", "O1.OnEnable", "O2.Awake", "O2.OnEnable",
+                             "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"A.OnDisable", "D.OnDisable", "D.OnDestroy", "B.OnDisable", "C.OnDisable"}));
+    DestroyImmediate(&parent);
+    EXPECT_EQ(Take(), (Calls{"A.OnDestroy", "B.OnDestroy", "C.OnDestroy"}));
+    EXPECT_TRUE(other.activeInHierarchy());
 }
 
 class SelfDestroyer : public Behaviour {

@@ -89,22 +89,20 @@ void World::EndConstruct() {
     }
 }
 
-void World::CollectPreOrder(GameObject& go, std::vector<GameObject*>& out) {
-    out.push_back(&go);
+void World::CollectPreOrder(const GameObject& go, std::vector<ObjectId>& out) {
+    out.push_back(go.id());
     for (Transform* child : go.transform().children())
         CollectPreOrder(child->gameObject(), out);
 }
 
 void World::Activate(GameObject& top) {
-    std::vector<GameObject*> nodes;
-    CollectPreOrder(top, nodes);
-    std::vector<ObjectId> ids;
+    const std::size_t from = walks_.size();
+    CollectPreOrder(top, walks_);
+    const std::size_t to = walks_.size();
     HierarchyStamp::Bump();
-    ids.reserve(nodes.size());
-    for (GameObject* n : nodes)
-        ids.push_back(n->id());
-
-    for (ObjectId id : ids) {
+    // By index: a nested walk may grow the stack (and move it) before it takes its ids off again.
+    for (std::size_t k = from; k < to; ++k) {
+        const ObjectId id = walks_[k];
         auto* go = Resolve<GameObject>(id);
         if (!go || go->constructing_) continue;
         Transform* p = go->transform().parent();
@@ -120,13 +118,14 @@ void World::Activate(GameObject& top) {
                 AwakeComponent(*c);
                 c = Resolve<Component>(cid);
                 if (!c || !Resolve<GameObject>(id) || !go->activeInHierarchy_) break;
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) EnableBehaviour(*b);
-            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (auto* b = detail::CastComponent<Behaviour>(c); b && b->enabled_) EnableBehaviour(*b);
+            } else if (auto* b = detail::CastComponent<Behaviour>(c)) {
                 DisableBehaviour(*b);
             }
             if (!Resolve<GameObject>(id)) break;
         }
     }
+    walks_.resize(from);
 }
 
 void World::AwakeComponent(Component& c) {
@@ -357,28 +356,34 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyTree(GameObject& top) {
     if (top.destroying_) return;
-    std::vector<GameObject*> nodes;
-    CollectPreOrder(top, nodes);
-    std::vector<ObjectId> ids;
-    for (GameObject* n : nodes) {
+    const std::size_t from = walks_.size();
+    CollectPreOrder(top, walks_);
+    // Objects another walk is already destroying are left to it.
+    std::size_t to = from;
+    for (std::size_t k = from; k < walks_.size(); ++k) {
+        GameObject* n = Resolve<GameObject>(walks_[k]);
         if (n->destroying_) continue;
         n->destroying_ = true;
         n->markedForDestroy_ = true;
         HierarchyStamp::Bump();
-        ids.push_back(n->id());
+        walks_[to++] = walks_[k];
     }
+    walks_.resize(to);
+    // By index: a nested walk may grow the stack (and move it) before it takes its ids off again.
     // 1. OnDisable on everything enabled, parents first.
-    for (ObjectId id : ids) {
+    for (std::size_t k = from; k < to; ++k) {
+        const ObjectId id = walks_[k];
         auto* go = Resolve<GameObject>(id);
         if (!go) continue;
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) DisableBehaviour(*b);
+            if (auto* b = detail::CastComponent<Behaviour>(go->components_[i].get())) DisableBehaviour(*b);
             if (!Resolve<GameObject>(id)) break;
         }
         if (auto* still = Resolve<GameObject>(id)) still->activeInHierarchy_ = false;
     }
     // 2. OnDestroy on every component that woke up.
-    for (ObjectId id : ids) {
+    for (std::size_t k = from; k < to; ++k) {
+        const ObjectId id = walks_[k];
         auto* go = Resolve<GameObject>(id);
         if (!go) continue;
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -392,8 +397,8 @@ void World::DestroyTree(GameObject& top) {
         }
     }
     // 3. Free children before parents, unlinking each from its parent (or its scene) first.
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        auto* go = Resolve<GameObject>(*it);
+    for (std::size_t k = to; k-- > from;) {
+        auto* go = Resolve<GameObject>(walks_[k]);
         if (!go) continue;
         if (onObjectDestroyed) {
             for (auto& c : go->components_)
@@ -414,6 +419,7 @@ void World::DestroyTree(GameObject& top) {
         const std::size_t index = go->worldIndex_;
         if (index < objects_.size() && objects_[index].get() == go) objects_[index].reset();
     }
+    walks_.resize(from);
 }
 
 std::vector<GameObject*> World::AllObjects() const {

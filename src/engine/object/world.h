@@ -101,7 +101,8 @@ class World {
     void AwakeComponent(Component& c);
     void DestroyTree(GameObject& go);
     void DestroyComponentNow(Component& c);
-    void CollectPreOrder(GameObject& go, std::vector<GameObject*>& out);
+    /// Appends the ids of `go` and its descendants, parents first.
+    static void CollectPreOrder(const GameObject& go, std::vector<ObjectId>& out);
     void CompactLists();
 
     struct Deferred {
@@ -115,6 +116,9 @@ class World {
     std::vector<Deferred> destroyQueue_;
     std::vector<ObjectId> dueScratch_;   // the ids ProcessDestroyQueue found due, kept for its room
     std::vector<ObjectId> constructed_;  // ids: a failed build frees its objects early
+    // The trees Activate and DestroyTree walk, stacked: a callback may start another walk, which puts its
+    // ids above and takes them off again when it ends. Kept, so that a walk does not allocate.
+    std::vector<ObjectId> walks_;
     int constructDepth_ = 0;
     int iterating_ = 0;
     bool holes_ = false;
