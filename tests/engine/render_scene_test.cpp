@@ -120,6 +120,32 @@ TEST_F(RenderSceneTest, DrawsEnabledRenderersOnActiveObjectsOnly) {
     EXPECT_EQ(BatchesOf(cube.get()), 2);
 }
 
+TEST_F(RenderSceneTest, AMeshRendererDrawsWhateverMeshFilterItsObjectHoldsNow) {
+    MakeCamera("Main", 0.0f, "MainCamera");
+    MeshRenderer& r = MakeCube("Cube", {0, 0, 0});
+    GameObject& go = r.gameObject();
+    SceneRenderer scene(device);
+    scene.RenderFrame();
+    EXPECT_EQ(BatchesOf(cube.get()), 1);
+
+    Destroy(go.GetComponent<MeshFilter>());  // marked now, gone at the end of the frame
+    scene.RenderFrame();
+    EXPECT_EQ(BatchesOf(cube.get()), 0);
+    eng().Frame(1.0 / 60);
+    scene.RenderFrame();
+    EXPECT_EQ(BatchesOf(cube.get()), 0);
+    EXPECT_EQ(r.bounds().size(), Vector3(0.0f));
+
+    auto other = std::make_shared<Mesh>(render_test::Cube());
+    go.AddComponent<MeshFilter>().sharedMesh = other;
+    scene.RenderFrame();
+    EXPECT_EQ(BatchesOf(cube.get()), 0);
+    EXPECT_EQ(BatchesOf(other.get()), 1);
+    go.GetComponent<MeshFilter>()->sharedMesh = cube;  // a new mesh in the same filter
+    scene.RenderFrame();
+    EXPECT_EQ(BatchesOf(cube.get()), 1);
+}
+
 TEST_F(RenderSceneTest, EachCameraSeesOnlyTheLayersOfItsMask) {
     Camera& main = MakeCamera("Main", 0.0f, "MainCamera");
     Camera& ui = MakeCamera("UI", 1.0f);

@@ -93,14 +93,25 @@ void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, const MaterialProper
     }
 }
 
+const MeshFilter* MeshRenderer::Filter() const {
+    const std::uint64_t stamp = gameObject().componentsVersion();
+    const MeshFilter* f = filter_.Get();
+    // A filter marked for destroying no longer counts; without one kept, a stamp seen before means none.
+    if (stamp == filterStamp_ && (f ? !f->IsMarkedForDestroy() : !filter_.id().IsSet())) return f;
+    MeshFilter* found = GetComponent<MeshFilter>();
+    filter_ = found;
+    filterStamp_ = stamp;
+    return found;
+}
+
 Bounds MeshRenderer::bounds() const {
-    const MeshFilter* f = GetComponent<MeshFilter>();
+    const MeshFilter* f = Filter();
     if (!f || !f->sharedMesh) return Bounds(transform().position(), Vector3(0.0f));
     return TransformBounds(f->sharedMesh->bounds(), transform().localToWorldMatrix());
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    const MeshFilter* f = GetComponent<MeshFilter>();
+    const MeshFilter* f = Filter();
     if (!f || !f->sharedMesh || f->sharedMesh->indexCount() == 0) return;
     SubmitMesh(list, *f->sharedMesh, block_.isEmpty() ? nullptr : &block_);
 }

@@ -5,10 +5,12 @@
 //   MeshFilter    holds the mesh of its object
 //   MeshRenderer  draws the object's MeshFilter mesh with each of its materials
 //   SpriteRenderer draws a sprite as a quad, tinted by `color` ("Sprites/Default" when it has no material)
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -73,8 +75,17 @@ class MeshFilter final : public Component {
 
 class MeshRenderer final : public Renderer {
   public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other) : Renderer(other) {}
+
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
+
+  private:
+    /// The object's mesh filter, looked for again only when the object's components change.
+    const MeshFilter* Filter() const;
+    mutable Ref<MeshFilter> filter_;
+    mutable std::uint64_t filterStamp_ = 0;
 };
 
 class SpriteRenderer final : public Renderer {
