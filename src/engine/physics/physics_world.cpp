@@ -172,33 +172,29 @@ struct StepContact {
     float separation;
 };
 
-// Bullet's world, but a step boxes only what can have moved (see Impl::UpdateMovedAabbs): boxing every
-// static object again each step cost a tenth of a busy frame, and kept every object in the broadphase's
-// tree of moving objects.
-class AabbBoxer {
-  public:
-    virtual void UpdateMovedAabbs() = 0;
-
-  protected:
-    ~AabbBoxer() = default;
-};
-
-class SyncedDynamicsWorld final : public btDiscreteDynamicsWorld {
-  public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-    void updateAabbs() override { boxer->UpdateMovedAabbs(); }
-    AabbBoxer* boxer = nullptr;
-};
-
 }  // namespace
 
-struct PhysicsWorld::Impl final : AabbBoxer {
+struct PhysicsWorld::Impl {
+    // Bullet's world, but a step boxes only what can have moved (see UpdateMovedAabbs): boxing every static
+    // object again each step cost a tenth of a busy frame, and kept every object in the broadphase's tree of
+    // moving objects.
+    class SyncedDynamicsWorld final : public btDiscreteDynamicsWorld {
+      public:
+        SyncedDynamicsWorld(Impl& owner, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
+                            btCollisionConfiguration* c)
+            : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
+        void updateAabbs() override { owner_.UpdateMovedAabbs(); }
+
+      private:
+        Impl& owner_;
+    };
+
     btDefaultCollisionConfiguration config;
     TriggerBoxAlgorithm::CreateFunc triggerBoxes;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    SyncedDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    SyncedDynamicsWorld world{*this, &dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::vector<RawRayHit> rayHits;  // the raw hits of one ray cast, kept for the next
     LayerCollisionMatrix matrix;
@@ -219,7 +215,6 @@ struct PhysicsWorld::Impl final : AabbBoxer {
 
     Impl() {
         filter.matrix = &matrix;
-        world.boxer = this;
         triggerBoxes.solid = config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &triggerBoxes);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -495,7 +490,7 @@ struct PhysicsWorld::Impl final : AabbBoxer {
     // Brings the broadphase boxes up to date, for a step or for a query between steps: those of the
     // colliders a sync moved since, and of every dynamic body (a step moves them after it has boxed them).
     // Colliders that came or changed shape were boxed when they went in; the rest stand where they were.
-    void UpdateMovedAabbs() override {
+    void UpdateMovedAabbs() {
         for (auto& cp : colliders) {
             ColliderRecord& r = *cp;
             if (!r.aabbStale) continue;

@@ -76,7 +76,7 @@ class MeshFilter final : public Component {
 class MeshRenderer final : public Renderer {
   public:
     MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer& other) : Renderer(other) {}
+    MeshRenderer(const MeshRenderer& other) : Renderer(other) {}  // a copy looks for its own object's filter
 
     Bounds bounds() const override;
     void Submit(DrawList& list) override;
