@@ -158,11 +158,11 @@ float Carriage::GetTotalMass() const {
 bool Carriage::IsCarriageNum(int num) const {
     const Train* t = train_.Get();
     if (!t) return false;
-    const std::vector<Carriage*> all = t->carriages();
+    const std::vector<engine::Ref<Carriage>>& all = t->carriageRefs();
     const int n = static_cast<int>(all.size());
     if (n == 0) return false;
     const int i = ((num % n) + n) % n;
-    return all[i] == this;
+    return all[static_cast<std::size_t>(i)].Get() == this;
 }
 
 engine::Vector3 Carriage::centerOfVolume() const {

@@ -1,7 +1,8 @@
 #pragma once
 // NullAudioDevice: plays nothing but keeps every voice with its settings and play position, moved on by
 // Advance, so that everything above it (lengths, loops, play heads, fades) behaves as with a real device.
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
 
@@ -14,7 +15,7 @@ class NullAudioDevice : public AudioDevice {
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) override;
     void Set(VoiceId voice, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
-    bool IsPlaying(VoiceId voice) const override { return voices_.count(voice) != 0; }
+    bool IsPlaying(VoiceId voice) const override { return Find(voice) != nullptr; }
     float Position(VoiceId voice) const override;
     void Advance(float seconds) override;
 
@@ -31,7 +32,10 @@ class NullAudioDevice : public AudioDevice {
     const Voice* Find(VoiceId voice) const;
 
   private:
-    std::map<VoiceId, Voice> voices_;
+    Voice* FindMutable(VoiceId voice);
+
+    // By id, which only grows: a new voice goes at the end, and the list keeps its room as voices end.
+    std::vector<std::pair<VoiceId, Voice>> voices_;
     VoiceId next_ = 1;
 };
 

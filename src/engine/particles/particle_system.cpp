@@ -24,13 +24,23 @@ Color Multiply(const Color& a, const Color& b) {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), settings(other.settings) {}
 
-std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
-    if (!withChildren) return {this};
-    std::vector<ParticleSystem*> out = gameObject().GetComponentsInChildren<ParticleSystem>(true);
-    // GetComponentsInChildren starts with this object's own systems; keep this one first.
-    auto self = std::find(out.begin(), out.end(), this);
-    if (self != out.end()) std::rotate(out.begin(), self, self + 1);
-    return out;
+namespace {
+// The systems on `go` and its descendants but `skip`, depth first, each object's own in component order.
+template <typename Fn>
+void VisitSystems(const GameObject& go, const ParticleSystem* skip, Fn& fn) {
+    for (const auto& c : go.components()) {
+        auto* ps = detail::CastComponent<ParticleSystem>(c.get());
+        if (ps && ps != skip && !c->IsMarkedForDestroy()) fn(*ps);
+    }
+    for (const Transform* child : go.transform().children())
+        VisitSystems(child->gameObject(), skip, fn);
+}
+}  // namespace
+
+template <typename Fn>
+void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
+    if (!IsMarkedForDestroy()) fn(*this);
+    if (withChildren) VisitSystems(gameObject(), this, fn);
 }
 
 void ParticleSystem::Restart() {
@@ -42,26 +52,26 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* ps : Systems(withChildren)) {
-        if (ps->state_ == PlayState::Playing) continue;
-        if (ps->state_ == PlayState::Stopped) ps->needsSeed_ = true;
-        ps->Restart();
-    }
+    ForEachSystem(withChildren, [](ParticleSystem& ps) {
+        if (ps.state_ == PlayState::Playing) return;
+        if (ps.state_ == PlayState::Stopped) ps.needsSeed_ = true;
+        ps.Restart();
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* ps : Systems(withChildren)) {
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps->particles_.clear();
-        ps->withinDuration_ = false;
-        ps->state_ = ps->particles_.empty() ? PlayState::Stopped : PlayState::Stopping;
-    }
+    ForEachSystem(withChildren, [behavior](ParticleSystem& ps) {
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+        ps.withinDuration_ = false;
+        ps.state_ = ps.particles_.empty() ? PlayState::Stopped : PlayState::Stopping;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* ps : Systems(withChildren)) {
-        ps->particles_.clear();
-        if (ps->state_ == PlayState::Stopping) ps->state_ = PlayState::Stopped;
-    }
+    ForEachSystem(withChildren, [](ParticleSystem& ps) {
+        ps.particles_.clear();
+        if (ps.state_ == PlayState::Stopping) ps.state_ = PlayState::Stopped;
+    });
 }
 
 bool ParticleSystem::isEmitting() const {
@@ -71,10 +81,10 @@ bool ParticleSystem::isEmitting() const {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (state_ != PlayState::Stopped || !particles_.empty()) return true;
     if (!withChildren) return false;
-    for (const ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        if (ps != this && ps->IsAlive(false)) return true;
-    }
-    return false;
+    bool alive = false;
+    auto check = [&alive](const ParticleSystem& ps) { alive = alive || ps.IsAlive(false); };
+    VisitSystems(gameObject(), this, check);
+    return alive;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -69,8 +69,10 @@ class ParticleSystem : public Behaviour {
     /// The current colour of a live particle.
     Color ColorOf(const Particle& p) const;
 
-    /// This system, then (withChildren) those on its descendants, inactive ones included.
-    std::vector<ParticleSystem*> Systems(bool withChildren);
+    /// Calls `fn` on this system, then (withChildren) on those on its descendants, inactive ones included.
+    /// No list is made: `fn` must leave the hierarchy as it is.
+    template <typename Fn>
+    void ForEachSystem(bool withChildren, Fn&& fn);
 
     /// Advances the simulation by `dt` seconds before the simulation speed (Update does this).
     void Step(float dt);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <type_traits>
 #include <unordered_map>
@@ -126,39 +125,51 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
 
 // The behaviours (colliders aside) that were enabled on each object when this step's delivery first
 // reached it. Scanning an object's components once per step, not once per event, keeps the type tests
-// off the hot path; every behaviour is still re-checked before each call. The lists sit in the slot of
-// the object's id and are refilled in place, so that a step does not allocate: the id table reuses slots,
-// so the lists grow only with the most objects the scene has held at once.
+// off the hot path; every behaviour is still re-checked before each call. All lists of a step sit end to
+// end in one kept buffer, and each object's span in the slot of its id: after the first busy steps no step
+// allocates, whichever objects it reaches.
 class Receivers {
   public:
-    /// Starts a step: every list is to be made again when first asked for.
-    void NextStep() { ++step_; }
+    struct Span {
+        std::uint32_t begin = 0;
+        std::uint32_t count = 0;
+    };
 
-    /// Valid until the next step: growing the deque at its end moves none of the lists already in it.
-    const std::vector<ObjectId>& Of(const GameObject& go) {
+    /// Starts a step: every list is to be made again when first asked for.
+    void NextStep() {
+        ++step_;
+        ids_.clear();
+    }
+
+    /// The object's receivers this step; read them with At, as a later Of may move the buffer.
+    Span Of(const GameObject& go) {
         const ObjectId id = go.id();
         if (id.index >= lists_.size()) lists_.resize(id.index + 1);
         List& list = lists_[id.index];
         if (list.step != step_ || list.generation != id.generation) {
             list.step = step_;
             list.generation = id.generation;
-            list.ids.clear();
+            list.span.begin = static_cast<std::uint32_t>(ids_.size());
             for (const auto& c : go.components()) {
                 auto* b = detail::CastComponent<Behaviour>(c.get());
                 if (b && b->isActiveAndEnabled() && !detail::CastComponent<Collider>(c.get()))
-                    list.ids.push_back(b->id());
+                    ids_.push_back(b->id());
             }
+            list.span.count = static_cast<std::uint32_t>(ids_.size()) - list.span.begin;
         }
-        return list.ids;
+        return list.span;
     }
+
+    ObjectId At(Span span, std::uint32_t k) const { return ids_[span.begin + k]; }
 
   private:
     struct List {
         std::uint64_t step = 0;
         std::uint32_t generation = 0;
-        std::vector<ObjectId> ids;
+        Span span;
     };
-    std::deque<List> lists_;
+    std::vector<List> lists_;
+    std::vector<ObjectId> ids_;
     std::uint64_t step_ = 0;
 };
 
@@ -896,8 +907,9 @@ template <typename T, typename Fn>
 void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
     auto* go = static_cast<GameObject*>(ResolveObject(objectId));
     if (!go) return;
-    for (ObjectId id : receivers.Of(*go)) {
-        auto* b = static_cast<Behaviour*>(ResolveObject(id));
+    const Receivers::Span span = receivers.Of(*go);
+    for (std::uint32_t k = 0; k < span.count; ++k) {
+        auto* b = static_cast<Behaviour*>(ResolveObject(receivers.At(span, k)));
         if (!b || !b->isActiveAndEnabled()) continue;
         if constexpr (std::is_same_v<T, Behaviour>) {
             fn(*b);

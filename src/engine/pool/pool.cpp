@@ -209,8 +209,12 @@ int Pool::IdleCount() const {
 void Pool::Update() {
     if (pending_.empty()) return;
     const double now = Time::timeAsDouble();
-    std::vector<PendingDespawn> due;
     auto reached = [&](const PendingDespawn& p) { return p.due <= now + TIME_EPSILON; };
+    if (std::none_of(pending_.begin(), pending_.end(), reached)) return;
+    // Taken out of the list before any despawn runs, as a despawn callback may ask for more. Both lists
+    // keep their room.
+    std::vector<PendingDespawn> due = std::move(dueScratch_);
+    due.clear();
     std::copy_if(pending_.begin(), pending_.end(), std::back_inserter(due), reached);
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), reached), pending_.end());
     for (const PendingDespawn& p : due) {
@@ -220,6 +224,7 @@ void Pool::Update() {
         if (!go || !inst || !inst->spawned || inst->serial != p.serial) continue;
         DespawnNow(*go);
     }
+    dueScratch_ = std::move(due);
 }
 
 void Pool::ForgetDestroyed() {

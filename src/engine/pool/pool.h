@@ -81,7 +81,8 @@ class Pool : public Behaviour {
     std::vector<Group> groups_;
     std::unordered_map<std::uint64_t, Instance> instances_;
     std::vector<PendingDespawn> pending_;
-    std::vector<ObjectId> notifyScratch_;  // Notify's list of poolable components, kept for its room
+    std::vector<PendingDespawn> dueScratch_;  // Update's list of due despawns, kept for its room
+    std::vector<ObjectId> notifyScratch_;     // Notify's list of poolable components, kept for its room
     std::size_t forgetAt_ = 64;
 };
 

@@ -12,12 +12,11 @@ namespace {
 RoutineScheduler* g_scheduler = nullptr;  // the running engine's scheduler
 
 // Frees a routine and every nested routine it awaits, innermost first.
+// Recursive, as chains are a few routines deep: no list is made for them.
 void DestroyChain(Routine::Handle root) {
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = root; h; h = h.promise().child)
-        chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        it->destroy();
+    if (!root) return;
+    DestroyChain(root.promise().child);
+    root.destroy();
 }
 }  // namespace
 
@@ -94,6 +93,7 @@ struct RoutineScheduler::Task {
 
 struct RoutineScheduler::Impl {
     std::vector<Task> tasks;
+    std::vector<Routine::Handle> dead;  // Sweep's list
     std::uint64_t nextId = 1;
     int ticking = 0;
 };
@@ -253,7 +253,10 @@ void RoutineScheduler::TickPhase(bool endOfFrame) {
 
 void RoutineScheduler::Sweep() {
     if (impl_->ticking > 0) return;
-    std::vector<Routine::Handle> dead;
+    // Freed after the erase, as a freed routine's locals may stop routines. The list is kept for its room
+    // (taken out while in use, in case freeing one sweeps again).
+    std::vector<Routine::Handle> dead = std::move(impl_->dead);
+    dead.clear();
     std::erase_if(impl_->tasks, [&](Task& t) {
         if (t.stopped && !t.running) {
             dead.push_back(t.root);
@@ -263,6 +266,7 @@ void RoutineScheduler::Sweep() {
     });
     for (Routine::Handle h : dead)
         DestroyChain(h);
+    impl_->dead = std::move(dead);
 }
 
 RoutineHandle StartRoutine(Behaviour& owner, Routine r) {
