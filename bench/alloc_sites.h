@@ -28,6 +28,8 @@ class AllocSites {
     }
 
     void SetRecording(bool on) { on_.store(on, std::memory_order_relaxed); }
+    // Marks the stacks recorded from now on (a frame's index), so that a report can pick frames.
+    void SetTag(long tag) { tag_.store(tag, std::memory_order_relaxed); }
 
     // Called from operator new. Allocations made while recording (the unwinder's own) are not recorded.
     void Record() {
@@ -39,17 +41,21 @@ class AllocSites {
         if (i < CAPACITY) {
             Stack& s = stacks_[i];
             s.depth = backtrace(s.frames.data(), DEPTH);
+            s.tag = tag_.load(std::memory_order_relaxed);
         }
         inside = false;
     }
 
     // The `top` commonest stacks, skipping the `skip` innermost frames (the recorder and operator new).
-    void Report(std::FILE* out, int top, int skip = 2) {
+    // With `keep`, only the stacks whose tag it accepts.
+    template <class Keep = bool (*)(long)>
+    void Report(
+        std::FILE* out, int top, Keep keep = [](long) { return true; }, int skip = 2) {
         SetRecording(false);
-        const std::size_t n = std::min(count_.load(), CAPACITY);
-        std::vector<std::size_t> order(n);
-        for (std::size_t i = 0; i < n; ++i)
-            order[i] = i;
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < std::min(count_.load(), CAPACITY); ++i)
+            if (keep(stacks_[i].tag)) order.push_back(i);
+        const std::size_t n = order.size();
         auto less = [this](std::size_t a, std::size_t b) {
             return std::lexicographical_compare(
                 stacks_[a].frames.begin(), stacks_[a].frames.begin() + stacks_[a].depth,
@@ -93,9 +99,11 @@ class AllocSites {
     struct Stack {
         std::array<void*, DEPTH> frames;
         int depth = 0;
+        long tag = 0;
     };
     std::atomic<bool> on_{false};
     std::atomic<std::size_t> count_{0};
+    std::atomic<long> tag_{0};
     std::array<Stack, CAPACITY> stacks_{};
 };
 

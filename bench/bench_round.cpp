@@ -97,7 +97,10 @@ void BM_RoundFrame(benchmark::State& state) {
             frames.push_back(
                 {std::chrono::duration<double>(now - clock.last).count(), count - clock.allocations, inPlay});
             clock = {now, allocations.load()};
-            if (traceSites) sites.SetRecording(frames.size() >= STEADY_FROM);
+            if (traceSites) {
+                sites.SetTag(static_cast<long>(frames.size()));
+                sites.SetRecording(frames.size() >= STEADY_FROM);
+            }
         });
     });
     const std::string saves = (std::filesystem::temp_directory_path() / "switchyard_bench_round").string();
@@ -110,8 +113,26 @@ void BM_RoundFrame(benchmark::State& state) {
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     endOfFrame = {};
-    if (const char* top = std::getenv("BENCH_ALLOC_SITES")) sites.Report(stderr, std::atoi(top));
+    if (const char* top = std::getenv("BENCH_ALLOC_SITES")) {
+        // BENCH_ALLOC_QUIET_ONLY: only frames where no train came or went, one frame either side.
+        if (std::getenv("BENCH_ALLOC_QUIET_ONLY")) {
+            sites.Report(stderr, std::atoi(top), [&frames](long i) {
+                const auto k = static_cast<std::size_t>(i);
+                if (k == 0 || k + 1 >= frames.size()) return false;
+                return frames[k - 1].trains == frames[k].trains && frames[k + 1].trains == frames[k].trains;
+            });
+        } else {
+            sites.Report(stderr, std::atoi(top));
+        }
+    }
     std::filesystem::remove_all(saves);
+    if (const char* dump = std::getenv("BENCH_FRAME_DUMP")) {
+        if (std::FILE* f = std::fopen(dump, "w")) {
+            for (const FrameSample& s : frames)
+                std::fprintf(f, "%.1f %ld %zu\n", s.seconds * 1e6, s.allocations, s.trains);
+            std::fclose(f);
+        }
+    }
 
     const std::size_t from = std::min(STEADY_FROM, frames.size());
     std::vector<double> times;
