@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
 #include "support/engine_fixture.h"
@@ -121,6 +122,37 @@ TEST_F(ParticlesTest, ClearEmptiesAtOnceAndPlayGoesOn) {
     ps.Stop();
     ps.Clear();
     EXPECT_TRUE(ps.isStopped()) << "a stopping system with nothing left is stopped";
+}
+
+// Drawers skip their systems while no system anywhere holds a particle: every way particles come and go
+// must keep that answer true.
+TEST_F(ParticlesTest, WhetherAnySystemHoldsParticlesFollowsEveryWayTheyComeAndGo) {
+    ASSERT_FALSE(ParticleSystem::AnyHasParticles()) << "no particle outlives the test that made it";
+    ParticleSystem& a = MakeSystem("A");
+    ParticleSystem& b = MakeSystem("B");
+    a.Emit(3);
+    b.Emit(2);
+    EXPECT_TRUE(ParticleSystem::AnyHasParticles());
+    a.Step(2.0f);  // a's particles die of age
+    EXPECT_EQ(a.particleCount(), 0);
+    EXPECT_TRUE(ParticleSystem::AnyHasParticles()) << "b still holds two";
+    b.Clear();
+    EXPECT_FALSE(ParticleSystem::AnyHasParticles());
+
+    a.Emit(1);
+    a.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(ParticleSystem::AnyHasParticles());
+
+    b.Emit(4);
+    b.Emit(1);  // a second emission into a full list counts the system once
+    b.settings.playOnAwake = true;
+    b.gameObject().SetActive(false);
+    b.gameObject().SetActive(true);  // shown again: starts afresh
+    EXPECT_FALSE(ParticleSystem::AnyHasParticles());
+
+    a.Emit(2);
+    World::Current()->DestroyImmediate(&a.gameObject());
+    EXPECT_FALSE(ParticleSystem::AnyHasParticles()) << "a destroyed system holds nothing";
 }
 
 TEST_F(ParticlesTest, EmissionOffStopsRateAndBursts) {

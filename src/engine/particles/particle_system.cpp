@@ -16,6 +16,9 @@ namespace {
 
 constexpr float GRAVITY = 9.81f;
 
+// The systems that hold at least one particle, kept by Recount and the destructor.
+int g_systemsWithParticles = 0;
+
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -23,6 +26,19 @@ Color Multiply(const Color& a, const Color& b) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), settings(other.settings) {}
+
+ParticleSystem::~ParticleSystem() {
+    if (!particles_.empty()) --g_systemsWithParticles;
+}
+
+bool ParticleSystem::AnyHasParticles() {
+    return g_systemsWithParticles > 0;
+}
+
+void ParticleSystem::Recount(bool hadParticles) {
+    const bool has = !particles_.empty();
+    if (has != hadParticles) g_systemsWithParticles += has ? 1 : -1;
+}
 
 namespace {
 // The systems on `go` and its descendants but `skip`, depth first, each object's own in component order.
@@ -61,7 +77,11 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     ForEachSystem(withChildren, [behavior](ParticleSystem& ps) {
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps.particles_.clear();
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {
+            const bool had = !ps.particles_.empty();
+            ps.particles_.clear();
+            ps.Recount(had);
+        }
         ps.withinDuration_ = false;
         ps.state_ = ps.particles_.empty() ? PlayState::Stopped : PlayState::Stopping;
     });
@@ -69,7 +89,9 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 
 void ParticleSystem::Clear(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& ps) {
+        const bool had = !ps.particles_.empty();
         ps.particles_.clear();
+        ps.Recount(had);
         if (ps.state_ == PlayState::Stopping) ps.state_ = PlayState::Stopped;
     });
 }
@@ -94,6 +116,7 @@ void ParticleSystem::Emit(int count) {
     }
     const bool world = settings.simulationSpace == ParticleSimulationSpace::World;
     const Transform& t = transform();
+    const bool had = !particles_.empty();
     for (int i = 0; i < count && particleCount() < settings.maxParticles; ++i) {
         Particle p;
         Vector3 position, direction;
@@ -106,6 +129,7 @@ void ParticleSystem::Emit(int count) {
         p.velocity = (world ? t.TransformDirection(direction) : direction) * speed;
         if (p.startLifetime > 0.0f) particles_.push_back(p);
     }
+    Recount(had);
     if (state_ == PlayState::Stopped && !particles_.empty()) state_ = PlayState::Stopping;
 }
 
@@ -131,11 +155,13 @@ void ParticleSystem::Step(float dt) {
     if (dt <= 0.0f) return;  // a paused simulation (speed 0) freezes
 
     // Age, then move what lives on.
+    const bool had = !particles_.empty();
     for (Particle& p : particles_)
         p.remainingLifetime -= dt;
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.remainingLifetime <= 0.0f; }),
                      particles_.end());
+    Recount(had);
     Vector3 gravity(0.0f);
     if (settings.gravityModifier != 0.0f) {
         gravity = Vector3(0.0f, -GRAVITY * settings.gravityModifier, 0.0f);
@@ -201,7 +227,9 @@ void ParticleSystem::CollectBillboards(std::vector<ParticleBillboard>& out) cons
 void ParticleSystem::OnEnable() {
     if (!settings.playOnAwake) return;
     // Shown again (a pooled effect, say): start afresh.
+    const bool had = !particles_.empty();
     particles_.clear();
+    Recount(had);
     state_ = PlayState::Stopped;
     Play(false);
 }

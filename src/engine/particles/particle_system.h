@@ -23,6 +23,7 @@ class ParticleSystem : public Behaviour {
     ParticleSystem() = default;
     /// A copy takes the authored settings only: it starts stopped with no particles.
     ParticleSystem(const ParticleSystem& other);
+    ~ParticleSystem() override;
 
     ParticleSystemSettings settings;
 
@@ -68,11 +69,9 @@ class ParticleSystem : public Behaviour {
     void CollectBillboards(std::vector<ParticleBillboard>& out) const;
     /// The current colour of a live particle.
     Color ColorOf(const Particle& p) const;
-
-    /// Calls `fn` on this system, then (withChildren) on those on its descendants, inactive ones included.
-    /// No list is made: `fn` must leave the hierarchy as it is.
-    template <typename Fn>
-    void ForEachSystem(bool withChildren, Fn&& fn);
+    /// True while any system anywhere holds a live particle: a drawer of particles with nothing shown can
+    /// skip its systems while this is false (most frames of a round).
+    static bool AnyHasParticles();
 
     /// Advances the simulation by `dt` seconds before the simulation speed (Update does this).
     void Step(float dt);
@@ -83,8 +82,14 @@ class ParticleSystem : public Behaviour {
   private:
     enum class PlayState { Stopped, Playing, Stopping };
 
+    /// Calls `fn` on this system, then (withChildren) on those on its descendants, inactive ones included.
+    /// No list is made: `fn` must leave the hierarchy as it is.
+    template <typename Fn>
+    void ForEachSystem(bool withChildren, Fn&& fn);
     void Restart();
     void EmitBursts(float to, bool emit);
+    /// Keeps the count of systems holding particles after particles_ changed from `hadParticles`.
+    void Recount(bool hadParticles);
 
     std::vector<Particle> particles_;
     Xorshift128 rng_;

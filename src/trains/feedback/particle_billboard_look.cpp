@@ -52,6 +52,9 @@ void GatherSystems(const engine::GameObject& go, std::vector<engine::Ref<engine:
 
 void ParticleBillboardLook::LateUpdate() {
     billboards_.clear();
+    // Nothing shown and no particle anywhere (most looks, most frames: sparks fly only in a crash): the
+    // systems need not be looked at.
+    if (!engine::ParticleSystem::AnyHasParticles() && drawn_ == 0 && mesh_->vertexCount() == 0) return;
     // The systems below change only with the hierarchy: gathered again when its stamp moved.
     if (systemsStamp_ != engine::HierarchyStamp::Current()) {
         systems_.clear();
