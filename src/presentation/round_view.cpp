@@ -180,7 +180,7 @@ void RoundView::LateUpdate() {
         PlaceTrainSign(t);
     std::erase_if(carriages_, [](const engine::Ref<Carriage>& c) { return !c.IsAlive(); });
     for (const engine::Ref<Carriage>& c : carriages_)
-        PaintCarriage(*c.Get());
+        if (c->gameObject().activeInHierarchy()) PaintCarriage(*c.Get());  // idle in the pool: not drawn
     std::erase_if(signs_, [](const ShownSign& s) { return !s.sign.IsAlive(); });
     for (ShownSign& sign : signs_)
         LightExitSign(sign);
@@ -343,7 +343,11 @@ void RoundView::DressConnection(TrackConnection& connection) {
 void RoundView::DressTrain(Train& train) {
     trains_.push_back({train, {}, {}});
     for (Carriage* c : train.carriages()) {
-        carriages_.emplace_back(*c);
+        if (!c) continue;
+        // A pooled carriage serves train after train: it is kept once, or the list would grow all round.
+        const bool known = std::any_of(carriages_.begin(), carriages_.end(),
+                                       [c](const engine::Ref<Carriage>& r) { return r.Get() == c; });
+        if (!known) carriages_.emplace_back(*c);
         PaintCarriage(*c);
     }
 }

@@ -68,6 +68,8 @@ class RoundView : public engine::Behaviour {
     void LateUpdate() override;
 
     bool levelShown() const { return world_.IsAlive(); }
+    /// The carriages it keeps painted: each once, however many trains it has served.
+    std::size_t paintedCarriageCount() const { return carriages_.size(); }
 
   private:
     // Each train with the sign it shows and that sign's plate once made, so the frame need not search.

@@ -86,6 +86,17 @@ TEST_F(RoundViewScene, CarriagesTakeTheirDestinationColourAndAWreckDarkens) {
     wreck.SetTrain(&train);
 }
 
+TEST_F(RoundViewScene, ACarriageThatServesTrainAfterTrainIsKeptOnce) {
+    sy::LevelWorld& world = BuildTracks(1);
+    sy::Train& train = Spawn(Definition(2), *world.Tracks()[0], sy::Heading::Right, "1");
+    Step();
+    ASSERT_EQ(view->paintedCarriageCount(), 2u);
+    // A pooled carriage comes back with each new train that takes it.
+    for (int i = 0; i < 3; ++i)
+        sy::Train::OnTrainSpawned.Invoke(train);
+    EXPECT_EQ(view->paintedCarriageCount(), 2u);
+}
+
 TEST_F(RoundViewScene, ConnectionsGetRails) {
     sy::LevelWorld& world = BuildTracks(2);
     eng().RunFrames(1);
