@@ -117,6 +117,10 @@ void ParticleSystem::Emit(int count) {
     const bool world = settings.simulationSpace == ParticleSimulationSpace::World;
     const Transform& t = transform();
     const bool had = !particles_.empty();
+    // A burst's room at once, not by doubling particle by particle; the list keeps it when they die.
+    const auto room = static_cast<std::size_t>(std::clamp<long long>(
+        static_cast<long long>(particleCount()) + count, 0, std::max(settings.maxParticles, 0)));
+    if (room > particles_.capacity()) particles_.reserve(std::max(room, particles_.capacity() * 2));
     for (int i = 0; i < count && particleCount() < settings.maxParticles; ++i) {
         Particle p;
         Vector3 position, direction;
