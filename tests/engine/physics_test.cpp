@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
@@ -47,6 +49,17 @@ class TriggerLog : public Behaviour {
         out->push_back(gameObject().name + "." + what + "(" + other.gameObject().name + ")");
     }
 };
+
+// Hears Enter and Exit only: its class leaves OnTriggerStay as Behaviour has it.
+class EnterExitLog : public Behaviour {
+  public:
+    Calls* out = nullptr;
+    void OnTriggerEnter(Collider& other) override { out->push_back(gameObject().name + ".Enter"); }
+    void OnTriggerExit(Collider& other) override { out->push_back(gameObject().name + ".Exit"); }
+};
+
+// Handles Stay through the class it derives from.
+class DerivedLog : public TriggerLog {};
 
 class PhysicsTest : public EngineTest {
   protected:
@@ -109,6 +122,40 @@ TEST_F(PhysicsTest, KinematicTriggersEnterOnceStayAndExitOnce) {
     Step(3);
     EXPECT_EQ(Take(), Calls{});
     (void)a;
+}
+
+// The step skips the pairs' Stay for classes known not to handle it; every class that handles it, however
+// it came to the object, still hears it.
+TEST_F(PhysicsTest, AStayReachesEveryClassThatHandlesItHoweverTheObjectGotIt) {
+    KinematicBox("A", {0, 0, 0});
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<Rigidbody>().isKinematic = true;
+    b.AddComponent<BoxCollider>().isTrigger = true;
+    auto& derived = b.AddComponent<DerivedLog>();
+    derived.out = &calls;
+    auto& quiet = b.AddComponent<EnterExitLog>();
+    quiet.out = &calls;
+    // Made elsewhere and handed over: its class is not known, so it is always called.
+    auto handed = std::make_unique<TriggerLog>();
+    handed->out = &calls;
+    auto& unknown = static_cast<TriggerLog&>(b.AddComponentInstance(std::move(handed)));
+    EXPECT_TRUE(derived.handlesTriggerStay());
+    EXPECT_FALSE(quiet.handlesTriggerStay());
+    EXPECT_TRUE(unknown.handlesTriggerStay());
+    const ComponentTypes::Entry* pool = ComponentTypes::Find("Pool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_FALSE(static_cast<Behaviour&>(*pool->create()).handlesTriggerStay()) << "made by the registry";
+
+    b.transform().SetPosition({5, 0, 0});
+    Step();
+    b.transform().SetPosition({0.5f, 0, 0});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)", "B.Enter(A)", "B.Enter"}));
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)", "B.Stay(A)"}));
+    b.transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)", "B.Exit(A)", "B.Exit"}));
 }
 
 TEST_F(PhysicsTest, ABoxThatLeavesAZoneThroughItsFarSideHearsItsExitAtOnce) {

@@ -20,6 +20,10 @@ namespace engine {
 class Component;
 class GameObject;
 class DataAsset;
+namespace detail {
+template <typename T>
+void NoteHandlers(T& c);  // in component.h, which every component's class brings
+}  // namespace detail
 
 template <typename T>
 concept ReadsFields = requires(T& t, const FieldReader& r) {
@@ -40,14 +44,20 @@ class ComponentTypes {
     static bool Register(std::string name) {
         Entry e{std::move(name), std::type_index(typeid(T)), nullptr, nullptr, nullptr};
         if constexpr (std::is_default_constructible_v<T>) {
-            e.create = [] { return std::unique_ptr<Component>(new T()); };
+            e.create = [] {
+                auto c = std::make_unique<T>();
+                detail::NoteHandlers(*c);
+                return std::unique_ptr<Component>(std::move(c));
+            };
         }
         if constexpr (ReadsFields<T>) {
             e.read = [](Component& c, const FieldReader& r) { static_cast<T&>(c).Read(r); };
         }
         if constexpr (std::is_copy_constructible_v<T>) {
             e.clone = [](const Component& c) {
-                return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+                auto copy = std::make_unique<T>(static_cast<const T&>(c));
+                detail::NoteHandlers(*copy);
+                return std::unique_ptr<Component>(std::move(copy));
             };
         }
         Add(std::move(e));

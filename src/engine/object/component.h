@@ -1,6 +1,7 @@
 #pragma once
 // Components and behaviours: the code attached to scene objects, driven by the engine's callbacks.
 #include <string>
+#include <type_traits>
 
 #include "engine/object/object.h"
 
@@ -45,6 +46,11 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    /// False where the class is known to leave OnTriggerStay as Behaviour has it: the physics step then
+    /// skips it for the pairs that stay touching, step after step. Noted where components are made from
+    /// their class (AddComponent, the type registry; copies keep it); elsewhere true, so always called.
+    bool handlesTriggerStay() const { return handlesTriggerStay_; }
+    void NoteHandlesTriggerStay(bool value) { handlesTriggerStay_ = value; }
 
     // Lifecycle callbacks. Order within a frame: input, fixed steps (FixedUpdate, physics, triggers),
     // Update, routines, LateUpdate, the destroy queue, render.
@@ -63,7 +69,8 @@ class Behaviour : public Component {
 
   protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), handlesTriggerStay_(other.handlesTriggerStay_) {}
 
   private:
     friend class World;
@@ -72,6 +79,18 @@ class Behaviour : public Component {
     bool started_ = false;
     int listIndex_ = -1;  // slot in the world's behaviour list while enabled
     bool startQueued_ = false;
+    bool handlesTriggerStay_ = true;
 };
+
+namespace detail {
+/// Notes on a new component of class T which of the behaviour callbacks its class leaves as they are.
+template <typename T>
+void NoteHandlers(T& c) {
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        using Inherited = void (Behaviour::*)(Collider&);
+        c.NoteHandlesTriggerStay(!std::is_same_v<decltype(&T::OnTriggerStay), Inherited>);
+    }
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -65,6 +65,7 @@ class GameObject final : public Object {
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        detail::NoteHandlers(*c);
         T& ref = *c;
         Attach(std::move(c));
         return ref;

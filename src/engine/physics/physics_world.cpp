@@ -141,23 +141,31 @@ class Receivers {
         ids_.clear();
     }
 
-    /// The object's receivers this step; read them with At, as a later Of may move the buffer.
-    Span Of(const GameObject& go) {
+    /// The object's receivers this step (with `stay`, only those that handle OnTriggerStay: most pairs
+    /// stay touching step after step, and few classes listen to that); read them with At, as a later Of
+    /// may move the buffer.
+    Span Of(const GameObject& go, bool stay = false) {
         const ObjectId id = go.id();
         if (id.index >= lists_.size()) lists_.resize(id.index + 1);
         List& list = lists_[id.index];
         if (list.step != step_ || list.generation != id.generation) {
             list.step = step_;
             list.generation = id.generation;
-            list.span.begin = static_cast<std::uint32_t>(ids_.size());
+            list.all.begin = static_cast<std::uint32_t>(ids_.size());
             for (const auto& c : go.components()) {
                 auto* b = detail::CastComponent<Behaviour>(c.get());
                 if (b && b->isActiveAndEnabled() && !detail::CastComponent<Collider>(c.get()))
                     ids_.push_back(b->id());
             }
-            list.span.count = static_cast<std::uint32_t>(ids_.size()) - list.span.begin;
+            list.all.count = static_cast<std::uint32_t>(ids_.size()) - list.all.begin;
+            list.stay.begin = static_cast<std::uint32_t>(ids_.size());
+            for (std::uint32_t k = 0; k < list.all.count; ++k) {
+                const ObjectId b = ids_[list.all.begin + k];
+                if (static_cast<Behaviour*>(ResolveObject(b))->handlesTriggerStay()) ids_.push_back(b);
+            }
+            list.stay.count = static_cast<std::uint32_t>(ids_.size()) - list.stay.begin;
         }
-        return list.span;
+        return stay ? list.stay : list.all;
     }
 
     ObjectId At(Span span, std::uint32_t k) const { return ids_[span.begin + k]; }
@@ -166,7 +174,8 @@ class Receivers {
     struct List {
         std::uint64_t step = 0;
         std::uint32_t generation = 0;
-        Span span;
+        Span all;
+        Span stay;
     };
     std::vector<List> lists_;
     std::vector<ObjectId> ids_;
@@ -904,10 +913,10 @@ namespace {
 // Calls `fn` on every enabled receiver of type T on the object, re-checking each before the call: an
 // earlier handler may have disabled or destroyed it, or the whole object.
 template <typename T, typename Fn>
-void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
+void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn, bool triggerStay = false) {
     auto* go = static_cast<GameObject*>(ResolveObject(objectId));
     if (!go) return;
-    const Receivers::Span span = receivers.Of(*go);
+    const Receivers::Span span = receivers.Of(*go, triggerStay);
     for (std::uint32_t k = 0; k < span.count; ++k) {
         auto* b = static_cast<Behaviour*>(ResolveObject(receivers.At(span, k)));
         if (!b || !b->isActiveAndEnabled()) continue;
@@ -922,21 +931,24 @@ void ForEachReceiver(Receivers& receivers, ObjectId objectId, Fn&& fn) {
 void SendTrigger(Receivers& receivers, ObjectId selfId, ObjectId otherId, PairPhase phase) {
     Collider* self = LiveCollider(selfId);
     if (!self) return;
-    ForEachReceiver<Behaviour>(receivers, self->gameObject().id(), [&](Behaviour& b) {
-        Collider* other = LiveCollider(otherId);
-        if (!other) return;
-        switch (phase) {
-            case PairPhase::Enter:
-                b.OnTriggerEnter(*other);
-                break;
-            case PairPhase::Stay:
-                b.OnTriggerStay(*other);
-                break;
-            case PairPhase::Exit:
-                b.OnTriggerExit(*other);
-                break;
-        }
-    });
+    ForEachReceiver<Behaviour>(
+        receivers, self->gameObject().id(),
+        [&](Behaviour& b) {
+            Collider* other = LiveCollider(otherId);
+            if (!other) return;
+            switch (phase) {
+                case PairPhase::Enter:
+                    b.OnTriggerEnter(*other);
+                    break;
+                case PairPhase::Stay:
+                    b.OnTriggerStay(*other);
+                    break;
+                case PairPhase::Exit:
+                    b.OnTriggerExit(*other);
+                    break;
+            }
+        },
+        phase == PairPhase::Stay);
 }
 
 Collision MakeCollision(const Collider& self, const Collider& other, const std::vector<StepContact>& contacts,
