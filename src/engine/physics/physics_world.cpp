@@ -124,10 +124,10 @@ struct AllRayHits : btCollisionWorld::RayResultCallback {
 };
 
 // The behaviours (colliders aside) that were enabled on each object when this step's delivery first
-// reached it. Scanning an object's components once per step, not once per event, keeps the type tests
-// off the hot path; every behaviour is still re-checked before each call. All lists of a step sit end to
-// end in one kept buffer, and each object's span in the slot of its id: after the first busy steps no step
-// allocates, whichever objects it reaches.
+// reached it; every behaviour is still re-checked before each call. Which components are behaviours, and
+// which of those handle OnTriggerStay, is looked up again only when the object's components change: the
+// type tests stay off the hot path. The step's lists sit end to end in one kept buffer, each object's
+// spans in the slot of its id, so that after the first busy steps no step allocates.
 class Receivers {
   public:
     struct Span {
@@ -148,21 +148,30 @@ class Receivers {
         const ObjectId id = go.id();
         if (id.index >= lists_.size()) lists_.resize(id.index + 1);
         List& list = lists_[id.index];
-        if (list.step != step_ || list.generation != id.generation) {
-            list.step = step_;
+        if (!list.known || list.generation != id.generation || list.version != go.componentsVersion()) {
+            list.known = true;
             list.generation = id.generation;
-            list.all.begin = static_cast<std::uint32_t>(ids_.size());
+            list.version = go.componentsVersion();
+            list.behaviours.clear();
             for (const auto& c : go.components()) {
                 auto* b = detail::CastComponent<Behaviour>(c.get());
-                if (b && b->isActiveAndEnabled() && !detail::CastComponent<Collider>(c.get()))
-                    ids_.push_back(b->id());
+                if (b && !detail::CastComponent<Collider>(c.get()))
+                    list.behaviours.push_back({b->id(), b->handlesTriggerStay(), false});
+            }
+            list.step = 0;
+        }
+        if (list.step != step_) {
+            list.step = step_;
+            list.all.begin = static_cast<std::uint32_t>(ids_.size());
+            for (Entry& e : list.behaviours) {
+                const auto* b = static_cast<const Behaviour*>(ResolveObject(e.id));
+                e.enabled = b && b->isActiveAndEnabled();
+                if (e.enabled) ids_.push_back(e.id);
             }
             list.all.count = static_cast<std::uint32_t>(ids_.size()) - list.all.begin;
             list.stay.begin = static_cast<std::uint32_t>(ids_.size());
-            for (std::uint32_t k = 0; k < list.all.count; ++k) {
-                const ObjectId b = ids_[list.all.begin + k];
-                if (static_cast<Behaviour*>(ResolveObject(b))->handlesTriggerStay()) ids_.push_back(b);
-            }
+            for (const Entry& e : list.behaviours)
+                if (e.enabled && e.stay) ids_.push_back(e.id);
             list.stay.count = static_cast<std::uint32_t>(ids_.size()) - list.stay.begin;
         }
         return stay ? list.stay : list.all;
@@ -171,9 +180,17 @@ class Receivers {
     ObjectId At(Span span, std::uint32_t k) const { return ids_[span.begin + k]; }
 
   private:
+    struct Entry {
+        ObjectId id;
+        bool stay;     // handles OnTriggerStay
+        bool enabled;  // this step
+    };
     struct List {
-        std::uint64_t step = 0;
+        bool known = false;
         std::uint32_t generation = 0;
+        std::uint64_t version = 0;  // of the object's components when `behaviours` was made
+        std::vector<Entry> behaviours;
+        std::uint64_t step = 0;
         Span all;
         Span stay;
     };
