@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -152,27 +153,26 @@ class Receivers {
             list.known = true;
             list.generation = id.generation;
             list.version = go.componentsVersion();
-            list.behaviours.clear();
+            list.count = 0;
+            list.many = false;
             for (const auto& c : go.components()) {
                 auto* b = detail::CastComponent<Behaviour>(c.get());
-                if (b && !detail::CastComponent<Collider>(c.get()))
-                    list.behaviours.push_back({b->id(), b->handlesTriggerStay(), false});
+                if (!b || detail::CastComponent<Collider>(c.get())) continue;
+                if (list.count == SLOT_ROOM) {
+                    list.many = true;  // found again each step, as it is rare
+                    break;
+                }
+                list.behaviours[list.count++] = {b->id(), b->handlesTriggerStay(), false};
             }
             list.step = 0;
         }
         if (list.step != step_) {
             list.step = step_;
-            list.all.begin = static_cast<std::uint32_t>(ids_.size());
-            for (Entry& e : list.behaviours) {
-                const auto* b = static_cast<const Behaviour*>(ResolveObject(e.id));
-                e.enabled = b && b->isActiveAndEnabled();
-                if (e.enabled) ids_.push_back(e.id);
+            if (list.many) {
+                FillFromComponents(go, list);
+            } else {
+                FillFromKnown(list);
             }
-            list.all.count = static_cast<std::uint32_t>(ids_.size()) - list.all.begin;
-            list.stay.begin = static_cast<std::uint32_t>(ids_.size());
-            for (const Entry& e : list.behaviours)
-                if (e.enabled && e.stay) ids_.push_back(e.id);
-            list.stay.count = static_cast<std::uint32_t>(ids_.size()) - list.stay.begin;
         }
         return stay ? list.stay : list.all;
     }
@@ -180,20 +180,56 @@ class Receivers {
     ObjectId At(Span span, std::uint32_t k) const { return ids_[span.begin + k]; }
 
   private:
+    // Behaviours a slot keeps; an object with more (rare) has its components looked at each step.
+    static constexpr std::uint32_t SLOT_ROOM = 8;
     struct Entry {
         ObjectId id;
-        bool stay;     // handles OnTriggerStay
-        bool enabled;  // this step
+        bool stay = false;     // handles OnTriggerStay
+        bool enabled = false;  // this step
     };
     struct List {
         bool known = false;
+        bool many = false;  // more behaviours than SLOT_ROOM
         std::uint32_t generation = 0;
         std::uint64_t version = 0;  // of the object's components when `behaviours` was made
-        std::vector<Entry> behaviours;
+        std::array<Entry, SLOT_ROOM> behaviours;
+        std::uint32_t count = 0;
         std::uint64_t step = 0;
         Span all;
         Span stay;
     };
+
+    void FillFromKnown(List& list) {
+        list.all.begin = static_cast<std::uint32_t>(ids_.size());
+        for (std::uint32_t k = 0; k < list.count; ++k) {
+            Entry& e = list.behaviours[k];
+            const auto* b = static_cast<const Behaviour*>(ResolveObject(e.id));
+            e.enabled = b && b->isActiveAndEnabled();
+            if (e.enabled) ids_.push_back(e.id);
+        }
+        list.all.count = static_cast<std::uint32_t>(ids_.size()) - list.all.begin;
+        list.stay.begin = static_cast<std::uint32_t>(ids_.size());
+        for (std::uint32_t k = 0; k < list.count; ++k)
+            if (list.behaviours[k].enabled && list.behaviours[k].stay) ids_.push_back(list.behaviours[k].id);
+        list.stay.count = static_cast<std::uint32_t>(ids_.size()) - list.stay.begin;
+    }
+
+    void FillFromComponents(const GameObject& go, List& list) {
+        list.all.begin = static_cast<std::uint32_t>(ids_.size());
+        for (const auto& c : go.components()) {
+            auto* b = detail::CastComponent<Behaviour>(c.get());
+            if (b && b->isActiveAndEnabled() && !detail::CastComponent<Collider>(c.get()))
+                ids_.push_back(b->id());
+        }
+        list.all.count = static_cast<std::uint32_t>(ids_.size()) - list.all.begin;
+        list.stay.begin = static_cast<std::uint32_t>(ids_.size());
+        for (std::uint32_t k = 0; k < list.all.count; ++k) {
+            const ObjectId b = ids_[list.all.begin + k];
+            if (static_cast<const Behaviour*>(ResolveObject(b))->handlesTriggerStay()) ids_.push_back(b);
+        }
+        list.stay.count = static_cast<std::uint32_t>(ids_.size()) - list.stay.begin;
+    }
+
     std::vector<List> lists_;
     std::vector<ObjectId> ids_;
     std::uint64_t step_ = 0;
