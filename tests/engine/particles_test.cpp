@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ using namespace engine;
 using testing_support::EngineTest;
 
 namespace {
+
+std::vector<ObjectId> Sorted(std::vector<ObjectId> ids) {
+    std::sort(ids.begin(), ids.end(), [](ObjectId x, ObjectId y) { return x.index < y.index; });
+    return ids;
+}
 
 class ParticlesTest : public EngineTest {
   protected:
@@ -133,9 +139,10 @@ TEST_F(ParticlesTest, WhetherAnySystemHoldsParticlesFollowsEveryWayTheyComeAndGo
     a.Emit(3);
     b.Emit(2);
     EXPECT_TRUE(ParticleSystem::AnyHasParticles());
+    EXPECT_EQ(Sorted(ParticleSystem::SystemsWithParticles()), Sorted({a.id(), b.id()}));
     a.Step(2.0f);  // a's particles die of age
     EXPECT_EQ(a.particleCount(), 0);
-    EXPECT_TRUE(ParticleSystem::AnyHasParticles()) << "b still holds two";
+    EXPECT_EQ(ParticleSystem::SystemsWithParticles(), std::vector<ObjectId>{b.id()}) << "b still holds two";
     b.Clear();
     EXPECT_FALSE(ParticleSystem::AnyHasParticles());
 

@@ -54,8 +54,8 @@ class TriggerLog : public Behaviour {
 class EnterExitLog : public Behaviour {
   public:
     Calls* out = nullptr;
-    void OnTriggerEnter(Collider& other) override { out->push_back(gameObject().name + ".Enter"); }
-    void OnTriggerExit(Collider& other) override { out->push_back(gameObject().name + ".Exit"); }
+    void OnTriggerEnter(Collider&) override { out->push_back(gameObject().name + ".Enter"); }
+    void OnTriggerExit(Collider&) override { out->push_back(gameObject().name + ".Exit"); }
 };
 
 // Handles Stay through the class it derives from.
@@ -156,6 +156,24 @@ TEST_F(PhysicsTest, AStayReachesEveryClassThatHandlesItHoweverTheObjectGotIt) {
     b.transform().SetPosition({5, 0, 0});
     Step();
     EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)", "B.Exit(A)", "B.Exit"}));
+}
+
+TEST_F(PhysicsTest, AnObjectWithManyBehavioursHearsWithEachOfThem) {
+    KinematicBox("A", {5, 0, 0});
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<Rigidbody>().isKinematic = true;
+    b.AddComponent<BoxCollider>().isTrigger = true;
+    for (int i = 0; i < 11; ++i)
+        b.AddComponent<EnterExitLog>().out = &calls;
+    b.AddComponent<TriggerLog>().out = &calls;
+    Step();
+    b.transform().SetPosition({5.5f, 0, 0});
+    Step();
+    Calls entered = Take();
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "B.Enter"), 11);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "B.Enter(A)"), 1);
+    Step();
+    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
 }
 
 TEST_F(PhysicsTest, ABoxThatLeavesAZoneThroughItsFarSideHearsItsExitAtOnce) {

@@ -64,4 +64,31 @@ TEST_F(ParticleBillboardLookTest, DrawsItsSystemsParticlesAtTheOriginAndEmptiesW
     EXPECT_EQ(LookMesh(look).vertexCount(), 0) << "the last particles gone: drawn empty once";
 }
 
+// A look with nothing drawn skips its systems while none of them is among those holding particles.
+TEST_F(ParticleBillboardLookTest, ParticlesElsewhereLeaveAnIdleLookAloneUntilItsOwnSystemEmits) {
+    engine::GameObject& smoke = engine::GameObject::Create("Smoke");
+    engine::ParticleSystem& chimney = System(smoke);
+    chimney.settings.startLifetime = engine::ScaledRange(100.0f, 100.0f);
+    chimney.Emit(3);
+    engine::GameObject& bag = engine::GameObject::Create("SparkBag");
+    engine::ParticleSystem& sparks = System(bag);
+    auto& look = bag.AddComponent<ParticleBillboardLook>();
+    Frame();
+    const std::uint64_t idle = LookMesh(look).version();
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 0);
+    EXPECT_EQ(LookMesh(look).version(), idle) << "another system's particles are not this look's";
+
+    sparks.Emit(4);
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 4);
+    // Its own system, emptied and filled again without the hierarchy changing, is still seen.
+    sparks.Clear();
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 0);
+    sparks.Emit(2);
+    Frame();
+    EXPECT_EQ(look.drawnCount(), 2);
+}
+
 }  // namespace

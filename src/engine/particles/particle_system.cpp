@@ -16,8 +16,19 @@ namespace {
 
 constexpr float GRAVITY = 9.81f;
 
-// The systems that hold at least one particle, kept by Recount and the destructor.
-int g_systemsWithParticles = 0;
+// The systems that hold at least one particle, kept by Recount and the destructor; a few at a time.
+std::vector<ObjectId>& Holding() {
+    static std::vector<ObjectId> holding;
+    return holding;
+}
+
+void Forget(ObjectId id) {
+    std::vector<ObjectId>& holding = Holding();
+    auto it = std::find(holding.begin(), holding.end(), id);
+    if (it == holding.end()) return;
+    *it = holding.back();
+    holding.pop_back();
+}
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -28,16 +39,25 @@ Color Multiply(const Color& a, const Color& b) {
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Behaviour(other), settings(other.settings) {}
 
 ParticleSystem::~ParticleSystem() {
-    if (!particles_.empty()) --g_systemsWithParticles;
+    if (!particles_.empty()) Forget(id());
 }
 
 bool ParticleSystem::AnyHasParticles() {
-    return g_systemsWithParticles > 0;
+    return !Holding().empty();
+}
+
+const std::vector<ObjectId>& ParticleSystem::SystemsWithParticles() {
+    return Holding();
 }
 
 void ParticleSystem::Recount(bool hadParticles) {
     const bool has = !particles_.empty();
-    if (has != hadParticles) g_systemsWithParticles += has ? 1 : -1;
+    if (has == hadParticles) return;
+    if (has) {
+        Holding().push_back(id());
+    } else {
+        Forget(id());
+    }
 }
 
 namespace {

@@ -72,6 +72,9 @@ class ParticleSystem : public Behaviour {
     /// True while any system anywhere holds a live particle: a drawer of particles with nothing shown can
     /// skip its systems while this is false (most frames of a round).
     static bool AnyHasParticles();
+    /// The ids of the systems that hold a live particle, in no order: a few at a time, so that a drawer
+    /// can tell whether any of its systems has something to show without looking at each.
+    static const std::vector<ObjectId>& SystemsWithParticles();
 
     /// Advances the simulation by `dt` seconds before the simulation speed (Update does this).
     void Step(float dt);

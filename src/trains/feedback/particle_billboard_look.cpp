@@ -50,6 +50,16 @@ void GatherSystems(const engine::GameObject& go, std::vector<engine::Ref<engine:
 
 }  // namespace
 
+bool ParticleBillboardLook::AnySystemHoldsParticles() const {
+    // The few systems with particles (smoke, a crash's sparks) against this look's few, by id: no system
+    // is looked at. Past a handful, looking at each is as quick.
+    const std::vector<engine::ObjectId>& holding = engine::ParticleSystem::SystemsWithParticles();
+    if (holding.size() > MAX_HOLDING_COMPARED) return true;
+    for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
+        if (std::find(holding.begin(), holding.end(), ref.id()) != holding.end()) return true;
+    return false;
+}
+
 void ParticleBillboardLook::LateUpdate() {
     billboards_.clear();
     // Nothing shown and no particle anywhere (most looks, most frames: sparks fly only in a crash): the
@@ -61,6 +71,7 @@ void ParticleBillboardLook::LateUpdate() {
         GatherSystems(gameObject(), systems_);
         systemsStamp_ = engine::HierarchyStamp::Current();
     }
+    if (drawn_ == 0 && mesh_->vertexCount() == 0 && !AnySystemHoldsParticles()) return;
     for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
         if (const engine::ParticleSystem* ps = ref.Get()) ps->CollectBillboards(billboards_);
     // Nothing shown and nothing to show (most looks, most frames: sparks fly only in a crash): no work, and

@@ -23,6 +23,9 @@ class ParticleBillboardLook : public engine::Behaviour {
     static constexpr const char* LOOK = "ParticleLook";
     /// The most particles a look makes room for ahead of need.
     static constexpr std::size_t MAX_RESERVED_PARTICLES = 256;
+    /// Up to this many systems holding particles, a look with nothing drawn compares ids to tell whether
+    /// one of them is its own.
+    static constexpr std::size_t MAX_HOLDING_COMPARED = 32;
 
     void Awake() override;
     void LateUpdate() override;
@@ -30,6 +33,7 @@ class ParticleBillboardLook : public engine::Behaviour {
     int drawnCount() const { return drawn_; }
 
   private:
+    bool AnySystemHoldsParticles() const;
     std::shared_ptr<engine::Mesh> mesh_;
     int drawn_ = 0;
     // Kept from frame to frame so that the rebuild reuses their storage.
