@@ -75,8 +75,13 @@ void VisitSystems(const GameObject& go, const ParticleSystem* skip, Fn& fn) {
 
 template <typename Fn>
 void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    // With the children, systems on their way out are left alone, this one too.
     if (!IsMarkedForDestroy()) fn(*this);
-    if (withChildren) VisitSystems(gameObject(), this, fn);
+    VisitSystems(gameObject(), this, fn);
 }
 
 void ParticleSystem::Restart() {
