@@ -51,8 +51,8 @@ void GatherSystems(const engine::GameObject& go, std::vector<engine::Ref<engine:
 }  // namespace
 
 bool ParticleBillboardLook::AnySystemHoldsParticles() const {
-    // The few systems with particles (smoke, a crash's sparks) against this look's few, by id: no system
-    // is looked at. Past a handful, looking at each is as quick.
+    // The few systems holding particles anywhere against this look's few, by id: no system is looked at.
+    // When many hold particles (a pile-up's sparks), looking at each of this look's systems is as quick.
     const std::vector<engine::ObjectId>& holding = engine::ParticleSystem::SystemsWithParticles();
     if (holding.size() > MAX_HOLDING_COMPARED) return true;
     for (const engine::Ref<engine::ParticleSystem>& ref : systems_)
@@ -62,8 +62,7 @@ bool ParticleBillboardLook::AnySystemHoldsParticles() const {
 
 void ParticleBillboardLook::LateUpdate() {
     billboards_.clear();
-    // Nothing shown and no particle anywhere (most looks, most frames: sparks fly only in a crash): the
-    // systems need not be looked at.
+    // Nothing shown and no particle anywhere: the systems need not be looked at.
     if (!engine::ParticleSystem::AnyHasParticles() && drawn_ == 0 && mesh_->vertexCount() == 0) return;
     // The systems below change only with the hierarchy: gathered again when its stamp moved.
     if (systemsStamp_ != engine::HierarchyStamp::Current()) {
