@@ -23,7 +23,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(Carriage);
 
 namespace {
-int carriageSerial = 0;  // serial numbers handed out so far
+int carriageSerial = 0;               // serial numbers handed out so far
+std::uint64_t placementEpochNow = 1;  // 1 so that 0 can stand for "never worked out"
 
 // The round's pace as a factor of the frame: a carriage's velocity is what it covers per second of play.
 float PaceTimeScale() {
@@ -34,6 +35,14 @@ float PaceTimeScale() {
 
 int Carriage::totalCarriageCount() {
     return carriageSerial;
+}
+
+std::uint64_t Carriage::placementEpoch() {
+    return placementEpochNow;
+}
+
+void Carriage::NotePlacementChanged() {
+    ++placementEpochNow;
 }
 
 Carriage::Carriage(const Carriage& other)
@@ -78,12 +87,14 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
     }
 
     const engine::Vector3 centre = it.MoveBack(length / 2.0f + frontConnectionPoint);
-    const engine::Vector3 tangent = it.GetTangent();
-    engine::Vector3 normal = it.GetNormal();
-    it.MoveBack(length / 2.0f + rearConnectionPoint);
+    engine::Vector3 tangent;
+    engine::Vector3 normal;
+    it.GetTangentAndNormal(tangent, normal);
+    it.StepBack(length / 2.0f + rearConnectionPoint);
 
     previousPosition = placedPosition_;
     placedPosition_ = centre;
+    NotePlacementChanged();
     if (train_) {
         const TrainEngine* e = train_->engine();
         velocity = tangent * (e ? e->currentTrainSpeed : 0.0f) * PaceTimeScale();
@@ -91,8 +102,8 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
     if (glm::dot(tangent, tangent) > 0.0f) {
         if (glm::dot(normal, normal) <= 0.0f) normal = engine::vec3::up;
         // Face along the track, then a quarter turn so the local right axis is the direction of travel.
-        const engine::Quaternion facing =
-            engine::LookRotation(tangent, normal) * engine::AngleAxis(-90.0f, engine::vec3::up);
+        static const engine::Quaternion QUARTER_TURN = engine::AngleAxis(-90.0f, engine::vec3::up);
+        const engine::Quaternion facing = engine::LookRotation(tangent, normal) * QUARTER_TURN;
         transform().SetPositionAndRotation(centre, facing);
     } else {
         transform().SetPosition(centre);
@@ -227,6 +238,7 @@ void Carriage::HandOut() {
     collisionEnabled = true;
     gameObject().layer = TRAINS_LAYER;
     placedPosition_ = transform().position();
+    NotePlacementChanged();
 }
 
 void Carriage::TakeBack() {

@@ -88,6 +88,10 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
 
     /// Serial numbers handed out so far; only grows.
     static int totalCarriageCount();
+    /// Moves on whenever any carriage's placed position changes or a train takes other carriages, so a
+    /// value worked out from placed positions holds while this stays the same. Only grows.
+    static std::uint64_t placementEpoch();
+    static void NotePlacementChanged();
 
     /// Places the carriage from an iterator standing at its front, and leaves the iterator at its rear.
     void UpdatePosition(TrackHistory::Iterator& iterator);

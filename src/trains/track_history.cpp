@@ -333,6 +333,19 @@ engine::Vector3 TrackHistory::GetNormalAtCurrentPosition() const {
     return section.spline->GetNormal(WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
 }
 
+void TrackHistory::GetTangentAndNormalAtCurrentPosition(engine::Vector3& tangent,
+                                                        engine::Vector3& normal) const {
+    tangent = engine::Vector3(0.0f);
+    normal = engine::Vector3(0.0f, 1.0f, 0.0f);
+    if (trackSections.empty()) return;
+    const TrackSection& section = CurrentSection();
+    const engine::Spline* spline = section.spline.Get();
+    if (!spline) return;
+    spline->GetTangentAndNormal(WrapIfClosed(spline, distanceOnCurrentSection), tangent, normal);
+    const float len = glm::length(tangent);
+    if (len > 0.0f) tangent = tangent / len * section.direction();
+}
+
 engine::Vector3 TrackHistory::GetPositionInFront(float distance) const {
     PooledIterator it = GetIterator();
     return it->MoveForwards(distance);

@@ -88,6 +88,8 @@ class TrackHistory {
     /// Unit tangent in the direction of travel.
     engine::Vector3 GetTangentAtCurrentPosition() const;
     engine::Vector3 GetNormalAtCurrentPosition() const;
+    /// Both of the above from one look at the spline.
+    void GetTangentAndNormalAtCurrentPosition(engine::Vector3& tangent, engine::Vector3& normal) const;
     engine::Vector3 GetPositionInFront(float distance) const;
     engine::Vector3 GetPositionBehindCurrent(float distance) const;
     engine::Vector3 GetPositionWithOffset(float offset) const;
@@ -130,6 +132,8 @@ class TrackHistory::Iterator {
         trackHistory.MoveBackwards(distance);
         return trackHistory.GetPosition();
     }
+    /// Moves back without working out where that is, for a caller that does not need the point.
+    void StepBack(float distance) { trackHistory.MoveBackwards(distance); }
     engine::Vector3 GetPosition() const { return trackHistory.GetPosition(); }
     bool IsOnLastTrack() const { return !trackHistory.HasFutureTrack(); }
     bool HasEntered() const { return trackHistory.HasEntered(); }
@@ -138,6 +142,9 @@ class TrackHistory::Iterator {
     Heading GetHeading() const { return trackHistory.CurrentSection().heading(); }
     engine::Vector3 GetTangent() const { return trackHistory.GetTangentAtCurrentPosition(); }
     engine::Vector3 GetNormal() const { return trackHistory.GetNormalAtCurrentPosition(); }
+    void GetTangentAndNormal(engine::Vector3& tangent, engine::Vector3& normal) const {
+        trackHistory.GetTangentAndNormalAtCurrentPosition(tangent, normal);
+    }
     /// The copy's first connection lies before its current section (also true without any connection).
     bool IsAfterEarliestConnection() const;
     const TrackHistory& history() const { return trackHistory; }

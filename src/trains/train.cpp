@@ -213,6 +213,7 @@ void Train::TakeCarriages(std::vector<Carriage*> newCarriages) {
     for (Carriage* c : carriages())
         if (c && c->train() == this) c->SetTrain(nullptr);
     carriages_.assign(newCarriages.begin(), newCarriages.end());
+    Carriage::NotePlacementChanged();
     for (Carriage* c : newCarriages)
         if (c) c->SetTrain(this);
     HookCarriages();

@@ -1,6 +1,7 @@
 #include "trains/trains_container.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/assets/type_registry.h"
@@ -30,26 +31,67 @@ TrainsContainer* TrainsContainer::instance() {
 
 void TrainsContainer::Add(Train& train) {
     if (std::find(trains_.begin(), trains_.end(), &train) == trains_.end()) trains_.push_back(&train);
+    reachesEpoch_ = 0;
 }
 
 void TrainsContainer::Remove(Train& train) {
     trains_.erase(std::remove(trains_.begin(), trains_.end(), &train), trains_.end());
+    reachesEpoch_ = 0;
 }
 
 std::vector<Train*> TrainsContainer::trains() const {
     return engine::LiveObjects(trains_);
 }
 
+void TrainsContainer::MakeReaches() const {
+    reaches_.assign(trains_.size(), Reach{});
+    for (std::size_t i = 0; i < trains_.size(); ++i) {
+        const Train* t = trains_[i].Get();
+        if (!t) continue;
+        Reach& r = reaches_[i];
+        int n = 0;
+        for (const engine::Ref<Carriage>& ref : t->carriageRefs())
+            if (const Carriage* c = ref.Get()) {
+                r.x += c->placedPosition().x;
+                r.z += c->placedPosition().z;
+                ++n;
+            }
+        if (n == 0) continue;
+        r.x /= n;
+        r.z /= n;
+        for (const engine::Ref<Carriage>& ref : t->carriageRefs())
+            if (const Carriage* c = ref.Get()) {
+                const double dx = c->placedPosition().x - r.x;
+                const double dz = c->placedPosition().z - r.z;
+                r.radius = std::max(r.radius, std::sqrt(dx * dx + dz * dz));
+            }
+    }
+    reachesEpoch_ = Carriage::placementEpoch();
+}
+
 Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const {
+    if (reachesEpoch_ != Carriage::placementEpoch()) MakeReaches();
     Train* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
-    for (const engine::Ref<Train>& ref : trains_) {
-        Train* t = ref.Get();
+    double bestReach = 0.0;  // a little over sqrt(bestSq), so float sums never beat the skip test
+    for (std::size_t i = 0; i < trains_.size(); ++i) {
+        Train* t = trains_[i].Get();
         if (!t || !t->alive) continue;
+        if (best) {
+            // Every carriage lies within the circle: one beyond the best distance cannot be closer (nor
+            // tie, as the first found wins).
+            const Reach& r = reaches_[i];
+            if (r.radius < 0.0) continue;
+            const double dx = position.x - r.x;
+            const double dz = position.z - r.z;
+            const double within = r.radius + bestReach;
+            if (dx * dx + dz * dz > within * within) continue;
+        }
         const float d = t->GetDistanceSq(position);
         if (d < bestSq) {
             bestSq = d;
             best = t;
+            bestReach = std::sqrt(static_cast<double>(d)) * (1.0 + 1e-5) + 1e-6;
         }
     }
     return best;

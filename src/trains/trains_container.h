@@ -2,6 +2,7 @@
 // TrainsContainer: the level's holder of its live trains. The spawner parents trains under its object; each
 // train registers itself while it is alive, so train lookups (the train nearest a point, for touches and
 // look-ahead) walk one short list.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -28,7 +29,19 @@ class TrainsContainer : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// A ground circle around one train's carriages, so that the search for the closest train can pass over
+    /// trains that cannot beat the best so far without visiting their carriages.
+    struct Reach {
+        double x = 0.0;
+        double z = 0.0;
+        double radius = -1.0;  // below 0: no carriage
+    };
+    void MakeReaches() const;
+
     std::vector<engine::Ref<Train>> trains_;
+    // One per entry of trains_, made at reachesEpoch_ (0: to be made).
+    mutable std::vector<Reach> reaches_;
+    mutable std::uint64_t reachesEpoch_ = 0;
 };
 
 }  // namespace sy

@@ -42,9 +42,8 @@ Vector3 Spline::WorldTangent(const Vector3& localTangent) const {
     return glm::dot(t, t) > 0.0f ? glm::normalize(t) : transform().forward();
 }
 
-Quaternion Spline::WorldRotation(const Vector3& localTangent) const {
+Quaternion Spline::RotationAlong(const Vector3& tangent) const {
     // The normal is the object's up kept at right angles to the tangent, as the local normal is local up.
-    const Vector3 tangent = WorldTangent(localTangent);
     const Vector3 up = transform().up();
     Vector3 normal = up - tangent * glm::dot(up, tangent);
     if (glm::dot(normal, normal) < 1e-8f) normal = transform().TransformDirection(vec3::back);
@@ -62,6 +61,10 @@ Vector3 Spline::GetNormal(float t) const {
 }
 Quaternion Spline::GetRotation(float t) const {
     return WorldRotation(curve_.GetTangent(t));
+}
+void Spline::GetTangentAndNormal(float t, Vector3& tangent, Vector3& normal) const {
+    tangent = WorldTangent(curve_.GetTangent(t));
+    normal = RotationAlong(tangent) * vec3::up;
 }
 
 Vector3 Spline::GetPosition(const SplineSegmentParameter& p) const {

@@ -61,6 +61,8 @@ class Spline : public Component {
     Vector3 GetTangent(const SplineSegmentParameter& p) const;
     Vector3 GetNormal(const SplineSegmentParameter& p) const;
     Quaternion GetRotation(const SplineSegmentParameter& p) const;
+    /// GetTangent(t) and GetNormal(t) at once, the curve's tangent worked out a single time for both.
+    void GetTangentAndNormal(float t, Vector3& tangent, Vector3& normal) const;
 
     // Conversions (distances in world units).
     SplineSegmentParameter ToSegmentParameter(float t) const { return curve_.ToSegmentParameter(t); }
@@ -83,7 +85,10 @@ class Spline : public Component {
   private:
     float Scale() const;
     Vector3 WorldTangent(const Vector3& localTangent) const;
-    Quaternion WorldRotation(const Vector3& localTangent) const;
+    Quaternion WorldRotation(const Vector3& localTangent) const {
+        return RotationAlong(WorldTangent(localTangent));
+    }
+    Quaternion RotationAlong(const Vector3& worldTangent) const;
 
     SplineCurve curve_{{}, false, SplineCurve::DEFAULT_ACCURACY};
 };
