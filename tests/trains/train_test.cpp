@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/log/log.h"
 #include "engine/object/ref.h"
@@ -235,6 +236,55 @@ TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
     // Past the last point from which B can still be reached, no other track is left.
     t.trackHistory().MoveForwards(0.8f * 600.0f);
     EXPECT_EQ(t.GetClosestTrack(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The closest train by a plain walk over every carriage of every live train: the first in the container's
+// order wins a tie.
+sy::Train* ClosestByEveryCarriage(const engine::Vector3& p) {
+    sy::Train* best = nullptr;
+    float bestSq = std::numeric_limits<float>::max();
+    for (sy::Train* t : sy::TrainsContainer::instance()->trains()) {
+        if (!t->alive) continue;
+        const float d = t->GetDistanceSq(p);
+        if (d < bestSq) {
+            bestSq = d;
+            best = t;
+        }
+    }
+    return best;
+}
+
+TEST_F(TrainTest, TheClosestTrainIsTheOneEveryCarriageWouldNameAsTrainsMoveComeAndGo) {
+    const auto def = Definition(4);
+    // Two trains from one start stand on the same points: a tie, which the first registered wins.
+    sy::Train& first = Spawn(def, *a, Heading::Right, "R", 0.0f);
+    sy::Train& twin = Spawn(def, *a, Heading::Right, "R", 0.0f);
+    Spawn(def, *b, Heading::Left);
+    Spawn(def, *a, Heading::Left, "R", 3.0f);
+    Step();
+    const sy::TrainsContainer& container = *sy::TrainsContainer::instance();
+    EXPECT_EQ(container.GetTrainClosestTo(first.Locomotive()->placedPosition()), &first);
+
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame == 60) Spawn(def, *b, Heading::Right);
+        if (frame == 90) engine::DestroyImmediate(&twin.carriages()[0]->gameObject());
+        if (frame == 120) {
+            sy::TrainCollisionData data;
+            data.train = &first;
+            first.TrainCrashed(data);
+        }
+        for (float x = -350.0f; x <= 350.0f; x += 35.0f)
+            for (float z : {-140.0f, -100.0f, -50.0f, 0.0f, 30.0f}) {
+                const engine::Vector3 p(x, 0.0f, z);
+                ASSERT_EQ(container.GetTrainClosestTo(p), ClosestByEveryCarriage(p))
+                    << "frame " << frame << " at " << x << ", " << z;
+            }
+        Step();
+    }
 }
 
 }  // namespace
