@@ -86,10 +86,11 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
         ActionUtils::CallSafe(onConnection ? OnCarriageEnteredConnection : OnCarriageExitedConnection, *this);
     }
 
-    const engine::Vector3 centre = it.MoveBack(length / 2.0f + frontConnectionPoint);
+    it.StepBack(length / 2.0f + frontConnectionPoint);
+    engine::Vector3 centre;
     engine::Vector3 tangent;
     engine::Vector3 normal;
-    it.GetTangentAndNormal(tangent, normal);
+    it.GetPlacement(centre, tangent, normal);
     it.StepBack(length / 2.0f + rearConnectionPoint);
 
     previousPosition = placedPosition_;

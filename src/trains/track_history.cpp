@@ -333,17 +333,24 @@ engine::Vector3 TrackHistory::GetNormalAtCurrentPosition() const {
     return section.spline->GetNormal(WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
 }
 
-void TrackHistory::GetTangentAndNormalAtCurrentPosition(engine::Vector3& tangent,
-                                                        engine::Vector3& normal) const {
+void TrackHistory::GetPlacement(engine::Vector3& position, engine::Vector3& tangent,
+                                engine::Vector3& normal) const {
+    position = engine::Vector3(0.0f);
     tangent = engine::Vector3(0.0f);
     normal = engine::Vector3(0.0f, 1.0f, 0.0f);
     if (trackSections.empty()) return;
     const TrackSection& section = CurrentSection();
     const engine::Spline* spline = section.spline.Get();
     if (!spline) return;
-    spline->GetTangentAndNormal(WrapIfClosed(spline, distanceOnCurrentSection), tangent, normal);
-    const float len = glm::length(tangent);
-    if (len > 0.0f) tangent = tangent / len * section.direction();
+    const float t = distanceOnCurrentSection;
+    const float c = WrapIfClosed(spline, t);
+    engine::Vector3 along;
+    spline->GetPlacement(c, position, along, normal);
+    const float len = glm::length(along);
+    // Past an open spline's end the point goes on along the end's tangent, as PointOn does.
+    if (!spline->closed() && c != t && len > 0.0f)
+        position = position + along / len * ((t - c) * spline->Length());
+    tangent = len > 0.0f ? along / len * section.direction() : along;
 }
 
 engine::Vector3 TrackHistory::GetPositionInFront(float distance) const {

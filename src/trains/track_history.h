@@ -88,8 +88,8 @@ class TrackHistory {
     /// Unit tangent in the direction of travel.
     engine::Vector3 GetTangentAtCurrentPosition() const;
     engine::Vector3 GetNormalAtCurrentPosition() const;
-    /// Both of the above from one look at the spline.
-    void GetTangentAndNormalAtCurrentPosition(engine::Vector3& tangent, engine::Vector3& normal) const;
+    /// GetPosition() with the tangent and normal above, from one look at the spline.
+    void GetPlacement(engine::Vector3& position, engine::Vector3& tangent, engine::Vector3& normal) const;
     engine::Vector3 GetPositionInFront(float distance) const;
     engine::Vector3 GetPositionBehindCurrent(float distance) const;
     engine::Vector3 GetPositionWithOffset(float offset) const;
@@ -132,7 +132,7 @@ class TrackHistory::Iterator {
         trackHistory.MoveBackwards(distance);
         return trackHistory.GetPosition();
     }
-    /// Moves back without working out where that is, for a caller that does not need the point.
+    /// Moves back without working out where that is, for a caller that asks for it otherwise or not at all.
     void StepBack(float distance) { trackHistory.MoveBackwards(distance); }
     engine::Vector3 GetPosition() const { return trackHistory.GetPosition(); }
     bool IsOnLastTrack() const { return !trackHistory.HasFutureTrack(); }
@@ -142,8 +142,8 @@ class TrackHistory::Iterator {
     Heading GetHeading() const { return trackHistory.CurrentSection().heading(); }
     engine::Vector3 GetTangent() const { return trackHistory.GetTangentAtCurrentPosition(); }
     engine::Vector3 GetNormal() const { return trackHistory.GetNormalAtCurrentPosition(); }
-    void GetTangentAndNormal(engine::Vector3& tangent, engine::Vector3& normal) const {
-        trackHistory.GetTangentAndNormalAtCurrentPosition(tangent, normal);
+    void GetPlacement(engine::Vector3& position, engine::Vector3& tangent, engine::Vector3& normal) const {
+        trackHistory.GetPlacement(position, tangent, normal);
     }
     /// The copy's first connection lies before its current section (also true without any connection).
     bool IsAfterEarliestConnection() const;

@@ -69,16 +69,14 @@ void TrainsContainer::MakeReaches() const {
     reachesEpoch_ = Carriage::placementEpoch();
 }
 
-Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const {
+Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float* distanceSq) const {
     if (reachesEpoch_ != Carriage::placementEpoch()) MakeReaches();
     Train* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
     double bestReach = 0.0;  // a little over sqrt(bestSq), so float sums never beat the skip test
     for (std::size_t i = 0; i < trains_.size(); ++i) {
-        Train* t = trains_[i].Get();
-        if (!t || !t->alive) continue;
         if (best) {
-            // Every carriage lies within the circle: one beyond the best distance cannot be closer (nor
+            // Every carriage lies within the circle: a train beyond the best distance cannot be closer (nor
             // tie, as the first found wins).
             const Reach& r = reaches_[i];
             if (r.radius < 0.0) continue;
@@ -87,6 +85,8 @@ Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const
             const double within = r.radius + bestReach;
             if (dx * dx + dz * dz > within * within) continue;
         }
+        Train* t = trains_[i].Get();
+        if (!t || !t->alive) continue;
         const float d = t->GetDistanceSq(position);
         if (d < bestSq) {
             bestSq = d;
@@ -94,6 +94,7 @@ Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position) const
             bestReach = std::sqrt(static_cast<double>(d)) * (1.0 + 1e-5) + 1e-6;
         }
     }
+    if (distanceSq) *distanceSq = bestSq;
     return best;
 }
 

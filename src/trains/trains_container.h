@@ -23,8 +23,9 @@ class TrainsContainer : public engine::Behaviour {
     /// The registered trains that still exist.
     std::vector<Train*> trains() const;
 
-    /// The live train whose nearest carriage is closest to `position` in the ground plane, or null.
-    Train* GetTrainClosestTo(const engine::Vector3& position) const;
+    /// The live train whose nearest carriage is closest to `position` in the ground plane, or null; its
+    /// GetDistanceSq(position) goes to `distanceSq` (the largest float without a train) when asked for.
+    Train* GetTrainClosestTo(const engine::Vector3& position, float* distanceSq = nullptr) const;
 
     void OnDestroy() override;
 

@@ -50,6 +50,18 @@ Quaternion Spline::RotationAlong(const Vector3& tangent) const {
     return LookRotation(tangent, normal);
 }
 
+Vector3 Spline::NormalAlong(const Vector3& tangent) const {
+    // The up of RotationAlong, worked out without making the rotation: the object's up at right angles
+    // to the tangent, or its back where the tangent runs along up.
+    const Vector3 up = transform().up();
+    Vector3 normal = up - tangent * glm::dot(up, tangent);
+    if (glm::dot(normal, normal) < 1e-8f) {
+        const Vector3 back = transform().TransformDirection(vec3::back);
+        normal = back - tangent * glm::dot(back, tangent);
+    }
+    return glm::normalize(normal);
+}
+
 Vector3 Spline::GetPosition(float t) const {
     return transform().TransformPoint(curve_.GetPosition(t));
 }
@@ -57,14 +69,22 @@ Vector3 Spline::GetTangent(float t) const {
     return WorldTangent(curve_.GetTangent(t));
 }
 Vector3 Spline::GetNormal(float t) const {
-    return GetRotation(t) * vec3::up;
+    return NormalAlong(WorldTangent(curve_.GetTangent(t)));
 }
 Quaternion Spline::GetRotation(float t) const {
     return WorldRotation(curve_.GetTangent(t));
 }
-void Spline::GetTangentAndNormal(float t, Vector3& tangent, Vector3& normal) const {
-    tangent = WorldTangent(curve_.GetTangent(t));
-    normal = RotationAlong(tangent) * vec3::up;
+
+void Spline::GetPlacement(float t, Vector3& position, Vector3& tangent, Vector3& normal) const {
+    Vector3 localPosition;
+    Vector3 localTangent;
+    curve_.GetPositionAndTangent(t, localPosition, localTangent);
+    // TransformPoint and TransformVector, over one fetch of the world matrix.
+    const Matrix4x4 world = transform().localToWorldMatrix();
+    position = Vector3(world * Vector4(localPosition, 1.0f));
+    const Vector3 w = Vector3(world * Vector4(localTangent, 0.0f));
+    tangent = glm::dot(w, w) > 0.0f ? glm::normalize(w) : transform().forward();
+    normal = NormalAlong(tangent);
 }
 
 Vector3 Spline::GetPosition(const SplineSegmentParameter& p) const {
@@ -74,7 +94,7 @@ Vector3 Spline::GetTangent(const SplineSegmentParameter& p) const {
     return WorldTangent(curve_.GetTangent(p));
 }
 Vector3 Spline::GetNormal(const SplineSegmentParameter& p) const {
-    return GetRotation(p) * vec3::up;
+    return NormalAlong(WorldTangent(curve_.GetTangent(p)));
 }
 Quaternion Spline::GetRotation(const SplineSegmentParameter& p) const {
     return WorldRotation(curve_.GetTangent(p));

@@ -61,8 +61,8 @@ class Spline : public Component {
     Vector3 GetTangent(const SplineSegmentParameter& p) const;
     Vector3 GetNormal(const SplineSegmentParameter& p) const;
     Quaternion GetRotation(const SplineSegmentParameter& p) const;
-    /// GetTangent(t) and GetNormal(t) at once, the curve's tangent worked out a single time for both.
-    void GetTangentAndNormal(float t, Vector3& tangent, Vector3& normal) const;
+    /// GetPosition(t), GetTangent(t) and GetNormal(t) at once, from one look at the curve and the transform.
+    void GetPlacement(float t, Vector3& position, Vector3& tangent, Vector3& normal) const;
 
     // Conversions (distances in world units).
     SplineSegmentParameter ToSegmentParameter(float t) const { return curve_.ToSegmentParameter(t); }
@@ -89,6 +89,8 @@ class Spline : public Component {
         return RotationAlong(WorldTangent(localTangent));
     }
     Quaternion RotationAlong(const Vector3& worldTangent) const;
+    /// RotationAlong(worldTangent) * up, to float rounding.
+    Vector3 NormalAlong(const Vector3& worldTangent) const;
 
     SplineCurve curve_{{}, false, SplineCurve::DEFAULT_ACCURACY};
 };

@@ -212,6 +212,22 @@ Vector3 SplineCurve::GetPosition(float t) const {
     return PositionForSearch(t, hint);
 }
 
+void SplineCurve::GetPositionAndTangent(float t, Vector3& position, Vector3& tangent) const {
+    if (segments_.empty()) {
+        position = singlePoint_;
+        tangent = vec3::forward;
+        return;
+    }
+    // The same steps as GetPosition(t) and GetTangent(t) take, from one look-up of the parameter.
+    const float g = ToGlobal(t);
+    const int last = static_cast<int>(segments_.size()) - 1;
+    const int segment = std::min(static_cast<int>(g), last);
+    position =
+        segments_[static_cast<std::size_t>(segment)].At(std::min(g - static_cast<float>(segment), 1.0f));
+    const SplineSegmentParameter q = GlobalToSegment(g);
+    tangent = TangentAt(q.segment, static_cast<float>(q.param));
+}
+
 Vector3 SplineCurve::GetPosition(const SplineSegmentParameter& p) const {
     return PositionAtGlobal(static_cast<double>(p.segment) + p.param);
 }

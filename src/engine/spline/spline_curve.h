@@ -68,6 +68,9 @@ class SplineCurve {
     /// The rotation that looks along the tangent with the normal as up.
     Quaternion GetRotation(float t) const { return GetRotation(ToSegmentParameter(t)); }
 
+    /// GetPosition(t) and GetTangent(t) at once, the parameter looked up a single time for both.
+    void GetPositionAndTangent(float t, Vector3& position, Vector3& tangent) const;
+
     Vector3 GetPosition(const SplineSegmentParameter& p) const;
     Vector3 GetTangent(const SplineSegmentParameter& p) const;
     Vector3 GetNormal(const SplineSegmentParameter& p) const;

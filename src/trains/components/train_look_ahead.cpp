@@ -70,10 +70,12 @@ bool TrainLookAhead::CheckForTrain(const engine::Vector3& position) {
 Train* TrainLookAhead::GetOverlappingTrain(const engine::Vector3& position) const {
     const TrainsContainer* container = TrainsContainer::instance();
     if (!container || !owner_ || !data) return nullptr;
-    Train* closest = container->GetTrainClosestTo(position);
+    float distanceSq = 0.0f;
+    Train* closest = container->GetTrainClosestTo(position, &distanceSq);
     if (!closest || closest == owner_) return nullptr;
-    if (!IsTrainTravellingInSameDirection(*closest)) return nullptr;
-    return closest->GetDistanceSq(position) < data->minDistanceSq() ? closest : nullptr;
+    // The cheap test first: most points have no train near them.
+    if (!(distanceSq < data->minDistanceSq())) return nullptr;
+    return IsTrainTravellingInSameDirection(*closest) ? closest : nullptr;
 }
 
 bool TrainLookAhead::IsTrainTravellingInSameDirection(const Train& other) const {
