@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/assets/type_registry.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
 #include "trains/carriage.h"
@@ -43,42 +44,48 @@ std::vector<Train*> TrainsContainer::trains() const {
     return engine::LiveObjects(trains_);
 }
 
+bool TrainsContainer::ReachesAreCurrent() const {
+    return reachesEpoch_ == Carriage::placementEpoch() && reachesStamp_ == engine::HierarchyStamp::Current();
+}
+
 void TrainsContainer::MakeReaches() const {
     reaches_.assign(trains_.size(), Reach{});
+    grounds_.clear();
     for (std::size_t i = 0; i < trains_.size(); ++i) {
-        const Train* t = trains_[i].Get();
-        if (!t) continue;
         Reach& r = reaches_[i];
-        int n = 0;
-        for (const engine::Ref<Carriage>& ref : t->carriageRefs())
-            if (const Carriage* c = ref.Get()) {
-                r.x += c->placedPosition().x;
-                r.z += c->placedPosition().z;
-                ++n;
-            }
-        if (n == 0) continue;
-        r.x /= n;
-        r.z /= n;
-        for (const engine::Ref<Carriage>& ref : t->carriageRefs())
-            if (const Carriage* c = ref.Get()) {
-                const double dx = c->placedPosition().x - r.x;
-                const double dz = c->placedPosition().z - r.z;
-                r.radius = std::max(r.radius, std::sqrt(dx * dx + dz * dz));
-            }
+        r.first = static_cast<std::uint32_t>(grounds_.size());
+        if (const Train* t = trains_[i].Get())
+            for (const engine::Ref<Carriage>& ref : t->carriageRefs())
+                if (const Carriage* c = ref.Get())
+                    grounds_.push_back({c->placedPosition().x, c->placedPosition().z});
+        r.count = static_cast<std::uint32_t>(grounds_.size()) - r.first;
+        if (r.count == 0) continue;
+        for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+            r.x += grounds_[k].x;
+            r.z += grounds_[k].z;
+        }
+        r.x /= r.count;
+        r.z /= r.count;
+        for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+            const double dx = grounds_[k].x - r.x;
+            const double dz = grounds_[k].z - r.z;
+            r.radius = std::max(r.radius, std::sqrt(dx * dx + dz * dz));
+        }
     }
     reachesEpoch_ = Carriage::placementEpoch();
+    reachesStamp_ = engine::HierarchyStamp::Current();
 }
 
 Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float* distanceSq) const {
-    if (reachesEpoch_ != Carriage::placementEpoch()) MakeReaches();
+    if (!ReachesAreCurrent()) MakeReaches();
     Train* best = nullptr;
     float bestSq = std::numeric_limits<float>::max();
     double bestReach = 0.0;  // a little over sqrt(bestSq), so float sums never beat the skip test
     for (std::size_t i = 0; i < trains_.size(); ++i) {
+        const Reach& r = reaches_[i];
         if (best) {
             // Every carriage lies within the circle: a train beyond the best distance cannot be closer (nor
             // tie, as the first found wins).
-            const Reach& r = reaches_[i];
             if (r.radius < 0.0) continue;
             const double dx = position.x - r.x;
             const double dz = position.z - r.z;
@@ -87,7 +94,13 @@ Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float
         }
         Train* t = trains_[i].Get();
         if (!t || !t->alive) continue;
-        const float d = t->GetDistanceSq(position);
+        // Train::GetDistanceSq over the kept points, which are its live carriages' placed positions.
+        float d = std::numeric_limits<float>::max();
+        for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+            const float dx = grounds_[k].x - position.x;
+            const float dz = grounds_[k].z - position.z;
+            d = std::min(d, dx * dx + dz * dz);
+        }
         if (d < bestSq) {
             bestSq = d;
             best = t;

@@ -31,18 +31,28 @@ class TrainsContainer : public engine::Behaviour {
 
   private:
     /// A ground circle around one train's carriages, so that the search for the closest train can pass over
-    /// trains that cannot beat the best so far without visiting their carriages.
+    /// trains that cannot beat the best so far, and where its carriages' ground points are kept.
     struct Reach {
         double x = 0.0;
         double z = 0.0;
         double radius = -1.0;  // below 0: no carriage
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
+    struct Ground {
+        float x;
+        float z;
+    };
+    /// Made after the last placement and the last change of the hierarchy (a carriage destroyed).
+    bool ReachesAreCurrent() const;
     void MakeReaches() const;
 
     std::vector<engine::Ref<Train>> trains_;
-    // One per entry of trains_, made at reachesEpoch_ (0: to be made).
+    // One per entry of trains_, and the live carriages' placed (x, z) of them all.
     mutable std::vector<Reach> reaches_;
-    mutable std::uint64_t reachesEpoch_ = 0;
+    mutable std::vector<Ground> grounds_;
+    mutable std::uint64_t reachesEpoch_ = 0;  // 0: to be made
+    mutable std::uint64_t reachesStamp_ = 0;
 };
 
 }  // namespace sy
