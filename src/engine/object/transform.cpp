@@ -78,14 +78,27 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const {
-    const WorldCache* c = Fresh();
-    if (!c) return glm::inverse(localToWorldMatrix());
-    if (!c->inverseMade) {
-        cache_.inverse = glm::inverse(c->world);
+void Transform::GetWorldMatrixAndRotation(Matrix4x4& world, Quaternion& worldRotation) const {
+    if (const WorldCache* c = Fresh()) {
+        world = c->world;
+        worldRotation = c->worldRotation;
+        return;
+    }
+    world = localToWorldMatrix();
+    worldRotation = rotation();
+}
+
+const Matrix4x4& Transform::CachedInverse() const {
+    if (!cache_.inverseMade) {
+        cache_.inverse = glm::inverse(cache_.world);
         cache_.inverseMade = true;
     }
-    return c->inverse;
+    return cache_.inverse;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!Fresh()) return glm::inverse(localToWorldMatrix());
+    return CachedInverse();
 }
 
 Vector3 Transform::position() const {
@@ -107,8 +120,15 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r) {
-    SetPosition(p);
-    SetRotation(r);
+    // SetPosition then SetRotation, over one look at the parent's cache.
+    const WorldCache* up = parent_ ? parent_->Fresh() : nullptr;
+    if (!up) {
+        SetPosition(p);
+        SetRotation(r);
+        return;
+    }
+    localPosition = Vector3(parent_->CachedInverse() * Vector4(p, 1.0f));
+    localRotation = glm::normalize(glm::inverse(up->worldRotation) * r);
 }
 
 Vector3 Transform::lossyScale() const {

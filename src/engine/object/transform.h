@@ -42,6 +42,8 @@ class Transform final : public Component {
     /// out from them. 0 off the main thread.
     std::uint64_t worldStamp() const;
     Matrix4x4 localToWorldMatrix() const;
+    /// localToWorldMatrix() and rotation() from one look at the cache.
+    void GetWorldMatrixAndRotation(Matrix4x4& world, Quaternion& rotation) const;
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -96,6 +98,8 @@ class Transform final : public Component {
     /// The cache brought up to date with this and every parent's local values; nullptr off the main thread.
     const WorldCache* Fresh() const;
     const WorldCache& Refresh() const;
+    /// The inverse of the world matrix in a cache just refreshed, made at most once per refresh.
+    const Matrix4x4& CachedInverse() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

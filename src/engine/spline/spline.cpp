@@ -51,12 +51,16 @@ Quaternion Spline::RotationAlong(const Vector3& tangent) const {
 }
 
 Vector3 Spline::NormalAlong(const Vector3& tangent) const {
+    return NormalAlong(tangent, transform().rotation());
+}
+
+Vector3 Spline::NormalAlong(const Vector3& tangent, const Quaternion& worldRotation) {
     // The up of RotationAlong, worked out without making the rotation: the object's up at right angles
     // to the tangent, or its back where the tangent runs along up.
-    const Vector3 up = transform().up();
+    const Vector3 up = worldRotation * vec3::up;
     Vector3 normal = up - tangent * glm::dot(up, tangent);
     if (glm::dot(normal, normal) < 1e-8f) {
-        const Vector3 back = transform().TransformDirection(vec3::back);
+        const Vector3 back = worldRotation * vec3::back;
         normal = back - tangent * glm::dot(back, tangent);
     }
     return glm::normalize(normal);
@@ -79,12 +83,14 @@ void Spline::GetPlacement(float t, Vector3& position, Vector3& tangent, Vector3&
     Vector3 localPosition;
     Vector3 localTangent;
     curve_.GetPositionAndTangent(t, localPosition, localTangent);
-    // TransformPoint and TransformVector, over one fetch of the world matrix.
-    const Matrix4x4 world = transform().localToWorldMatrix();
+    // TransformPoint, TransformVector and the rotation, over one look at the transform.
+    Matrix4x4 world;
+    Quaternion rotation;
+    transform().GetWorldMatrixAndRotation(world, rotation);
     position = Vector3(world * Vector4(localPosition, 1.0f));
     const Vector3 w = Vector3(world * Vector4(localTangent, 0.0f));
-    tangent = glm::dot(w, w) > 0.0f ? glm::normalize(w) : transform().forward();
-    normal = NormalAlong(tangent);
+    tangent = glm::dot(w, w) > 0.0f ? glm::normalize(w) : rotation * vec3::forward;
+    normal = NormalAlong(tangent, rotation);
 }
 
 Vector3 Spline::GetPosition(const SplineSegmentParameter& p) const {

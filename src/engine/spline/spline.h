@@ -91,6 +91,7 @@ class Spline : public Component {
     Quaternion RotationAlong(const Vector3& worldTangent) const;
     /// RotationAlong(worldTangent) * up, to float rounding.
     Vector3 NormalAlong(const Vector3& worldTangent) const;
+    static Vector3 NormalAlong(const Vector3& worldTangent, const Quaternion& worldRotation);
 
     SplineCurve curve_{{}, false, SplineCurve::DEFAULT_ACCURACY};
 };
