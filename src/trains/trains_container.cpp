@@ -76,16 +76,50 @@ void TrainsContainer::MakeReaches() const {
     reachesStamp_ = engine::HierarchyStamp::Current();
 }
 
-Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float* distanceSq) const {
+float TrainsContainer::KeptDistanceSq(std::size_t i, const engine::Vector3& position) const {
+    // Train::GetDistanceSq over the kept points, which are its live carriages' placed positions.
+    const Reach& r = reaches_[i];
+    float d = std::numeric_limits<float>::max();
+    for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+        const float dx = grounds_[k].x - position.x;
+        const float dz = grounds_[k].z - position.z;
+        d = std::min(d, dx * dx + dz * dz);
+    }
+    return d;
+}
+
+Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float* distanceSq,
+                                          const Train* likely) const {
     if (!ReachesAreCurrent()) MakeReaches();
     Train* best = nullptr;
+    std::size_t bestIndex = 0;
     float bestSq = std::numeric_limits<float>::max();
     double bestReach = 0.0;  // a little over sqrt(bestSq), so float sums never beat the skip test
+    auto take = [&](Train* t, std::size_t i, float d) {
+        best = t;
+        bestIndex = i;
+        bestSq = d;
+        bestReach = std::sqrt(static_cast<double>(d)) * (1.0 + 1e-5) + 1e-6;
+    };
+    // The likely train first: with a small best distance at once, most others are passed over.
+    std::size_t first = trains_.size();
+    if (likely && likely->alive) {
+        for (std::size_t i = 0; i < trains_.size(); ++i)
+            if (trains_[i].id() == likely->id()) {
+                first = i;
+                break;
+            }
+        if (first < trains_.size()) {
+            const float d = KeptDistanceSq(first, position);
+            if (Train* t = trains_[first].Get(); t && d < bestSq) take(t, first, d);
+        }
+    }
     for (std::size_t i = 0; i < trains_.size(); ++i) {
+        if (i == first) continue;
         const Reach& r = reaches_[i];
         if (best) {
-            // Every carriage lies within the circle: a train beyond the best distance cannot be closer (nor
-            // tie, as the first found wins).
+            // Every carriage lies within the circle: a train beyond the best distance cannot be closer nor
+            // tie.
             if (r.radius < 0.0) continue;
             const double dx = position.x - r.x;
             const double dz = position.z - r.z;
@@ -94,18 +128,9 @@ Train* TrainsContainer::GetTrainClosestTo(const engine::Vector3& position, float
         }
         Train* t = trains_[i].Get();
         if (!t || !t->alive) continue;
-        // Train::GetDistanceSq over the kept points, which are its live carriages' placed positions.
-        float d = std::numeric_limits<float>::max();
-        for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
-            const float dx = grounds_[k].x - position.x;
-            const float dz = grounds_[k].z - position.z;
-            d = std::min(d, dx * dx + dz * dz);
-        }
-        if (d < bestSq) {
-            bestSq = d;
-            best = t;
-            bestReach = std::sqrt(static_cast<double>(d)) * (1.0 + 1e-5) + 1e-6;
-        }
+        const float d = KeptDistanceSq(i, position);
+        // The first in the list wins a tie, whichever was measured first.
+        if (d < bestSq || (best && d == bestSq && i < bestIndex)) take(t, i, d);
     }
     if (distanceSq) *distanceSq = bestSq;
     return best;

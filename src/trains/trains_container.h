@@ -23,9 +23,12 @@ class TrainsContainer : public engine::Behaviour {
     /// The registered trains that still exist.
     std::vector<Train*> trains() const;
 
-    /// The live train whose nearest carriage is closest to `position` in the ground plane, or null; its
-    /// GetDistanceSq(position) goes to `distanceSq` (the largest float without a train) when asked for.
-    Train* GetTrainClosestTo(const engine::Vector3& position, float* distanceSq = nullptr) const;
+    /// The live train whose nearest carriage is closest to `position` in the ground plane (the first
+    /// registered of those that tie), or null; its GetDistanceSq(position) goes to `distanceSq` (the largest
+    /// float without a train) when asked for. A `likely` winner is measured first, so that fewer others
+    /// need measuring; the answer is the same with or without it.
+    Train* GetTrainClosestTo(const engine::Vector3& position, float* distanceSq = nullptr,
+                             const Train* likely = nullptr) const;
 
     void OnDestroy() override;
 
@@ -45,6 +48,7 @@ class TrainsContainer : public engine::Behaviour {
     };
     /// Made after the last placement and the last change of the hierarchy (a carriage destroyed).
     bool ReachesAreCurrent() const;
+    float KeptDistanceSq(std::size_t i, const engine::Vector3& position) const;
     void MakeReaches() const;
 
     std::vector<engine::Ref<Train>> trains_;

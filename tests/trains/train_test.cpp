@@ -280,8 +280,14 @@ TEST_F(TrainTest, TheClosestTrainIsTheOneEveryCarriageWouldNameAsTrainsMoveComeA
         for (float x = -350.0f; x <= 350.0f; x += 35.0f)
             for (float z : {-140.0f, -100.0f, -50.0f, 0.0f, 30.0f}) {
                 const engine::Vector3 p(x, 0.0f, z);
-                ASSERT_EQ(container.GetTrainClosestTo(p), ClosestByEveryCarriage(p))
+                sy::Train* expected = ClosestByEveryCarriage(p);
+                ASSERT_EQ(container.GetTrainClosestTo(p), expected)
                     << "frame " << frame << " at " << x << ", " << z;
+                // Whichever train is named as the likely winner, the answer stays.
+                for (sy::Train* likely : container.trains())
+                    ASSERT_EQ(container.GetTrainClosestTo(p, nullptr, likely), expected)
+                        << "frame " << frame << " at " << x << ", " << z << " measuring "
+                        << likely->ToString() << " first";
             }
         Step();
     }

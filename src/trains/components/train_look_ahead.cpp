@@ -71,7 +71,8 @@ Train* TrainLookAhead::GetOverlappingTrain(const engine::Vector3& position) cons
     const TrainsContainer* container = TrainsContainer::instance();
     if (!container || !owner_ || !data) return nullptr;
     float distanceSq = 0.0f;
-    Train* closest = container->GetTrainClosestTo(position, &distanceSq);
+    // The point lies just ahead of this train, whose own carriages are most often the closest.
+    Train* closest = container->GetTrainClosestTo(position, &distanceSq, owner_.Get());
     if (!closest || closest == owner_) return nullptr;
     // The cheap test first: most points have no train near them.
     if (!(distanceSq < data->minDistanceSq())) return nullptr;
