@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -22,8 +21,10 @@ Transform::Transform(const Transform& other)
 
 namespace {
 
-// The thread that loads the engine runs the frame; the cache is filled only there.
-const std::thread::id kMainThread = std::this_thread::get_id();
+// The thread that loads the engine runs the frame; the cache is filled only there. The flag is set for
+// that thread as the engine loads, so that the check on every query is one thread-local read.
+thread_local bool onMainThread = false;
+[[maybe_unused]] const bool kMainThreadMarked = (onMainThread = true);
 
 // Each cache fill takes the next stamp, so a child can tell that its parent's values moved, even when the
 // parent is a new transform at an old one's address.
@@ -43,7 +44,7 @@ Matrix4x4 Transform::localMatrix() const {
 }
 
 const Transform::WorldCache* Transform::Fresh() const {
-    return std::this_thread::get_id() == kMainThread ? &Refresh() : nullptr;
+    return onMainThread ? &Refresh() : nullptr;
 }
 
 const Transform::WorldCache& Transform::Refresh() const {
