@@ -1,7 +1,7 @@
 // Train updates of a busy round: 16 trains of 6 carriages on an 8-track level, 3,600 frames of 1/60 s,
 // trains that leave replaced at once. Measured: the round's train update and late update per frame (the
 // engines moving histories, best exits, look-ahead between every pair of trains, carriage placement);
-// the engine's own frame (physics of the carriage triggers) is not counted. Goal: under 0.2 ms per frame on
+// the engine's own frame (physics of the carriage triggers) is not counted. Goal: under 60 us per frame on
 // an 8-core machine.
 #include <benchmark/benchmark.h>
 
