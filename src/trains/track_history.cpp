@@ -326,13 +326,6 @@ engine::Vector3 TrackHistory::GetTangentAtCurrentPosition() const {
     return len > 0.0f ? t / len * section.direction() : t;
 }
 
-engine::Vector3 TrackHistory::GetNormalAtCurrentPosition() const {
-    if (trackSections.empty()) return engine::Vector3(0.0f, 1.0f, 0.0f);
-    const TrackSection& section = CurrentSection();
-    if (!section.spline) return engine::Vector3(0.0f, 1.0f, 0.0f);
-    return section.spline->GetNormal(WrapIfClosed(section.spline.Get(), distanceOnCurrentSection));
-}
-
 void TrackHistory::GetPlacement(engine::Vector3& position, engine::Vector3& tangent,
                                 engine::Vector3& normal) const {
     position = engine::Vector3(0.0f);

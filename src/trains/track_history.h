@@ -87,8 +87,7 @@ class TrackHistory {
     engine::Vector3 GetPosition() const;
     /// Unit tangent in the direction of travel.
     engine::Vector3 GetTangentAtCurrentPosition() const;
-    engine::Vector3 GetNormalAtCurrentPosition() const;
-    /// GetPosition() with the tangent and normal above, from one look at the spline.
+    /// GetPosition(), the tangent above and the track's normal there, from one look at the spline.
     void GetPlacement(engine::Vector3& position, engine::Vector3& tangent, engine::Vector3& normal) const;
     engine::Vector3 GetPositionInFront(float distance) const;
     engine::Vector3 GetPositionBehindCurrent(float distance) const;
@@ -141,7 +140,6 @@ class TrackHistory::Iterator {
     bool IsOnAConnection() const { return trackHistory.IsOnAConnection(); }
     Heading GetHeading() const { return trackHistory.CurrentSection().heading(); }
     engine::Vector3 GetTangent() const { return trackHistory.GetTangentAtCurrentPosition(); }
-    engine::Vector3 GetNormal() const { return trackHistory.GetNormalAtCurrentPosition(); }
     void GetPlacement(engine::Vector3& position, engine::Vector3& tangent, engine::Vector3& normal) const {
         trackHistory.GetPlacement(position, tangent, normal);
     }

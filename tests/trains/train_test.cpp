@@ -238,10 +238,6 @@ TEST_F(TrainGraphTest, TheBestExitComesFromTheGraphAheadOfTheTrain) {
     EXPECT_EQ(t.GetClosestTrack(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 // The closest train by a plain walk over every carriage of every live train: the first in the container's
 // order wins a tie.
 sy::Train* ClosestByEveryCarriage(const engine::Vector3& p) {
