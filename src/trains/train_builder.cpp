@@ -39,20 +39,17 @@ const std::array<std::type_index, 9>& TrainBuilder::availableTypes() {
     return types;
 }
 
+bool TrainBuilder::HasClassBefore(const DataList& list, std::size_t end, const TrainComponentData& data) {
+    const std::type_index type(typeid(data));
+    for (std::size_t i = 0; i < end && i < list.size(); ++i) {
+        if (list[i] && std::type_index(typeid(*list[i])) == type) return true;
+    }
+    return false;
+}
+
 TrainBuilder::DataList TrainBuilder::GetTrainComponents() const {
     DataList out;
-    std::vector<std::type_index> seen;
-    auto take = [&](const DataList& list) {
-        for (const auto& data : list) {
-            if (!data) continue;
-            const std::type_index type(typeid(*data));
-            if (std::find(seen.begin(), seen.end(), type) != seen.end()) continue;
-            seen.push_back(type);
-            out.push_back(data);
-        }
-    };
-    take(components);
-    take(defaultComponents);
+    ForEachTrainComponent([&out](const std::shared_ptr<TrainComponentData>& data) { out.push_back(data); });
     return out;
 }
 

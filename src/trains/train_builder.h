@@ -31,12 +31,30 @@ class TrainBuilder {
 
     /// The effective components: the union described above, in order. Empty entries are left out.
     DataList GetTrainComponents() const;
+    /// Calls `f` with each effective component, in order, without making the list (a train is built
+    /// from it at every spawn).
+    template <typename F>
+    void ForEachTrainComponent(F&& f) const {
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (components[i] && !HasClassBefore(components, i, *components[i])) f(components[i]);
+        }
+        for (std::size_t i = 0; i < defaultComponents.size(); ++i) {
+            const auto& data = defaultComponents[i];
+            if (data && !HasClassBefore(components, components.size(), *data) &&
+                !HasClassBefore(defaultComponents, i, *data))
+                f(data);
+        }
+    }
     /// Editor order: known classes first in availableTypes order, others after them by asset name, empty
     /// entries last. Negative when x comes first, 0 when equal, positive when y comes first.
     static int CompareTrainComponentsByType(const TrainComponentData* x, const TrainComponentData* y);
 
     /// Reads "components" and "defaultComponents"; unreadable records are logged and left out.
     void Read(const engine::FieldReader& r);
+
+  private:
+    /// Whether one of the first `end` entries of `list` has the exact class of `data`.
+    static bool HasClassBefore(const DataList& list, std::size_t end, const TrainComponentData& data);
 };
 
 }  // namespace sy

@@ -17,9 +17,11 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TrainDefinition);
 
 std::shared_ptr<TrainComponentData> TrainDefinition::FindTrainComponent(std::type_index type) const {
-    for (const auto& data : GetTrainComponents())
-        if (std::type_index(typeid(*data)) == type) return data;
-    return nullptr;
+    std::shared_ptr<TrainComponentData> found;
+    trainBuilder.ForEachTrainComponent([&](const std::shared_ptr<TrainComponentData>& data) {
+        if (!found && std::type_index(typeid(*data)) == type) found = data;
+    });
+    return found;
 }
 
 bool TrainDefinition::CanCarryCargo() const {
@@ -33,8 +35,8 @@ void TrainDefinition::ProcessCSV(const CSVDataTable& table) {
 }
 
 void TrainDefinition::AddComponentsTo(ITrainHost& train, bool tutorialPreventsStoppingWhenNoValidPath) const {
-    for (const auto& data : GetTrainComponents())
-        train.AddTrainComponent(data);
+    trainBuilder.ForEachTrainComponent(
+        [&train](const std::shared_ptr<TrainComponentData>& data) { train.AddTrainComponent(data); });
     if (!tutorialPreventsStoppingWhenNoValidPath) return;
     const auto guard = std::make_shared<ComponentTrainPreventStoppingWhenNoValidPathData>();
     const TrainComponentTypes::Entry* entry = TrainComponentTypes::Find(guard->ComponentType());

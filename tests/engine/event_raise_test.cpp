@@ -44,5 +44,33 @@ TEST(EventRaiseTest, AHandlerThatUnsubscribesItselfAndOthersFinishesItsRaise) {
     EXPECT_EQ(heard, (std::vector<int>{1, 100, 200}));
 }
 
+TEST(EventRaiseTest, HandlersAddedDuringARaiseJoinInOrderUnlessRemovedFirst) {
+    Event<> event;
+    std::vector<std::string> heard;
+    Subscription outer, inner, kept, dropped;
+    bool nested = false;
+    outer = event.Subscribe([&] {
+        heard.push_back("outer");
+        if (nested) return;
+        nested = true;
+        kept = event.Subscribe([&] { heard.push_back("kept"); });
+        dropped = event.Subscribe([&] { heard.push_back("dropped"); });
+        event.Invoke();  // a raise inside a raise: the new handlers still wait
+        dropped.Reset();
+    });
+    inner = event.Subscribe([&] { heard.push_back("inner"); });
+    event.Invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"outer", "outer", "inner", "inner"}));
+    EXPECT_EQ(event.SubscriberCount(), 3);
+    heard.clear();
+    event.Invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"outer", "inner", "kept"}));
+    event.Clear();
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_FALSE(event.HasSubscribers());
+    event.Invoke();  // nothing left to call, and no storage to call it from
+    EXPECT_EQ(heard.size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine

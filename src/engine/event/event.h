@@ -78,30 +78,32 @@ class Event {
   public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : core_(std::make_shared<Core>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        return core_->Add(std::move(handler), ObjectId{});
+        Core& core = EnsureCore();
+        return Subscription(core.weak_from_this(), core.Add(std::move(handler), ObjectId{}));
     }
 
     /// The handler lives exactly as long as `owner` does; nothing needs to be kept.
-    void Subscribe(ObjectId owner, Handler handler) { core_->AddOwned(std::move(handler), owner); }
+    void Subscribe(ObjectId owner, Handler handler) { EnsureCore().Add(std::move(handler), owner); }
 
     /// Calls every live handler in subscription order.
     void Invoke(Args... args) {
+        if (!core_) return;
         std::shared_ptr<Core> keep = core_;  // a handler may clear the event
         keep->Raise(args...);
     }
     void operator()(Args... args) { Invoke(args...); }
 
-    bool HasSubscribers() const { return core_->LiveCount() > 0; }
-    int SubscriberCount() const { return core_->LiveCount(); }
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
+    int SubscriberCount() const { return core_ ? core_->LiveCount() : 0; }
     /// Handlers held, including those of destroyed owners not dropped yet.
-    std::size_t SlotCount() const { return core_->slots.size(); }
+    std::size_t SlotCount() const { return core_ ? core_->slots.size() + core_->added.size() : 0; }
     /// Drops every handler; their subscriptions become inactive.
-    void Clear() { core_ = std::make_shared<Core>(); }
+    void Clear() { core_.reset(); }
 
   private:
     struct Slot {
@@ -113,35 +115,37 @@ class Event {
 
     struct Core : detail::EventCoreBase, std::enable_shared_from_this<Core> {
         static constexpr std::size_t FIRST_SWEEP = 16;
+        static constexpr std::size_t FIRST_ROOM = 4;
 
-        // Each slot on its own: a handler that subscribes while the event is raised may grow the list, but
-        // the slot being called stays where it is, so it is called in place, not copied (a copy may
-        // allocate). Slots are erased only when no raise is under way. An event nobody listens to holds
-        // no storage (events are many: most objects carry a few).
-        std::vector<std::unique_ptr<Slot>> slots;
+        // The slots are held by value in one list: while a raise is under way the list neither grows nor
+        // shrinks, so the slot being called stays where it is and is called in place (a handler that
+        // subscribes keeps its own captures). Handlers added during a raise wait in `added` and join the
+        // list when the outermost raise ends; they are first called on the next raise in any case. Slots
+        // are erased only when no raise is under way. One buffer per event rather than one allocation per
+        // handler: events come and go with their objects, and most have a handler or two.
+        std::vector<Slot> slots;
+        std::vector<Slot> added;
         int depth = 0;
         bool dirty = false;
         std::uint64_t nextId = 1;
         std::size_t sweepAt = FIRST_SWEEP;
 
-        Subscription Add(Handler h, ObjectId owner) {
+        std::uint64_t Add(Handler h, ObjectId owner) {
             SweepDeadOwners();
             const std::uint64_t id = nextId++;
-            slots.push_back(std::make_unique<Slot>(Slot{id, std::move(h), owner}));
-            return Subscription(this->weak_from_this(), id);
-        }
-        void AddOwned(Handler h, ObjectId owner) {
-            SweepDeadOwners();
-            slots.push_back(std::make_unique<Slot>(Slot{nextId++, std::move(h), owner}));
+            std::vector<Slot>& into = depth > 0 ? added : slots;
+            if (into.capacity() == 0) into.reserve(FIRST_ROOM);
+            into.push_back(Slot{id, std::move(h), owner});
+            return id;
         }
         // Handlers of destroyed owners are otherwise dropped only when the event fires; an event that
         // rarely fires (quitting) would grow with every owner that ever subscribed. Sweeping whenever the
         // list has doubled keeps adding amortised constant time.
         void SweepDeadOwners() {
             if (slots.size() < sweepAt || depth > 0) return;
-            for (const std::unique_ptr<Slot>& s : slots) {
-                if (!s->removed && s->owner.IsSet() && !IsAlive(s->owner)) {
-                    s->removed = true;
+            for (Slot& s : slots) {
+                if (!s.removed && s.owner.IsSet() && !IsAlive(s.owner)) {
+                    s.removed = true;
                     dirty = true;
                 }
             }
@@ -149,20 +153,24 @@ class Event {
             sweepAt = std::max(FIRST_SWEEP, slots.size() * 2);
         }
         void Remove(std::uint64_t id) override {
-            for (const std::unique_ptr<Slot>& s : slots) {
-                if (s->id == id && !s->removed) {
-                    s->removed = true;
+            if (!MarkRemoved(slots, id)) MarkRemoved(added, id);
+            Compact();
+        }
+        bool MarkRemoved(std::vector<Slot>& list, std::uint64_t id) {
+            for (Slot& s : list) {
+                if (s.id == id && !s.removed) {
+                    s.removed = true;
                     dirty = true;
-                    break;
+                    return true;
                 }
             }
-            Compact();
+            return false;
         }
         void Raise(Args&... args) {
             ++depth;
             const std::size_t n = slots.size();
-            for (std::size_t i = 0; i < n && i < slots.size(); ++i) {
-                Slot& slot = *slots[i];
+            for (std::size_t i = 0; i < n; ++i) {
+                Slot& slot = slots[i];
                 if (slot.removed) continue;
                 if (slot.owner.IsSet() && !IsAlive(slot.owner)) {
                     slot.removed = true;
@@ -176,18 +184,31 @@ class Event {
         }
         int LiveCount() const {
             int n = 0;
-            for (const std::unique_ptr<Slot>& s : slots) {
-                if (!s->removed && (!s->owner.IsSet() || IsAlive(s->owner))) ++n;
+            for (const std::vector<Slot>* list : {&slots, &added}) {
+                for (const Slot& s : *list) {
+                    if (!s.removed && (!s.owner.IsSet() || IsAlive(s.owner))) ++n;
+                }
             }
             return n;
         }
         void Compact() {
-            if (depth > 0 || !dirty) return;
-            std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return s->removed; });
+            if (depth > 0 || (!dirty && added.empty())) return;
+            if (dirty) std::erase_if(slots, [](const Slot& s) { return s.removed; });
+            for (Slot& s : added) {
+                if (!s.removed) slots.push_back(std::move(s));
+            }
+            added.clear();
             dirty = false;
         }
     };
 
+    Core& EnsureCore() {
+        if (!core_) core_ = std::make_shared<Core>();
+        return *core_;
+    }
+
+    // Made at the first subscription: an event nobody listens to holds no storage (events are many, and
+    // most objects carry a few).
     std::shared_ptr<Core> core_;
 };
 
