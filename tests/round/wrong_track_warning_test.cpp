@@ -102,8 +102,9 @@ TEST_F(WrongTrackWarningTest, AWrongCourseSlowsTheRoundAndShowsTheHandUntilItIsP
     TrainWarnWrongTrack* w = Warn(t);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pacingName, "TrainWarnWrongTrack_" + std::to_string(t.gameObject().GetInstanceID()));
-    ASSERT_TRUE(w->handyHint.IsAlive());
+    EXPECT_FALSE(w->handyHint.IsAlive()) << "the hand is made at the train's first hint";
     ASSERT_TRUE(StepUntilWarning(*w)) << "a train bound for 4 runs to exit 2";
+    ASSERT_TRUE(w->handyHint.IsAlive());
     EXPECT_LE(t.GetDistanceToCurrentExit(), 200.0f);
     EXPECT_FLOAT_EQ(Pace(), 0.2f);
     EXPECT_TRUE(w->handyHint.Get()->isShowing());

@@ -40,17 +40,29 @@ void TrainWarnWrongTrack::AttachedToTrain(ITrainHost& host, const std::shared_pt
     }
     pacingName = PACE_KEY_PREFIX + std::to_string(host.trainBehaviour().gameObject().GetInstanceID());
     if (wrongTrackData->handyHintPrefab.empty()) return;
-    auto prefab = engine::Resources::Load<engine::Prefab>(wrongTrackData->handyHintPrefab);
-    PointingHand* hand = nullptr;
-    if (prefab) hand = engine::Instantiate(*prefab).GetComponent<PointingHand>();
+    // The template is looked up now, so that a missing one is reported as the train comes; the hand
+    // itself is made the first time this train hints (most trains never do).
+    handPrefab_ = engine::Resources::Load<engine::Prefab>(wrongTrackData->handyHintPrefab);
+    if (!handPrefab_) ReportNoHand();
+}
+
+void TrainWarnWrongTrack::ReportNoHand() const {
+    engine::Log::Error("No pointing hand template at '{0}' ({1}.handyHintPrefab); the warning shows no hand",
+                       wrongTrackData->handyHintPrefab, wrongTrackData->name);
+}
+
+PointingHand* TrainWarnWrongTrack::EnsureHand() {
+    if (PointingHand* hand = handyHint.Get()) return hand;
+    if (!handPrefab_) return nullptr;
+    const std::shared_ptr<engine::Prefab> prefab = std::move(handPrefab_);  // one try per train
+    PointingHand* hand = engine::Instantiate(*prefab).GetComponent<PointingHand>();
     if (!hand) {
-        engine::Log::Error(
-            "No pointing hand template at '{0}' ({1}.handyHintPrefab); the warning shows no hand",
-            wrongTrackData->handyHintPrefab, wrongTrackData->name);
-        return;
+        ReportNoHand();
+        return nullptr;
     }
     handyHint = *hand;
     handFinished_ = hand->OnHandyHintFinished.Subscribe([this] { HandleOnHandyHintFinished(); });
+    return hand;
 }
 
 bool TrainWarnWrongTrack::CheckIfShouldBeWarning() const {
@@ -108,11 +120,10 @@ bool TrainWarnWrongTrack::HintTarget(engine::Vector3& to) const {
 }
 
 void TrainWarnWrongTrack::DoHint() {
-    PointingHand* hand = handyHint.Get();
     Train* t = owner();
     engine::Vector3 to;
-    if (!hand || !t || !HintTarget(to)) return;
-    hand->MoveToFrom(t->GetPosition(), to);
+    if (!t || !HintTarget(to)) return;
+    if (PointingHand* hand = EnsureHand()) hand->MoveToFrom(t->GetPosition(), to);
 }
 
 void TrainWarnWrongTrack::HandleOnHandyHintFinished() {
@@ -140,6 +151,7 @@ void TrainWarnWrongTrack::CleanUp() {
         engine::Destroy(hand->gameObject());
     }
     handyHint = {};
+    handPrefab_.reset();
     handFinished_.Reset();
     StopHintCoroutine();
     if (isWarning) {

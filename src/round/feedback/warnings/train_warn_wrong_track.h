@@ -13,6 +13,10 @@
 #include "engine/routine/routine.h"
 #include "trains/train_component.h"
 
+namespace engine {
+class Prefab;
+}  // namespace engine
+
 namespace sy {
 
 class ComponentTrainWarnWrongTrack;
@@ -41,6 +45,7 @@ class TrainWarnWrongTrack : public TrainComponentUpdate {
     std::shared_ptr<ComponentTrainWarnWrongTrack> wrongTrackData;
     bool isWarning = false;
     std::string pacingName;
+    /// The train's hand, made at its first hint.
     engine::Ref<PointingHand> handyHint;
 
     bool CheckIfShouldBeWarning() const;
@@ -61,9 +66,13 @@ class TrainWarnWrongTrack : public TrainComponentUpdate {
     Train* owner() const;
     void StopHintCoroutine();
     void HandleOnHandyHintFinished();
+    /// The hand, made from its template the first time it is wanted; null without one.
+    PointingHand* EnsureHand();
+    void ReportNoHand() const;
 
     engine::RoutineHandle hintCorountine_;
     engine::Subscription handFinished_;
+    std::shared_ptr<engine::Prefab> handPrefab_;  // until the hand is made
 };
 
 }  // namespace sy
