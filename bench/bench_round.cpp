@@ -4,7 +4,8 @@
 // 16 trains at once and its day made three minutes long. Three minutes of 1/60 s frames. Measured: each whole
 // engine frame (median and worst), the heap allocations of each frame once the round is under way, the trains
 // in play, and the wall time of the whole run. Goals: a median frame under 100 us, no frame over 1 ms, no
-// heap allocation per frame in the steady state, three minutes of round in under a second.
+// heap allocation per frame in the steady state, three minutes of round in under a second. The allocations
+// are told apart: those of the frames where trains came, per train, and those of every other frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -141,7 +142,20 @@ void BM_RoundFrame(benchmark::State& state) {
     std::size_t maxTrains = 0;
     double trainSum = 0.0;
     std::vector<std::size_t> slowest;  // the steady frames over 1 ms, by index
+    // Frames where trains came (the count rose: a train that came as another went is not told apart),
+    // whose allocations are the new trains' making, and the rest.
+    long spawnAllocations = 0;
+    std::size_t spawned = 0;
+    std::size_t otherFrames = 0;
+    std::size_t otherFramesWithAllocs = 0;
     for (std::size_t i = from; i < frames.size(); ++i) {
+        if (i > 0 && frames[i].trains > frames[i - 1].trains) {
+            spawnAllocations += frames[i].allocations;
+            spawned += frames[i].trains - frames[i - 1].trains;
+        } else {
+            ++otherFrames;
+            if (frames[i].allocations > 0) ++otherFramesWithAllocs;
+        }
         times.push_back(frames[i].seconds);
         if (frames[i].seconds > 1e-3) slowest.push_back(i);
         steadyAllocations += frames[i].allocations;
@@ -169,6 +183,11 @@ void BM_RoundFrame(benchmark::State& state) {
     state.counters["p99_frame_us"] = times.empty() ? 0.0 : times[times.size() * 99 / 100] * 1e6;
     state.counters["allocs_per_frame"] = steady > 0 ? static_cast<double>(steadyAllocations) / steady : 0.0;
     state.counters["frames_without_allocs"] = static_cast<double>(quietFrames);
+    state.counters["allocs_per_train_spawned"] =
+        spawned > 0 ? static_cast<double>(spawnAllocations) / static_cast<double>(spawned) : 0.0;
+    state.counters["allocs_per_other_frame"] =
+        otherFrames > 0 ? static_cast<double>(steadyAllocations - spawnAllocations) / otherFrames : 0.0;
+    state.counters["other_frames_with_allocs"] = static_cast<double>(otherFramesWithAllocs);
     state.counters["trains_mean"] = steady > 0 ? trainSum / steady : 0.0;
     state.counters["trains_max"] = static_cast<double>(maxTrains);
     state.counters["wall_s"] = wall;
