@@ -30,6 +30,8 @@ TrainComponent* TrainComponentList::Add(ITrainHost& train, const std::shared_ptr
     if (data && IEffectsQuality::IsSwitchedOff(data->effectControl)) return nullptr;
     std::shared_ptr<TrainComponent> c = Create(data);
     if (!c) return nullptr;
+    // Room for a whole train's components at once rather than by doubling: a train is built at every spawn.
+    if (components_.capacity() == 0) components_.reserve(FIRST_ROOM);
     components_.push_back(c);
     c->AttachToTrain(train, data);
     return c.get();

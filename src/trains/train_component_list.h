@@ -1,6 +1,7 @@
 #pragma once
 // TrainComponentList: a train's components in attachment order, and the operations that add, find and
 // remove them. The train holds one and forwards its component operations to it.
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -37,6 +38,8 @@ class TrainComponentList {
     int Count() const { return static_cast<int>(components_.size()); }
 
   private:
+    static constexpr std::size_t FIRST_ROOM = 32;
+
     std::shared_ptr<TrainComponent> Create(const std::shared_ptr<TrainComponentData>& data) const;
 
     std::vector<std::shared_ptr<TrainComponent>> components_;
