@@ -61,7 +61,11 @@ class Subscription {
 /// A bag of subscriptions that all end together (a behaviour's "unsubscribe everything").
 class SubscriptionSet {
   public:
-    void Add(Subscription s) { subs_.push_back(std::move(s)); }
+    void Add(Subscription s) {
+        // Sets are mostly filled a few at a time as their owner comes: room for those at once.
+        if (subs_.capacity() == 0) subs_.reserve(FIRST_ROOM);
+        subs_.push_back(std::move(s));
+    }
     SubscriptionSet& operator+=(Subscription s) {
         Add(std::move(s));
         return *this;
@@ -70,6 +74,8 @@ class SubscriptionSet {
     bool Empty() const { return subs_.empty(); }
 
   private:
+    static constexpr std::size_t FIRST_ROOM = 4;
+
     std::vector<Subscription> subs_;
 };
 
