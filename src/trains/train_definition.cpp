@@ -1,6 +1,7 @@
 #include "trains/train_definition.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/csv_data_table.h"
 #include "engine/log/log.h"
@@ -17,11 +18,12 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TrainDefinition);
 
 std::shared_ptr<TrainComponentData> TrainDefinition::FindTrainComponent(std::type_index type) const {
-    std::shared_ptr<TrainComponentData> found;
-    trainBuilder.ForEachTrainComponent([&](const std::shared_ptr<TrainComponentData>& data) {
-        if (!found && std::type_index(typeid(*data)) == type) found = data;
-    });
-    return found;
+    // The effective component of a class is its first entry in the own list, else in the defaults.
+    for (const TrainBuilder::DataList* list : {&trainBuilder.components, &trainBuilder.defaultComponents}) {
+        for (const auto& data : *list)
+            if (data && std::type_index(typeid(*data)) == type) return data;
+    }
+    return nullptr;
 }
 
 bool TrainDefinition::CanCarryCargo() const {
