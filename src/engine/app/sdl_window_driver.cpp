@@ -172,6 +172,9 @@ void SdlWindowDriver::PollEvents(Engine& engine) {
                         focused_ = true;
                         engine.SetApplicationFocus(true);
                         break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        Input::QueueMouseLeave();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         Input::QueueFocusLost();
                         focused_ = false;

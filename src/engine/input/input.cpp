@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-enum class RawKind { MouseButton, MouseMove, Wheel, Finger, Key, FocusLost, Text };
+enum class RawKind { MouseButton, MouseMove, Wheel, MouseLeave, Finger, Key, FocusLost, Text };
 
 struct RawEvent {
     RawKind kind;
@@ -28,10 +28,12 @@ struct LiveTouch {
 // The input device: one per process, like the window it listens to.
 struct InputState {
     std::vector<RawEvent> queue;
+    std::vector<RawEvent> applying;  // the queue being applied, kept for its room
     std::vector<LiveTouch> live;
     std::vector<Touch> touches;
     std::array<bool, 3> mouse{}, mouseDown{}, mouseUp{};
     Vector2 mousePos{0.0f};
+    bool mousePresent = false;
     Vector2 wheel{0.0f};
     std::string typed;
     std::array<bool, static_cast<int>(Key::Count)> keys{}, keysDown{}, keysUp{};
@@ -127,6 +129,9 @@ bool Input::GetMouseButtonUp(int b) {
 Vector2 Input::mousePosition() {
     return S().mousePos;
 }
+bool Input::mousePresent() {
+    return S().mousePresent;
+}
 Vector2 Input::mouseScrollDelta() {
     return S().wheel;
 }
@@ -153,6 +158,9 @@ void Input::QueueMouseMove(Vector2 position) {
 }
 void Input::QueueWheel(Vector2 delta) {
     S().queue.push_back({RawKind::Wheel, 0, false, TouchPhase::Moved, delta, {}});
+}
+void Input::QueueMouseLeave() {
+    S().queue.push_back({RawKind::MouseLeave, 0, false, TouchPhase::Began, {}, {}});
 }
 void Input::QueueFinger(int fingerId, TouchPhase phase, Vector2 position) {
     S().queue.push_back({RawKind::Finger, fingerId, false, phase, position, {}});
@@ -193,13 +201,15 @@ void Input::BeginFrame(double now) {
     s.wheel = Vector2(0.0f);
     s.typed.clear();
 
-    auto events = std::move(s.queue);
+    // Swapped rather than moved, so that neither list gives up its room.
+    std::swap(s.queue, s.applying);
     s.queue.clear();
-    for (const RawEvent& e : events) {
+    for (const RawEvent& e : s.applying) {
         switch (e.kind) {
             case RawKind::MouseButton:
                 if (!ValidButton(e.id)) break;
                 s.mousePos = e.value;
+                s.mousePresent = true;
                 if (s.mouse[static_cast<std::size_t>(e.id)] == e.down) break;
                 s.mouse[static_cast<std::size_t>(e.id)] = e.down;
                 (e.down ? s.mouseDown : s.mouseUp)[static_cast<std::size_t>(e.id)] = true;
@@ -213,10 +223,15 @@ void Input::BeginFrame(double now) {
                 break;
             case RawKind::MouseMove:
                 s.mousePos = e.value;
+                s.mousePresent = true;
                 if (s.mouse[0]) FingerMove(kMouseFinger, e.value);
                 break;
             case RawKind::Wheel:
                 s.wheel += e.value;
+                s.mousePresent = true;
+                break;
+            case RawKind::MouseLeave:
+                s.mousePresent = false;
                 break;
             case RawKind::Finger:
                 switch (e.phase) {
@@ -261,6 +276,7 @@ void Input::BeginFrame(double now) {
                 break;
         }
     }
+    s.applying.clear();
     s.touches.clear();
     for (const auto& t : s.live)
         s.touches.push_back(t.touch);

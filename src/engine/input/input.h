@@ -99,6 +99,9 @@ class Input {
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();
+    /// True while a mouse is over the window: from its first move, button or wheel event until it leaves.
+    /// A touch screen, or a round played headless, has none, so nothing hovers.
+    static bool mousePresent();
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
@@ -110,6 +113,8 @@ class Input {
     static void QueueMouseButton(int button, bool down, Vector2 position);
     static void QueueMouseMove(Vector2 position);
     static void QueueWheel(Vector2 delta);
+    /// The mouse left the window.
+    static void QueueMouseLeave();
     static void QueueFinger(int fingerId, TouchPhase phase, Vector2 position);
     static void QueueKey(Key key, bool down);
     /// Typed text as the keyboard's input method delivers it (see inputString for the control characters).

@@ -176,4 +176,25 @@ TEST_F(UiEventsTest, PressedButtonTintsItsGraphicAndToggleGroupKeepsOneOn) {
     EXPECT_TRUE(toggles[2]->isOn());
 }
 
+TEST_F(UiEventsTest, OnlyAMouseOverTheWindowHovers) {
+    int clicks = 0;
+    // In the corner where a mouse that never came would be.
+    Button& b = MakeButton(*canvasObject, "button", Rect{0, 0, 200, 80}, clicks);
+    eng().RunFrames(2);
+    EXPECT_FALSE(Input::mousePresent());
+    EXPECT_EQ(b.currentSelectionState(), SelectionState::Normal);
+
+    Input::QueueMouseMove({20, 20});
+    eng().RunFrames(1);
+    EXPECT_TRUE(Input::mousePresent());
+    EXPECT_EQ(b.currentSelectionState(), SelectionState::Highlighted);
+
+    // Gone off the window where it stood: the button hears it leave.
+    Input::QueueMouseLeave();
+    eng().RunFrames(1);
+    EXPECT_FALSE(Input::mousePresent());
+    EXPECT_EQ(b.currentSelectionState(), SelectionState::Normal);
+    EXPECT_EQ(clicks, 0);
+}
+
 }  // namespace

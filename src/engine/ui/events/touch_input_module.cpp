@@ -214,8 +214,15 @@ void TouchInputModule::Process(EventSystem& system) {
         ProcessTouch(system, t);
     }
 
-    // The mouse hovering with no button down: enter and exit, and the wheel.
-    if (!mouseDown) {
+    // The mouse hovering with no button down: enter and exit, and the wheel. Without a mouse over the
+    // window (a touch screen, a headless round, the mouse gone off the window) nothing hovers: what the
+    // mouse was over hears it leave, and no ray is cast for it.
+    if (!mouseDown && !Input::mousePresent()) {
+        if (auto it = pointers_.find(HOVER_POINTER); it != pointers_.end()) {
+            ExitAndEnter(it->second, nullptr);
+            pointers_.erase(it);
+        }
+    } else if (!mouseDown) {
         PointerEventData& hover = Data(HOVER_POINTER);
         hover.delta = Input::mousePosition() - hover.position;
         hover.position = Input::mousePosition();
