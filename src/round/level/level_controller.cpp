@@ -208,6 +208,12 @@ std::vector<Track*> LevelController::tracks() const {
     return engine::LiveObjects(tracks_);
 }
 
+void LevelController::GetTracks(std::vector<Track*>& out) const {
+    out.clear();
+    for (const engine::Ref<Track>& ref : tracks_)
+        if (Track* t = ref.Get()) out.push_back(t);
+}
+
 std::vector<Train*> LevelController::trains() const {
     return engine::LiveObjects(trains_);
 }

@@ -71,6 +71,8 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     std::shared_ptr<SpawnData> ActiveSpawnData() const;
     /// The level's tracks that still exist, in level order.
     std::vector<Track*> tracks() const;
+    /// The same into `out`, keeping its room.
+    void GetTracks(std::vector<Track*>& out) const;
     /// The registered trains that still exist, in the order they were taken.
     std::vector<Train*> trains() const;
     int trainCount() const;

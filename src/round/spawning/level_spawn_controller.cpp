@@ -25,6 +25,14 @@ std::vector<Track*> LevelSpawnController::Level::tracks() const {
     return controller ? controller->tracks() : std::vector<Track*>{};
 }
 
+void LevelSpawnController::Level::GetTracks(std::vector<Track*>& out) const {
+    if (controller) {
+        controller->GetTracks(out);
+    } else {
+        out.clear();
+    }
+}
+
 const LevelData* LevelSpawnController::Level::levelData() const {
     return controller ? controller->levelData() : nullptr;
 }

@@ -21,6 +21,7 @@ class LevelSpawnController : public SpawnController, public LevelSpawner {
     class Level : public SpawnControllerLevel {
       public:
         std::vector<Track*> tracks() const override;
+        void GetTracks(std::vector<Track*>& out) const override;
         const LevelData* levelData() const override;
         engine::Transform* trainContainer() const override;
         void TakeTrain(Train& train) override;

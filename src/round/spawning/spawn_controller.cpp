@@ -206,8 +206,11 @@ void SpawnController::OnGameUpdate() {
 }
 
 bool SpawnController::SpawnTrain() {
-    const std::vector<Track*> tracks = level_->tracks();
-    SpawnSystem system;
+    // Kept lists: a due spawn waiting for a free gate tries again every frame.
+    std::vector<Track*>& tracks = tracksScratch_;
+    level_->GetTracks(tracks);
+    SpawnSystem& system = spawnPoints_;
+    system.Clear();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         Track* t = tracks[i];
         if (!t) continue;
@@ -232,7 +235,8 @@ bool SpawnController::SpawnTrain() {
 }
 
 void SpawnController::RunScriptedSpawns(float dt) {
-    const std::vector<Track*> tracks = level_->tracks();
+    std::vector<Track*>& tracks = tracksScratch_;
+    level_->GetTracks(tracks);
     for (const ControlledSpawnDataPoint& point : overrideSpawner_->UpdateAndGetSpawns(dt)) {
         auto found = std::find_if(tracks.begin(), tracks.end(),
                                   [&](Track* t) { return t && t->gameObject().name == point.trackName; });

@@ -18,6 +18,7 @@
 #include "engine/object/component.h"
 #include "round/spawning/controlled_spawn_data.h"
 #include "round/spawning/spawn_pacing.h"
+#include "round/spawning/spawn_system.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -100,6 +101,8 @@ class SpawnController : public engine::Behaviour {
     std::unique_ptr<BlockOpposingSpawns> blocker_;
     TrainSelector trainSelector_;
     int waitingSpawns_ = 0;
+    std::vector<Track*> tracksScratch_;  // the level's tracks at a spawn, kept for its room
+    SpawnSystem spawnPoints_;            // the free gates at a spawn, kept for its room
     // Every round's settings stay until the controller goes: trains of an earlier round may still read them.
     std::vector<std::unique_ptr<SpawnDataTrainSettings>> trainSettings_;
     engine::SubscriptionSet events_;

@@ -21,6 +21,8 @@ class SpawnControllerLevel {
     virtual ~SpawnControllerLevel() = default;
     /// The level's tracks in level order; spawn points refer to them by index.
     virtual std::vector<Track*> tracks() const = 0;
+    /// The same into `out`, which keeps its room: the spawner asks at every spawn.
+    virtual void GetTracks(std::vector<Track*>& out) const { out = tracks(); }
     /// The round's level data (its default trains), or null.
     virtual const LevelData* levelData() const = 0;
     /// The object new trains are placed under; null for the scene root.

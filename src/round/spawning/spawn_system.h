@@ -29,6 +29,11 @@ class SpawnSystem {
     void AddLeftSpawnPoint(const SpawnPoint& p) { leftSpawns.push_back(p); }
     /// A point whose train heads left.
     void AddRightSpawnPoint(const SpawnPoint& p) { rightSpawns.push_back(p); }
+    /// Both lists emptied, their room kept.
+    void Clear() {
+        leftSpawns.clear();
+        rightSpawns.clear();
+    }
     bool CanSpawn() const { return !leftSpawns.empty() || !rightSpawns.empty(); }
     /// A random point: a side first (a positive weighting favours the left list, a negative one the
     /// right), then a point of that side. At weighting 0 every point is equally likely. Call only when
