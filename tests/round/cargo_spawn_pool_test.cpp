@@ -57,14 +57,23 @@ TEST_F(CargoSpawnPoolTest, TheTemplateFollowsTheDestinationElseTheKindsFirst) {
     EXPECT_TRUE(pool->IsSpawned(piece.gameObject()));
 }
 
-TEST_F(CargoSpawnPoolTest, AKindOutsideTheCargoTableIsAnErrorAndGivesAnEmptyPiece) {
+TEST_F(CargoSpawnPoolTest, AKindWithoutAModelGivesAnEmptyPieceThatIsHandedOutAgain) {
     engine::LogCapture log;
-    sy::TrainCargo& piece = cargoPool->Create(sy::cargo::Make("NOPE"), Destination("1"));
-    EXPECT_EQ(piece.gameObject().name, CargoSpawnPool::EMPTY_CARGO_NAME);
+    for (const char* kind : {"NOPE", "BARE"}) {
+        SCOPED_TRACE(kind);
+        sy::TrainCargo& piece = cargoPool->Create(sy::cargo::Make(kind), Destination("1"));
+        EXPECT_EQ(piece.gameObject().name, CargoSpawnPool::EMPTY_CARGO_NAME);
+        EXPECT_TRUE(piece.gameObject().activeSelf());
+        EXPECT_TRUE(pool->IsSpawned(piece.gameObject()));
+        CargoSpawnPool::StaticReturn(piece);
+        eng().Frame(1.0 / 60);
+        EXPECT_EQ(pool->SpawnedCount(), 0);
+        EXPECT_EQ(pool->IdleCount(), 1);
+        EXPECT_EQ(&cargoPool->Create(sy::cargo::Make("BARE"), Destination("2")), &piece);
+        CargoSpawnPool::StaticReturn(piece);
+    }
+    // A kind outside the cargo table is an error.
     EXPECT_TRUE(log.Contains("NOPE"));
-    CargoSpawnPool::StaticReturn(piece);  // not pooled: it goes for good
-    eng().Frame(1.0 / 60);
-    EXPECT_EQ(pool->SpawnedCount(), 0);
 }
 
 TEST_F(CargoSpawnPoolTest, AReturnedPieceLeavesItsCarriageAndIsHandedOutAgain) {

@@ -78,11 +78,24 @@ std::shared_ptr<engine::Prefab> CargoSpawnPool::GetPrefab(const Cargo& kind,
 TrainCargo& CargoSpawnPool::Create(const Cargo& kind, const Destination& destination) {
     const std::shared_ptr<engine::Prefab> model = GetPrefab(kind, destination);
     engine::Pool* p = pool();
-    if (!model || !p) return EmptyPiece(&transform());
+    if (!p) return EmptyPiece(&transform());
+    // A kind without a model rides as an empty piece, pooled like the rest: every carriage of such a kind
+    // takes one at each spawn.
     engine::Transform* made =
-        p->Spawn(*model, engine::Vector3(0.0f), engine::IdentityQuaternion(), &transform());
+        model ? p->Spawn(*model, engine::Vector3(0.0f), engine::IdentityQuaternion(), &transform())
+              : p->Spawn(EmptyTemplate(), engine::Vector3(0.0f), engine::IdentityQuaternion(), &transform());
     if (!made) return EmptyPiece(&transform());
+    if (!model) made->gameObject().name = EMPTY_CARGO_NAME;
     return PieceOn(made->gameObject());
+}
+
+const engine::GameObject& CargoSpawnPool::EmptyTemplate() {
+    if (engine::GameObject* kept = emptyTemplate_.Get()) return *kept;
+    // Inactive under the pool, so that it is never taken for a piece itself.
+    TrainCargo& piece = EmptyPiece(&transform());
+    piece.gameObject().SetActive(false);
+    emptyTemplate_ = engine::Ref<engine::GameObject>(&piece.gameObject());
+    return piece.gameObject();
 }
 
 void CargoSpawnPool::Return(TrainCargo& piece) {

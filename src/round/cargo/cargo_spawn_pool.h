@@ -26,6 +26,10 @@ class CargoSpawnPool : public engine::Behaviour {
     /// Name of the object that holds a piece for a kind without a model.
     static constexpr const char* EMPTY_CARGO_NAME = "empty cargo";
 
+    CargoSpawnPool() = default;
+    /// A copy finds its own pool and makes its own empty template.
+    CargoSpawnPool(const CargoSpawnPool& other) : Behaviour(other) {}
+
     /// The scene's pool (cached until it goes), or null.
     static CargoSpawnPool* instance();
 
@@ -36,7 +40,7 @@ class CargoSpawnPool : public engine::Behaviour {
     static void StaticReturn(TrainCargo& piece);
 
     /// Spawns the chosen template and returns its piece (one is added when the object has none). A kind
-    /// without a model gives an empty piece object.
+    /// without a model gives an empty piece object, from the pool too.
     TrainCargo& Create(const Cargo& kind, const Destination& destination);
     void Return(TrainCargo& piece);
 
@@ -50,8 +54,11 @@ class CargoSpawnPool : public engine::Behaviour {
 
   private:
     static TrainCargo& MakeWithoutPool(const Cargo& kind, const Destination& destination);
+    /// The object empty pieces are copied from, made at the first.
+    const engine::GameObject& EmptyTemplate();
 
     engine::Ref<engine::Pool> pool_;
+    engine::Ref<engine::GameObject> emptyTemplate_;
 };
 
 }  // namespace sy

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
@@ -65,7 +67,64 @@ std::vector<engine::Vector2> Circle(float radius, int segments) {
     return out;
 }
 
+// One entry of a cache of things shared while anyone shows them: held weakly, so that each goes when the
+// last object showing it does, and is made again when next asked for.
+template <class Key, class T, class Make>
+std::shared_ptr<T> SharedEntry(std::map<Key, std::weak_ptr<T>>& cache, const Key& key, Make make) {
+    std::weak_ptr<T>& slot = cache[key];
+    std::shared_ptr<T> held = slot.lock();
+    if (!held) {
+        held = make();
+        slot = held;
+    }
+    return held;
+}
+
+std::shared_ptr<engine::Mesh> SharedMesh(int form, float a, float b, const char* name) {
+    using Key = std::tuple<int, float, float>;
+    static std::map<Key, std::weak_ptr<engine::Mesh>> meshes;
+    return SharedEntry(meshes, Key{form, a, b}, [&] {
+        return std::make_shared<engine::Mesh>(form == 0 ? ExtraMeshes::Star(a, b) : ExtraMeshes::Token(a, b),
+                                              name);
+    });
+}
+
+std::shared_ptr<engine::Material> SharedUnlitMaterial(const char* name, const engine::Color& colour) {
+    using Key = std::tuple<std::string, float, float, float, float>;
+    static std::map<Key, std::weak_ptr<engine::Material>> materials;
+    return SharedEntry(materials, Key{name, colour.r, colour.g, colour.b, colour.a}, [&] {
+        auto material = std::make_shared<engine::Material>("Custom/VertexColour");
+        material->name = name;
+        material->SetColor(colour);
+        return material;
+    });
+}
+
+void ShowShared(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
+                std::shared_ptr<engine::Material> material) {
+    auto* filter = go.GetComponent<engine::MeshFilter>();
+    if (!filter) filter = &go.AddComponent<engine::MeshFilter>();
+    filter->SetMesh(std::move(mesh));
+    auto* renderer = go.GetComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+}
+
+constexpr int STAR_FORM = 0;
+constexpr int TOKEN_FORM = 1;
+
 }  // namespace
+
+void ExtraMeshes::ShowSharedStar(engine::GameObject& go, float radius, float thickness,
+                                 const engine::Color& colour) {
+    ShowShared(go, SharedMesh(STAR_FORM, radius, thickness, "TrainStar"),
+               SharedUnlitMaterial("TrainStar", colour));
+}
+
+void ExtraMeshes::ShowSharedToken(engine::GameObject& go, float radius, float height,
+                                  const engine::Color& colour) {
+    ShowShared(go, SharedMesh(TOKEN_FORM, radius, height, "Token"), SharedUnlitMaterial("Token", colour));
+}
 
 engine::MeshData ExtraMeshes::Star(float radius, float thickness) {
     std::vector<engine::Vector2> outline;

@@ -27,6 +27,15 @@ class ExtraMeshes {
     /// else "Standard"); returns the material so the caller can recolour it.
     static std::shared_ptr<engine::Material> Show(engine::GameObject& go, engine::MeshData mesh,
                                                   const char* name, const engine::Color& colour, bool unlit);
+
+    /// Gives `go` the star of Star(radius, thickness), mesh and material shared with every star of that
+    /// size and colour, so that a train spawning mid-round builds and allocates none; a caller that
+    /// recolours one asks its renderer for its own copy (`Renderer::material`).
+    static void ShowSharedStar(engine::GameObject& go, float radius, float thickness,
+                               const engine::Color& colour);
+    /// The same for the token of Token(radius, height).
+    static void ShowSharedToken(engine::GameObject& go, float radius, float height,
+                                const engine::Color& colour);
 };
 
 }  // namespace sy

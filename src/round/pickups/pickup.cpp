@@ -40,7 +40,7 @@ void Pickup::Awake() {
 
 void Pickup::Start() {
     if (!gameObject().GetComponent<engine::MeshFilter>())
-        ExtraMeshes::Show(gameObject(), ExtraMeshes::Token(TOKEN_RADIUS, 3.0f), "Token", TokenColour(), true);
+        ExtraMeshes::ShowSharedToken(gameObject(), TOKEN_RADIUS, 3.0f, TokenColour());
     alive_ = true;
     OnTokenSpawned.Invoke(*this);
 }

@@ -29,8 +29,7 @@ void TrainStarObject::Read(const engine::FieldReader& r) {
 
 void TrainStarObject::Awake() {
     if (!gameObject().GetComponent<engine::MeshFilter>())
-        ExtraMeshes::Show(gameObject(), ExtraMeshes::Star(size, size * 0.3f), "TrainStar", StarColour(),
-                          true);
+        ExtraMeshes::ShowSharedStar(gameObject(), size, size * 0.3f, StarColour());
 }
 
 void TrainStarObject::Start() {
