@@ -1,6 +1,8 @@
 #pragma once
 // TextMesh: a line or block of text in the world (signs, labels), drawn with the sprite shader from the
-// font's atlas. The mesh is rebuilt when the text or its layout changes.
+// font's atlas. The mesh is rebuilt when the text or its layout changes. Text meshes showing the same text
+// in the same layout and font share one mesh, and those of one font one material, so that a sign copied
+// from a template (a train's destination, many trains at once) builds nothing at its first draw.
 #include <memory>
 #include <string>
 
@@ -29,7 +31,7 @@ class TextMesh final : public Renderer {
 
   private:
     void EnsureMaterial();
-    Mesh mesh_;
+    std::shared_ptr<const Mesh> mesh_;
     std::string builtText_;
     TextLayout builtLayout_;
     const Font* builtFont_ = nullptr;
