@@ -30,7 +30,51 @@ class ParticleBillboardLookTest : public testing_support::EngineTest {
         return *t->gameObject().GetComponent<engine::MeshFilter>()->mesh();
     }
     void Frame() { eng().Frame(1.0 / 60.0); }
+    // Every quad whole: the corner UVs and indices of its place, normals up, and its particle's size
+    // spread over its corners.
+    static void ExpectQuads(const engine::Mesh& mesh, std::size_t quads, float size) {
+        const engine::MeshData& d = mesh.data();
+        ASSERT_EQ(d.positions.size(), quads * 4);
+        ASSERT_EQ(d.normals.size(), quads * 4);
+        ASSERT_EQ(d.uv0.size(), quads * 4);
+        ASSERT_EQ(d.uv1.size(), quads * 4);
+        ASSERT_EQ(d.colors.size(), quads * 4);
+        ASSERT_EQ(d.indices.size(), quads * 6);
+        const engine::Vector2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+        for (std::size_t q = 0; q < quads; ++q) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                EXPECT_EQ(d.normals[q * 4 + k], engine::Vector3(0, 1, 0));
+                EXPECT_EQ(d.uv0[q * 4 + k], corners[k]);
+                EXPECT_EQ(d.uv1[q * 4 + k], (corners[k] - engine::Vector2(0.5f)) * size);
+            }
+            for (std::size_t k = 0; k < 6; ++k)
+                EXPECT_EQ(d.indices[q * 6 + k], q * 4 + quad[k]);
+        }
+    }
 };
+
+TEST_F(ParticleBillboardLookTest, QuadsStayWholeAsTheCountGrowsAndShrinks) {
+    engine::GameObject& bag = engine::GameObject::Create("SparkBag");
+    engine::ParticleSystem& sparks = System(bag);
+    sparks.settings.startSize = engine::ScaledRange(2.0f, 2.0f);
+    sparks.settings.startLifetime = engine::ScaledRange(100.0f, 100.0f);
+    auto& look = bag.AddComponent<ParticleBillboardLook>();
+    // Counts that grow past both buffers' last sizes, shrink, and grow again (the buffers swap each frame).
+    std::size_t live = 0;
+    for (std::size_t want : {3u, 9u, 4u, 2u, 12u, 5u, 12u}) {
+        SCOPED_TRACE(want);
+        if (want < live) {
+            sparks.Clear();
+            live = 0;
+        }
+        sparks.Emit(static_cast<int>(want - live));
+        live = want;
+        Frame();
+        ASSERT_EQ(look.drawnCount(), static_cast<int>(want));
+        ExpectQuads(LookMesh(look), want, 2.0f);
+    }
+}
 
 TEST_F(ParticleBillboardLookTest, DrawsItsSystemsParticlesAtTheOriginAndEmptiesWhenTheyDie) {
     engine::GameObject& carriage = engine::GameObject::Create("Carriage");

@@ -21,6 +21,7 @@ SY_REGISTER_COMPONENT(ParticleBillboardLook);
 void ParticleBillboardLook::Awake() {
     engine::Transform* look = transform().Find(LOOK);
     if (!look) look = &engine::GameObject::Create(LOOK, &transform()).transform();
+    look_ = engine::Ref<engine::Transform>(look);
     mesh_ = std::make_shared<engine::Mesh>(engine::MeshData{}, LOOK);
     auto* filter = look->gameObject().GetComponent<engine::MeshFilter>();
     if (!filter) filter = &look->gameObject().AddComponent<engine::MeshFilter>();
@@ -78,12 +79,6 @@ void ParticleBillboardLook::LateUpdate() {
     const bool wasEmpty = drawn_ == 0 && mesh_->vertexCount() == 0;
     if (billboards_.empty() && wasEmpty) return;
     engine::MeshData& m = scratch_;
-    m.positions.clear();
-    m.normals.clear();
-    m.uv0.clear();
-    m.uv1.clear();
-    m.colors.clear();
-    m.indices.clear();
     // Room for as many particles as the systems may hold (up to a bound), made at once the first time this
     // buffer draws, rather than by doubling as bursts grow: each look has two buffers (one drawn while the
     // other is filled) and a pooled carriage keeps its look for every train it serves.
@@ -101,22 +96,42 @@ void ParticleBillboardLook::LateUpdate() {
         m.indices.reserve(room * 6);
         billboards_.reserve(room);
     }
-    const engine::Vector2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (const engine::ParticleBillboard& b : billboards_) {
-        const auto base = static_cast<std::uint32_t>(m.positions.size());
-        for (const engine::Vector2& c : corners) {
-            m.positions.push_back(b.position);
-            m.normals.emplace_back(0.0f, 1.0f, 0.0f);
-            m.uv0.push_back(c + engine::Vector2(0.5f));
-            m.uv1.push_back(c * b.size);
-            m.colors.push_back(b.color);
+    // The buffer holds what this look drew two rebuilds ago (the mesh and this buffer swap). Normals,
+    // corner UVs and indices depend only on the quad's place in the list, so the quads already there keep
+    // theirs and only new quads get them; positions, sizes and colours are written for every quad.
+    static constexpr engine::Vector2 CORNERS[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    static constexpr std::uint32_t QUAD[] = {0u, 1u, 2u, 0u, 2u, 3u};
+    const std::size_t quads = billboards_.size();
+    const std::size_t keptQuads = std::min({m.normals.size() / 4, m.uv0.size() / 4, m.indices.size() / 6});
+    m.normals.resize(quads * 4);
+    m.uv0.resize(quads * 4);
+    m.indices.resize(quads * 6);
+    for (std::size_t q = keptQuads; q < quads; ++q) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            m.normals[q * 4 + k] = engine::Vector3(0.0f, 1.0f, 0.0f);
+            m.uv0[q * 4 + k] = CORNERS[k] + engine::Vector2(0.5f);
         }
-        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            m.indices.push_back(base + i);
+        const auto base = static_cast<std::uint32_t>(q * 4);
+        for (std::size_t k = 0; k < 6; ++k)
+            m.indices[q * 6 + k] = base + QUAD[k];
     }
-    drawn_ = static_cast<int>(billboards_.size());
+    m.positions.resize(quads * 4);
+    m.uv1.resize(quads * 4);
+    m.colors.resize(quads * 4);
+    engine::Vector3* position = m.positions.data();
+    engine::Vector2* uv1 = m.uv1.data();
+    engine::Color* colour = m.colors.data();
+    for (const engine::ParticleBillboard& b : billboards_) {
+        for (const engine::Vector2& c : CORNERS) {
+            *position++ = b.position;
+            *uv1++ = c * b.size;
+            *colour++ = b.color;
+        }
+    }
+    drawn_ = static_cast<int>(quads);
     // The particles are in world space: the look sits at the origin whatever its parent does.
-    if (engine::Transform* look = transform().Find(LOOK)) {
+    if (!look_.IsAlive()) look_ = engine::Ref<engine::Transform>(transform().Find(LOOK));
+    if (engine::Transform* look = look_.Get()) {
         look->SetPosition(engine::Vector3(0.0f));
         look->SetRotation(engine::IdentityQuaternion());
         look->localScale = engine::Vector3(1.0f);

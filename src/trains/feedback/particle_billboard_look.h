@@ -35,6 +35,7 @@ class ParticleBillboardLook : public engine::Behaviour {
   private:
     bool AnySystemHoldsParticles() const;
     std::shared_ptr<engine::Mesh> mesh_;
+    engine::Ref<engine::Transform> look_;  // the child that draws, found in Awake
     int drawn_ = 0;
     // Kept from frame to frame so that the rebuild reuses their storage.
     std::vector<engine::Ref<engine::ParticleSystem>> systems_;
