@@ -72,8 +72,9 @@ TEST_F(CargoSpawnPoolTest, AKindWithoutAModelGivesAnEmptyPieceThatIsHandedOutAga
         EXPECT_EQ(&cargoPool->Create(sy::cargo::Make("BARE"), Destination("2")), &piece);
         CargoSpawnPool::StaticReturn(piece);
     }
-    // A kind outside the cargo table is an error.
+    // A kind outside the cargo table is an error; copying the empty piece is none.
     EXPECT_TRUE(log.Contains("NOPE"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), log.Count(engine::LogLevel::Error, "NOPE"));
 }
 
 TEST_F(CargoSpawnPoolTest, AReturnedPieceLeavesItsCarriageAndIsHandedOutAgain) {

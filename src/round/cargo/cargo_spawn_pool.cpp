@@ -91,11 +91,12 @@ TrainCargo& CargoSpawnPool::Create(const Cargo& kind, const Destination& destina
 
 const engine::GameObject& CargoSpawnPool::EmptyTemplate() {
     if (engine::GameObject* kept = emptyTemplate_.Get()) return *kept;
-    // Inactive under the pool, so that it is never taken for a piece itself.
-    TrainCargo& piece = EmptyPiece(&transform());
-    piece.gameObject().SetActive(false);
-    emptyTemplate_ = engine::Ref<engine::GameObject>(&piece.gameObject());
-    return piece.gameObject();
+    // A bare object, inactive under the pool so that it is never taken for a piece itself; each copy gets
+    // its piece component as it is first handed out.
+    engine::GameObject& made = engine::GameObject::Create(EMPTY_CARGO_NAME, &transform());
+    made.SetActive(false);
+    emptyTemplate_ = engine::Ref<engine::GameObject>(&made);
+    return made;
 }
 
 void CargoSpawnPool::Return(TrainCargo& piece) {
