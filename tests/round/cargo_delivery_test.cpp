@@ -79,6 +79,19 @@ TEST_F(CargoDeliveryTest, WrongExitOrForbiddenCollectionMissesAndKeepsThePieces)
     EXPECT_EQ(log.size(), 2u);
 }
 
+TEST_F(CargoDeliveryTest, AFullCarriageMissesEveryPieceInOrder) {
+    // More pieces than the walk holds in place.
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < carriage_cargo::PieceList::INLINE + 3; ++i) {
+        const std::string kind = "K" + std::to_string(i);
+        carriage_cargo::AddCargoUnits(*carriage, sy::cargo::Make(kind));
+        expected.push_back("missed " + kind);
+    }
+    carriage->allowsCargoCollection = false;
+    carriage->CountScore(true);
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(CargoDeliveryTest, DroppingTheCargoAnnouncesEachPieceAndEmptiesTheCarriage) {
     LeavingPiece& box = Load();
     carriage->ClearCargo();

@@ -68,8 +68,8 @@ void TrainCargo::Detach() {
 
 namespace carriage_cargo {
 
-std::vector<TrainCargo*> Pieces(const Carriage& carriage) {
-    std::vector<TrainCargo*> out;
+PieceList Pieces(const Carriage& carriage) {
+    PieceList out;
     for (const Carriage::CargoLoad& load : carriage.cargoList)
         if (auto* piece = dynamic_cast<TrainCargo*>(load.piece.Get())) out.push_back(piece);
     return out;

@@ -6,6 +6,8 @@
 //
 // The cargo operations on a carriage (the carriage keeps the list; the pieces are the round's) live here
 // too: loading a piece, removing one and walking the pieces.
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -19,8 +21,33 @@ class Carriage;
 class TrainCargo;
 
 namespace carriage_cargo {
+/// A carriage's pieces, copied so that handlers may take pieces off the carriage during a walk over them.
+/// Most carriages carry one or two: up to INLINE are held without the heap.
+class PieceList {
+  public:
+    static constexpr std::size_t INLINE = 8;
+    void push_back(TrainCargo* piece) {
+        if (size_ < INLINE) {
+            inline_[size_] = piece;
+        } else {
+            if (size_ == INLINE) more_.assign(inline_.begin(), inline_.end());
+            more_.push_back(piece);
+        }
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    TrainCargo* const* begin() const { return size_ <= INLINE ? inline_.data() : more_.data(); }
+    TrainCargo* const* end() const { return begin() + size_; }
+    TrainCargo* operator[](std::size_t i) const { return begin()[i]; }
+
+  private:
+    std::array<TrainCargo*, INLINE> inline_{};
+    std::vector<TrainCargo*> more_;
+    std::size_t size_ = 0;
+};
 /// The carriage's pieces in list order (entries without a live piece are skipped).
-std::vector<TrainCargo*> Pieces(const Carriage& carriage);
+PieceList Pieces(const Carriage& carriage);
 /// Loads one piece of `kind` bound for the carriage's train's destination: a model for that destination
 /// when the kind has one (a piece component is added when the model has none), else an empty object
 /// named "empty cargo"; at the carriage's origin, unit scale, no rotation, attached and listed.
