@@ -38,13 +38,21 @@ class Ref {
     ObjectId id_;
 };
 
-/// The targets of `refs` that are still alive, in order (the destroyed ones left out).
+/// The targets of `refs` that are still alive, in order (the destroyed ones left out), into `out`, which
+/// keeps its room.
+template <typename T>
+void LiveObjects(const std::vector<Ref<T>>& refs, std::vector<T*>& out) {
+    out.clear();
+    for (const Ref<T>& r : refs)
+        if (T* live = r.Get()) out.push_back(live);
+}
+
+/// The same as a new list.
 template <typename T>
 std::vector<T*> LiveObjects(const std::vector<Ref<T>>& refs) {
     std::vector<T*> out;
     out.reserve(refs.size());
-    for (const Ref<T>& r : refs)
-        if (T* live = r.Get()) out.push_back(live);
+    LiveObjects(refs, out);
     return out;
 }
 

@@ -209,9 +209,7 @@ std::vector<Track*> LevelController::tracks() const {
 }
 
 void LevelController::GetTracks(std::vector<Track*>& out) const {
-    out.clear();
-    for (const engine::Ref<Track>& ref : tracks_)
-        if (Track* t = ref.Get()) out.push_back(t);
+    engine::LiveObjects(tracks_, out);
 }
 
 std::vector<Train*> LevelController::trains() const {
