@@ -1,11 +1,11 @@
 #include "trains/carriage_model.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <tuple>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/shared_while_held.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
@@ -27,16 +27,12 @@ const engine::Color kTrim{0.85f, 0.85f, 0.87f, 1.0f};
 std::shared_ptr<engine::Mesh> SharedMesh(CarriageModel::Shape shape, float length, float width,
                                          float height) {
     using Key = std::tuple<CarriageModel::Shape, float, float, float>;
-    static std::map<Key, std::weak_ptr<engine::Mesh>> meshes;
-    std::weak_ptr<engine::Mesh>& slot = meshes[Key{shape, length, width, height}];
-    std::shared_ptr<engine::Mesh> mesh = slot.lock();
-    if (!mesh) {
-        mesh = std::make_shared<engine::Mesh>(
+    static engine::SharedWhileHeld<Key, engine::Mesh> meshes;
+    return meshes.Get(Key{shape, length, width, height}, [&] {
+        return std::make_shared<engine::Mesh>(
             CarriageModel::Build(shape, length, width, height),
             shape == CarriageModel::Shape::Locomotive ? "Locomotive" : "Wagon");
-        slot = mesh;
-    }
-    return mesh;
+    });
 }
 
 }  // namespace

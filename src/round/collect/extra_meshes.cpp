@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numbers>
+#include <string>
 #include <tuple>
 
+#include "engine/assets/shared_while_held.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -67,37 +68,31 @@ std::vector<engine::Vector2> Circle(float radius, int segments) {
     return out;
 }
 
-// One entry of a cache of things shared while anyone shows them: held weakly, so that each goes when the
-// last object showing it does, and is made again when next asked for.
-template <class Key, class T, class Make>
-std::shared_ptr<T> SharedEntry(std::map<Key, std::weak_ptr<T>>& cache, const Key& key, Make make) {
-    std::weak_ptr<T>& slot = cache[key];
-    std::shared_ptr<T> held = slot.lock();
-    if (!held) {
-        held = make();
-        slot = held;
-    }
-    return held;
+constexpr int STAR_FORM = 0;
+constexpr int TOKEN_FORM = 1;
+
+std::shared_ptr<engine::Material> MakeMaterial(const char* name, const engine::Color& colour, bool unlit) {
+    auto material = std::make_shared<engine::Material>(unlit ? "Custom/VertexColour" : "Standard");
+    material->name = name;
+    material->SetColor(colour);
+    return material;
 }
 
+// Stars and tokens of one size share a mesh, and those of one colour a material, while any is shown.
 std::shared_ptr<engine::Mesh> SharedMesh(int form, float a, float b, const char* name) {
     using Key = std::tuple<int, float, float>;
-    static std::map<Key, std::weak_ptr<engine::Mesh>> meshes;
-    return SharedEntry(meshes, Key{form, a, b}, [&] {
-        return std::make_shared<engine::Mesh>(form == 0 ? ExtraMeshes::Star(a, b) : ExtraMeshes::Token(a, b),
-                                              name);
+    static engine::SharedWhileHeld<Key, engine::Mesh> meshes;
+    return meshes.Get(Key{form, a, b}, [&] {
+        return std::make_shared<engine::Mesh>(
+            form == STAR_FORM ? ExtraMeshes::Star(a, b) : ExtraMeshes::Token(a, b), name);
     });
 }
 
 std::shared_ptr<engine::Material> SharedUnlitMaterial(const char* name, const engine::Color& colour) {
     using Key = std::tuple<std::string, float, float, float, float>;
-    static std::map<Key, std::weak_ptr<engine::Material>> materials;
-    return SharedEntry(materials, Key{name, colour.r, colour.g, colour.b, colour.a}, [&] {
-        auto material = std::make_shared<engine::Material>("Custom/VertexColour");
-        material->name = name;
-        material->SetColor(colour);
-        return material;
-    });
+    static engine::SharedWhileHeld<Key, engine::Material> materials;
+    return materials.Get(Key{name, colour.r, colour.g, colour.b, colour.a},
+                         [&] { return MakeMaterial(name, colour, true); });
 }
 
 void ShowShared(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
@@ -109,9 +104,6 @@ void ShowShared(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
     if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(std::move(material));
 }
-
-constexpr int STAR_FORM = 0;
-constexpr int TOKEN_FORM = 1;
 
 }  // namespace
 
@@ -162,15 +154,8 @@ engine::MeshData ExtraMeshes::LampPost(float height) {
 std::shared_ptr<engine::Material> ExtraMeshes::Show(engine::GameObject& go, engine::MeshData mesh,
                                                     const char* name, const engine::Color& colour,
                                                     bool unlit) {
-    auto material = std::make_shared<engine::Material>(unlit ? "Custom/VertexColour" : "Standard");
-    material->name = name;
-    material->SetColor(colour);
-    auto* filter = go.GetComponent<engine::MeshFilter>();
-    if (!filter) filter = &go.AddComponent<engine::MeshFilter>();
-    filter->SetMesh(std::make_shared<engine::Mesh>(std::move(mesh), name));
-    auto* renderer = go.GetComponent<engine::MeshRenderer>();
-    if (!renderer) renderer = &go.AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(material);
+    std::shared_ptr<engine::Material> material = MakeMaterial(name, colour, unlit);
+    ShowShared(go, std::make_shared<engine::Mesh>(std::move(mesh), name), material);
     return material;
 }
 
