@@ -206,6 +206,28 @@ void TouchInputModule::ProcessTouch(EventSystem& system, const Touch& t) {
     Drag(system, e);
 }
 
+void TouchInputModule::ProcessHover(EventSystem& system) {
+    // Without a mouse over the window (a touch screen, a headless round, the mouse gone off the window)
+    // nothing hovers: what the mouse was over hears it leave, and no ray is cast for it.
+    if (!Input::mousePresent()) {
+        if (auto it = pointers_.find(HOVER_POINTER); it != pointers_.end()) {
+            ExitAndEnter(it->second, nullptr);
+            pointers_.erase(it);
+        }
+        return;
+    }
+    PointerEventData& hover = Data(HOVER_POINTER);
+    hover.delta = Input::mousePosition() - hover.position;
+    hover.position = Input::mousePosition();
+    Raycast(system, hover);
+    ExitAndEnter(hover, hover.pointerCurrentRaycast.gameObject.Get());
+    if (Input::mouseScrollDelta() != Vector2(0.0f)) {
+        hover.scrollDelta = Input::mouseScrollDelta();
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hover.pointerCurrentRaycast.gameObject.Get(),
+                                                        [&](IScrollHandler& h) { h.OnScroll(hover); });
+    }
+}
+
 void TouchInputModule::Process(EventSystem& system) {
     const std::vector<Touch> touches = CurrentTouches();
     bool mouseDown = false;
@@ -214,26 +236,7 @@ void TouchInputModule::Process(EventSystem& system) {
         ProcessTouch(system, t);
     }
 
-    // The mouse hovering with no button down: enter and exit, and the wheel. Without a mouse over the
-    // window (a touch screen, a headless round, the mouse gone off the window) nothing hovers: what the
-    // mouse was over hears it leave, and no ray is cast for it.
-    if (!mouseDown && !Input::mousePresent()) {
-        if (auto it = pointers_.find(HOVER_POINTER); it != pointers_.end()) {
-            ExitAndEnter(it->second, nullptr);
-            pointers_.erase(it);
-        }
-    } else if (!mouseDown) {
-        PointerEventData& hover = Data(HOVER_POINTER);
-        hover.delta = Input::mousePosition() - hover.position;
-        hover.position = Input::mousePosition();
-        Raycast(system, hover);
-        ExitAndEnter(hover, hover.pointerCurrentRaycast.gameObject.Get());
-        if (Input::mouseScrollDelta() != Vector2(0.0f)) {
-            hover.scrollDelta = Input::mouseScrollDelta();
-            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hover.pointerCurrentRaycast.gameObject.Get(),
-                                                            [&](IScrollHandler& h) { h.OnScroll(hover); });
-        }
-    }
+    if (!mouseDown) ProcessHover(system);
 
     GameObject* selected = system.currentSelectedGameObject();
     if (selected && Input::GetKeyDown(Key::Return)) {

@@ -38,6 +38,8 @@ class TouchInputModule : public Behaviour {
     virtual std::vector<Touch> CurrentTouches() const;
     /// One touch's pass: press, move and drag, or release.
     void ProcessTouch(EventSystem& system, const Touch& t);
+    /// The mouse with no button down: enter and exit, and the wheel.
+    void ProcessHover(EventSystem& system);
     PointerEventData* FindData(int id);
     void Raycast(EventSystem& system, PointerEventData& e);
 
