@@ -106,6 +106,57 @@ TEST_F(SparkBagTest, ACrashOfTwoTrainsEndsTheSparksOfAThirdThatTouchedOne) {
     EXPECT_EQ(ended, 1);
 }
 
+// Carriages leave their trains while their spark bags still overlap: a train's wreck, or a train that went
+// and handed its carriages back. Its overlaps must still end, or the sparks would fly for the rest of the
+// round.
+TEST_F(SparkBagTest, SparksEndAfterACarriageHasLeftItsTrain) {
+    {
+        SCOPED_TRACE("the overlapping carriage left its train before the overlap ended");
+        began = ended = 0;
+        EmitParticlesOnTrainCollision& mine = Bag(*red);
+        EmitParticlesOnTrainCollision& theirs = Bag(*blue);
+        mine.OnTriggerEnter(Volume(theirs));
+        ASSERT_TRUE(mine.isSparking());
+        blue->TakeCarriages({});
+        mine.OnTriggerExit(Volume(theirs));
+        EXPECT_EQ(mine.activeCollisions(), 0);
+        EXPECT_FALSE(mine.isSparking());
+        EXPECT_EQ(ended, 1);
+    }
+    {
+        SCOPED_TRACE("a wreck touched by a train that then crashes");
+        began = ended = 0;
+        EmitParticlesOnTrainCollision& wreck = Bag(*green);
+        EmitParticlesOnTrainCollision& theirs = Bag(*red);
+        green->TakeCarriages({});
+        wreck.OnTriggerEnter(Volume(theirs));
+        ASSERT_TRUE(wreck.isSparking()) << "a train brushing a wreck throws sparks";
+        sy::TrainCollisionData crash;
+        crash.train = red;
+        red->TrainCrashed(crash);
+        EXPECT_EQ(wreck.activeCollisions(), 0);
+        EXPECT_FALSE(wreck.isSparking());
+        EXPECT_EQ(ended, 1);
+    }
+}
+
+// A train that leaves the board while it overlaps hands its carriages back at once: no overlap's end is
+// heard.
+TEST_F(SparkBagTest, ATrainThatGoesEndsTheSparksItStarted) {
+    EmitParticlesOnTrainCollision& mine = Bag(*red);
+    EmitParticlesOnTrainCollision& theirs = Bag(*blue);
+    mine.OnTriggerEnter(Volume(theirs));
+    ASSERT_TRUE(mine.isSparking());
+    const engine::Ref<sy::Train> going(*blue);
+    blue->BeginDeathTimer(0.001f);
+    for (int i = 0; i < 3 && going && going->alive; ++i)
+        Step();
+    ASSERT_FALSE(going && going->alive);
+    EXPECT_EQ(mine.activeCollisions(), 0);
+    EXPECT_FALSE(mine.isSparking());
+    EXPECT_EQ(ended, 2) << "this spark bag's end, and that of the one that went with the train";
+}
+
 TEST_F(SparkBagTest, HeldOffEmissionShowsNoSparksButRaisesTheEvents) {
     struct Case {
         const char* what;

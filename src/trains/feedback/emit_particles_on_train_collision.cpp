@@ -48,11 +48,13 @@ void EmitParticlesOnTrainCollision::Start() {
     }
     collisions_ = TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& crash) { TrainCollision_OnTrainCollision(crash); });
+    trainsGoing_ = Train::OnTrainWillBeDestroyed.Subscribe([this](Train& going) { HandleTrainGoing(going); });
 }
 
 void EmitParticlesOnTrainCollision::OnDestroy() {
     StopSparks();
     collisions_.Reset();
+    trainsGoing_.Reset();
 }
 
 EmitParticlesOnTrainCollision* EmitParticlesOnTrainCollision::OtherTrainsSparkBag(
@@ -72,6 +74,7 @@ void EmitParticlesOnTrainCollision::OnTriggerEnter(engine::Collider& other) {
         if (engine::ParticleSystem* sparks = ps.Get()) sparks->Play(true);
     if (activeCollisionTrains.empty()) OnBeginSparks.Invoke(*this);
     activeCollisionTrains.emplace_back(*bag->train());
+    activeBags_.push_back(bag->id());
 }
 
 bool EmitParticlesOnTrainCollision::RemoveOne(const Train* t) {
@@ -79,19 +82,39 @@ bool EmitParticlesOnTrainCollision::RemoveOne(const Train* t) {
     auto it = std::find_if(activeCollisionTrains.begin(), activeCollisionTrains.end(),
                            [&](const engine::Ref<Train>& r) { return r.id() == t->id(); });
     if (it == activeCollisionTrains.end()) return false;
+    const auto at = it - activeCollisionTrains.begin();
     activeCollisionTrains.erase(it);
+    activeBags_.erase(activeBags_.begin() + at);
     return true;
 }
 
 void EmitParticlesOnTrainCollision::OnTriggerExit(engine::Collider& other) {
-    EmitParticlesOnTrainCollision* bag = OtherTrainsSparkBag(other);
+    // By the bag that began the overlap, not by its train: its carriage may have left the train since.
+    const auto* bag = other.gameObject().GetComponent<EmitParticlesOnTrainCollision>();
     if (!bag) return;
-    if (RemoveOne(bag->train()) && activeCollisionTrains.empty()) StopSparks();
+    auto it = std::find(activeBags_.begin(), activeBags_.end(), bag->id());
+    if (it == activeBags_.end()) return;
+    const auto at = it - activeBags_.begin();
+    activeBags_.erase(it);
+    activeCollisionTrains.erase(activeCollisionTrains.begin() + at);
+    if (activeCollisionTrains.empty()) StopSparks();
 }
 
 void EmitParticlesOnTrainCollision::TrainCollision_OnTrainCollision(const TrainCollisionData& crash) {
     if (!train()) return;
     const bool removed = RemoveOne(crash.train.Get()) | RemoveOne(crash.otherTrain.Get());
+    if (removed && activeCollisionTrains.empty()) StopSparks();
+}
+
+void EmitParticlesOnTrainCollision::HandleTrainGoing(const Train& going) {
+    if (activeCollisionTrains.empty()) return;
+    bool removed = false;
+    for (std::size_t i = activeCollisionTrains.size(); i-- > 0;) {
+        if (activeCollisionTrains[i].id() != going.id()) continue;
+        activeCollisionTrains.erase(activeCollisionTrains.begin() + static_cast<std::ptrdiff_t>(i));
+        activeBags_.erase(activeBags_.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+    }
     if (removed && activeCollisionTrains.empty()) StopSparks();
 }
 

@@ -2,6 +2,10 @@
 // EmitParticlesOnTrainCollision: a spark bag, a trigger volume on a carriage (on the spark layer) that
 // throws sparks while it overlaps a spark bag of another train. It keeps one entry per overlapping spark
 // bag of another train; the sparks stop when the last overlap ends or when a crash takes the trains away.
+// An overlap ends with the bag that began it, even when that bag's carriage has left its train by then (a
+// wreck), and a train that goes (crashed, or gone from the board with its carriages back in their pool, which
+// tells no one of the overlaps it leaves) takes its entries off every spark bag. Otherwise a wreck that a
+// train touched would throw sparks for the rest of the round.
 // OnBeginSparks and OnEndSparks tell the sound triggers. Emission can be held off per spark bag (a
 // counted request) and for every spark bag at once (SparkEmissionsEnabled); held off, the overlaps and
 // the events still run, only no sparks show.
@@ -57,6 +61,8 @@ class EmitParticlesOnTrainCollision : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void TrainCollision_OnTrainCollision(const TrainCollisionData& crash);
+    /// A train that goes ends every overlap with it.
+    void HandleTrainGoing(const Train& going);
 
   private:
     /// The other collider's spark bag when it belongs to another train.
@@ -64,7 +70,10 @@ class EmitParticlesOnTrainCollision : public engine::Behaviour {
     bool RemoveOne(const Train* t);
 
     engine::Ref<Carriage> carriage_;
+    /// The spark bag behind each entry of activeCollisionTrains, in the same order.
+    std::vector<engine::ObjectId> activeBags_;
     engine::Subscription collisions_;
+    engine::Subscription trainsGoing_;
 };
 
 }  // namespace sy
