@@ -157,6 +157,19 @@ TEST_F(SparkBagTest, ATrainThatGoesEndsTheSparksItStarted) {
     EXPECT_EQ(ended, 2) << "this spark bag's end, and that of the one that went with the train";
 }
 
+// The train that goes may be the spark bag's own: its carriage goes back to its pool still listing the
+// overlap, and a train it serves next would throw sparks against nothing.
+TEST_F(SparkBagTest, ATrainThatGoesEndsTheOverlapsOfItsOwnSparkBags) {
+    EmitParticlesOnTrainCollision& mine = Bag(*red);
+    EmitParticlesOnTrainCollision& theirs = Bag(*blue);
+    mine.OnTriggerEnter(Volume(theirs));
+    ASSERT_TRUE(mine.isSparking());
+    sy::Train::OnTrainWillBeDestroyed.Invoke(*red);
+    EXPECT_EQ(mine.activeCollisions(), 0);
+    EXPECT_FALSE(mine.isSparking());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(SparkBagTest, HeldOffEmissionShowsNoSparksButRaisesTheEvents) {
     struct Case {
         const char* what;

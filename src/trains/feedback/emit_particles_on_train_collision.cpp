@@ -108,6 +108,13 @@ void EmitParticlesOnTrainCollision::TrainCollision_OnTrainCollision(const TrainC
 
 void EmitParticlesOnTrainCollision::HandleTrainGoing(const Train& going) {
     if (activeCollisionTrains.empty()) return;
+    // This bag's own train: its carriage goes back to its pool or lies as a wreck, overlapping nothing then.
+    if (train() == &going) {
+        activeCollisionTrains.clear();
+        activeBags_.clear();
+        StopSparks();
+        return;
+    }
     bool removed = false;
     for (std::size_t i = activeCollisionTrains.size(); i-- > 0;) {
         if (activeCollisionTrains[i].id() != going.id()) continue;

@@ -61,7 +61,7 @@ class EmitParticlesOnTrainCollision : public engine::Behaviour {
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void TrainCollision_OnTrainCollision(const TrainCollisionData& crash);
-    /// A train that goes ends every overlap with it.
+    /// A train that goes ends every overlap with it, and every overlap of its own spark bags.
     void HandleTrainGoing(const Train& going);
 
   private:
