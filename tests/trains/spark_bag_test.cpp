@@ -140,8 +140,8 @@ TEST_F(SparkBagTest, SparksEndAfterACarriageHasLeftItsTrain) {
     }
 }
 
-// A train that leaves the board while it overlaps hands its carriages back at once: no overlap's end is
-// heard.
+// A train that leaves the board while it overlaps: its carriages go at once (destroyed here, where no pool
+// is set up) and no end of the overlap reaches this spark bag.
 TEST_F(SparkBagTest, ATrainThatGoesEndsTheSparksItStarted) {
     EmitParticlesOnTrainCollision& mine = Bag(*red);
     EmitParticlesOnTrainCollision& theirs = Bag(*blue);

@@ -3,12 +3,9 @@
 // throws sparks while it overlaps a spark bag of another train. It keeps one entry per overlapping spark
 // bag of another train; the sparks stop when the last overlap ends or when a crash takes the trains away.
 // An overlap ends with the bag that began it, even when that bag's carriage has left its train by then (a
-// wreck), and a train that goes (crashed, or gone from the board with its carriages back in their pool, which
-// tells no one of the overlaps it leaves) takes its entries off every spark bag. Otherwise a wreck that a
-// train touched would throw sparks for the rest of the round.
-// OnBeginSparks and OnEndSparks tell the sound triggers. Emission can be held off per spark bag (a
-// counted request) and for every spark bag at once (SparkEmissionsEnabled); held off, the overlaps and
-// the events still run, only no sparks show.
+// wreck, or a carriage handed back to its pool). A train that goes (crashed, or gone from the board) takes
+// its entries off every spark bag and empties the lists of its own bags, whose carriages, put away, hear no
+// end of their overlaps. Otherwise a wreck that a train touched would throw sparks for the rest of the round.
 #include <vector>
 
 #include "core/physics_layers.h"
