@@ -6,6 +6,9 @@
 // wreck, or a carriage handed back to its pool). A train that goes (crashed, or gone from the board) takes
 // its entries off every spark bag and empties the lists of its own bags, whose carriages, put away, hear no
 // end of their overlaps. Otherwise a wreck that a train touched would throw sparks for the rest of the round.
+// OnBeginSparks and OnEndSparks tell the sound triggers. Emission can be held off per spark bag (a
+// counted request) and for every spark bag at once (SparkEmissionsEnabled); held off, the overlaps and
+// the events still run, only no sparks show.
 #include <vector>
 
 #include "core/physics_layers.h"
