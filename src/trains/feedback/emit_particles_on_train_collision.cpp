@@ -82,10 +82,14 @@ bool EmitParticlesOnTrainCollision::RemoveOne(const Train* t) {
     auto it = std::find_if(activeCollisionTrains.begin(), activeCollisionTrains.end(),
                            [&](const engine::Ref<Train>& r) { return r.id() == t->id(); });
     if (it == activeCollisionTrains.end()) return false;
-    const auto at = it - activeCollisionTrains.begin();
-    activeCollisionTrains.erase(it);
-    activeBags_.erase(activeBags_.begin() + at);
+    EraseEntry(static_cast<std::size_t>(it - activeCollisionTrains.begin()));
     return true;
+}
+
+void EmitParticlesOnTrainCollision::EraseEntry(std::size_t i) {
+    const auto at = static_cast<std::ptrdiff_t>(i);
+    activeCollisionTrains.erase(activeCollisionTrains.begin() + at);
+    activeBags_.erase(activeBags_.begin() + at);
 }
 
 void EmitParticlesOnTrainCollision::OnTriggerExit(engine::Collider& other) {
@@ -94,9 +98,7 @@ void EmitParticlesOnTrainCollision::OnTriggerExit(engine::Collider& other) {
     if (!bag) return;
     auto it = std::find(activeBags_.begin(), activeBags_.end(), bag->id());
     if (it == activeBags_.end()) return;
-    const auto at = it - activeBags_.begin();
-    activeBags_.erase(it);
-    activeCollisionTrains.erase(activeCollisionTrains.begin() + at);
+    EraseEntry(static_cast<std::size_t>(it - activeBags_.begin()));
     if (activeCollisionTrains.empty()) StopSparks();
 }
 
@@ -118,8 +120,7 @@ void EmitParticlesOnTrainCollision::HandleTrainGoing(const Train& going) {
     bool removed = false;
     for (std::size_t i = activeCollisionTrains.size(); i-- > 0;) {
         if (activeCollisionTrains[i].id() != going.id()) continue;
-        activeCollisionTrains.erase(activeCollisionTrains.begin() + static_cast<std::ptrdiff_t>(i));
-        activeBags_.erase(activeBags_.begin() + static_cast<std::ptrdiff_t>(i));
+        EraseEntry(i);
         removed = true;
     }
     if (removed && activeCollisionTrains.empty()) StopSparks();

@@ -9,6 +9,7 @@
 // OnBeginSparks and OnEndSparks tell the sound triggers. Emission can be held off per spark bag (a
 // counted request) and for every spark bag at once (SparkEmissionsEnabled); held off, the overlaps and
 // the events still run, only no sparks show.
+#include <cstddef>
 #include <vector>
 
 #include "core/physics_layers.h"
@@ -68,6 +69,8 @@ class EmitParticlesOnTrainCollision : public engine::Behaviour {
     /// The other collider's spark bag when it belongs to another train.
     EmitParticlesOnTrainCollision* OtherTrainsSparkBag(engine::Collider& other) const;
     bool RemoveOne(const Train* t);
+    /// Takes entry `i` off both lists.
+    void EraseEntry(std::size_t i);
 
     engine::Ref<Carriage> carriage_;
     /// The spark bag behind each entry of activeCollisionTrains, in the same order.
