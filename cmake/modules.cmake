@@ -1,6 +1,15 @@
 # The game's modules, in the order they are declared (each after the modules it uses).
 set(SWITCHYARD_MODULES "" CACHE INTERNAL "")
 
+# The headers that nearly every source includes (the standard containers, nlohmann-json, fmt, glm and the
+# engine's object, event and log headers): with SWITCHYARD_PCH they are compiled once for the modules
+# (in core's target, reused by the modules above it) and once for the tests.
+set(SWITCHYARD_PCH_HEADERS <algorithm> <functional> <memory> <optional> <string> <string_view>
+    <unordered_map> <vector> <nlohmann/json.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    ${CMAKE_SOURCE_DIR}/src/engine/log/log.h ${CMAKE_SOURCE_DIR}/src/engine/event/event.h
+    ${CMAKE_SOURCE_DIR}/src/engine/object/ref.h ${CMAKE_SOURCE_DIR}/src/engine/object/game_object.h
+    ${CMAKE_SOURCE_DIR}/src/engine/assets/type_registry.h)
+
 # switchyard_module(NAME [DEPENDS MODULE...]): a library from every source under src/NAME that links the
 # modules it names (and, through them, the ones those use).
 function(switchyard_module name)
@@ -12,11 +21,22 @@ function(switchyard_module name)
     endif()
     if(SWITCHYARD_SHARED_MODULES)
         add_library(${name} SHARED ${_srcs})
+        # One export macro for every module (none is used), so the modules can share a precompiled header.
+        set_target_properties(${name} PROPERTIES DEFINE_SYMBOL SWITCHYARD_MODULE_EXPORTS)
     else()
         add_library(${name} STATIC ${_srcs})
     endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${SWITCHYARD_WARNINGS})
+    if(SWITCHYARD_PCH)
+        # The engine builds its own (it alone sees the platform libraries' flags); every module above
+        # it shares the one of core, whose flags they all have.
+        if(name STREQUAL "engine" OR name STREQUAL "core")
+            target_precompile_headers(${name} PRIVATE ${SWITCHYARD_PCH_HEADERS})
+        else()
+            target_precompile_headers(${name} REUSE_FROM core)
+        endif()
+    endif()
     # The module and every module it uses, each once, those used first.
     set(_closure "")
     foreach(dep ${_mod_DEPENDS})
@@ -63,6 +83,9 @@ function(switchyard_test_folder name)
     target_compile_options(test_${name} PRIVATE ${SWITCHYARD_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(test_${name} PRIVATE testsupport GTest::gtest GTest::gmock)
+    if(SWITCHYARD_PCH)
+        target_precompile_headers(test_${name} REUSE_FROM testsupport)
+    endif()
     # A folder's tests link its own module and the modules it uses, so a later module's work in progress
     # does not hold up the tests of the modules under it.
     # Folders whose tests boot the shipped scenes (listed in SWITCHYARD_WHOLE_GAME_TESTS) link the whole

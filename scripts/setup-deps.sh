@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     g++ cmake ninja-build make pkg-config clang-format
+    # a fast linker (the build uses it where it is installed)
+    mold
     # fuzzing (make fuzz): clang and its libFuzzer and sanitizer runtimes
     clang libclang-rt-14-dev
     # tests and benchmarks

@@ -28,4 +28,4 @@ class BootCoreSingletons {
 #define SY_REGISTER_CORE_SINGLETON_CONCAT(a, b) SY_REGISTER_CORE_SINGLETON_CONCAT_(a, b)
 #define SY_REGISTER_CORE_SINGLETON(name, fn)                              \
     [[maybe_unused]] static const bool SY_REGISTER_CORE_SINGLETON_CONCAT( \
-        kRegisteredCoreSingleton_, __LINE__) = ::sy::BootCoreSingletons::Register(name, fn)
+        kRegisteredCoreSingleton_, __COUNTER__) = ::sy::BootCoreSingletons::Register(name, fn)

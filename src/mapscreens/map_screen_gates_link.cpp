@@ -23,7 +23,7 @@ void MapScreenGatesLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMapScreenGatesLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapScreenGatesLink::Install(); });
 
 }  // namespace

@@ -48,7 +48,7 @@ bool PickupRewardsLink::GiveItemToPlayer(const std::string& reward, std::optiona
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kPickupRewardsLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { PickupRewardsLink::Instance(); });
 
 }  // namespace

@@ -13,7 +13,7 @@ TutorialProgressData::TutorialCatalogue& Catalogue() {
     return catalogue;
 }
 
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
+bool ContainsName(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -33,12 +33,12 @@ void TutorialProgressData::AddFlag(TutorialCompleteFlags flag) {
 }
 
 bool TutorialProgressData::IsTutorialCompleteByName(const std::string& name) const {
-    return _tutorialsCompleted && Contains(*_tutorialsCompleted, name);
+    return _tutorialsCompleted && ContainsName(*_tutorialsCompleted, name);
 }
 
 void TutorialProgressData::MarkTutorialAsComplete(const std::string& name) {
     std::vector<std::string>& names = tutorialsCompleted();
-    if (!Contains(names, name)) names.push_back(name);
+    if (!ContainsName(names, name)) names.push_back(name);
 }
 
 void TutorialProgressData::DoOnTutorialProgressDataChanged(TutorialCompleteFlags previousFlags) {
@@ -60,7 +60,7 @@ void TutorialProgressData::Merge(const TutorialProgressData& local, const Tutori
     for (const TutorialProgressData* side : {&local, &server}) {
         if (!side->_tutorialsCompleted) continue;
         for (const std::string& name : *side->_tutorialsCompleted)
-            if (!Contains(names, name)) names.push_back(name);
+            if (!ContainsName(names, name)) names.push_back(name);
     }
 }
 

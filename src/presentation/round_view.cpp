@@ -71,8 +71,8 @@ std::shared_ptr<engine::Material> Unlit(const engine::Color& colour, const char*
     return m;
 }
 
-engine::GameObject& MeshObject(const char* name, engine::MeshData data,
-                               std::shared_ptr<engine::Material> material, engine::Transform* parent) {
+engine::GameObject& RoundMeshObject(const char* name, engine::MeshData data,
+                                    std::shared_ptr<engine::Material> material, engine::Transform* parent) {
     engine::GameObject& go = engine::GameObject::Create(name, parent);
     go.AddComponent<engine::MeshFilter>().SetMesh(std::make_shared<engine::Mesh>(std::move(data), name));
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
@@ -201,8 +201,8 @@ void RoundView::ShowLevel(LevelWorld& world) {
               {box.center.x + reach.x, -0.5f, box.center.z + reach.z}, engine::Color::White());
     // At night the ground and the daylight dim, so the level's lamps (drawn unlit) stand out.
     const bool night = RoundTimeOfDay::IsNight();
-    MeshObject("Ground", std::move(ground), Unlit(night ? NightGroundColour() : GroundColour(), "Ground"),
-               &view.transform());
+    RoundMeshObject("Ground", std::move(ground),
+                    Unlit(night ? NightGroundColour() : GroundColour(), "Ground"), &view.transform());
     if (night) {
         engine::RenderSettings::Active().ambientLight = {0.30f, 0.31f, 0.40f, 1.0f};
         for (engine::Light* light : engine::World::Current()->FindObjectsOfType<engine::Light>())
@@ -283,15 +283,15 @@ void RoundView::DressExitSign(TrackLollipop& sign) {
     const float h = SIGN_SIZE * 0.5f;
     AppendBox(board, {-h - 1.5f, 0.0f, -h - 1.5f}, {h + 1.5f, 1.0f, h + 1.5f}, {0.95f, 0.95f, 0.95f, 1.0f});
     AppendBox(board, {-h, 1.0f, -h}, {h, 2.0f, h}, engine::Color::White());
-    MeshObject("Board", std::move(board), plate, &look.transform());
+    RoundMeshObject("Board", std::move(board), plate, &look.transform());
     engine::MeshData lamp;
     const float r = h + 4.5f;
     AppendBox(lamp, {-r, 0.2f, -r}, {r, 0.8f, -h - 1.5f}, engine::Color::White());
     AppendBox(lamp, {-r, 0.2f, h + 1.5f}, {r, 0.8f, r}, engine::Color::White());
     AppendBox(lamp, {-r, 0.2f, -h - 1.5f}, {-h - 1.5f, 0.8f, h + 1.5f}, engine::Color::White());
     AppendBox(lamp, {h + 1.5f, 0.2f, -h - 1.5f}, {r, 0.8f, h + 1.5f}, engine::Color::White());
-    engine::GameObject& light = MeshObject("WarningLight", std::move(lamp),
-                                           Unlit(WarningLightColour(), "WarningLight"), &look.transform());
+    engine::GameObject& light = RoundMeshObject(
+        "WarningLight", std::move(lamp), Unlit(WarningLightColour(), "WarningLight"), &look.transform());
     light.SetActive(false);
     signs_.push_back({sign, light});
     engine::TextMesh& label = Label(destination.label, SIGN_SIZE * 0.8f, look.transform());
@@ -358,7 +358,7 @@ void RoundView::DressMarker(engine::Transform& marker, const Destination& destin
     engine::MeshData mesh;
     const float s = breadcrumb ? 1.6f : 3.2f;
     AppendBox(mesh, {-s, 2.0f, -s}, {s, 2.0f + s, s}, engine::Color::White());
-    engine::GameObject& look = MeshObject("Look", std::move(mesh), Unlit(c, "Marker"), &marker);
+    engine::GameObject& look = RoundMeshObject("Look", std::move(mesh), Unlit(c, "Marker"), &marker);
     look.transform().localPosition = engine::Vector3(0.0f);
 }
 

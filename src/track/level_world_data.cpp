@@ -73,7 +73,7 @@ OptionalHeading ReadOptionalHeading(const FieldReader& r, std::string_view key, 
     return static_cast<OptionalHeading>(ReadHeadingValue(r, key, static_cast<int>(fallback), true));
 }
 
-TrackGate ReadGate(const FieldReader& r) {
+TrackGate ReadTrackGate(const FieldReader& r) {
     ExpectObject(r);
     TrackGate g;
     g.SetStandardDistanceOnTrack(ReadFloat01(r, "standardDistanceOnTrack", 0.0f, true));
@@ -162,8 +162,8 @@ TrackData ReadTrack(const FieldReader& r, std::size_t index) {
     if (t.accuracy < 1 || t.accuracy > engine::SplineCurve::MAX_ACCURACY) {
         r.Fail("accuracy", "expected 1 to " + std::to_string(engine::SplineCurve::MAX_ACCURACY) + " steps");
     }
-    t.leftGate = ReadGate(r.Child("leftGate"));
-    t.rightGate = ReadGate(r.Child("rightGate"));
+    t.leftGate = ReadTrackGate(r.Child("leftGate"));
+    t.rightGate = ReadTrackGate(r.Child("rightGate"));
     t.extraTrackLengthAtExit =
         ReadBounded(r, "extraTrackLengthAtExit", t.extraTrackLengthAtExit, 0.0f, LevelWorldData::MAX_LENGTH);
     r.Read("meshSize", t.meshSize);

@@ -55,6 +55,6 @@ class TrainComponentDataTypes {
 
 }  // namespace sy
 
-#define SY_REGISTER_TRAIN_COMPONENT_DATA(Type)                                                        \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredTrainComponentData_, __LINE__) = \
+#define SY_REGISTER_TRAIN_COMPONENT_DATA(Type)                                                           \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredTrainComponentData_, __COUNTER__) = \
         ::sy::TrainComponentDataTypes::Register<Type>(#Type)

@@ -2,19 +2,19 @@
 
 namespace sy {
 namespace {
-IGamePace* current = nullptr;  // the round's pace while a round runs
+IGamePace* currentPace = nullptr;  // the round's pace while a round runs
 }
 
 IGamePace* IGamePace::Current() {
-    return current;
+    return currentPace;
 }
 
 void IGamePace::SetCurrent(IGamePace* source) {
-    current = source;
+    currentPace = source;
 }
 
 float IGamePace::DeltaTime() {
-    return current ? current->deltaTime() : 0.0f;
+    return currentPace ? currentPace->deltaTime() : 0.0f;
 }
 
 }  // namespace sy

@@ -38,6 +38,6 @@ class TrainComponentTypes {
 
 }  // namespace sy
 
-#define SY_REGISTER_TRAIN_COMPONENT(Type)                                                         \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredTrainComponent_, __LINE__) = \
+#define SY_REGISTER_TRAIN_COMPONENT(Type)                                                            \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredTrainComponent_, __COUNTER__) = \
         ::sy::TrainComponentTypes::Register<Type>(#Type)

@@ -70,7 +70,7 @@ void MapLocationServicesLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMapLocationServicesLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapLocationServicesLink::Install(); });
 
 }  // namespace

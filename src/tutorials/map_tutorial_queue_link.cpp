@@ -68,7 +68,7 @@ void MapTutorialQueueLink::UnblockCamera(int reason) {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (MapTutorialQueueLink::Instance(), true);
+[[maybe_unused]] const bool kMapTutorialQueueLinkRegistered = (MapTutorialQueueLink::Instance(), true);
 
 }  // namespace
 }  // namespace sy

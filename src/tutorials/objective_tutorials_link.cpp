@@ -38,7 +38,7 @@ void ObjectiveTutorialsLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kObjectiveTutorialsLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { ObjectiveTutorialsLink::Install(); });
 
 }  // namespace

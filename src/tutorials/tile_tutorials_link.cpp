@@ -32,7 +32,7 @@ void TileTutorialsLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kTileTutorialsLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { TileTutorialsLink::Install(); });
 
 }  // namespace

@@ -36,7 +36,7 @@ void TutorialsRoundLink::MarkFinished(const std::string& tutorial) {
 namespace {
 
 // Registered from the start, so that the boot's first-start check already finds it.
-[[maybe_unused]] const bool kRegistered = (TutorialsRoundLink::Instance(), true);
+[[maybe_unused]] const bool kTutorialsRoundLinkRegistered = (TutorialsRoundLink::Instance(), true);
 
 }  // namespace
 }  // namespace sy

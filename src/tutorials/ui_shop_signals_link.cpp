@@ -36,7 +36,7 @@ void UIShopSignalsLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kUiShopSignalsLinkRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIShopSignalsLink::Install(); });
 
 }  // namespace

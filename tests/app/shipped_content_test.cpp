@@ -45,14 +45,14 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-struct RunResult {
+struct ShippedRunResult {
     int exitCode = -1;
     std::string output;
 };
 
-RunResult RunGame(const std::string& args) {
+ShippedRunResult RunShippedGame(const std::string& args) {
     const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
-    RunResult r;
+    ShippedRunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
@@ -64,7 +64,7 @@ RunResult RunGame(const std::string& args) {
 }
 
 // The last line of a run that printed a JSON summary.
-std::string SummaryLine(const std::string& output) {
+std::string ShippedSummaryLine(const std::string& output) {
     std::string last;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) {
@@ -126,7 +126,8 @@ TEST_P(ShippedLevelTest, ItsGraphIsTheOneABakeGivesNow) {
                                    << ".json";
     testing_support::TempDir dir;
     const fs::path out = dir.path() / "baked.graph.json";
-    const RunResult bake = RunGame("bake-graph " + WorldFile().string() + " --out " + out.string());
+    const ShippedRunResult bake =
+        RunShippedGame("bake-graph " + WorldFile().string() + " --out " + out.string());
     ASSERT_EQ(bake.exitCode, 0) << bake.output;
     EXPECT_TRUE(ReadFile(out) == ReadFile(graph))
         << "out of date, bake it again: switchyard bake-graph data/level_worlds/" << GetParam().world
@@ -180,10 +181,10 @@ class ShippedLevelRoundTest : public ShippedLevelTest {};
 TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
     testing_support::TempDir a, b;
     const std::string args = "--headless --level " + LevelArgument() + " --seconds 200 --seed 1 --save-dir ";
-    const RunResult first = RunGame(args + a.path().string());
-    const RunResult again = RunGame(args + b.path().string());
+    const ShippedRunResult first = RunShippedGame(args + a.path().string());
+    const ShippedRunResult again = RunShippedGame(args + b.path().string());
     EXPECT_EQ(first.exitCode, 0) << first.output;
-    const std::string line = SummaryLine(first.output);
+    const std::string line = ShippedSummaryLine(first.output);
     ASSERT_FALSE(line.empty()) << first.output;
     const nlohmann::json summary = nlohmann::json::parse(line, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << line;
@@ -191,7 +192,7 @@ TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTh
         << "the round did not end: " << line;
     EXPECT_GT(summary.value("trainsSpawned", 0), 0) << line;
     EXPECT_GT(summary.value("trainsExited", 0), 0) << line;
-    EXPECT_EQ(line, SummaryLine(again.output));
+    EXPECT_EQ(line, ShippedSummaryLine(again.output));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelTest, ::testing::ValuesIn(FindLevels()),

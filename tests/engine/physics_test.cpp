@@ -31,7 +31,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Calls Sorted(Calls c) {
+Calls SortedCalls(Calls c) {
     std::sort(c.begin(), c.end());
     return c;
 }
@@ -110,15 +110,15 @@ TEST_F(PhysicsTest, KinematicTriggersEnterOnceStayAndExitOnce) {
 
     b.transform().SetPosition({0.5f, 0, 0});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Enter(B)", "B.Enter(A)"}));
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(B)", "B.Stay(A)"}));
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(B)", "B.Stay(A)"}));
 
     b.transform().SetPosition({5, 0, 0});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Exit(B)", "B.Exit(A)"}));
     Step(3);
     EXPECT_EQ(Take(), Calls{});
     (void)a;
@@ -150,12 +150,12 @@ TEST_F(PhysicsTest, AStayReachesEveryClassThatHandlesItHoweverTheObjectGotIt) {
     Step();
     b.transform().SetPosition({0.5f, 0, 0});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)", "B.Enter(A)", "B.Enter"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Enter(B)", "B.Enter(A)", "B.Enter(A)", "B.Enter"}));
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)", "B.Stay(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(B)", "B.Stay(A)", "B.Stay(A)"}));
     b.transform().SetPosition({5, 0, 0});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)", "B.Exit(A)", "B.Exit"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Exit(B)", "B.Exit(A)", "B.Exit(A)", "B.Exit"}));
 }
 
 TEST_F(PhysicsTest, AnObjectWithManyBehavioursHearsWithEachOfThem) {
@@ -173,7 +173,7 @@ TEST_F(PhysicsTest, AnObjectWithManyBehavioursHearsWithEachOfThem) {
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "B.Enter"), 11);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "B.Enter(A)"), 1);
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(B)", "B.Stay(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(B)", "B.Stay(A)"}));
 }
 
 TEST_F(PhysicsTest, ABoxThatLeavesAZoneThroughItsFarSideHearsItsExitAtOnce) {
@@ -192,7 +192,7 @@ TEST_F(PhysicsTest, ABoxThatLeavesAZoneThroughItsFarSideHearsItsExitAtOnce) {
     Step();
     Calls heard = Take();
     std::erase_if(heard, [](const std::string& c) { return c.find("Probe") == std::string::npos; });
-    EXPECT_EQ(Sorted(heard), Sorted({"Probe.Exit(Zone)", "Zone.Exit(Probe)"}));
+    EXPECT_EQ(SortedCalls(heard), SortedCalls({"Probe.Exit(Zone)", "Zone.Exit(Probe)"}));
 }
 
 TEST_F(PhysicsTest, EventsComeInColliderIdOrder) {
@@ -231,7 +231,7 @@ TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide) {
     EXPECT_EQ(Take(), Calls{});
     ground.AddComponent<Rigidbody>().isKinematic = true;
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"Zone.Enter(Ground)", "Ground.Enter(Zone)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"Zone.Enter(Ground)", "Ground.Enter(Zone)"}));
 }
 
 TEST_F(PhysicsTest, SolidKinematicCollidersDoNotTriggerEachOther) {
@@ -254,15 +254,15 @@ TEST_F(PhysicsTest, LayersTheMatrixIgnoresNeverReport) {
     c.layer = 8;
     Step(3);
     EXPECT_EQ(TakeSorted(),
-              Sorted({"A.Enter(C)", "C.Enter(A)", "A.Stay(C)", "C.Stay(A)", "A.Stay(C)", "C.Stay(A)"}));
+              SortedCalls({"A.Enter(C)", "C.Enter(A)", "A.Stay(C)", "C.Stay(A)", "A.Stay(C)", "C.Stay(A)"}));
 
     // Moving C onto the ignored layer while it touches A ends the pair; B joins once allowed again.
     c.layer = 9;
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(C)", "C.Exit(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Exit(C)", "C.Exit(A)"}));
     Physics::IgnoreLayerCollision(8, 9, false);
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)"}));
 }
 
 TEST_F(PhysicsTest, BadLayersAreRefusedWithAnError) {
@@ -279,12 +279,12 @@ TEST_F(PhysicsTest, DisabledColliderStopsReportingAfterOneExit) {
     Take();
     a.GetComponent<BoxCollider>()->SetEnabled(false);
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Exit(B)", "B.Exit(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Exit(B)", "B.Exit(A)"}));
     Step(3);
     EXPECT_EQ(Take(), Calls{});
     a.GetComponent<BoxCollider>()->SetEnabled(true);
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Enter(B)", "B.Enter(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Enter(B)", "B.Enter(A)"}));
 }
 
 TEST_F(PhysicsTest, DeactivatedObjectGivesTheOtherSideAnExit) {
@@ -295,7 +295,7 @@ TEST_F(PhysicsTest, DeactivatedObjectGivesTheOtherSideAnExit) {
     a.SetActive(false);
     Step();
     // A's behaviours are disabled with it; only B hears.
-    EXPECT_EQ(TakeSorted(), Sorted({"B.Exit(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"B.Exit(A)"}));
     Step();
     EXPECT_EQ(Take(), Calls{});
 }
@@ -309,7 +309,7 @@ TEST_F(PhysicsTest, DestroyedObjectMidContactReportsNothing) {
     DestroyImmediate(&b);
     Destroy(&c);  // deferred: gone at the end of this frame, before the next step
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(C)", "C.Stay(A)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(C)", "C.Stay(A)"}));
     Step();
     EXPECT_EQ(Take(), Calls{});
 }
@@ -335,9 +335,9 @@ TEST_F(PhysicsTest, HandlerDestroyingTheOtherSideStopsItsCallbacks) {
     EXPECT_FALSE(bRef.IsAlive());
     Calls expected{"A.Enter(B)", "A.Enter(C)", "C.Enter(A)"};
     if (bFirst) expected.push_back("B.Enter(A)");
-    EXPECT_EQ(TakeSorted(), Sorted(expected));
+    EXPECT_EQ(TakeSorted(), SortedCalls(expected));
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"A.Stay(C)", "C.Stay(A)"})) << "only the bystander is left";
+    EXPECT_EQ(TakeSorted(), SortedCalls({"A.Stay(C)", "C.Stay(A)"})) << "only the bystander is left";
 }
 
 // Disables its own collider on entering.
@@ -353,9 +353,9 @@ TEST_F(PhysicsTest, ColliderDisabledInsideEnterGetsExitOnlyWhereEnterWasHeard) {
     // When B's side comes first it hears enter before A switches off, and so hears the exit too.
     const bool bFirst = IdLess(b.GetComponent<BoxCollider>()->id(), a.GetComponent<BoxCollider>()->id());
     Step();
-    EXPECT_EQ(TakeSorted(), bFirst ? Sorted({"A.Enter(B)", "B.Enter(A)"}) : Calls{"A.Enter(B)"});
+    EXPECT_EQ(TakeSorted(), bFirst ? SortedCalls({"A.Enter(B)", "B.Enter(A)"}) : Calls{"A.Enter(B)"});
     Step();
-    EXPECT_EQ(TakeSorted(), bFirst ? Sorted({"A.Exit(B)", "B.Exit(A)"}) : Calls{"A.Exit(B)"});
+    EXPECT_EQ(TakeSorted(), bFirst ? SortedCalls({"A.Exit(B)", "B.Exit(A)"}) : Calls{"A.Exit(B)"});
     Step();
     EXPECT_EQ(Take(), Calls{});
 }
@@ -371,7 +371,7 @@ TEST_F(PhysicsTest, ChildColliderOfADynamicBodyReportsAsItself) {
     part.AddComponent<TriggerLog>().out = &calls;
     StaticBox("Zone", {3, 0, 0}, {2, 2, 2}, true);
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"Part.Enter(Zone)", "Zone.Enter(Part)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"Part.Enter(Zone)", "Zone.Enter(Part)"}));
 }
 
 // An overlap test of two boxes that shares nothing with the physics world's: a corner of one inside the
@@ -579,12 +579,12 @@ TEST_F(PhysicsTest, CollidersThatStoodStillForManyStepsFollowEveryChange) {
 
     probe.transform().SetPosition({0, 0, 8});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"Box.Enter(Probe)", "Probe.Enter(Box)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"Box.Enter(Probe)", "Probe.Enter(Box)"}));
     Step(10);
     Take();
     holder.transform().SetPosition({0, 50, 3});
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"Box.Exit(Probe)", "Probe.Exit(Box)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"Box.Exit(Probe)", "Probe.Exit(Box)"}));
 }
 
 TEST_F(PhysicsTest, RaycastAgainstOneColliderOnly) {
@@ -707,7 +707,7 @@ TEST_F(PhysicsTest, CopiedObjectsGetTheirOwnColliders) {
     copy.transform().SetPosition({0.5f, 0, 0});
     copy.AddComponent<TriggerLog>().out = &calls;  // test behaviours aren't registered, so not copied
     Step();
-    EXPECT_EQ(TakeSorted(), Sorted({"Copy.Enter(Original)", "Original.Enter(Copy)"}));
+    EXPECT_EQ(TakeSorted(), SortedCalls({"Copy.Enter(Original)", "Original.Enter(Copy)"}));
     EXPECT_TRUE(copy.GetComponent<BoxCollider>()->isTrigger);
     EXPECT_TRUE(copy.GetComponent<Rigidbody>()->isKinematic);
 }

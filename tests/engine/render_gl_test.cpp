@@ -37,7 +37,7 @@ constexpr int QUAD_LAYER = 8;
     return ::testing::AssertionSuccess();
 }
 
-Matrix4x4 At(const Vector3& p) {
+Matrix4x4 TranslationAt(const Vector3& p) {
     return glm::translate(Matrix4x4(1.0f), p);
 }
 
@@ -71,12 +71,12 @@ class RenderGlTest : public testing_support::OffscreenGlTest<::testing::Test, 32
 
         for (int j = 0; j < 25; ++j) {
             for (int i = 0; i < 40; ++i)
-                quadMatrices.push_back(At({-7.0f + i * 0.1f, 0.05f + j * 0.1f, 0.0f}));
+                quadMatrices.push_back(TranslationAt({-7.0f + i * 0.1f, 0.05f + j * 0.1f, 0.0f}));
         }
         list.Add({&groundMesh, &ground, Matrix4x4(1.0f)});
-        list.Add({&cubeMesh, &cubeMaterial, At(CUBE)});
-        list.Add({&cubeMesh, &cubeMaterial, At(TINTED_CUBE), &tinted});
-        list.Add({&quadMesh, &spriteMaterial, At(SPRITE)});
+        list.Add({&cubeMesh, &cubeMaterial, TranslationAt(CUBE)});
+        list.Add({&cubeMesh, &cubeMaterial, TranslationAt(TINTED_CUBE), &tinted});
+        list.Add({&quadMesh, &spriteMaterial, TranslationAt(SPRITE)});
         list.AddInstanced(&smallQuad, &quadMaterial, quadMatrices, QUAD_LAYER);
     }
 
@@ -200,7 +200,7 @@ TEST_F(RenderGlTest, CameraDrawsIntoARenderTextureThatReadsBack) {
     shows.SetMainTexture(target);
     DrawList screen;
     Mesh quad(render_test::Quad(100, 100));
-    screen.Add({&quad, &shows, At({0, 0, 5})});
+    screen.Add({&quad, &shows, TranslationAt({0, 0, 5})});
     CameraParams plain;
     device_->BeginFrame();
     device_->RenderCamera(plain, screen, lighting);
@@ -227,7 +227,7 @@ TEST_F(RenderGlTest, ChangedMeshIsUploadedAgain) {
     Mesh changing(render_test::Quad(0.2f, 0.2f, Color::Red()));
     Material unlit("Custom/VertexColour");
     DrawList one;
-    one.Add({&changing, &unlit, At({0, 0, 5})});
+    one.Add({&changing, &unlit, TranslationAt({0, 0, 5})});
     CameraParams plain;
     device_->BeginFrame();
     device_->RenderCamera(plain, one, {});

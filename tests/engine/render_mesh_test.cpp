@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
+void ExpectMeshNear(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
     EXPECT_NEAR(a.x, b.x, eps);
     EXPECT_NEAR(a.y, b.y, eps);
     EXPECT_NEAR(a.z, b.z, eps);
@@ -18,8 +18,8 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
 TEST(RenderMeshTest, BoundsEncloseEveryPosition) {
     const MeshData cube = render_test::Cube(2.0f);
     const Bounds b = cube.CalculateBounds();
-    ExpectNear(b.center, Vector3(0.0f));
-    ExpectNear(b.extents, Vector3(1.0f));
+    ExpectMeshNear(b.center, Vector3(0.0f));
+    ExpectMeshNear(b.extents, Vector3(1.0f));
     EXPECT_EQ(MeshData{}.CalculateBounds().size(), Vector3(0.0f));
 }
 
@@ -30,10 +30,10 @@ TEST(RenderMeshTest, CombineMovesPartsAndOffsetsIndices) {
 
     ASSERT_EQ(out.positions.size(), 8u);
     ASSERT_EQ(out.indices.size(), 12u);
-    ExpectNear(out.positions[4], quad.positions[0] + Vector3(10, 0, 0));
+    ExpectMeshNear(out.positions[4], quad.positions[0] + Vector3(10, 0, 0));
     EXPECT_EQ(out.indices[6], quad.indices[0] + 4u);
     EXPECT_TRUE(out.IsValid());
-    ExpectNear(out.CalculateBounds().center, Vector3(5.0f, 0.0f, 0.0f));
+    ExpectMeshNear(out.CalculateBounds().center, Vector3(5.0f, 0.0f, 0.0f));
 }
 
 TEST(RenderMeshTest, CombineTurnsNormalsAndKeepsThemUnitUnderScale) {
@@ -42,7 +42,7 @@ TEST(RenderMeshTest, CombineTurnsNormalsAndKeepsThemUnitUnderScale) {
                                    Vector3(3.0f, 1.0f, 0.5f));
     const MeshData out = Combine({{&quad, m}});
     ASSERT_EQ(out.normals.size(), 4u);
-    ExpectNear(out.normals[0], Vector3(-1, 0, 0));
+    ExpectMeshNear(out.normals[0], Vector3(-1, 0, 0));
 }
 
 TEST(RenderMeshTest, CombineFillsStreamsThatSomePartsLack) {

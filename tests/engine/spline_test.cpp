@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance) {
+void ExpectSplineNear(const Vector3& a, const Vector3& b, float tolerance) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
     EXPECT_NEAR(a.z, b.z, tolerance);
@@ -65,11 +65,11 @@ TEST(SplineCurve, StraightNodesMakeAStraightCurveOfTheirLength) {
     EXPECT_NEAR(curve.Length(), 200.0f, 0.2f);
     EXPECT_NEAR(curve.InverseLength(), 1.0f / 200.0f, 1e-6f);
     for (float t : {0.0f, 0.1f, 0.5f, 0.83f, 1.0f}) {
-        ExpectNear(curve.GetPosition(t), {200.0f * t, 0, 0}, 0.01f);
-        ExpectNear(curve.GetTangent(t), vec3::right, 1e-5f);
-        ExpectNear(curve.GetNormal(t), vec3::up, 1e-5f);
-        ExpectNear(curve.GetRotation(t) * vec3::forward, vec3::right, 1e-5f);
-        ExpectNear(curve.GetRotation(t) * vec3::up, vec3::up, 1e-5f);
+        ExpectSplineNear(curve.GetPosition(t), {200.0f * t, 0, 0}, 0.01f);
+        ExpectSplineNear(curve.GetTangent(t), vec3::right, 1e-5f);
+        ExpectSplineNear(curve.GetNormal(t), vec3::up, 1e-5f);
+        ExpectSplineNear(curve.GetRotation(t) * vec3::forward, vec3::right, 1e-5f);
+        ExpectSplineNear(curve.GetRotation(t) * vec3::up, vec3::up, 1e-5f);
     }
 }
 
@@ -79,14 +79,14 @@ TEST(SplineCurve, PassesThroughEveryNodeOpenOrClosed) {
         const SplineCurve curve(nodes, closed, 3);
         EXPECT_EQ(curve.SegmentCount(), closed ? 4 : 3);
         for (int i = 0; i < curve.SegmentCount(); ++i)
-            ExpectNear(curve.GetPosition({i, 0.0}), nodes[i], 1e-4f);
-        ExpectNear(curve.GetPosition(1.0f), closed ? nodes[0] : nodes[3], 1e-3f);
+            ExpectSplineNear(curve.GetPosition({i, 0.0}), nodes[i], 1e-4f);
+        ExpectSplineNear(curve.GetPosition(1.0f), closed ? nodes[0] : nodes[3], 1e-3f);
     }
 }
 
 TEST(SplineCurve, ClosedSquareRoundTripsDistanceAndSegmentParameters) {
     const SplineCurve curve = Square();
-    ExpectNear(curve.GetPosition(0.0f), curve.GetPosition(1.0f), 1e-3f);
+    ExpectSplineNear(curve.GetPosition(0.0f), curve.GetPosition(1.0f), 1e-3f);
     for (int i = 0; i <= 1000; ++i) {
         const float t = static_cast<float>(i) / 1000.0f;
         EXPECT_NEAR(curve.DistanceToNormalized(curve.NormalizedToDistance(t)), t, 1e-4f);
@@ -95,8 +95,8 @@ TEST(SplineCurve, ClosedSquareRoundTripsDistanceAndSegmentParameters) {
         EXPECT_NEAR(curve.ToNormalizedParameter(curve.ToSegmentParameter(t)), t, 1e-4f);
     }
     // Round the corner from the end back to the start.
-    ExpectNear(curve.GetPosition(1.25f), curve.GetPosition(0.25f), 1e-3f);
-    ExpectNear(curve.GetPosition(-0.25f), curve.GetPosition(0.75f), 1e-3f);
+    ExpectSplineNear(curve.GetPosition(1.25f), curve.GetPosition(0.25f), 1e-3f);
+    ExpectSplineNear(curve.GetPosition(-0.25f), curve.GetPosition(0.75f), 1e-3f);
 }
 
 TEST(SplineCurve, ParameterIsProportionalToDistanceAlongTheCurve) {
@@ -119,8 +119,8 @@ TEST(SplineCurve, ParameterIsProportionalToDistanceAlongTheCurve) {
 
 TEST(SplineCurve, AnOpenCurveClampsParametersOutsideItsEnds) {
     const SplineCurve curve = SBend();
-    ExpectNear(curve.GetPosition(-0.5f), curve.nodes().front(), 1e-4f);
-    ExpectNear(curve.GetPosition(1.5f), curve.nodes().back(), 1e-3f);
+    ExpectSplineNear(curve.GetPosition(-0.5f), curve.nodes().front(), 1e-4f);
+    ExpectSplineNear(curve.GetPosition(1.5f), curve.nodes().back(), 1e-3f);
     // Distances are not clamped: a position just past the end keeps its meaning.
     EXPECT_NEAR(curve.DistanceToNormalized(curve.Length() * 1.2f), 1.2f, 1e-5f);
 }
@@ -205,12 +205,12 @@ TEST(SplineCurve, BadShapeValuesAreLoggedAndMadeSafe) {
     // A single node is a point: no length, and queries answer at that point.
     EXPECT_EQ(curve.Length(), 0.0f);
     EXPECT_EQ(curve.InverseLength(), 0.0f);
-    ExpectNear(curve.GetPosition(0.7f), {1, 2, 3}, 0.0f);
-    ExpectNear(curve.GetTangent(0.7f), vec3::forward, 0.0f);
+    ExpectSplineNear(curve.GetPosition(0.7f), {1, 2, 3}, 0.0f);
+    ExpectSplineNear(curve.GetTangent(0.7f), vec3::forward, 0.0f);
     EXPECT_EQ(curve.ClosestParameter(Vector3(5, 5, 5)), 0.0f);
 
     const SplineCurve empty;
-    ExpectNear(empty.GetPosition(0.5f), vec3::zero, 0.0f);
+    ExpectSplineNear(empty.GetPosition(0.5f), vec3::zero, 0.0f);
     EXPECT_EQ(empty.DistanceToNormalized(10.0f), 0.0f);
 }
 
@@ -225,16 +225,16 @@ TEST(SplineCurve, CoincidentNodesKeepAUsableTangent) {
 
 TEST(CatmullRomSolver, RunsFromTheFirstPointToTheLastThroughTheOthers) {
     const CatmullRomSolver solver({{0, 0, 0}, {10, 5, 0}, {20, 0, 0}, {30, 5, 0}, {40, 0, 0}});
-    ExpectNear(solver.GetPoint(0.0f), {0, 0, 0}, 1e-5f);
-    ExpectNear(solver.GetPoint(0.25f), {10, 5, 0}, 1e-5f);
-    ExpectNear(solver.GetPoint(0.5f), {20, 0, 0}, 1e-5f);
-    ExpectNear(solver.GetPoint(1.0f), {40, 0, 0}, 1e-5f);
-    ExpectNear(solver.GetPoint(2.0f), {40, 0, 0}, 1e-5f);
+    ExpectSplineNear(solver.GetPoint(0.0f), {0, 0, 0}, 1e-5f);
+    ExpectSplineNear(solver.GetPoint(0.25f), {10, 5, 0}, 1e-5f);
+    ExpectSplineNear(solver.GetPoint(0.5f), {20, 0, 0}, 1e-5f);
+    ExpectSplineNear(solver.GetPoint(1.0f), {40, 0, 0}, 1e-5f);
+    ExpectSplineNear(solver.GetPoint(2.0f), {40, 0, 0}, 1e-5f);
 
     const CatmullRomSolver line({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
-    ExpectNear(line.GetPoint(0.3f), {6, 0, 0}, 1e-4f);
-    ExpectNear(CatmullRomSolver({{3, 4, 5}}).GetPoint(0.5f), {3, 4, 5}, 0.0f);
-    ExpectNear(CatmullRomSolver().GetPoint(0.5f), vec3::zero, 0.0f);
+    ExpectSplineNear(line.GetPoint(0.3f), {6, 0, 0}, 1e-4f);
+    ExpectSplineNear(CatmullRomSolver({{3, 4, 5}}).GetPoint(0.5f), {3, 4, 5}, 0.0f);
+    ExpectSplineNear(CatmullRomSolver().GetPoint(0.5f), vec3::zero, 0.0f);
 }
 
 TEST(SplineMeshBuilder, RibbonFollowsTheCurveWithItsWidth) {
@@ -244,10 +244,10 @@ TEST(SplineMeshBuilder, RibbonFollowsTheCurveWithItsWidth) {
     const MeshData mesh = BuildSplineMesh(curve, 0.25f, 0.75f, 5, ribbon);
     ASSERT_TRUE(mesh.IsValid());
     const Bounds bounds = mesh.CalculateBounds();
-    ExpectNear(bounds.min(), {50, 0, -2}, 1e-3f);
-    ExpectNear(bounds.max(), {150, 0, 2}, 1e-3f);
+    ExpectSplineNear(bounds.min(), {50, 0, -2}, 1e-3f);
+    ExpectSplineNear(bounds.max(), {150, 0, 2}, 1e-3f);
     for (const Vector3& n : mesh.normals)
-        ExpectNear(n, vec3::up, 1e-5f);
+        ExpectSplineNear(n, vec3::up, 1e-5f);
     // Triangles face along the normal.
     const auto& p = mesh.positions;
     const Vector3 face =
@@ -324,10 +324,10 @@ TEST_F(SplineComponentTest, AnswersInWorldSpaceThroughItsTransform) {
 
     EXPECT_NEAR(s.Length(), 400.0f, 0.4f);
     EXPECT_NEAR(s.InverseLength(), 1.0f / 400.0f, 1e-6f);
-    ExpectNear(s.GetPosition(0.5f), {10, 5, -200}, 0.05f);
-    ExpectNear(s.GetTangent(0.5f), {0, 0, -1}, 1e-4f);
-    ExpectNear(s.GetNormal(0.5f), vec3::up, 1e-4f);
-    ExpectNear(s.GetRotation(0.5f) * vec3::forward, {0, 0, -1}, 1e-4f);
+    ExpectSplineNear(s.GetPosition(0.5f), {10, 5, -200}, 0.05f);
+    ExpectSplineNear(s.GetTangent(0.5f), {0, 0, -1}, 1e-4f);
+    ExpectSplineNear(s.GetNormal(0.5f), vec3::up, 1e-4f);
+    ExpectSplineNear(s.GetRotation(0.5f) * vec3::forward, {0, 0, -1}, 1e-4f);
     EXPECT_NEAR(s.NormalizedToDistance(0.25f), 100.0f, 0.1f);
     EXPECT_NEAR(s.DistanceToNormalized(300.0f), 0.75f, 1e-3f);
 
@@ -337,7 +337,7 @@ TEST_F(SplineComponentTest, AnswersInWorldSpaceThroughItsTransform) {
     const SplineSegmentParameter p =
         s.RefineSegment(s.FindNearestSegment({0, 0, -100}, 0.05f), {0, 0, -100}, 0.1f, 2);
     EXPECT_NEAR(s.ToNormalizedParameter(p), 0.25f, 1e-3f);
-    ExpectNear(s.GetPosition(p), {10, 5, -100}, 0.1f);
+    ExpectSplineNear(s.GetPosition(p), {10, 5, -100}, 0.1f);
 }
 
 TEST_F(SplineComponentTest, RecomputeTellsListenersFirstAndCountsOnce) {
@@ -436,8 +436,8 @@ TEST_F(SplineComponentTest, SplineMeshCanFollowAnotherObjectsSpline) {
     m.Rebuild();
     // Built in the strip's own space: the track lies 10 units ahead of it.
     const Bounds b = m.mesh()->bounds();
-    ExpectNear(b.min(), {0, 0, 9}, 1e-3f);
-    ExpectNear(b.max(), {100, 0, 11}, 1e-3f);
+    ExpectSplineNear(b.min(), {0, 0, 9}, 1e-3f);
+    ExpectSplineNear(b.max(), {100, 0, 11}, 1e-3f);
 
     // Moving the track moves the strip's mesh at the end of the frame.
     track.transform().localPosition = {0, 0, 60};
@@ -464,14 +464,14 @@ TEST_F(SplineComponentTest, FollowerSitsAtItsParameterOrDistance) {
 
     f.SetParameter(0.25f);
     f.Apply();
-    ExpectNear(rider.transform().position(), {0, 0, 50}, 0.05f);
-    ExpectNear(rider.transform().forward(), vec3::forward, 1e-4f);
+    ExpectSplineNear(rider.transform().position(), {0, 0, 50}, 0.05f);
+    ExpectSplineNear(rider.transform().forward(), vec3::forward, 1e-4f);
 
     f.SetDistance(150.0f);
     EXPECT_NEAR(f.parameter(), 0.75f, 1e-3f);
     s.transform().localPosition = {30, 0, 0};
     eng().Frame(1.0 / 60);  // placed again at the end of the frame, on the moved spline
-    ExpectNear(rider.transform().position(), {30, 0, 150}, 0.05f);
+    ExpectSplineNear(rider.transform().position(), {30, 0, 150}, 0.05f);
 
     // Stretch the spline: a distance stays a distance.
     s.SetNode(2, {0, 0, 400});

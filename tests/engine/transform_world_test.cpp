@@ -21,7 +21,7 @@ Matrix4x4 Expected(const Transform& t) {
     return t.parent() ? Expected(*t.parent()) * m : m;
 }
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectWorldNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
@@ -33,9 +33,9 @@ TEST_F(TransformWorldTest, WorldQueriesFollowWritesToAnyLocalFieldUpTheChain) {
     Transform& c = GameObject::Create("C", &b).transform();
     c.localPosition = {1, 2, 3};
     const auto check = [&] {
-        ExpectNear(c.position(), Vector3(Expected(c)[3]));
-        ExpectNear(c.TransformPoint({1, 0, 0}), Vector3(Expected(c) * Vector4(1, 0, 0, 1)));
-        ExpectNear(c.InverseTransformPoint(c.position()), Vector3(0.0f));
+        ExpectWorldNear(c.position(), Vector3(Expected(c)[3]));
+        ExpectWorldNear(c.TransformPoint({1, 0, 0}), Vector3(Expected(c) * Vector4(1, 0, 0, 1)));
+        ExpectWorldNear(c.InverseTransformPoint(c.position()), Vector3(0.0f));
     };
     check();
     // Each write goes straight to a public field of some object in the chain, with no call in between.
@@ -45,14 +45,14 @@ TEST_F(TransformWorldTest, WorldQueriesFollowWritesToAnyLocalFieldUpTheChain) {
     check();
     a.localScale = {2, 2, 2};
     check();
-    ExpectNear(c.lossyScale(), Vector3(2.0f));
+    ExpectWorldNear(c.lossyScale(), Vector3(2.0f));
     c.localPosition.y = -4;
     check();
     // A write and back again leaves the same answer as before the write.
     const Vector3 before = c.position();
     b.localPosition.x = 5;
     b.localPosition.x = 0;
-    ExpectNear(c.position(), before);
+    ExpectWorldNear(c.position(), before);
 }
 
 TEST_F(TransformWorldTest, WorldQueriesFollowANewParent) {
@@ -61,15 +61,15 @@ TEST_F(TransformWorldTest, WorldQueriesFollowANewParent) {
     left.localPosition = {-100, 0, 0};
     right.localPosition = {100, 0, 0};
     Transform& child = GameObject::Create("Child", &left).transform();
-    ExpectNear(child.position(), {-100, 0, 0});
+    ExpectWorldNear(child.position(), {-100, 0, 0});
     child.SetParent(&right, false);
-    ExpectNear(child.position(), {100, 0, 0});
+    ExpectWorldNear(child.position(), {100, 0, 0});
     right.localRotation = Euler(0, 180, 0);
     child.localPosition = {10, 0, 0};
-    ExpectNear(child.position(), {90, 0, 0});
-    ExpectNear(child.forward(), {0, 0, -1});
+    ExpectWorldNear(child.position(), {90, 0, 0});
+    ExpectWorldNear(child.forward(), {0, 0, -1});
     child.SetParent(nullptr, false);
-    ExpectNear(child.position(), {10, 0, 0});
+    ExpectWorldNear(child.position(), {10, 0, 0});
 }
 
 TEST_F(TransformWorldTest, AnotherThreadGetsTheSameAnswersWithoutTheCache) {

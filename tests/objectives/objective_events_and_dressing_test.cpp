@@ -16,10 +16,10 @@ using namespace objectives_test;
 using sy::SpecialEvent;
 
 /// The remote configuration's values: the event is on while `active` is.
-class FakeRemoteConfig : public sy::RoundRemoteConfig {
+class DressingRemoteConfig : public sy::RoundRemoteConfig {
   public:
-    FakeRemoteConfig() { SetCurrent(this); }
-    ~FakeRemoteConfig() override { Clear(this); }
+    DressingRemoteConfig() { SetCurrent(this); }
+    ~DressingRemoteConfig() override { Clear(this); }
     bool HasSynced() const override { return synced; }
     std::optional<bool> GetBool(const std::string& key) const override {
         return key == "christmas_on" ? std::optional<bool>(active) : std::nullopt;
@@ -78,7 +78,7 @@ TEST_F(ObjectiveEventsTest, ALoadingRoundGetsTheObjectivesCargoAndDecoration) {
 
 TEST_F(ObjectiveEventsTest, AnObjectiveOfAnEndedEventCloses) {
     StartMons();
-    FakeRemoteConfig remote;
+    DressingRemoteConfig remote;
     MakeEventManager();
     Active("Mons")->specialEvent = SpecialEvent::Type::Christmas;
     system->CheckForEndedEvents();
@@ -95,7 +95,7 @@ TEST_F(ObjectiveEventsTest, AnObjectiveOfAnEndedEventCloses) {
 
 TEST_F(ObjectiveEventsTest, AnObjectiveOfNoEventNeverClosesForEvents) {
     StartMons();
-    FakeRemoteConfig remote;
+    DressingRemoteConfig remote;
     remote.active = false;
     MakeEventManager();
     system->CheckForEndedEvents();

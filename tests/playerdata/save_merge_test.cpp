@@ -30,7 +30,7 @@ TileDefinition Tile(TileValue value, int count) {
     return t;
 }
 
-TrackTileBridgeData Bridge(TileValue value, int cells) {
+TrackTileBridgeData MergeBridge(TileValue value, int cells) {
     TrackTileBridgeData b;
     b.value = value;
     b.cells.resize(static_cast<std::size_t>(cells));
@@ -256,7 +256,7 @@ TEST_F(SaveMergeRules, TableOfRulesInTheOrderTheyRun) {
          }},
         {35, "builtTileBridges",
          [](auto& l, auto& s) {
-             l.builtTileBridges.bridges() = {Bridge(TileValue::Iron, 3)};
+             l.builtTileBridges.bridges() = {MergeBridge(TileValue::Iron, 3)};
              (void)s;
          },
          SERVER_MAP, [](const auto& m) { EXPECT_FALSE(m.builtTileBridges.HasEverHadABridge()); }},
@@ -419,7 +419,7 @@ TEST(MapValue, ComparisonStepsInOrder) {
     EXPECT_EQ(MapValueEvaluator(b).Value(), 250);
     EXPECT_TRUE(MapValueEvaluator::IsMapABetter(a, b));  // step 2: more Platinum
     EXPECT_FALSE(MapValueEvaluator::IsMapABetter(b, a));
-    b.builtTileBridges.destroyedBridges() = {Bridge(TileValue::Iron, 3)};
+    b.builtTileBridges.destroyedBridges() = {MergeBridge(TileValue::Iron, 3)};
     EXPECT_EQ(MapValueEvaluator::BridgeValue(b.builtTileBridges), 15);
     EXPECT_FALSE(MapValueEvaluator::IsMapABetter(a, b));  // step 1: the larger total
     // A full tie goes to the later save-tile stamp.

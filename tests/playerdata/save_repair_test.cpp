@@ -69,7 +69,7 @@ struct FakeServices : ISaveRepairServices {
     std::map<std::int32_t, SaveRepairObjective> objectives;
 };
 
-TileDefinition Tile(TileValue value, int count = 1) {
+TileDefinition RepairTile(TileValue value, int count = 1) {
     TileDefinition tile;
     tile.connections = {{CompassDirection::NORTH, CompassDirection::SOUTH}};
     tile.tileValue = value;
@@ -84,7 +84,7 @@ PlayerDataStore OldSave(const std::string& version) {
     save.factoryProgress.clear();
     save.lastPlayedBuildVersion = version;
     save.buildVersionOfFirstInstall = "1.10.0";
-    save.tiles = {Tile(TileValue::Wood, 3), Tile(TileValue::Iron)};
+    save.tiles = {RepairTile(TileValue::Wood, 3), RepairTile(TileValue::Iron)};
     save.tutorialProgress.tutorialsCompleted() = {"Tute_Intro"};
     return save;
 }
@@ -219,7 +219,7 @@ TEST_F(SaveRepairTest, ConnectedOnlyInTheUpgradeCitiesWithFewDrawsTheSaveIsReset
         PlayerDataStore old = OldSave("1.13.5");
         for (const std::string& city : c.connected)
             Connect(old, city);
-        old.tiles = {Tile(TileValue::Wood, 2)};  // no iron tile: the iron fix stays out of the way
+        old.tiles = {RepairTile(TileValue::Wood, 2)};  // no iron tile: the iron fix stays out of the way
         old.GetIAPTransactionCounter("starter_pack").SetValue(5);
         old.GetIAPTransactionCounter("starter_pack").SetValue(2);
         PlayerDataStore& save = Boot(old);
@@ -323,9 +323,9 @@ TEST_F(SaveRepairTest, BeforeVersion18IronAndTraderTutorialsFollowWhatThePlayerH
         std::vector<std::string> finished;
     };
     const Case cases[] = {
-        {"iron tile", {Tile(TileValue::Wood), Tile(TileValue::Iron)}, false, {"Tute_Iron"}},
-        {"platinum tile", {Tile(TileValue::Platinum)}, false, {"Tute_Iron"}},
-        {"wood only", {Tile(TileValue::Wood, 9)}, false, {}},
+        {"iron tile", {RepairTile(TileValue::Wood), RepairTile(TileValue::Iron)}, false, {"Tute_Iron"}},
+        {"platinum tile", {RepairTile(TileValue::Platinum)}, false, {"Tute_Iron"}},
+        {"wood only", {RepairTile(TileValue::Wood, 9)}, false, {}},
         {"old trade done", {}, true, {"Tute_Trader1", "Tute_Trader2"}},
     };
     for (const Case& c : cases) {
@@ -367,7 +367,7 @@ TEST_F(SaveRepairTest, AMergedOldSaveIsUpgradedOnceWhenItBecomesActive) {
     EXPECT_TRUE(Active().tiles.empty());
     EXPECT_EQ(fix->tilesToGiveWhenLoaded(), 4);
 
-    Active().tiles = {Tile(TileValue::Alloy)};
+    Active().tiles = {RepairTile(TileValue::Alloy)};
     owner->SaveImmediately();
     EXPECT_EQ(Active().tiles.size(), 1u);
 }
@@ -466,7 +466,7 @@ TEST_F(SaveRepairTest, ItsListsComeWithTheObject) {
         "completeTutorialIfConnected": [{"location": "Mons", "tutorialsToComplete": ["Tute_A"]}],
         "oldTileTradeTutorial": "Tute_OldTrade"
     })");
-    j["tilesToAmsterdam"] = {Tile(TileValue::Wood).ToCompressedString(), "not a tile"};
+    j["tilesToAmsterdam"] = {RepairTile(TileValue::Wood).ToCompressedString(), "not a tile"};
     FixProgression& f = MakeFix();
     f.Read(engine::FieldReader(j, "FixProgression.json"));
     EXPECT_EQ(f.monsTutorialObjectivesToSkipIfHaveBeenAwardedTile, (std::vector<std::int32_t>{16, 18}));

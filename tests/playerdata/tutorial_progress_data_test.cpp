@@ -15,7 +15,7 @@ namespace {
 using namespace sy;
 using F = TutorialCompleteFlags;
 
-TutorialProgressData Read(const std::string& json) {
+TutorialProgressData ReadProgress(const std::string& json) {
     TutorialProgressData t;
     FromSaveJson(SaveJson::parse(json), t);
     return t;
@@ -48,7 +48,7 @@ TEST(TutorialProgressSaveForm, EverySavedFormReadsAndWritesBackExactly) {
     };
     for (const ExactForm& c : cases) {
         SCOPED_TRACE(c.json);
-        const TutorialProgressData t = Read(c.json);
+        const TutorialProgressData t = ReadProgress(c.json);
         EXPECT_EQ(t.tutorialFlags, c.flags);
         EXPECT_EQ(t._tutorialsCompleted, c.names);
         EXPECT_EQ(Write(t), c.json);
@@ -81,7 +81,7 @@ TEST(TutorialProgressSaveForm, FlagsAreReadLenientlySoABadFlagNeverCostsTheSave)
         SCOPED_TRACE(c.flags);
         engine::LogCapture log;
         const TutorialProgressData t =
-            Read(std::string(R"({"flags":)") + c.flags + R"(,"_tutorialsCompleted":["Kept"]})");
+            ReadProgress(std::string(R"({"flags":)") + c.flags + R"(,"_tutorialsCompleted":["Kept"]})");
         EXPECT_EQ(t.tutorialFlags, c.expected);
         EXPECT_EQ(t._tutorialsCompleted, (std::vector<std::string>{"Kept"}));
         EXPECT_EQ(log.Contains("tutorialProgress.flags"), c.warns);

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::filesystem::path RECORDING =
+const std::filesystem::path SOUND_RECORDING =
     std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures/mons_2_drag.json";
 
 using RoundSoundTest = testing_support::AudioTest;
@@ -31,7 +31,8 @@ TEST_F(RoundSoundTest, ALaidConnectionAndAnExitAreHeard) {
     events += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++laidConnections; });
     events += sy::Train::OnTrainScoreCounted.Subscribe([&](sy::Train&, bool) { ++exits; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_2", RECORDING);
+    const std::string line =
+        testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_2", SOUND_RECORDING);
     ASSERT_FALSE(line.empty());
     ASSERT_GE(laidConnections, 1);
     ASSERT_GE(exits, 1);

@@ -20,7 +20,7 @@ using presentation_test::RunCommand;
 using presentation_test::RunResult;
 
 /// Pixels within `tolerance` (per channel, 0..255) of the colour.
-int CountNear(const presentation_test::Png& png, int r, int g, int b, int tolerance) {
+int CountNearRgb(const presentation_test::Png& png, int r, int g, int b, int tolerance) {
     int n = 0;
     for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4) {
         if (std::abs(png.rgba[i] - r) <= tolerance && std::abs(png.rgba[i + 1] - g) <= tolerance &&
@@ -75,9 +75,9 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     ASSERT_GT(picture.width, 0) << "cannot read " << png;
     const int pixels = picture.width * picture.height;
     // The shipped colours: the rails' light grey, an exit and a train of destination 1 in red (lit).
-    const int rails = CountNear(picture, 219, 219, 224, 12);
+    const int rails = CountNearRgb(picture, 219, 219, 224, 12);
     EXPECT_GT(rails, pixels / 1000) << "rails in the track colour";
-    const int ground = CountNear(picture, 84, 128, 77, 6);
+    const int ground = CountNearRgb(picture, 84, 128, 77, 6);
     EXPECT_GT(ground, pixels / 3) << "the ground fills most of the picture";
     EXPECT_LT(ground, pixels * 19 / 20) << "the level is framed, not lost in the ground";
     // Trains are lit, so they show their destination's colour in light or shade; the exit signs, unlit,
@@ -92,9 +92,10 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     // own colour.
     for (const char* label : {"1", "2"}) {
         const engine::Color c = colours->GetDirectionColorForObject(sy::Destination(label));
-        EXPECT_GT(CountNear(picture, static_cast<int>(c.r * 255.0f + 0.5f),
-                            static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f), 3),
-                  300)
+        EXPECT_GT(
+            CountNearRgb(picture, static_cast<int>(c.r * 255.0f + 0.5f),
+                         static_cast<int>(c.g * 255.0f + 0.5f), static_cast<int>(c.b * 255.0f + 0.5f), 3),
+            300)
             << "the sign of exit " << label;
     }
 }

@@ -26,7 +26,7 @@ std::string ReadSourceFile(const std::string& relative) {
     return ss.str();
 }
 
-std::shared_ptr<LevelData> Parse(const std::string& text) {
+std::shared_ptr<LevelData> ParseLevelData(const std::string& text) {
     return std::dynamic_pointer_cast<LevelData>(engine::Resources::ParseAsset(text, "level.json"));
 }
 
@@ -46,7 +46,7 @@ class LevelDataTest : public testing_support::EngineTest {
 };
 
 TEST_F(LevelDataTest, ShippedDefaultLevelHoldsTheDefaultsOfANewAsset) {
-    const auto shipped = Parse(ReadSourceFile("data/round/level_data/default.json"));
+    const auto shipped = ParseLevelData(ReadSourceFile("data/round/level_data/default.json"));
     ASSERT_NE(shipped, nullptr);
     const LevelData fresh;
     EXPECT_EQ(shipped->weatherOverride, fresh.weatherOverride);
@@ -69,7 +69,7 @@ TEST_F(LevelDataTest, ShippedDefaultLevelHoldsTheDefaultsOfANewAsset) {
 }
 
 TEST_F(LevelDataTest, AuthoredFieldsAreRead) {
-    const auto level = Parse(R"({
+    const auto level = ParseLevelData(R"({
       "type": "LevelData", "weatherOverride": "Snowing", "createPrefabsInScene": ["props/snowman"],
       "worldPrefabRef": "level_worlds/mons_1", "spawnData": "spawn/mons",
       "defaultTrains": [{"trainType": "trains/basic"}, {"trainType": "trains/long", "spawnFrequency": 3}],
@@ -242,9 +242,10 @@ TEST_F(LevelDataTest, WorldGivenInPlaceWinsOverTheReference) {
     EXPECT_EQ(world->tracks[0].name, "Upper");
     byRef.UnloadWorldPrefab();
 
-    const auto inPlace = Parse(std::string(R"({"type": "LevelData", "worldPrefabRef": "level_worlds/missing",
+    const auto inPlace =
+        ParseLevelData(std::string(R"({"type": "LevelData", "worldPrefabRef": "level_worlds/missing",
                                              "worldPrefab": )") +
-                               SMALL_WORLD + "}");
+                       SMALL_WORLD + "}");
     ASSERT_NE(inPlace, nullptr);
     ASSERT_NE(inPlace->GetWorldPrefab(), nullptr);
     EXPECT_EQ(inPlace->GetWorldPrefab(), inPlace->worldPrefab);

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double PIECES_FRAME = 1.0 / 60.0;
 
 class FakePanel : public sy::RoundStarsMultiplierPanel {
   public:
@@ -46,7 +46,7 @@ class StarDropperTest : public testing_support::EngineTest {
         dropper->dropPrefab = engine::Resources::Load<engine::Prefab>("stars/star");
         ASSERT_NE(dropper->dropPrefab, nullptr);
         dropper->delayBetweenDrops = 0.0f;
-        eng().Frame(FRAME);
+        eng().Frame(PIECES_FRAME);
     }
     /// Raises the statistics' loss of collected cargo with `stars` dropped from trains.
     void LoseCargo(int stars) {
@@ -115,7 +115,7 @@ class WaterTest : public testing_support::EngineTest {
         water = &go.AddComponent<sy::CarriageSplashTrigger>();
         water->collidesWithLayer = 12;
         water->minTimeBetweenParticles = 1.0f;
-        eng().Frame(FRAME);
+        eng().Frame(PIECES_FRAME);
     }
     engine::BoxCollider& Piece(int layer = 12) {
         engine::GameObject& go = engine::GameObject::Create("Piece");
@@ -131,7 +131,7 @@ TEST_F(WaterTest, WithoutAParticlePoolItSaysSoAndStillSlowsThePieces) {
     engine::GameObject& go = engine::GameObject::Create("Pond");
     go.AddComponent<engine::BoxCollider>().isTrigger = true;
     sy::CarriageSplashTrigger& pond = go.AddComponent<sy::CarriageSplashTrigger>();
-    eng().Frame(FRAME);
+    eng().Frame(PIECES_FRAME);
     EXPECT_TRUE(log.Contains("Cant find particle pool"));
     engine::BoxCollider& piece = Piece();
     pond.OnTriggerEnter(piece);

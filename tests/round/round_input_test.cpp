@@ -37,10 +37,10 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double INPUT_FRAME = 1.0 / 60.0;
 using GameState = sy::GameStateManager::GameState;
 
-std::string ReadFixture(const std::string& name) {
+std::string ReadInputFixture(const std::string& name) {
     std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/tests/round/fixtures/" + name);
     std::stringstream s;
     s << in.rdbuf();
@@ -84,7 +84,7 @@ class RoundInputTest : public testing_support::EngineTest {
                 std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / folder, data().path() / folder,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         }
-        data().Write("level_worlds/input_tracks.json", ReadFixture("input_tracks.json"));
+        data().Write("level_worlds/input_tracks.json", ReadInputFixture("input_tracks.json"));
         data().Write("level_worlds/input_round.json", QUIET_LEVEL);
         data().Write("round/spawn/input_none.json", NO_SPAWNS);
     }
@@ -93,7 +93,7 @@ class RoundInputTest : public testing_support::EngineTest {
     void BuildRound(const std::string& level = "level_worlds/input_round") {
         sy::HeadlessRound::Build(level, [this](const std::string& l) { summary = l; });
         for (int i = 0; i < 600 && !InGame(); ++i)
-            eng().Frame(FRAME);
+            eng().Frame(INPUT_FRAME);
         const sy::GameStateManager* gsm = sy::GameStateManager::instance();
         ASSERT_TRUE(InGame()) << (gsm && gsm->FSM() ? gsm->FSM()->BuildStateStackString() : "no state stack");
     }
@@ -117,7 +117,7 @@ class RoundInputTest : public testing_support::EngineTest {
         t.Initialise(&TrackNamed(track), sy::Heading::Right, nullptr, 1.0f);
         level.TakeTrain(t);
         for (int i = 0; i < 600 && !t.HasBegunEntering(); ++i)
-            eng().Frame(FRAME);
+            eng().Frame(INPUT_FRAME);
         EXPECT_TRUE(t.HasBegunEntering());
         eng().RunFrames(30);
         return t;
@@ -139,7 +139,7 @@ class RoundInputTest : public testing_support::EngineTest {
 
     void Finger(int id, engine::TouchPhase phase, const engine::Vector3& world) {
         engine::Input::QueueFinger(id, phase, Screen(world));
-        eng().Frame(FRAME);
+        eng().Frame(INPUT_FRAME);
     }
     /// Presses on `from`, slides to `to` over a few frames and lifts there.
     void Drag(int id, const engine::Vector3& from, const engine::Vector3& to, int steps = 12) {
@@ -204,7 +204,7 @@ TEST_F(RoundInputTest, DragFromAMovingTrainToAnotherTrackLaysAConnectionTheTrain
         if (&t == &train) leftBy = t.GetExitGate() ? t.GetExitGate()->track.Get() : nullptr;
     });
     for (int i = 0; i < 1800 && !leftBy; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(INPUT_FRAME);
     EXPECT_EQ(leftBy, &north);
 }
 
@@ -217,10 +217,10 @@ TEST_F(RoundInputTest, MouseDragLaysTheConnectionToo) {
     const engine::Vector3 from = train.GetPosition();
     const engine::Vector3 to = Ahead(train, north, 160.0f);
     engine::Input::QueueMouseButton(0, true, Screen(from));
-    eng().Frame(FRAME);
+    eng().Frame(INPUT_FRAME);
     for (int i = 1; i <= 12; ++i) {
         engine::Input::QueueMouseMove(Screen(from + (to - from) * (i / 12.0f)));
-        eng().Frame(FRAME);
+        eng().Frame(INPUT_FRAME);
     }
     engine::Input::QueueMouseButton(0, false, Screen(to));
     eng().RunFrames(2);
@@ -249,7 +249,7 @@ TEST_F(RoundInputTest, TwoFingersOnTwoTrainsEachHoldTheirOwn) {
     sy::Train& north = PlaceTrain("North", "4");
     engine::Input::QueueFinger(1, engine::TouchPhase::Began, Screen(south.GetPosition()));
     engine::Input::QueueFinger(2, engine::TouchPhase::Began, Screen(north.GetPosition()));
-    eng().Frame(FRAME);
+    eng().Frame(INPUT_FRAME);
     EXPECT_EQ(Controller(south).TouchId(), 1);
     EXPECT_EQ(Controller(north).TouchId(), 2);
     EXPECT_EQ(sy::InputManager::instance()->CapturedCount(), 2u);
@@ -331,7 +331,7 @@ class RoundRecordingTest : public RoundInputTest {
     }
     void Run(int n) {
         for (int i = 0; i < n; ++i, ++frames)
-            eng().Frame(FRAME);
+            eng().Frame(INPUT_FRAME);
     }
 
     int frames = 0;

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string ReadFixture(const std::string& name) {
+std::string ReadStatisticsFixture(const std::string& name) {
     std::ifstream in(std::string(SWITCHYARD_SOURCE_DIR) + "/tests/round/fixtures/" + name);
     std::stringstream s;
     s << in.rdbuf();
@@ -42,7 +42,7 @@ class RoundStatisticsPartTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        data().Write("level_worlds/one_short_track.json", ReadFixture("one_short_track.json"));
+        data().Write("level_worlds/one_short_track.json", ReadStatisticsFixture("one_short_track.json"));
         // The shipped trains, cargo, spawn tuning and settings, so the round plays as the game's would.
         for (const char* folder : {"trains", "round", "settings"})
             std::filesystem::copy(

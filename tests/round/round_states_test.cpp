@@ -24,7 +24,7 @@ using Calls = std::vector<std::string>;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
+constexpr double STATES_FRAME = 1.0 / 60;
 
 class RoundStatesTest : public RoundTest {
   protected:
@@ -111,7 +111,7 @@ TEST_F(RoundStatesTest, DestroyingTheGameRunnerClearsThePlayingFlag) {
 
 TEST_F(RoundStatesTest, TheSaveOwnerWritesNoDueSaveWhileTheRoundOrATutorialStepPlays) {
     engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
-    eng().Frame(FRAME);
+    eng().Frame(STATES_FRAME);
     sy::PlayerProgression& progression = *sy::PlayerProgression::instance();
     EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "before the round";
 

@@ -25,7 +25,7 @@ using sy::RunReadyStartGo;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60;
+constexpr double READY_FRAME = 1.0 / 60;
 
 class FakeCountdownSounds : public sy::CountdownSounds {
   public:
@@ -152,19 +152,19 @@ TEST_F(RunReadyStartGoTest, APreRoundTutorialHoldsThePaceThenPlaysTheQuickStart)
     RunReadyStartGo::OnDelayReadySetGo.Invoke(0.5f);
     tutorials.queued.clear();
     tutorials.OnTutorialFinished.Invoke("tutorials/first_round");
-    eng().Frame(FRAME);
+    eng().Frame(READY_FRAME);
     EXPECT_FLOAT_EQ(sy::GamePace::TimeScale(), 0.0f);
 
-    eng().RunSeconds(0.3, FRAME);
+    eng().RunSeconds(0.3, READY_FRAME);
     gsm().PushState(GameState::Pause);  // a pause keeps it waiting past its delay
     Apply();
-    eng().RunSeconds(0.5, FRAME);
+    eng().RunSeconds(0.5, READY_FRAME);
     EXPECT_FALSE(Triggered("StartQuick"));
     EXPECT_FLOAT_EQ(sy::GamePace::TimeScale(), 0.0f);
 
     gsm().PopState();
     Apply();
-    eng().Frame(FRAME);
+    eng().Frame(READY_FRAME);
     EXPECT_TRUE(Triggered("StartQuick"));
     EXPECT_FALSE(Triggered("Start"));
     EXPECT_FLOAT_EQ(sy::GamePace::TimeScale(), 1.0f);
@@ -180,7 +180,7 @@ TEST_F(RunReadyStartGoTest, AfterTutorialsOnlyWhenEnabledAndNotPlayedYet) {
     countdown->enabledAfterTutorials = true;
     EnterGame();  // played at Game enter
     tutorials.OnTutorialFinished.Invoke("tutorials/b");
-    eng().Frame(FRAME);
+    eng().Frame(READY_FRAME);
     EXPECT_FLOAT_EQ(sy::GamePace::TimeScale(), 1.0f);
 }
 
@@ -191,7 +191,7 @@ TEST_F(RunReadyStartGoTest, GoingWhileItHoldsThePaceReleasesIt) {
     RunReadyStartGo::OnDelayReadySetGo.Invoke(5.0f);
     tutorials.queued.clear();
     tutorials.OnTutorialFinished.Invoke("tutorials/a");
-    eng().Frame(FRAME);
+    eng().Frame(READY_FRAME);
     EXPECT_FLOAT_EQ(sy::GamePace::TimeScale(), 0.0f);
     engine::DestroyImmediate(&countdown->gameObject());
     countdown = nullptr;

@@ -17,7 +17,7 @@ using sy::ControlledSpawnDataPoint;
 
 namespace {
 
-ControlledSpawnDataPoint Point(float timestamp, std::string track) {
+ControlledSpawnDataPoint ControlledPoint(float timestamp, std::string track) {
     ControlledSpawnDataPoint p;
     p.timestamp = timestamp;
     p.trackName = std::move(track);
@@ -81,7 +81,7 @@ TEST(ControlledSpawnData, APointWithoutATrackNameIsAMalformedAsset) {
 
 TEST(ControlledSpawner, ReleasesAPointTheWarningOffsetEarly) {
     ControlledSpawnData list;
-    list.spawnData = {Point(4, "A")};
+    list.spawnData = {ControlledPoint(4, "A")};
     auto spawner = list.CreateSpawner(1.0f);
     // Elapsed time before each frame: 0, 1, 2, 3. The point goes once elapsed + dt passes 4 − 1.
     Names released;
@@ -99,7 +99,8 @@ TEST(ControlledSpawner, ReleasesAPointTheWarningOffsetEarly) {
 
 TEST(ControlledSpawner, PointsOfOneTimeComeInOneFrameInListOrder) {
     ControlledSpawnData list;
-    list.spawnData = {Point(1, "A"), Point(2, "B"), Point(2, "C"), Point(6, "D")};
+    list.spawnData = {ControlledPoint(1, "A"), ControlledPoint(2, "B"), ControlledPoint(2, "C"),
+                      ControlledPoint(6, "D")};
     auto spawner = list.CreateSpawner(0.0f);
     EXPECT_EQ(Tracks(spawner.UpdateAndGetSpawns(1.5f)), Names{"A"});
     EXPECT_EQ(Tracks(spawner.UpdateAndGetSpawns(1.0f)), (Names{"B", "C"}));
@@ -121,7 +122,7 @@ TEST(ControlledSpawner, TakesTheWarningOffsetFromTheActiveSpawnDataWhenMade) {
     active.difficultyCurve = engine::AnimationCurve::Constant(0, 1, 0.5f);
     active.trainWarningTime = {2, 4};
     ControlledSpawnData list;
-    list.spawnData = {Point(3.5f, "A")};
+    list.spawnData = {ControlledPoint(3.5f, "A")};
     auto spawner = list.CreateSpawner(active);
     EXPECT_FLOAT_EQ(spawner.warningTime, 3.0f);
     active.trainWarningTime = {0, 0};  // later changes do not reach a made spawner
@@ -136,9 +137,9 @@ TEST_F(ControlledSpawnTrackTest, APointFindsTheFirstTrackOfItsName) {
                    track_testing::StraightTrack("North", -100)};
     sy::LevelWorld& world = Build(data);
     const auto tracks = world.Tracks();
-    EXPECT_EQ(Point(0, "North").track(world), tracks[0]);
-    EXPECT_EQ(Point(0, "South").track(world), tracks[1]);
-    EXPECT_EQ(Point(0, "Nowhere").track(world), nullptr);
+    EXPECT_EQ(ControlledPoint(0, "North").track(world), tracks[0]);
+    EXPECT_EQ(ControlledPoint(0, "South").track(world), tracks[1]);
+    EXPECT_EQ(ControlledPoint(0, "Nowhere").track(world), nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct FixedDifficulty : sy::IRoundDifficulty {
     float value = 0.0f;
     float ActiveDifficulty() const override { return value; }
 };
-struct FixedProgress : sy::IRoundProgress {
+struct SpawnFixedProgress : sy::IRoundProgress {
     float value = 0.0f;
     float PercentOfRoundPassed() const override { return value; }
 };
@@ -47,7 +47,7 @@ class SpawnDataTest : public ::testing::Test {
 
     std::filesystem::path saved;
     FixedDifficulty difficulty;
-    FixedProgress progress;
+    SpawnFixedProgress progress;
 };
 
 void ExpectRange(const FloatRange& r, float from, float to) {

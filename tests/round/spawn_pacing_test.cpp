@@ -16,15 +16,16 @@ using sy::SpawnPacing;
 
 /// The round's active difficulty held at a value; with the default curves difficulty 0 and 1 give the
 /// scales 0 and 1 (and 0.5 gives 0.5).
-class FixedDifficulty : public sy::IRoundDifficulty {
+class PacingDifficulty : public sy::IRoundDifficulty {
   public:
-    explicit FixedDifficulty(float d) : value(d) { sy::IRoundDifficulty::SetCurrent(this); }
-    ~FixedDifficulty() override { sy::IRoundDifficulty::Clear(this); }
+    explicit PacingDifficulty(float d) : value(d) { sy::IRoundDifficulty::SetCurrent(this); }
+    ~PacingDifficulty() override { sy::IRoundDifficulty::Clear(this); }
     float ActiveDifficulty() const override { return value; }
     float value;
 };
 
-std::shared_ptr<sy::SpawnData> Data(FloatRange minGap, FloatRange maxGap, int start = 3, int final = 3) {
+std::shared_ptr<sy::SpawnData> PacingData(FloatRange minGap, FloatRange maxGap, int start = 3,
+                                          int final = 3) {
     auto d = std::make_shared<sy::SpawnData>();
     d->minSpawnTime = minGap;
     d->maxSpawnTime = maxGap;
@@ -43,9 +44,9 @@ class SpawnPacingGapTest : public testing::TestWithParam<GapCase> {};
 
 TEST_P(SpawnPacingGapTest, EveryNewGapLiesBetweenTheBoundsAtTheScale) {
     const GapCase c = GetParam();
-    FixedDifficulty difficulty(c.difficulty);
+    PacingDifficulty difficulty(c.difficulty);
     engine::Random::InitState(7);
-    SpawnPacing pacing(Data(FloatRange(4.0f, 1.0f), FloatRange(8.0f, 2.0f)));
+    SpawnPacing pacing(PacingData(FloatRange(4.0f, 1.0f), FloatRange(8.0f, 2.0f)));
     float lowest = 1e9f;
     float highest = -1e9f;
     for (int i = 0; i < 400; ++i) {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, SpawnPacingGapTest,
                                          GapCase{1.0f, 1.0f, 2.0f}));
 
 TEST(SpawnPacing, ALongFrameCarriesItsOvershootIntoTheNextGap) {
-    SpawnPacing pacing(Data(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f)));
+    SpawnPacing pacing(PacingData(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f)));
     pacing.timeToNextSpawn = 1.0f;
     EXPECT_EQ(pacing.UpdateAndGetSpawnSet(3.0f).numToSpawn, 1);
     EXPECT_FLOAT_EQ(pacing.timeToNextSpawn, 3.0f);
@@ -75,7 +76,7 @@ TEST(SpawnPacing, ALongFrameCarriesItsOvershootIntoTheNextGap) {
 }
 
 TEST(SpawnPacing, WhileTheLevelIsFullTheCountdownStartsOverEveryFrame) {
-    SpawnPacing pacing(Data(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f), 0, 0));
+    SpawnPacing pacing(PacingData(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f), 0, 0));
     ASSERT_TRUE(pacing.IsAtMaxTrains());
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(pacing.UpdateAndGetSpawnSet(1.0f).numToSpawn, 0);
@@ -84,18 +85,18 @@ TEST(SpawnPacing, WhileTheLevelIsFullTheCountdownStartsOverEveryFrame) {
 }
 
 TEST(SpawnPacing, RoundSpawningEndedMovesOnlyTheCountdown) {
-    SpawnPacing pacing(Data(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f)));
+    SpawnPacing pacing(PacingData(FloatRange(5.0f, 5.0f), FloatRange(5.0f, 5.0f)));
     pacing.UpdateTimeWithoutSpawn(7.0f);
     EXPECT_FLOAT_EQ(pacing.timeToNextSpawn, -2.0f);
     EXPECT_EQ(SpawnPacing::SpawnSet{2}.ToString(), "[SpawnPacing numToSpawn:2]");
 }
 
 TEST(SpawnPacing, WithTheEfficiencyRatingTheMaximumFollowsTheScaleRoundingHalvesToEven) {
-    FixedDifficulty difficulty(0.5f);
+    PacingDifficulty difficulty(0.5f);
     // 0.5 × (5 − 2) + 2 = 3.5 → 4; 0.5 × (4 − 1) + 1 = 2.5 → 2.
-    SpawnPacing pacing(Data(FloatRange(1, 1), FloatRange(1, 1), 2, 5));
+    SpawnPacing pacing(PacingData(FloatRange(1, 1), FloatRange(1, 1), 2, 5));
     EXPECT_EQ(pacing.currMaxTrains, 4);
-    SpawnPacing other(Data(FloatRange(1, 1), FloatRange(1, 1), 1, 4));
+    SpawnPacing other(PacingData(FloatRange(1, 1), FloatRange(1, 1), 1, 4));
     EXPECT_EQ(other.currMaxTrains, 2);
     difficulty.value = 1.0f;
     pacing.TrainExited(false);
@@ -116,7 +117,7 @@ class SpawnPacingStepTest : public testing::TestWithParam<StepCase> {};
 
 TEST_P(SpawnPacingStepTest, FixedStepsByTheCurrentMaximum) {
     const StepCase c = GetParam();
-    auto data = Data(FloatRange(1, 1), FloatRange(1, 1), c.start, c.final);
+    auto data = PacingData(FloatRange(1, 1), FloatRange(1, 1), c.start, c.final);
     data->useEfficiencyRating = false;
     SpawnPacing pacing(data);
     pacing.currMaxTrains = c.current;

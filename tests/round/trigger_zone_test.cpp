@@ -20,7 +20,7 @@ using sy::Heading;
 
 namespace {
 
-class FakeTrain : public sy::ITriggerZoneTrain {
+class FakeZoneTrain : public sy::ITriggerZoneTrain {
   public:
     bool alive = true;
     bool engine = true;
@@ -68,7 +68,7 @@ class TriggerZoneTest : public testing_support::EngineTest {
         go.AddComponent<engine::BoxCollider>().size = Vector3(4, 4, 4);
         return go.AddComponent<Zone>();
     }
-    FakeCarriage& MakeCarriage(FakeTrain* train, bool locomotive, int number,
+    FakeCarriage& MakeCarriage(FakeZoneTrain* train, bool locomotive, int number,
                                const Vector3& at = {50, 0, 0}) {
         GameObject& go = GameObject::Create("Carriage" + std::to_string(number));
         go.layer = 12;
@@ -102,7 +102,7 @@ TEST_F(TriggerZoneTest, ASpeedZoneSlowsALeftBoundLocomotiveWhileItIsInside) {
     sy::TrainSpeedZone& zone = MakeZone<sy::TrainSpeedZone>(kInside);
     zone.headingLeftMultiplier = 0.5f;
     zone.headingRightMultiplier = 2.0f;
-    FakeTrain train;
+    FakeZoneTrain train;
     train.heading = Heading::Left;
     FakeCarriage& loco = MakeCarriage(&train, true, 1);
     FakeCarriage& wagon = MakeCarriage(&train, false, 2);
@@ -136,7 +136,7 @@ TEST_F(TriggerZoneTest, TwoSpeedZonesEachAddTheirOwnMultiplier) {
     sy::TrainSpeedZone& b = MakeZone<sy::TrainSpeedZone>({1, 0, 0});
     a.headingRightMultiplier = 0.5f;
     b.headingRightMultiplier = 0.8f;
-    FakeTrain train;
+    FakeZoneTrain train;
     FakeCarriage& loco = MakeCarriage(&train, true, 1);
     Step();
     MoveTo(loco, {0.5f, 0, 0});
@@ -151,7 +151,7 @@ TEST_F(TriggerZoneTest, TwoSpeedZonesEachAddTheirOwnMultiplier) {
 TEST_F(TriggerZoneTest, ATrainWithoutAnEngineOrACarriageWithoutATrainIsLeftAlone) {
     sy::TrainSpeedZone& zone = MakeZone<sy::TrainSpeedZone>(kInside);
     zone.headingRightMultiplier = 0.5f;
-    FakeTrain noEngine;
+    FakeZoneTrain noEngine;
     noEngine.engine = false;
     FakeCarriage& loco = MakeCarriage(&noEngine, true, 1);
     FakeCarriage& wreck = MakeCarriage(nullptr, true, 2);
@@ -191,7 +191,7 @@ TEST_F(CountTriggerTest, ACarriagePassingTwiceIsCountedOnce) {
     sy::CountCarriagesTrigger& counter = MakeCounter();
     std::vector<int> counts;
     auto sub = sy::CountCarriagesTrigger::OnCarriageCounted.Subscribe([&](int n) { counts.push_back(n); });
-    FakeTrain train;
+    FakeZoneTrain train;
     FakeCarriage& a = MakeCarriage(&train, true, 7);
     FakeCarriage& b = MakeCarriage(&train, false, 8);
     Step();
@@ -209,7 +209,7 @@ TEST_F(CountTriggerTest, TrainsAreCountedOnceAndCrashedOnesOnlyWhenAsked) {
     counter.countCrashedTrains = false;
     std::vector<int> counts;
     auto sub = sy::CountCarriagesTrigger::OnTrainCounted.Subscribe([&](int n) { counts.push_back(n); });
-    FakeTrain alive, crashed;
+    FakeZoneTrain alive, crashed;
     crashed.alive = false;
     FakeCarriage& a1 = MakeCarriage(&alive, true, 1);
     FakeCarriage& a2 = MakeCarriage(&alive, false, 2);
@@ -232,7 +232,7 @@ TEST_F(CountTriggerTest, TrainsAreCountedOnceAndCrashedOnesOnlyWhenAsked) {
 
 TEST_F(CountTriggerTest, OnlyCarriagesOnTheCountedLayerCount) {
     sy::CountCarriagesTrigger& counter = MakeCounter();
-    FakeTrain train;
+    FakeZoneTrain train;
     FakeCarriage& c = MakeCarriage(&train, true, 1);
     c.gameObject().layer = 3;
     Step();

@@ -15,13 +15,13 @@ using std::chrono::hours;
 
 namespace {
 
-const DateTime NOW = DateTime::FromCivil(2024, 6, 1, 12, 0, 0, DateTimeKind::Utc);
+const DateTime RATE_NOW = DateTime::FromCivil(2024, 6, 1, 12, 0, 0, DateTimeKind::Utc);
 
 class RateTheAppTest : public services_test::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        clock = std::make_shared<ManualUnbiasedClock>(NOW);
+        clock = std::make_shared<ManualUnbiasedClock>(RATE_NOW);
         ZintuTime::SetClock(clock);
         DeviceInfo::SetDeviceNameForTest("Test Tablet");
         engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();

@@ -16,7 +16,7 @@
 namespace shipment_test {
 namespace {
 
-constexpr double FRAME = 0.01;
+constexpr double CLEARING_FRAME = 0.01;
 
 class ClearingTest : public FactoryMapTest {
   protected:
@@ -31,7 +31,7 @@ class ClearingTest : public FactoryMapTest {
         Tile({10, 11}, "NS");
         Tile({10, 12}, "NS");
         WorldMapFactories::BuildFactoryLooks(f);
-        eng().Frame(FRAME);
+        eng().Frame(CLEARING_FRAME);
         registry->InitialiseConnections();
         f.CheckForNewShipmentRoutes();
         return f;
@@ -107,8 +107,8 @@ TEST_F(ClearingTest, TheWorkedExampleLinesTheStacksUpToFinishTogether) {
     for (int i = 0; i < 3; ++i)
         if (order[static_cast<std::size_t>(i)]->cargoCount < units[i]) began[i] = t;
     for (int frame = 0; frame < 200 && !finished; ++frame) {
-        eng().Frame(FRAME);
-        t += FRAME;
+        eng().Frame(CLEARING_FRAME);
+        t += CLEARING_FRAME;
         for (int i = 0; i < 3; ++i)
             if (!began[i] && order[static_cast<std::size_t>(i)]->cargoCount < units[i]) began[i] = t;
         if (finished) finished = t;
@@ -118,7 +118,7 @@ TEST_F(ClearingTest, TheWorkedExampleLinesTheStacksUpToFinishTogether) {
     EXPECT_NEAR(*began[2], 0.168, 0.021);
     EXPECT_NEAR(*began[1], 0.2, 0.021);
     EXPECT_NEAR(*began[0], 0.452, 0.021);
-    EXPECT_NEAR(*finished, 0.62 + FRAME, 0.021);
+    EXPECT_NEAR(*finished, 0.62 + CLEARING_FRAME, 0.021);
     EXPECT_EQ(finishedWith[0], 10);
     EXPECT_EQ(finishedWith[1], 3);
     for (WaitingCargoStack* st : order)
@@ -142,11 +142,11 @@ TEST_F(ClearingTest, ASingleStackOfFortyTakesItsBoxesAndAFrame) {
     s.ClearStack();
     double t = 0.0;
     for (int frame = 0; frame < 400 && !finished; ++frame) {
-        eng().Frame(FRAME);
-        t += FRAME;
+        eng().Frame(CLEARING_FRAME);
+        t += CLEARING_FRAME;
     }
     ASSERT_TRUE(finished);
-    EXPECT_NEAR(t, 40 * 0.034 + FRAME, 0.021);
+    EXPECT_NEAR(t, 40 * 0.034 + CLEARING_FRAME, 0.021);
     ASSERT_TRUE(shake);
     EXPECT_EQ(*shake, WaitingCargoStacks::ShakeType::TINY);
 }
@@ -155,7 +155,7 @@ TEST_F(ClearingTest, ClearingWithNoAssignedStackEndsOneFrameLater) {
     engine::GameObject& go = engine::GameObject::Create("Stacks");
     auto& s = go.AddComponent<WaitingCargoStacks>();
     s.Build(3);
-    eng().Frame(FRAME);
+    eng().Frame(CLEARING_FRAME);
     int frames = -1;
     bool allFull = false;
     engine::Subscription a = s.OnClearStacksFinished.Subscribe([&](int, int count, bool full) {
@@ -164,7 +164,7 @@ TEST_F(ClearingTest, ClearingWithNoAssignedStackEndsOneFrameLater) {
     });
     s.ClearStack();
     for (int i = 0; i < 5 && s.isRunningClearAnimation(); ++i) {
-        eng().Frame(FRAME);
+        eng().Frame(CLEARING_FRAME);
         frames = i + 1;
     }
     EXPECT_EQ(frames, 1);
@@ -184,7 +184,7 @@ TEST_F(ClearingTest, ATapClearsTheFactoryBanksItsCargoAndLiftsEveryBlock) {
     EXPECT_TRUE(f.IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL));
     EXPECT_TRUE(f.IsClearing());
     for (int i = 0; i < 300 && cleared < 0; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(CLEARING_FRAME);
     EXPECT_EQ(cleared, 5);
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
     EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());

@@ -12,7 +12,7 @@
 namespace shipment_test {
 namespace {
 
-constexpr double FRAME = 0.02;
+constexpr double GUARDS_FRAME = 0.02;
 
 class GuardTest : public ShipmentTest {
   protected:
@@ -24,7 +24,7 @@ class GuardTest : public ShipmentTest {
         CargoCity("East", {11, 8}, "CARGO_COAL", true);
         Row({9, 8}, 2);
         WorldMapFactories::BuildFactoryLooks(*factory);
-        eng().Frame(FRAME);
+        eng().Frame(GUARDS_FRAME);
         registry->InitialiseConnections();
         factory->CheckForNewShipmentRoutes();
         FactoryMapServices::hooks().focusedLocation = [this] { return focused; };
@@ -47,7 +47,7 @@ class GuardTest : public ShipmentTest {
     }
     ForceFactoryReselectionWhenFull& FullGuard() {
         auto& g = factory->gameObject().AddComponent<ForceFactoryReselectionWhenFull>();
-        eng().Frame(FRAME);
+        eng().Frame(GUARDS_FRAME);
         return g;
     }
 
@@ -62,13 +62,13 @@ TEST_F(GuardTest, LeavingAFullFactoryBringsTheCameraBackAfterTheWait) {
     ASSERT_TRUE(factory->factoryData->IsAnySlotFullOfCargo());
     Unfocus(*factory);
     EXPECT_TRUE(Blocked());
-    eng().Frame(FRAME);  // notices the focus has gone
+    eng().Frame(GUARDS_FRAME);  // notices the focus has gone
     for (int i = 0; i < 4; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(GUARDS_FRAME);
     EXPECT_EQ(moves, 0);  // 0.08 s of the 0.1 s wait
     EXPECT_TRUE(Blocked());
     for (int i = 0; i < 3; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(GUARDS_FRAME);
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(focused, factory);
     EXPECT_FALSE(Blocked());
@@ -109,7 +109,7 @@ TEST_F(GuardTest, TheTutorialGuardStandsAsideWhenDoneOrWhileAMapTutorialWaits) {
     auto& done = factory->gameObject().AddComponent<ForceLocationReselectionUntilTutorialCondition>();
     done.mapLocation = *factory;
     done.tutorialCompleted = [] { return true; };
-    eng().Frame(FRAME);
+    eng().Frame(GUARDS_FRAME);
     EXPECT_FALSE(done.enabled());
 
     bool mapTutorial = true;
@@ -118,7 +118,7 @@ TEST_F(GuardTest, TheTutorialGuardStandsAsideWhenDoneOrWhileAMapTutorialWaits) {
     open.mapLocation = *factory;
     open.tutorialCompleted = [] { return false; };
     open.conditionsMet = [] { return false; };
-    eng().Frame(FRAME);
+    eng().Frame(GUARDS_FRAME);
     EXPECT_TRUE(open.ConditionIsUnMet());
     Unfocus(*factory);
     EXPECT_FALSE(Blocked());

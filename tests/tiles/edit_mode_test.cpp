@@ -9,7 +9,7 @@ namespace network_test {
 namespace {
 
 // Mons on the west bank; two Wood straights lead east to a one-cell channel in column 4.
-constexpr const char* STARTING_TILES = R"([
+constexpr const char* EDIT_STARTING_TILES = R"([
     {"tile": "straight_ew", "tileValue": 0, "startsOnMap": true, "startingPosition": {"c": 2, "r": 3}},
     {"tile": "straight_ew", "tileValue": 0, "startsOnMap": true, "startingPosition": {"c": 3, "r": 3}},
     {"tile": "straight_ew", "tileValue": 2}, {"tile": "straight_ew", "tileValue": 2},
@@ -21,7 +21,7 @@ class EditModeTest : public BridgeTest {
         BridgeTest::SetUp();
         MakeChannelScene(9, 7, {4});
         City("Mons", {1, 3}, true);
-        LoadStartingTiles(STARTING_TILES);
+        LoadStartingTiles(EDIT_STARTING_TILES);
         registry->InitialiseConnections();
         Frames(0.1f);
     }

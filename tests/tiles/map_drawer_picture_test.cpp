@@ -25,15 +25,15 @@
 namespace network_test {
 namespace {
 
-constexpr int W = 800;
+constexpr int PICTURE_W = 800;
 constexpr int H = 600;
 
-class MapDrawerPictureTest : public testing_support::OffscreenGlTest<NetworkTest, W, H> {
+class MapDrawerPictureTest : public testing_support::OffscreenGlTest<NetworkTest, PICTURE_W, H> {
   protected:
     void SetUp() override {
         OffscreenGlTest::SetUp();
         if (IsSkipped()) return;
-        engine::Screen::SetSize(W, H);
+        engine::Screen::SetSize(PICTURE_W, H);
         TileDropArea::ClearDraggingTable();
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ class MapDrawerPictureTest : public testing_support::OffscreenGlTest<NetworkTest
         }
     }
     engine::Image Render(engine::Camera& cam) {
-        cam.targetTexture = std::make_shared<engine::RenderTexture>(W, H);
+        cam.targetTexture = std::make_shared<engine::RenderTexture>(PICTURE_W, H);
         engine::SceneRenderer renderer(*device_);
         renderer.RenderFrame();
         engine::Image out;

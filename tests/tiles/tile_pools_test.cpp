@@ -23,7 +23,7 @@ namespace {
 using sy::CompassDirection;
 using State = sy::TrackTileMeshData::State;
 
-std::shared_ptr<sy::TrackTileDefinition> Shape(std::vector<sy::SquareGridConnection> connections) {
+std::shared_ptr<sy::TrackTileDefinition> PoolShape(std::vector<sy::SquareGridConnection> connections) {
     auto def = std::make_shared<sy::TrackTileDefinition>();
     def->name = "shape";
     def->connections = std::move(connections);
@@ -40,7 +40,7 @@ class TilePoolTest : public testing_support::EngineTest {
     sy::TrackTilePool* tilePool = nullptr;
     sy::TrackPieceConnectionPool* piecePool = nullptr;
     std::shared_ptr<sy::TrackTileDefinition> straight =
-        Shape({{CompassDirection::NORTH, CompassDirection::SOUTH}});
+        PoolShape({{CompassDirection::NORTH, CompassDirection::SOUTH}});
 };
 
 TEST_F(TilePoolTest, ReleasedTilesComeBackForTheirOwnShapeFirstReleasedFirst) {
@@ -60,7 +60,7 @@ TEST_F(TilePoolTest, ReleasedTilesComeBackForTheirOwnShapeFirstReleasedFirst) {
 
     // The same shape in another definition object is not the pooled one.
     sy::TrackTilePiece& other =
-        sy::TrackTileBank::CreateTile(Shape(straight->connections), sy::TileValue::Iron);
+        sy::TrackTileBank::CreateTile(PoolShape(straight->connections), sy::TileValue::Iron);
     EXPECT_NE(&other, &a);
     EXPECT_NE(&other, &b);
 
@@ -134,8 +134,8 @@ TEST_F(TilePoolTest, WithoutAPoolReleasedPiecesAreDestroyed) {
 
 TEST_F(TilePoolTest, EachPieceTakesTheLookItsUsageGives) {
     // North-south and east-west; the usage runs north to south and only enters from the east.
-    auto cross = Shape({{CompassDirection::NORTH, CompassDirection::SOUTH},
-                        {CompassDirection::EAST, CompassDirection::WEST}});
+    auto cross = PoolShape({{CompassDirection::NORTH, CompassDirection::SOUTH},
+                            {CompassDirection::EAST, CompassDirection::WEST}});
     sy::TrackTilePiece& tile = sy::TrackTileBank::CreateTile(cross, sy::TileValue::Wood);
     sy::UsedConnections used;
     used.AddConnection(CompassDirection::NORTH, CompassDirection::SOUTH);

@@ -91,7 +91,7 @@ TEST_F(TrackGeometryTest, PositionIgnoringHoverKeepsTheSetUpHeight) {
 }
 
 // A stand-in connection: records how it was laid.
-struct FakeConnection {
+struct FakeGeometryConnection {
     struct ConnectionPoint {
         ConnectionPoint(Track* t, float d, Heading h) : track(t), trackDistance(d), heading(h) {}
         Track* track;
@@ -113,27 +113,29 @@ struct FakeConnection {
     std::vector<SplineAccuracy> updates;
 };
 using Finder = TrackConnectionPositionFinder;
-using Suitable = Finder::IsSuitableConnectionDelegate<FakeConnection>;
+using Suitable = Finder::IsSuitableConnectionDelegate<FakeGeometryConnection>;
 
 TEST_F(TrackGeometryTest, FinderAcceptsASuitableConnectionAsItIs) {
     Track& t = Straight();
-    FakeConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
-    EXPECT_TRUE(Finder::FindValidTrackConnection(c, {}, Suitable([](FakeConnection&) { return true; })));
+    FakeGeometryConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
+    EXPECT_TRUE(
+        Finder::FindValidTrackConnection(c, {}, Suitable([](FakeGeometryConnection&) { return true; })));
     EXPECT_EQ(c.updates, std::vector<SplineAccuracy>{SplineAccuracy::ACCURATE});
     EXPECT_TRUE(c.accuracies.empty());
 }
 
 TEST_F(TrackGeometryTest, FinderWithNoStepsGivesUpAtOnce) {
     Track& t = Straight();
-    FakeConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
-    EXPECT_FALSE(Finder::FindValidTrackConnection(c, {}, Suitable([](FakeConnection&) { return false; })));
+    FakeGeometryConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
+    EXPECT_FALSE(
+        Finder::FindValidTrackConnection(c, {}, Suitable([](FakeGeometryConnection&) { return false; })));
     EXPECT_TRUE(c.accuracies.empty());
 }
 
 TEST_F(TrackGeometryTest, FinderSlidesTheEndForwardAndNarrowsInOnTheBoundary) {
     Track& t = Straight();  // 100 units: 10 units = 0.1
-    FakeConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
-    const Suitable suitable = [](FakeConnection& k) { return k.to().trackDistance >= 0.47f; };
+    FakeGeometryConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
+    const Suitable suitable = [](FakeGeometryConnection& k) { return k.to().trackDistance >= 0.47f; };
     ASSERT_TRUE(Finder::FindValidTrackConnection(c, {Finder::Steps(5, 0.0f, 10.0f)}, suitable));
     EXPECT_NEAR(c.from().trackDistance, 0.2f, 1e-6f);
     EXPECT_GE(c.to().trackDistance, 0.47f);
@@ -144,8 +146,8 @@ TEST_F(TrackGeometryTest, FinderSlidesTheEndForwardAndNarrowsInOnTheBoundary) {
 
 TEST_F(TrackGeometryTest, FinderStepsAgainstTheParameterWhenHeadingLeft) {
     Track& t = Straight();
-    FakeConnection c{{&t, 0.8f, Heading::Left}, {&t, 0.7f, Heading::Left}, {}, {}};
-    const Suitable suitable = [](FakeConnection& k) { return k.from().trackDistance <= 0.65f; };
+    FakeGeometryConnection c{{&t, 0.8f, Heading::Left}, {&t, 0.7f, Heading::Left}, {}, {}};
+    const Suitable suitable = [](FakeGeometryConnection& k) { return k.from().trackDistance <= 0.65f; };
     ASSERT_TRUE(Finder::FindValidTrackConnection(
         c, {Finder::Steps(3, 0.0f, 0.0f), Finder::Steps(3, 10.0f, 0.0f)}, suitable));
     EXPECT_LE(c.from().trackDistance, 0.65f);
@@ -155,10 +157,10 @@ TEST_F(TrackGeometryTest, FinderStepsAgainstTheParameterWhenHeadingLeft) {
 
 TEST_F(TrackGeometryTest, FinderRunsOutOfSteps) {
     Track& t = Straight();
-    FakeConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
+    FakeGeometryConnection c{{&t, 0.2f, Heading::Right}, {&t, 0.3f, Heading::Right}, {}, {}};
     EXPECT_FALSE(
         Finder::FindValidTrackConnection(c, {Finder::Steps(2, 0.0f, 10.0f), Finder::Steps(1, 5.0f, 0.0f)},
-                                         Suitable([](FakeConnection&) { return false; })));
+                                         Suitable([](FakeGeometryConnection&) { return false; })));
     EXPECT_EQ(c.accuracies.size(), 3u);
     EXPECT_NEAR(c.to().trackDistance, 0.5f, 1e-6f);  // the last position tried
 }

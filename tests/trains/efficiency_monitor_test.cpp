@@ -11,7 +11,7 @@ using sy::TrainEfficiencyMonitor;
 
 namespace {
 
-class FakeTrain : public sy::IEfficiencyMonitorTrain {
+class FakeMonitorTrain : public sy::IEfficiencyMonitorTrain {
   public:
     bool engineOn = true;
     float speed = 10.0f;
@@ -39,7 +39,7 @@ class EfficiencyMonitorTest : public ::testing::Test {
         train.tuning = tuning;
     }
     EfficiencyMonitorTuning tuning;
-    FakeTrain train;
+    FakeMonitorTrain train;
 };
 
 TEST_F(EfficiencyMonitorTest, AttachingCopiesTheWeightAndAnnouncesTheMonitor) {

@@ -25,7 +25,7 @@ using sy::Carriage;
 using sy::TrainCrashRealtimeCleaner;
 using sy::TrainCrashRealtimeCleanerData;
 
-constexpr float FRAME = 0.125f;  // exact in binary, so the limits are met exactly
+constexpr float CLEANER_FRAME = 0.125f;  // exact in binary, so the limits are met exactly
 
 class RecordingHost : public sy::IRealtimeCrashCleanerHost {
   public:
@@ -64,10 +64,10 @@ class RealtimeCrashCleanerTest : public testing_support::EngineTest {
     static void SetSpeed(Carriage& c, float speed) {
         c.gameObject().GetComponent<engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, speed});
     }
-    // Frames of FRAME seconds; the frame count at which the host first heard anything, or -1.
+    // Frames of CLEANER_FRAME seconds; the frame count at which the host first heard anything, or -1.
     int FramesUntilCleared(int maxFrames) {
         for (int i = 1; i <= maxFrames; ++i) {
-            cleaner->Tick(FRAME);
+            cleaner->Tick(CLEANER_FRAME);
             if (!host.log.empty()) return i;
         }
         return -1;
@@ -105,9 +105,9 @@ TEST_F(RealtimeCrashCleanerTest, BounceRestartsTheRestTime) {
     Carriage& c = Wreck("W", 0.0f);
     cleaner->HandleCrashedCarriages({&c}, {});
     for (int i = 0; i < 6; ++i)
-        cleaner->Tick(FRAME);  // still for 0.75 s
+        cleaner->Tick(CLEANER_FRAME);  // still for 0.75 s
     SetSpeed(c, 5.0f);
-    cleaner->Tick(FRAME);
+    cleaner->Tick(CLEANER_FRAME);
     EXPECT_FLOAT_EQ(cleaner->bodies.at(0).restTime, 0.0f);
     SetSpeed(c, 0.0f);
     // Rest starts again from 0; the 3 s limit (life 0.875 s now) is further off.
@@ -135,7 +135,7 @@ TEST_F(RealtimeCrashCleanerTest, StarIsCollectedAtOnceAndCargoIsClearedBeforeCar
     EXPECT_EQ(host.log, std::vector<std::string>{"star:Star"});
     host.log.clear();
     for (int i = 0; i < 9; ++i)
-        cleaner->Tick(FRAME);
+        cleaner->Tick(CLEANER_FRAME);
     EXPECT_EQ(host.log, (std::vector<std::string>{"cargo:Coal", "cargo:Gold", "carriage:A", "carriage:B"}));
 }
 

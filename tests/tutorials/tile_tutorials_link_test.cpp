@@ -14,7 +14,7 @@
 namespace tutorial_test {
 namespace {
 
-constexpr const char* MONS_INTRO = "tutorials/Tute_MonsIntro1_ConnectOnly";
+constexpr const char* TILE_MONS_INTRO = "tutorials/Tute_MonsIntro1_ConnectOnly";
 
 class TileTutorialsLinkTest : public TutorialTest {
   protected:
@@ -23,7 +23,7 @@ class TileTutorialsLinkTest : public TutorialTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         sy::TileTutorialsLink::Install();
         engine::GameObject::Create("WorldMap").AddComponent<sy::WorldMap>();
-        bag.tutorialToRunOnBagGiven = MONS_INTRO;
+        bag.tutorialToRunOnBagGiven = TILE_MONS_INTRO;
     }
     void TearDown() override {
         sy::TileTutorialsLink::Uninstall();
@@ -48,7 +48,7 @@ TEST_F(TileTutorialsLinkTest, ABagThatGaveQueuesItsTutorialOnce) {
 
     // A completed tutorial is not queued again.
     sy::TutorialQueue::Reset();
-    sy::TutorialsRoundLink::Instance().MarkFinished(MONS_INTRO);
+    sy::TutorialsRoundLink::Instance().MarkFinished(TILE_MONS_INTRO);
     bag.AttemptToPlayTutorial();
     EXPECT_EQ(Queued(), "");
 }

@@ -13,7 +13,7 @@ using Op = FlagOperatorPair::Operator;
 
 constexpr F A = F::GoToEditTiles;
 constexpr F B = F::PlacedTiles;
-constexpr F C = F::ShowTileShop;
+constexpr F SHOP_FLAG = F::ShowTileShop;
 
 struct FoldCase {
     const char* name;
@@ -24,16 +24,16 @@ struct FoldCase {
 };
 
 TEST(TutorialFlagCondition, PairsFoldLeftToRightWithoutPrecedence) {
-    const std::vector<FlagOperatorPair> aOrBAndC = {{Op::And, A}, {Op::Or, B}, {Op::And, C}};
+    const std::vector<FlagOperatorPair> aOrBAndC = {{Op::And, A}, {Op::Or, B}, {Op::And, SHOP_FLAG}};
     const FoldCase cases[] = {
         {"empty holds", {}, false, F::NONE, true},
-        {"empty inverted never holds", {}, true, A | B | C, false},
-        {"(A or B) and C: A and C", aOrBAndC, false, A | C, true},
-        {"(A or B) and C: B and C", aOrBAndC, false, B | C, true},
-        // Read as A or (B and C) this would hold.
-        {"(A or B) and C: A alone", aOrBAndC, false, A, false},
-        {"(A or B) and C: C alone", aOrBAndC, false, C, false},
-        {"(A or B) and C inverted", aOrBAndC, true, A, true},
+        {"empty inverted never holds", {}, true, A | B | SHOP_FLAG, false},
+        {"(A or B) and SHOP_FLAG: A and SHOP_FLAG", aOrBAndC, false, A | SHOP_FLAG, true},
+        {"(A or B) and SHOP_FLAG: B and SHOP_FLAG", aOrBAndC, false, B | SHOP_FLAG, true},
+        // Read as A or (B and SHOP_FLAG) this would hold.
+        {"(A or B) and SHOP_FLAG: A alone", aOrBAndC, false, A, false},
+        {"(A or B) and SHOP_FLAG: SHOP_FLAG alone", aOrBAndC, false, SHOP_FLAG, false},
+        {"(A or B) and SHOP_FLAG inverted", aOrBAndC, true, A, true},
         {"a first AndNot is a plain test", {{Op::AndNot, A}}, false, A, true},
         {"a first AndNot is a plain test (unset)", {{Op::AndNot, A}}, false, F::NONE, false},
         {"A and not B", {{Op::And, A}, {Op::AndNot, B}}, false, A, true},
@@ -58,8 +58,8 @@ TEST(TutorialFlagCondition, ReadsNamesOrNumbersAndReportsUsedFlags) {
     ASSERT_EQ(condition.flagOperatorPairs.size(), 2u);
     EXPECT_EQ(condition.flagOperatorPairs[1].operation, Op::Or);
     EXPECT_EQ(condition.GetUsedFlags(), A | B);
-    EXPECT_TRUE(condition.UsesFlag(B | C));
-    EXPECT_FALSE(condition.UsesFlag(C));
+    EXPECT_TRUE(condition.UsesFlag(B | SHOP_FLAG));
+    EXPECT_FALSE(condition.UsesFlag(SHOP_FLAG));
     EXPECT_FALSE(condition.CheckCondition(B));
 
     const nlohmann::json bad = nlohmann::json::parse(R"({"flagOperatorPairs": [{"flags": "NoSuchFlag"}]})");

@@ -40,7 +40,9 @@ TEST_F(AspectAdaptersTest, RoundBordersAt4By3And16By9And21By9) {
     engine::GameObject& camObject = engine::GameObject::Create("GameCamera");
     auto& camera = camObject.AddComponent<engine::Camera>();
     const auto border = [&](const char* name, Vector2 amin, Vector2 amax) {
-        return &ui_test::Element(*canvasObject, name, amin, amax, {0, 0}).gameObject().AddComponent<Image>();
+        return &ui_test::Element(*canvasObject, name, amin, amax, {0, 0})
+                    .gameObject()
+                    .AddComponent<engine::ui::Image>();
     };
     engine::GameObject& host = engine::GameObject::Create("Borders", &canvasObject->transform());
     auto& borders = host.AddComponent<sy::UIBorderGameplay>();

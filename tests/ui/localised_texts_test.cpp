@@ -33,7 +33,7 @@ namespace {
 using namespace sy;
 using L = LanguageId;
 
-std::shared_ptr<Language> Table(L language, std::vector<std::pair<std::string, std::string>> rows) {
+std::shared_ptr<Language> TextTable(L language, std::vector<std::pair<std::string, std::string>> rows) {
     auto t = std::make_shared<Language>();
     t->language = language;
     for (auto& [k, v] : rows)
@@ -48,17 +48,17 @@ class LocalisedTextsTest : public testing_support::EngineTest {
         asset = std::make_shared<Localisation>();
         asset->enabledLanguages = {L::English, L::French};
         asset->languages.languages = {
-            Table(L::English, {{"UI_Two", "Top line\nBottom line"},
-                               {"UI_One", "Just one"},
-                               {"UI_Three", "a\nb\nc"},
-                               {"UI_Trailing", "Ends\n"},
-                               {"UI_Price", "{0} \xE2\x82\xB9"},
-                               {"UI_Android", "Get it on the store"},
-                               {"UI_Count", "<b>{0}</b> left"}}),
-            Table(L::French, {{"UI_Two", "Haut\nBas"}, {"UI_Android", "Sur la boutique"}}),
+            TextTable(L::English, {{"UI_Two", "Top line\nBottom line"},
+                                   {"UI_One", "Just one"},
+                                   {"UI_Three", "a\nb\nc"},
+                                   {"UI_Trailing", "Ends\n"},
+                                   {"UI_Price", "{0} \xE2\x82\xB9"},
+                                   {"UI_Android", "Get it on the store"},
+                                   {"UI_Count", "<b>{0}</b> left"}}),
+            TextTable(L::French, {{"UI_Two", "Haut\nBas"}, {"UI_Android", "Sur la boutique"}}),
         };
-        asset->languageNouns.languages = {Table(L::English, {{"Mons", "<b>Mons</b>"}}),
-                                          Table(L::French, {{"Mons", "<b>Mons-FR</b>"}})};
+        asset->languageNouns.languages = {TextTable(L::English, {{"Mons", "<b>Mons</b>"}}),
+                                          TextTable(L::French, {{"Mons", "<b>Mons-FR</b>"}})};
         Localisation::SetCurrentForTest(asset);
         ASSERT_TRUE(asset->SetLang(L::English));
     }
@@ -205,7 +205,8 @@ TEST_F(LocalisedTextsTest, LabelRecordsWriteEveryEntryAndDoNothingWithoutALabel)
 
 TEST_F(LocalisedTextsTest, MeshTablesFollowTheLanguageAndKeepTheirLastDictionary) {
     auto meshes = std::make_shared<LocalisedMeshes>();
-    meshes->languages = {Table(L::English, {{"ABBR_MONS", "MON"}}), Table(L::French, {{"ABBR_MONS", "MNS"}})};
+    meshes->languages = {TextTable(L::English, {{"ABBR_MONS", "MON"}}),
+                         TextTable(L::French, {{"ABBR_MONS", "MNS"}})};
     meshes->meshDict = {{L::English, {}}, {L::French, {}}};
     asset->localisedMeshTables = {meshes};
     ASSERT_TRUE(asset->SetLang(L::English));

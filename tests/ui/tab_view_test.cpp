@@ -28,7 +28,7 @@ class TabViewTest : public ui_test::UiTouchTest {
     void Build(std::vector<TabPriority> priorities) {
         RectTransform& view =
             ui_test::Element(*canvasObject, "view", {0, 0}, {0, 0}, {kWidth, 300}, {100, 100}, {0, 0});
-        view.gameObject().AddComponent<Image>();
+        view.gameObject().AddComponent<engine::ui::Image>();
         view.gameObject().AddComponent<RectMask>();
         scroll = &view.gameObject().AddComponent<ScrollRect>();
         scroll->vertical = false;

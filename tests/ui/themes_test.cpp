@@ -17,7 +17,7 @@ using sy::ThemedColour;
 using sy::ThemeManager;
 using sy::TimeOfDay;
 
-bool Near(Color a, Color b) {
+bool NearTheme(Color a, Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
            std::abs(a.a - b.a) < 1e-3f;
 }
@@ -47,9 +47,9 @@ class ThemesTest : public ui_test::ThemeTest {};
 TEST_F(ThemesTest, TheFirstReadMakesTheFirstThemeActiveWithoutTellingAnyone) {
     int changes = 0;
     auto sub = ThemeManager::OnThemeChanged().Subscribe([&](const sy::Theme*) { ++changes; });
-    EXPECT_TRUE(Near(ThemedColour{"UI_Badge"}.value(), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(ThemedColour{"UI_Badge"}.value(), Color(1, 0, 0, 1)));
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(Near(ThemedColour{"Missing"}.value(), Color(0, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(ThemedColour{"Missing"}.value(), Color(0, 0, 0, 1)));
     // Applying the active theme again still tells every listener.
     ThemeManager::Apply(ThemeManager::ActiveTheme());
     EXPECT_EQ(changes, 1);
@@ -74,8 +74,8 @@ TEST_F(ThemesTest, LevelKeysTakeTheRoundCitysColoursForTheActiveTheme) {
         ThemeManager::Apply(ThemeManager::Find(c.theme));
         std::optional<FakeRound> round;
         if (c.inRound) round.emplace(&city);
-        EXPECT_TRUE(Near(primary.value(), c.primary));
-        EXPECT_TRUE(Near(highlight.value(), c.highlight));
+        EXPECT_TRUE(NearTheme(primary.value(), c.primary));
+        EXPECT_TRUE(NearTheme(highlight.value(), c.highlight));
     }
 }
 
@@ -89,15 +89,15 @@ TEST_F(ThemesTest, ComponentsRecolourAtDuskAndTheTimeOfDayObjectsFollow) {
     engine::GameObject& moon = engine::GameObject::Create("Moon", &canvas.transform());
     moon.AddComponent<sy::NightTimeGameObject>().enableWhen = TimeOfDay::NIGHT;
     eng().RunFrames(2);
-    EXPECT_TRUE(Near(image.tint(), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(image.tint(), Color(1, 0, 0, 1)));
     EXPECT_FALSE(moon.activeSelf());
     GoTo(TimeOfDay::NIGHT);
     eng().RunFrames(12);  // the tint fades over 0.1 s
-    EXPECT_TRUE(Near(image.tint(), Color(0.5f, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(image.tint(), Color(0.5f, 0, 0, 1)));
     EXPECT_TRUE(moon.activeSelf());
     GoTo(TimeOfDay::DAY);
     eng().RunFrames(12);
-    EXPECT_TRUE(Near(image.tint(), Color(1, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(image.tint(), Color(1, 0, 0, 1)));
     EXPECT_FALSE(moon.activeSelf());
 }
 
@@ -105,8 +105,8 @@ TEST_F(ThemesTest, SelectableThemeKeepsColoursOfEmptyKeysAndKeepsAlphaInTwoTone)
     engine::ui::ColorBlock block;
     block.disabledColor = Color(0.3f, 0.3f, 0.3f, 0.5f);
     const engine::ui::ColorBlock out = sy::NightTimeToggleUIElement::Apply(block, Color(1, 0, 0, 1));
-    EXPECT_TRUE(Near(out.disabledColor, Color(1, 0, 0, 0.5f)));
-    EXPECT_TRUE(Near(out.normalColor, Color(1, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(out.disabledColor, Color(1, 0, 0, 0.5f)));
+    EXPECT_TRUE(NearTheme(out.normalColor, Color(1, 0, 0, 1)));
 }
 
 TEST_F(ThemesTest, TextureSwapFollowsTheTimeOfDayAndLeavesTheDayLookBehind) {
@@ -126,11 +126,11 @@ TEST_F(ThemesTest, TextureSwapFollowsTheTimeOfDayAndLeavesTheDayLookBehind) {
     EXPECT_EQ(mat->GetTexture("_MainTex"), day);
     GoTo(TimeOfDay::NIGHT);
     EXPECT_EQ(mat->GetTexture("_MainTex"), night);
-    EXPECT_TRUE(Near(mat->GetColor("_Color"), Color(0.2f, 0.2f, 0.4f, 1)));
+    EXPECT_TRUE(NearTheme(mat->GetColor("_Color"), Color(0.2f, 0.2f, 0.4f, 1)));
     engine::Destroy(&go);
     eng().RunFrames(1);
     EXPECT_EQ(mat->GetTexture("_MainTex"), day);
-    EXPECT_TRUE(Near(mat->GetColor("_Color"), Color(1, 1, 1, 1)));
+    EXPECT_TRUE(NearTheme(mat->GetColor("_Color"), Color(1, 1, 1, 1)));
 
     // Empty property names leave the material alone.
     auto untouched = std::make_shared<engine::Material>();
@@ -141,7 +141,7 @@ TEST_F(ThemesTest, TextureSwapFollowsTheTimeOfDayAndLeavesTheDayLookBehind) {
     blank.targetMaterial = untouched;
     eng().RunFrames(1);
     EXPECT_NE(untouched->GetTexture("_MainTex"), night);
-    EXPECT_TRUE(Near(untouched->GetColor("_Color"), before));
+    EXPECT_TRUE(NearTheme(untouched->GetColor("_Color"), before));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class TouchInputTest : public ui_test::UiTouchTest {
     template <typename L>
     L& Target(const std::string& name, Vector2 pos, Vector2 size) {
         RectTransform& rt = ui_test::Element(*canvasObject, name, {0, 0}, {0, 0}, size, pos, {0, 0});
-        rt.gameObject().AddComponent<Image>();
+        rt.gameObject().AddComponent<engine::ui::Image>();
         return rt.gameObject().AddComponent<L>();
     }
 };

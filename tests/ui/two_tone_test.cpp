@@ -21,7 +21,7 @@ namespace {
 using namespace sy;
 using engine::Color;
 
-bool Near(Color a, Color b) {
+bool NearTone(Color a, Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f &&
            std::abs(a.a - b.a) < 1e-3f;
 }
@@ -59,19 +59,19 @@ TEST_F(TwoToneTest, PressedSwapsThePairUnlessToldNotTo) {
     engine::ui::PointerEventData e;
     button->OnPointerDown(e);
     button->ForceUpdate();
-    EXPECT_TRUE(Near(body->tint(), button->elementColors.pressedColor));
-    EXPECT_TRUE(Near(decal->tint(), button->colors.pressedColor));
+    EXPECT_TRUE(NearTone(body->tint(), button->elementColors.pressedColor));
+    EXPECT_TRUE(NearTone(decal->tint(), button->colors.pressedColor));
     button->swapColorsWhilePressed = false;
     button->ForceUpdate();
-    EXPECT_TRUE(Near(body->tint(), button->colors.pressedColor));
-    EXPECT_TRUE(Near(decal->tint(), button->elementColors.pressedColor));
+    EXPECT_TRUE(NearTone(body->tint(), button->colors.pressedColor));
+    EXPECT_TRUE(NearTone(decal->tint(), button->elementColors.pressedColor));
     EXPECT_EQ(states.back(), engine::ui::SelectionState::Pressed);
 }
 
 TEST_F(TwoToneTest, NormalShowsTheNormalPairAndRaisesItsState) {
     button->ForceUpdate();
-    EXPECT_TRUE(Near(body->tint(), button->colors.normalColor));
-    EXPECT_TRUE(Near(decal->tint(), button->elementColors.normalColor));
+    EXPECT_TRUE(NearTone(body->tint(), button->colors.normalColor));
+    EXPECT_TRUE(NearTone(decal->tint(), button->elementColors.normalColor));
     EXPECT_EQ(states.back(), engine::ui::SelectionState::Normal);
 }
 
@@ -80,7 +80,7 @@ TEST_F(TwoToneTest, FlashingAlternatesThePressedPairEveryHalfSecond) {
     std::vector<bool> swapped;
     for (int i = 0; i < 4; ++i) {
         eng().RunFrames(30);  // 0.5 s
-        swapped.push_back(Near(body->tint(), button->elementColors.pressedColor));
+        swapped.push_back(NearTone(body->tint(), button->elementColors.pressedColor));
     }
     EXPECT_NE(swapped[0], swapped[1]);
     EXPECT_NE(swapped[1], swapped[2]);
@@ -94,11 +94,11 @@ TEST_F(TwoToneTest, GraphicSwapsOnlyOnARealChange) {
     g.fadeDuration = 0.0f;
     g.baseGraphics.emplace_back(&img);
     g.SetAlternateColour(false);  // same value: nothing
-    EXPECT_TRUE(Near(img.tint(), Color::White()));
+    EXPECT_TRUE(NearTone(img.tint(), Color::White()));
     g.SetAlternateColour(true);
-    EXPECT_TRUE(Near(img.tint(), g.primaryColour));
+    EXPECT_TRUE(NearTone(img.tint(), g.primaryColour));
     g.SetAlternateColour(false);
-    EXPECT_TRUE(Near(img.tint(), g.secondaryColour));
+    EXPECT_TRUE(NearTone(img.tint(), g.secondaryColour));
 }
 
 TEST_F(TwoToneTest, TogglePanelsShowOnePagePerToggleAndReportAllOff) {
@@ -149,7 +149,7 @@ class TwoToneToggleTest : public TwoToneTest {
         eng().RunFrames(1);
     }
     bool Shows(const Color& own, const Color& decoration) const {
-        return Near(toggleBody->tint(), own) && Near(toggleDecal->tint(), decoration);
+        return NearTone(toggleBody->tint(), own) && NearTone(toggleDecal->tint(), decoration);
     }
     engine::ui::Image* toggleBody = nullptr;
     engine::ui::Image* toggleDecal = nullptr;
@@ -208,14 +208,14 @@ TEST_F(TwoToneToggleTest, FlashingStopsWhileHighlighted) {
     std::vector<bool> swapped;
     for (int i = 0; i < 2; ++i) {
         eng().RunFrames(30);
-        swapped.push_back(Near(toggleBody->tint(), toggle->elementColors.pressedColor));
+        swapped.push_back(NearTone(toggleBody->tint(), toggle->elementColors.pressedColor));
     }
     EXPECT_NE(swapped[0], swapped[1]);
     engine::ui::PointerEventData e;
     toggle->OnPointerEnter(e);
     toggle->ForceUpdate();
     eng().RunFrames(30);
-    EXPECT_TRUE(Near(toggleBody->tint(), toggle->colors.highlightedColor));
+    EXPECT_TRUE(NearTone(toggleBody->tint(), toggle->colors.highlightedColor));
 }
 
 TEST_F(TwoToneTest, TheSliderHelperSwapsWhileTheSliderIsHandled) {
@@ -234,7 +234,7 @@ TEST_F(TwoToneTest, TheSliderHelperSwapsWhileTheSliderIsHandled) {
     eng().RunFrames(1);
     EXPECT_TRUE(slider.isInteracting());
     EXPECT_TRUE(helper.isAlternateColour());
-    EXPECT_TRUE(Near(img.tint(), helper.primaryColour));
+    EXPECT_TRUE(NearTone(img.tint(), helper.primaryColour));
     slider.OnPointerUp(e);
     slider.OnDrag(e);
     EXPECT_TRUE(helper.isAlternateColour()) << "still dragging";

@@ -39,8 +39,8 @@ std::function<SocialSignInState()>& SignInSource() {
     return source;
 }
 
-RectTransform& Node(engine::Transform& parent, const char* name, Vector2 anchor, Vector2 pivot,
-                    Vector2 position, Vector2 size) {
+RectTransform& StatusNode(engine::Transform& parent, const char* name, Vector2 anchor, Vector2 pivot,
+                          Vector2 position, Vector2 size) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);
     go.layer = engine::ui::UI_LAYER;
     RectTransform& rt = RectTransform::Of(go);
@@ -88,14 +88,14 @@ void CloudStatusOverlay::Build() {
 
     // A dark pill in the bottom-left corner: the cloud icon, then the line.
     RectTransform& pill =
-        Node(canvasObject.transform(), "Pill", {0.0f, 0.0f}, {0.0f, 0.0f}, {16, 16}, {360, 44});
+        StatusNode(canvasObject.transform(), "Pill", {0.0f, 0.0f}, {0.0f, 0.0f}, {16, 16}, {360, 44});
     auto& background = pill.gameObject().AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
     background.SetType(engine::ui::Image::Type::Sliced);
     background.SetColor(Color(0.08f, 0.11f, 0.16f, 0.78f));
     background.raycastTarget = false;
 
-    RectTransform& icon = Node(pill.transform(), "Icon", {0.0f, 0.5f}, {0.5f, 0.5f}, {26, 0}, {32, 32});
+    RectTransform& icon = StatusNode(pill.transform(), "Icon", {0.0f, 0.5f}, {0.5f, 0.5f}, {26, 0}, {32, 32});
     auto& glyph = icon.gameObject().AddComponent<engine::ui::Text>();
     glyph.SetFontSize(24);
     glyph.SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -104,7 +104,8 @@ void CloudStatusOverlay::Build() {
     glyph.raycastTarget = false;
     icon_ = icon.gameObject();
 
-    RectTransform& text = Node(pill.transform(), "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {50, 0}, {300, 36});
+    RectTransform& text =
+        StatusNode(pill.transform(), "Label", {0.0f, 0.5f}, {0.0f, 0.5f}, {50, 0}, {300, 36});
     auto& label = text.gameObject().AddComponent<engine::ui::Text>();
     label.SetFontSize(18);
     label.SetAlignment(engine::TextAnchor::MiddleLeft);

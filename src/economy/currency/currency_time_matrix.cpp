@@ -33,7 +33,7 @@ std::size_t IndexOf(CurrencyTimeMatrix::TimeUnit u) {
     return 0;
 }
 
-std::int32_t RoundHalfEven(double v) {
+std::int32_t RoundMatrixHalfEven(double v) {
     return static_cast<std::int32_t>(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
 }
 
@@ -49,7 +49,7 @@ void CurrencyTimeMatrix::SetCost(TimeUnit unit, std::int32_t cost) {
 
 CurrencyAmount CurrencyTimeMatrix::GetCost(TimeSpan span) const {
     const double days = TotalDays(span);
-    if (days >= 7.0) return {currency, RoundHalfEven(days / 7.0 * CostOf(TimeUnit::WEEK))};
+    if (days >= 7.0) return {currency, RoundMatrixHalfEven(days / 7.0 * CostOf(TimeUnit::WEEK))};
     const double hours = days * 24.0;
     const double minutes = hours * 60.0;
     TimeUnit lower = TimeUnit::SECOND, upper = TimeUnit::MINUTE;
@@ -67,8 +67,8 @@ CurrencyAmount CurrencyTimeMatrix::GetCost(TimeSpan span) const {
     const double seconds = std::ceil(std::chrono::duration<double>(span).count());
     const auto l = static_cast<double>(lower), u = static_cast<double>(upper);
     const auto x = static_cast<float>((seconds - l) / (u - l));
-    return {currency, RoundHalfEven((1.0f - x) * static_cast<float>(CostOf(lower)) +
-                                    x * static_cast<float>(CostOf(upper)))};
+    return {currency, RoundMatrixHalfEven((1.0f - x) * static_cast<float>(CostOf(lower)) +
+                                          x * static_cast<float>(CostOf(upper)))};
 }
 
 void CurrencyTimeMatrix::Read(const engine::FieldReader& r) {

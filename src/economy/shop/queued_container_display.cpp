@@ -21,7 +21,7 @@ SY_REGISTER_COMPONENT(QueuedContainerDisplay);
 
 namespace {
 
-float SineInOut(float t) {
+float QueueSineInOut(float t) {
     return 0.5f - 0.5f * std::cos(t * 3.14159265f);
 }
 
@@ -150,7 +150,7 @@ void QueuedContainerDisplay::Update() {
         const float t = m.settings.duration > 0.0f
                             ? std::clamp((m.elapsed - m.settings.delay) / m.settings.duration, 0.0f, 1.0f)
                             : 1.0f;
-        const float k = SineInOut(t);
+        const float k = QueueSineInOut(t);
         ContainerBoxView::Place(*box, m.fromPosition * (1.0f - k));
         box->transform().localScale = m.fromScale + (engine::Vector3(1.0f) - m.fromScale) * k;
     }

@@ -17,7 +17,7 @@ struct Binding {
     AnimatedProperties::Getter getter;
 };
 
-std::map<std::string, std::vector<Binding>, std::less<>>& Table() {
+std::map<std::string, std::vector<Binding>, std::less<>>& BindingTable() {
     static std::map<std::string, std::vector<Binding>, std::less<>> table;
     return table;
 }
@@ -45,12 +45,13 @@ float Blend(float from, float to, float weight) {
 }  // namespace
 
 void AnimatedProperties::Add(std::string key, std::type_index type, Setter s, Getter g) {
-    Table()[std::move(key)].push_back(Binding{type, std::move(s), std::move(g)});
+    BindingTable()[std::move(key)].push_back(Binding{type, std::move(s), std::move(g)});
 }
 
 bool AnimatedProperties::IsKnown(std::string_view property) {
     int axis = 0;
-    return ParseTransformProperty(property, axis) != TransformProperty::None || Table().count(property) > 0;
+    return ParseTransformProperty(property, axis) != TransformProperty::None ||
+           BindingTable().count(property) > 0;
 }
 
 bool AnimatedProperties::Apply(GameObject& target, std::string_view property, float value, float weight) {
@@ -75,8 +76,8 @@ bool AnimatedProperties::Apply(GameObject& target, std::string_view property, fl
         case TransformProperty::None:
             break;
     }
-    auto it = Table().find(property);
-    if (it == Table().end()) return false;
+    auto it = BindingTable().find(property);
+    if (it == BindingTable().end()) return false;
     bool applied = false;
     for (const auto& c : target.components()) {
         if (c->IsMarkedForDestroy()) continue;

@@ -49,8 +49,8 @@ class AnimatedProperties {
 
 }  // namespace engine
 
-#define SY_REGISTER_ANIMATED_PROPERTY(Type, Field, ...)                                             \
-    [[maybe_unused]] static const bool SY_ANIMPROP_CONCAT(kRegisteredAnimatedProperty_, __LINE__) = \
+#define SY_REGISTER_ANIMATED_PROPERTY(Type, Field, ...)                                                \
+    [[maybe_unused]] static const bool SY_ANIMPROP_CONCAT(kRegisteredAnimatedProperty_, __COUNTER__) = \
         ::engine::AnimatedProperties::Register<Type>(#Type, Field, __VA_ARGS__)
 #define SY_ANIMPROP_CONCAT_(a, b) a##b
 #define SY_ANIMPROP_CONCAT(a, b) SY_ANIMPROP_CONCAT_(a, b)

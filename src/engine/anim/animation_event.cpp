@@ -16,7 +16,7 @@ struct Receiver {
     AnimationEventReceivers::Handler handler;
 };
 
-std::map<std::string, std::vector<Receiver>, std::less<>>& Table() {
+std::map<std::string, std::vector<Receiver>, std::less<>>& ReceiverTable() {
     static std::map<std::string, std::vector<Receiver>, std::less<>> table;
     return table;
 }
@@ -24,13 +24,13 @@ std::map<std::string, std::vector<Receiver>, std::less<>>& Table() {
 }  // namespace
 
 void AnimationEventReceivers::Add(std::string functionName, std::type_index type, Handler h) {
-    Table()[std::move(functionName)].push_back(Receiver{type, std::move(h)});
+    ReceiverTable()[std::move(functionName)].push_back(Receiver{type, std::move(h)});
 }
 
 int AnimationEventReceivers::Send(GameObject& target, const AnimationEvent& e) {
-    auto it = Table().find(e.functionName);
+    auto it = ReceiverTable().find(e.functionName);
     int called = 0;
-    if (it != Table().end()) {
+    if (it != ReceiverTable().end()) {
         // Copy the list of components: a receiver may add or destroy components.
         std::vector<Component*> components;
         for (const auto& c : target.components())

@@ -45,8 +45,8 @@ class AnimationEventReceivers {
 
 }  // namespace engine
 
-#define SY_REGISTER_ANIMATION_EVENT(Type, Name, Fn)                                           \
-    [[maybe_unused]] static const bool SY_ANIM_CONCAT(kRegisteredAnimationEvent_, __LINE__) = \
+#define SY_REGISTER_ANIMATION_EVENT(Type, Name, Fn)                                              \
+    [[maybe_unused]] static const bool SY_ANIM_CONCAT(kRegisteredAnimationEvent_, __COUNTER__) = \
         ::engine::AnimationEventReceivers::Register<Type>(Name, Fn)
 #define SY_ANIM_CONCAT_(a, b) a##b
 #define SY_ANIM_CONCAT(a, b) SY_ANIM_CONCAT_(a, b)

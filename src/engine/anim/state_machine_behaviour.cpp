@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, StateMachineBehaviourTypes::Factory, std::less<>>& Table() {
+std::map<std::string, StateMachineBehaviourTypes::Factory, std::less<>>& BehaviourFactoryTable() {
     static std::map<std::string, StateMachineBehaviourTypes::Factory, std::less<>> table;
     return table;
 }
@@ -15,16 +15,16 @@ std::map<std::string, StateMachineBehaviourTypes::Factory, std::less<>>& Table()
 }  // namespace
 
 void StateMachineBehaviourTypes::Add(std::string name, Factory f) {
-    Table()[std::move(name)] = std::move(f);
+    BehaviourFactoryTable()[std::move(name)] = std::move(f);
 }
 
 bool StateMachineBehaviourTypes::Exists(std::string_view name) {
-    return Table().find(name) != Table().end();
+    return BehaviourFactoryTable().find(name) != BehaviourFactoryTable().end();
 }
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourTypes::Create(std::string_view name) {
-    auto it = Table().find(name);
-    return it == Table().end() ? nullptr : it->second();
+    auto it = BehaviourFactoryTable().find(name);
+    return it == BehaviourFactoryTable().end() ? nullptr : it->second();
 }
 
 }  // namespace engine

@@ -45,6 +45,6 @@ class StateMachineBehaviourTypes {
 
 }  // namespace engine
 
-#define SY_REGISTER_STATE_MACHINE_BEHAVIOUR(Type)                                                 \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredStateBehaviour_, __LINE__) = \
+#define SY_REGISTER_STATE_MACHINE_BEHAVIOUR(Type)                                                    \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredStateBehaviour_, __COUNTER__) = \
         ::engine::StateMachineBehaviourTypes::Register<Type>(#Type)

@@ -189,6 +189,8 @@ int Application::Run(int argc, const char* const* argv) {
         auto quitSub = engine.onQuit.Subscribe([] { App().quitting.Invoke(); });
         SceneRenderer sceneRenderer(device);
         auto renderSub = engine.onRender.Subscribe([&] { sceneRenderer.RenderFrame(); });
+        // Nobody sees an offscreen window: its frames are drawn only for the picture kept at exit.
+        if (Offscreen() && !app.headless) sceneRenderer.SetUnseenFrames(true);
 
         for (auto& hook : BeforeHooks())
             hook(engine);
@@ -229,6 +231,9 @@ int Application::Run(int argc, const char* const* argv) {
         Log::Info("Stopped after {0} frames", frames);
 
         if (!cl.screenshot.empty()) {
+            // The last frame again, drawn this time (the world has not moved since it was stepped).
+            sceneRenderer.SetUnseenFrames(false);
+            sceneRenderer.RenderFrame();
             Image image;
             if (device.ReadFrame(image) && WritePng(image, cl.screenshot)) {
                 Log::Info("Wrote {0}", cl.screenshot);

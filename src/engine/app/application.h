@@ -53,8 +53,8 @@ class Application {
 
 }  // namespace engine
 
-#define SY_REGISTER_COMMAND(name, help, fn)                                                    \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT_CMD(kRegisteredCommand_, __LINE__) = \
+#define SY_REGISTER_COMMAND(name, help, fn)                                                       \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT_CMD(kRegisteredCommand_, __COUNTER__) = \
         ::engine::Application::RegisterCommand(name, help, fn)
 #define SY_REGISTER_CONCAT_CMD_(a, b) a##b
 #define SY_REGISTER_CONCAT_CMD(a, b) SY_REGISTER_CONCAT_CMD_(a, b)

@@ -22,7 +22,7 @@ struct ResourceState {
     std::vector<std::shared_ptr<ResourceRequest>> pending;
 };
 
-ResourceState& State() {
+ResourceState& ResourceStateInstance() {
     static ResourceState state;  // the process's one asset cache
     return state;
 }
@@ -43,7 +43,7 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
 }
 
 void ReportOnce(std::string_view path, const std::string& message) {
-    auto& s = State();
+    auto& s = ResourceStateInstance();
     if (s.reported.find(path) != s.reported.end()) return;
     s.reported.emplace(path);
     Log::Error("{0}", message);
@@ -52,12 +52,12 @@ void ReportOnce(std::string_view path, const std::string& message) {
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
-    State().root = std::move(root);
+    ResourceStateInstance().root = std::move(root);
     Clear();
 }
 
 const std::filesystem::path& Resources::Root() {
-    return State().root;
+    return ResourceStateInstance().root;
 }
 
 std::shared_ptr<DataAsset> Resources::ParseAsset(const std::string& text, const std::string& file) {
@@ -73,7 +73,7 @@ std::shared_ptr<DataAsset> Resources::ParseAsset(const std::string& text, const 
 }
 
 std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
-    auto& s = State();
+    auto& s = ResourceStateInstance();
     if (auto it = s.cache.find(path); it != s.cache.end()) {
         auto a = std::dynamic_pointer_cast<DataAsset>(it->second);
         if (a) return a;
@@ -107,7 +107,7 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
 }
 
 std::shared_ptr<TextAsset> Resources::LoadText(std::string_view path) {
-    auto& s = State();
+    auto& s = ResourceStateInstance();
     if (auto it = s.cache.find(path); it != s.cache.end()) {
         if (auto t = std::dynamic_pointer_cast<TextAsset>(it->second)) return t;
     }
@@ -136,7 +136,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto r = std::shared_ptr<ResourceRequest>(new ResourceRequest());
     r->path_ = std::string(path);
     r->kind_ = 0;
-    State().pending.push_back(r);
+    ResourceStateInstance().pending.push_back(r);
     return r;
 }
 
@@ -147,8 +147,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadTextAsync(std::string_view path)
 }
 
 void Resources::TickAsync() {
-    auto pending = std::move(State().pending);
-    State().pending.clear();
+    auto pending = std::move(ResourceStateInstance().pending);
+    ResourceStateInstance().pending.clear();
     for (auto& r : pending) {
         if (r->kind_ == 1) {
             r->asset_ = LoadText(r->path_);
@@ -161,11 +161,11 @@ void Resources::TickAsync() {
 
 void Resources::Add(std::string_view path, std::shared_ptr<Object> asset) {
     if (auto* d = dynamic_cast<DataAsset*>(asset.get())) d->resourcePath = std::string(path);
-    State().cache[std::string(path)] = std::move(asset);
+    ResourceStateInstance().cache[std::string(path)] = std::move(asset);
 }
 
 bool Resources::Exists(std::string_view path) {
-    auto& s = State();
+    auto& s = ResourceStateInstance();
     if (s.cache.find(path) != s.cache.end()) return true;
     std::filesystem::path file = s.root / std::string(path);
     if (std::filesystem::is_regular_file(file)) return true;
@@ -175,7 +175,7 @@ bool Resources::Exists(std::string_view path) {
 
 int Resources::UnloadUnusedAssets() {
     int n = 0;
-    auto& cache = State().cache;
+    auto& cache = ResourceStateInstance().cache;
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.use_count() == 1) {
             it = cache.erase(it);
@@ -188,14 +188,14 @@ int Resources::UnloadUnusedAssets() {
 }
 
 void Resources::Unload(std::string_view path) {
-    auto& cache = State().cache;
+    auto& cache = ResourceStateInstance().cache;
     if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
 }
 
 void Resources::Clear() {
-    State().cache.clear();
-    State().reported.clear();
-    State().pending.clear();
+    ResourceStateInstance().cache.clear();
+    ResourceStateInstance().reported.clear();
+    ResourceStateInstance().pending.clear();
 }
 
 }  // namespace engine

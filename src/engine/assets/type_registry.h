@@ -100,12 +100,12 @@ class DataAssetTypes {
 
 #define SY_REGISTER_CONCAT_(a, b) a##b
 #define SY_REGISTER_CONCAT(a, b) SY_REGISTER_CONCAT_(a, b)
-#define SY_REGISTER_COMPONENT(Type)                                                          \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __LINE__) = \
+#define SY_REGISTER_COMPONENT(Type)                                                             \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __COUNTER__) = \
         ::engine::ComponentTypes::Register<Type>(#Type)
-#define SY_REGISTER_COMPONENT_AS(Type, Name)                                                 \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __LINE__) = \
+#define SY_REGISTER_COMPONENT_AS(Type, Name)                                                    \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredComponent_, __COUNTER__) = \
         ::engine::ComponentTypes::Register<Type>(Name)
-#define SY_REGISTER_DATA_ASSET(Type)                                                         \
-    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredDataAsset_, __LINE__) = \
+#define SY_REGISTER_DATA_ASSET(Type)                                                            \
+    [[maybe_unused]] static const bool SY_REGISTER_CONCAT(kRegisteredDataAsset_, __COUNTER__) = \
         ::engine::DataAssetTypes::Register<Type>(#Type)

@@ -9,7 +9,7 @@ struct ClipboardState {
     std::string local;
 };
 
-ClipboardState& State() {
+ClipboardState& ClipboardStateInstance() {
     static ClipboardState state;
     return state;
 }
@@ -17,12 +17,12 @@ ClipboardState& State() {
 }  // namespace
 
 std::string Clipboard::GetText() {
-    ClipboardState& s = State();
+    ClipboardState& s = ClipboardStateInstance();
     return s.backend ? s.backend->GetText() : s.local;
 }
 
 void Clipboard::SetText(std::string_view utf8) {
-    ClipboardState& s = State();
+    ClipboardState& s = ClipboardStateInstance();
     if (s.backend) {
         s.backend->SetText(std::string(utf8));
     } else {
@@ -31,11 +31,11 @@ void Clipboard::SetText(std::string_view utf8) {
 }
 
 void Clipboard::SetBackend(Backend* backend) {
-    State().backend = backend;
+    ClipboardStateInstance().backend = backend;
 }
 
 void Clipboard::Reset() {
-    State() = ClipboardState{};
+    ClipboardStateInstance() = ClipboardState{};
 }
 
 }  // namespace engine

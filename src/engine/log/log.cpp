@@ -16,7 +16,7 @@ struct LogState {
     FILE* file = nullptr;
 };
 
-LogState& State() {
+LogState& LogStateInstance() {
     static LogState state;  // the process's one log
     return state;
 }
@@ -46,7 +46,7 @@ bool ParseLogLevel(std::string_view text, LogLevel& out) {
 }
 
 void Log::Write(LogLevel level, const Object* ctx, std::string message) {
-    LogState& s = State();
+    LogState& s = LogStateInstance();
     LogEntry entry{level, std::move(message), ctx ? ctx->name : std::string()};
     std::lock_guard lock(s.mutex);
     // Capturing sinks see everything; the level only filters what is printed.
@@ -64,34 +64,34 @@ void Log::Write(LogLevel level, const Object* ctx, std::string message) {
 }
 
 void Log::SetLevel(LogLevel level) {
-    std::lock_guard lock(State().mutex);
-    State().level = level;
+    std::lock_guard lock(LogStateInstance().mutex);
+    LogStateInstance().level = level;
 }
 
 LogLevel Log::GetLevel() {
-    std::lock_guard lock(State().mutex);
-    return State().level;
+    std::lock_guard lock(LogStateInstance().mutex);
+    return LogStateInstance().level;
 }
 
 void Log::AddSink(LogSink* sink) {
-    std::lock_guard lock(State().mutex);
-    State().sinks.push_back(sink);
+    std::lock_guard lock(LogStateInstance().mutex);
+    LogStateInstance().sinks.push_back(sink);
 }
 
 void Log::RemoveSink(LogSink* sink) {
-    std::lock_guard lock(State().mutex);
-    auto& sinks = State().sinks;
+    std::lock_guard lock(LogStateInstance().mutex);
+    auto& sinks = LogStateInstance().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
 void Log::SetStderrEnabled(bool enabled) {
-    std::lock_guard lock(State().mutex);
-    State().stderrEnabled = enabled;
+    std::lock_guard lock(LogStateInstance().mutex);
+    LogStateInstance().stderrEnabled = enabled;
 }
 
 bool Log::SetLogFile(const std::string& path) {
-    std::lock_guard lock(State().mutex);
-    LogState& s = State();
+    std::lock_guard lock(LogStateInstance().mutex);
+    LogState& s = LogStateInstance();
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;

@@ -19,7 +19,7 @@ Event<Camera&> Camera::onPreRender;
 
 namespace {
 // Enabled cameras in enable order; kept by OnEnable/OnDisable, so a frame needs no search.
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -71,20 +71,20 @@ CameraParams Camera::Params() const {
 }
 
 Camera::~Camera() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledCameras(), this);
 }
 
 void Camera::OnEnable() {
-    auto& cams = Enabled();
+    auto& cams = EnabledCameras();
     if (std::find(cams.begin(), cams.end(), this) == cams.end()) cams.push_back(this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledCameras(), this);
 }
 
 Camera* Camera::main() {
-    for (Camera* c : Enabled()) {
+    for (Camera* c : EnabledCameras()) {
         if (c->gameObject().CompareTag("MainCamera") && c->gameObject().activeInHierarchy()) return c;
     }
     return nullptr;
@@ -98,7 +98,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::allCameras(std::vector<Camera*>& out) {
     out.clear();
-    for (Camera* c : Enabled()) {
+    for (Camera* c : EnabledCameras()) {
         if (c->gameObject().activeInHierarchy() && !c->IsMarkedForDestroy()) out.push_back(c);
     }
     InsertionSort(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

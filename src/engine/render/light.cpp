@@ -12,7 +12,7 @@ namespace engine {
 SY_REGISTER_COMPONENT(Light);
 
 namespace {
-std::vector<Light*>& Enabled() {
+std::vector<Light*>& EnabledLights() {
     static std::vector<Light*> lights;
     return lights;
 }
@@ -32,20 +32,20 @@ DirectionalLight Light::Value() const {
 }
 
 Light* Light::active() {
-    return Enabled().empty() ? nullptr : Enabled().front();
+    return EnabledLights().empty() ? nullptr : EnabledLights().front();
 }
 
 Light::~Light() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledLights(), this);
 }
 
 void Light::OnEnable() {
-    auto& all = Enabled();
+    auto& all = EnabledLights();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 
 void Light::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledLights(), this);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ SY_REGISTER_COMPONENT(MeshRenderer);
 SY_REGISTER_COMPONENT(SpriteRenderer);
 
 namespace {
-std::vector<Renderer*>& Enabled() {
+std::vector<Renderer*>& EnabledRenderers() {
     static std::vector<Renderer*> renderers;
     return renderers;
 }
@@ -37,7 +37,7 @@ Renderer::Renderer(const Renderer& other)
       block_(other.block_) {}
 
 Renderer::~Renderer() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledRenderers(), this);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
@@ -66,16 +66,16 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
 }
 
 const std::vector<Renderer*>& Renderer::enabledRenderers() {
-    return Enabled();
+    return EnabledRenderers();
 }
 
 void Renderer::OnEnable() {
-    auto& all = Enabled();
+    auto& all = EnabledRenderers();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 
 void Renderer::OnDisable() {
-    std::erase(Enabled(), this);
+    std::erase(EnabledRenderers(), this);
 }
 
 void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, const MaterialPropertyBlock* block) const {

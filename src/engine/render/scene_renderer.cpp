@@ -6,6 +6,7 @@
 #include "engine/object/ref.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -74,7 +75,8 @@ Lighting SceneRenderer::CurrentLighting() const {
 void SceneRenderer::RenderFrame() {
     Collect();
     const Lighting lighting = CurrentLighting();
-    device_.BeginFrame();
+    RenderDevice& device = unseen_ ? *unseen_ : device_;
+    device.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
     Camera::allCameras(cameraList_);
     std::vector<Ref<Camera>>& handles = cameraHandles_;
@@ -85,11 +87,20 @@ void SceneRenderer::RenderFrame() {
         Camera::onPreRender.Invoke(*camera);
         camera = handle.Get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        device_.RenderCamera(camera->Params(), list_, lighting);
+        device.RenderCamera(camera->Params(), list_, lighting);
     }
-    onAfterCameras.Invoke(device_);
-    device_.EndFrame();
+    onAfterCameras.Invoke(device);
+    device.EndFrame();
     list_.Clear();
+}
+
+void SceneRenderer::SetUnseenFrames(bool on) {
+    if (!on) {
+        unseen_.reset();
+    } else if (!unseen_) {
+        unseen_ = std::make_unique<NullRenderDevice>(device_.FrameSize());
+        unseen_->SetRecording(false);
+    }
 }
 
 bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {

@@ -5,6 +5,7 @@
 // settings and light. Camera::onPreRender is raised for each camera just before it draws.
 //
 // The application makes one for its device and calls RenderFrame() in the engine's render phase.
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Camera;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class NullRenderDevice;
 class Renderer;
 
 class SceneRenderer {
@@ -36,6 +38,10 @@ class SceneRenderer {
 
     /// One whole frame: BeginFrame, every camera, EndFrame.
     void RenderFrame();
+    /// Frames that nobody sees (an offscreen run that keeps at most its last picture) do all their work
+    /// but draw on a null device of the same size: software GL would spend most of the run on pixels that
+    /// are thrown away. The device draws again once this is off.
+    void SetUnseenFrames(bool on);
     /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
     /// false when the device cannot read back.
     bool RenderToImage(Camera& camera, Image& out);
@@ -60,6 +66,7 @@ class SceneRenderer {
     Lighting CurrentLighting() const;
 
     RenderDevice& device_;
+    std::unique_ptr<NullRenderDevice> unseen_;  // set while frames go unseen
     DrawList list_;
     // Kept from frame to frame so that walking them allocates nothing.
     std::vector<Renderer*> renderers_;

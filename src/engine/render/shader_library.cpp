@@ -16,7 +16,7 @@ MaterialProperties Props(std::initializer_list<MaterialProperties::Entry> list) 
     return p;
 }
 
-const std::vector<ShaderInfo>& Table() {
+const std::vector<ShaderInfo>& ShaderTable() {
     static const std::vector<ShaderInfo> table = [] {
         const std::shared_ptr<Texture> none;
         std::vector<ShaderInfo> t;
@@ -44,7 +44,7 @@ const std::vector<ShaderInfo>& Table() {
 }  // namespace
 
 const ShaderInfo* FindShader(std::string_view name) {
-    for (const ShaderInfo& s : Table()) {
+    for (const ShaderInfo& s : ShaderTable()) {
         if (s.name == name) return &s;
     }
     return nullptr;
@@ -55,7 +55,7 @@ const ShaderInfo& DefaultShader() {
 }
 
 std::span<const ShaderInfo> AllShaders() {
-    return Table();
+    return ShaderTable();
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ MapTutorialQueue* Queue() {
     return MapTutorialQueue::Current();
 }
 
-bool TutorialQueued() {
+bool MapTutorialQueued() {
     return Queue() && Queue()->HasTutorialQueued();
 }
 
@@ -59,7 +59,7 @@ bool State_MapTutorial::IsTutorialRunning() {
 }
 
 bool State_MapTutorial::IsMapTutorialQueuedOrRunning() {
-    if (TutorialQueued() || IsTutorialRunning()) return true;
+    if (MapTutorialQueued() || IsTutorialRunning()) return true;
     if (Queue() && Queue()->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL)) return true;
     const State_MapTutorial* runner = instance_.Get();
     return runner && runner->isRunningBridgeTutorial_;
@@ -72,7 +72,7 @@ bool State_MapTutorial::IsBlocked() const {
 }
 
 bool State_MapTutorial::ShouldShow() {
-    return TutorialQueued() && Queue()->CanShowQueuedTutorial() && !IsBlocked();
+    return MapTutorialQueued() && Queue()->CanShowQueuedTutorial() && !IsBlocked();
 }
 
 void State_MapTutorial::Init() {

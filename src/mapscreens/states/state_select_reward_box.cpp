@@ -25,12 +25,12 @@ using economy::QueuedContainerDisplay;
 
 namespace {
 
-AutoPurchaseXPBar* XPBar() {
+AutoPurchaseXPBar* RewardBoxXPBar() {
     return engine::FindObjectOfType<AutoPurchaseXPBar>();
 }
 
 QueuedContainerDisplay* BoxRow() {
-    const AutoPurchaseXPBar* bar = XPBar();
+    const AutoPurchaseXPBar* bar = RewardBoxXPBar();
     return bar ? bar->queuedContainers.Get() : nullptr;
 }
 
@@ -93,7 +93,7 @@ bool State_SelectRewardBox::ShouldShow() {
     for (const SimpleStateRef& ref : statesToBlockOpening)
         if (ref.IsActive()) return false;
     if (!IsValidGameState()) return false;
-    const AutoPurchaseXPBar* bar = XPBar();
+    const AutoPurchaseXPBar* bar = RewardBoxXPBar();
     if (!bar || !bar->IsIdle()) return false;
     return HasSpecificBoxWaiting();
 }

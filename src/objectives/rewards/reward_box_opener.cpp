@@ -26,7 +26,7 @@ float QuadIn(float t, float start, float change, float duration) {
     return change * t * t + start;
 }
 
-engine::Vector2 LocalPoint(engine::Transform& parent, const engine::Vector3& world) {
+engine::Vector2 OpenerLocalPoint(engine::Transform& parent, const engine::Vector3& world) {
     const engine::Vector3 local = parent.InverseTransformPoint(world);
     return {local.x, local.y};
 }
@@ -49,7 +49,7 @@ void RewardBoxOpener::TakeBoxAndOpen(RewardBox& box) {
     if (engine::Transform* focus = containerFocusAttachPoint.Get()) {
         const engine::Vector3 world = box.transform().position();
         box.transform().SetParent(focus);
-        const engine::Vector2 local = LocalPoint(*focus, world);
+        const engine::Vector2 local = OpenerLocalPoint(*focus, world);
         reward_ui::Place(box.gameObject(), local);
         attachFrom_ = engine::Vector3(local.x, local.y, 0.0f);
     }

@@ -16,7 +16,7 @@ constexpr const char* MAP_FADE = "Music_Map_Fade";
 constexpr const char* SCORE = "Music_Score";
 constexpr const char* BOOST = "Music_Gameplay_Boost";
 constexpr const char* BOOST_LOOP = "SpeedBoost_Lp";
-constexpr const char* GAMEPLAY_BUS = "GameplaySFX";
+constexpr const char* MUSIC_GAMEPLAY_BUS = "GameplaySFX";
 const char* const kMelodyTracks[] = {"Music_Gameplay_1", "Music_Gameplay_2", "Music_Gameplay_3"};
 
 engine::AudioManager* Manager() {
@@ -136,7 +136,7 @@ void MusicController::StartMapMusic() {
     if (!mapMusicPlaying) {
         playIntroMusicAfterIntro = true;
         mapIntro.FireWithPlaybackTracking();
-        if (m) m->SetBusVolume(GAMEPLAY_BUS, 1.0f);
+        if (m) m->SetBusVolume(MUSIC_GAMEPLAY_BUS, 1.0f);
         mapMusicPlaying = true;
     }
     if (!m) return;
@@ -163,7 +163,7 @@ void MusicController::StartPreRoundTutorialMusic() {
     engine::AudioManager* m = Manager();
     if (!m) return;
     if (SFXVolumeControl::MusicActive) m->PlaySound(SCORE, 1.0f);
-    m->SetBusVolume(GAMEPLAY_BUS, 1.0f);
+    m->SetBusVolume(MUSIC_GAMEPLAY_BUS, 1.0f);
 }
 
 void MusicController::StartGameMusic(GameMelody melody) {
@@ -191,7 +191,7 @@ void MusicController::StartGameMusic(GameMelody melody) {
     melodyToPlay = melody;
     playGameIntroMusicAfterIntro = true;
     gameIntro.FireWithPlaybackTracking();
-    if (m) m->SetBusVolume(GAMEPLAY_BUS, 1.0f);
+    if (m) m->SetBusVolume(MUSIC_GAMEPLAY_BUS, 1.0f);
 }
 
 void MusicController::FadeOutGameMusic() {
@@ -210,7 +210,7 @@ void MusicController::StartScoreScreenWin() {
     if (engine::AudioManager* m = Manager()) {
         for (const char* t : kMelodyTracks)
             m->StopAllOfSound(t);
-        m->SetBusVolume(GAMEPLAY_BUS, 0.0f);
+        m->SetBusVolume(MUSIC_GAMEPLAY_BUS, 0.0f);
     }
     timeTriggeredWinMusic = static_cast<float>(engine::Time::realtimeSinceStartup());
 }
@@ -223,7 +223,7 @@ void MusicController::StartScoreScreenLose() {
     if (engine::AudioManager* m = Manager()) {
         for (const char* t : kMelodyTracks)
             m->StopAllOfSound(t);
-        m->SetBusVolume(GAMEPLAY_BUS, 0.0f);
+        m->SetBusVolume(MUSIC_GAMEPLAY_BUS, 0.0f);
     }
 }
 

@@ -14,18 +14,18 @@
 namespace sy {
 namespace {
 
-using E = NotifyOnMapEvent::EventName;
+using MapEvent = NotifyOnMapEvent::EventName;
 
 /// The referenced state's own event for a state name.
-engine::Event<SimpleState&>* StateEvent(E name, SimpleState& state) {
+engine::Event<SimpleState&>* StateEvent(MapEvent name, SimpleState& state) {
     switch (name) {
-        case E::MapStateFocused:
+        case MapEvent::MapStateFocused:
             return &state.OnGainedFocus;
-        case E::MapStateUnfocused:
+        case MapEvent::MapStateUnfocused:
             return &state.OnLostFocus;
-        case E::MapStateEntered:
+        case MapEvent::MapStateEntered:
             return &state.OnEnabled;
-        case E::MapStateExited:
+        case MapEvent::MapStateExited:
             return &state.OnDisabled;
         default:
             return nullptr;
@@ -49,10 +49,10 @@ void NotifyOnMapEvent::StartListening(Notify callback) {
     GameEventBinding b = Binding();
     const std::function<void()> call = [this] { Call(); };
     switch (_listenToEvent) {
-        case E::MapStateFocused:
-        case E::MapStateUnfocused:
-        case E::MapStateEntered:
-        case E::MapStateExited: {
+        case MapEvent::MapStateFocused:
+        case MapEvent::MapStateUnfocused:
+        case MapEvent::MapStateEntered:
+        case MapEvent::MapStateExited: {
             SimpleState* state = _stateRef.state();
             if (!state) {
                 engine::Log::Warning("NotifyOnMapEvent: no map state named \"{0}\" to listen to",
@@ -62,41 +62,42 @@ void NotifyOnMapEvent::StartListening(Notify callback) {
             b.On(*StateEvent(_listenToEvent, *state), [call](SimpleState&) { call(); });
             return;
         }
-        case E::Tiles_OnPickedUp:
-        case E::Tiles_OnPickedUp_Map:
-        case E::Tiles_OnPickedUp_Drawer: {
+        case MapEvent::Tiles_OnPickedUp:
+        case MapEvent::Tiles_OnPickedUp_Map:
+        case MapEvent::Tiles_OnPickedUp_Drawer: {
             // The tile has already left its cell: the cell it left says whether it came off the map.
-            const E name = _listenToEvent;
-            b.On(TrackTilePiece::OnPiecePickedUpStatic,
-                 [this, call, name](TrackTilePiece& tile, MapCoord left) {
-                     if (!MatchesTile(tile.tileValue())) return;
-                     const bool fromMap = !(left == MapCoord::Invalid());
-                     if (name == E::Tiles_OnPickedUp || (name == E::Tiles_OnPickedUp_Map) == fromMap) call();
-                 });
+            const MapEvent name = _listenToEvent;
+            b.On(TrackTilePiece::OnPiecePickedUpStatic, [this, call, name](TrackTilePiece& tile,
+                                                                           MapCoord left) {
+                if (!MatchesTile(tile.tileValue())) return;
+                const bool fromMap = !(left == MapCoord::Invalid());
+                if (name == MapEvent::Tiles_OnPickedUp || (name == MapEvent::Tiles_OnPickedUp_Map) == fromMap)
+                    call();
+            });
             return;
         }
-        case E::Tiles_OnTileSelected:
+        case MapEvent::Tiles_OnTileSelected:
             b.On(TrackTilePiece::OnSelectedStatic, [this, call](TrackTilePiece& tile) {
                 if (MatchesTile(tile.tileValue())) call();
             });
             return;
-        case E::Tiles_OnTileDeselected:
+        case MapEvent::Tiles_OnTileDeselected:
             b.On(TrackTilePiece::OnDeselectedStatic, [this, call](TrackTilePiece& tile) {
                 if (MatchesTile(tile.tileValue())) call();
             });
             return;
-        case E::Tiles_OnCellHighlightMoved:
+        case MapEvent::Tiles_OnCellHighlightMoved:
             b.On(HexCellHighlight::OnHexHighlightMoved, [call](HexCellHighlight&) { call(); });
             return;
-        case E::Tiles_OnPlacedOnMap:
-        case E::Tiles_OnReturnedToDrawer: {
-            const bool onMap = _listenToEvent == E::Tiles_OnPlacedOnMap;
+        case MapEvent::Tiles_OnPlacedOnMap:
+        case MapEvent::Tiles_OnReturnedToDrawer: {
+            const bool onMap = _listenToEvent == MapEvent::Tiles_OnPlacedOnMap;
             b.On(TrackTilePiece::OnPieceFinishedDragStatic, [this, call, onMap](TrackTilePiece& tile) {
                 if (MatchesTile(tile.tileValue()) && tile.isPlacedInWorld() == onMap) call();
             });
             return;
         }
-        case E::Tiles_OnConnectedNewCity_WaitingForApply:
+        case MapEvent::Tiles_OnConnectedNewCity_WaitingForApply:
             b.On(WorldMapLocations::OnLocationsTempConnectedToNetwork(),
                  [call](const std::vector<MapTileLocation*>&) { call(); });
             return;

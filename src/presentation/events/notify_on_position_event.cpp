@@ -23,123 +23,124 @@
 namespace sy {
 namespace {
 
-using E = NotifyOnPositionEvent::EventName;
-using Call = std::function<void(engine::Transform&)>;
+using PositionEvent = NotifyOnPositionEvent::EventName;
+using PositionCall = std::function<void(engine::Transform&)>;
 
 /// The locomotive's transform, when the train has one.
-void AtLocomotive(const Train* train, const Call& call) {
+void AtLocomotive(const Train* train, const PositionCall& call) {
     if (!train) return;
     if (Carriage* loco = train->Locomotive()) call(loco->transform());
 }
 
-bool BindSources(E name, GameEventBinding& b, const Call& call) {
+bool BindPositionSources(PositionEvent name, GameEventBinding& b, const PositionCall& call) {
     switch (name) {
-        case E::TrainDespawned:
+        case PositionEvent::TrainDespawned:
             b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
-        case E::TrainSpawned:
+        case PositionEvent::TrainSpawned:
             b.On(Train::OnTrainSpawned, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
-        case E::TrainEntering:
+        case PositionEvent::TrainEntering:
             b.On(Train::OnTrainBeganEntry, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
-        case E::TrainExitCorrectTrack:
-        case E::TrainExitWrongTrack: {
-            const bool onTarget = name == E::TrainExitCorrectTrack;
+        case PositionEvent::TrainExitCorrectTrack:
+        case PositionEvent::TrainExitWrongTrack: {
+            const bool onTarget = name == PositionEvent::TrainExitCorrectTrack;
             b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) AtLocomotive(&t, call);
             });
             return true;
         }
-        case E::TrainRestarted:
+        case PositionEvent::TrainRestarted:
             b.On(TrainEngine::StaticOnTrainRestarted,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::RestartedTrain(e), call); });
             return true;
-        case E::TrainStopped:
+        case PositionEvent::TrainStopped:
             b.On(TrainEngine::StaticOnTrainStopped,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::EngineTrain(e), call); });
             return true;
-        case E::TrainCollision:
+        case PositionEvent::TrainCollision:
             b.On(TrainCollision::OnTrainCollision,
                  [call](const TrainCollisionData& d) { AtLocomotive(d.train.Get(), call); });
             return true;
-        case E::CarriageChangedTrack:
+        case PositionEvent::CarriageChangedTrack:
             b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
             b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
-        case E::CarriageEnteredTrackConnection:
+        case PositionEvent::CarriageEnteredTrackConnection:
             b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
-        case E::CarriageExitedTrackConnection:
+        case PositionEvent::CarriageExitedTrackConnection:
             b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
-        case E::TrackConnectionFinalized:
+        case PositionEvent::TrackConnectionFinalized:
             // The spline's nodes are points of its object, so the spline's own transform stands for them.
             b.On(TrackConnection::OnFinalizedConnection, [call](TrackConnection& c) {
                 if (engine::Spline* s = c.spline()) call(s->transform());
             });
             return true;
-        case E::TrackConnectionFinalizedCorrect:
+        case PositionEvent::TrackConnectionFinalizedCorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) AtLocomotive(&t, call);
             });
             return true;
-        case E::TrackConnectionFinalizedIncorrect:
+        case PositionEvent::TrackConnectionFinalizedIncorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
                     AtLocomotive(&t, call);
             });
             return true;
-        case E::TrackLollipopSwitchedOn:
+        case PositionEvent::TrackLollipopSwitchedOn:
             b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.transform()); });
             return true;
-        case E::TrackLollipopSwitchedOff:
+        case PositionEvent::TrackLollipopSwitchedOff:
             b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.transform()); });
             return true;
-        case E::TrackLollipopSuccess:
-        case E::TrackLollipopSuccessBig:
-        case E::TrackLollipopSuccessSmall: {
-            const E which = name;
+        case PositionEvent::TrackLollipopSuccess:
+        case PositionEvent::TrackLollipopSuccessBig:
+        case PositionEvent::TrackLollipopSuccessSmall: {
+            const PositionEvent which = name;
             b.On(TrackLollipop::OnLollipopSpinSuccess,
                  [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
-                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                     if (which == PositionEvent::TrackLollipopSuccess ||
+                         big == (which == PositionEvent::TrackLollipopSuccessBig))
                          AtLocomotive(&t, call);
                  });
             return true;
         }
-        case E::TrackLollipopMISS:
+        case PositionEvent::TrackLollipopMISS:
             b.On(TrackLollipop::OnLollipopSpinMiss,
                  [call](TrackLollipop&, Train& t) { AtLocomotive(&t, call); });
             return true;
-        case E::OnTouchBeganOnTrain:
+        case PositionEvent::OnTouchBeganOnTrain:
             b.On(TrainController::OnTouchBeganOnTrain,
                  [call](Train& t, int, const engine::Vector3&) { AtLocomotive(&t, call); });
             return true;
-        case E::TrackHover:
+        case PositionEvent::TrackHover:
             b.On(TrainController::OnTrackHover,
                  [call](Train& t, Track*, Heading) { AtLocomotive(&t, call); });
             return true;
-        case E::TrackHoverCorrect:
+        case PositionEvent::TrackHoverCorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) AtLocomotive(&t, call);
             });
             return true;
-        case E::TrackHoverIncorrect:
+        case PositionEvent::TrackHoverIncorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) AtLocomotive(&t, call);
             });
             return true;
-        case E::CollisionImminent:
+        case PositionEvent::CollisionImminent:
             b.On(TrainCollisionWarningEvents::OnCollisionImminent,
                  [call](Train& first, Train&) { AtLocomotive(&first, call); });
             return true;
-        case E::SplashInWater:
+        case PositionEvent::SplashInWater:
             b.On(CarriageSplashTrigger::OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
             return true;
-        case E::PickedUpToken:
+        case PositionEvent::PickedUpToken:
             b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { AtLocomotive(&t, call); });
             return true;
-        case E::OnStarCollected:
+        case PositionEvent::OnStarCollected:
             b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
                 if (star) call(star->transform());
             });
@@ -154,7 +155,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
 
 bool NotifyOnPositionEvent::Bind(EventName name, GameEventBinding& binding,
                                  const std::function<void(engine::Transform&)>& call) {
-    return BindSources(name, binding, call);
+    return BindPositionSources(name, binding, call);
 }
 
 }  // namespace sy

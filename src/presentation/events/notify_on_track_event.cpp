@@ -13,79 +13,80 @@
 namespace sy {
 namespace {
 
-using E = NotifyOnTrackEvent::EventName;
-using Call = std::function<void(Track*)>;
+using TrackEvent = NotifyOnTrackEvent::EventName;
+using TrackCall = std::function<void(Track*)>;
 
 Track* EntranceTrack(const Train& t) {
     const TrackGate* gate = t.GetEntranceGate();
     return gate ? gate->track.Get() : nullptr;
 }
 
-bool BindSources(E name, GameEventBinding& b, const Call& call) {
+bool BindTrackSources(TrackEvent name, GameEventBinding& b, const TrackCall& call) {
     switch (name) {
-        case E::TrainSpawned:
+        case TrackEvent::TrainSpawned:
             b.On(Train::OnTrainSpawned, [call](Train& t) { call(EntranceTrack(t)); });
             return true;
-        case E::TrainEntering:
+        case TrackEvent::TrainEntering:
             b.On(Train::OnTrainBeganEntry, [call](Train& t) { call(EntranceTrack(t)); });
             return true;
-        case E::TrainExitCorrectTrack:
-        case E::TrainExitWrongTrack: {
-            const bool onTarget = name == E::TrainExitCorrectTrack;
+        case TrackEvent::TrainExitCorrectTrack:
+        case TrackEvent::TrainExitWrongTrack: {
+            const bool onTarget = name == TrackEvent::TrainExitCorrectTrack;
             b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) call(t.exitingTrack());
             });
             return true;
         }
-        case E::TrackConnectionFinalizedTo:
+        case TrackEvent::TrackConnectionFinalizedTo:
             b.On(TrackConnection::OnFinalizedConnection,
                  [call](TrackConnection& c) { call(c.to().track.Get()); });
             return true;
-        case E::TrackConnectionFinalizedFrom:
+        case TrackEvent::TrackConnectionFinalizedFrom:
             b.On(TrackConnection::OnFinalizedConnection,
                  [call](TrackConnection& c) { call(c.from().track.Get()); });
             return true;
-        case E::TrackConnectionFinalizedToCorrect:
+        case TrackEvent::TrackConnectionFinalizedToCorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) call(c.to().track.Get());
             });
             return true;
-        case E::TrackConnectionFinalizedToIncorrect:
+        case TrackEvent::TrackConnectionFinalizedToIncorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
                     call(c.to().track.Get());
             });
             return true;
-        case E::TrackLollipopSwitchedOn:
+        case TrackEvent::TrackLollipopSwitchedOn:
             b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.track.Get()); });
             return true;
-        case E::TrackLollipopSwitchedOff:
+        case TrackEvent::TrackLollipopSwitchedOff:
             b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.track.Get()); });
             return true;
-        case E::TrackLollipopSuccess:
-        case E::TrackLollipopSuccessBig:
-        case E::TrackLollipopSuccessSmall: {
-            const E which = name;
+        case TrackEvent::TrackLollipopSuccess:
+        case TrackEvent::TrackLollipopSuccessBig:
+        case TrackEvent::TrackLollipopSuccessSmall: {
+            const TrackEvent which = name;
             b.On(TrackLollipop::OnLollipopSpinSuccess,
                  [call, which](TrackLollipop& sign, Train&, Carriage&, bool big) {
-                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                     if (which == TrackEvent::TrackLollipopSuccess ||
+                         big == (which == TrackEvent::TrackLollipopSuccessBig))
                          call(sign.track.Get());
                  });
             return true;
         }
-        case E::TrackLollipopMISS:
+        case TrackEvent::TrackLollipopMISS:
             b.On(TrackLollipop::OnLollipopSpinMiss,
                  [call](TrackLollipop& sign, Train&) { call(sign.track.Get()); });
             return true;
-        case E::TrackHover:
+        case TrackEvent::TrackHover:
             b.On(TrainController::OnTrackHover, [call](Train&, Track* track, Heading) { call(track); });
             return true;
-        case E::TrackHoverCorrect:
+        case TrackEvent::TrackHoverCorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) call(track);
             });
             return true;
-        case E::TrackHoverIncorrect:
+        case TrackEvent::TrackHoverIncorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) call(track);
             });
@@ -100,7 +101,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
 bool NotifyOnTrackEvent::Bind(EventName name, GameEventBinding& binding,
                               const std::function<void(Track&)>& call) {
     // A train without a known track (not placed yet) has nothing to report.
-    return BindSources(name, binding, [call](Track* track) {
+    return BindTrackSources(name, binding, [call](Track* track) {
         if (track) call(*track);
     });
 }

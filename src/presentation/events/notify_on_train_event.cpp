@@ -22,103 +22,104 @@
 namespace sy {
 namespace {
 
-using E = NotifyOnTrainEvent::EventName;
-using Call = std::function<void(Train*)>;
+using TrainEvent = NotifyOnTrainEvent::EventName;
+using TrainCall = std::function<void(Train*)>;
 
 Train* ClosestTrainTo(const engine::Vector3& position) {
     const TrainsContainer* trains = TrainsContainer::instance();
     return trains ? trains->GetTrainClosestTo(position) : nullptr;
 }
 
-bool BindSources(E name, GameEventBinding& b, const Call& call) {
+bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& call) {
     switch (name) {
-        case E::TrainDespawned:
+        case TrainEvent::TrainDespawned:
             b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { call(&t); });
             return true;
-        case E::TrainSpawned:
+        case TrainEvent::TrainSpawned:
             b.On(Train::OnTrainSpawned, [call](Train& t) { call(&t); });
             return true;
-        case E::TrainEntering:
+        case TrainEvent::TrainEntering:
             b.On(Train::OnTrainBeganEntry, [call](Train& t) { call(&t); });
             return true;
-        case E::TrainExitCorrectTrack:
-        case E::TrainExitWrongTrack: {
-            const bool onTarget = name == E::TrainExitCorrectTrack;
+        case TrainEvent::TrainExitCorrectTrack:
+        case TrainEvent::TrainExitWrongTrack: {
+            const bool onTarget = name == TrainEvent::TrainExitCorrectTrack;
             b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) call(&t);
             });
             return true;
         }
-        case E::TrainStarted:
+        case TrainEvent::TrainStarted:
             b.On(TrainEngine::StaticOnTrainRestarted, [call](TrainEngine& e) {
                 if (Train* t = GameEventFilters::RestartedTrain(e)) call(t);
             });
             return true;
-        case E::TrainStopped:
+        case TrainEvent::TrainStopped:
             b.On(TrainEngine::StaticOnTrainStopped,
                  [call](TrainEngine& e) { call(GameEventFilters::EngineTrain(e)); });
             return true;
-        case E::TrainCollision:
+        case TrainEvent::TrainCollision:
             b.On(TrainCollision::OnTrainCollision,
                  [call](const TrainCollisionData& d) { call(d.train.Get()); });
             return true;
-        case E::TrackConnectionFinalized:
+        case TrainEvent::TrackConnectionFinalized:
             b.On(TrackConnection::OnFinalizedConnection,
                  [call](TrackConnection& c) { call(ClosestTrainTo(c.from().Position())); });
             return true;
-        case E::TrackConnectionFinalizedCorrect:
+        case TrainEvent::TrackConnectionFinalizedCorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) call(&t);
             });
             return true;
-        case E::TrackConnectionFinalizedIncorrect:
+        case TrainEvent::TrackConnectionFinalizedIncorrect:
             b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(&t);
             });
             return true;
-        case E::TrackLollipopSwitchedOn:
+        case TrainEvent::TrackLollipopSwitchedOn:
             b.On(TrackLollipop::OnTurnedOn,
                  [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
             return true;
-        case E::TrackLollipopSwitchedOff:
+        case TrainEvent::TrackLollipopSwitchedOff:
             b.On(TrackLollipop::OnTurnedOff,
                  [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
             return true;
-        case E::TrackLollipopSuccess:
-        case E::TrackLollipopSuccessBig:
-        case E::TrackLollipopSuccessSmall: {
-            const E which = name;
+        case TrainEvent::TrackLollipopSuccess:
+        case TrainEvent::TrackLollipopSuccessBig:
+        case TrainEvent::TrackLollipopSuccessSmall: {
+            const TrainEvent which = name;
             b.On(TrackLollipop::OnLollipopSpinSuccess,
                  [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
-                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                     if (which == TrainEvent::TrackLollipopSuccess ||
+                         big == (which == TrainEvent::TrackLollipopSuccessBig))
                          call(&t);
                  });
             return true;
         }
-        case E::TrackLollipopMISS:
+        case TrainEvent::TrackLollipopMISS:
             b.On(TrackLollipop::OnLollipopSpinMiss, [call](TrackLollipop&, Train& t) { call(&t); });
             return true;
-        case E::TrackHover:
+        case TrainEvent::TrackHover:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
             return true;
-        case E::TrackHoverCorrect:
+        case TrainEvent::TrackHoverCorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) call(&t);
             });
             return true;
-        case E::TrackHoverIncorrect:
+        case TrainEvent::TrackHoverIncorrect:
             b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) call(&t);
             });
             return true;
-        case E::CollisionImminent:
+        case TrainEvent::CollisionImminent:
             b.On(TrainCollisionWarningEvents::OnCollisionImminent,
                  [call](Train& first, Train&) { call(&first); });
             return true;
-        case E::PickedUpToken:
+        case TrainEvent::PickedUpToken:
             b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });
             return true;
-        case E::OnStarCollected:
+        case TrainEvent::OnStarCollected:
             b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
                 if (star) call(ClosestTrainTo(star->transform().position()));
             });
@@ -133,7 +134,7 @@ bool BindSources(E name, GameEventBinding& b, const Call& call) {
 
 bool NotifyOnTrainEvent::Bind(EventName name, GameEventBinding& binding,
                               const std::function<void(Train*)>& call) {
-    return BindSources(name, binding, call);
+    return BindTrainSources(name, binding, call);
 }
 
 }  // namespace sy

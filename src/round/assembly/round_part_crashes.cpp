@@ -42,7 +42,7 @@ void AddCrashManager(engine::GameObject& round) {
     manager.crashScoringSystem = &counting;
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kRoundPartCrashesRegistered =
     RoundAssembly::RegisterPart("RoundCrashes", RoundAssembly::ROUND_CRASHES, [](engine::GameObject& round) {
         RoundAssembly::EnsureInScene<CrashRoundLink>(round);
         RoundAssembly::EnsureInScene<CrashFeedbackRound>(round);

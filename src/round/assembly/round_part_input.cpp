@@ -101,7 +101,7 @@ void AddRoundInput(engine::GameObject& round) {
     if (!args.playback.empty()) RoundTouchRecording::AddPlayback(round, args.playback);
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kRoundPartInputRegistered =
     RoundAssembly::RegisterPart("RoundInput", RoundAssembly::ROUND_INPUT, AddRoundInput);
 
 }  // namespace

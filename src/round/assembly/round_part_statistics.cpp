@@ -46,7 +46,7 @@ void AddStatistics(engine::GameObject& round) {
     GameObjectUtils::GetOrAddComponent<RoundStatisticsFeeds>(round);
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kRoundPartStatisticsRegistered =
     RoundAssembly::RegisterPart("RoundStatistics", RoundAssembly::ROUND_STATISTICS, AddStatistics);
 
 }  // namespace

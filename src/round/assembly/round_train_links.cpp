@@ -82,7 +82,7 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     }
 };
 
-[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
+[[maybe_unused]] const bool kRoundTrainLinksRegistered = RoundAssembly::RegisterPart(
     "RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS, [](engine::GameObject& round) {
         round.AddComponent<RoundTrainLinks>();
         if (engine::FindObjectOfType<CarriageSpawnPoolManager>(true)) return;

@@ -28,7 +28,7 @@ void AddExtras(engine::GameObject& round) {
     RoundAssembly::EnsureInScene<TargetPickupCounter>(round);
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kRoundPartExtrasRegistered =
     RoundAssembly::RegisterPart("RoundExtras", RoundAssembly::ROUND_EXTRAS, AddExtras);
 
 }  // namespace

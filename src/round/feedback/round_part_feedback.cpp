@@ -68,7 +68,7 @@ void AddFeedback(engine::GameObject& round) {
     };
 }
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kRoundPartFeedbackRegistered =
     RoundAssembly::RegisterPart("RoundFeedback", RoundAssembly::ROUND_FEEDBACK, AddFeedback);
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace sy {
 namespace {
 
-bool Approximately(float a, float b) {
+bool NearlyEqual(float a, float b) {
     return std::fabs(a - b) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
                                        8.0f * std::numeric_limits<float>::denorm_min());
 }
@@ -69,8 +69,7 @@ int HexMeshChunkCornerSticher::FixCoPlanarVertices(engine::MeshData& mesh) const
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const engine::Vector3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
                               c = mesh.positions[mesh.indices[t + 2]];
-        if (Approximately(glm::dot(b - a, c - a), 0.0f) && Approximately(glm::dot(b - a, c - b), 0.0f))
-            continue;
+        if (NearlyEqual(glm::dot(b - a, c - a), 0.0f) && NearlyEqual(glm::dot(b - a, c - b), 0.0f)) continue;
         for (int k = 0; k < 3; ++k) {
             kept.push_back(mesh.indices[t + static_cast<std::size_t>(k)]);
             used[mesh.indices[t + static_cast<std::size_t>(k)]] = true;

@@ -26,7 +26,7 @@ using sy::MapLocationObjectiveBubble;
 using Priority = MapLocationObjectiveBubble::Priority;
 using sy::objectives::ObjectiveSystemManager;
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double BUBBLE_FRAME = 1.0 / 60.0;
 
 class ObjectiveBubbleTest : public ObjectivesTest {
   protected:
@@ -58,7 +58,7 @@ class ObjectiveBubbleTest : public ObjectivesTest {
     }
     ObjectiveSystemManager& StartShipped() {
         system = &engine::GameObject::Create("ObjectiveSystemManager").AddComponent<ObjectiveSystemManager>();
-        eng().Frame(FRAME);
+        eng().Frame(BUBBLE_FRAME);
         return *system;
     }
 
@@ -73,7 +73,7 @@ TEST_F(ObjectiveBubbleTest, OfTwoOffScreenBubblesInOneDirectionTheMoreImportantO
     MapLocationObjectiveBubble& near = BubbleAt(30.0f, 0.0f, Priority::NORMAL);
     MapLocationObjectiveBubble& far = BubbleAt(40.0f, 2.0f, Priority::HIGH);
     MapLocationObjectiveBubble& west = BubbleAt(-30.0f, 0.0f, Priority::LOW);
-    eng().Frame(FRAME);  // the bubbles join the list
+    eng().Frame(BUBBLE_FRAME);  // the bubbles join the list
     EXPECT_FALSE(near.CheckIfThisBubbleTargetIsClosestToTheCamera());
     EXPECT_TRUE(far.CheckIfThisBubbleTargetIsClosestToTheCamera());
     EXPECT_TRUE(west.CheckIfThisBubbleTargetIsClosestToTheCamera());
@@ -86,7 +86,7 @@ TEST_F(ObjectiveBubbleTest, OfTwoOffScreenBubblesInOneDirectionTheMoreImportantO
 TEST_F(ObjectiveBubbleTest, ABubbleWhoseCityIsOnScreenHidesNoOther) {
     MapLocationObjectiveBubble& onScreen = BubbleAt(3.0f, 0.0f, Priority::HIGH);
     MapLocationObjectiveBubble& off = BubbleAt(30.0f, 0.0f, Priority::LOW);
-    eng().Frame(FRAME);
+    eng().Frame(BUBBLE_FRAME);
     EXPECT_TRUE(off.CheckIfThisBubbleTargetIsClosestToTheCamera());
     EXPECT_TRUE(onScreen.CheckIfThisBubbleTargetIsClosestToTheCamera());
 }
@@ -102,16 +102,16 @@ TEST_F(ObjectiveBubbleTest, AnOpenObjectiveNotYetSeenBlinksEveryHalfSecond) {
     ASSERT_FALSE(b.hasSeenObjective);
     EXPECT_FALSE(b.showingHighlight());
     for (int i = 0; i < 33; ++i)
-        eng().Frame(FRAME);  // 0.55 s
+        eng().Frame(BUBBLE_FRAME);  // 0.55 s
     EXPECT_TRUE(b.showingHighlight());
     for (int i = 0; i < 30; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(BUBBLE_FRAME);
     EXPECT_FALSE(b.showingHighlight());
 
     s.MarkObjectiveSeen(City("Mons").get(), *objective);
     EXPECT_TRUE(b.hasSeenObjective);
     for (int i = 0; i < 40; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(BUBBLE_FRAME);
     EXPECT_FALSE(b.showingHighlight());
 }
 
@@ -119,7 +119,7 @@ TEST_F(ObjectiveBubbleTest, AComingObjectiveCountsDownAndAsksTheSystemOnceWhenDu
     StartShipped();
     MapLocationObjectiveBubble& b = BubbleAt(0.0f, 0.0f, Priority::NORMAL);
     b.SetCountDown(Now() + sy::TimeSpan(static_cast<std::int64_t>(90 * 1.0e7)));
-    eng().Frame(FRAME);
+    eng().Frame(BUBBLE_FRAME);
     engine::ui::Text* label = b.timelabel.Get();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->gameObject().activeSelf());
@@ -130,7 +130,7 @@ TEST_F(ObjectiveBubbleTest, AComingObjectiveCountsDownAndAsksTheSystemOnceWhenDu
         ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([&] { ++refreshed; });
     Advance(91.0 / 60.0);
     for (int i = 0; i < 30; ++i)
-        eng().Frame(FRAME);
+        eng().Frame(BUBBLE_FRAME);
     EXPECT_FALSE(label->gameObject().activeSelf());
     EXPECT_FALSE(b.CircleFollower()->isVisible());
     EXPECT_EQ(refreshed, 1);  // once for this end, not every frame

@@ -11,7 +11,8 @@ SpriteAtlas::SpriteAtlas(int size, std::string name)
     texture_->wrapMode = TextureWrapMode::Clamp;
 }
 
-std::shared_ptr<Sprite> SpriteAtlas::Add(const std::string& spriteName, const Image& image, Vector4 border) {
+std::shared_ptr<Sprite> SpriteAtlas::Add(const std::string& spriteName, const engine::Image& image,
+                                         Vector4 border) {
     const int pad = 2;  // keeps bilinear samples from bleeding into neighbours
     const int size = pixels_.width;
     if (x_ + image.width + pad > size) {

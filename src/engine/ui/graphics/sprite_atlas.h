@@ -15,13 +15,13 @@ class SpriteAtlas {
     explicit SpriteAtlas(int size = 512, std::string name = "UI atlas");
 
     /// Packs `image` and returns its sprite (with `border` for slicing); nullptr when it does not fit.
-    std::shared_ptr<Sprite> Add(const std::string& spriteName, const Image& image,
+    std::shared_ptr<Sprite> Add(const std::string& spriteName, const engine::Image& image,
                                 Vector4 border = Vector4(0.0f));
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
 
   private:
     std::shared_ptr<Texture2D> texture_;
-    Image pixels_;
+    engine::Image pixels_;
     int x_ = 1, y_ = 1, rowHeight_ = 0;
 };
 

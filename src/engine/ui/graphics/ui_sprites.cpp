@@ -34,8 +34,8 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
 
 /// An image of `size` whose pixels are white with the alpha and grey level `shade` gives for each pixel
 /// centre (x, y measured from the image's centre).
-Image Draw(int size, const std::function<Vector2(float x, float y)>& shade) {
-    Image img(size, size, Color32{255, 255, 255, 0});
+engine::Image Draw(int size, const std::function<Vector2(float x, float y)>& shade) {
+    engine::Image img(size, size, Color32{255, 255, 255, 0});
     const float c = static_cast<float>(size) * 0.5f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -49,7 +49,7 @@ Image Draw(int size, const std::function<Vector2(float x, float y)>& shade) {
 }
 
 struct Shape {
-    Image image;
+    engine::Image image;
     Vector4 border{0.0f};
 };
 
@@ -107,7 +107,7 @@ Shape MakeShape(std::string_view name) {
                      }),
                 Vector4(0.0f)};
     }
-    Image white(4, 4, Color32{255, 255, 255, 255});
+    engine::Image white(4, 4, Color32{255, 255, 255, 255});
     return {white, Vector4(0.0f)};
 }
 
@@ -117,7 +117,7 @@ bool LoadShape(std::string_view name, Shape& out) {
     const auto png = std::filesystem::path(base.string() + ".png");
     if (!std::filesystem::exists(png)) return false;
     std::string why;
-    Image img;
+    engine::Image img;
     if (!ReadImageFile(png.string(), img, &why)) {
         Log::Error("UI sprite '{0}': {1}; using the drawn shape", png.string(), why);
         return false;

@@ -10,7 +10,7 @@
 namespace sy {
 
 namespace {
-using State = TrackTileMeshData::State;
+using MeshState = TrackTileMeshData::State;
 }
 
 std::vector<TrackPieceConnection*> TrackTileMesh::pieces() const {
@@ -40,12 +40,12 @@ void TrackTileMesh::UpdateTileDefinition(const std::vector<SquareGridConnection>
         go.layer = gameObject().layer;
         auto& piece = go.AddComponent<TrackPieceConnection>();
         piece.connection = c;
-        piece.SetState(data, State::UNCONNECTED);
+        piece.SetState(data, MeshState::UNCONNECTED);
         connections_.emplace_back(piece);
     }
 }
 
-void TrackTileMesh::Highlight(State state) {
+void TrackTileMesh::Highlight(MeshState state) {
     const TrackTileMeshData& data = TrackTileMeshData::Shared();
     for (TrackPieceConnection* piece : pieces())
         piece->SetState(data, state);
@@ -62,12 +62,12 @@ void TrackTileMesh::HighlightFromDirection(CompassDirection dir) {
     const TrackTileMeshData& data = TrackTileMeshData::Shared();
     for (TrackPieceConnection* piece : pieces())
         if (SquareGridConnectionUtils::IsPossibleMatch(piece->connection, dir))
-            piece->SetState(data, State::HALF_CONNECTED);
+            piece->SetState(data, MeshState::HALF_CONNECTED);
 }
 
 void TrackTileMesh::HighlightFromDirection(CompassDirection from, CompassDirection to) {
     if (TrackPieceConnection* piece = FindConnection(from, to))
-        piece->SetState(TrackTileMeshData::Shared(), State::FULLY_CONNECTED);
+        piece->SetState(TrackTileMeshData::Shared(), MeshState::FULLY_CONNECTED);
 }
 
 void TrackTileMesh::SetInWorld(bool flag) {
