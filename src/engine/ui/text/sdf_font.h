@@ -66,7 +66,7 @@ class SdfFont {
     std::vector<std::shared_ptr<SdfFace>> fallbacks_;
     std::map<std::pair<char32_t, bool>, Glyph> glyphs_;
     std::map<std::pair<const SdfFace*, int>, Glyph> baked_;
-    Image pixels_;
+    engine::Image pixels_;
     std::shared_ptr<Texture2D> atlas_;
     bool atlasDirty_ = false;
     int x_ = 1, y_ = 1, rowHeight_ = 0;
