@@ -2,7 +2,9 @@
 // melody per city, the boost's pitch step, and one cue per event.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/object/game_object.h"
@@ -33,18 +35,15 @@ class SoundRulesTest : public AudioTest {
     void Run(float seconds) { eng().RunSeconds(seconds); }
 };
 
-TEST_F(SoundRulesTest, SoundAtZeroPlaysAndStopsNothingUntilRaised) {
+TEST_F(SoundRulesTest, SoundAtZeroPlaysNothingUntilRaised) {
     sy::SFXVolumeControl& control = Library();
-    Manager().PlaySound("Train_Loop");
     control.SetSFXVolume(0.0f);
     EXPECT_FALSE(sy::SFXVolumeControl::SFXActive);
     EXPECT_TRUE(Manager().IsBusMuted("GameplaySFX"));
     EXPECT_TRUE(Manager().IsBusMuted("UI"));
     EXPECT_EQ(stored.sfxVol, 0);  // the stored setting
     sy::SFXEvents::Play("UI_Coin");
-    sy::SFXEvents::Stop("Train_Loop");
     EXPECT_EQ(recording().PlayCount("UI_Coin"), 0);
-    EXPECT_TRUE(Manager().IsSoundGroupPlaying("Train_Loop"));
 
     control.SetSFXVolume(0.5f);
     EXPECT_TRUE(sy::SFXVolumeControl::SFXActive);
@@ -53,6 +52,60 @@ TEST_F(SoundRulesTest, SoundAtZeroPlaysAndStopsNothingUntilRaised) {
     EXPECT_NEAR(Manager().MixerParameter("SFXVolume"), -9.5f, 1e-4f);
     sy::SFXEvents::Play("UI_Coin");
     EXPECT_EQ(recording().PlayCount("UI_Coin"), 1);
+}
+
+// A loop started before the sound went off and asked to stop while it was off must not come back with
+// the sound: every way of stopping acts whatever the switch says (a play still waits for it).
+TEST_F(SoundRulesTest, ALoopStoppedWhileMutedIsNotPlayingAfterUnmuting) {
+    struct Case {
+        const char* how;
+        std::function<void()> stop;
+    };
+    auto trigger = [](sy::SFXEventType action, const char* group = "TileMachine_Rotate_Lp") {
+        sy::SFXGroupTrigger t(group, sy::SFXGroupTrigger::Type::SFX);
+        t.action = action;
+        t.timeToUseForFade = 0.2f;
+        return t;
+    };
+    const std::vector<Case> cases = {
+        {"the trader's closing cue", [] { sy::SFXEvents::TileTrader_Closed(); }},
+        {"a stop trigger", [&] { trigger(sy::SFXEventType::STOP_GROUP).Fire(); }},
+        {"a fade-out trigger", [&] { trigger(sy::SFXEventType::FADE_OUT_GROUP).Fire(); }},
+        {"a stop trigger on an object",
+         [&] {
+             engine::GameObject& on = engine::GameObject::Create("Machine");
+             trigger(sy::SFXEventType::STOP_GROUP).FireWithTransform(on.transform());
+         }},
+    };
+    sy::SFXVolumeControl& control = Library();
+    for (const Case& c : cases) {
+        control.SetSFXVolume(0.8f);
+        Manager().StopAllOfSound("TileMachine_Rotate_Lp");
+        sy::SFXEvents::TileTrader_Opened();
+        ASSERT_TRUE(Manager().IsSoundGroupPlaying("TileMachine_Rotate_Lp")) << c.how;
+        control.SetSFXVolume(0.0f);
+        c.stop();
+        Run(0.5f);
+        control.SetSFXVolume(0.8f);
+        EXPECT_FALSE(Manager().IsSoundGroupPlaying("TileMachine_Rotate_Lp")) << c.how;
+    }
+    // The object-bound case stops only that object's voices: a loop elsewhere plays on.
+    engine::GameObject& machine = engine::GameObject::Create("Machine");
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    Manager().PlaySound3DFollow("Train_Loop", machine.transform());
+    Manager().PlaySound3DFollow("Train_Loop", other.transform());
+    control.SetSFXVolume(0.0f);
+    trigger(sy::SFXEventType::STOP_GROUP, "Train_Loop").FireWithTransform(machine.transform());
+    control.SetSFXVolume(0.8f);
+    recording().ClearLog();
+    Manager().StopSoundOnTransform("Train_Loop", other.transform());
+    EXPECT_EQ(recording().log().size(), 1u) << "the other object's loop played on\n" << recording().Text();
+    // Muted, a play still plays nothing.
+    control.SetSFXVolume(0.0f);
+    recording().ClearLog();
+    trigger(sy::SFXEventType::PLAY_GROUP).Fire();
+    sy::SFXEvents::TileTrader_Opened();
+    EXPECT_TRUE(recording().Played().empty()) << recording().Text();
 }
 
 TEST_F(SoundRulesTest, MusicBackFromZeroIsAnnouncedOnceAndOtherChangesNever) {
