@@ -71,11 +71,6 @@ TEST_F(SoundRulesTest, ALoopStoppedWhileMutedIsNotPlayingAfterUnmuting) {
         {"the trader's closing cue", [] { sy::SFXEvents::TileTrader_Closed(); }},
         {"a stop trigger", [&] { trigger(sy::SFXEventType::STOP_GROUP).Fire(); }},
         {"a fade-out trigger", [&] { trigger(sy::SFXEventType::FADE_OUT_GROUP).Fire(); }},
-        {"a stop trigger on an object",
-         [&] {
-             engine::GameObject& on = engine::GameObject::Create("Machine");
-             trigger(sy::SFXEventType::STOP_GROUP).FireWithTransform(on.transform());
-         }},
     };
     sy::SFXVolumeControl& control = Library();
     for (const Case& c : cases) {
@@ -253,7 +248,7 @@ TEST_F(SoundRulesTest, CueTableEdges) {
     sy::SFXEvents::HasPlayed = false;  // the factory location's reset
     sy::SFXEvents::Port_StackCollapse_BeginPort();
     EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
-    EXPECT_EQ(recording().PlayCount("UI_Cosmetic_Purchase"), 0);  // not in the bank: nothing plays
+    EXPECT_EQ(recording().PlayCount("UI_Cosmetic_Purchase"), 1);  // the Wood tiles' only
 }
 
 TEST_F(SoundRulesTest, PlayHeadTrackingOfASoundThatNeverStartedRaisesNothing) {

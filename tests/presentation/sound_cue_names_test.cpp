@@ -86,22 +86,32 @@ Found NamesInCode() {
     return found;
 }
 
-void NamesInJson(const nlohmann::json& j, const std::string& key, const std::string& file, Found& groups,
-                 Found& customEvents) {
-    static const std::regex soundKey(R"((sfx|sound|group|alert|^on(Pressed|Released|Click)$))",
+// `soundObject`: inside a component or asset whose type is a sound one (SFX or Sound in its name), where
+// every name-like text names a group.
+void NamesInJson(const nlohmann::json& j, const std::string& key, bool soundObject, const std::string& file,
+                 Found& groups, Found& customEvents) {
+    static const std::regex soundKey(R"((sfx|sound|group|alert|^clips$|^on(Pressed|Released|Click)$))",
                                      std::regex::icase);
     static const std::regex busKey(R"(bus)", std::regex::icase);
+    static const std::regex soundType(R"(SFX|Sound)");
+    static const std::regex groupName(R"(^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$)");
     if (j.is_object()) {
+        const auto type = j.find("type");
+        if (type != j.end() && type->is_string() && std::regex_search(type->get<std::string>(), soundType))
+            soundObject = true;
         for (const auto& [k, v] : j.items()) {
             if (k == "customEventName" && v.is_string()) customEvents.emplace(v.get<std::string>(), file);
-            NamesInJson(v, k, file, groups, customEvents);
+            if (k == "type" || k == "customEventName") continue;
+            NamesInJson(v, k, soundObject, file, groups, customEvents);
         }
     } else if (j.is_array()) {
         for (const auto& v : j)
-            NamesInJson(v, key, file, groups, customEvents);
-    } else if (j.is_string() && std::regex_search(key, soundKey) && !std::regex_search(key, busKey)) {
+            NamesInJson(v, key, soundObject, file, groups, customEvents);
+    } else if (j.is_string() && !std::regex_search(key, busKey)) {
         const std::string name = j.get<std::string>();
-        if (!name.empty() && name != "[None]") groups.emplace(name, file + " (" + key + ")");
+        if (name.empty() || name == "[None]") return;
+        if (std::regex_search(key, soundKey) || (soundObject && std::regex_match(name, groupName)))
+            groups.emplace(name, file + " (" + key + ")");
     }
 }
 
@@ -122,7 +132,7 @@ DataNames NamesInData() {
             ADD_FAILURE() << rel << " is not JSON";
             continue;
         }
-        NamesInJson(j, "", rel, names.groups, names.customEvents);
+        NamesInJson(j, "", false, rel, names.groups, names.customEvents);
     }
     return names;
 }

@@ -7,6 +7,10 @@
 #include "engine/object/component.h"
 #include "presentation/audio/sfx_group_trigger.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class Boost_AddComponentToAllTrains;
@@ -17,6 +21,11 @@ class BoostTrainSpawnedSFX : public engine::Behaviour {
     /// The id of the boost it reacts to.
     std::string boost;
     SFXGroupTrigger sfxGroup;
+
+    BoostTrainSpawnedSFX() = default;
+    /// A copy has the configuration and listens to nothing until enabled.
+    BoostTrainSpawnedSFX(const BoostTrainSpawnedSFX& other)
+        : Behaviour(other), boost(other.boost), sfxGroup(other.sfxGroup) {}
 
     /// Authored: "boost" (a boost asset's resource path or its id) and "sfxGroup" (a trigger).
     void Read(const engine::FieldReader& r);

@@ -6,6 +6,10 @@
 #include "engine/object/component.h"
 #include "presentation/audio/sfx_group_trigger.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 namespace objectives {
@@ -15,6 +19,15 @@ class CityObjective;
 class ObjectiveSFX : public engine::Behaviour {
   public:
     SFXGroupTrigger objectiveAppear, objectiveHide, objectiveComplete, onTickEvent;
+
+    ObjectiveSFX() = default;
+    /// A copy has the triggers and listens to nothing until enabled.
+    ObjectiveSFX(const ObjectiveSFX& other)
+        : Behaviour(other),
+          objectiveAppear(other.objectiveAppear),
+          objectiveHide(other.objectiveHide),
+          objectiveComplete(other.objectiveComplete),
+          onTickEvent(other.onTickEvent) {}
 
     /// Authored: the four triggers (sound effects unless they say otherwise).
     void Read(const engine::FieldReader& r);

@@ -6,6 +6,10 @@
 
 #include "engine/object/component.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class PlaySFXGroupOnAnimationEvent : public engine::Behaviour {

@@ -12,6 +12,10 @@ namespace engine::ui {
 class Selectable;
 }
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class CellObject;

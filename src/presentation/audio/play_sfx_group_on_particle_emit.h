@@ -8,8 +8,9 @@
 #include "engine/object/ref.h"
 
 namespace engine {
+class FieldReader;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace sy {
 

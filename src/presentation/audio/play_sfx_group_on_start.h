@@ -5,6 +5,10 @@
 
 #include "engine/object/component.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class PlaySFXGroupOnStart : public engine::Behaviour {

@@ -25,6 +25,11 @@ class SFXLibrary : public SingletonBehaviour<SFXLibrary> {
     std::string settingsPath = SETTINGS;
     std::shared_ptr<const SoundLibrarySettings> settings;
 
+    SFXLibrary() = default;
+    /// A copy (a template instantiated) has the settings and none of the subscriptions.
+    SFXLibrary(const SFXLibrary& other)
+        : SingletonBehaviour(other), settingsPath(other.settingsPath), settings(other.settings) {}
+
     static inline bool isPaused = false;
     static inline engine::Event<> OnSFXLibraryInitialised;
 
