@@ -1,8 +1,8 @@
 // The World scene heard through the engine's recording audio device, the sound set up by the boot as the
 // game does: 20 s of frame time on the map carry its music (the intro, then the map loop, audible and made
 // of real samples); a tile laid on the map by mouse is heard, and so is a trade: the trader's idle loop
-// while it shows, its speed-up loop exactly while the wheel spins, the slow-down and the reveal of the won
-// tile, and nothing of the trader left playing once it has closed.
+// while it shows, its speed-up loop exactly while the wheel spins, the slow-down, the winner's slide out
+// of the wheel and the reveal of the won tile, and nothing of the trader left playing once it has closed.
 #include <cmath>
 #include <set>
 
@@ -247,6 +247,8 @@ TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
     EXPECT_EQ(recording().PlayCount("TileMachine_SlowDown"), 1);
     ASSERT_TRUE(FrameUntil([&] { return machine->IsWinnerOnShow(); }, 12.0f));
     EXPECT_EQ(recording().PlayCount("UI_CargoBonus_New_IronTile"), 1) << "the won tile's reveal";
+    // The winner sliding out of the wheel, through the scene's pooled random-clip source.
+    EXPECT_EQ(recording().PlayCount("TileMachine_TileSlide"), 1) << recording().Text();
 
     Click({WIDTH * 0.5f, HEIGHT * 0.5f});
     ASSERT_TRUE(FrameUntil([] { return !Window()->IsShowing(); }, 3.0f));

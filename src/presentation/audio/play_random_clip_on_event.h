@@ -16,7 +16,7 @@ class PlayRandomClipOnEvent : public DoActionOnEvent {
     engine::Ref<SFXRandomClip> randomClip;
     FloatRange pitchRange{1.0f, 1.0f};
 
-    /// Authored: "notifyOnEvent", "pitchRange" ([from, to] or {"from", "to"}).
+    /// Authored: "notifyOnEvent", "pitchRange" ({"from", "to"}).
     void Read(const engine::FieldReader& r);
     void Awake() override;
 
