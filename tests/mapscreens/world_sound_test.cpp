@@ -205,7 +205,8 @@ TEST_F(WorldSoundTest, ATileLaidOnTheMapIsHeard) {
             EXPECT_TRUE(name == "Map_Track_Dropped" || name == "Map_Track_Grow") << name;
         }
     EXPECT_EQ(trackSounds, 1) << recording().Text();
-    EXPECT_EQ(recording().PlayCount("UI_Tile_Drop"), 1) << "the lift from the drawer\n" << recording().Text();
+    EXPECT_EQ(recording().PlayCount("Map_Track_PickUp"), 1) << "the lift from the drawer\n"
+                                                            << recording().Text();
 }
 
 TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {

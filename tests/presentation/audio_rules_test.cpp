@@ -20,6 +20,7 @@
 #include "trains/train.h"
 #include "trains/train_collision.h"
 #include "trains/train_collision_data.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace {
 
@@ -183,6 +184,31 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
         EXPECT_EQ(chosen == last, same) << city;
         last = chosen;
     }
+}
+
+TEST_F(SoundRulesTest, TheMapMusicStartsWithTheMapFadesIntoACityAndStingsANewCityWhileEditing) {
+    Library();
+    auto* listener = engine::FindObjectOfType<sy::MusicEventListener>();
+    ASSERT_NE(listener, nullptr);
+    sy::WorldMapLocations::OnInitialised().Invoke();
+    EXPECT_EQ(recording().PlayCount("Music_Map_Intro"), 1);
+    Run(3.0f);  // past the map's hand-over delay
+    ASSERT_TRUE(Manager().IsSoundGroupPlaying("Music_Map")) << recording().Text();
+    // A second announcement (the map rebuilt) does not restart the music.
+    sy::WorldMapLocations::OnInitialised().Invoke();
+    EXPECT_EQ(recording().PlayCount("Music_Map_Intro"), 1);
+
+    // The zoom into a city: gone a tenth of a second before the fade is over.
+    listener->HandleFadeIntoLocation(0.6f);
+    Run(0.45f);
+    EXPECT_TRUE(Manager().IsSoundGroupPlaying("Music_Map"));
+    Run(0.2f);
+    EXPECT_FALSE(Manager().IsSoundGroupPlaying("Music_Map"));
+
+    listener->HandleNewLocationInNetwork(false);
+    EXPECT_EQ(recording().PlayCount("Music_Sting_NewCity"), 0) << "browsing: no sting";
+    listener->HandleNewLocationInNetwork(true);
+    EXPECT_EQ(recording().PlayCount("Music_Sting_NewCity"), 1);
 }
 
 TEST_F(SoundRulesTest, ABoostRaisesTheGameplayPitchOnceAndTheEndPutsItBack) {
