@@ -20,6 +20,7 @@
 #include "trains/train.h"
 #include "trains/train_collision.h"
 #include "trains/train_collision_data.h"
+#include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace {

@@ -3,20 +3,32 @@
 // back, the play-on-event family's actions, and the pooled sources' quietening, refusing and restarting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/events/pointer_event_data.h"
+#include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box.h"
+#include "objectives/rewards/reward_box_opener.h"
+#include "presentation/audio/map_sound_cues_link.h"
 #include "presentation/audio/play_sfx_group_on_button_click.h"
 #include "presentation/audio/play_sfx_group_on_particle_emit.h"
 #include "presentation/audio/sfx_pooled.h"
 #include "presentation/audio/sfx_random_clip.h"
 #include "presentation/audio_fixture.h"
+#include "shipments/map/factory_map_services.h"
+#include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
+#include "tiles/tile_sounds.h"
 #include "worldmap/cell_object.h"
+#include "worldmap/network/world_map_locations.h"
 #include "worldmap/tile_counter.h"
 
 namespace {
@@ -218,6 +230,79 @@ TEST_F(PooledSourcesTest, APooledSourceFollowsItsBussMute) {
     for (const auto& e : recording().log())
         silenced |= e.op == engine::RecordingAudioDevice::Op::Set && e.settings.volume == 0.0f;
     EXPECT_TRUE(silenced) << recording().Text();
+}
+
+// What the map's screens announce reaches their cues once the link is installed: each announcement
+// plays its one group.
+class MapCueLinkTest : public SoundTriggersTest {
+  protected:
+    void SetUp() override {
+        SoundTriggersTest::SetUp();
+        sy::MapSoundCuesLink::Install();
+    }
+    void TearDown() override {
+        sy::MapSoundCuesLink::Uninstall();
+        SoundTriggersTest::TearDown();
+    }
+};
+
+TEST_F(MapCueLinkTest, EachAnnouncementPlaysItsCue) {
+    using Shake = sy::WaitingCargoStacks::ShakeType;
+    struct Case {
+        const char* what;
+        std::function<void()> announce;
+        const char* group;
+    };
+    const std::vector<Case> cases = {
+        {"a stack starts", [] { sy::WaitingCargoStacks::OnStackClearBegan()(); }, "UI_CargoStack_Start"},
+        {"a box goes", [] { sy::WaitingCargoStacks::OnStackBoxCleared()(); }, "UI_CargoStack_Tick"},
+        {"a stack is empty", [] { sy::WaitingCargoStacks::OnStackEmptied()(Shake::TINY); },
+         "UI_CargoStack_End"},
+        {"the XP count ticks", [] { sy::economy::AutoPurchaseXPBar::OnXPBarCountTicked(); }, "UI_HUD_Tick"},
+        {"the XP bar buys", [] { sy::economy::AutoPurchaseXPBar::OnXPBarBoughtContainer(); }, "UI_HUD_Cargo"},
+        {"a box to the centre", [] { sy::objectives::ObjectiveRewardSelector::OnMovingContainerToCentre(); },
+         "UI_CargoBonus_New_Start"},
+        {"a platinum box opens",
+         [] { sy::objectives::RewardBoxOpener::OnRewardBoxOpenedTileType(sy::TileValue::Platinum); },
+         "UI_CargoBonus_New_PlatinumTile"},
+        {"the window hides",
+         [] { sy::objectives::ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding(); },
+         "UI_HUD_Stop"},
+        {"the trader opens", [] { sy::TileSounds::Raise(sy::TileSounds::Cue::TraderOpened); },
+         "TileMachine_Open"},
+        {"a tile lands in the drawer", [] { sy::TileSounds::Raise(sy::TileSounds::Cue::DrawerTileLanded); },
+         "UI_Tile_Spawn"},
+        {"a tile dropped on water",
+         [] {
+             sy::WorldMapLocations::OnTilePlacedOnMapNoNetworkChange()(sy::MapCell::TerrainType::DEEP_WATER);
+         },
+         "Map_Track_Dropped_Water"},
+    };
+    for (const Case& c : cases) {
+        recording().ClearLog();
+        c.announce();
+        EXPECT_EQ(recording().PlayCount(c.group), 1) << c.what << "\n" << recording().Text();
+    }
+}
+
+TEST_F(MapCueLinkTest, ThePortMusicPlaysOncePerClearingRun) {
+    auto begin = [] { sy::WaitingCargoStacks::OnClearingBegan()(); };
+    auto end = [] { sy::WaitingCargoStacks::OnAllStacksCleared()(sy::WaitingCargoStacks::ShakeType::TINY); };
+    begin();
+    begin();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 1);
+    end();  // a clearing by hand is its own run
+    begin();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
+    // An automatic clearing runs through several factories as one run.
+    sy::FactoryMapServices::hooks().isAutoClearing = [] { return true; };
+    end();
+    begin();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
+    sy::FactoryMapServices::OnAutoClearFinished()();
+    sy::FactoryMapServices::hooks().isAutoClearing = nullptr;
+    begin();
+    EXPECT_EQ(recording().PlayCount("Music_Objective"), 3);
 }
 
 }  // namespace

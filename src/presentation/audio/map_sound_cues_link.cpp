@@ -1,7 +1,14 @@
 #include "presentation/audio/map_sound_cues_link.h"
 
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/app/application.h"
+#include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box.h"
+#include "objectives/rewards/reward_box_opener.h"
 #include "presentation/audio/sfx_events.h"
+#include "shipments/map/factory_map_services.h"
+#include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
 #include "tiles/tile_sounds.h"
 #include "tiles/trader/tile_trading_machine.h"
 #include "worldmap/cell_object.h"
@@ -92,6 +99,41 @@ void MapSoundCuesLink::Install() {
         });
     Listeners() += WorldMapLocations::OnPathExtended().Subscribe(
         [](const std::vector<MapCoord>&) { SFXEvents::OnNetworkPathGrow(TerrainOfLastPlacedTile()); });
+
+    // A factory's waiting cargo clearing: the port's music once per clearing run, then each stack.
+    using Shake = WaitingCargoStacks::ShakeType;
+    Listeners() +=
+        WaitingCargoStacks::OnClearingBegan().Subscribe([] { SFXEvents::Port_StackCollapse_BeginPort(); });
+    Listeners() += WaitingCargoStacks::OnStackClearBegan().Subscribe(
+        [] { SFXEvents::Port_StackCollapse_BeginSingle(); });
+    Listeners() +=
+        WaitingCargoStacks::OnStackBoxCleared().Subscribe([] { SFXEvents::Port_StackCollapse_Tick(); });
+    Listeners() +=
+        WaitingCargoStacks::OnStackEmptied().Subscribe([](Shake) { SFXEvents::Port_StackCollapse_End(); });
+    // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
+    Listeners() += WaitingCargoStacks::OnAllStacksCleared().Subscribe([](Shake) {
+        const auto& autoClearing = FactoryMapServices::hooks().isAutoClearing;
+        if (!autoClearing || !autoClearing()) SFXEvents::HasPlayed = false;
+    });
+    Listeners() += FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
+
+    // The XP bar and the reward boxes it and the objectives hand out.
+    using economy::AutoPurchaseXPBar;
+    using objectives::ObjectiveRewardSelector;
+    using objectives::RewardBoxOpener;
+    Listeners() += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
+    Listeners() +=
+        AutoPurchaseXPBar::OnXPBarBoughtContainer.Subscribe([] { SFXEvents::XBBarFullNewContainer(); });
+    Listeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
+        [] { SFXEvents::ContainerRewardStarted(); });
+    Listeners() += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
+        [] { SFXEvents::OnContainerMoveToCenterOfScreen(); });
+    Listeners() += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
+        [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
+    Listeners() += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
+        [](RewardBoxOpener&) { SFXEvents::ContainerRewardCleared(); });
+    Listeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
+        [] { SFXEvents::ContainerRewardFinished(); });
 }
 
 void MapSoundCuesLink::Uninstall() {
