@@ -150,6 +150,8 @@ TEST_F(WorldSoundTest, TwentySecondsOnTheMapCarryItsMusic) {
         ++frames;
         if (!Sounding("Music_").empty()) ++withMusic;
     }
+    RecordProperty("framesWithMusic", std::to_string(withMusic) + " of " + std::to_string(frames));
+    RecordProperty("deviceLog", recording().Text());
     const std::vector<std::string> played = recording().Played();
     const auto intro = std::find(played.begin(), played.end(), "Music_Map_Intro");
     ASSERT_NE(intro, played.end()) << recording().Text();
