@@ -2,7 +2,9 @@
 // melody per city, the boost's pitch step, and one cue per event.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/object/game_object.h"
@@ -18,6 +20,8 @@
 #include "trains/train.h"
 #include "trains/train_collision.h"
 #include "trains/train_collision_data.h"
+#include "worldmap/cell_object.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace {
 
@@ -33,18 +37,15 @@ class SoundRulesTest : public AudioTest {
     void Run(float seconds) { eng().RunSeconds(seconds); }
 };
 
-TEST_F(SoundRulesTest, SoundAtZeroPlaysAndStopsNothingUntilRaised) {
+TEST_F(SoundRulesTest, SoundAtZeroPlaysNothingUntilRaised) {
     sy::SFXVolumeControl& control = Library();
-    Manager().PlaySound("Train_Loop");
     control.SetSFXVolume(0.0f);
     EXPECT_FALSE(sy::SFXVolumeControl::SFXActive);
     EXPECT_TRUE(Manager().IsBusMuted("GameplaySFX"));
     EXPECT_TRUE(Manager().IsBusMuted("UI"));
     EXPECT_EQ(stored.sfxVol, 0);  // the stored setting
     sy::SFXEvents::Play("UI_Coin");
-    sy::SFXEvents::Stop("Train_Loop");
     EXPECT_EQ(recording().PlayCount("UI_Coin"), 0);
-    EXPECT_TRUE(Manager().IsSoundGroupPlaying("Train_Loop"));
 
     control.SetSFXVolume(0.5f);
     EXPECT_TRUE(sy::SFXVolumeControl::SFXActive);
@@ -53,6 +54,55 @@ TEST_F(SoundRulesTest, SoundAtZeroPlaysAndStopsNothingUntilRaised) {
     EXPECT_NEAR(Manager().MixerParameter("SFXVolume"), -9.5f, 1e-4f);
     sy::SFXEvents::Play("UI_Coin");
     EXPECT_EQ(recording().PlayCount("UI_Coin"), 1);
+}
+
+// A loop started before the sound went off and asked to stop while it was off must not come back with
+// the sound: every way of stopping acts whatever the switch says (a play still waits for it).
+TEST_F(SoundRulesTest, ALoopStoppedWhileMutedIsNotPlayingAfterUnmuting) {
+    struct Case {
+        const char* how;
+        std::function<void()> stop;
+    };
+    auto trigger = [](sy::SFXEventType action, const char* group = "TileMachine_Rotate_Lp") {
+        sy::SFXGroupTrigger t(group, sy::SFXGroupTrigger::Type::SFX);
+        t.action = action;
+        t.timeToUseForFade = 0.2f;
+        return t;
+    };
+    const std::vector<Case> cases = {
+        {"the trader's closing cue", [] { sy::SFXEvents::TileTrader_Closed(); }},
+        {"a stop trigger", [&] { trigger(sy::SFXEventType::STOP_GROUP).Fire(); }},
+        {"a fade-out trigger", [&] { trigger(sy::SFXEventType::FADE_OUT_GROUP).Fire(); }},
+    };
+    sy::SFXVolumeControl& control = Library();
+    for (const Case& c : cases) {
+        control.SetSFXVolume(0.8f);
+        Manager().StopAllOfSound("TileMachine_Rotate_Lp");
+        sy::SFXEvents::TileTrader_Opened();
+        ASSERT_TRUE(Manager().IsSoundGroupPlaying("TileMachine_Rotate_Lp")) << c.how;
+        control.SetSFXVolume(0.0f);
+        c.stop();
+        Run(0.5f);
+        control.SetSFXVolume(0.8f);
+        EXPECT_FALSE(Manager().IsSoundGroupPlaying("TileMachine_Rotate_Lp")) << c.how;
+    }
+    // The object-bound case stops only that object's voices: a loop elsewhere plays on.
+    engine::GameObject& machine = engine::GameObject::Create("Machine");
+    engine::GameObject& other = engine::GameObject::Create("Other");
+    Manager().PlaySound3DFollow("Train_Loop", machine.transform());
+    Manager().PlaySound3DFollow("Train_Loop", other.transform());
+    control.SetSFXVolume(0.0f);
+    trigger(sy::SFXEventType::STOP_GROUP, "Train_Loop").FireWithTransform(machine.transform());
+    control.SetSFXVolume(0.8f);
+    recording().ClearLog();
+    Manager().StopSoundOnTransform("Train_Loop", other.transform());
+    EXPECT_EQ(recording().log().size(), 1u) << "the other object's loop played on\n" << recording().Text();
+    // Muted, a play still plays nothing.
+    control.SetSFXVolume(0.0f);
+    recording().ClearLog();
+    trigger(sy::SFXEventType::PLAY_GROUP).Fire();
+    sy::SFXEvents::TileTrader_Opened();
+    EXPECT_TRUE(recording().Played().empty()) << recording().Text();
 }
 
 TEST_F(SoundRulesTest, MusicBackFromZeroIsAnnouncedOnceAndOtherChangesNever) {
@@ -137,6 +187,31 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
     }
 }
 
+TEST_F(SoundRulesTest, TheMapMusicStartsWithTheMapFadesIntoACityAndStingsANewCityWhileEditing) {
+    Library();
+    auto* listener = engine::FindObjectOfType<sy::MusicEventListener>();
+    ASSERT_NE(listener, nullptr);
+    sy::WorldMapLocations::OnInitialised().Invoke();
+    EXPECT_EQ(recording().PlayCount("Music_Map_Intro"), 1);
+    Run(3.0f);  // past the map's hand-over delay
+    ASSERT_TRUE(Manager().IsSoundGroupPlaying("Music_Map")) << recording().Text();
+    // A second announcement (the map rebuilt) does not restart the music.
+    sy::WorldMapLocations::OnInitialised().Invoke();
+    EXPECT_EQ(recording().PlayCount("Music_Map_Intro"), 1);
+
+    // The zoom into a city: gone a tenth of a second before the fade is over.
+    listener->HandleFadeIntoLocation(0.6f);
+    Run(0.45f);
+    EXPECT_TRUE(Manager().IsSoundGroupPlaying("Music_Map"));
+    Run(0.2f);
+    EXPECT_FALSE(Manager().IsSoundGroupPlaying("Music_Map"));
+
+    listener->HandleNewLocationInNetwork(false);
+    EXPECT_EQ(recording().PlayCount("Music_Sting_NewCity"), 0) << "browsing: no sting";
+    listener->HandleNewLocationInNetwork(true);
+    EXPECT_EQ(recording().PlayCount("Music_Sting_NewCity"), 1);
+}
+
 TEST_F(SoundRulesTest, ABoostRaisesTheGameplayPitchOnceAndTheEndPutsItBack) {
     Library();
     auto& boost = engine::GameObject::Create("Boost").AddComponent<sy::BoostActivationSFX>();
@@ -200,7 +275,7 @@ TEST_F(SoundRulesTest, CueTableEdges) {
     sy::SFXEvents::HasPlayed = false;  // the factory location's reset
     sy::SFXEvents::Port_StackCollapse_BeginPort();
     EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
-    EXPECT_EQ(recording().PlayCount("UI_Cosmetic_Purchase"), 0);  // not in the bank: nothing plays
+    EXPECT_EQ(recording().PlayCount("UI_Cosmetic_Purchase"), 1);  // the Wood tiles' only
 }
 
 TEST_F(SoundRulesTest, PlayHeadTrackingOfASoundThatNeverStartedRaisesNothing) {

@@ -152,6 +152,7 @@ void AutoPurchaseXPBar::AttemptPurchase() {
             }
             currentSlider.Reset();
             UpdateCurrencyValues();
+            if (OnXPBarBoughtContainer.HasSubscribers()) OnXPBarBoughtContainer.Invoke();
         },
         row ? &row->transform() : nullptr);
 }
@@ -161,7 +162,8 @@ void AutoPurchaseXPBar::Update() {
     timeInState_ += dt;
     bankedSlider.Step(dt);
     currentSlider.Step(dt);
-    xpLabel.Step(dt, engine::Time::time());
+    if (xpLabel.Step(dt, engine::Time::time()) && OnXPBarCountTicked.HasSubscribers())
+        OnXPBarCountTicked.Invoke();
 
     if (coinsReasonTimer_ >= 0.0f && (coinsReasonTimer_ -= dt) < 0.0f) HideForReason(RECEIVING_COINS);
     if (containerSettledTimer_ >= 0.0f && (containerSettledTimer_ -= dt) < 0.0f &&

@@ -33,6 +33,10 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     static constexpr float MAX_TIME_FOR_BAR_FILL = 3.5f;
 
     static inline engine::Event<> OnXPBarFinishedAnimating;
+    /// The bar's count has moved on a step (its tick sound).
+    static inline engine::Event<> OnXPBarCountTicked;
+    /// The full bar has bought its container.
+    static inline engine::Event<> OnXPBarBoughtContainer;
     static inline engine::Event<State> OnXPBarChangedState;
 
     AutoPurchaseXPBar() = default;

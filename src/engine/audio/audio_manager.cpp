@@ -127,6 +127,18 @@ float AudioManager::FadeFactor(const Voice& v) const {
     return v.fade->from * std::max(0.0f, 1.0f - v.fade->elapsed / v.fade->seconds);
 }
 
+float AudioManager::BusGain(const std::string& name) const {
+    if (allMuted_) return 0.0f;
+    float gain = 1.0f;
+    if (const BusData* data = bank_ ? bank_->FindBus(name) : nullptr; data && !data->mixer.empty())
+        gain = Gain(MixerParameter(data->mixer));
+    if (auto it = buses_.find(name); it != buses_.end()) {
+        if (it->second.muted) return 0.0f;
+        gain *= it->second.volume;
+    }
+    return gain;
+}
+
 VoiceSettings AudioManager::SettingsOf(const Voice& v) {
     VoiceSettings s;
     s.loop = v.loop;

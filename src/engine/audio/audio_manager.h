@@ -72,6 +72,8 @@ class AudioManager : public Behaviour {
     void MuteBus(const std::string& bus);
     void UnmuteBus(const std::string& bus);
     bool IsBusMuted(const std::string& bus) const;
+    /// What a bus lets through: its mixer level times its volume, 0 when it or everything is muted.
+    float BusGain(const std::string& bus) const;
     void StopBus(const std::string& bus);
 
     // Mixer parameters: levels in decibels (0 dB = full) that scale the buses following them.

@@ -128,6 +128,7 @@ void ObjectiveRewardSelector::WindowDidShow() {
 
 void ObjectiveRewardSelector::WindowWillHide() {
     Unblock();
+    OnContainerRewardWindowStartedHiding.Invoke();
 }
 
 void ObjectiveRewardSelector::WindowDidHide() {
@@ -166,6 +167,7 @@ void ObjectiveRewardSelector::OpenNextBox() {
     centering_ = container;
     centeringId_ = next.id;
     centeringElapsed_ = 0.0f;
+    OnMovingContainerToCentre.Invoke();
 }
 
 void ObjectiveRewardSelector::Update() {

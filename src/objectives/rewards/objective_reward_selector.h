@@ -27,6 +27,10 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
   public:
     static inline engine::Event<> OnContainerRewardWindowStartedShowing;
     static inline engine::Event<> OnContainerRewardWindowFinishedHiding;
+    /// The next container starts its flight to the centre of the screen.
+    static inline engine::Event<> OnMovingContainerToCentre;
+    /// The window starts hiding.
+    static inline engine::Event<> OnContainerRewardWindowStartedHiding;
 
     engine::Ref<RewardBoxOpener> boxOpener;
     engine::Ref<ContainerBoxToOpenQueue> containersToBeOpened;

@@ -1,5 +1,7 @@
 #include "presentation/audio/music_event_listener.h"
 
+#include <algorithm>
+
 #include "core/loading_bar_display.h"
 #include "core/scenes.h"
 #include "engine/engine.h"
@@ -8,6 +10,9 @@
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/locations/map_location_city.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
@@ -19,6 +24,11 @@ MusicController* MusicEventListener::Controller() const {
 void MusicEventListener::Awake() {
     const std::vector<GameMelody> all = MusicController::melodies();
     currentMelody = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random_)];
+    events_ += WorldMapLocations::OnInitialised().Subscribe([this] { HandleMapInitialised(); });
+    events_ += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
+        [this](MapTileLocation&, float seconds) { HandleFadeIntoLocation(seconds); });
+    events_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
+        [this](MapTileLocation&) { HandleNewLocationInNetwork(MapTileEditMode::isInEditingMode); });
     events_ +=
         LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
     events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(
@@ -49,6 +59,20 @@ GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
         if (m != currentMelody) others.push_back(m);
     currentMelody = others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(random_)];
     return currentMelody;
+}
+
+void MusicEventListener::HandleMapInitialised() {
+    if (MusicController* c = Controller()) c->StartMapMusic();
+}
+
+void MusicEventListener::HandleFadeIntoLocation(float fadeSeconds) {
+    // Gone a little before the screen is black.
+    if (MusicController* c = Controller()) c->FadeOutMapMusic(std::max(0.0f, fadeSeconds - 0.1f));
+}
+
+void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
+    if (!editing) return;
+    if (MusicController* c = Controller()) c->NewCitySting();
 }
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {

@@ -1,5 +1,7 @@
 #pragma once
-// MusicEventListener: tells the music controller what to play as the game moves on: the round's melody
+// MusicEventListener: tells the music controller what to play as the game moves on: the map music once the
+// map's locations have their first connections, its fade as the map zooms into a city, the new-city sting
+// while the layout is edited, the round's melody
 // when a round starts (kept while the player stays in one city, changed when the city changes), the
 // pre-round tutorial music, the score-screen win or lose music when a round ends, the fades on scene
 // loads, and the restart when music is unmuted.
@@ -26,6 +28,9 @@ class MusicEventListener : public engine::Behaviour {
     GameMelody ChooseMelody(const std::string& city);
 
     // Handlers.
+    void HandleMapInitialised();
+    void HandleFadeIntoLocation(float fadeSeconds);
+    void HandleNewLocationInNetwork(bool editing);
     void HandleLevelStartedAfterTutorial();
     void HandleStartedTutorialBeforeLevel();
     void HandleLevelCompleted(bool crashed);

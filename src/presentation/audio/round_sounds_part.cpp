@@ -1,7 +1,10 @@
 // The round's sound joins every assembled round: the sound library (once, kept across scenes), the
 // train, connection, round-event and effect sounds, the boost music, the buses stopped on leaving the scene,
-// and the listener on the round camera.
+// the designer-placed sound triggers of the round's template, and the listener on the round camera.
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "presentation/audio/boost_activation_sfx.h"
@@ -17,6 +20,8 @@
 
 namespace sy {
 namespace {
+
+constexpr const char* TRIGGERS_TEMPLATE = "audio/RoundSoundTriggers";
 
 void AddRoundSounds(engine::GameObject& round) {
     SFXLibrary* library = SFXLibrary::Ensure();
@@ -34,6 +39,13 @@ void AddRoundSounds(engine::GameObject& round) {
     go.AddComponent<BoostActivationSFX>();
     go.AddComponent<KillAllSFXOnExitScene>().bussesToKill = settings.bussesToKillOnExitScene;
     go.SetActive(true);
+
+    if (auto triggers = engine::Resources::Load<engine::Prefab>(TRIGGERS_TEMPLATE)) {
+        engine::Instantiate(*triggers, &go.transform());
+    } else {
+        engine::Log::Error("No round sound triggers at '{0}': the round has no boosted-train sounds",
+                           TRIGGERS_TEMPLATE);
+    }
 
     if (engine::Transform* camera = round.transform().Find("RoundCamera"))
         RoundAssembly::EnsureInScene<engine::AudioListener>(camera->gameObject());

@@ -19,8 +19,9 @@ void SFXEvents::Play(const std::string& group, float volume, std::optional<float
     if (engine::AudioManager* m = engine::AudioManager::Instance()) m->PlaySound(group, volume, pitch, delay);
 }
 
+// Not gated: a stop asked for while sound effects are off still ends the sound, so a loop started before
+// they went off is not running when they come back.
 void SFXEvents::Stop(const std::string& group) {
-    if (!SFXVolumeControl::SFXActive) return;
     if (engine::AudioManager* m = engine::AudioManager::Instance()) m->StopAllOfSound(group);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// SFXEvents: the named sound cues other parts of the game call. Every cue plays (or stops) its sound group
-// only while sound effects are on.
+// SFXEvents: the named sound cues other parts of the game call. Every cue plays its sound group only while
+// sound effects are on; its stops act whatever the switch says.
 #include <optional>
 #include <string>
 

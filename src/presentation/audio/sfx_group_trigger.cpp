@@ -61,9 +61,7 @@ SFXGroupTrigger SFXGroupTrigger::Read(const engine::FieldReader& r, std::string_
     }
     const engine::FieldReader c = r.Child(key);
     c.Read("groupname", t.groupname);
-    const int action = c.Get<int>("action", 0);
-    if (action < 0 || action > 3) c.Fail("action", "expected 0..3 (play, pause, stop, fade out)");
-    t.action = static_cast<SFXEventType>(action);
+    t.action = ReadAction(c, "action", SFXEventType::PLAY_GROUP);
     c.Read("playVolume", t.playVolume);
     c.Read("timeToUseForFade", t.timeToUseForFade);
     const int type = c.Get<int>("type", static_cast<int>(fallbackType));
@@ -72,22 +70,35 @@ SFXGroupTrigger SFXGroupTrigger::Read(const engine::FieldReader& r, std::string_
     return t;
 }
 
+SFXEventType SFXGroupTrigger::ReadAction(const engine::FieldReader& r, std::string_view key,
+                                         SFXEventType fallback) {
+    const int action = r.Get<int>(key, static_cast<int>(fallback));
+    if (action < 0 || action > 3) r.Fail(key, "expected 0..3 (play, pause, stop, fade out)");
+    return static_cast<SFXEventType>(action);
+}
+
 bool SFXGroupTrigger::SwitchOn() const {
     return type == Type::Music ? SFXVolumeControl::MusicActive : SFXVolumeControl::SFXActive;
 }
 
+// Only a start waits for the switch. A stop, pause or fade always acts: a loop asked to end while the
+// sound was off must not still be running when it comes back on.
+bool SFXGroupTrigger::MayAct() const {
+    return action != SFXEventType::PLAY_GROUP || SwitchOn();
+}
+
 void SFXGroupTrigger::Fire() const {
-    if (!SwitchOn() || groupname.empty() || groupname == NONE) return;
+    if (!MayAct() || groupname.empty() || groupname == NONE) return;
     if (engine::AudioManager* m = engine::AudioManager::Instance()) Act(*this, *m, nullptr);
 }
 
 void SFXGroupTrigger::FireWithTransform(engine::Transform& transform) const {
-    if (!SwitchOn()) return;
+    if (!MayAct()) return;
     if (engine::AudioManager* m = engine::AudioManager::Instance()) Act(*this, *m, &transform);
 }
 
 void SFXGroupTrigger::FireWithPlaybackTracking() {
-    if (!SwitchOn()) return;
+    if (!MayAct()) return;
     engine::AudioManager* m = engine::AudioManager::Instance();
     if (!m) return;
     if (action != SFXEventType::PLAY_GROUP) return Act(*this, *m, nullptr);

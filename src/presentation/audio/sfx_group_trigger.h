@@ -1,7 +1,8 @@
 #pragma once
 // SFXGroupTrigger: a stored sound trigger placed on components and data assets: a sound group, what to
 // do with it (play, pause, stop, fade out), a volume, a fade time and which switch gates it (music or
-// sound effects). Play-head tracking reports, each frame while a played sound lasts, how far it is.
+// sound effects); the switch holds back only a play, never a stop, pause or fade. Play-head tracking reports,
+// each frame while a played sound lasts, how far it is.
 #include <string>
 
 #include "engine/assets/field_reader.h"
@@ -39,9 +40,13 @@ struct SFXGroupTrigger {
     /// Authored: {"groupname": "Music_Map_Intro", "action": 0, "playVolume": 1, "timeToUseForFade": 0,
     /// "type": 0}; a bare string is a group played as a sound effect.
     static SFXGroupTrigger Read(const engine::FieldReader& r, std::string_view key, Type fallbackType);
+    /// An authored action (0 play, 1 pause, 2 stop, 3 fade out); anything else is an error naming the field.
+    static SFXEventType ReadAction(const engine::FieldReader& r, std::string_view key, SFXEventType fallback);
 
     /// The switch of its type holds.
     bool SwitchOn() const;
+    /// A play only while its switch holds; any other action at once.
+    bool MayAct() const;
     void Fire() const;
     /// On that object's voices (a play follows the object).
     void FireWithTransform(engine::Transform& transform) const;

@@ -1,7 +1,9 @@
 #include "presentation/audio/sfx_library.h"
 
 #include "core/loading_bar_display.h"
+#include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
@@ -11,30 +13,45 @@
 #include "presentation/audio/sfx_volume_control.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(SFXLibrary);
+
 namespace {
 
 void KeepAcrossLoads(engine::GameObject& go) {
     if (engine::Engine* e = engine::Engine::Current()) e->scenes().DontDestroyOnLoad(go);
 }
 
+// The shipped (or authored) settings; null, logged, when there are none.
+std::shared_ptr<const SoundLibrarySettings> LoadSettings(const std::string& path) {
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Error("No sound settings at {0}: the game stays silent", path);
+        return nullptr;
+    }
+    return engine::Resources::Load<SoundLibrarySettings>(path);
+}
+
+void ConfigureControl(SFXVolumeControl& control, const SoundLibrarySettings& settings) {
+    control.sfxBusses = settings.sfxBusses;
+    control.musicBusses = settings.musicBusses;
+}
+
 }  // namespace
+
+void SFXLibrary::Read(const engine::FieldReader& r) {
+    r.Read("settings", settingsPath);
+}
 
 SFXLibrary* SFXLibrary::Ensure(std::shared_ptr<const SoundLibrarySettings> settings) {
     if (IsNotDestroyed()) return instance();
     if (!settings) {
-        if (!engine::Resources::Exists(SETTINGS)) {
-            engine::Log::Error("No sound settings at {0}: the game stays silent", SETTINGS);
-            return nullptr;
-        }
-        settings = engine::Resources::Load<SoundLibrarySettings>(SETTINGS);
+        settings = LoadSettings(SETTINGS);
         if (!settings) return nullptr;
     }
     // Made inactive, so every part is configured before it wakes.
     engine::GameObject& go = engine::GameObject::Create("SFXLibrary");
     go.SetActive(false);
-    auto& control = go.AddComponent<SFXVolumeControl>();
-    control.sfxBusses = settings->sfxBusses;
-    control.musicBusses = settings->musicBusses;
+    ConfigureControl(go.AddComponent<SFXVolumeControl>(), *settings);
     auto& library = go.AddComponent<SFXLibrary>();
     library.settings = settings;
     KeepAcrossLoads(go);
@@ -44,7 +61,13 @@ SFXLibrary* SFXLibrary::Ensure(std::shared_ptr<const SoundLibrarySettings> setti
 
 void SFXLibrary::Awake() {
     SingletonBehaviour::Awake();
-    if (instance() != this || !settings) return;
+    if (instance() != this) return;
+    if (!settings) settings = LoadSettings(settingsPath);
+    if (!settings) return;
+    // Placed on its own (the boot's persistent objects), the library brings its volume control, which
+    // wakes first: its mutes wait for the library's announcement below.
+    if (!gameObject().GetComponent<SFXVolumeControl>())
+        ConfigureControl(gameObject().AddComponent<SFXVolumeControl>(), *settings);
     if (!engine::AudioManager::Exists()) {
         engine::GameObject& go = engine::GameObject::Create("AudioManager");
         auto& manager = go.AddComponent<engine::AudioManager>();

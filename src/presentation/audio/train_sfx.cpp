@@ -116,8 +116,9 @@ void TrainSFX::StartMovementLoop(Train& train) {
     m->PlaySound3DFollow(*highlight, *loco);
 }
 
+// Stops act while sound effects are off too: a loop left running would be heard once they are back on.
 void TrainSFX::StopMovementLoop(Train& train) {
-    engine::AudioManager* m = Sounding();
+    engine::AudioManager* m = engine::AudioManager::Instance();
     engine::Transform* loco = LocomotiveOf(train);
     if (!m || !loco) return;
     const auto [loop, highlight] = MovementGroups(train);
@@ -141,8 +142,8 @@ void TrainSFX::HandleTrainSpawned(Train& train) {
 }
 
 void TrainSFX::HandleTrainStopped(Train& train) {
-    if (!SFXVolumeControl::SFXActive) return;
     StopMovementLoop(train);
+    if (!SFXVolumeControl::SFXActive) return;
     engine::AudioManager* m = engine::AudioManager::Instance();
     if (engine::Transform* loco = LocomotiveOf(train); m && loco)
         m->PlaySound3DAtTransform(BrakeFor(ArchetypeOf(train)), *loco);
@@ -157,7 +158,6 @@ void TrainSFX::HandleTrainRestarted(Train& train) {
 }
 
 void TrainSFX::HandleTrainCrashed(Train& train) {
-    if (!SFXVolumeControl::SFXActive) return;
     StopConnectionLoop(train);
     trainsOnConnections.erase(Key(train));
     StopMovementLoop(train);
@@ -187,10 +187,10 @@ void TrainSFX::HandleCarriageEnteredConnection(Carriage& carriage) {
 }
 
 void TrainSFX::HandleCarriageExitedConnection(Carriage& carriage) {
-    engine::AudioManager* m = Sounding();
     Train* train = carriage.train();
-    if (!m || !train) return;
-    m->PlaySound3DAtTransform(sounds.carriageHitJunction, carriage.transform());
+    if (!train) return;
+    if (engine::AudioManager* m = Sounding())
+        m->PlaySound3DAtTransform(sounds.carriageHitJunction, carriage.transform());
     if (!train->IsOnConnection() && trainsOnConnections.erase(Key(*train)) > 0) StopConnectionLoop(*train);
 }
 

@@ -22,6 +22,9 @@
 namespace sy {
 
 SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnSingleStackClear)
+SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnClearingBegan)
+SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnStackClearBegan)
+SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnStackBoxCleared)
 SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnAllStacksCleared, WaitingCargoStacks::ShakeType)
 SY_SHIPMENTS_STATIC_EVENT(WaitingCargoStacks, OnStackEmptied, WaitingCargoStacks::ShakeType)
 
@@ -274,6 +277,7 @@ void WaitingCargoStacks::ClearStack() {
     }
     remaining_ = finish;
     extraFrame_ = false;
+    shipments::RaiseIfHeard(OnClearingBegan());
     // The sequence takes its first step now, with this frame's time, and one step each frame after.
     startFrame_ = engine::Time::frameCount();
     StepClearing(engine::Time::deltaTime());
@@ -289,6 +293,7 @@ void WaitingCargoStacks::StepJob(ClearJob& job, float dt) {
         job.begun = true;
         job.left = job.boxCount;
         job.boxTimer = 0.0f;
+        shipments::RaiseIfHeard(OnStackClearBegan());
     }
     while (job.left > 0) {
         if (job.boxTimer < 0.0f) {
@@ -297,6 +302,7 @@ void WaitingCargoStacks::StepJob(ClearJob& job, float dt) {
         }
         job.boxTimer -= perBox_;
         --job.left;
+        shipments::RaiseIfHeard(OnStackBoxCleared());
         if (WaitingCargoStack* s = job.stack.Get()) s->SetHeight(job.left);
         maxStackHeight = job.left;
     }

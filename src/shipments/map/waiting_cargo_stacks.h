@@ -27,6 +27,11 @@ class WaitingCargoStacks : public engine::Behaviour {
     /// How hard the map camera shakes when a stack has emptied, by the number of stacks cleared.
     enum class ShakeType { NONE = -1, TINY = 0, LIGHT = 1, MEDIUM = 2, HEAVY = 3 };
 
+    /// A clearing begins (not a silent one), a stack starts to empty, and one of its boxes goes: the
+    /// clearing's sounds.
+    static engine::Event<>& OnClearingBegan();
+    static engine::Event<>& OnStackClearBegan();
+    static engine::Event<>& OnStackBoxCleared();
     /// A stack has emptied and its value is above 0.
     static engine::Event<>& OnSingleStackClear();
     /// A whole clearing has finished (not a silent one).

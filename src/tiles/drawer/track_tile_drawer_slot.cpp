@@ -19,6 +19,7 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot_counter.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/tile_sounds.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_screen_gates.h"
@@ -235,6 +236,7 @@ void TrackTileDrawerSlot::AddTileAnimated(TrackTilePiece& tile, bool fromWorld) 
     f.fromScale = tile.transform().localScale;
     tile.BlockInteraction(InteractionBlockReason::ANIMATING);
     flights_.push_back(f);
+    TileSounds::Raise(TileSounds::Cue::DrawerTileBeginDrop);
     SetLayoutWidth(HAS_TILE_WIDTH);
     UpdateLabel();
 }
@@ -293,6 +295,7 @@ void TrackTileDrawerSlot::Update() {
 void TrackTileDrawerSlot::Land(const Flight& f) {
     TrackTilePiece* t = f.tile.Get();
     if (!t) return;
+    TileSounds::Raise(TileSounds::Cue::DrawerTileLanded);
     if (!f.fromWorld) {
         t->transform().SetParent(attachPoint.Get(), true);
         t->transform().localScale = engine::Vector3(1.0f);

@@ -7,6 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
+#include "tiles/tile_sounds.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/trade_ledger.h"
@@ -50,6 +51,7 @@ void MapTileTradeSlot::AddTile(DragAndDropTile& tile) {
     tweenTime_ = 0.0f;
     currentTile = &tile;
     OnTileAdded.Invoke(*this);
+    TileSounds::Raise(TileSounds::Cue::TraderTileDroppedInPlace);
 }
 
 void MapTileTradeSlot::Update() {
@@ -80,6 +82,7 @@ void MapTileTradeSlot::OnTileAnimationCompleted() {
             piece->UnblockInteraction(InteractionBlockReason::ANIMATING);
     }
     OnTileFinishedInsertion.Invoke(*this);
+    TileSounds::Raise(TileSounds::Cue::TraderTileSettleIntoPlace);
 }
 
 void MapTileTradeSlot::RemoveTile() {

@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/controls/button.h"
 #include "playerdata/player_progression.h"
+#include "tiles/tile_sounds.h"
 #include "tiles/trader/map_screen_gates.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_builder.h"
@@ -138,6 +139,7 @@ void MapTileTradeWindow::WindowWillShow() {
 }
 
 void MapTileTradeWindow::WindowDidShow() {
+    TileSounds::Raise(TileSounds::Cue::TraderOpened);
     if (IsTraderLoaded())
         InitaliseTrader();
     else
@@ -157,6 +159,7 @@ void MapTileTradeWindow::WindowWillHide() {
 }
 
 void MapTileTradeWindow::WindowDidHide() {
+    TileSounds::Raise(TileSounds::Cue::TraderClosed);
     if (MapTileTrader* trader = tileTrader_.Get()) trader->gameObject().SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
+#include "tiles/tile_sounds.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trader.h"
@@ -172,6 +173,7 @@ void TileTradingMachine::DoTileAnimation(TileValue value, bool boost) {
 void TileTradingMachine::StartTileSpin() {
     spinDelay_ = -1.0f;
     spinning_ = true;
+    TileSounds::Raise(TileSounds::Cue::TraderBeginTradeProcess);
     if (TileMachineTileCog* cog = CurrentActiveCog()) {
         if (boostedSpin_)
             cog->SpinCrazyFast();
@@ -183,7 +185,9 @@ void TileTradingMachine::StartTileSpin() {
 void TileTradingMachine::EndTileAnimation() {
     // A stop asked for before the delayed spin began still spins first, so the wheel always turns.
     if (spinDelay_ >= 0.0f) StartTileSpin();
+    const bool ending = spinning_;
     spinning_ = false;
+    if (ending) TileSounds::Raise(TileSounds::Cue::TraderBeginFinishAnim);
     if (TileMachineTileCog* cog = CurrentActiveCog())
         if (cog->IsTrading() && !cog->IsStopping())
             cog->StopAndSelectTile([this](TrackTilePiece& won) { HandleOnSelectedWinningTile(won); });

@@ -53,6 +53,7 @@ class TileTradeScreen : public engine::Behaviour {
     std::string tradeState = "TileTrader";
     std::string editState = "Map";
     std::string shopState;
+    /// The sound group played as the day's trader tiles show.
     std::string todaysTilesAlert = "UI_Star_New";
 
     void Read(const engine::FieldReader& r);
