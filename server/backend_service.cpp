@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
 #include "backend_store.h"
+#include "engine/assets/json_text_check.h"
 
 namespace backend_server {
 
@@ -50,10 +52,70 @@ std::string Text(const Json& body, const char* key) {
     return Member(body, key, Json::value_t::string).get<std::string>();
 }
 
+CallError WrongKind(const std::string& key, const char* kind) {
+    return CallError{400, "InvalidParams", "\"" + key + "\" is not " + kind};
+}
+
+std::string OptionalText(const Json& body, const char* key, const std::string& fallback) {
+    const auto it = body.find(key);
+    if (it == body.end()) return fallback;
+    if (!it->is_string()) throw WrongKind(key, "a text");
+    return it->get<std::string>();
+}
+
+bool OptionalBool(const Json& body, const char* key, bool fallback) {
+    const auto it = body.find(key);
+    if (it == body.end()) return fallback;
+    if (!it->is_boolean()) throw WrongKind(key, "true or false");
+    return it->get<bool>();
+}
+
+/// An integer from `min` to `max`; a number beyond 64 bits, a fraction or a text is refused by name.
+std::int64_t Integer(const Json& value, const std::string& key, std::int64_t min, std::int64_t max) {
+    const std::string range = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) throw WrongKind(key, range.c_str());
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
+    if (!value.is_number_integer() || value.get<std::int64_t>() < min || value.get<std::int64_t>() > max)
+        throw WrongKind(key, range.c_str());
+    return value.get<std::int64_t>();
+}
+
+std::int64_t OptionalInteger(const Json& body, const char* key, std::int64_t fallback, std::int64_t min,
+                             std::int64_t max) {
+    const auto it = body.find(key);
+    return it == body.end() ? fallback : Integer(*it, key, min, max);
+}
+
+// Title data goes out inside an answer's own few levels.
+constexpr int TITLE_DATA_DEPTH = engine::JsonTextCheck::MAX_DEPTH - 8;
+constexpr std::int64_t INT32_LIMIT = std::numeric_limits<std::int32_t>::max();
+
 }  // namespace
 
-BackendService::BackendService(BackendStore& store, bool testControls)
-    : store_(store), testControls_(testControls) {}
+BackendService::BackendService(BackendStore& store, bool testControls, int loginsPerMinute)
+    : store_(store), testControls_(testControls), loginsPerMinute_(loginsPerMinute) {}
+
+bool BackendService::TakeLoginAttempt(const std::string& address) {
+    const auto now = std::chrono::steady_clock::now();
+    std::deque<std::chrono::steady_clock::time_point>& attempts = loginAttempts_[address];
+    while (!attempts.empty() && now - attempts.front() >= std::chrono::minutes(1))
+        attempts.pop_front();
+    if (static_cast<int>(attempts.size()) >= loginsPerMinute_) return false;
+    attempts.push_back(now);
+    // Addresses that went quiet are forgotten, so the table does not grow without end.
+    if (loginAttempts_.size() > 10000) {
+        for (auto it = loginAttempts_.begin(); it != loginAttempts_.end();) {
+            if (it->second.empty() || now - it->second.back() >= std::chrono::minutes(1)) {
+                it = loginAttempts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return true;
+}
 
 BackendService::Fault BackendService::TakeFault(const std::string& path) {
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
@@ -66,63 +128,101 @@ BackendService::Fault BackendService::TakeFault(const std::string& path) {
 }
 
 void BackendService::Register(httplib::Server& server) {
-    // A call: body parsed, session checked (unless a login), the fault applied, the work done under the
-    // store's lock.
+    // Larger bodies are refused before they are read; a connection silent for IDLE_SECONDS is closed,
+    // so idle connections cannot hold every worker.
+    server.set_payload_max_length(MAX_BODY_BYTES);
+    server.set_read_timeout(IDLE_SECONDS, 0);
+    server.set_write_timeout(5, 0);
+    server.set_keep_alive_timeout(IDLE_SECONDS);
+    server.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+
+    // A call: body read (within the size limit, also when inflated) and parsed (within the nesting
+    // limit), session checked (unless a login, which is limited per address), the fault applied, the
+    // work done under the store's lock.
     using Work = std::function<Json(const Json& body, const std::string& player)>;
     auto call = [this, &server](const std::string& path, bool needsSession, Work work) {
-        server.Post(
-            path, [this, path, needsSession, work](const httplib::Request& req, httplib::Response& res) {
-                Fault fault;
-                Json answer;
-                try {
-                    const Json body =
-                        Json::parse(req.body.empty() ? std::string("{}") : req.body, nullptr, false);
-                    if (body.is_discarded() || !body.is_object())
-                        throw CallError{400, "InvalidParams", "the body is not a JSON object"};
-                    std::lock_guard lock(mutex_);
-                    fault = TakeFault(path);
-                    if (fault.mode == FaultMode::Stall) {
-                        // Held before any work: a server stopped now has not carried the call out.
-                        std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+        server.Post(path, [this, path, needsSession, work](const httplib::Request& req,
+                                                           httplib::Response& res,
+                                                           const httplib::ContentReader& reader) {
+            Fault fault;
+            Json answer;
+            try {
+                std::string text;
+                bool tooLarge = false;
+                const bool read = reader([&](const char* data, std::size_t length) {
+                    if (text.size() + length > MAX_BODY_BYTES) {
+                        tooLarge = true;
+                        return false;
                     }
-                    if (fault.mode == FaultMode::Fail)
-                        throw CallError{503, "ServiceUnavailable", "the call was told to fail"};
-                    std::string player;
-                    if (needsSession) {
-                        const std::optional<std::string> owner =
-                            store_.PlayerOfSession(req.get_header_value("X-Authorization"));
-                        if (!owner) throw CallError{401, "NotAuthenticated", "no valid session ticket"};
-                        player = *owner;
-                    }
-                    answer = work(body, player);
-                } catch (const CallError& e) {
-                    AnswerError(res, e);
-                    return;
-                } catch (const std::exception& e) {
-                    AnswerError(res, {500, "InternalServerError", e.what()});
-                    return;
+                    text.append(data, length);
+                    return true;
+                });
+                if (tooLarge || res.status == 413) {
+                    res.set_header("Connection", "close");
+                    throw CallError{413, "RequestTooLarge",
+                                    "the body is larger than " + std::to_string(MAX_BODY_BYTES) + " bytes"};
                 }
-                if (fault.mode == FaultMode::Delay)
+                if (!read) throw CallError{400, "InvalidParams", "the body could not be read"};
+                if (std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(text))
+                    throw CallError{400, "InvalidParams", "the body is " + *tooDeep};
+                const Json body = Json::parse(text.empty() ? std::string("{}") : text, nullptr, false);
+                if (body.is_discarded() || !body.is_object())
+                    throw CallError{400, "InvalidParams", "the body is not a JSON object"};
+                std::lock_guard lock(mutex_);
+                if (!needsSession && !TakeLoginAttempt(req.remote_addr))
+                    throw CallError{429, "TooManyRequests",
+                                    "too many login attempts from this address; try again in a minute"};
+                fault = TakeFault(path);
+                if (fault.mode == FaultMode::Stall) {
+                    // Held before any work: a server stopped now has not carried the call out.
                     std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
-                if (fault.mode == FaultMode::Drop) {
-                    // The work is done and stored; the connection closes before the answer is complete.
-                    const std::string text = Json{{"code", 200}, {"data", answer}}.dump();
-                    res.set_content_provider(text.size() + 64, "application/json",
-                                             [](size_t, size_t, httplib::DataSink&) { return false; });
-                    return;
                 }
-                Answer(res, 200, Json{{"code", 200}, {"data", answer}});
-            });
+                if (fault.mode == FaultMode::Fail)
+                    throw CallError{503, "ServiceUnavailable", "the call was told to fail"};
+                std::string player;
+                if (needsSession) {
+                    const std::optional<std::string> owner =
+                        store_.PlayerOfSession(req.get_header_value("X-Authorization"));
+                    if (!owner) throw CallError{401, "NotAuthenticated", "no valid session ticket"};
+                    player = *owner;
+                }
+                answer = work(body, player);
+            } catch (const CallError& e) {
+                AnswerError(res, e);
+                return;
+            } catch (const Json::exception&) {
+                // A field read without its own check: still the caller's fault, not the server's.
+                AnswerError(res, {400, "InvalidParams", "a field is of the wrong kind"});
+                return;
+            } catch (const std::exception& e) {
+                AnswerError(res, {500, "InternalServerError", e.what()});
+                return;
+            }
+            if (fault.mode == FaultMode::Delay)
+                std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+            if (fault.mode == FaultMode::Drop) {
+                // The work is done and stored; the connection closes before the answer is complete.
+                const std::string text = Json{{"code", 200}, {"data", answer}}.dump();
+                res.set_content_provider(text.size() + 64, "application/json",
+                                         [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            Answer(res, 200, Json{{"code", 200}, {"data", answer}});
+        });
     };
 
     auto login = [this](const Json& body, const std::string&) {
         const std::string title = Text(body, "TitleId");
         // A device id, or the key of an account several devices share (the platform sign-in's stand-in).
-        const std::string device = body.contains("CustomId") ? "custom:" + Text(body, "CustomId")
-                                                             : "device:" + Text(body, "AndroidDeviceId");
-        if (title.empty() || device.size() <= 7)
-            throw CallError{400, "InvalidParams", "empty title or device id"};
-        const bool create = body.value("CreateAccount", false);
+        const char* keyName = body.contains("CustomId") ? "CustomId" : "AndroidDeviceId";
+        const std::string key = Text(body, keyName);
+        if (title.empty()) throw CallError{400, "InvalidParams", "empty title id"};
+        if (key.size() < MIN_KEY_LENGTH)
+            throw CallError{400, "InvalidParams",
+                            std::string("\"") + keyName + "\" is shorter than " +
+                                std::to_string(MIN_KEY_LENGTH) + " characters"};
+        const std::string device = (body.contains("CustomId") ? "custom:" : "device:") + key;
+        const bool create = OptionalBool(body, "CreateAccount", false);
         const std::optional<Player> player = store_.FindOrCreatePlayer(title, device, create);
         if (!player) throw CallError{404, "AccountNotFound", "no account for this device"};
         const std::string ticket = NewTicket();
@@ -136,11 +236,10 @@ void BackendService::Register(httplib::Server& server) {
 
     call("/Client/GetUserData", true, [this](const Json& body, const std::string& player) {
         const std::uint32_t version = store_.DataVersion(player);
-        const auto since = body.find("IfChangedFromDataVersion");
-        const std::uint64_t minimum =
-            since != body.end() && since->is_number_unsigned() ? since->get<std::uint64_t>() : 0;
+        const std::int64_t minimum = OptionalInteger(body, "IfChangedFromDataVersion", 0, 0,
+                                                     std::numeric_limits<std::uint32_t>::max());
         Json data = Json::object();
-        if (version > minimum) {
+        if (static_cast<std::int64_t>(version) > minimum) {
             for (const auto& [key, value] : store_.UserData(player))
                 data[key] = Json{{"Value", value}};
         }
@@ -150,7 +249,7 @@ void BackendService::Register(httplib::Server& server) {
     call("/Client/UpdateUserData", true, [this](const Json& body, const std::string& player) {
         std::map<std::string, std::string> data;
         for (const auto& [key, value] : Member(body, "Data", Json::value_t::object).items()) {
-            if (!value.is_string()) throw CallError{400, "InvalidParams", "a user data value is not a text"};
+            if (!value.is_string()) throw WrongKind("Data." + key, "a text");
             data[key] = value.get<std::string>();
         }
         std::vector<std::string> remove;
@@ -170,13 +269,21 @@ void BackendService::Register(httplib::Server& server) {
     });
 
     call("/Client/UpdatePlayerStatistics", true, [this](const Json& body, const std::string& player) {
-        for (const Json& s : Member(body, "Statistics", Json::value_t::array)) {
-            if (!s.is_object() || !s.contains("StatisticName") || !s["StatisticName"].is_string() ||
-                !s.contains("Value") || !s["Value"].is_number_integer())
-                throw CallError{400, "InvalidParams", "a statistic needs a name and an integer value"};
-            store_.SetStatistic(player, s["StatisticName"].get<std::string>(),
-                                s["Value"].get<std::int64_t>());
+        // Every statistic is checked before any is stored: a bad one changes nothing.
+        std::vector<std::pair<std::string, std::int64_t>> values;
+        const Json& statistics = Member(body, "Statistics", Json::value_t::array);
+        for (std::size_t i = 0; i < statistics.size(); ++i) {
+            const Json& s = statistics[i];
+            const std::string at = "Statistics[" + std::to_string(i) + "]";
+            if (!s.is_object()) throw WrongKind(at, "an object");
+            if (!s.contains("StatisticName") || !s["StatisticName"].is_string())
+                throw WrongKind(at + ".StatisticName", "a text");
+            if (!s.contains("Value")) throw WrongKind(at + ".Value", "a 32-bit integer");
+            values.emplace_back(s["StatisticName"].get<std::string>(),
+                                Integer(s["Value"], at + ".Value", -INT32_LIMIT - 1, INT32_LIMIT));
         }
+        for (const auto& [name, value] : values)
+            store_.SetStatistic(player, name, value);
         return Json::object();
     });
 
@@ -191,8 +298,10 @@ void BackendService::Register(httplib::Server& server) {
     call("/Client/GetCatalogItems", true, [this](const Json& body, const std::string& player) {
         Json items = Json::array();
         for (const std::string& item :
-             store_.CatalogItems(store_.TitleOfPlayer(player), body.value("CatalogVersion", "")))
-            items.push_back(Json::parse(item, nullptr, false));
+             store_.CatalogItems(store_.TitleOfPlayer(player), OptionalText(body, "CatalogVersion", "")))
+            items.push_back(engine::JsonTextCheck::NestingError(item, TITLE_DATA_DEPTH)
+                                ? Json()
+                                : Json::parse(item, nullptr, false));
         return Json{{"Catalog", items}};
     });
 
@@ -203,6 +312,10 @@ void BackendService::Register(httplib::Server& server) {
         const auto data = store_.TitleData(title);
         Json config = Json::object();
         if (const auto it = data.find("RemoteConfig"); it != data.end()) {
+            // Within the depth every reader of the answer allows, with room for the answer's own levels.
+            if (std::optional<std::string> tooDeep =
+                    engine::JsonTextCheck::NestingError(it->second, TITLE_DATA_DEPTH))
+                throw CallError{500, "InvalidTitleData", "the remote configuration is " + *tooDeep};
             config = Json::parse(it->second, nullptr, false);
             if (!config.is_object())
                 throw CallError{500, "InvalidTitleData", "the remote configuration is not a JSON object"};
@@ -227,20 +340,17 @@ void BackendService::Register(httplib::Server& server) {
     auto count = [](const Json& body, const char* key, std::int64_t fallback) {
         const auto it = body.find(key);
         if (it == body.end()) return fallback;
-        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > 100)
-            throw CallError{400, "InvalidParams", std::string("\"") + key + "\" is not 0 to 100"};
-        return it->get<std::int64_t>();
+        return Integer(*it, key, 0, 100);
     };
     call("/Client/SubmitScore", true, [this, boardName](const Json& body, const std::string& player) {
         const auto value = body.find("Score");
-        if (value == body.end() || !value->is_number_integer())
-            throw CallError{400, "InvalidParams", "\"Score\" is missing or not an integer"};
-        return Json{{"Best", store_.SubmitScore(boardName(body), player, value->get<std::int64_t>())}};
+        if (value == body.end()) throw WrongKind("Score", "a 32-bit integer");
+        const std::int64_t score = Integer(*value, "Score", -INT32_LIMIT - 1, INT32_LIMIT);
+        return Json{{"Best", store_.SubmitScore(boardName(body), player, score)}};
     });
     call("/Client/GetLeaderboard", true,
          [this, boardName, rows, count](const Json& body, const std::string& player) {
-             const std::int64_t start = body.value("StartPosition", 0);
-             if (start < 0) throw CallError{400, "InvalidParams", "a negative start position"};
+             const std::int64_t start = OptionalInteger(body, "StartPosition", 0, 0, INT32_LIMIT);
              return Json{{"Leaderboard", rows(store_.TopScores(store_.TitleOfPlayer(player), boardName(body),
                                                                start, count(body, "MaxResultsCount", 10)))}};
          });

@@ -3,8 +3,14 @@
 // in the "X-Authorization" header for every call but the logins. With test controls on, the service can
 // also be told to fail, delay or drop the answers of chosen calls (and to hold title data), so clients
 // are tested against the faults of a real network.
+//
+// Nothing from outside is trusted: bodies are limited in size (also after inflating a compressed one)
+// and in nesting, fields must have their kinds and ranges, idle connections are dropped, and logins are
+// limited per address and time and need keys long enough to be secret.
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,7 +25,19 @@ class BackendStore;
 
 class BackendService {
   public:
-    BackendService(BackendStore& store, bool testControls);
+    /// The largest body taken, as sent or as inflated from a compressed one; larger ones answer 413.
+    static constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
+    /// The shortest device id or account key a login takes: shorter ones can be guessed.
+    static constexpr std::size_t MIN_KEY_LENGTH = 16;
+    /// Login attempts one address may make per minute unless told otherwise.
+    static constexpr int DEFAULT_LOGINS_PER_MINUTE = 120;
+    /// Seconds a connection may stay silent (before or between requests) before it is closed.
+    static constexpr int IDLE_SECONDS = 2;
+    /// Connections served at once.
+    static constexpr int WORKERS = 64;
+
+    BackendService(BackendStore& store, bool testControls, int loginsPerMinute = DEFAULT_LOGINS_PER_MINUTE);
+    /// Adds the calls and sets the server's limits.
     void Register(httplib::Server& server);
 
   private:
@@ -33,11 +51,15 @@ class BackendService {
         int delayMs = 0;
     };
     Fault TakeFault(const std::string& path);
+    /// Counts a login attempt from `address`; false when it is over the limit (not counted then).
+    bool TakeLoginAttempt(const std::string& address);
 
     BackendStore& store_;
     bool testControls_;
     std::mutex mutex_;  // one call at a time reaches the store
     std::vector<Fault> faults_;
+    int loginsPerMinute_;
+    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> loginAttempts_;
 };
 
 }  // namespace backend_server

@@ -1,6 +1,6 @@
 // switchyard-backend: the game's back end as a local HTTP server with SQLite storage.
 //
-//   switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls]
+//   switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls] [--login-limit N]
 //
 // Port 0 takes a free port. Once listening it prints "listening on HOST:PORT" on one line. SIGINT and
 // SIGTERM stop it; its data stays in FILE for the next start.
@@ -20,7 +20,10 @@ namespace {
 
 int Usage(const char* why) {
     std::cerr << "switchyard-backend: " << why << "\n"
-              << "usage: switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls]\n";
+              << "usage: switchyard-backend --port N --db FILE [--host ADDRESS] [--test-controls] "
+                 "[--login-limit N]\n"
+              << "  --login-limit N  login attempts one address may make per minute (default "
+              << backend_server::BackendService::DEFAULT_LOGINS_PER_MINUTE << ")\n";
     return 2;
 }
 
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     int port = -1;
     std::string db, host = "127.0.0.1";
     bool testControls = false;
+    int loginLimit = backend_server::BackendService::DEFAULT_LOGINS_PER_MINUTE;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -42,6 +46,13 @@ int main(int argc, char** argv) {
             db = argv[++i];
         } else if (a == "--host" && i + 1 < argc) {
             host = argv[++i];
+        } else if (a == "--login-limit" && i + 1 < argc) {
+            try {
+                loginLimit = std::stoi(argv[++i]);
+            } catch (const std::exception&) {
+                return Usage("--login-limit needs a number");
+            }
+            if (loginLimit < 1) return Usage("--login-limit needs a number above 0");
         } else if (a == "--test-controls") {
             testControls = true;
         } else if (a == "--help") {
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
 
     try {
         backend_server::BackendStore store(db);
-        backend_server::BackendService service(store, testControls);
+        backend_server::BackendService service(store, testControls, loginLimit);
         httplib::Server server;
         service.Register(server);
         const int bound =

@@ -82,6 +82,7 @@ BackEnd::BackEnd(BackEndOptions options)
         return;
     }
     client_ = std::make_unique<PlayFabClient>(options_);
+    uploadOwed_ = engine::Settings::Main().GetBool(UPLOAD_OWED_KEY, false);
     if (engine::Engine* eng = engine::Engine::Current())
         subscriptions_.push_back(eng->onEndOfFrame.Subscribe([this] { Tick(); }));
     subscriptions_.push_back(PlayerProgression::OnPlayerProgressionLoaded.Subscribe(
@@ -139,14 +140,15 @@ void BackEnd::LoginToPlayFab() {
 
 void BackEnd::HandleLogin(const PlayFabClient::LoginResult& result,
                           PlayFabClient::AuthenticationMethod method) {
-    BackEndLog::Info("Logged in with PlayFab ID {0} using {1}", result.playFabId,
-                     PlayFabClient::Name(method));
+    BackEndLog::Info("Logged in using {0}{1}", PlayFabClient::Name(method),
+                     result.newlyCreated ? " (new account)" : "");
     playFabId_ = result.playFabId;
     if (const std::string name = DeviceInfo::UserName(); name.size() >= 3)
         client_->UpdateDisplayName(name.substr(0, 25));
     authenticationMethod_ = method;
     loginInProgress_ = false;
     firstLoadSucceeded_ = false;
+    if (!retryWaiting_) failedUploads_ = 0;  // a new session: no back-off is running
     LoadTitleData();
     updater_ = std::make_unique<RemotePlayerDataUpdater>(playFabId_, loadScheduler,
                                                          [this] { LinkOtherAccounts(true); });
@@ -160,6 +162,8 @@ void BackEnd::ForceLogOut() {
     if (client_) client_->ForgetAllCredentials();
     updater_ = std::make_unique<NullPlayerDataUpdater>();
     delayed_.clear();
+    retryWaiting_ = false;
+    failedUploads_ = 0;
     firstLoadSucceeded_ = false;
 }
 
@@ -196,8 +200,10 @@ void BackEnd::LoadProfile(std::uint32_t minimumVersion,
                              if (onFinished) onFinished(succeeded);
                              OnUpdatedPlayerData.Invoke();
                              // A save made while offline (or whose upload failed) goes up once a load allows
-                             // it.
-                             if (succeeded && uploadOwed_ && CanSave()) ScheduleRemoteSave();
+                             // it; a failed upload's retry waits out its back-off whatever loads come
+                             // between.
+                             if (succeeded && uploadOwed_ && failedUploads_ == 0 && CanSave())
+                                 ScheduleRemoteSave();
                          });
 }
 
@@ -225,8 +231,15 @@ void BackEnd::SaveProfile(PlayerDataStore& save,
 }
 
 void BackEnd::ScheduleRemoteSave() {
-    uploadOwed_ = true;
+    SetUploadOwed(true);
     if (!client_ || !IsLoggedIn()) return;  // goes up after the next login's load
+    // After a failed upload only the back-off's retry uploads (the newest save then): no load or save
+    // in between may bring it forward.
+    if (failedUploads_ > 0) return;
+    ScheduleUpload();
+}
+
+void BackEnd::ScheduleUpload() {
     saveScheduler.Schedule([this, alive = alive_] {
         if (!*alive) return;
         DoLoadProfileBeforeAction([this, alive](bool loaded) {
@@ -246,6 +259,8 @@ void BackEnd::UploadStep(bool loadSucceeded) {
     }
     if (!CanSave()) return;  // a merge is pending: the save after the player's choice uploads
     owner->IsRemoteSaving = true;
+    // Cleared now, so a save made during the upload marks it again; the stored mark goes only once the
+    // server has the save.
     uploadOwed_ = false;
     SaveProfile(*save, [this](std::optional<RemoteSaveVersion> version) {
         if (PlayerProgression* p = Owner()) p->IsRemoteSaving = false;
@@ -254,6 +269,7 @@ void BackEnd::UploadStep(bool loadSucceeded) {
             return;
         }
         RemoteSaveVersion::StoreLastKnown(*version);
+        if (!uploadOwed_) SetUploadOwed(false);
         lastUploadFailed_ = false;
         failedUploads_ = 0;
     });
@@ -261,13 +277,26 @@ void BackEnd::UploadStep(bool loadSucceeded) {
 
 void BackEnd::UploadFailed() {
     lastUploadFailed_ = true;
-    uploadOwed_ = true;
+    SetUploadOwed(true);
     ++failedUploads_;
     const double wait =
         std::min(LONGEST_RETRY_SECONDS, FIRST_RETRY_SECONDS * std::pow(2.0, failedUploads_ - 1));
     engine::Log::Warning("Uploading the save failed ({0} time(s)); trying again in {1} s", failedUploads_,
                          wait);
-    After(wait, [this] { ScheduleRemoteSave(); });
+    if (retryWaiting_) return;  // one retry at a time
+    retryWaiting_ = true;
+    After(wait, [this] {
+        retryWaiting_ = false;
+        if (client_ && IsLoggedIn()) ScheduleUpload();
+    });
+}
+
+void BackEnd::SetUploadOwed(bool owed) {
+    uploadOwed_ = owed;
+    engine::Settings& settings = engine::Settings::Main();
+    if (settings.GetBool(UPLOAD_OWED_KEY) == owed) return;
+    settings.SetBool(UPLOAD_OWED_KEY, owed);
+    if (!settings.Path().empty()) settings.Save();
 }
 
 void BackEnd::OnApplicationResume() {

@@ -110,6 +110,9 @@ class BackEnd : public IRemoteSave {
     /// No other sign-in exists on this platform: nothing to link.
     void LinkOtherAccounts(bool) {}
 
+    /// The stored setting that says an upload is owed.
+    static constexpr const char* UPLOAD_OWED_KEY = "RemoteUploadOwed";
+
     // The save owner's remote save.
     void ScheduleRemoteSave() override;
     bool HasSaveScheduled() const override { return saveScheduler.IsScheduled(); }
@@ -126,6 +129,11 @@ class BackEnd : public IRemoteSave {
     void HandleLogin(const PlayFabClient::LoginResult& result, PlayFabClient::AuthenticationMethod method);
     void UploadStep(bool loadSucceeded);
     void UploadFailed();
+    /// Schedules a load and the upload after it, whatever failed before.
+    void ScheduleUpload();
+    /// Marks (or clears) the upload the server is owed, in the stored settings too: a device that quits
+    /// before it could upload makes the upload after its next login.
+    void SetUploadOwed(bool owed);
     void After(double seconds, std::function<void()> action);
     PlayerDataLoader Loader();
 
@@ -137,7 +145,8 @@ class BackEnd : public IRemoteSave {
     bool loginInProgress_ = false;
     bool firstLoadSucceeded_ = false;
     bool lastUploadFailed_ = false;
-    bool uploadOwed_ = false;  // a local save has not reached the server yet
+    bool uploadOwed_ = false;    // a local save has not reached the server yet
+    bool retryWaiting_ = false;  // a failed upload's retry is waiting out its back-off
     int failedUploads_ = 0;
     std::vector<std::pair<double, std::function<void()>>> delayed_;
     std::vector<engine::Subscription> subscriptions_;

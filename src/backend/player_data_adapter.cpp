@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "playerdata/codec/save_fast_codec.h"
 #include "playerdata/player_progression_helper.h"
@@ -167,6 +168,8 @@ UserDataEntries PlayFabPlayerDataAdapter::DictionaryFromPlayerData(PlayerDataSto
 PlayerDataStore PlayFabPlayerDataAdapter::PlayerDataFromDictionary(const UserDataEntries& entries) {
     SaveJson counts = SaveJson::object();
     if (const auto it = entries.find(CHUNK_COUNTS_KEY); it != entries.end()) {
+        if (engine::JsonTextCheck::NestingError(it->second))
+            throw PlayerDataRebuildError("the chunk counts are nested too deep");
         counts = SaveJson::parse(it->second, nullptr, false);
         if (!counts.is_object()) throw PlayerDataRebuildError("the chunk counts are not a JSON object");
     }
@@ -185,6 +188,10 @@ PlayerDataStore PlayFabPlayerDataAdapter::PlayerDataFromDictionary(const UserDat
         } else {
             joined = Chunking::GetString(entries, group);
         }
+        // The groups become members of one save: together they stay within the readers' depth.
+        if (std::optional<std::string> tooDeep =
+                engine::JsonTextCheck::NestingError(joined, engine::JsonTextCheck::MAX_DEPTH - 1))
+            throw PlayerDataRebuildError("the group \"" + group + "\" is " + *tooDeep);
         SaveJson value = SaveJson::parse(joined, nullptr, false);
         if (value.is_discarded()) throw PlayerDataRebuildError("the group \"" + group + "\" is not JSON");
         whole[group] = std::move(value);

@@ -3,6 +3,7 @@
 #include "backend/back_end_log.h"
 #include "backend/player_data_adapter.h"
 #include "backend/player_data_updater.h"
+#include "engine/assets/json_text_check.h"
 #include "engine/net/http.h"
 #include "engine/settings/settings.h"
 #include "playerdata/persistent_device_id.h"
@@ -65,7 +66,9 @@ void PlayFabClient::Call(const std::string& name, const Json& body,
             std::move(request), [alive = alive_, name, onSuccess = std::move(onSuccess),
                                  onError = std::move(onError)](const engine::HttpResponse& response) {
                 if (!*alive) return;
-                const Json answer = Json::parse(response.body, nullptr, false);
+                // An answer nested too deep is refused like any answer that is not the back end's.
+                const std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(response.body);
+                const Json answer = tooDeep ? Json(nullptr) : Json::parse(response.body, nullptr, false);
                 if (response.ok() && answer.is_object() && answer.contains("data")) {
                     BackEndLog::Info("Call Finished: {0}", name);
                     if (onSuccess) onSuccess(answer["data"]);
@@ -80,6 +83,7 @@ void PlayFabClient::Call(const std::string& name, const Json& body,
                     error.message =
                         answer.is_object() ? answer.value("errorMessage", "") : response.body.substr(0, 200);
                     if (response.ok()) error.message = "the answer is not a back-end answer";
+                    if (tooDeep) error.message = "the answer is " + *tooDeep;
                 }
                 BackEndLog::Warning("PlayFab error: {0}\nError Report: {1}", error.ToString(), name);
                 if (onError) onError(error);
@@ -127,8 +131,11 @@ void PlayFabClient::LoadProfile(std::uint32_t minimumVersion, LoadedCallback onL
                 const auto entries = data.find("Data");
                 if (version == data.end() || !version->is_number_unsigned() ||
                     version->get<std::uint64_t>() > UINT32_MAX || entries == data.end() ||
-                    !entries->is_object())
-                    throw PlayerDataRebuildError("the answer has no data version or no data");
+                    !entries->is_object()) {
+                    engine::Log::Warning("The back end's answer to a load has no data version or no data");
+                    if (onFinished) onFinished(false);
+                    return;
+                }
                 const auto remote = static_cast<std::uint32_t>(version->get<std::uint64_t>());
                 if (!entries->empty()) {
                     BackEndLog::Info("Loaded data. Remote version {0}, local version {1}", remote,
@@ -147,9 +154,14 @@ void PlayFabClient::LoadProfile(std::uint32_t minimumVersion, LoadedCallback onL
                                      minimumVersion);
                 }
             } catch (const std::exception& e) {
-                // Always logged: a server copy that cannot be read must never pass unnoticed.
-                engine::Log::Warning("Exception deserializing player profile {0}", e.what());
-                succeeded = false;
+                // Always logged: a server copy that cannot be read must never pass unnoticed. The server
+                // did answer, so the load counts as done: the device's save (kept as it is) goes up at the
+                // next upload and replaces the broken copy, instead of every upload waiting for a copy that
+                // will never read.
+                engine::Log::Warning(
+                    "The back end's copy of the save cannot be read ({0}); the local save is kept and will "
+                    "replace it",
+                    e.what());
             }
             if (onFinished) onFinished(succeeded);
         },
@@ -196,7 +208,7 @@ void PlayFabClient::SaveProfile(PlayerDataStore& save, const std::string& player
 void PlayFabClient::UpdateDisplayName(const std::string& name) {
     Call(
         "UpdateUserTitleDisplayName", Json{{"DisplayName", name}},
-        [](const Json& data) { BackEndLog::Info("New display name is {0}", data.value("DisplayName", "")); },
+        [](const Json&) { BackEndLog::Info("Display name updated"); },
         [](const Error& e) {
             BackEndLog::Info("Failed to change display name.\nError {0}\nMessage{1}", e.error, e.message);
         });

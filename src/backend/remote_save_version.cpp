@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
@@ -15,13 +16,16 @@ std::string RemoteSaveVersion::ToString() const {
 RemoteSaveVersion RemoteSaveVersion::Parse(const std::string& text) {
     RemoteSaveVersion v;
     if (text.empty()) return v;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = engine::JsonTextCheck::NestingError(text)
+                                 ? nlohmann::json()
+                                 : nlohmann::json::parse(text, nullptr, false);
     const auto id = j.is_object() ? j.find("playFabID") : j.end();
     const auto version = j.is_object() ? j.find("dataVersion") : j.end();
     if (!j.is_object() || id == j.end() || !id->is_string() || version == j.end() ||
         !version->is_number_unsigned() || version->get<std::uint64_t>() > UINT32_MAX) {
-        engine::Log::Error("Stored setting \"{0}\" is not a remote save version ({1}); read as none",
-                           PlayerProgression::PlayerPrefsKeys::LAST_REMOTE_SAVE_VERSION, text);
+        // Its text holds the player's back-end id: only its size is told.
+        engine::Log::Error("Stored setting \"{0}\" is not a remote save version ({1} bytes); read as none",
+                           PlayerProgression::PlayerPrefsKeys::LAST_REMOTE_SAVE_VERSION, text.size());
         return v;
     }
     v.playFabID = id->get<std::string>();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/json_text_check.h"
+
 namespace sy {
 
 double JsonFloat(float value) {
@@ -57,10 +59,14 @@ std::string JsonHelper::Serialize(const OrderedJson& j, const JsonWriterSettings
 }
 
 std::optional<OrderedJson> JsonHelper::Parse(std::string_view text, const JsonReaderSettings&) {
+    if (std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(text)) {
+        engine::Log::Error("Could not read JSON text: {0}", *tooDeep);
+        return std::nullopt;
+    }
     try {
         return OrderedJson::parse(text);
     } catch (const nlohmann::json::exception& e) {  // syntax errors and numbers out of range alike
-        engine::Log::Error("Could not read JSON text: {0}", e.what());
+        engine::Log::Error("Could not read JSON text: {0}", engine::JsonTextCheck::ParseErrorText(e));
         return std::nullopt;
     }
 }

@@ -63,8 +63,8 @@ void SaveCodec<TrackTileBridgeData>::Read(const SaveJson& j, TrackTileBridgeData
         }
     }
     if (why.empty()) return;
-    engine::Log::Error("Save: builtTileBridges: kept aside a bridge that cannot be read ({0}): {1}", why,
-                       j.dump());
+    engine::Log::Error("Save: builtTileBridges: kept aside a bridge that cannot be read ({0}; a JSON {1})",
+                       why, j.type_name());
     bridge = TrackTileBridgeData{};
     bridge.keptAside = j;
 }

@@ -63,7 +63,8 @@ std::string PersistentDeviceID::DeviceID() const {
     if (!data.empty()) {
         if (std::optional<KeyChainData> stored = KeyChainData::FromJson(data))
             return stored->persistentDeviceId;
-        engine::Log::Error("The key chain's device id is unreadable: {0}", data);
+        engine::Log::Error("The key chain's device id is unreadable ({0} bytes); a new one is used",
+                           data.size());
     }
     return KeyChainData::New().persistentDeviceId;
 }

@@ -28,7 +28,8 @@ std::optional<PlayerDataStore> PlayerDataStore::FromJSON(const std::string& text
 }
 
 PlayerDataStore::LoadResult PlayerDataStore::LoadWithOutcome(const std::string& text) {
-    engine::Log::Info("----------- Loading Player Data (Version {0}) -----------\n{1}", VERSION, text);
+    // The save itself is never logged: it holds the player's ids and name.
+    engine::Log::Info("Loading player data (version {0}, {1} bytes)", VERSION, text.size());
     std::optional<PlayerDataStore> read;
     try {
         read = FromJSON(text);

@@ -22,6 +22,9 @@ class PlayerProgressionHelper {
         return out;
     }
 
+    /// Throws SaveReadError when the text is nested too deep to be read safely.
+    static void CheckNesting(std::string_view text);
+
     /// The parsed text; none for an empty or all-white text; throws SaveReadError when it is not JSON.
     static std::optional<SaveJson> Parse(std::string_view text);
 
@@ -29,6 +32,7 @@ class PlayerProgressionHelper {
     /// text is not JSON or does not hold a T.
     template <typename T>
     static std::optional<T> Deserialize(std::string_view text) {
+        CheckNesting(text);
         if (std::optional<T> fast; FastDeserializeSave(text, fast)) return fast;
         std::optional<SaveJson> j = Parse(text);
         if (!j || j->is_null()) return std::nullopt;

@@ -30,12 +30,13 @@ const char* KindName(const SaveJson& j) {
 }
 
 void Fail(std::string_view what, const SaveJson& found) {
-    std::string shown = found.is_string() ? found.get_ref<const std::string&>() : std::string();
-    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-    // The value read is named too (a number as it was written), so the log shows what was wrong.
-    const std::string value = found.is_string()   ? " \"" + shown + "\""
-                              : found.is_number() ? " " + found.dump()
-                                                  : std::string();
+    // A number is shown as it was written, so the log shows what was wrong; a text only by its length,
+    // as it may be one of the player's ids or their name.
+    const std::string value =
+        found.is_string()
+            ? " of " + std::to_string(found.get_ref<const std::string&>().size()) + " characters"
+        : found.is_number() ? " " + found.dump()
+                            : std::string();
     throw SaveReadError(fmt::format(": expected {0}, found {1}{2}", what, KindName(found), value));
 }
 

@@ -60,7 +60,8 @@ bool IsATile(const TileDefinition& tile) {
 }
 
 TileDefinition KeptAside(const SaveJson& j, const std::string& why) {
-    engine::Log::Error("Save: tiles: kept aside an entry that is not a tile ({0}): {1}", why, j.dump());
+    engine::Log::Error("Save: tiles: kept aside an entry that is not a tile ({0}; a JSON {1})", why,
+                       j.type_name());
     TileDefinition tile;
     tile.keptAside = j;
     return tile;

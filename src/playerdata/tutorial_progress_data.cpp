@@ -19,6 +19,24 @@ bool ContainsName(const std::vector<std::string>& names, const std::string& name
 
 }  // namespace
 
+void SaveCodec<CompletedTutorialNames>::Read(const SaveJson& j, CompletedTutorialNames& v) {
+    v.names.reset();
+    if (j.is_null()) return;
+    if (!j.is_array()) save_codec::Fail("a list", j);
+    std::vector<std::string> names;
+    names.reserve(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (j[i].is_string()) {
+            names.push_back(j[i].get<std::string>());
+        } else {
+            engine::Log::Warning(
+                "Save field 'tutorialProgress._tutorialsCompleted[{0}]': {1} is not a tutorial name; dropped",
+                i, j[i].type_name());
+        }
+    }
+    v.names = std::move(names);
+}
+
 void TutorialProgressData::SetFlag(TutorialCompleteFlags flag, bool addFlag) {
     const TutorialCompleteFlags previous = tutorialFlags;
     tutorialFlags = addFlag ? TutorialCompleteFlagsUtils::SetFlags(tutorialFlags, flag)

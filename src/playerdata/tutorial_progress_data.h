@@ -27,6 +27,18 @@ struct SaveCodec<TutorialCompleteFlags> {
     }
 };
 
+/// The saved list of completed tutorials as one value, so that it is read leniently: an entry that is not
+/// a name is dropped (and logged) instead of costing the whole save.
+struct CompletedTutorialNames {
+    std::optional<std::vector<std::string>> names;
+};
+
+template <>
+struct SaveCodec<CompletedTutorialNames> {
+    static SaveJson Write(const CompletedTutorialNames& v) { return ToSaveJson(v.names); }
+    static void Read(const SaveJson& j, CompletedTutorialNames& v);
+};
+
 struct TutorialProgressData {
     /// One tutorial as the repair at load sees it: its name and the flags its completion sets.
     struct CompletionFlags {
@@ -92,10 +104,17 @@ struct TutorialProgressData {
     static void SetSavedFlags(TutorialProgressData& t, TutorialCompleteFlags flags) {
         t.tutorialFlags = flags;
     }
+    static CompletedTutorialNames GetSavedCompleted(const TutorialProgressData& t) {
+        return {t._tutorialsCompleted};
+    }
+    static void SetSavedCompleted(TutorialProgressData& t, CompletedTutorialNames names) {
+        t._tutorialsCompleted = std::move(names.names);
+    }
     static constexpr auto Fields() {
         return std::tuple{SavedProperty("flags", &TutorialProgressData::GetSavedFlags,
                                         &TutorialProgressData::SetSavedFlags),
-                          SavedField("_tutorialsCompleted", &TutorialProgressData::_tutorialsCompleted)};
+                          SavedProperty("_tutorialsCompleted", &TutorialProgressData::GetSavedCompleted,
+                                        &TutorialProgressData::SetSavedCompleted)};
     }
 };
 

@@ -77,6 +77,7 @@ bool AdsHelper::ShowAdWithCallback(AdPlacement zone, ResultCallback callback) {
         return false;
     }
     self->waitingCallback = std::move(callback);
+    self->shownPlacement_ = zone;
     engine::PlatformServices::Adverts().Show(std::string(PlacementId(zone)));
     return true;
 }
@@ -152,7 +153,9 @@ void AdsHelper::OnAdvertFinished(const std::string& placementId, engine::AdvertR
                 DidFinishShowingInterstitial.Invoke(r == AdShowResult::Finished);
             }
         } else {
-            RewardedCompletion(r);
+            AdPlacement p;
+            RewardedCompletion(r,
+                               GetPlacement(placementId, p) ? std::optional<AdPlacement>(p) : std::nullopt);
         }
         ResumeSound();
     });
@@ -167,10 +170,11 @@ void AdsHelper::OnAdvertError(const std::string& message) {
     });
 }
 
-void AdsHelper::RewardedCompletion(AdShowResult result) {
+void AdsHelper::RewardedCompletion(AdShowResult result, std::optional<AdPlacement> placement) {
     // Cleared before anything is called, so a callback that throws cannot leave it pending.
     ResultCallback callback = std::exchange(waitingCallback, {});
-    OnRewardedVideoFinished.Invoke(videoAdPlacement, result);
+    const std::optional<AdPlacement> shown = std::exchange(shownPlacement_, std::nullopt);
+    OnRewardedVideoFinished.Invoke(placement ? *placement : shown.value_or(videoAdPlacement), result);
     if (callback) callback(result);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,9 +109,11 @@ class AdsHelper : public SingletonBehaviour<AdsHelper>, public engine::AdvertLis
 
   private:
     void Enqueue(Action action);
-    void RewardedCompletion(AdShowResult result);
+    /// Reports the rewarded advert's end for `placement` (the one shown when the service did not say).
+    void RewardedCompletion(AdShowResult result, std::optional<AdPlacement> placement = std::nullopt);
 
     ResultCallback waitingCallback;
+    std::optional<AdPlacement> shownPlacement_;  // the rewarded advert being shown
     std::unique_ptr<IInterstitialHelper> interstitialHandler_;
     std::mutex queueLock_;
     std::vector<Action> mMainThreadWaitQueue;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/zintu_time.h"
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"
@@ -101,7 +102,9 @@ void AndroidNotifications::ScheduleNotification(const LocalNotification& n) {
 void AndroidNotifications::ClearNotifications() {
     const std::string stored = engine::Settings::Main().GetString(SAVED_NOTIFS_KEY, "");
     if (!stored.empty()) {
-        const auto ids = nlohmann::json::parse(stored, nullptr, false);
+        const auto ids = engine::JsonTextCheck::NestingError(stored)
+                             ? nlohmann::json()
+                             : nlohmann::json::parse(stored, nullptr, false);
         bool allInts = ids.is_array();
         if (allInts) {
             for (const auto& v : ids)

@@ -1,5 +1,6 @@
 #include "services/unbiased_time.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <thread>
@@ -54,7 +55,7 @@ void UnbiasedTime::Awake() {
     // Feed the clock ZintuTime reads; a clock a test set by hand is left alone.
     clock_ = std::dynamic_pointer_cast<SystemUnbiasedClock>(ZintuTime::SharedClock());
     if (!clock_) clock_ = std::make_shared<SystemUnbiasedClock>();
-    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    timeOffset_ = GetPlatformTimeOffset() + CheckedStoredCorrection();
     Apply();
 }
 
@@ -89,7 +90,7 @@ DateTime UnbiasedTime::ConvertToBiasedTime(const DateTime& t) const {
 }
 
 void UnbiasedTime::SessionStart() {
-    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    timeOffset_ = GetPlatformTimeOffset() + CheckedStoredCorrection();
     Apply();
     UpdateNetworkTimeOffset();
 }
@@ -108,7 +109,7 @@ void UnbiasedTime::UpdateNetworkTimeOffset() {
     // The thread owns its share of the query: it may outlive this object (a session end does not wait
     // for it, and the process does not wait for it at exit).
     std::thread([query, server = TimeServer()] {
-        query->result = engine::SntpClient::Query(server);
+        query->result = engine::SntpClient::QueryConfirmed(server, MAX_UNCONFIRMED_OFFSET);
         query->done.store(true, std::memory_order_release);
     }).detach();
     waitingForNTPResponse_ = engine::StartRoutine(*this, WaitForNetworkTime(query));
@@ -150,7 +151,7 @@ void UnbiasedTime::StopWaiting() {
 }
 
 void UnbiasedTime::UpdateTimeOffset() {
-    timeOffset_ = GetPlatformTimeOffset() + fixedupOffsetForNetworkTime();
+    timeOffset_ = GetPlatformTimeOffset() + CheckedStoredCorrection();
     Apply();
 }
 
@@ -163,6 +164,21 @@ std::int64_t UnbiasedTime::fixedupOffsetForNetworkTime() {
     const engine::Settings& s = engine::Settings::Main();
     // Stored as 64 bits; a correction stored by an older build as a 32-bit int still reads.
     return s.GetInt64(UBT_TIME_FIX_KEY, s.GetInt(UBT_TIME_FIX_KEY, 0));
+}
+
+std::int64_t UnbiasedTime::CheckedStoredCorrection() {
+    const std::int64_t stored = fixedupOffsetForNetworkTime();
+    if (stored == 0) return 0;
+    const std::int64_t deviceMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+    const bool fits = stored <= MAX_PLAUSIBLE_OFFSET && stored >= -MAX_PLAUSIBLE_OFFSET;
+    if (fits && engine::SntpClient::IsPlausibleNetworkTime(deviceMs - stored * 1000)) return stored;
+    engine::Log::Warning("The stored time correction of {0} s gives an implausible time; it is dropped",
+                         stored);
+    engine::Settings::Main().DeleteKey(UBT_TIME_FIX_KEY);
+    engine::Settings::Main().Save();
+    return 0;
 }
 
 void UnbiasedTime::SetFixedupOffsetForNetworkTime(std::int64_t seconds) {

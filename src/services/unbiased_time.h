@@ -27,6 +27,8 @@ class UnbiasedTime : public engine::Behaviour {
     static constexpr const char* DEFAULT_TIME_SERVER = "pool.ntp.org";
     /// Offsets larger than this (about 100 years) are a broken measurement, not a wrong device clock.
     static constexpr std::int64_t MAX_PLAUSIBLE_OFFSET = 100LL * 366 * 86400;
+    /// A measured offset beyond a day either way is taken only when a second query agrees with it.
+    static constexpr std::int64_t MAX_UNCONFIRMED_OFFSET = 86400;
 
     /// The clock; made on first use on its own object, kept across scene loads.
     static UnbiasedTime& Instance();
@@ -56,6 +58,9 @@ class UnbiasedTime : public engine::Behaviour {
 
     /// The stored correction (what the platform offset did not explain at the last successful query).
     static std::int64_t fixedupOffsetForNetworkTime();
+    /// The stored correction when the time it gives is one the network could have (else it is removed,
+    /// with a warning, and 0 is used): a stored correction outlives the build that measured it.
+    static std::int64_t CheckedStoredCorrection();
     static void SetFixedupOffsetForNetworkTime(std::int64_t seconds);
 
     void Log(const std::string& heading) const;

@@ -1,5 +1,7 @@
 #include "track/connection_graph_data.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/json_helper.h"
@@ -32,8 +34,12 @@ std::vector<FloatRange> ReadAreas(const FieldReader& r, std::string_view key) {
     std::vector<FloatRange> out;
     for (const FieldReader& e : r.Array(key)) {
         const nlohmann::json& j = e.json();
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) {
-            e.Fail({}, "expected an area [from, to]");
+        // Each end must be a float: a larger number would read as infinity, which the writer cannot write.
+        const auto isFloat = [](const nlohmann::json& v) {
+            return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+        };
+        if (!j.is_array() || j.size() != 2 || !isFloat(j[0]) || !isFloat(j[1])) {
+            e.Fail({}, "expected an area [from, to] of two numbers within float range");
         }
         out.emplace_back(j[0].get<float>(), j[1].get<float>());
     }

@@ -7,13 +7,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/net/http.h"
 
 namespace backend_test {
 
-BackendServerProcess::BackendServerProcess(std::filesystem::path db) : db_(std::move(db)) {
+BackendServerProcess::BackendServerProcess(std::filesystem::path db, std::vector<std::string> extraArgs)
+    : db_(std::move(db)), extraArgs_(std::move(extraArgs)) {
     Start(0);
 }
 
@@ -26,13 +29,19 @@ void BackendServerProcess::Start(int port) {
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     const std::string portText = std::to_string(port);
     const std::string dbText = db_.string();
+    std::vector<std::string> args = {SWITCHYARD_BACKEND_SERVER, "--port", portText, "--db", dbText,
+                                     "--test-controls"};
+    args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(SWITCHYARD_BACKEND_SERVER, SWITCHYARD_BACKEND_SERVER, "--port", portText.c_str(), "--db",
-              dbText.c_str(), "--test-controls", static_cast<char*>(nullptr));
+        execv(SWITCHYARD_BACKEND_SERVER, argv.data());
         _exit(127);
     }
     close(out[1]);
@@ -79,13 +88,28 @@ void BackendServerProcess::Restart() {
 }
 
 std::string BackendServerProcess::Post(const std::string& path, const std::string& body) {
+    return Send(path, body).body;
+}
+
+engine::HttpResponse BackendServerProcess::Send(
+    const std::string& path, const std::string& body,
+    const std::vector<std::pair<std::string, std::string>>& headers) {
     engine::HttpRequest request;
     request.method = "POST";
     request.url = url() + path;
     request.body = body;
     request.headers = {{"Content-Type", "application/json"}};
-    request.timeoutSeconds = 10.0;
-    return engine::CurlHttpBackend().Perform(request).body;
+    request.headers.insert(request.headers.end(), headers.begin(), headers.end());
+    request.timeoutSeconds = 30.0;
+    return engine::CurlHttpBackend().Perform(request);
+}
+
+long BackendServerProcess::ResidentKb() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
 }
 
 void BackendServerProcess::Fault(const std::string& mode, const std::string& path, int count, int delayMs) {

@@ -5,13 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/net/http.h"
 
 namespace backend_test {
 
 class BackendServerProcess {
   public:
     /// Starts the server on a free port with its database in `db`.
-    explicit BackendServerProcess(std::filesystem::path db);
+    explicit BackendServerProcess(std::filesystem::path db, std::vector<std::string> extraArgs = {});
     ~BackendServerProcess();
     BackendServerProcess(const BackendServerProcess&) = delete;
     BackendServerProcess& operator=(const BackendServerProcess&) = delete;
@@ -31,10 +35,16 @@ class BackendServerProcess {
     void Fault(const std::string& mode, const std::string& path, int count = 1, int delayMs = 0);
     /// A POST to the server, answered body (blocking).
     std::string Post(const std::string& path, const std::string& body);
+    /// A POST with extra headers, the whole answer (blocking).
+    engine::HttpResponse Send(const std::string& path, const std::string& body,
+                              const std::vector<std::pair<std::string, std::string>>& headers = {});
+    /// The server's resident memory in kB (from /proc), 0 when unknown.
+    long ResidentKb() const;
 
   private:
     void Start(int port);
     std::filesystem::path db_;
+    std::vector<std::string> extraArgs_;
     pid_t pid_ = -1;
     int port_ = 0;
 };

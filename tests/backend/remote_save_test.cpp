@@ -251,4 +251,109 @@ TEST_F(RemoteSave, TheLanguageStatisticGoesOnceWithTheLastValue) {
         [&] { return server->Post("/Test/Statistic", query).find("\"Value\":5") != std::string::npos; }));
 }
 
+// --- faults from outside: a broken server copy, an upload owed across a restart, the retry back-off ---
+
+/// Counts the log lines that hold a text.
+class LogCounter : public engine::LogSink {
+  public:
+    explicit LogCounter(std::string text) : text_(std::move(text)) { engine::Log::AddSink(this); }
+    ~LogCounter() override { engine::Log::RemoveSink(this); }
+    void Write(const engine::LogEntry& entry) override {
+        if (entry.message.find(text_) != std::string::npos) ++count;
+    }
+    int count = 0;
+
+  private:
+    std::string text_;
+};
+
+class RemoteSaveFaults : public RemoteSave {
+  protected:
+    /// Writes `data` over the player's copy on the server, as a broken client or a fault would.
+    void OverwriteServerCopy(const nlohmann::json& data) {
+        const nlohmann::json login = nlohmann::json::parse(server->Post(
+            "/Client/LoginWithCustomID",
+            nlohmann::json{{"TitleId", "SwitchyardTest"}, {"CustomId", "player-account-key"}}.dump()));
+        const std::string ticket = login["data"].value("SessionTicket", "");
+        ASSERT_FALSE(ticket.empty()) << login.dump();
+        const engine::HttpResponse r = server->Send(
+            "/Client/UpdateUserData", nlohmann::json{{"Data", data}}.dump(), {{"X-Authorization", ticket}});
+        ASSERT_EQ(r.status, 200) << r.body;
+    }
+};
+
+TEST_F(RemoteSaveFaults, ABrokenServerCopyIsReplacedByTheNextUpload) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    save().totalTrains = 12;
+    ASSERT_TRUE(SaveAndUpload());
+    const struct {
+        const char* name;
+        nlohmann::json data;
+    } broken[] = {
+        {"a group that is not JSON", {{"mergedField", "{not json"}}},
+        {"a missing chunk", {{"chunkCounts", R"({"mergedField": 3})"}}},
+        {"too deep", {{"mergedField", std::string(300'000, '[') + std::string(300'000, ']')}}},
+    };
+    int trains = 12;
+    for (const auto& b : broken) {
+        OverwriteServerCopy(b.data);
+        LogCounter unreadable("copy of the save cannot be read");
+        PowerOn(phone);
+        ASSERT_TRUE(ReadyAfterLogin()) << b.name;
+        EXPECT_EQ(unreadable.count, 1) << b.name;
+        EXPECT_EQ(save().totalTrains, trains) << b.name;  // the local save is intact
+        save().totalTrains = ++trains;
+        ASSERT_TRUE(SaveAndUpload()) << b.name;
+    }
+    // The server holds the device's save again: a second device reads it.
+    Device tablet;
+    PowerOn(tablet);
+    ASSERT_TRUE(ReadyAfterLogin());
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending() || save().totalTrains == 15; }));
+    const PlayerDataStore* remote = backEnd().GetRemotePlayerData();
+    EXPECT_EQ(remote ? remote->totalTrains : save().totalTrains, 15);
+}
+
+TEST_F(RemoteSaveFaults, AnUploadOwedWhenTheLoginFailedIsMadeAtTheNextStart) {
+    Device phone;
+    server->Fault("fail", "/Client/Login", 1000);
+    PowerOn(phone);
+    ASSERT_TRUE(RunUntil([&] { return backEnd().GetState() != BackEnd::State::LoggingIn; }));
+    save().totalTrains = 21;
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    eng().Frame(1.0 / 30.0);  // the save is made in the frame
+    EXPECT_TRUE(engine::Settings::Main().GetBool(BackEnd::UPLOAD_OWED_KEY));
+    PowerOff();
+    server->Fault("none", "");
+    // A clean start: nothing new is saved, and the owed upload still goes up.
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion >= 1 && !backEnd().IsSaving(); }));
+    EXPECT_FALSE(engine::Settings::Main().GetBool(BackEnd::UPLOAD_OWED_KEY));
+}
+
+TEST_F(RemoteSaveFaults, RetriesFollowTheBackOffWhateverLoadsComeBetween) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    server->Fault("fail", "/Client/UpdateUserData", 100000);
+    LogCounter failures("Uploading the save failed");
+    owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
+    ASSERT_TRUE(RunUntil([&] { return backEnd().LastUploadFailed(); }));
+    // A minute of game time with a successful load every second (resumes): the retries wait 2, 4, 8, 16
+    // and 32 s whatever those loads say.
+    for (int second = 0; second < 60; ++second) {
+        backEnd().OnApplicationResume();
+        for (int frame = 0; frame < 30; ++frame) {
+            eng().Frame(1.0 / 30.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    EXPECT_GE(failures.count, 3);
+    EXPECT_LE(failures.count, 7);
+}
+
 }  // namespace

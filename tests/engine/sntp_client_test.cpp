@@ -105,7 +105,69 @@ TEST(SntpClientTest, BadRepliesAreRejected) {
     }
 }
 
+TEST(SntpClientTest, ExtremeOrDisorderedServerTimesAreRejected) {
+    constexpr std::int64_t YEAR_MS = 365LL * 86'400'000;
+    const std::int64_t y1968 = SntpClient::UnixMsAtYear(1968);
+    struct Case {
+        const char* name;
+        std::int64_t receiveMs, transmitMs, receivedMs;  // the request leaves at T0
+    };
+    const Case cases[] = {
+        {"both times 74 years ahead", T0 + 74 * YEAR_MS, T0 + 74 * YEAR_MS, T0 + 10},
+        {"transmit 74 years ahead", T0, T0 + 74 * YEAR_MS, T0 + 10},
+        {"receive in 1968, transmit now", y1968, T0, T0 + 10},
+        {"receive 10 years after transmit", T0 + 10 * YEAR_MS, T0, T0 + 10},
+        {"receive an hour after transmit", T0 + HOUR_MS, T0, T0 + 10},
+        {"server held the request 6 s", T0, T0 + 6000, T0 + 10},
+        {"server held it 3 s of a 10 ms wait", T0, T0 + 3000, T0 + 10},
+        {"round trip of 20 s", T0 + 10'000, T0 + 10'000, T0 + 20'000},
+    };
+    for (const Case& c : cases) {
+        const auto sent = NtpTimestamp::FromUnixMs(T0);
+        const auto reply = Reply(sent, c.receiveMs, c.transmitMs);
+        const auto r = SntpClient::ReadReply(reply, reply.size(), sent, T0, c.receivedMs);
+        EXPECT_FALSE(r.ok) << c.name << ": offset " << r.offsetSeconds;
+        EXPECT_FALSE(r.error.empty()) << c.name;
+    }
+    // A server that holds the request briefly, within the round trip, is believed.
+    const auto sent = NtpTimestamp::FromUnixMs(T0);
+    const auto reply = Reply(sent, T0 + 100, T0 + 400);
+    const auto r = SntpClient::ReadReply(reply, reply.size(), sent, T0, T0 + 500);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.offsetSeconds, 0);
+}
+
 // --- against a time server on 127.0.0.1 ---
+
+TEST(SntpClientLoopbackTest, ALargeOffsetIsBelievedOnlyWhenASecondQueryAgrees) {
+    constexpr std::int64_t DAYS_3_MS = 3 * 86'400'000LL;
+    using Times = LoopbackSntpServer::ReplyTimes;
+    {
+        // One wild answer, then the true time: refused.
+        LoopbackSntpServer server(0);
+        server.SetReplyTimes({Times{-DAYS_3_MS, -DAYS_3_MS}, Times{0, 0}});
+        const auto r = SntpClient::QueryConfirmed(server.config(), 86'400);
+        EXPECT_FALSE(r.ok) << r.offsetSeconds;
+        EXPECT_NE(r.error.find("not confirmed"), std::string::npos) << r.error;
+        EXPECT_EQ(server.requestsSeen(), 2);
+    }
+    {
+        // The device really is three days ahead: both answers say so.
+        LoopbackSntpServer server(-DAYS_3_MS - MARGIN_MS);
+        const auto r = SntpClient::QueryConfirmed(server.config(), 86'400);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.offsetSeconds, 3 * 86'400);
+        EXPECT_EQ(server.requestsSeen(), 2);
+    }
+    {
+        // A small offset needs no second query.
+        LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);
+        const auto r = SntpClient::QueryConfirmed(server.config(), 86'400);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.offsetSeconds, 3600);
+        EXPECT_EQ(server.requestsSeen(), 1);
+    }
+}
 
 TEST(SntpClientLoopbackTest, ServerOneHourBehindGivesAnOffsetOfOneHour) {
     LoopbackSntpServer server(-HOUR_MS - MARGIN_MS);

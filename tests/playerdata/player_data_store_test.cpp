@@ -271,7 +271,8 @@ TEST(SaveFieldTable, NamesAndKeysOfEveryRecordAreDistinct) {
     EXPECT_EQ(SavedFieldNames<PlayerDataStore>().back(), "saveInfoData");
     EXPECT_EQ(SavedFieldCount<LevelProgress>(), 11u);
     EXPECT_EQ(SavedFieldNames<LevelProgress>()[0], "totalTrains");  // merge binds field names, not short keys
-    EXPECT_EQ(SavedFieldCount<TutorialProgressData>(), 1u);         // "flags" is a property
+    // Both members are properties, read leniently; the record merges as a whole.
+    EXPECT_EQ(SavedFieldCount<TutorialProgressData>(), 0u);
 }
 
 }  // namespace

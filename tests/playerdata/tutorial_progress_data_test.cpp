@@ -103,6 +103,26 @@ TEST(TutorialProgressSaveForm, AWholeSaveWithAnUnknownFlagStillLoads) {
     EXPECT_TRUE(log.Contains("unknown tutorial flag 'FlagOfAFutureBuild' ignored"));
 }
 
+TEST(TutorialProgressSaveForm, ACompletedEntryThatIsNoNameIsDroppedAndTheRestKept) {
+    save_test::SaveEnvironment env;
+    engine::LogCapture log;
+    PlayerDataStore save = save_test::MakePopulatedSave();
+    save.tutorialProgress._tutorialsCompleted = std::vector<std::string>{"First", "Second"};
+    std::string json = save.ToJSON();
+    const std::string form = R"("_tutorialsCompleted":["First","Second"])";
+    ASSERT_NE(json.find(form), std::string::npos) << json;
+    json.replace(json.find(form), form.size(), R"("_tutorialsCompleted":["First",7,{"x":1},null,"Second"])");
+    PlayerDataStore::LoadResult read = PlayerDataStore::LoadWithOutcome(json);
+    ASSERT_EQ(read.outcome, SaveLoadOutcome::Loaded) << read.error;
+    EXPECT_EQ(read.store.tutorialProgress._tutorialsCompleted, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(read.store.totalTrains, save.totalTrains);
+    EXPECT_TRUE(log.Contains("'tutorialProgress._tutorialsCompleted[1]': number is not a tutorial name"));
+    EXPECT_TRUE(log.Contains("'tutorialProgress._tutorialsCompleted[3]': null is not a tutorial name"));
+    // A list that is not a list still makes the save unreadable, as any member of the wrong kind does.
+    json.replace(json.find(R"(["First",7,{"x":1},null,"Second"])"), 33, R"("First")");
+    EXPECT_EQ(PlayerDataStore::LoadWithOutcome(json).outcome, SaveLoadOutcome::Unreadable);
+}
+
 struct MergeCase {
     const char* name;
     F localFlags;

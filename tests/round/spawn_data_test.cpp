@@ -237,6 +237,28 @@ TEST_F(SpawnDataFileTest, ValuesThatWouldBreakTheDifficultyAreMended) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "acceptedEfficiencyRange"), 1);
 }
 
+TEST_F(SpawnDataFileTest, TrainCountsOutOfRangeMakeTheLevelALoadError) {
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    const Case cases[] = {{"startingNumTrains", "2147483647"},
+                          {"finalNumTrains", "-1"},
+                          {"finalNumTrains", "1001"},
+                          {"startingNumTrains", "2147483648"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "round/spawn/counts_" + std::to_string(n++);
+        dir.Write(name + ".json",
+                  std::string(R"({"type": "SpawnData", ")") + c.field + "\": " + c.value + "}");
+        EXPECT_EQ(SpawnData::LoadForLevel(name, "Mons 9"), nullptr) << c.field << " " << c.value;
+        EXPECT_TRUE(log.Contains(name + ".json: field '" + c.field + "'")) << c.field << " " << c.value;
+    }
+    dir.Write("round/spawn/counts_ok.json",
+              R"({"type": "SpawnData", "startingNumTrains": 0, "finalNumTrains": 1000})");
+    EXPECT_NE(SpawnData::LoadForLevel("round/spawn/counts_ok", "Mons 9"), nullptr);
+}
+
 TEST_F(SpawnDataFileTest, AScriptedListThatCannotBeLoadedIsLeftOut) {
     dir.Write("round/spawn/lists.json",
               R"({"type": "SpawnData", "overrideSpawning": ["round/spawn/nowhere", {"spawnData": []}]})");

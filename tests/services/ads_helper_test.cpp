@@ -176,3 +176,17 @@ TEST_F(AdsHelperTest, NoReportReachesADestroyedHelper) {
 }
 
 }  // namespace
+
+TEST_F(AdsHelperTest, AFinishedRewardedAdvertReportsThePlacementShown) {
+    std::vector<AdPlacement> reported;
+    auto s = AdsHelper::OnRewardedVideoFinished.Subscribe(
+        [&](AdPlacement p, AdShowResult) { reported.push_back(p); });
+    AdsHelper::ShowAdWithCallback(AdPlacement::crash_undo, [](AdShowResult) {});
+    listener->OnAdvertFinished("crash_undo", AdvertResult::Finished);
+    eng().RunFrames(1);
+    // A failure the service reports without a placement is the one being shown.
+    AdsHelper::ShowAdWithCallback(AdPlacement::skipObjective, [](AdShowResult) {});
+    listener->OnAdvertError("no fill");
+    eng().RunFrames(1);
+    EXPECT_EQ(reported, (std::vector<AdPlacement>{AdPlacement::crash_undo, AdPlacement::skipObjective}));
+}

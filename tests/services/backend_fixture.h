@@ -27,9 +27,10 @@ class BackendServicesTest : public ServicesTest {
         ServicesTest::TearDown();
     }
 
-    /// The options of one player: each account key is its own player.
+    /// The options of one player: each account key is its own player (made long enough for the server
+    /// to take it as a secret).
     sy::BackEndOptions Player(const std::string& account) const {
-        return sy::BackEndOptions{server->url(), TITLE, account, 5.0};
+        return sy::BackEndOptions{server->url(), TITLE, account + "-shared-account-key", 5.0};
     }
     void SetTitleData(const std::string& key, const std::string& value) {
         server->Post("/Test/TitleData",

@@ -156,6 +156,82 @@ TEST_F(UnbiasedTimeTest, ACorrectionStoredAs32BitsStillReadsAndIsRewrittenAs64) 
     EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), big);
 }
 
+// The device's UTC minus the game's (what shipments, objectives and prices read), in seconds.
+double GameBehindDeviceSeconds() {
+    const DateTime game = ZintuTime::UtcNow();
+    const DateTime device = ZintuTime::Clock().DeviceUtcNow();
+    return std::chrono::duration<double>(device - game).count();
+}
+
+TEST_F(UnbiasedTimeTest, ExtremeOrDisorderedServerTimesAreNeitherTakenNorStored) {
+    constexpr std::int64_t YEAR_MS = 365LL * 86'400'000;
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    using Times = LoopbackSntpServer::ReplyTimes;
+    struct Case {
+        const char* name;
+        Times times;
+    };
+    const Case cases[] = {
+        {"transmit 74 years ahead", {0, 74 * YEAR_MS}},
+        {"both 74 years ahead", {74 * YEAR_MS, 74 * YEAR_MS}},
+        {"receive in 1968, transmit now", {engine::SntpClient::UnixMsAtYear(1968) - nowMs, 0}},
+        {"receive 10 years after transmit", {10 * YEAR_MS, 0}},
+    };
+    for (const Case& c : cases) {
+        LoopbackSntpServer server(0);
+        server.SetReplyTimes({c.times});
+        UseServer(server);
+        UnbiasedTime::Instance().UpdateNetworkTimeOffset();
+        RunUntilAnswered();
+        EXPECT_GE(server.requestsSeen(), 1) << c.name;
+        EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt) << c.name;
+        EXPECT_FALSE(engine::Settings::Main().HasKey(UnbiasedTime::UBT_TIME_FIX_KEY)) << c.name;
+        EXPECT_NEAR(GameBehindDeviceSeconds(), 0.0, 1.0) << c.name;
+        EXPECT_GT(ZintuTime::UtcNow().Year(), 2020) << c.name;
+    }
+}
+
+TEST_F(UnbiasedTimeTest, AnOffsetOfDaysIsTakenOnlyWhenASecondAnswerAgrees) {
+    constexpr std::int64_t DAYS_3_MS = 3 * 86'400'000LL;
+    using Times = LoopbackSntpServer::ReplyTimes;
+    {
+        LoopbackSntpServer once(0);
+        once.SetReplyTimes({Times{-DAYS_3_MS, -DAYS_3_MS}, Times{0, 0}});
+        UseServer(once);
+        RunUntilAnswered();
+        EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt);
+        EXPECT_FALSE(engine::Settings::Main().HasKey(UnbiasedTime::UBT_TIME_FIX_KEY));
+        EXPECT_NEAR(GameBehindDeviceSeconds(), 0.0, 1.0);
+    }
+    LoopbackSntpServer always(-DAYS_3_MS - MARGIN_MS);
+    UseServer(always);
+    UnbiasedTime::Instance().UpdateNetworkTimeOffset();
+    RunUntilAnswered();
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::optional<std::int64_t>(3 * 86'400));
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), 3 * 86'400);
+}
+
+TEST_F(UnbiasedTimeTest, AnImplausibleStoredCorrectionIsDroppedAtLoad) {
+    constexpr std::int64_t YEAR_S = 365LL * 86'400;
+    LoopbackSntpServer silent(0, LoopbackSntpServer::Behaviour::Silent);
+    for (const std::int64_t stored : {-74 * YEAR_S, 60 * YEAR_S, 200 * YEAR_S}) {
+        UnbiasedTime::SetFixedupOffsetForNetworkTime(stored);
+        UseServer(silent, 100);
+        RunUntilAnswered();  // the query fails: the stored correction would be all there is
+        EXPECT_EQ(UnbiasedTime::Instance().timeOffset(), 0) << stored;
+        EXPECT_FALSE(engine::Settings::Main().HasKey(UnbiasedTime::UBT_TIME_FIX_KEY)) << stored;
+        EXPECT_NEAR(GameBehindDeviceSeconds(), 0.0, 1.0) << stored;
+        engine::DestroyImmediate(&UnbiasedTime::Instance().gameObject());
+    }
+    // A plausible one (the device a week ahead) is kept.
+    UnbiasedTime::SetFixedupOffsetForNetworkTime(7 * 86'400);
+    RunUntilAnswered();
+    EXPECT_EQ(UnbiasedTime::Instance().timeOffset(), 7 * 86'400);
+    EXPECT_NEAR(GameBehindDeviceSeconds(), 7 * 86'400.0, 1.0);
+}
+
 TEST_F(UnbiasedTimeTest, HeadlessRunsAskNoServerByDefault) {
     // Tests run without a window: the default is not to go on the network at all.
     EXPECT_TRUE(UnbiasedTime::TimeServer().host.empty());

@@ -1,5 +1,6 @@
 #include "support/loopback_sntp_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -37,6 +38,11 @@ engine::SntpConfig LoopbackSntpServer::config() const {
     return c;
 }
 
+void LoopbackSntpServer::SetReplyTimes(std::vector<ReplyTimes> times) {
+    std::lock_guard lock(timesLock_);
+    times_ = std::move(times);
+}
+
 void LoopbackSntpServer::Serve() {
     using engine::SntpClient;
     while (!stop_) {
@@ -44,8 +50,14 @@ void LoopbackSntpServer::Serve() {
         engine::UdpAddress from;
         const auto n = socket_.Receive(in, &from);
         if (!n) continue;
-        ++requests_;
-        const auto received = engine::NtpTimestamp::FromUnixMs(NowMs() + offsetMs_);
+        const int seen = requests_++;
+        ReplyTimes shift{offsetMs_, offsetMs_};
+        {
+            std::lock_guard lock(timesLock_);
+            if (!times_.empty())
+                shift = times_[std::min<std::size_t>(static_cast<std::size_t>(seen), times_.size() - 1)];
+        }
+        const auto received = engine::NtpTimestamp::FromUnixMs(NowMs() + shift.receiveOffsetMs);
         const Behaviour b = behaviour_.load();
         if (b == Behaviour::Silent) continue;
         if (delayMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_.load()));
@@ -57,7 +69,7 @@ void LoopbackSntpServer::Serve() {
         engine::NtpTimestamp originate = SntpClient::ReadTimestamp(in, 40);
         if (b == Behaviour::WrongOriginate) originate.fraction ^= 1;
         SntpClient::WriteTimestamp(out, 24, originate);
-        const auto now = engine::NtpTimestamp::FromUnixMs(NowMs() + offsetMs_);
+        const auto now = engine::NtpTimestamp::FromUnixMs(NowMs() + shift.transmitOffsetMs);
         SntpClient::WriteTimestamp(out, 32, received);
         SntpClient::WriteTimestamp(out, 40, now);
         const std::size_t size = b == Behaviour::ShortReply ? 44 : out.size();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/net/sntp_client.h"
 #include "engine/net/udp_socket.h"
@@ -29,6 +30,15 @@ class LoopbackSntpServer {
     /// Holds each answer back this long.
     void SetDelayMs(int ms) { delayMs_.store(ms); }
 
+    /// The receive and transmit times of one answer, each this far from the system clock.
+    struct ReplyTimes {
+        std::int64_t receiveOffsetMs = 0;
+        std::int64_t transmitOffsetMs = 0;
+    };
+    /// Answers request n with times[n] (the last one for every later request) instead of the shifted
+    /// clock: well-formed answers whose times are wrong.
+    void SetReplyTimes(std::vector<ReplyTimes> times);
+
   private:
     void Serve();
     engine::UdpSocket socket_;
@@ -38,6 +48,8 @@ class LoopbackSntpServer {
     std::atomic<int> delayMs_{0};
     std::atomic<int> requests_{0};
     std::atomic<bool> stop_{false};
+    std::mutex timesLock_;
+    std::vector<ReplyTimes> times_;
     std::thread thread_;
 };
 

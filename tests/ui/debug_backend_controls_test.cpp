@@ -59,7 +59,7 @@ TEST_F(DebugBackendControlsTest, WhileTheAutomatedPlayerRunsNoControlActsButTheI
     auto& input = GameObject::Create("Input").AddComponent<sy::DebugButtonLoadPlayerSaveDataFromInput>();
     auto heardInput = input.OnOutcome.Subscribe([&](sy::DebugLoadOutcome o) { outcomes.push_back(o); });
     input.OnFinishedEditing("");
-    EXPECT_TRUE(log.Contains("OnFinishedEditing()"));
+    EXPECT_TRUE(log.Contains("Debug save load: 0 bytes entered"));  // the text itself is never logged
     EXPECT_TRUE(mails.empty());
     EXPECT_TRUE(outcomes.empty());
     EXPECT_TRUE(dialogs->Requests().empty());

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/net/http.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/settings/settings.h"
@@ -145,7 +146,13 @@ int Application::Run(int argc, const char* const* argv) {
     app.dataPath = cl.saveDir.empty() ? Settings::DefaultFolder() : std::filesystem::path(cl.saveDir);
     std::error_code ec;
     std::filesystem::create_directories(app.dataPath, ec);
-    if (ec) Log::Error("Cannot create the data folder {0}: {1}", app.dataPath.string(), ec.message());
+    // Without a folder to keep them in, nothing the player does could be saved: not a run worth starting.
+    if (!std::filesystem::is_directory(app.dataPath)) {
+        std::fprintf(stderr, "switchyard: the save folder %s %s\n", app.dataPath.string().c_str(),
+                     std::filesystem::exists(app.dataPath) ? "is not a folder"
+                                                           : ("cannot be made: " + ec.message()).c_str());
+        return 2;
+    }
     Settings::Main().Load(Settings::FileIn(app.dataPath));
 
     if (!cl.command.empty()) {
@@ -245,6 +252,8 @@ int Application::Run(int argc, const char* const* argv) {
         engine.Quit();
     }
     Settings::Main().Save();
+    // The save is written: the back end gets a short, fixed time, not its time-outs.
+    Http::Shutdown();
     app.driver.reset();
     return exitCode ? exitCode : app.exitCode;
 }

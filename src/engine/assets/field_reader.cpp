@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/json_text_check.h"
+
 namespace engine {
 
 nlohmann::json ParseJsonText(const std::string& text, const std::string& file) {
+    if (std::optional<std::string> tooDeep = JsonTextCheck::NestingError(text))
+        throw AssetError(file, {}, *tooDeep);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -18,6 +20,16 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// Set when the process quits: a request still running is cut off.
+std::atomic<bool>& QuitAbort() {
+    static std::atomic<bool> abort{false};
+    return abort;
+}
+
+int AbortOnQuit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return QuitAbort().load() ? 1 : 0;
 }
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -43,12 +55,22 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
 // One worker thread sends requests in order; finished callbacks wait for the main thread.
 class Dispatcher {
   public:
-    ~Dispatcher() {
+    /// At quit (the save is written by then), a request still running gets this long to finish; requests
+    /// not yet sent are dropped. The game owes the server those, and says so in its stored settings.
+    static constexpr std::chrono::milliseconds QUIT_WAIT{2000};
+
+    ~Dispatcher() { Shutdown(); }
+
+    void Shutdown() {
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             stop_ = true;
+            inFlight_ -= static_cast<int>(queue_.size());
+            queue_.clear();
+            wake_.notify_all();
+            idle_.wait_for(lock, QUIT_WAIT, [this] { return inFlight_ == 0; });
         }
-        wake_.notify_all();
+        QuitAbort().store(true);
         if (worker_.joinable()) worker_.join();
     }
 
@@ -181,6 +203,8 @@ HttpResponse CurlHttpBackend::Perform(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortOnQuit);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     const CURLcode rc = curl_easy_perform(curl);
     if (rc != CURLE_OK) {
         response.error = curl_easy_strerror(rc);
@@ -235,6 +259,9 @@ HttpResponse Http::SendBlocking(const HttpRequest& request) {
 }
 int Http::PumpCallbacks() {
     return D().Pump();
+}
+void Http::Shutdown() {
+    D().Shutdown();
 }
 void Http::WaitIdle() {
     D().WaitIdle();

@@ -68,6 +68,9 @@ class Http {
     static int PumpCallbacks();
     /// Waits until every request sent so far has finished (not its callback).
     static void WaitIdle();
+    /// At quit: drops the requests not yet sent, gives the one in flight a short fixed time, then cuts it
+    /// off and stops the worker (before the process's exit handlers tear down the TLS library it uses).
+    static void Shutdown();
     /// Replaces the backend (nullptr: back to libcurl). Waits for requests in flight first.
     static void SetBackend(std::shared_ptr<HttpBackend> backend);
 };

@@ -22,14 +22,6 @@ constexpr int MODE_CLIENT = 3;
 constexpr int MODE_SERVER = 4;
 constexpr int LEAP_UNSYNCHRONISED = 3;
 
-// Milliseconds since 1970 at 00:00 UTC on 1 January of `year` (proleptic Gregorian).
-std::int64_t UnixMsAtYear(int year) {
-    const int y = year - 1;
-    const std::int64_t days =
-        365LL * (year - 1970) + (y / 4 - y / 100 + y / 400) - (1969 / 4 - 1969 / 100 + 1969 / 400);
-    return days * 86'400'000;
-}
-
 SntpResult Failed(std::string why) {
     SntpResult r;
     r.error = std::move(why);
@@ -63,6 +55,17 @@ NtpTimestamp NtpTimestamp::FromUnixMs(std::int64_t unixMs) {
     t.seconds = static_cast<std::uint32_t>(static_cast<std::uint64_t>(s + NTP_TO_UNIX) & 0xFFFF'FFFFu);
     t.fraction = static_cast<std::uint32_t>((static_cast<std::uint64_t>(ms) << 32) / 1000);
     return t;
+}
+
+std::int64_t SntpClient::UnixMsAtYear(int year) {
+    const int y = year - 1;
+    const std::int64_t days =
+        365LL * (year - 1970) + (y / 4 - y / 100 + y / 400) - (1969 / 4 - 1969 / 100 + 1969 / 400);
+    return days * 86'400'000;
+}
+
+bool SntpClient::IsPlausibleNetworkTime(std::int64_t unixMs) {
+    return unixMs >= UnixMsAtYear(PLAUSIBLE_FROM_YEAR) && unixMs < UnixMsAtYear(PLAUSIBLE_TO_YEAR);
 }
 
 NtpTimestamp SntpClient::ReadTimestamp(std::span<const std::uint8_t> p, std::size_t at) {
@@ -109,16 +112,47 @@ SntpResult SntpClient::ReadReply(std::span<const std::uint8_t> reply, std::size_
 
     const std::int64_t t2 = receive.ToUnixMs();
     const std::int64_t t3 = transmit.ToUnixMs();
-    if (t3 < UnixMsAtYear(PLAUSIBLE_FROM_YEAR) || t3 >= UnixMsAtYear(PLAUSIBLE_TO_YEAR)) {
-        return Failed(fmt::format("implausible network time ({} ms since 1970)", t3));
+    if (!IsPlausibleNetworkTime(t3)) {
+        return Failed(fmt::format("implausible network transmit time ({} ms since 1970)", t3));
+    }
+    if (!IsPlausibleNetworkTime(t2)) {
+        return Failed(fmt::format("implausible network receive time ({} ms since 1970)", t2));
+    }
+    if (t3 < t2)
+        return Failed(fmt::format("the server sent its reply {} ms before it had the request", t2 - t3));
+    if (t3 - t2 > MAX_SERVER_HOLD_MS) {
+        return Failed(fmt::format("the server held the request {} ms", t3 - t2));
     }
     if (receivedMs < sentMs) return Failed("device clock went backwards during the query");
+    const std::int64_t roundTripMs = (receivedMs - sentMs) - (t3 - t2);
+    if (roundTripMs < -ROUND_TRIP_SLACK_MS || roundTripMs > MAX_ROUND_TRIP_MS) {
+        return Failed(fmt::format("implausible round trip of {} ms", roundTripMs));
+    }
     // Device minus network, with the network's time taken at the middle of the round trip.
     const std::int64_t offsetMs = ((sentMs - t2) + (receivedMs - t3)) / 2;
     SntpResult r;
     r.ok = true;
     r.offsetSeconds = offsetMs / 1000;  // C++ division cuts toward zero: 2.9 s -> 2, -2.9 s -> -2
     return r;
+}
+
+SntpResult SntpClient::QueryConfirmed(const SntpConfig& config, std::int64_t confirmBeyondSeconds,
+                                      std::int64_t agreeSeconds, const DeviceClock& deviceNowMs) {
+    SntpResult first = Query(config, deviceNowMs);
+    if (!first.ok ||
+        (first.offsetSeconds <= confirmBeyondSeconds && first.offsetSeconds >= -confirmBeyondSeconds))
+        return first;
+    const SntpResult second = Query(config, deviceNowMs);
+    if (!second.ok) {
+        return Failed(
+            fmt::format("an offset of {} s was not confirmed: {}", first.offsetSeconds, second.error));
+    }
+    const std::int64_t apart = second.offsetSeconds - first.offsetSeconds;
+    if (apart > agreeSeconds || apart < -agreeSeconds) {
+        return Failed(fmt::format("an offset of {} s was not confirmed: a second query measured {} s",
+                                  first.offsetSeconds, second.offsetSeconds));
+    }
+    return second;
 }
 
 SntpResult SntpClient::Query(const SntpConfig& config, const DeviceClock& deviceNowMs) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
@@ -150,7 +151,7 @@ Scene& SceneManager::Activate(int buildIndex, LoadSceneMode mode, const std::str
     if (!text.empty()) {
         const std::string file = (Resources::Root() / "scenes" / (scene.name() + ".json")).string();
         try {
-            nlohmann::json j = nlohmann::json::parse(text);
+            nlohmann::json j = ParseJsonText(text, file);
             FieldReader r(j, file);
             // Every object of the file wakes only once all of them exist, as in one big template.
             world_.BeginConstruct();

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 
 namespace engine::settings_file {
@@ -156,11 +157,15 @@ std::string Encode(const Values& values) {
 }
 
 std::optional<Values> Decode(const std::string& text, std::string& error) {
+    if (std::optional<std::string> tooDeep = JsonTextCheck::NestingError(text)) {
+        error = *tooDeep;
+        return std::nullopt;
+    }
     json j;
     try {
         j = json::parse(text);
     } catch (const json::exception& e) {  // syntax errors and numbers out of range (1e400) alike
-        error = e.what();
+        error = JsonTextCheck::ParseErrorText(e);
         return std::nullopt;
     }
     if (!j.is_object()) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/assets/json_text_check.h"
+
 namespace sy {
 
 struct SaveTextTapeBuilder {
@@ -61,6 +63,8 @@ struct SaveTextTapeBuilder {
 std::optional<SaveTextTape> SaveTextTape::Parse(std::string_view text) {
     // The SAX reader stops at a NUL byte, where the tree reader would refuse the text.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    // The SAX reader recurses per level: a text nested too deep is left to the tree reader to refuse.
+    if (engine::JsonTextCheck::NestingError(text)) return std::nullopt;
     SaveTextTape tape;
     // The reader stops at the first NUL, but its UTF-8 check takes a whole sequence's bytes before it
     // looks at them: a text that ends inside a sequence would read up to three bytes past a single

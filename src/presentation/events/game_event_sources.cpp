@@ -25,7 +25,8 @@ bool GameEventSources::Bind(E name, GameEventBinding& binding, std::function<voi
         return true;
     }
     return BindRound(name, binding, call) || BindMap(name, binding, call) ||
-           BindTrader(name, binding, call) || BindObjectives(name, binding, call);
+           BindTrader(name, binding, call) || BindObjectives(name, binding, call) ||
+           BindShop(name, binding, call);
 }
 
 bool GameEventSources::BindMap(E name, GameEventBinding& binding, const std::function<void()>& call) {

@@ -24,6 +24,8 @@ class GameEventSources {
                            const std::function<void()>& call);
     static bool BindObjectives(NotifyOnEvent::EventName name, GameEventBinding& binding,
                                const std::function<void()>& call);
+    static bool BindShop(NotifyOnEvent::EventName name, GameEventBinding& binding,
+                         const std::function<void()>& call);
 };
 
 }  // namespace sy

@@ -1,6 +1,7 @@
 #include "round/input/touch_recorder.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/field_reader.h"
@@ -78,7 +79,8 @@ std::shared_ptr<RecordedTouchSequence> RecordedTouchSequence::LoadFile(const std
         return nullptr;
     }
     try {
-        const nlohmann::json j = nlohmann::json::parse(in);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const nlohmann::json j = engine::ParseJsonText(text, file.string());
         auto sequence = std::make_shared<RecordedTouchSequence>();
         sequence->Read(engine::FieldReader(j, file.string()));
         return sequence;

@@ -202,7 +202,15 @@ namespace {
             engine::Application::QuitWithExitCode(1);
             return;
         }
-        if (!engine::Resources::LoadAsset(WorldPath(level))) {  // its error is logged already
+        const auto asset = engine::Resources::LoadAsset(WorldPath(level));
+        if (!asset) {  // its error is logged already
+            engine::Application::QuitWithExitCode(1);
+            return;
+        }
+        // Level data whose world is missing would play an empty round.
+        if (const auto data = std::dynamic_pointer_cast<LevelData>(asset); data && !data->GetWorldPrefab()) {
+            engine::Log::Error("{0}: field 'worldPrefabRef': no level world '{1}' to play", level,
+                               data->worldPrefabRef);
             engine::Application::QuitWithExitCode(1);
             return;
         }

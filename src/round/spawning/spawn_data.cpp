@@ -89,6 +89,14 @@ void SpawnData::Read(const engine::FieldReader& r) {
     r.Read("useEfficiencyRating", useEfficiencyRating);
     r.Read("startingNumTrains", startingNumTrains);
     r.Read("finalNumTrains", finalNumTrains);
+    // The counts are blended through a float by difficulty: beyond a sane count that overflows, and a
+    // negative count is no round at all.
+    for (const auto& [key, value] :
+         {std::pair{"startingNumTrains", startingNumTrains}, std::pair{"finalNumTrains", finalNumTrains}}) {
+        if (value < 0 || value > MAX_TRAIN_COUNT)
+            r.Fail(key, std::to_string(value) + " is not a train count from 0 to " +
+                            std::to_string(MAX_TRAIN_COUNT));
+    }
     r.Read("minSpawnTime", minSpawnTime);
     r.Read("maxSpawnTime", maxSpawnTime);
     r.Read("trainWarningTime", trainWarningTime);

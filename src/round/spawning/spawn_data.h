@@ -58,6 +58,8 @@ class SpawnData : public engine::DataAsset {
     /// The train maximum follows the scale; false gives fixed steps by exits.
     bool useEfficiencyRating = true;
     /// Train slots at scale 0 and at scale 1.
+    /// The most trains a round may ask for.
+    static constexpr int MAX_TRAIN_COUNT = 1000;
     int startingNumTrains = 0;
     int finalNumTrains = 0;
     /// Lower and upper bound of the gap between spawns (seconds), each from scale 0 to scale 1.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/player_progression.h"
@@ -204,7 +205,7 @@ void AnalyticsEvent_Internal::LoadQueuedEvents() {
     queuedEvents_.clear();
     const std::string text = PlayerProgression::GetQueuedAnalytics();
     if (text.empty()) return;
-    const Json all = Json::parse(text, nullptr, false);
+    const Json all = engine::JsonTextCheck::NestingError(text) ? Json() : Json::parse(text, nullptr, false);
     if (!all.is_array()) {
         engine::Log::Error("Analytics: the stored \"QueuedAnalytics\" is not a JSON array; it is ignored");
         return;

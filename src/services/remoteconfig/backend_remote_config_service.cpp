@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 
@@ -60,6 +61,12 @@ void BackendRemoteConfigService::FetchFromFile() {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(text.str())) {
+        engine::Log::Error("Remote configuration file {0} is {1}; the last configuration is kept",
+                           offlineFile_.string(), *tooDeep);
+        Finish(ConfigOrigin::Cached, ConfigRequestStatus::Failed);
+        return;
+    }
     const Json config = Json::parse(text.str(), nullptr, false);
     if (config.is_discarded()) {
         engine::Log::Error("Remote configuration file {0} is not valid JSON; the last configuration is kept",

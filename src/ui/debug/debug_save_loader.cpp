@@ -104,7 +104,7 @@ void DebugButtonLoadPlayerSaveDataFromInput::Start() {
 }
 
 void DebugButtonLoadPlayerSaveDataFromInput::OnFinishedEditing(const std::string& text) {
-    engine::Log::Info(this, "OnFinishedEditing({0})", text);
+    engine::Log::Info(this, "Debug save load: {0} bytes entered", text.size());
     if (UIPlatformHooks::AutoPlayRunning()) return;
     engine::Ref<DebugButtonLoadPlayerSaveDataFromInput> self(this);
     DebugSaveLoader::ForceLoad(text, backupFolder, [self](DebugLoadOutcome o) {
