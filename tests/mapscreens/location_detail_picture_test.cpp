@@ -15,6 +15,7 @@
 #include "mapscreens/location/location_summary_window.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/localisation/localisation.h"
 #include "world_scene_fixture.h"
 #include "worldmap/world_map.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/level/level_controller.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/game_score_view.h"
@@ -52,6 +53,7 @@ class RoundScreensPicture : public testing_support::OffscreenGlTest<RoundScreens
         BeginInGame();
     }
     void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
         sy::Localisation::SetCurrentForTest(nullptr);
         OffscreenGlTest::TearDown();
     }
@@ -161,7 +163,8 @@ TEST_F(RoundScreensPicture, TheCargoCountUp) {
 }
 
 TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside) {
-    // A round in the city with the longest name in German, every HUD item on.
+    // A round in the city with the longest name in German, every HUD item on. The label shows the city's
+    // unlocked level, 0 for a new player.
     const std::shared_ptr<sy::CityLocation> city = sy::CityLocation::LoadCity("Copenhagen");
     ASSERT_TRUE(city);
     sy::LevelLaunchConfig config;
@@ -177,8 +180,8 @@ TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside)
         sy::LanguageId language;
         const char* suffix;
         const char* cityLevel;
-    } languages[] = {{sy::LanguageId::French, "fr", "Copenhague - Niveau 1"},
-                     {sy::LanguageId::German, "de", "Kopenhagen - Stufe 1"}};
+    } languages[] = {{sy::LanguageId::French, "fr", "Copenhague - Niveau 0"},
+                     {sy::LanguageId::German, "de", "Kopenhagen - Stufe 0"}};
     for (const auto& l : languages) {
         SCOPED_TRACE(l.suffix);
         ASSERT_TRUE(localisation->SetLang(l.language));
@@ -201,7 +204,6 @@ TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside)
         Seconds(0.5);
         ASSERT_EQ(gsm->CurrentState(), GameState::Game);
     }
-    sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 
 namespace testing_support {

@@ -165,7 +165,7 @@ TEST_F(SettingsWindowPictureTest, InFrenchAndGermanEveryTextFitsItsBox) {
         EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
         // The open list too: each language's own name in its row.
         dropdown->Show();
-        eng().RunFrames(2);
+        eng().RunFrames(20);  // the list has faded in
         Draw(std::string(l.picture) + "_list");
         const std::vector<std::string> inList = testing_support::OverflowingTexts(window->gameObject());
         EXPECT_TRUE(inList.empty()) << testing_support::JoinLines(inList);

@@ -6,8 +6,8 @@
 //   are the keys of their default descriptions;
 // - data/ (except the tables themselves and the sound library): every string value with a text-key prefix
 //   (scenes, templates, shop items, rewards, cosmetics, tutorials), the objective tables' kind and
-//   flavour-text columns, and as nouns the cities (with their "_Abbrv" abbreviations), the cities that
-//   objectives name and the cargo kinds.
+//   flavour-text columns, and as nouns the cities (with their "_Abbrv" abbreviations), the factories, the
+//   cities that objectives name and the cargo kinds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,6 +171,7 @@ void ScanData(const fs::path& root, UsedKeys& keys) {
             keys.nouns.emplace(city, where);
             keys.nouns.emplace(city + "_Abbrv", where);
         }
+        if (rel.rfind("shipments/factories/", 0) == 0) keys.nouns.emplace(path.stem().string(), where);
         if (json.is_object() && json.value("type", "") == "CargoManager" && json.contains("cargo")) {
             for (const auto& row : json["cargo"])
                 if (row.contains("name"))
@@ -276,7 +277,8 @@ TEST_F(TextKeysTest, EveryKeyTheGameUsesIsInEveryLanguage) {
           "UI_Skin_Diesel", "TUTE_MONS_INTRO1_GREAT_JOB", "FINISH_FULL_DAY",
           "GBL_HAVE_REWARDED_OBJECTIVE_ID_X_"})
         EXPECT_TRUE(keys.ui.count(key)) << key << " was not collected";
-    for (const char* noun : {"Mons", "Koln", "Matterhorn", "Prague_Abbrv", "CARGO_PIANO", "CARGO_CONTAINER"})
+    for (const char* noun :
+         {"Mons", "Koln", "Matterhorn", "Prague_Abbrv", "PoultryFarm", "CARGO_PIANO", "CARGO_CONTAINER"})
         EXPECT_TRUE(keys.nouns.count(noun)) << noun << " was not collected";
     // Sound names and state names that share a prefix are not texts.
     for (const char* name : {"UI_Star_New", "UI_Cosmetic_Purchase", "Game_Tutorial", "TIME_UP"})
