@@ -363,6 +363,12 @@ void WaitingCargoStack::Build() {
     label_ = label;
 }
 
+std::string WaitingCargoStack::labelText() const {
+    const engine::GameObject* l = label_.Get();
+    const engine::TextMesh* t = l ? l->GetComponent<engine::TextMesh>() : nullptr;
+    return t ? t->text : std::string();
+}
+
 void WaitingCargoStack::Show(MapLocationFactory& f, MapTileLocation& city) {
     location_ = city;
     factory_ = f;
