@@ -36,6 +36,13 @@ struct UsedKeys {
     std::map<std::string, std::string> nouns;
 };
 
+// A cheap test first: the regular expression runs only where a key may be.
+bool MayHoldKey(const std::string& text) {
+    for (const char* prefix : {"UI_", "Game_", "TIME_", "TUTE_"})
+        if (text.find(prefix) != std::string::npos) return true;
+    return false;
+}
+
 const std::regex& KeyLiteral() {
     static const std::regex re(R"re("((?:UI|Game|TIME|TUTE)_[A-Za-z0-9_ ]*[A-Za-z0-9])")re");
     return re;
@@ -72,7 +79,7 @@ void ScanSource(const fs::path& root, UsedKeys& keys) {
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             const std::size_t first = line.find_first_not_of(" \t");
-            if (first == std::string::npos) continue;
+            if (first == std::string::npos || !MayHoldKey(line)) continue;
             if (line.compare(first, 2, "//") == 0 || line[first] == '*' || line.compare(first, 2, "/*") == 0)
                 continue;
             for (auto it = std::sregex_iterator(line.begin(), line.end(), KeyLiteral());
@@ -107,7 +114,8 @@ void ScanJson(const nlohmann::json& value, const std::string& field, const std::
     } else if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if (text.empty()) return;
-        if (std::regex_match("\"" + text + "\"", KeyLiteral())) keys.ui.emplace(text, where + ": " + field);
+        if (MayHoldKey(text) && std::regex_match("\"" + text + "\"", KeyLiteral()))
+            keys.ui.emplace(text, where + ": " + field);
         if (CargoFields().count(field)) keys.nouns.emplace(text, where + ": " + field);
     }
 }
