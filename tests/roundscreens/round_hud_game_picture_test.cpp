@@ -1,8 +1,11 @@
 // The HUD over a real round: the game itself run offscreen on the second Mons level for 20 seconds, the
-// frame kept as artefacts/roundscreens/hud_round.png.
+// frame kept as artefacts/roundscreens/hud_round.png; and the same with the desktop's locale French and
+// German (hud_round_fr.png, hud_round_de.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/render/image.h"
 #include "presentation/offscreen_game.h"
@@ -37,6 +40,43 @@ TEST(RoundHudGamePicture, TheHudShowsOverARunningRound) {
     std::printf("HUD corner: %d ink pixels (pause strokes, seconds), %d gold (time ring)\n", ink, gold);
     EXPECT_GT(ink, 400);
     EXPECT_GT(gold, 600);
+}
+
+TEST(RoundHudGamePicture, TheHudFollowsTheDesktopLanguage) {
+    const struct {
+        const char* locale;
+        const char* picture;
+    } runs[] = {{"fr_FR.UTF-8", "hud_round_fr.png"}, {"de_DE.UTF-8", "hud_round_de.png"}};
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved ? saved : "";
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.locale);
+        const std::filesystem::path png =
+            std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / r.picture;
+        std::filesystem::create_directories(png.parent_path());
+        std::filesystem::remove(png);
+        testing_support::TempDir save;
+        setenv("LC_ALL", r.locale, 1);  // the game's device language; its child inherits it
+        const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
+            "--level " SWITCHYARD_SOURCE_DIR
+            "/data/round/level_data/mons_2.json --seed 1 --seconds 8 --save-dir " +
+            save.path().string() + " --screenshot " + png.string());
+        if (saved) {
+            setenv("LC_ALL", before.c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+        if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(
+            run.output.find(std::string("Setting Language to ") + (r.locale[0] == 'f' ? "French" : "German")),
+            std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("missing in"), std::string::npos) << "no text of the round is missing";
+        engine::Image img;
+        std::string error;
+        ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The round's screens drawn by the real renderer offscreen, kept under artefacts/roundscreens/: the HUD
-// mid-round, the pause screen and the cargo count-up; and the HUD's score read off the picture before and
-// after a carriage leaves by its exit.
+// mid-round, the pause screen and the cargo count-up; the HUD and the pause screen in French and German,
+// with every text inside its box; and the HUD's score read off the picture before and after a carriage
+// leaves by its exit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,16 +13,20 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/level/level_controller.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/game_score_view.h"
 #include "roundscreens/hud/hud_elements.h"
+#include "roundscreens/hud/level_label.h"
 #include "roundscreens/hud/multiplier_star_panel.h"
 #include "roundscreens/hud/pause_button.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "support/offscreen_gl.h"
+#include "support/text_fit.h"
 #include "trains/carriage.h"
 #include "ui/localisation/localisation.h"
+#include "worldmap/city_location.h"
 
 namespace {
 
@@ -48,6 +53,7 @@ class RoundScreensPicture : public testing_support::OffscreenGlTest<RoundScreens
         BeginInGame();
     }
     void TearDown() override {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
         sy::Localisation::SetCurrentForTest(nullptr);
         OffscreenGlTest::TearDown();
     }
@@ -154,6 +160,50 @@ TEST_F(RoundScreensPicture, TheCargoCountUp) {
     EXPECT_GT(InkPixels(img, 400, 150, 880, 200), 300) << "the title";
     Seconds(2.0);
     Draw("count_up_collecting");
+}
+
+TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside) {
+    // A round in the city with the longest name in German, every HUD item on. The label shows the city's
+    // unlocked level, 0 for a new player.
+    const std::shared_ptr<sy::CityLocation> city = sy::CityLocation::LoadCity("Copenhagen");
+    ASSERT_TRUE(city);
+    sy::LevelLaunchConfig config;
+    config.SetLocation(city);
+    sy::LevelController::SetStaticLaunchConfiguration(config);
+    screens->hudElements->ActivateHUDItems(HUDElement::SCORE | HUDElement::STAR_COUNT |
+                                           HUDElement::MULTIPLIER | HUDElement::COINS_COLLECTED |
+                                           HUDElement::CARGO_COUNT | HUDElement::PICKUP_COUNT |
+                                           HUDElement::CRASH_MULTIPLIER | HUDElement::GOAL_PROGRESS);
+    ScoredExit(48620);
+    sy::GameScoringSystem::OnMultiplierUpdated.Invoke(3, 1);
+    const struct {
+        sy::LanguageId language;
+        const char* suffix;
+        const char* cityLevel;
+    } languages[] = {{sy::LanguageId::French, "fr", "Copenhague - Niveau 0"},
+                     {sy::LanguageId::German, "de", "Kopenhagen - Stufe 0"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.suffix);
+        ASSERT_TRUE(localisation->SetLang(l.language));
+        Seconds(1.0);
+        auto* level = engine::FindObjectOfType<sy::LevelLabel>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->label.Get()->text(), l.cityLevel) << "refreshed on the language change";
+        const engine::Image hud = Draw(std::string("hud_") + l.suffix);
+        ASSERT_EQ(hud.width, W);
+        const std::vector<std::string> inHud = testing_support::OverflowingTexts(screens->gameObject());
+        EXPECT_TRUE(inHud.empty()) << testing_support::JoinLines(inHud);
+
+        screens->pauseButton->OnClicked();
+        Seconds(0.3);
+        ASSERT_EQ(gsm->CurrentState(), GameState::Pause);
+        Draw(std::string("pause_") + l.suffix);
+        const std::vector<std::string> inPause = testing_support::OverflowingTexts(screens->gameObject());
+        EXPECT_TRUE(inPause.empty()) << testing_support::JoinLines(inPause);
+        screens->resumeButton->onClick.Invoke();
+        Seconds(0.5);
+        ASSERT_EQ(gsm->CurrentState(), GameState::Game);
+    }
 }
 
 }  // namespace

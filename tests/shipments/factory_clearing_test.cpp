@@ -12,6 +12,7 @@
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/localisation/localisation.h"
 
 namespace shipment_test {
 namespace {
@@ -60,6 +61,26 @@ TEST_F(ClearingTest, StacksTakeTheirCitiesCargoAndHeights) {
     EXPECT_EQ(s.GetTallestWaitingStack()->cargoCount, 7);
     EXPECT_TRUE(f.HasStackWithAtLeast(7));
     EXPECT_FALSE(f.HasStackWithAtLeast(8));
+}
+
+TEST_F(ClearingTest, AStackIsLabelledWithItsCitysAbbreviation) {
+    // East has an abbreviation noun; West has none and shows its first three letters.
+    auto localisation = std::make_shared<Localisation>();
+    localisation->enabledLanguages = {LanguageId::English};
+    auto nouns = std::make_shared<Language>();
+    nouns->language = LanguageId::English;
+    nouns->Add("East_Abbrv", "EST");
+    localisation->languages.languages = {std::make_shared<Language>()};
+    localisation->languageNouns.languages = {nouns};
+    Localisation::SetCurrentForTest(localisation);
+    MapLocationFactory& f = StackedFactory();
+    f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 3);
+    f.factoryData->DeliverCargo(cargo::Make("CARGO_WOOD"), 3);
+    f.UpdateStacks();
+    WaitingCargoStacks& s = *f.cargoStack.Get();
+    EXPECT_EQ(s.GetCargoStack(cargo::Make("CARGO_COAL"))->labelText(), "EST");
+    EXPECT_EQ(s.GetCargoStack(cargo::Make("CARGO_WOOD"))->labelText(), "WES");
+    Localisation::SetCurrentForTest(nullptr);
 }
 
 TEST_F(ClearingTest, AStackWhoseRouteHidesItsCargoKeepsItsCountButShowsNoLabel) {

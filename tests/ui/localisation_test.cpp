@@ -182,12 +182,29 @@ TEST_F(LocalisationTest, RefusedLanguagesChangeNothing) {
     EXPECT_TRUE(log.Contains("Cannot set language to : ChineseSimplified"));
 }
 
-TEST_F(LocalisationTest, MissingKeysShowEmptyAndAreLoggedOnce) {
+TEST_F(LocalisationTest, MissingKeysShowTheReferenceTextAndAreLoggedOnce) {
     ASSERT_TRUE(asset->SetLang(L::French));
     engine::LogCapture log;
-    EXPECT_EQ(Localisation::GetString("UI_OnlyEnglish"), "");
-    EXPECT_EQ(Localisation::GetString("UI_OnlyEnglish"), "");
+    // Missing in French: the English text, and one warning naming the key and the language.
+    EXPECT_EQ(Localisation::GetString("UI_OnlyEnglish"), "only");
+    EXPECT_EQ(Localisation::GetString("UI_OnlyEnglish"), "only");
+    EXPECT_EQ(LocalisedString("UI_OnlyEnglish").ToString(), "only");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI_OnlyEnglish"), 1);
+    EXPECT_TRUE(log.Contains("'UI_OnlyEnglish' missing in French"));
+    // Asked for by language, the same.
+    EXPECT_EQ(Localisation::GetString(L::German, "UI_Hello"), "Hello {0}");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI_Hello"), 1);
+    // Missing everywhere: the empty text, logged once too; an empty key is never reported.
+    EXPECT_EQ(Localisation::GetString("UI_Nothing"), "");
+    EXPECT_EQ(Localisation::GetString("UI_Nothing"), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UI_Nothing"), 1);
+    EXPECT_EQ(Localisation::GetString(""), "");
+    // Nouns likewise: a noun French lacks reads English.
+    asset->languageNouns.languages.front() = Table(L::English, {{"Ghent", "Ghent"}, {"Namur", "Namur"}});
+    ASSERT_TRUE(asset->SetLang(L::French));
+    EXPECT_EQ(Localisation::GetNounString("Ghent"), "Gand");
+    EXPECT_EQ(Localisation::GetNounString("Namur"), "Namur");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "'Namur' missing in French"), 1);
     // Validity asks the first language, whatever is in use.
     EXPECT_TRUE(LocalisedString("UI_OnlyEnglish").IsValid());
     EXPECT_FALSE(LocalisedString("UI_Nothing").IsValid());

@@ -1,5 +1,5 @@
 // The settings window: the language list switches every text and stores the choice; pictures of the window
-// in English and French are drawn by the real GL device offscreen and kept under artefacts/ui/.
+// in English, French and German are drawn by the real GL device offscreen and kept under artefacts/ui/.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "engine/ui/text/text.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
+#include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
 #include "ui/localisation/localisation.h"
@@ -143,6 +144,34 @@ TEST_F(SettingsWindowPictureTest, TheWindowInEnglishAndInFrench) {
     const Color32 corner = english.GetPixel(5, 5);
     const Color32 panel = english.GetPixel(480 - 120, 270 - 60);
     EXPECT_FALSE(Same(corner, panel));
+}
+
+TEST_F(SettingsWindowPictureTest, InFrenchAndGermanEveryTextFitsItsBox) {
+    window->SnapFadeIn();
+    eng().RunFrames(30);
+    const struct {
+        int entry;
+        const char* picture;
+        const char* title;
+    } languages[] = {{1, "settings_window_fr", "Paramètres"}, {2, "settings_window_de", "Einstellungen"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.picture);
+        dropdown->SetValue(l.entry);
+        eng().RunFrames(2);
+        const engine::Image picture = Draw(l.picture);
+        ASSERT_GT(picture.width, 0);
+        EXPECT_EQ(TextOf("Title"), l.title);
+        const std::vector<std::string> overflowing = testing_support::OverflowingTexts(window->gameObject());
+        EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
+        // The open list too: each language's own name in its row.
+        dropdown->Show();
+        eng().RunFrames(20);  // the list has faded in
+        Draw(std::string(l.picture) + "_list");
+        const std::vector<std::string> inList = testing_support::OverflowingTexts(window->gameObject());
+        EXPECT_TRUE(inList.empty()) << testing_support::JoinLines(inList);
+        dropdown->Hide();
+        eng().RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,11 @@ void LocationSummaryWindow::Awake() {
     UIStateWindow::Awake();
     // Filled while hidden too: the focus comes just before the detail state shows the window.
     focused_ = State_LocationDetail::OnLocationFocused.Subscribe([this](MapTileLocation& l) { Fill(l); });
+    // The city's name and level follow a language change (the settings window can be opened over it).
+    Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [this](LanguageId) {
+        if (const State_LocationDetail* detail = State_LocationDetail::instance())
+            if (const MapTileLocation* location = detail->focusedLocation()) Fill(*location);
+    });
 }
 
 void LocationSummaryWindow::Start() {

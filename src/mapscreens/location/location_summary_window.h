@@ -2,7 +2,7 @@
 // LocationSummaryWindow: the panel of the location detail state: the focused city's name, the level its
 // next round plays, a Play button and, while a round may not start, the reason why (in place of playing).
 // Its Close button (and the back key, through the detail state) leaves the detail. Built in code under
-// the map's overlay canvas; it follows the detail state's focus.
+// the map's overlay canvas; it follows the detail state's focus and the language in use.
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "ui/windows/ui_state_window.h"

@@ -16,6 +16,7 @@
 #include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/localisation/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
@@ -92,6 +93,17 @@ void WorldMapLocationDisplays::Awake() {
                            objective->ToString(), minimum, unlocked);
         return unlocked;
     };
+    // Names on the map read in the language in use, and follow a change of it.
+    MapLocationBase::DisplayName() = [](const MapTileLocation& location) {
+        const std::string name = location.GetLocationName();
+        return Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
+    };
+    auto relabel = [] {
+        for (MapLocationBase* base : engine::FindObjectsOfType<MapLocationBase>(true))
+            base->RefreshLabel();
+    };
+    relabel();  // bases stood up before this
+    Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [relabel](LanguageId) { relabel(); });
     // A city's stars take taps while the city is focused in the location view.
     objectiveEvents_ += FactoryMapServices::OnLocationFocused().Subscribe([](MapTileLocation& l) {
         if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
@@ -129,6 +141,7 @@ void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
     MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
     MapLocationBase::MinimumAllowedLevel() = {};
+    MapLocationBase::DisplayName() = {};
     StarRewardDisplay::Uninstall();
     MapStarIndicators::specialEventStarMesh = {};
 }

@@ -5,6 +5,7 @@
 // whenever the objective system's list changes. A tap on a bubble goes to its city. A city's star row is
 // told when it is focused in the location view, gets its difficulty bubble, hands out its level rewards
 // through StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
+// The names on the map's labels are the locations' nouns in the language in use.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
 #include <vector>

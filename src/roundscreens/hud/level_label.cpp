@@ -24,6 +24,11 @@ std::string LevelLabel::TextFor(const std::string& format, const std::string& ci
     }
 }
 
+void LevelLabel::Start() {
+    Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [this](LanguageId) { UpdateText(); });
+    UpdateText();
+}
+
 void LevelLabel::UpdateText() {
     engine::ui::Text* text = label.Get();
     if (!text) return;

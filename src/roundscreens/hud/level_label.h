@@ -1,6 +1,6 @@
 #pragma once
 // LevelLabel: the round's city and level ("Mons - Level 2"), from a format with {0} the city's name
-// (without rich-text tags) and {1} the level of the city that is unlocked.
+// (without rich-text tags) and {1} the level of the city that is unlocked. It follows language changes.
 #include <string>
 
 #include "engine/object/component.h"
@@ -28,7 +28,8 @@ class LevelLabel : public engine::Behaviour {
     void UpdateText();
 
   protected:
-    void Start() override { UpdateText(); }
+    /// Fills the label and refills it on every language change.
+    void Start() override;
 };
 
 }  // namespace sy

@@ -15,6 +15,7 @@
 #include "shipments/factory_snapshot.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/static_event.h"
+#include "ui/localisation/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
@@ -82,7 +83,10 @@ engine::MeshData Padlock() {
     return d;
 }
 
+// The city's abbreviated name: its noun "<name>_Abbrv", else the first three letters of its name.
 std::string ShortName(const MapTileLocation& city) {
+    const std::string abbreviation = city.GetLocationName() + "_Abbrv";
+    if (Localisation::HasNounString(abbreviation)) return Localisation::GetNounString(abbreviation);
     std::string n = city.GetLocationName().substr(0, 3);
     for (char& c : n)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -363,6 +367,12 @@ void WaitingCargoStack::Build() {
     text.layout.color = Color::White();
     text.renderQueue = 3100;
     label_ = label;
+}
+
+std::string WaitingCargoStack::labelText() const {
+    const engine::GameObject* l = label_.Get();
+    const engine::TextMesh* t = l ? l->GetComponent<engine::TextMesh>() : nullptr;
+    return t ? t->text : std::string();
 }
 
 void WaitingCargoStack::Show(MapLocationFactory& f, MapTileLocation& city) {

@@ -6,6 +6,7 @@
 // together where their sizes allow, and reports each emptied stack and the end of the sequence. In the
 // layout editor every stack sinks to nothing and grows back afterwards.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -121,6 +122,8 @@ class WaitingCargoStack : public engine::Behaviour {
     bool IsAssigned() const { return location_.IsSet(); }
     /// What is drawn: the label, the base, the lock.
     bool labelShown() const { return labelShown_; }
+    /// The label's text: the city's abbreviated name.
+    std::string labelText() const;
     bool baseShown() const { return baseShown_; }
     bool lockShown() const { return lockShown_; }
     bool showsEmptyBase() const { return emptyBase_; }

@@ -7,11 +7,15 @@ namespace sy {
 const std::string& LanguageTable::Lookup(const Language* table, std::string_view key) const {
     static const std::string kEmpty;
     if (table && table->HasKey(key)) return table->GetValue(key);
-    if (!key.empty() && reportedMissing_.find(key) == reportedMissing_.end()) {
+    if (key.empty()) return kEmpty;
+    if (reportedMissing_.find(key) == reportedMissing_.end()) {
         reportedMissing_.emplace(key);
         engine::Log::Warning("Localisation key '{0}' missing in {1}", key,
                              table ? LanguageName(table->language) : std::string_view("(no language)"));
     }
+    // The reference table holds every key: its text reads better than a blank label.
+    const Language* reference = languages.empty() ? nullptr : languages.front().get();
+    if (reference && reference != table && reference->HasKey(key)) return reference->GetValue(key);
     return kEmpty;
 }
 

@@ -15,8 +15,9 @@ class LanguageTable {
   public:
     std::vector<std::shared_ptr<const Language>> languages;
 
-    /// The text in the language in use. A missing key (or no language in use) gives the empty text and
-    /// is logged once per key, so a forgotten translation is found without flooding the log.
+    /// The text in the language in use. A key missing there (or no language in use) is logged once per
+    /// key, so a forgotten translation is found without flooding the log, and gives the reference table's
+    /// text (the empty text when that lacks it too).
     const std::string& Get(std::string_view key) const;
     /// The text in `language`, through GetLanguageDict.
     const std::string& Get(LanguageId language, std::string_view key) const;

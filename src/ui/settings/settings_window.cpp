@@ -64,7 +64,12 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     dropdownRect.SetSizeDelta(Vector2(170, 32));
     dropdown.gameObject().AddComponent<UILanguageDropdown>();
     if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
-    if (dropdown.itemText) dropdown.itemText->SetFontSize(18);
+    if (engine::ui::Text* item = dropdown.itemText.Get()) {
+        item->SetFontSize(18);
+        // Rows tall enough for that size (the default row suits smaller text).
+        if (engine::Transform* row = item->transform().parent())
+            RectTransform::Of(row->gameObject()).SetSizeDelta(Vector2(0, 28));
+    }
 
     RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();

@@ -54,6 +54,24 @@ engine::MeshData TownMesh(const std::string& name, const Color& colour) {
     return data;
 }
 
+// The plate behind a name, as wide as its text.
+float PlateHalfWidth(engine::TextMesh& text) {
+    return std::max(text.mesh().bounds().extents.x, 1.0f) + 0.45f;
+}
+
+float PlateHalfHeight(engine::TextMesh& text) {
+    return std::max(text.mesh().bounds().extents.y, 0.5f) + 0.25f;
+}
+
+engine::MeshData PlateMesh(engine::TextMesh& text, const Color& colour) {
+    const float hw = PlateHalfWidth(text), hh = PlateHalfHeight(text);
+    engine::MeshData plate;
+    MeshBuilder pb(plate);
+    const Color dark(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f);
+    pb.Quad({-hw, -hh, 0.02f}, {-hw, hh, 0.02f}, {hw, hh, 0.02f}, {hw, -hh, 0.02f}, dark);
+    return plate;
+}
+
 engine::GameObject& MeshChild(const char* name, engine::MeshData data,
                               std::shared_ptr<engine::Material> material, engine::Transform& parent) {
     engine::GameObject& go = engine::GameObject::Create(name, &parent);
@@ -88,19 +106,14 @@ void MapLocationBase::Build(MapTileLocation& location) {
     label_ = label;
     engine::GameObject& textGo = engine::GameObject::Create("Name", &label.transform());
     auto& text = textGo.AddComponent<engine::TextMesh>();
-    text.text = name;
+    text.text = ShownName(location);
     text.layout.characterSize = LABEL_SIZE;
     text.layout.color = Color::White();
     text.renderQueue = 3100;
     text_ = text;
-    // The plate behind the name, as wide as the text.
-    const engine::Bounds tb = text.mesh().bounds();
-    const float hw = std::max(tb.extents.x, 1.0f) + 0.45f, hh = std::max(tb.extents.y, 0.5f) + 0.25f;
-    engine::MeshData plate;
-    MeshBuilder pb(plate);
-    const Color dark(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f);
-    pb.Quad({-hw, -hh, 0.02f}, {-hw, hh, 0.02f}, {hw, hh, 0.02f}, {hw, -hh, 0.02f}, dark);
-    MeshChild("Plate", std::move(plate), LocationColours::HighlightMaterial(), label.transform());
+    const float hh = PlateHalfHeight(text);
+    plate_ =
+        MeshChild("Plate", PlateMesh(text, colour), LocationColours::HighlightMaterial(), label.transform());
 
     const CityLocation* data = location.locationData.get();
     stars_ = data ? std::max(0, data->MaxLevel()) : 0;
@@ -119,6 +132,30 @@ void MapLocationBase::Build(MapTileLocation& location) {
         [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
     if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
         SetVisible(fog->IsVisible(cell));
+}
+
+std::string MapLocationBase::ShownName(const MapTileLocation& location) {
+    return DisplayName() ? DisplayName()(location) : location.GetLocationName();
+}
+
+void MapLocationBase::RefreshLabel() {
+    engine::TextMesh* text = text_.Get();
+    const MapTileLocation* location = location_.Get();
+    if (!text || !location) return;
+    const std::string shown = ShownName(*location);
+    if (shown == text->text) return;
+    text->text = shown;
+    if (engine::GameObject* plate = plate_.Get())
+        if (auto* filter = plate->GetComponent<engine::MeshFilter>())
+            filter->SetMesh(std::make_shared<engine::Mesh>(
+                PlateMesh(*text, LocationColours::Of(location->GetLocationName())), "Plate"));
+    if (MapStarIndicators* row = stars.Get())
+        row->transform().localPosition = Vector3(0.0f, -PlateHalfHeight(*text) - STAR_SIZE - 0.15f, 0.0f);
+}
+
+std::function<std::string(const MapTileLocation&)>& MapLocationBase::DisplayName() {
+    static std::function<std::string(const MapTileLocation&)> hook;
+    return hook;
 }
 
 std::function<int(const CityLocation&)>& MapLocationBase::MinimumAllowedLevel() {

@@ -48,6 +48,11 @@ class MapLocationBase : public engine::Behaviour {
     int selectedStar() const;
     /// The row of stars under the name.
     engine::Ref<MapStarIndicators> stars;
+    /// Shows the name the DisplayName hook gives now (after a language change), with its plate refitted.
+    void RefreshLabel();
+    /// The name a label shows (set by the map's screens to the localised name; the location's own name
+    /// when unset).
+    static std::function<std::string(const MapTileLocation&)>& DisplayName();
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
     /// nothing is set).
     static std::function<int(const CityLocation&)>& MinimumAllowedLevel();
@@ -64,7 +69,10 @@ class MapLocationBase : public engine::Behaviour {
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
     engine::Ref<engine::GameObject> label_;
+    static std::string ShownName(const MapTileLocation& location);
+
     engine::Ref<engine::TextMesh> text_;
+    engine::Ref<engine::GameObject> plate_;
     int stars_ = 0;
     int earned_ = 0;
     bool focused_ = false;

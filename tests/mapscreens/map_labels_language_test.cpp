@@ -1,0 +1,59 @@
+// The names on the world map's labels: the locations' nouns in the language in use, relabelled (with their
+// plates refitted) when the language changes, in the shipped World scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/object/game_object.h"
+#include "engine/render/renderer.h"
+#include "ui/localisation/localisation.h"
+#include "world_scene_fixture.h"
+#include "worldmap/drawing/map_location_base.h"
+
+namespace mapscreens_test {
+namespace {
+
+class MapLabelsLanguageTest : public WorldSceneTest {
+  protected:
+    void TearDown() override {
+        sy::Localisation::SetLanguage(sy::LanguageId::English);  // the tables outlive the test
+        WorldSceneTest::TearDown();
+    }
+    static const sy::MapLocationBase* Base(const std::string& city) {
+        const sy::MapTileLocation* location = City(city);
+        return location ? location->GetComponent<sy::MapLocationBase>() : nullptr;
+    }
+    /// The width of the plate behind a city's name.
+    static float PlateWidth(const std::string& city) {
+        const sy::MapLocationBase* base = Base(city);
+        if (!base) return 0.0f;
+        for (const engine::MeshFilter* f : base->gameObject().GetComponentsInChildren<engine::MeshFilter>())
+            if (f->gameObject().name == "Plate" && f->sharedMesh) return f->sharedMesh->bounds().size().x;
+        return 0.0f;
+    }
+};
+
+TEST_F(MapLabelsLanguageTest, LabelsShowTheNounsAndFollowALanguageChange) {
+    ASSERT_TRUE(sy::Localisation::SetLanguage(sy::LanguageId::English));
+    OpenWorld();
+    ASSERT_NE(Base("Koln"), nullptr);
+    EXPECT_EQ(Base("Koln")->labelText(), "Cologne");
+    EXPECT_EQ(Base("Mons")->labelText(), "Mons");
+    const float monsInEnglish = PlateWidth("Mons");
+    ASSERT_GT(monsInEnglish, 0.0f);
+
+    ASSERT_TRUE(sy::Localisation::SetLanguage(sy::LanguageId::German));
+    EXPECT_EQ(Base("Koln")->labelText(), "Köln");
+    EXPECT_EQ(Base("Mons")->labelText(), "Bergen");
+    EXPECT_EQ(Base("Copenhagen")->labelText(), "Kopenhagen");
+    EXPECT_GT(PlateWidth("Mons"), monsInEnglish) << "the plate is as wide as the longer name";
+
+    ASSERT_TRUE(sy::Localisation::SetLanguage(sy::LanguageId::French));
+    EXPECT_EQ(Base("Matterhorn")->labelText(), "Cervin");
+    EXPECT_EQ(Base("London")->labelText(), "Londres");
+    EXPECT_EQ(Base("Mons")->labelText(), "Mons");
+    EXPECT_NEAR(PlateWidth("Mons"), monsInEnglish, 1e-3f);
+}
+
+}  // namespace
+}  // namespace mapscreens_test
