@@ -17,8 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_test::RunGame;
-using app_test::RunResult;
 using Keys = sy::PlayerProgression::PlayerPrefsKeys;
 
 constexpr int DEPTH = 300'000;
@@ -47,7 +45,7 @@ fs::path SettingsFile(const fs::path& folder) {
 class DeepNesting : public ::testing::Test {
   protected:
     void SetUp() override {
-        const RunResult first = RunGame(base + " --frames 10");
+        const app_test::RunResult first = app_test::RunGame(base + " --frames 10");
         ASSERT_EQ(first.exitCode, 0) << first.output;
         file = SettingsFile(saveDir);
         ASSERT_FALSE(file.empty());
@@ -59,7 +57,7 @@ class DeepNesting : public ::testing::Test {
     }
     // Runs the game and expects a normal exit and an error that names `what` and the depth.
     void ExpectRefused(const std::string& what, const std::string& extraArgs = "") {
-        const RunResult r = RunGame(base + extraArgs + " --frames 60");
+        const app_test::RunResult r = app_test::RunGame(base + extraArgs + " --frames 60");
         EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
         bool named = false;
         std::istringstream lines(r.output);
@@ -119,8 +117,8 @@ TEST_F(DeepNesting, AServerCopyOfTheSaveIsRefusedAndTheLocalSaveKept) {
     values[Keys::PLAYER_DATA] = local.dump();
     Write(values);
 
-    const RunResult r =
-        RunGame(base + " --backend " + server.url() + " --backend-title SwitchyardTest --frames 400");
+    const app_test::RunResult r =
+        app_test::RunGame(base + " --backend " + server.url() + " --backend-title SwitchyardTest --frames 400");
     EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
     EXPECT_NE(r.output.find("\"mergedField\" is nested deeper than"), std::string::npos)
         << r.output.substr(0, 4000);

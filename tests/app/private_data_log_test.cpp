@@ -23,11 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using Keys = sy::PlayerProgression::PlayerPrefsKeys;
 
-using app_test::RunGame;
-using app_test::RunResult;
 
 // The settings file in `folder` (the one that holds the install id) and its values.
-fs::path SettingsFile(const fs::path& folder) {
+fs::path SettingsFileIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         std::string error;
@@ -66,9 +64,9 @@ TEST(PrivateData, NoIdNameTicketOrSaveTextIsLogged) {
     const std::string base = "--headless --log-level info --save-dir " + saveDir.string();
 
     // A first start makes the settings and the save; then they get ids and a name we know.
-    const RunResult first = RunGame(base + " --frames 30");
+    const app_test::RunResult first = app_test::RunGame(base + " --frames 30");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const fs::path file = SettingsFile(saveDir);
+    const fs::path file = SettingsFileIn(saveDir);
     ASSERT_FALSE(file.empty()) << "no settings file in " << saveDir;
     engine::settings_file::Values values = ReadValues(file);
     const std::string firstInstallId = StringValue(values, Keys::INSTALL_ID);
@@ -83,7 +81,7 @@ TEST(PrivateData, NoIdNameTicketOrSaveTextIsLogged) {
     // Two starts with the back end: the first makes the account and uploads, the second loads it back.
     std::string logged;
     for (int run = 0; run < 2; ++run) {
-        const RunResult r = RunGame(base + backend + " --frames 400");
+        const app_test::RunResult r = app_test::RunGame(base + backend + " --frames 400");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         logged += r.output;
     }

@@ -18,11 +18,11 @@
 namespace sy {
 namespace {
 
-engine::SubscriptionSet& Listeners() {
+engine::SubscriptionSet& CueListeners() {
     static engine::SubscriptionSet listeners;
     return listeners;
 }
-bool& Installed() {
+bool& CuesInstalled() {
     static bool installed = false;
     return installed;
 }
@@ -88,62 +88,62 @@ MapTerrain MapSoundCuesLink::TerrainOf(MapCell::TerrainType terrain) {
 }
 
 void MapSoundCuesLink::Install() {
-    if (Installed()) return;
-    Installed() = true;
-    Listeners() += TileSounds::OnCue.Subscribe(PlayTileCue);
-    Listeners() += TileTradingMachine::OnTradedTileValue.Subscribe(
+    if (CuesInstalled()) return;
+    CuesInstalled() = true;
+    CueListeners() += TileSounds::OnCue.Subscribe(PlayTileCue);
+    CueListeners() += TileTradingMachine::OnTradedTileValue.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    Listeners() +=
+    CueListeners() +=
         WorldMapLocations::OnTilePlacedOnMapNoNetworkChange().Subscribe([](MapCell::TerrainType terrain) {
             SFXEvents::OnTilePlacedOnMapNoNetworkChange(TerrainOf(terrain));
         });
-    Listeners() += WorldMapLocations::OnPathExtended().Subscribe(
+    CueListeners() += WorldMapLocations::OnPathExtended().Subscribe(
         [](const std::vector<MapCoord>&) { SFXEvents::OnNetworkPathGrow(TerrainOfLastPlacedTile()); });
 
     // A factory's waiting cargo clearing: the port's music once per clearing run, then each stack.
     using Shake = WaitingCargoStacks::ShakeType;
-    Listeners() +=
+    CueListeners() +=
         WaitingCargoStacks::OnClearingBegan().Subscribe([] { SFXEvents::Port_StackCollapse_BeginPort(); });
-    Listeners() += WaitingCargoStacks::OnStackClearBegan().Subscribe(
+    CueListeners() += WaitingCargoStacks::OnStackClearBegan().Subscribe(
         [] { SFXEvents::Port_StackCollapse_BeginSingle(); });
-    Listeners() +=
+    CueListeners() +=
         WaitingCargoStacks::OnStackBoxCleared().Subscribe([] { SFXEvents::Port_StackCollapse_Tick(); });
-    Listeners() +=
+    CueListeners() +=
         WaitingCargoStacks::OnStackEmptied().Subscribe([](Shake) { SFXEvents::Port_StackCollapse_End(); });
     // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
-    Listeners() += WaitingCargoStacks::OnAllStacksCleared().Subscribe([](Shake) {
+    CueListeners() += WaitingCargoStacks::OnAllStacksCleared().Subscribe([](Shake) {
         const auto& autoClearing = FactoryMapServices::hooks().isAutoClearing;
         if (!autoClearing || !autoClearing()) SFXEvents::HasPlayed = false;
     });
-    Listeners() += FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
+    CueListeners() += FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
 
     // The XP bar and the reward boxes it and the objectives hand out.
     using economy::AutoPurchaseXPBar;
     using objectives::ObjectiveRewardSelector;
     using objectives::RewardBoxOpener;
-    Listeners() += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
-    Listeners() +=
+    CueListeners() += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
+    CueListeners() +=
         AutoPurchaseXPBar::OnXPBarBoughtContainer.Subscribe([] { SFXEvents::XBBarFullNewContainer(); });
-    Listeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
+    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
         [] { SFXEvents::ContainerRewardStarted(); });
-    Listeners() += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
+    CueListeners() += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
         [] { SFXEvents::OnContainerMoveToCenterOfScreen(); });
-    Listeners() += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
+    CueListeners() += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    Listeners() += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
+    CueListeners() += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
         [](RewardBoxOpener&) { SFXEvents::ContainerRewardCleared(); });
-    Listeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
+    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
         [] { SFXEvents::ContainerRewardFinished(); });
 }
 
 void MapSoundCuesLink::Uninstall() {
-    Listeners().Clear();
-    Installed() = false;
+    CueListeners().Clear();
+    CuesInstalled() = false;
 }
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMapSoundCuesRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapSoundCuesLink::Install(); });
 
 }  // namespace
