@@ -99,7 +99,7 @@ void ReceivedTilesScreen::MakeWindow(engine::Transform& canvas) {
     // OK above the drawer's strip, where the tiles go.
     const Vector2 size{220.0f, 64.0f};
     RectTransform& okRect =
-        UiNode(go.transform(), "OK", {0.5f, 0.0f}, {0.0f, TileDrawerScreen::STRIP_HEIGHT + 60.0f}, size);
+        UiNode(go.transform(), "OK", {0.5f, 0.0f}, {0.0f, TileDrawerScreen::STRIP_HEIGHT + 40.0f}, size);
     auto& face = okRect.gameObject().AddComponent<engine::ui::Image>();
     face.SetSprite(engine::ui::UiSprites::Get("button"));
     face.SetType(engine::ui::Image::Type::Sliced);
@@ -140,7 +140,7 @@ void ReceivedTilesScreen::MakeCloud(engine::Camera& camera) {
                            : 2.0f * CLOUD_DISTANCE * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float unit = seen / 18.0f;
     engine::GameObject& place = engine::GameObject::Create("TilesReceivedPlace", &camera.transform());
-    place.transform().localPosition = {0.0f, 0.5f * unit, CLOUD_DISTANCE};
+    place.transform().localPosition = {0.0f, 1.8f * unit, CLOUD_DISTANCE};
     place.transform().localScale = Vector3(unit);
     // Tiles lie flat on the map; tipped towards the camera their track faces the player.
     place.transform().localRotation = engine::Euler(-65.0f, 0.0f, 0.0f);
@@ -152,9 +152,9 @@ void ReceivedTilesScreen::MakeCloud(engine::Camera& camera) {
     cloud.rotationSpeed = 40.0f;
     cloud.primaryAxis = {0.0f, 1.0f, 0.15f};
     cloud.rotateAroundAxis = {0.0f, 1.0f, 0.0f};
-    cloud.spawnPositions = {{0.0f, 0.0f, 0.0f},  {-3.6f, 0.0f, 0.6f}, {3.6f, 0.0f, -0.6f},
-                            {-1.8f, 0.0f, 2.6f}, {1.8f, 0.0f, -2.6f}, {-5.4f, 0.0f, -2.0f},
-                            {5.4f, 0.0f, 2.0f}};
+    cloud.spawnPositions = {{0.0f, 0.0f, 0.0f},  {-4.2f, 0.0f, 0.6f}, {4.2f, 0.0f, -0.6f},
+                            {-2.1f, 0.0f, 2.8f}, {2.1f, 0.0f, -2.8f}, {-6.3f, 0.0f, -2.2f},
+                            {6.3f, 0.0f, 2.2f}};
 
     // Where the tiles fly: down into the drawer's strip, shrinking as they go.
     engine::GameObject& target = engine::GameObject::Create("TilesReceivedTarget", &camera.transform());
