@@ -14,8 +14,6 @@
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "worldmap/camera/camera_zoom_settings.h"
-#include "worldmap/cell_object.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/world_map_path_finder.h"
 #include "worldmap/network/world_map_path_network_cache.h"
@@ -52,11 +50,6 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     std::vector<engine::Ref<MapTileLocation>> locations;
     /// Extra points that clear the fog.
     std::vector<engine::Ref<MapCloudRevealPoint>> revealPoints;
-    /// At the first frame the camera centres on the last played location (the starting city for a save
-    /// without one), zooming to `startingZoom` when `zoomOnLastPlayedCity` is set.
-    bool centerOnLastPlayedCity = false;
-    bool zoomOnLastPlayedCity = false;
-    CameraZoomSettings::ZoomState startingZoom = CameraZoomSettings::ZoomState::PLAYER_ZOOM_MIN;
 
     // Lifecycle and triggers.
     /// Puts every enabled location into its cell.
@@ -67,10 +60,6 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     /// Rebuild, then membership write (a location became enabled).
     void UpdateConnectedLocations();
     static bool IsInitialised();
-    /// Sets or clears one reason that blocks the input of every location.
-    void BlockCityInput(InteractionBlockReason reason);
-    void UnblockCityInput(InteractionBlockReason reason);
-    void CenterCameraOnLastPlayed();
     void HandleTrackPiecePickedUp(CellObject& tile);
     void HandleTrackPieceMovedOnMap(CellObject& tile);
     void HandleOnCommitMapChanges() { UpdatedConnectedLocations(); }
@@ -84,8 +73,6 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     std::vector<MapTileLocation*> GetConnectedLocations() const;
     int CountConnectedLocation() const { return static_cast<int>(pathfinder_.Network().size()); }
     std::vector<MapTileLocation*> GetUnconnectedLocations() const;
-    /// The cities outside the network; rebuilds first when the network is empty.
-    std::vector<MapTileLocation*> GetUnconnectedCities();
     bool IsLocationInNetwork(const CityLocation* data);
     bool IsLocationInNetwork(const MapTileLocation* location) const;
     bool AreLocationsConnected(const MapTileLocation& a, const MapTileLocation& b) const;
@@ -118,7 +105,6 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
 
   protected:
     void Awake() override;
-    void Start() override;
 
   private:
     void DoOnPathExtended(const std::vector<MapCoord>& path);
