@@ -125,10 +125,7 @@ int PlayerDataStore::CountTotalRoundsPlayed() const {
 }
 
 int PlayerDataStore::GetTotalTileCount() const {
-    int total = 0;
-    for (const TileDefinition& tile : tiles)
-        total += tile.count;
-    return total;
+    return TileDefinition::TotalCount(tiles);
 }
 
 void PlayerDataStore::RecordGachaItemPulled(const std::string& id) {

@@ -1,6 +1,7 @@
 #include "playerdata/tile_save_records.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/log/log.h"
 
@@ -51,12 +52,24 @@ bool Take(std::string_view& text, char c) {
     return true;
 }
 
-// A tile has at least one of itself and at least one connection, none joining a side to itself.
+bool CountInRange(std::int64_t count) {
+    return count >= 1 && count <= TileDefinition::MAX_COUNT;
+}
+
+// A tile has 1 to MAX_COUNT of itself and at least one connection, none joining a side to itself.
 bool IsATile(const TileDefinition& tile) {
-    if (tile.count < 1 || tile.connections.empty()) return false;
+    if (!CountInRange(tile.count) || tile.connections.empty()) return false;
     for (const SquareGridConnection& c : tile.connections)
         if (c.from == c.to) return false;
     return true;
+}
+
+// Whether the number a compressed text starts with (when it starts with one) is a count an entry may hold.
+bool LeadingCountInRange(std::string_view text) {
+    std::int64_t count = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (r.ec == std::errc::result_out_of_range) return false;
+    return r.ec != std::errc{} || CountInRange(count);
 }
 
 TileDefinition KeptAside(const SaveJson& j, const std::string& why) {
@@ -157,7 +170,13 @@ void SaveCodec<TileDefinition>::Read(const SaveJson& j, TileDefinition& tile) {
     if (const auto it = j.find(TileDefinition::COMPRESSED_KEY); it != j.end()) {
         std::optional<TileDefinition> read;
         if (it->is_string()) read = TileDefinition::FromCompressedString(it->get_ref<const std::string&>());
-        tile = read ? std::move(*read) : KeptAside(j, "a text such as \"1x0<NS>\" was expected");
+        if (read) {
+            tile = std::move(*read);
+        } else if (it->is_string() && !LeadingCountInRange(it->get_ref<const std::string&>())) {
+            tile = KeptAside(j, "its count is outside 1 to " + std::to_string(TileDefinition::MAX_COUNT));
+        } else {
+            tile = KeptAside(j, "a text such as \"1x0<NS>\" was expected");
+        }
         return;
     }
     // The long form of older saves.
@@ -182,7 +201,21 @@ void SaveCodec<TileDefinition>::Read(const SaveJson& j, TileDefinition& tile) {
         tile = KeptAside(j, e.what());
         return;
     }
-    if (!IsATile(tile)) tile = KeptAside(j, "a count of 1 or more and connections between two sides");
+    if (!CountInRange(tile.count))
+        tile = KeptAside(j, "its count is outside 1 to " + std::to_string(TileDefinition::MAX_COUNT));
+    else if (!IsATile(tile))
+        tile = KeptAside(j, "connections between two sides were expected");
+}
+
+std::int32_t TileDefinition::TotalCount(const std::vector<TileDefinition>& list) {
+    std::int64_t total = 0;
+    for (const TileDefinition& entry : list) {
+        if (entry.IsKeptAside() || entry.count <= 0) continue;
+        total += entry.count;
+        if (total >= std::numeric_limits<std::int32_t>::max())
+            return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(total);
 }
 
 }  // namespace sy

@@ -57,12 +57,14 @@ struct SquareGridConnection {
 /// PlayerTileBank.TileDefinition: one entry of the player's tiles. Saved as {"T":text} with the text of
 /// ToCompressedString; the older long form {"cx","coord","map","value","att","N"} is still read.
 ///
-/// An entry that is not a tile (a malformed text, a count below 1, no connections, a side joined to
-/// itself) is logged when read and kept aside as it was stored: it is written back unchanged and never
-/// becomes a tile, so one damaged entry costs neither the rest of the bank nor itself.
+/// An entry that is not a tile (a malformed text, a count outside 1 to MAX_COUNT, no connections, a side
+/// joined to itself) is logged when read and kept aside as it was stored: it is written back unchanged and
+/// never becomes a tile, so one damaged entry costs neither the rest of the bank nor itself.
 struct TileDefinition {
     static constexpr const char* COMPRESSED_KEY = "T";
     static constexpr const char* COMPRESSED_ATTACHMENT_KEY = "A";
+    /// The most tiles one entry may hold; an entry saved with more is refused when read.
+    static constexpr std::int32_t MAX_COUNT = 100000;
 
     std::vector<SquareGridConnection> connections;
     MapCoord placedCoordinate;
@@ -81,6 +83,10 @@ struct TileDefinition {
     /// The entry of a compressed text; none when the text is not in that form or is no tile (a count below
     /// 1, no connections, a side joined to itself).
     static std::optional<TileDefinition> FromCompressedString(std::string_view text);
+
+    /// The tiles of all entries together (entries kept aside hold none); summed wide and capped at the
+    /// largest int, so no list of counts wraps to a negative total.
+    static std::int32_t TotalCount(const std::vector<TileDefinition>& list);
 
     friend bool operator==(const TileDefinition&, const TileDefinition&) = default;
 };

@@ -1,5 +1,7 @@
 #include "tiles/load_tile_bank_on_awake.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -8,6 +10,7 @@
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_city_data.h"
+#include "worldmap/map_coord_utils.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
 
@@ -106,13 +109,26 @@ void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
 
 void LoadTileBankOnAwake::LayOrStore(std::shared_ptr<const TrackTileDefinition> shape, TileValue value,
                                      bool onMap, MapCoord cell, int count) {
-    TrackTilePiece& tile = TrackTileBank::CreateTile(std::move(shape), value);
+    TrackTilePiece& tile = TrackTileBank::CreateTile(shape, value);
     if (onMap && IsValidMapPosition(cell)) {
         tile.PlaceOnMapAtCellCoord(cell);
         onMap_.emplace_back(tile);
-    } else {
-        AddToDrawer(tile, onMap ? 1 : count);
+        // One tile stands on a cell; the rest of a grouped entry waits in the drawer.
+        if (count > 1) {
+            engine::Log::Warning(
+                "Tile bank: {0} tiles were saved on cell {1}; one is laid there, the rest go "
+                "to the drawer",
+                count, MapCoordUtils::ToString(cell));
+            AddToDrawer(TrackTileBank::CreateTile(std::move(shape), value), count - 1);
+        }
+        return;
     }
+    if (onMap)
+        engine::Log::Warning("Tile bank: cell {0} is {1}; its {2} saved tile(s) go to the drawer",
+                             MapCoordUtils::ToString(cell),
+                             map_.Get() && map_.Get()->IsOutsideBoard(cell) ? "off the board" : "taken",
+                             count);
+    AddToDrawer(tile, count);
 }
 
 bool LoadTileBankOnAwake::KeepAside(const TileDefinition& entry) {
@@ -128,25 +144,65 @@ void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tile
 }
 
 void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved) {
+    // Every saved tile claims at most one starting tile, and every starting tile is claimed by at most one
+    // saved tile: a grouped entry ("4x" of a shape) claims up to four. Exact matches are claimed first (a
+    // tile that starts on the map by an entry on its cell), then matches by shape and value alone (a
+    // starting tile the player moved elsewhere goes back to its cell). Starting tiles no saved tile claims
+    // are not handed out again: the player no longer has them, and the map start never adds tiles.
     std::vector<StartingTile> unclaimed = startingTiles;
-    for (const TileDefinition& entry : saved) {
-        if (KeepAside(entry)) continue;
-        auto match = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const StartingTile& s) {
-            return s.tileValue == entry.tileValue &&
-                   s.tile->IsEquivalent(entry.connections, entry.attachmentName) &&
-                   (!s.startsOnMap || (entry.isOnMap && entry.placedCoordinate == s.startingPosition));
-        });
-        if (match != unclaimed.end()) {
-            const StartingTile s = *match;
-            unclaimed.erase(match);
-            LayOrStore(s.tile, s.tileValue, s.startsOnMap, s.startingPosition, entry.count);
-            continue;
+    std::vector<int> left(saved.size(), 0);
+    std::vector<std::vector<StartingTile>> claimed(saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        if (!saved[i].IsKeptAside()) left[i] = saved[i].count;
+    const auto matches = [](const StartingTile& s, const TileDefinition& entry, bool exact) {
+        return s.tileValue == entry.tileValue &&
+               s.tile->IsEquivalent(entry.connections, entry.attachmentName) &&
+               (!exact || !s.startsOnMap || (entry.isOnMap && entry.placedCoordinate == s.startingPosition));
+    };
+    for (const bool exact : {true, false}) {
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            while (left[i] > 0) {
+                // An entry on a starting cell takes that cell's starting tile before one from the drawer.
+                auto match = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const StartingTile& s) {
+                    return exact && s.startsOnMap && matches(s, saved[i], true);
+                });
+                if (match == unclaimed.end())
+                    match = std::find_if(unclaimed.begin(), unclaimed.end(),
+                                         [&](const StartingTile& s) { return matches(s, saved[i], exact); });
+                if (match == unclaimed.end()) break;
+                claimed[i].push_back(*match);
+                unclaimed.erase(match);
+                --left[i];
+            }
         }
-        const auto def = ShapeForEntry(entry);
-        if (!def) continue;
-        AddToDrawer(TrackTileBank::CreateTile(def, entry.tileValue), entry.count);
     }
-    GiveDefaultTiles(unclaimed);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        const TileDefinition& entry = saved[i];
+        if (KeepAside(entry)) continue;
+        std::shared_ptr<const TrackTileDefinition> drawerShape;
+        int inDrawer = 0;
+        for (const StartingTile& s : claimed[i]) {
+            if (s.startsOnMap) {
+                LayOrStore(s.tile, s.tileValue, true, s.startingPosition, 1);
+            } else {
+                drawerShape = s.tile;
+                ++inDrawer;
+            }
+        }
+        if (left[i] > 0) {
+            TileDefinition rest = entry;
+            rest.count = left[i];
+            if (!drawerShape) drawerShape = ShapeForEntry(rest);
+            if (drawerShape) inDrawer += left[i];
+        }
+        if (drawerShape && inDrawer > 0)
+            AddToDrawer(TrackTileBank::CreateTile(drawerShape, entry.tileValue), inDrawer);
+    }
+    if (!unclaimed.empty())
+        engine::Log::Info(
+            "Tile bank: {0} starting tile(s) are no longer in the save and are not handed out again",
+            unclaimed.size());
+    SaveTiles();
 }
 
 std::shared_ptr<const TrackTileDefinition> LoadTileBankOnAwake::ShapeForEntry(

@@ -59,8 +59,8 @@ class LoadTileBankOnAwake : public engine::Behaviour {
     void ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved);
     void CreateTilesFromSaveData(const std::vector<TileDefinition>& saved);
     void AddToDrawer(TrackTilePiece& tile, int count);
-    /// A new tile of that shape: on the map at `cell` when it should start there and the cell is free,
-    /// else into the drawer (one tile when it was meant for the map, `count` otherwise).
+    /// `count` new tiles of that shape: one on the map at `cell` when it should stand there and the cell is
+    /// free, the others in the drawer; all in the drawer (logged when meant for the map) otherwise.
     void LayOrStore(std::shared_ptr<const TrackTileDefinition> shape, TileValue value, bool onMap,
                     MapCoord cell, int count);
     /// An entry carried aside for later is kept as it is; answers whether it was.

@@ -148,10 +148,7 @@ void PlayerTileBank::ReplaceAndGiveNewTiles(std::vector<TileDefinition> list,
 }
 
 int PlayerTileBank::GetTotalTileCount(const std::vector<TileDefinition>& list) {
-    int total = 0;
-    for (const TileDefinition& entry : list)
-        total += entry.count;
-    return total;
+    return TileDefinition::TotalCount(list);
 }
 
 bool PlayerTileBank::HasAnyTilesHigherOrEqualToValue(TileValue value) {

@@ -70,8 +70,28 @@ class PlayerTileBank {
     /// A given tile that now has its tile object (the drawer took it): one fewer carried for it.
     static void ReleaseCarriedEntry(const TrackTilePiece& tile);
 
+    /// Who puts tiles given now into the drawer and shows them while the map is open: the map's
+    /// received-tiles screen (the usual case), or the giver: a trade places its winner in the drawer
+    /// itself (the screen only announces it), a bag's reveal places and shows its tile.
+    enum class GivenTilesPresenter { Map, GiverPlaces, Giver };
+    static GivenTilesPresenter givenTilesPresenter() { return presenter_; }
+    /// While it lives, tiles given are presented as it says.
+    class GiverPresents {
+      public:
+        explicit GiverPresents(GivenTilesPresenter how) : previous_(presenter_) { presenter_ = how; }
+        ~GiverPresents() { presenter_ = previous_; }
+        GiverPresents(const GiverPresents&) = delete;
+        GiverPresents& operator=(const GiverPresents&) = delete;
+
+      private:
+        GivenTilesPresenter previous_;
+    };
+
     static inline engine::Event<> OnPlayerRevertedSavedData;
     static inline engine::Event<const std::vector<TileValueDefinition>&> OnPlayerRecievedNewTiles;
+
+  private:
+    static inline GivenTilesPresenter presenter_ = GivenTilesPresenter::Map;
 };
 
 }  // namespace sy

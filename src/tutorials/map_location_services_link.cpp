@@ -6,6 +6,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tutorials/tile_tutorials_link.h"
 #include "tutorials/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -54,6 +55,9 @@ void MapLocationServicesLink::Install() {
     s.updateConnectedLocations = [] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
     };
+    s.queueTutorialIfNew = [](const std::string& tutorial) {
+        return TileTutorialsLink::QueueIfNew(tutorial);
+    };
 }
 
 void MapLocationServicesLink::Uninstall() {
@@ -66,6 +70,7 @@ void MapLocationServicesLink::Uninstall() {
     s.screenIsLandscape = nullptr;
     TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
+    s.queueTutorialIfNew = nullptr;
 }
 
 namespace {

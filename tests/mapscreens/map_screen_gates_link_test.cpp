@@ -18,7 +18,12 @@ class MapScreenGatesLinkTest : public EditModeSceneTest {
     void SetUp() override {
         EditModeSceneTest::SetUp();
         sy::MapScreenGatesLink::Install();
+        // These tests play a player past the start, whose tiles may be traded (a new player's trader
+        // stays closed: below).
+        startingTilesNeeded_ = sy::MapScreenGates::startingTilesNeeded;
+        sy::MapScreenGates::startingTilesNeeded = nullptr;
     }
+    std::function<bool()> startingTilesNeeded_;
     void TearDown() override {
         sy::MapTileEditMode::anyShipmentPathBroken = nullptr;
         sy::MapScreenGatesLink::Uninstall();
@@ -59,6 +64,33 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonOpensTheTraderWhileTheLayoutIsWhole
     Tap(CentreOf(*screen->tradeButton()));
     Step(8);
     EXPECT_TRUE(TraderShows());
+}
+
+// On the shipped map the starting tiles are just enough to reach Bruges, and one trade takes five of them:
+// until a second location is connected the trader stays away, so they cannot be traded away.
+TEST_F(MapScreenGatesLinkTest, ANewPlayersTraderStaysClosedUntilASecondLocationIsConnected) {
+    sy::MapScreenGates::startingTilesNeeded = startingTilesNeeded_;
+    OpenWorld();
+    Step();
+    ASSERT_TRUE(sy::MapScreenGates::startingTilesNeeded());
+    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+    ASSERT_NE(screen, nullptr);
+    sy::OpenTileTradeButton* trade = screen->tradeButton();
+    ASSERT_NE(trade, nullptr);
+    EXPECT_FALSE(trade->gameObject().activeSelf());
+    EXPECT_FALSE(trade->CanEnterTradeMode());
+    trade->OnClicked();
+    Step(8);
+    EXPECT_FALSE(TraderShows());
+
+    // Bruges joins the network (recorded only: its track is the next test's): the button is back.
+    sy::MapTileLocation* bruges = City("Bruges");
+    ASSERT_NE(bruges, nullptr);
+    bruges->locationData->SetConnectedToNetwork(true);
+    EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());
+    sy::WorldMapLocations::OnNewLocationAddedToNetwork().Invoke(*bruges);
+    Step();
+    EXPECT_TRUE(trade->gameObject().activeSelf());
 }
 
 }  // namespace

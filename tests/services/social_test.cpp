@@ -13,9 +13,11 @@
 #include "services/social/leaderboard_list.h"
 #include "services/social/location_chain_achievement.h"
 #include "services/social/recording_game_services.h"
+#include "services/social/social_leaderboard_poster.h"
 #include "services/social/zintu_achievements_manager.h"
 #include "services/social/zintu_social.h"
 #include "worldmap/cell_object.h"
+#include "worldmap/network/network_scoring_system.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace {
@@ -110,6 +112,31 @@ TEST_F(SocialServer, PostsOfTwoPlayersComeBackInOrder) {
     const std::vector<SocialScore> around = Download(true);
     ASSERT_FALSE(around.empty());
     EXPECT_EQ(around.back().userId, carol);  // the player's neighbours, the player among them
+}
+
+// The network score's poster as the World scene's scoring system has it: through the social object to
+// the back end's NetworkRating board; nothing goes while the player is signed out.
+TEST_F(SocialServer, TheNetworkScoreReachesTheNetworkRatingBoardOnlyWhileSignedIn) {
+    engine::GameObject& go = engine::GameObject::Create("NetworkScoringSystem");
+    NetworkScoringSystem& scoring = go.AddComponent<NetworkScoringSystem>();
+    scoring.poster = std::make_shared<SocialLeaderboardPoster>();
+    IGameServices::SetCurrent(std::make_shared<BackendGameServices>(Player("hana")));
+    Social();
+    scoring.poster->PostHighscore(NetworkScoringSystem::NETWORK_LEADERBOARD, 90);  // signed out: dropped
+    EXPECT_FALSE(Social().postingHighscore);
+
+    SignIn("gina");
+    const std::string gina = IGameServices::Current().LocalUserId();
+    scoring.poster->PostHighscore(NetworkScoringSystem::NETWORK_LEADERBOARD, 1230);
+    ASSERT_TRUE(RunUntil([&] { return !Social().postingHighscore; }));
+    std::optional<std::vector<SocialScore>> got;
+    Social().DownloadScoresForLevel(LeaderboardId::NetworkRating, LeaderboardTimeScope::AllTime,
+                                    LeaderboardUserScope::Global,
+                                    [&](std::vector<SocialScore> s, std::vector<SocialProfile>) { got = s; });
+    ASSERT_TRUE(RunUntil([&] { return got.has_value(); }));
+    ASSERT_EQ(got->size(), 1u);
+    EXPECT_EQ((*got)[0].userId, gina);
+    EXPECT_EQ((*got)[0].value, 1230);
 }
 
 TEST_F(SocialServer, AchievementProgressIsKeptByTheServerAndOfflineInTheSave) {

@@ -16,6 +16,7 @@
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/load_tile_bank_on_awake.h"
+#include "worldmap/map_city_data.h"
 
 namespace network_test {
 
@@ -74,13 +75,14 @@ class BridgeTest : public DragTest {
     }
 
     /// The tile loader with these starting tiles ({shape, value, on map, where}); it gives them to the
-    /// new player and writes the save.
-    void LoadStartingTiles(const std::string& startingTilesJson) {
+    /// new player and writes the save. `cities` tells it how many locations the save has connected.
+    void LoadStartingTiles(const std::string& startingTilesJson,
+                           std::shared_ptr<const MapCityData> cities = nullptr) {
         const nlohmann::json j = nlohmann::json::parse("{\"startingTiles\": " + startingTilesJson + "}");
         engine::GameObject& go = engine::GameObject::Create("TileBank");
         bank = &go.AddComponent<LoadTileBankOnAwake>();
         bank->Read(engine::FieldReader(j, "test/World.json"));
-        bank->LoadPlayersTiles(*map, catalogue, nullptr);
+        bank->LoadPlayersTiles(*map, catalogue, std::move(cities));
     }
 
     /// A tile on the map that finished a drag there (the controller and the registry react).

@@ -176,6 +176,31 @@ TEST_F(TileTraderTest, AFullTradeEndsWithTheSavedBankHoldingTheWonTileAndNotTheT
     EXPECT_GE(wonCount, 1);
 }
 
+// OK trades exactly while every slot holds a settled tile: the button looks enabled then, also when the
+// last tile settles after the list last changed, and disabled before.
+TEST_F(TileTraderTest, OkLooksEnabledExactlyWhileItWorks) {
+    engine::GameObject& okObject = engine::GameObject::Create("OK");
+    engine::ui::RectTransform::Of(okObject);
+    auto& ok = okObject.AddComponent<engine::ui::Button>();
+    ok.SetInteractable(false);
+    window->btnOK = &ok;
+    InDrawer("straight_ns", 5);
+    CommitStartingTiles();
+    MapTileTrader& trader = OpenTrader();
+    EXPECT_FALSE(ok.interactable());
+    for (int i = 0; i < 4; ++i)
+        HandIn(trader, TileValue::Wood);
+    eng().RunFrames(30);
+    EXPECT_FALSE(ok.interactable()) << "four of five slots";
+    HandIn(trader, TileValue::Wood);
+    eng().RunFrames(1);
+    ASSERT_FALSE(trader.CanTrade());  // the last tile still settles into its slot
+    EXPECT_FALSE(ok.interactable());
+    ASSERT_TRUE(RunUntil([&] { return trader.CanTrade(); }));
+    eng().RunFrames(1);
+    EXPECT_TRUE(ok.interactable());
+}
+
 TEST_F(TileTraderTest, ATradeStoppedByACrashBeforeTheWheelRestsLosesNothing) {
     InDrawer("curve_ne", 5);
     CommitStartingTiles();

@@ -20,6 +20,9 @@
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/received/received_tiles_screen.h"
+#include "tiles/received/tile_cloud.h"
+#include "tiles/received/track_tile_notification.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/map_tile_trader.h"
@@ -163,6 +166,19 @@ TEST_F(WorldTradeTest, FiveWoodTilesDraggedIntoTheTraderBecomeOneIronTile) {
     EXPECT_EQ(ironInSave, 1) << "granted at rest";
     Click({WIDTH * 0.5f, HEIGHT * 0.5f});
     ASSERT_TRUE(FrameUntil([] { return !Window()->IsShowing(); }, 3.0f));
+    EXPECT_EQ(Drawer()->GetTileCount(sy::TileValue::Iron), 1);
+
+    // Over the map, the received-tiles window announces the tile won, floating in its cloud; its button
+    // sends the look of it down to the drawer, which already holds the tile, and the window closes.
+    auto* received = engine::FindObjectOfType<sy::ReceivedTilesScreen>();
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(FrameUntil([&] { return received->window()->IsShowing(); }, 2.0f));
+    const sy::TileCloud* cloud = received->animator()->tileCloud.Get();
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_EQ(cloud->tiles().size(), 1u);
+    EXPECT_EQ(cloud->tiles()[0]->tileValue(), sy::TileValue::Iron);
+    Click(UiCentre(*received->window()->btnOK));
+    ASSERT_TRUE(FrameUntil([&] { return !received->window()->IsShowing(); }, 3.0f));
     Frame(4);
     EXPECT_TRUE(Screen()->tradeButton()->gameObject().activeInHierarchy());
     EXPECT_EQ(Drawer()->GetTileCount(sy::TileValue::Iron), 1);

@@ -155,7 +155,11 @@ bool TrackTileWeightings::IsAvailable() const {
 void TrackTileWeightings::GiveItemFromBag(engine::Transform* owner) {
     lastGiven_ = GetRandomTile(true);
     if (!lastGiven_.tile) return;
-    PlayerTileBank::GiveNewTilesToPlayer({lastGiven_});
+    {
+        // The reveal below shows the tile and claims it into the drawer.
+        const PlayerTileBank::GiverPresents shown(PlayerTileBank::GivenTilesPresenter::Giver);
+        PlayerTileBank::GiveNewTilesToPlayer({lastGiven_});
+    }
     if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->SaveImmediately();
     // The reveal: a model under the giver's object holding the tile won.
     engine::GameObject& reveal = engine::GameObject::Create("GachaResult", owner);

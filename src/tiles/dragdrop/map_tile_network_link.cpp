@@ -4,6 +4,7 @@
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/network/network_scoring_system.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -24,7 +25,16 @@ void MapTileNetworkLink::Awake() {
     });
     subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->HandleOnCommitMapChanges();
+        // The committed layout's score goes to the leaderboard (none is posted while editing).
+        if (NetworkScoringSystem* scoring = NetworkScoringSystem::instance())
+            scoring->HandleOnCommitMapChanges();
     });
+}
+
+void MapTileNetworkLink::Start() {
+    // Every object of the scene is awake now, the scoring system among them.
+    if (NetworkScoringSystem* scoring = NetworkScoringSystem::instance())
+        scoring->isEditing = [] { return MapTileEditMode::isInEditingMode; };
 }
 
 void MapTileNetworkLink::OnDestroy() {

@@ -6,6 +6,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/player_tile_bank.h"
+#include "ui/localisation/localisation.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -16,6 +21,8 @@ MapBrowseModePanel::MapBrowseModePanel(const MapBrowseModePanel& other)
     : Behaviour(other),
       showChildrenOnEnable(other.showChildrenOnEnable),
       activeState(other.activeState),
+      tileCountLabel(other.tileCountLabel),
+      tileCountKey(other.tileCountKey),
       enableCanvasFading(other.enableCanvasFading),
       canvasFadeDuration(other.canvasFadeDuration),
       canvasFadeEasing(other.canvasFadeEasing),
@@ -34,6 +41,11 @@ void MapBrowseModePanel::Read(const engine::FieldReader& r) {
 
 void MapBrowseModePanel::Start() {
     canvas_ = GetComponent<engine::ui::CanvasGroup>();
+    subscriptions_ += PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+        [this](const std::vector<TileValueDefinition>&) { UpdateTileCount(); });
+    subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateTileCount(); });
+    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { UpdateTileCount(); });
+    UpdateTileCount();
     if (SimpleState* s = activeState.name.empty() ? nullptr : activeState.state()) {
         subscriptions_ += s->OnGainedFocus.Subscribe([this](SimpleState&) { HandleFocusGained(); });
         subscriptions_ += s->OnLostFocus.Subscribe([this](SimpleState&) { HandleFocusLost(); });
@@ -48,7 +60,14 @@ void MapBrowseModePanel::OnDestroy() {
     subscriptions_.Clear();
 }
 
+void MapBrowseModePanel::UpdateTileCount() {
+    if (!tileCountLabel.label.Get()) return;
+    tileCountLabel.formatString = Localisation::GetString(tileCountKey);
+    tileCountLabel.SetText({PlayerTileBank::GetTotalTileCount()});
+}
+
 void MapBrowseModePanel::HandleFocusGained() {
+    UpdateTileCount();
     for (const auto& ref : showChildrenOnEnable)
         if (UIShowHideTween* t = ref.Get()) t->Show();
     if (engine::ui::CanvasGroup* c = canvas_.Get()) {

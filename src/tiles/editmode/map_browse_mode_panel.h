@@ -1,7 +1,8 @@
 #pragma once
 // MapBrowseModePanel: a panel of the world map whose visibility follows the focus of one state: it shows
 // its tweens and takes input while the state has the focus, and hides them and lets input through when it
-// loses it, optionally fading its canvas group in and out. Its OK and Cancel buttons pop the top state.
+// loses it, optionally fading its canvas group in and out. Its OK and Cancel buttons pop the top state. Its
+// tile count label shows the player's tiles, counted again when it shows and whenever tiles change.
 //
 // Fields (World scene): "activeState" (a state name), "enableCanvasFading" (bool), "canvasFadeDuration"
 // (seconds), "canvasFadeEasing" (an easing number of the tweens).
@@ -11,6 +12,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
+#include "ui/labels/ui_format_label.h"
 #include "ui/windows/state_manager.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ class MapBrowseModePanel : public engine::Behaviour {
 
     std::vector<engine::Ref<UIShowHideTween>> showChildrenOnEnable;
     SimpleStateRef activeState;
+    /// The number of the player's tiles, in the localised format of `tileCountKey` ("{0} tiles").
+    UIFormatLabel tileCountLabel;
+    std::string tileCountKey = "UI_Map_TileCount";
     bool enableCanvasFading = false;
     float canvasFadeDuration = 0.25f;
     engine::EaseType canvasFadeEasing = engine::EaseType::Linear;
@@ -43,6 +48,7 @@ class MapBrowseModePanel : public engine::Behaviour {
 
     void HandleFocusGained();
     void HandleFocusLost();
+    void UpdateTileCount();
     void HandleOKButtonClick();
     void HandleCancelButtonClick();
     bool isFading() const { return fading_; }

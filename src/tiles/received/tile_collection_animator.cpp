@@ -55,7 +55,7 @@ engine::Routine TileCollectionAnimator::Bank(std::vector<engine::Ref<TrackTilePi
     }
     co_await engine::WaitSeconds{delayAfterBankingAllTiles};
     flights_.clear();
-    DestroyTiles(tiles);
+    DestroyTiles(tiles, bankIntoDrawer);
     banking_ = false;
     OnTilesCollected.Invoke();
     hasAnimatedAllTiles_ = true;
@@ -99,8 +99,9 @@ void TileCollectionAnimator::Update() {
     }
 }
 
-void TileCollectionAnimator::DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles) {
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+void TileCollectionAnimator::DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles,
+                                          bool intoDrawer) {
+    TrackTileDrawer* drawer = intoDrawer ? TrackTileDrawer::activeInstance() : nullptr;
     for (const auto& t : tiles) {
         TrackTilePiece* tile = t.Get();
         if (!tile) continue;

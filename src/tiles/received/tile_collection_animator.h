@@ -31,6 +31,9 @@ class TileCollectionAnimator : public engine::Behaviour {
     float delayAfterBankingAllTiles = 0.5f;
     float scaleUpCloudDuration = 0.3f;
     TweenSettingsInLieuOfDrawer tweenTarget;
+    /// Banked tiles go into the drawer; false where the drawer took the tiles when they were given and the
+    /// cloud only shows them (the banked look is then released).
+    bool bankIntoDrawer = true;
 
     static inline engine::Event<> OnBeforeTilesCollected;
     static inline engine::Event<> OnTilesCollected;
@@ -40,8 +43,8 @@ class TileCollectionAnimator : public engine::Behaviour {
     bool IsShowingTiles() const;
     bool TileAnimationHasFinished() const;
     bool HasAnimatedAllTiles() const { return hasAnimatedAllTiles_; }
-    /// Into the drawer, one by one, or destroyed when there is no drawer.
-    static void DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles);
+    /// Into the drawer, one by one, or destroyed when there is no drawer (or `intoDrawer` is false).
+    static void DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles, bool intoDrawer = true);
 
   protected:
     void Update() override;

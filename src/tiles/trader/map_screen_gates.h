@@ -17,6 +17,9 @@ struct MapScreenGates {
     static inline std::function<bool()> levelUpWaiting;
     /// The current map layout is valid for a trade.
     static inline std::function<bool()> layoutValidForTrade;
+    /// The player has not yet connected a location beyond the starting city: the starting tiles are all
+    /// the tiles there are to reach one, so none may be traded away (the trader stays closed).
+    static inline std::function<bool()> startingTilesNeeded;
 
     /// Raised by the edit mode after each change of the layout (true: the layout is valid), and by the
     /// tutorial runner when a step starts.
@@ -27,7 +30,7 @@ struct MapScreenGates {
     static bool IsMapTutorialRunning() { return Ask(mapTutorialRunning, false); }
     static void Reset() {
         mapTutorialRunning = tutorialAllowsTraderOpen = bridgeWaitingToCommit = allBridgesCommitted =
-            levelUpWaiting = layoutValidForTrade = nullptr;
+            levelUpWaiting = layoutValidForTrade = startingTilesNeeded = nullptr;
     }
 };
 

@@ -62,6 +62,14 @@ bool MapTileTradeWindow::SafeLoadTrader() {
 }
 
 void MapTileTradeWindow::Update() {
+    // OK works exactly when the trader can trade, which also changes when the last tile settles in its
+    // slot (no list change then): the button follows it every frame so that it never looks off while it
+    // works, nor on while it does nothing.
+    if (engine::ui::Button* ok = btnOK.Get()) {
+        const MapTileTrader* trader = tileTrader_.Get();
+        const bool works = trader && trader->CanTrade();
+        if (ok->interactable() != works) ok->SetInteractable(works);
+    }
     if (loadFrames_ < 0) return;
     if (--loadFrames_ < 0) LoadTrader();
 }

@@ -12,6 +12,7 @@
 #include "tiles/trader/todays_tile_trade_panel.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/ui_state_window.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
@@ -29,6 +30,11 @@ void OpenTileTradeButton::Start() {
         [this](bool valid) { UpdateTradeState(valid && CanEnterTradeMode()); });
     subscriptions_ +=
         MapScreenGates::OnTutorialStepStarted.Subscribe([this] { UpdateTradeState(CanEnterTradeMode()); });
+    // A new player's trader stays away until a second location is connected; the commit that connects it
+    // brings the button back.
+    subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
+        [this](MapTileLocation&) { UpdateTradeState(CanEnterTradeMode()); });
+    if (MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false)) gameObject().SetActive(false);
     subscriptions_ += MapTileTradeWindow::OnFinishedTradingTiles.Subscribe([this] {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
     });
@@ -51,6 +57,7 @@ void OpenTileTradeButton::Start() {
 }
 
 bool OpenTileTradeButton::CanEnterTradeMode() const {
+    if (MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false)) return false;
     if (!MapScreenGates::Ask(MapScreenGates::layoutValidForTrade, true)) return false;
     const SimpleState* edit = editMode.state();
     const bool tutorialOpens = MapScreenGates::IsMapTutorialRunning() &&
@@ -69,7 +76,10 @@ bool OpenTileTradeButton::CheckTutorialFlags() const {
 }
 
 void OpenTileTradeButton::UpdateTradeState(bool isGood) {
-    if (CheckTutorialFlags() != gameObject().activeSelf()) gameObject().SetActive(CheckTutorialFlags());
+    // Hidden, not just withdrawn, while the starting tiles are all the player has to reach a second city.
+    const bool shown =
+        CheckTutorialFlags() && !MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false);
+    if (shown != gameObject().activeSelf()) gameObject().SetActive(shown);
     if (engine::ui::Button* b = button.Get()) b->SetInteractable(isGood);
 }
 

@@ -74,7 +74,11 @@ void TradeLedger::GrantWonTile(const TileValueDefinition& won) {
     }
     // Both changes reach the save model before anything is written (saving is held back while the
     // trader is open), then one write takes them together.
-    PlayerTileBank::ReplaceAndGiveNewTiles(std::move(list), {won});
+    {
+        // The machine hands its winner to the drawer when the player collects it; the map announces it.
+        const PlayerTileBank::GiverPresents placed(PlayerTileBank::GivenTilesPresenter::GiverPlaces);
+        PlayerTileBank::ReplaceAndGiveNewTiles(std::move(list), {won});
+    }
     if (!PlayerProgression::IsLoaded()) return;
     PlayerProgression::instance()->UnblockSavingOfPlayerData(PlayerProgression::RUNNING_TILE_TRADER);
     PlayerProgression::instance()->SaveImmediately();

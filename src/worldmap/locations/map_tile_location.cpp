@@ -27,12 +27,19 @@ bool MapTileLocation::IsHidden() const {
     return locationData && locationData->isHiddenAtStart && !locationData->HasBeenDiscovered();
 }
 
-void MapTileLocation::MarkAsConnected(bool /*quiet*/) {
-    // The first-connection tutorial and the objectives opened on a first connection hang on `quiet`;
-    // neither exists on the map yet.
+void MapTileLocation::MarkAsConnected(bool quiet) {
+    // The objectives opened on a first connection hang on `quiet` too; none are authored yet.
     if (!locationData) return;
     locationData->SetConnectedToNetwork(true);
     locationData->SetHasBeenDiscovered(true);
+    if (!quiet) QueueFirstConnectionTutorial(true);
+}
+
+bool MapTileLocation::QueueFirstConnectionTutorial(bool /*newConnection*/) {
+    if (!locationData || locationData->tutorialToPlayOnFirstConnection.empty() ||
+        !services.queueTutorialIfNew)
+        return false;
+    return services.queueTutorialIfNew(locationData->tutorialToPlayOnFirstConnection);
 }
 
 void MapTileLocation::EnableLocation() {

@@ -48,6 +48,9 @@ class MapTileLocation : public CellObject {
         std::function<bool()> screenIsLandscape;
         /// The registry recomputes its connections (a location was enabled).
         std::function<void()> updateConnectedLocations;
+        /// Queues the tutorial of that resource path unless it is completed or another one is queued;
+        /// true when queued.
+        std::function<bool(const std::string&)> queueTutorialIfNew;
     };
     static inline Services services;
 
@@ -92,7 +95,12 @@ class MapTileLocation : public CellObject {
     /// when it took the location.
     bool FocusInEditMode();
     /// Connects and discovers the location in its data. `quiet` marks the starting city on every write.
+    /// The data becomes connected and discovered; unless `quiet` (the starting city, a location already
+    /// recorded), the location's first-connection tutorial is queued.
     void MarkAsConnected(bool quiet);
+    /// Queues the data's first-connection tutorial when it has one that is not completed and nothing else
+    /// is queued; true when queued.
+    bool QueueFirstConnectionTutorial(bool newConnection);
     void MarkAsDisconnected();
     /// Manhattan distance between the two cells.
     int DistanceTo(const MapTileLocation& other) const;

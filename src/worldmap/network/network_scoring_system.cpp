@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -67,8 +69,29 @@ std::string NetworkScoringSystem::NetworkScore::ToString() const {
            "]";
 }
 
+SY_REGISTER_COMPONENT(NetworkScoringSystem);
+
+void NetworkScoringSystem::Read(const engine::FieldReader& r) {
+    const std::string path = r.Get<std::string>("scoringData", "");
+    if (path.empty()) r.Fail("scoringData", "must name the network scoring values");
+    scoringData = engine::Resources::Load<NetworkScoringData>(path);
+    if (!scoringData) r.Fail("scoringData", "no network scoring values \"" + path + "\"");
+    r.Read("printDebugInfo", printDebugInfo);
+}
+
+void NetworkScoringSystem::Awake() {
+    SingletonBehaviour::Awake();
+    if (makePoster)
+        if (std::shared_ptr<LeaderboardPoster> made = makePoster()) poster = std::move(made);
+}
+
 void NetworkScoringSystem::Start() {
     rebuilt_ = WorldMapLocations::OnMapPathsRebuilt().Subscribe([this] { HandleOnMapPathsRebuilt(); });
+}
+
+void NetworkScoringSystem::OnDestroy() {
+    rebuilt_ = {};
+    SingletonBehaviour::OnDestroy();
 }
 
 void NetworkScoringSystem::HandleOnMapPathsRebuilt() {

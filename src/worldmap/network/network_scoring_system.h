@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/singleton_behaviour.h"
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/network/leaderboard_poster.h"
@@ -84,6 +85,12 @@ class NetworkScoringSystem : public SingletonBehaviour<NetworkScoringSystem> {
     std::shared_ptr<LeaderboardPoster> poster = std::make_shared<RecordingLeaderboardPoster>();
     /// Whether the player is editing the layout (the edit mode answers); none means never.
     std::function<bool()> isEditing;
+    /// Makes the poster of a system the scene creates: the platform services fill it with the games
+    /// service's leaderboards; unset, the recording twin stays.
+    static inline std::function<std::shared_ptr<LeaderboardPoster>()> makePoster;
+
+    /// Fields (World scene): "scoringData" (the weights' resource path), "printDebugInfo".
+    void Read(const engine::FieldReader& r);
 
     void HandleOnMapPathsRebuilt();
     /// The committed layout's score is posted.
@@ -98,7 +105,9 @@ class NetworkScoringSystem : public SingletonBehaviour<NetworkScoringSystem> {
     static int CountDanglingPieces(const WorldMapPathFinder& finder);
 
   protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void Post();

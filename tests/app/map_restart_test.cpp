@@ -1,0 +1,88 @@
+// The world map started, quit and started again by the game binary on one save folder: every start lays
+// the saved tiles out again (a new player's starting layout), and none of them may add or lose a tile.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        r.output += buf.data();
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The saved tile entries' texts ("4x0<NS>"), sorted.
+std::vector<std::string> SavedTiles(const std::filesystem::path& saveDir) {
+    std::vector<std::string> out;
+    std::ifstream in(saveDir / "settings.json");
+    if (!in) return out;
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded() || !settings.contains("PlayerOne")) return out;
+    const nlohmann::json save =
+        nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
+    if (save.is_discarded()) return out;
+    for (const nlohmann::json& entry : save.value("tiles", nlohmann::json::array()))
+        out.push_back(entry.value("T", entry.dump()));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int Total(const std::vector<std::string>& entries) {
+    int total = 0;
+    for (const std::string& e : entries)
+        total += std::atoi(e.c_str());
+    return total;
+}
+
+std::string Joined(const std::vector<std::string>& entries) {
+    std::string out;
+    for (const std::string& e : entries)
+        out += e + " ";
+    return out;
+}
+
+TEST(App, FiveRestartsOfTheMapKeepTheTileTotalAndEveryEntry) {
+    testing_support::TempDir save;
+    const std::string args =
+        "--headless --scene World --frames 90 --seed 1 --save-dir " + save.path().string();
+    const RunResult first = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::vector<std::string> given = SavedTiles(save.path());
+    ASSERT_FALSE(given.empty()) << first.output;
+    // The shipped starting set: four north-south and three east-west straights, one curve.
+    EXPECT_EQ(Total(given), 8) << Joined(given);
+    for (int start = 2; start <= 6; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const RunResult again = RunGame(args);
+        ASSERT_EQ(again.exitCode, 0) << again.output;
+        const std::vector<std::string> now = SavedTiles(save.path());
+        EXPECT_EQ(Total(now), Total(given)) << Joined(now);
+        EXPECT_EQ(now, given) << Joined(now) << "\nwas " << Joined(given);
+    }
+}
+
+}  // namespace

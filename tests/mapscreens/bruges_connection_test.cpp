@@ -1,0 +1,146 @@
+// The first connection a new player makes in the shipped World scene, by mouse: "Edit tracks", the
+// starting tiles dragged from the drawer one by one from the straight beside Mons round to Bruges. The last
+// one reaches Bruges and the edit mode keeps the layout at once: Bruges joins the network, its
+// first-connection tutorial is queued, and the network score of the committed layout reaches the
+// NetworkRating leaderboard of the real back-end server on 127.0.0.1.
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "../backend/backend_server_process.h"
+#include "edit_mode_fixture.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
+#include "mapscreens/map_screen_gates_link.h"
+#include "services/social/backend_game_services.h"
+#include "services/social/social_leaderboard_poster.h"
+#include "services/social/zintu_social.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_edit_mode_buttons.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+#include "tiles/trader/map_screen_gates.h"
+#include "tutorials/map_location_services_link.h"
+#include "tutorials/tutorial_data.h"
+#include "tutorials/tutorial_queue.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/network/network_scoring_system.h"
+
+namespace mapscreens_test {
+namespace {
+
+class BrugesConnectionTest : public EditModeSceneTest {
+  protected:
+    void SetUp() override {
+        EditModeSceneTest::SetUp();
+        server.emplace(serverFolder.path() / "backend.sqlite");
+        sy::MapLocationServicesLink::Install();
+        sy::MapScreenGatesLink::Install();
+        sy::TutorialQueue::Reset();
+        // As the platform services install it in the game.
+        sy::NetworkScoringSystem::makePoster = [] { return std::make_shared<sy::SocialLeaderboardPoster>(); };
+    }
+    void TearDown() override {
+        sy::NetworkScoringSystem::makePoster = nullptr;
+        sy::TutorialQueue::Reset();
+        sy::MapLocationServicesLink::Uninstall();
+        sy::MapScreenGatesLink::Uninstall();
+        sy::IGameServices::Reset();
+        EditModeSceneTest::TearDown();
+        server.reset();
+    }
+    /// Frames (answers of the server arrive between them) until `done`; false after 20 s of wall time.
+    bool WaitFor(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    static sy::TrackTileDrawerSlot* StackOf(const std::string& connections) {
+        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+            if (sy::TrackTilePiece* t = slot->FirstTile();
+                t &&
+                sy::SquareGridConnection::GetCompressedStringFromList(t->GetConnections()) == connections)
+                return slot;
+        return nullptr;
+    }
+
+    testing_support::TempDir serverFolder;
+    std::optional<backend_test::BackendServerProcess> server;
+};
+
+TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAndPostsTheScore) {
+    sy::IGameServices::SetCurrent(std::make_shared<sy::BackendGameServices>(
+        sy::BackEndOptions{server->url(), "SwitchyardTest", "ida", 5.0}));
+    OpenWorld();
+    if (!sy::ZintuSocial::instance()) sy::ZintuSocial::Init();
+    sy::ZintuSocial& social = *sy::ZintuSocial::instance();
+    social.DoLogin();
+    ASSERT_TRUE(WaitFor([&] { return social.IsLoggedIn(); }));
+
+    sy::MapTileLocation* mons = City("Mons");
+    sy::MapTileLocation* bruges = City("Bruges");
+    ASSERT_NE(mons, nullptr);
+    ASSERT_NE(bruges, nullptr);
+    ASSERT_FALSE(bruges->IsLocationConnected());
+    sy::NetworkScoringSystem* scoring = sy::NetworkScoringSystem::instance();
+    ASSERT_NE(scoring, nullptr) << "the World scene creates the scoring system";
+    // The camera above the corner between the two cities.
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Quaternion q = engine::Euler(60.0f, 0.0f, 0.0f);
+    const engine::Vector3 middle = (mons->transform().position() + bruges->transform().position()) * 0.5f;
+    camera->transform().SetRotation(q);
+    camera->transform().SetPosition(middle + q * engine::Vector3(0.0f, 0.0f, -50.0f));
+
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    Tap(CentreOf(*buttons->openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(6);
+    engine::ui::Canvas::ForceUpdateCanvases();
+
+    // West from the straight beside Mons, round the corner and north to Bruges.
+    const std::vector<std::pair<sy::MapCoord, const char*>> path = {{{26, 32}, "EW"}, {{25, 32}, "EW"},
+                                                                    {{24, 32}, "NE"}, {{24, 33}, "NS"},
+                                                                    {{24, 34}, "NS"}, {{24, 35}, "NS"}};
+    for (const auto& [cell, shape] : path) {
+        SCOPED_TRACE(shape);
+        sy::TrackTileDrawerSlot* stack = StackOf(shape);
+        ASSERT_NE(stack, nullptr) << "no " << shape << " in the drawer";
+        Drag(Screen(stack->transform().position()), Screen(cell));
+        ASSERT_NE(sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>(), nullptr)
+            << "the tile did not land on [" << cell.c << "," << cell.r << "]";
+    }
+    // The last tile reaches Bruges: the edit mode keeps a newly reached location at once (the layout is
+    // committed as if OK had been pressed); OK stays for nothing else to keep.
+    EXPECT_FALSE(buttons->okButton()->gameObject().activeInHierarchy());
+
+    // Bruges is connected, and its first-connection tutorial waits in the queue.
+    EXPECT_TRUE(bruges->IsLocationConnected());
+    ASSERT_TRUE(sy::TutorialQueue::HasTutorialQueued());
+    EXPECT_EQ(sy::TutorialQueue::queuedTutorial()->tutorialData->name(), "Tute_BrugesIntro_FirstConnection");
+
+    // Past the start, the trader is open to this player.
+    EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());
+
+    // The committed network's score is on the server's board.
+    const int score = scoring->GetNetworkScore();
+    EXPECT_GT(score, 0);
+    ASSERT_TRUE(WaitFor([&] { return !social.postingHighscore; }));
+    std::optional<std::vector<sy::SocialScore>> board;
+    social.DownloadScoresForLevel(
+        sy::LeaderboardId::NetworkRating, sy::LeaderboardTimeScope::AllTime, sy::LeaderboardUserScope::Global,
+        [&](std::vector<sy::SocialScore> s, std::vector<sy::SocialProfile>) { board = s; });
+    ASSERT_TRUE(WaitFor([&] { return board.has_value(); }));
+    ASSERT_EQ(board->size(), 1u);
+    EXPECT_EQ((*board)[0].value, score);
+    EXPECT_EQ((*board)[0].userId, sy::IGameServices::Current().LocalUserId());
+}
+
+}  // namespace
+}  // namespace mapscreens_test
