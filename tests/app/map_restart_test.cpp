@@ -17,14 +17,14 @@
 
 namespace {
 
-struct RunResult {
+struct RestartRunResult {
     int exitCode = -1;
     std::string output;
 };
 
-RunResult RunGame(const std::string& args) {
+RestartRunResult RunRestartGame(const std::string& args) {
     const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
-    RunResult r;
+    RestartRunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
@@ -69,7 +69,7 @@ TEST(App, FiveRestartsOfTheMapKeepTheTileTotalAndEveryEntry) {
     testing_support::TempDir save;
     const std::string args =
         "--headless --scene World --frames 90 --seed 1 --save-dir " + save.path().string();
-    const RunResult first = RunGame(args);
+    const RestartRunResult first = RunRestartGame(args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> given = SavedTiles(save.path());
     ASSERT_FALSE(given.empty()) << first.output;
@@ -77,7 +77,7 @@ TEST(App, FiveRestartsOfTheMapKeepTheTileTotalAndEveryEntry) {
     EXPECT_EQ(Total(given), 8) << Joined(given);
     for (int start = 2; start <= 6; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
-        const RunResult again = RunGame(args);
+        const RestartRunResult again = RunRestartGame(args);
         ASSERT_EQ(again.exitCode, 0) << again.output;
         const std::vector<std::string> now = SavedTiles(save.path());
         EXPECT_EQ(Total(now), Total(given)) << Joined(now);

@@ -2,9 +2,13 @@
 // data/level_worlds carries a graph that a fresh bake reproduces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/app/application.h"
 #include "engine/log/log.h"
@@ -71,19 +75,41 @@ TEST(GraphBakeCommandTest, BadArgumentsAndBrokenLevelsFail) {
 
 class ShippedLevelsTest : public testing_support::EngineTest {};
 
-TEST_F(ShippedLevelsTest, EveryLevelCarriesAnUpToDateGraph) {
+// The shipped level worlds (not their graphs), by file name; one test each, so that the bakes run side by
+// side.
+std::vector<std::string> ShippedLevelWorlds() {
+    std::vector<std::string> names;
     const fs::path levels = fs::path(SWITCHYARD_DATA_DIR) / "level_worlds";
-    if (!fs::exists(levels)) GTEST_SKIP() << "no levels folder";
-    for (const auto& entry : fs::directory_iterator(levels)) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(levels, ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".json" || name.ends_with(".graph.json")) continue;
-        SCOPED_TRACE(name);
-        const fs::path graph = sy::ConnectionGraphData::GraphPathFor(entry.path().string());
-        ASSERT_TRUE(fs::exists(graph)) << "bake it: switchyard bake-graph " << entry.path().string();
-        const sy::LevelWorldData level = sy::LevelWorldData::Parse(ReadFile(entry.path()), name);
-        EXPECT_EQ(sy::GraphBake::BakeLevel(level).ToText(), ReadFile(graph))
-            << "out of date, bake it again: switchyard bake-graph " << entry.path().string();
+        if (entry.path().extension() == ".json" && !name.ends_with(".graph.json")) names.push_back(name);
     }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ShippedLevelGraphTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedLevelGraphTest, TheLevelCarriesAnUpToDateGraph) {
+    const fs::path level = fs::path(SWITCHYARD_DATA_DIR) / "level_worlds" / GetParam();
+    const fs::path graph = sy::ConnectionGraphData::GraphPathFor(level.string());
+    ASSERT_TRUE(fs::exists(graph)) << "bake it: switchyard bake-graph " << level.string();
+    const sy::LevelWorldData data = sy::LevelWorldData::Parse(ReadFile(level), GetParam());
+    EXPECT_EQ(sy::GraphBake::BakeLevel(data).ToText(), ReadFile(graph))
+        << "out of date, bake it again: switchyard bake-graph " << level.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelGraphTest, ::testing::ValuesIn(ShippedLevelWorlds()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string id = info.param.substr(0, info.param.size() - 5);
+                             for (char& c : id)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return id;
+                         });
+
+TEST(ShippedLevelGraphs, EveryLevelWorldIsTested) {
+    EXPECT_FALSE(ShippedLevelWorlds().empty()) << "no shipped level worlds found";
 }
 
 TEST_F(ShippedLevelsTest, AGraphBesideTheLevelIsLoadedWithIt) {

@@ -41,7 +41,7 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
 
-const Color kInk{0.97f, 0.94f, 0.86f, 1.0f};
+const Color kReceivedInk{0.97f, 0.94f, 0.86f, 1.0f};
 const Color kConfirm{0.32f, 0.70f, 0.38f, 1.0f};
 const Color kBanner{0.13f, 0.16f, 0.24f, 0.94f};
 
@@ -94,7 +94,7 @@ void ReceivedTilesScreen::MakeWindow(engine::Transform& canvas) {
     plate.SetColor(kBanner);
     plate.raycastTarget = false;
     RectTransform& title = UiNode(banner.transform(), "Title", {0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 60.0f});
-    Label(title, "UI_TilesReceived_Title", 30.0f, kInk);
+    Label(title, "UI_TilesReceived_Title", 30.0f, kReceivedInk);
 
     // OK above the drawer's strip, where the tiles go.
     const Vector2 size{220.0f, 64.0f};
@@ -113,7 +113,7 @@ void ReceivedTilesScreen::MakeWindow(engine::Transform& canvas) {
     RectTransform& okText = UiNode(okRect.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     ok.elementGraphics.emplace_back(&Label(okText, "UI_TilesReceived_Collect", 24.0f, Color::White()));
     ok.elementColors.normalColor = ok.elementColors.highlightedColor = Color::White();
-    ok.elementColors.pressedColor = kInk;
+    ok.elementColors.pressedColor = kReceivedInk;
 
     auto& window = go.AddComponent<TrackTileNotification>();
     window.activeState.name = state;

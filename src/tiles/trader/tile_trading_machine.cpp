@@ -25,10 +25,10 @@ TileMachineTileCog* Clamped(const std::vector<engine::Ref<TileMachineTileCog>>& 
     return cogs[static_cast<std::size_t>(i)].Get();
 }
 
-void SetLayerInChildren(engine::GameObject& go, int layer) {
+void SetMachineLayerInChildren(engine::GameObject& go, int layer) {
     go.layer = layer;
     for (engine::Transform* child : go.transform().children())
-        SetLayerInChildren(child->gameObject(), layer);
+        SetMachineLayerInChildren(child->gameObject(), layer);
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ void TileTradingMachine::HandleOnSelectedWinningTile(TrackTilePiece& won) {
     copy.RemoveFromBoard();
     copy.transform().SetParent(attach, false);
     copy.transform().localPosition = winningTileAttachmentOffset;
-    SetLayerInChildren(copy.gameObject(), machineLayer);
+    SetMachineLayerInChildren(copy.gameObject(), machineLayer);
     copy.BlockInteraction(InteractionBlockReason::ANIMATING);
     if (auto* drag = copy.GetComponent<DragAndDropTile>()) drag->SetEnabled(false);
     createdTile_ = &copy;
