@@ -451,6 +451,7 @@ engine::Routine Self::DoAttemptToConnectCity() {
         attempts = 0;
         while (slot->FirstTile()) {
             const float x = ViewportXOf(slot->FirstTile()->gameObject());
+            Utils::Log("\t\tTile at viewport x {0} (edit mode {1})", x, MapTileEditMode::isInEditingMode);
             if (x >= TILE_DRAWER_EDGES && x <= 1.0f - TILE_DRAWER_EDGES) break;
             const Vector2 p = ScreenPointOf(slot->FirstTile()->gameObject());
             const float step = static_cast<float>(engine::Screen::width()) * 0.3f * (x < 0.5f ? 1.0f : -1.0f);
