@@ -71,7 +71,6 @@ def draw(pressed):
             n = SS * SS
             a = acc[3] / n
             if a > 0:
-                k = 255.0 / acc[3] * n / n
                 row += bytes([int(acc[0] / (acc[3] / 255)), int(acc[1] / (acc[3] / 255)),
                               int(acc[2] / (acc[3] / 255)), int(a)])
             else:

@@ -322,7 +322,9 @@ void Self::PlayRandomCity() {
     std::vector<MapTileLocation*> onScreen;
     std::vector<Vector2> viewports;
     for (MapTileLocation* city : WorldMapLocationUtils::GetConnectedCities(*locations)) {
-        const Vector3 v = Utils::MainCameraViewportPoint(city->transform().position());
+        // Where the town stands, a little above the cell.
+        const Vector3 v =
+            Utils::MainCameraViewportPoint(city->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
         if (v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) {
             onScreen.push_back(city);
             viewports.emplace_back(v.x, v.y);

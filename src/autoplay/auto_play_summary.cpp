@@ -27,7 +27,7 @@ AutoPlaySummary::AutoPlaySummary() {
     engine::Log::AddSink(this);
     for (const char* name : {Currency::COINS, Currency::TOKENS, Currency::ROCKET_BOOSTERS})
         TrackCurrency(name);
-    lastTilesOnMap_ = TilesOnMapInSave();
+    tilesOnMapAtStart_ = TilesOnMapInSave();
     if (engine::SceneManager* scenes = engine::SceneManager::Current())
         subscriptions_ += scenes->sceneLoaded.Subscribe(
             [this](engine::Scene& scene, engine::LoadSceneMode) { ++scenesEntered[scene.name()]; });
@@ -38,11 +38,9 @@ AutoPlaySummary::AutoPlaySummary() {
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](MapTileLocation& l) {
         if (l.isCity) citiesConnected.insert(l.GetLocationName());
     });
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] {
-        const int now = TilesOnMapInSave();
-        if (now > lastTilesOnMap_) tilesPlaced += now - lastTilesOnMap_;
-        lastTilesOnMap_ = now;
-    });
+    // Net: tiles committed to the map since the start, less those taken off it again.
+    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe(
+        [this] { tilesPlaced = TilesOnMapInSave() - tilesOnMapAtStart_; });
     subscriptions_ += CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective& o) {
         if (o.progress() && o.progress()->completed()) objectivesCompleted.insert(o.data().uniqueId);
     });

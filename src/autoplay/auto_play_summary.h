@@ -1,6 +1,6 @@
 #pragma once
 // AutoPlaySummary: what a run of the automated player did, kept from the moment it is made: the scenes
-// entered, the rounds played and how each ended, the cities newly joined to the network, the tiles newly
+// entered, the rounds played and how each ended, the cities newly joined to the network, the tiles (net)
 // placed on the map, the objectives completed, each currency's start balance, earnings, spendings and end
 // balance, and the errors logged. The desktop's --autoplay run prints it as one JSON line at exit.
 #include <cstdint>
@@ -46,7 +46,7 @@ class AutoPlaySummary : public engine::LogSink {
     int TilesOnMapInSave() const;
 
     engine::SubscriptionSet subscriptions_;
-    int lastTilesOnMap_ = 0;
+    int tilesOnMapAtStart_ = 0;
 };
 
 }  // namespace sy
