@@ -330,12 +330,32 @@ void Self::PlayRandomCity() {
             viewports.emplace_back(v.x, v.y);
         }
     }
-    if (onScreen.empty()) return;
+    if (onScreen.empty()) {
+        PanTowardsNetwork(WorldMapLocationUtils::GetConnectedCities(*locations));
+        return;
+    }
     const int i = engine::Random::Range(0, static_cast<int>(onScreen.size()));
     Utils::Log("Clicking {0}", onScreen[static_cast<std::size_t>(i)]->GetLocationName());
     controller()->Click(
         Utils::ViewportToCanvas(controller()->CanvasCorners(), viewports[static_cast<std::size_t>(i)]), 0.5f,
         0.1f, true);
+}
+
+void Self::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities) {
+    // Growing the network pans the map towards far cells; with every connected city off screen there
+    // would be nothing left to play, so the map is dragged back towards the first of them.
+    if (cities.empty()) return;
+    const auto corners = controller()->CanvasCorners();
+    const Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
+    if (v.z < 0.0f) return;
+    const Vector2 centre = Utils::GetElementCentrePosition(corners);
+    const Vector2 city = Utils::ViewportToCanvas(corners, Vector2(v.x, v.y));
+    Vector2 move = centre - city;
+    const Vector2 size(corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    const float limit = 0.6f * std::min(size.x, size.y);
+    if (glm::length(move) > limit) move *= limit / glm::length(move);
+    Utils::Log("No connected city on screen: panning towards {0}", cities.front()->GetLocationName());
+    controller()->ClickDrag(true, centre - move * 0.5f, centre + move * 0.5f, 0.5f, 0.5f, 0.1f);
 }
 
 bool Self::OpenEditMode() {

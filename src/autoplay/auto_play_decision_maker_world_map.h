@@ -112,6 +112,7 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     engine::Vector2 CanvasPoint(const engine::Vector3& world) const;
     void ClickElement(engine::GameObject& go);
     void PlayRandomCity();
+    void PanTowardsNetwork(const std::vector<MapTileLocation*>& cities);
     /// Opens the edit mode when it is closed; false (logged) when its button cannot be found.
     bool OpenEditMode();
     engine::Routine DoAttemptToConnectCity();

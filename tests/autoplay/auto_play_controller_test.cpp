@@ -2,7 +2,10 @@
 // hands, the real-touch stop, and its synthetic touches pressing a real button through the input module.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "autoplay/auto_play_controller.h"
+#include "autoplay/auto_play_decision_maker_gameplay.h"
 #include "autoplay/auto_player_decision_maker.h"
 #include "autoplay/auto_player_runner.h"
 #include "core/loading_bar_display.h"
@@ -257,6 +260,30 @@ TEST_F(AutoPlayControllerTest, LeavingTheSceneClearsTheQueueAndTellsTheDecisionM
     LoadingBarDisplay::OnPreLoadScene.Invoke(Scenes::Game);
     EXPECT_EQ(controller->GetCoroutineQueueSize(), 0);
     EXPECT_EQ(maker->sceneChanges, 1);
+}
+
+TEST_F(AutoPlayControllerTest, ARandomDragStartsOneToFourDragsOnDifferentFingersInTheSameFrame) {
+    Start();
+    maker->clickOnDecision = false;
+    controller->timeUntilNextDecision = 100.0f;
+    auto& gameplay = engine::GameObject::Create("Gameplay").AddComponent<AutoPlayDecisionMakerGameplay>();
+    gameplay.Init(*controller);
+    std::set<int> counts;
+    for (int round = 0; round < 24; ++round) {
+        gameplay.RandomDrag();
+        const int n = controller->GetCoroutineQueueSize();
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, gameplay.randomDraggingMaxSimulatenous);
+        counts.insert(n);
+        Frames(1);
+        int hands = 0;
+        for (int f = 0; f < AutoPlayController::MAX_FINGERS; ++f)
+            hands += controller->HasHand(f) ? 1 : 0;
+        EXPECT_EQ(hands, std::max(n, controller->HasHand(0) ? 1 : 0)) << "round " << round;
+        Frames(120);
+        ASSERT_EQ(controller->GetCoroutineQueueSize(), 0);
+    }
+    EXPECT_GT(counts.size(), 2u);
 }
 
 }  // namespace
