@@ -20,6 +20,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "ui/input/multi_touch_input_module.h"
+#include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
 namespace {
@@ -49,6 +50,8 @@ class WorldMapDecisionTest : public EditModeSceneTest {
         controller->gameObject().SetActive(true);
         maker = engine::FindObjectOfType<sy::AutoPlayDecisionMakerWorldMap>();
         ASSERT_NE(maker, nullptr);
+        // The map's buttons show once its screens have laid themselves out.
+        Frames(30);
     }
     void TearDown() override {
         if (controller) controller->StopAutoplayer();
@@ -60,6 +63,11 @@ class WorldMapDecisionTest : public EditModeSceneTest {
             engine::ui::Canvas::ForceUpdateCanvases();
             eng().RunFrames(1, 1.0 / 60.0);
         }
+    }
+    /// The map's weights in every state: that one action.
+    void OnlyDo(Action a) {
+        for (auto& entry : maker->stateActions)
+            entry.actions = Only(a);
     }
     static sy::AutoPlayDecisionMakerWorldMap::ActionWeights Only(Action a) {
         sy::AutoPlayDecisionMakerWorldMap::ActionWeights w;
@@ -99,12 +107,12 @@ TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothin
     int onMapBefore = 0;
     for (const auto& t : sy::PlayerTileBank::LoadTiles())
         onMapBefore += t.isOnMap ? 1 : 0;
+    OnlyDo(Action::AttemptGrowNetwork);
     engine::LogCapture log;
     controller->StartAutoplayer();
     controller->enableLogging = true;
-    maker->Perform(Action::AttemptGrowNetwork);
-    EXPECT_TRUE(controller->isPaused());
-    Frames(120);
+    Frames(180);
+    EXPECT_TRUE(log.Contains("Attempting to grow network"));
     EXPECT_FALSE(controller->isPaused());
     EXPECT_TRUE(sy::MapTileEditMode::isInEditingMode);
     EXPECT_FALSE(log.Contains("Accepting tile changes"));
@@ -116,13 +124,15 @@ TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothin
 }
 
 TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCommitsIt) {
+    OnlyDo(Action::AttemptGrowNetwork);
     controller->StartAutoplayer();
     controller->enableLogging = true;
     engine::LogCapture log;
-    maker->Perform(Action::AttemptGrowNetwork);
-    for (int i = 0; i < 60 * 30 && controller->isPaused(); ++i)
+    for (int i = 0; i < 60 * 40 && !log.Contains("Accepting tile changes"); ++i)
         Frames(1);
-    Frames(60);
+    // The accepting click plays out; then nothing more is decided.
+    controller->Pause();
+    Frames(90);
     EXPECT_TRUE(log.Contains("Determining location to connect to for Bruges"));
     EXPECT_TRUE(log.Contains("Accepting tile changes"));
     EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
@@ -130,6 +140,31 @@ TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCom
     for (const auto& t : sy::PlayerTileBank::LoadTiles())
         onMap += t.isOnMap ? 1 : 0;
     EXPECT_GE(onMap, 1);
+}
+
+TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheMapBackTowardsIt) {
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto offCentre = [&] {
+        const engine::Vector3 v = camera->WorldToViewportPoint(mons->transform().position());
+        return std::abs(v.x - 0.5f) + std::abs(v.y - 0.5f);
+    };
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    panning->CenterCamera(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
+                          engine::Vector2(0.5f, 0.5f));
+    Frames(240);
+    const float before = offCentre();
+    ASSERT_GT(before, 1.0f) << "Mons is still on screen";
+    OnlyDo(Action::PlayRandomCity);
+    controller->StartAutoplayer();
+    controller->timeUntilNextDecision = 100.0f;
+    maker->Perform(Action::PlayRandomCity);
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1);
+    Frames(90);
+    EXPECT_LT(offCentre(), before);
 }
 
 TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {
