@@ -93,7 +93,8 @@ std::string AutoPlaySummary::ToJson() const {
     rounds["endings"] = roundEndings;
     line["rounds"] = rounds;
     line["citiesConnected"] = citiesConnected;
-    line["tilesPlaced"] = tilesPlaced;
+    // What the save holds now, net of the start: tiles can leave the map without a commit too.
+    line["tilesPlaced"] = TilesOnMapInSave() - tilesOnMapAtStart_;
     line["objectivesCompleted"] = objectivesCompleted.size();
     nlohmann::ordered_json money = nlohmann::ordered_json::object();
     for (const auto& [name, r] : currencies) {
