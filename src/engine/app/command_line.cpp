@@ -48,6 +48,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else if (a == "--fixed-dt") {
             if (!value(i, a, v)) return false;
             if (!ParseNumber(v, out.fixedDt) || out.fixedDt <= 0.0 || out.fixedDt > 1.0) {
@@ -140,6 +142,7 @@ std::string HelpText() {
         "  --screenshot FILE   write the last frame as a PNG at exit\n"
         "  --record FILE       write the round's touches to FILE when it ends\n"
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
+        "  --autoplay          the automated player plays; prints a JSON summary line at exit\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"
         "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
         "  --backend URL       the back end to keep the save with (else the setting BackendUrl; none: "

@@ -12,6 +12,7 @@ namespace engine {
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool autoplay = false;        // the automated player plays from the start
     double fixedDt = 1.0 / 60.0;  // frame step when headless
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;

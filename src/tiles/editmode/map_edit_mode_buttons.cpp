@@ -48,6 +48,9 @@ void MapEditModeButtons::Awake() {
     cancel_ = &CornerButton(root, "Cancel", "UI_EditMode_Cancel", -115.0f, CANCEL_FACE);
     ok_ = &CornerButton(root, "OK", "UI_EditMode_OK", -320.0f, OK_FACE);
     broken_ = &CornerButton(root, "BrokenNetwork", "UI_EditMode_BrokenNetwork", -320.0f, WARN_FACE);
+    // The automated player finds the edit mode's way in and its OK button by these tags.
+    open_->gameObject().tag = "Autoplay/EditModeOpen";
+    ok_->gameObject().tag = "Autoplay/EditModeAccept";
 }
 
 void MapEditModeButtons::Start() {

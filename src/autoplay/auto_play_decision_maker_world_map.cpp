@@ -1,0 +1,564 @@
+#include "autoplay/auto_play_decision_maker_world_map.h"
+
+#include <algorithm>
+
+#include "autoplay/auto_play_controller.h"
+#include "autoplay/utils.h"
+#include "core/weighted_selector.h"
+#include "engine/app/screen.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/math/random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/track_tile_piece.h"
+#include "worldmap/city_location.h"
+#include "worldmap/compass_direction_utils.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/map_coord_utils.h"
+#include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(AutoPlayDecisionMakerWorldMap);
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using Self = AutoPlayDecisionMakerWorldMap;
+using Action = Self::Action;
+
+/// Where a scene object shows on the screen: through the camera of the canvas it lies on, else the main
+/// camera.
+Vector2 ScreenPointOf(const engine::GameObject& go) {
+    const engine::Camera* camera = nullptr;
+    if (auto* canvas = go.GetComponentInParent<engine::ui::Canvas>())
+        camera = canvas->rootCanvas().eventCamera();
+    if (!camera) camera = engine::Camera::main();
+    const Vector3 world = go.transform().position();
+    if (!camera) return Vector2(world.x, world.y);
+    const Vector3 p = camera->WorldToScreenPoint(world);
+    return Vector2(p.x, p.y);
+}
+
+float ViewportXOf(const engine::GameObject& go) {
+    const Vector2 p = ScreenPointOf(go);
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    return p.x / w;
+}
+
+/// Every end of the tile's connections leads into a cell that holds something.
+bool IsFullyConnected(const TrackTilePiece& tile, WorldMap& map) {
+    for (const SquareGridConnection& c : tile.GetConnections()) {
+        for (CompassDirection side : {c.from, c.to}) {
+            const MapCell* n = map.GetCell(MapCoordUtils::Next(tile.coordinate(), side));
+            if (n && n->IsEmpty()) return false;
+        }
+    }
+    return true;
+}
+
+template <typename T>
+T* PickRandom(const std::vector<T*>& list) {
+    if (list.empty()) return nullptr;
+    return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+}  // namespace
+
+const std::array<const char*, Self::ACTION_COUNT>& Self::ActionNames() {
+    static const std::array<const char*, ACTION_COUNT> names = {"SelectRandomButtonToPress",
+                                                                "ClickRandomPointOnScreen",
+                                                                "ZoomOut",
+                                                                "ZoomIn",
+                                                                "RandomPanning",
+                                                                "RandomMultiFingerDrag",
+                                                                "PlayRandomCity",
+                                                                "ClickBackgroundScreenButton",
+                                                                "ClickInMiddleOfScreen",
+                                                                "AttemptGrowNetwork",
+                                                                "PlaceRandomTile"};
+    return names;
+}
+
+int Self::ActionWeights::Sum() const {
+    int sum = 0;
+    for (int w : weights)
+        sum += w;
+    return sum;
+}
+
+std::string Self::WorldMapAutoPlayConnection::ToString() const {
+    return "[WorldMapAutoPlayConnection " + from + " to " + to + "]";
+}
+
+Self::AutoPlayDecisionMakerWorldMap(const Self& other)
+    : AutoPlayerDecisionMaker(other),
+      stateActions(other.stateActions),
+      defaultAction(other.defaultAction),
+      randomDraggingMaxSimulatenous(other.randomDraggingMaxSimulatenous),
+      randomDraggingSpeed(other.randomDraggingSpeed),
+      connectionGraph(other.connectionGraph),
+      isVisibleInEditModeViewport(other.isVisibleInEditModeViewport) {}
+
+static Self::ActionWeights ReadWeights(const engine::FieldReader& r) {
+    Self::ActionWeights w;
+    for (const auto& [key, value] : r.json().items()) {
+        const auto& names = Self::ActionNames();
+        const auto it = std::find(names.begin(), names.end(), key);
+        if (it == names.end()) r.Fail(key, "unknown action weight");
+        const int weight = r.Get<int>(key);
+        if (weight < 0) r.Fail(key, "a weight is 0 or more");
+        w.weights[static_cast<std::size_t>(it - names.begin())] = weight;
+    }
+    return w;
+}
+
+void Self::Read(const engine::FieldReader& r) {
+    ReadDelay(r);
+    stateActions.clear();
+    for (const engine::FieldReader& e : r.Array("stateActions")) {
+        MapStateActions entry;
+        entry.actions = ReadWeights(e.Child("actions"));
+        for (const std::string& name : e.Get<std::vector<std::string>>("states", {}))
+            entry.states.emplace_back(name);
+        stateActions.push_back(std::move(entry));
+    }
+    if (r.Has("defaultAction")) {
+        defaultAction = ReadWeights(r.Child("defaultAction"));
+        if (defaultAction.Sum() <= 0) r.Fail("defaultAction", "needs at least one weight above 0");
+    }
+    r.Read("randomDraggingMaxSimulatenous", randomDraggingMaxSimulatenous);
+    if (r.Has("randomDraggingSpeed")) {
+        const engine::FieldReader c = r.Child("randomDraggingSpeed");
+        randomDraggingSpeed = FloatRange::CreateSafe(c.Get<float>("from", randomDraggingSpeed.from),
+                                                     c.Get<float>("to", randomDraggingSpeed.to));
+    }
+    connectionGraph.clear();
+    for (const engine::FieldReader& e : r.Array("connectionGraph"))
+        connectionGraph.push_back({e.Get<std::string>("from"), e.Get<std::string>("to")});
+    if (r.Has("isVisibleInEditModeViewport")) {
+        const engine::FieldReader v = r.Child("isVisibleInEditModeViewport");
+        v.Read("x", isVisibleInEditModeViewport.x);
+        v.Read("y", isVisibleInEditModeViewport.y);
+        v.Read("width", isVisibleInEditModeViewport.width);
+        v.Read("height", isVisibleInEditModeViewport.height);
+    }
+}
+
+void Self::OnChangeScene() {
+    StopActiveRoutine();
+    locationTileLookup_.reset();
+}
+
+void Self::OnControllerStopped() {
+    StopActiveRoutine();
+}
+
+bool Self::HasActiveRoutine() const {
+    const engine::RoutineScheduler* s = engine::RoutineScheduler::Current();
+    return activeCoroutine_.IsSet() && s && s->IsRunning(activeCoroutine_);
+}
+
+void Self::StopActiveRoutine() {
+    if (activeCoroutine_.IsSet()) {
+        engine::StopRoutine(activeCoroutine_);
+        activeCoroutine_ = {};
+        if (controller()) controller()->Resume();
+    }
+}
+
+Self::ActionWeights Self::GetActionWeightings() const {
+    const StateManager* manager = StateManager::instance();
+    const SimpleState* top = manager ? manager->GetTopState() : nullptr;
+    if (!top) return {};
+    const std::string& name = top->gameObject().name;
+    for (const MapStateActions& entry : stateActions)
+        for (const SimpleStateRef& ref : entry.states)
+            if (ref.stateName() == name) return entry.actions;
+    return {};
+}
+
+void Self::PerformDecision() {
+    ActionWeights weights = GetActionWeightings();
+    if (weights.Sum() <= 0) {
+        const StateManager* manager = StateManager::instance();
+        const SimpleState* top = manager ? manager->GetTopState() : nullptr;
+        engine::Log::Warning("State '{0}' has no assigned action!", top ? top->gameObject().name : "none");
+        weights = defaultAction;
+    }
+    static constexpr std::array<Action, ACTION_COUNT> ORDER = {Action::SelectRandomButtonToPress,
+                                                               Action::ClickRandomPointOnScreen,
+                                                               Action::ClickInMiddleOfScreen,
+                                                               Action::ClickBackgroundScreenButton,
+                                                               Action::RandomMultiFingerDrag,
+                                                               Action::ZoomOut,
+                                                               Action::ZoomIn,
+                                                               Action::RandomPanning,
+                                                               Action::PlayRandomCity,
+                                                               Action::AttemptGrowNetwork,
+                                                               Action::PlaceRandomTile};
+    WeightedSelector<Action> selector;
+    for (Action a : ORDER)
+        if (weights[a] > 0) selector.Add(a, static_cast<float>(weights[a]));
+    const Action chosen = selector.Select();
+    if (AutoPlayController::IsLoggingEnabled) {
+        const StateManager* manager = StateManager::instance();
+        const SimpleState* top = manager ? manager->GetTopState() : nullptr;
+        Utils::Log("Map state '{0}': {1}", top ? top->gameObject().name : "none",
+                   ActionNames()[static_cast<std::size_t>(chosen)]);
+    }
+    Perform(chosen);
+}
+
+Vector2 Self::RandomCanvasPosition() const {
+    return Utils::GetRandomPositionInElement(controller()->CanvasCorners());
+}
+
+Vector2 Self::CanvasPoint(const Vector3& world) const {
+    return Utils::GetWorldPositionOnCanvas(controller()->CanvasCorners(), world);
+}
+
+void Self::ClickElement(engine::GameObject& go) {
+    Vector2 p = ScreenPointOf(go);
+    if (auto* rect = engine::ui::RectTransform::Find(go)) {
+        engine::ui::Canvas* canvas = go.GetComponentInParent<engine::ui::Canvas>();
+        if (!canvas || !canvas->rootCanvas().eventCamera()) p = Utils::GetRandomPositionInElement(*rect);
+    }
+    controller()->Click(p, 0.5f, 0.1f, true);
+}
+
+void Self::Perform(Action action) {
+    AutoPlayController* c = controller();
+    if (!c) return;
+    const auto corners = c->CanvasCorners();
+    switch (action) {
+        case Action::SelectRandomButtonToPress: {
+            engine::ui::Button* b = PickRandom(Utils::GetInteractiveButtons());
+            if (!b) return;
+            Utils::Log("Clicking {0}", b->gameObject().name);
+            ClickElement(b->gameObject());
+            return;
+        }
+        case Action::ClickRandomPointOnScreen:
+            Utils::Log("Clicking random point");
+            c->Click(RandomCanvasPosition(), 0.5f, 0.1f, true);
+            return;
+        case Action::ClickInMiddleOfScreen: {
+            const Vector3 mid = corners[1] + (corners[3] - corners[1]) * 0.5f;
+            Utils::Log("Clicking middle of screen {0},{1}", mid.x, mid.y);
+            c->Click(Vector2(mid.x, mid.y), 0.5f, 0.1f, true);
+            return;
+        }
+        case Action::ClickBackgroundScreenButton: {
+            Utils::Log("Clicking out of current screen");
+            const Vector3 p = corners[1] + (corners[3] - corners[1]) * 0.05f;
+            c->Click(Vector2(p.x, p.y), 0.5f, 0.1f, true);
+            return;
+        }
+        case Action::ZoomIn:
+            Utils::Log("Attempting to zoom in");
+            c->Pinch(Utils::GetElementCentrePosition(corners), ZOOM_IN_DEFAULT, ZOOM_IN_DELTA, 0.5f);
+            return;
+        case Action::ZoomOut:
+            Utils::Log("Attempting to zoom out");
+            c->Pinch(Utils::GetElementCentrePosition(corners), ZOOM_OUT_DEFAULT, ZOOM_OUT_DELTA, 0.5f);
+            return;
+        case Action::RandomPanning:
+            Utils::Log("Panning map");
+            c->ClickDrag(true, RandomCanvasPosition(), RandomCanvasPosition(), 0.5f, 0.5f, 0.1f);
+            return;
+        case Action::RandomMultiFingerDrag: {
+            const int n = engine::Random::Range(1, std::max(1, randomDraggingMaxSimulatenous) + 1);
+            for (int i = 0; i < n; ++i)
+                c->ClickDrag(false, RandomCanvasPosition(), RandomCanvasPosition(),
+                             randomDraggingSpeed.RandomValue(), randomDraggingSpeed.RandomValue(), 0.1f);
+            return;
+        }
+        case Action::PlayRandomCity:
+            PlayRandomCity();
+            return;
+        case Action::AttemptGrowNetwork:
+            Utils::Log("Attempting to grow network...");
+            c->Pause();
+            activeCoroutine_ = engine::StartRoutine(*this, DoAttemptToConnectCity());
+            return;
+        case Action::PlaceRandomTile:
+            Utils::Log("Placing random tile...");
+            c->Pause();
+            activeCoroutine_ = engine::StartRoutine(*this, DoPlaceRandomTile());
+            return;
+        case Action::Count:
+            return;
+    }
+}
+
+MapTileLocation* Self::GetTileLocation(const std::string& cityName) {
+    if (!locationTileLookup_) {
+        locationTileLookup_.emplace();
+        if (WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>())
+            for (const engine::Ref<MapTileLocation>& ref : locations->locations)
+                if (MapTileLocation* l = ref.Get(); l && l->locationData)
+                    (*locationTileLookup_)[l->locationData->name()] = ref;
+    }
+    const auto it = locationTileLookup_->find(cityName);
+    return it == locationTileLookup_->end() ? nullptr : it->second.Get();
+}
+
+void Self::PlayRandomCity() {
+    WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
+    if (!locations) return;
+    std::vector<MapTileLocation*> onScreen;
+    std::vector<Vector2> viewports;
+    for (MapTileLocation* city : WorldMapLocationUtils::GetConnectedCities(*locations)) {
+        // Where the town stands, a little above the cell.
+        const Vector3 v =
+            Utils::MainCameraViewportPoint(city->transform().position() + Vector3(0.0f, 1.0f, 0.0f));
+        if (v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) {
+            onScreen.push_back(city);
+            viewports.emplace_back(v.x, v.y);
+        }
+    }
+    if (onScreen.empty()) {
+        PanTowardsNetwork(WorldMapLocationUtils::GetConnectedCities(*locations));
+        return;
+    }
+    const int i = engine::Random::Range(0, static_cast<int>(onScreen.size()));
+    Utils::Log("Clicking {0}", onScreen[static_cast<std::size_t>(i)]->GetLocationName());
+    controller()->Click(
+        Utils::ViewportToCanvas(controller()->CanvasCorners(), viewports[static_cast<std::size_t>(i)]), 0.5f,
+        0.1f, true);
+}
+
+void Self::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities) {
+    // Growing the network pans the map towards far cells; with every connected city off screen there
+    // would be nothing left to play, so the map is dragged back towards the first of them.
+    if (cities.empty()) return;
+    const auto corners = controller()->CanvasCorners();
+    const Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
+    if (v.z < 0.0f) return;
+    const Vector2 centre = Utils::GetElementCentrePosition(corners);
+    const Vector2 city = Utils::ViewportToCanvas(corners, Vector2(v.x, v.y));
+    Vector2 move = centre - city;
+    const Vector2 size(corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    const float limit = 0.6f * std::min(size.x, size.y);
+    if (glm::length(move) > limit) move *= limit / glm::length(move);
+    Utils::Log("No connected city on screen: panning towards {0}", cities.front()->GetLocationName());
+    controller()->ClickDrag(true, centre - move * 0.5f, centre + move * 0.5f, 0.5f, 0.5f, 0.1f);
+}
+
+bool Self::OpenEditMode() {
+    if (MapTileEditMode::isInEditingMode) return true;
+    engine::GameObject* open = Utils::FindWithTag(TAG_EDIT_MODE_OPEN);
+    if (!open) {
+        engine::Log::Error("No button with tag {0} could be found! Can not automatically grow network!",
+                           TAG_EDIT_MODE_OPEN);
+        return false;
+    }
+    ClickElement(*open);
+    return true;
+}
+
+engine::Routine Self::DoAttemptToConnectCity() {
+    AutoPlayController* c = controller();
+    if (!OpenEditMode()) {
+        c->Resume();
+        co_return;
+    }
+    WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
+    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    std::vector<std::pair<MapTileLocation*, MapTileLocation*>> candidates;
+    if (map && locations) {
+        for (const WorldMapAutoPlayConnection& link : connectionGraph) {
+            MapTileLocation* from = GetTileLocation(link.from);
+            MapTileLocation* to = GetTileLocation(link.to);
+            if (from && to && from->IsLocationConnected() && !locations->IsDirectlyConnected(*from, *to))
+                candidates.emplace_back(from, to);
+        }
+    }
+    bool placed = false;
+    for (const auto& [from, to] : candidates) {
+        if (placed) break;
+        Utils::Log("\tDetermining location to connect to for {0}", to->GetLocationName());
+        const MapCoord fromCell = from->coordinate();
+        const MapCoord toCell = to->coordinate();
+        int best = MapCoordUtils::Distance(fromCell, toCell);
+        const int locationDistance = best;
+        MapCoord start = MapCoord::Invalid();
+        CompassDirection entry = CompassDirection::NORTH;
+        CompassDirection exit = CompassDirection::NORTH;
+        for (TrackTilePiece* tile : PlayerTileBank::TilesOnMap(*map)) {
+            const MapCoord at = tile->coordinate();
+            const int d = MapCoordUtils::Distance(at, toCell);
+            if (d >= best || IsFullyConnected(*tile, *map)) continue;
+            bool found = false;
+            // The first connection end that leads closer; an end found from the `from` sides wins.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (const SquareGridConnection& conn : tile->GetConnections()) {
+                    const CompassDirection side = pass == 0 ? conn.to : conn.from;
+                    const MapCoord n = MapCoordUtils::Next(at, side);
+                    const MapCell* cell = map->GetCell(n);
+                    if (MapCoordUtils::Distance(n, toCell) >= d || !cell || !cell->IsEmpty()) continue;
+                    start = at;
+                    entry = CompassDirectionUtils::Opposite(side);
+                    exit = MapCoordUtils::GetDirectionTo(n, toCell);
+                    found = true;
+                    break;
+                }
+            }
+            if (found) best = d;
+        }
+        if (best == locationDistance) {
+            start = fromCell;
+            const CompassDirection toward = MapCoordUtils::GetDirectionTo(fromCell, toCell);
+            entry = CompassDirectionUtils::Opposite(toward);
+            exit = toward;
+        }
+        Utils::Log("\tFinding tile in drawer that can make the required connection...");
+        const MapCoord target = MapCoordUtils::Next(start, CompassDirectionUtils::Opposite(entry));
+        const MapCell* targetCell = map->GetCell(target);
+        if (!targetCell || !drawer) continue;
+        TrackTileDrawerSlot* slot = nullptr;
+        for (TrackTileDrawerSlot* s : drawer->filledSlots()) {
+            TrackTilePiece* first = s->FirstTile();
+            if (first && first->ConnectsNeighbours(entry, exit) &&
+                map->CanBuildTileOnTerrainType(*targetCell, first->tileValue())) {
+                slot = s;
+                break;
+            }
+        }
+        if (!slot) continue;
+        const Vector3 targetWorld = map->GetCellPosition3D(target);
+        Utils::Log("\tStarting panning to view tile position...");
+        MapCell* handle = nullptr;
+        for (MapCell* cell : map->GetCellsAroundCoordinate(target, 3))
+            if (cell && cell->IsEmpty()) {
+                handle = cell;
+                break;
+            }
+        if (!handle) {
+            c->Resume();
+            co_return;
+        }
+        const auto inside = [&] {
+            const Vector3 v = Utils::MainCameraViewportPoint(targetWorld);
+            const Viewport& r = isVisibleInEditModeViewport;
+            return !(v.x < r.x || v.x > r.width || v.y < r.y || v.y > r.height);
+        };
+        int attempts = 0;
+        while (!inside()) {
+            const auto corners = c->CanvasCorners();
+            c->ClickDrag(true, CanvasPoint(map->GetCellPosition3D(handle->coord)),
+                         Utils::GetElementCentrePosition(corners), 0.5f, 0.5f, 0.1f);
+            co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+            if (++attempts > MAX_ATTEMPTS_TO_PAN) {
+                c->Resume();
+                co_return;
+            }
+        }
+        co_await engine::WaitSeconds{DELAY_DRAG_MAP};
+        Utils::Log("\tStarting panning the tile drawer to view tile...");
+        attempts = 0;
+        while (slot->FirstTile()) {
+            const float x = ViewportXOf(slot->FirstTile()->gameObject());
+            Utils::Log("\t\tTile at viewport x {0} (edit mode {1})", x, MapTileEditMode::isInEditingMode);
+            if (x >= TILE_DRAWER_EDGES && x <= 1.0f - TILE_DRAWER_EDGES) break;
+            const Vector2 p = ScreenPointOf(slot->FirstTile()->gameObject());
+            const float step = static_cast<float>(engine::Screen::width()) * 0.3f * (x < 0.5f ? 1.0f : -1.0f);
+            c->ClickDrag(true, p, p + Vector2(step, 0.0f), 0.5f, 0.5f, 0.1f);
+            co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+            if (++attempts > MAX_ATTEMPTS_TO_PAN) {
+                c->Resume();
+                co_return;
+            }
+        }
+        co_await engine::WaitSeconds{DELAY_DRAG_TILE_DRAWER};
+        Utils::Log("\tCycling tile drawer to get tile...");
+        TrackTilePiece* tile = slot->FirstTile();
+        if (!tile) continue;
+        co_await engine::WaitSeconds{1.0f};
+        if (!(tile = slot->FirstTile())) continue;
+        Utils::Log("\tDragging tile onto the map...");
+        c->ClickDrag(true, ScreenPointOf(tile->gameObject()), CanvasPoint(targetWorld), 0.5f, 0.5f, 0.1f);
+        co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+        co_await engine::WaitSeconds{1.0f};
+        placed = true;
+    }
+    if (!placed) {
+        c->Resume();
+        co_return;
+    }
+    Utils::Log("\tAccepting tile changes...");
+    if (engine::GameObject* accept = Utils::FindWithTag(TAG_EDIT_MODE_ACCEPT)) {
+        ClickElement(*accept);
+    } else {
+        engine::Log::Error("No button with tag {0} could be found! Can not save network changes!",
+                           TAG_EDIT_MODE_ACCEPT);
+    }
+    c->Resume();
+}
+
+engine::Routine Self::DoPlaceRandomTile() {
+    AutoPlayController* c = controller();
+    if (!OpenEditMode()) {
+        c->Resume();
+        co_return;
+    }
+    while (!MapTileEditMode::isInEditingMode)
+        co_await engine::EndOfFrame{};
+    WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    Vector2 position = RandomCanvasPosition();
+    const auto cellAt = [&](Vector2 p) -> MapCell* {
+        engine::Camera* camera = engine::Camera::main();
+        if (!map || !camera) return nullptr;
+        const engine::Ray ray = camera->ScreenPointToRay(Vector3(p, 0.0f));
+        if (std::abs(ray.direction.y) < 1e-5f) return nullptr;
+        const float t = -ray.origin.y / ray.direction.y;
+        return t > 0.0f ? map->GetNearestCell(ray.origin + ray.direction * t) : nullptr;
+    };
+    MapCell* cell = cellAt(position);
+    int retries = 0;
+    while ((!cell || (!cell->IsEmpty() && cell->terrainType != MapCell::TerrainType::CLOUDS)) &&
+           retries < 10) {
+        position = RandomCanvasPosition();
+        cell = cellAt(position);
+        ++retries;
+        co_await engine::EndOfFrame{};
+    }
+    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    const std::vector<TrackTileDrawerSlot*> slots =
+        drawer ? drawer->filledSlots() : std::vector<TrackTileDrawerSlot*>{};
+    if (slots.empty()) {
+        c->Resume();
+        co_return;
+    }
+    const int count = static_cast<int>(slots.size());
+    TrackTileDrawerSlot* slot =
+        slots[static_cast<std::size_t>(count > 1 ? engine::Random::Range(0, count - 1) : 0)];
+    TrackTilePiece* tile = slot->FirstTile();
+    if (!tile) {
+        c->Resume();
+        co_return;
+    }
+    Utils::Log("Begin dragging tile!");
+    c->ClickDrag(true, ScreenPointOf(tile->gameObject()), position, randomDraggingSpeed.RandomValue(),
+                 randomDraggingSpeed.RandomValue(), 0.1f);
+    co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+    Utils::Log("Finished dragging tile!");
+    c->Resume();
+    co_await engine::WaitSeconds{1.0f};
+}
+
+}  // namespace sy

@@ -1,0 +1,125 @@
+#pragma once
+// AutoPlayDecisionMakerWorldMap: the automated player's decision maker for the world map. For the map's
+// top UI state it takes eleven action weights (by the state's object name), draws one action by weight
+// and plays it: taps on buttons and points, pinches, pans, playing a connected city, and two longer
+// routines that open the edit mode and place a track tile, one of them growing the network towards an
+// unconnected city along the authored connection graph and accepting the new layout.
+//
+// Fields (Preloader scene): "stateActions": [{"actions": {weight name: n}, "states": [state names]}],
+// "defaultAction": {weight name: n}, "randomDraggingMaxSimulatenous", "randomDraggingSpeed",
+// "connectionGraph": [{"from": city, "to": city}], "isVisibleInEditModeViewport" {"x","y","width",
+// "height"}.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/auto_player_decision_maker.h"
+#include "engine/math/types.h"
+#include "engine/object/ref.h"
+#include "engine/routine/routine.h"
+#include "ui/windows/state_manager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace sy {
+
+class CityLocation;
+class MapTileLocation;
+
+class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
+  public:
+    static constexpr const char* kTypeName = "AutoPlayDecisionMakerWorldMap";
+    static constexpr float ZOOM_IN_DEFAULT = 50.0f;
+    static constexpr float ZOOM_IN_DELTA = 150.0f;
+    static constexpr float ZOOM_OUT_DEFAULT = 200.0f;
+    static constexpr float ZOOM_OUT_DELTA = -150.0f;
+    static constexpr float TILE_DRAWER_EDGES = 0.05f;
+    static constexpr float DELAY_DRAG_MAP = 1.0f;
+    static constexpr float DELAY_DRAG_TILE_DRAWER = 2.0f;
+    static constexpr int MAX_ATTEMPTS_TO_PAN = 8;
+    static constexpr const char* TAG_EDIT_MODE_OPEN = "Autoplay/EditModeOpen";
+    static constexpr const char* TAG_EDIT_MODE_ACCEPT = "Autoplay/EditModeAccept";
+
+    /// The eleven actions, in the order of ActionWeights.
+    enum class Action {
+        SelectRandomButtonToPress,
+        ClickRandomPointOnScreen,
+        ZoomOut,
+        ZoomIn,
+        RandomPanning,
+        RandomMultiFingerDrag,
+        PlayRandomCity,
+        ClickBackgroundScreenButton,
+        ClickInMiddleOfScreen,
+        AttemptGrowNetwork,
+        PlaceRandomTile,
+        Count
+    };
+    static constexpr int ACTION_COUNT = static_cast<int>(Action::Count);
+    static const std::array<const char*, ACTION_COUNT>& ActionNames();
+
+    struct ActionWeights {
+        std::array<int, ACTION_COUNT> weights{};
+        int operator[](Action a) const { return weights[static_cast<std::size_t>(a)]; }
+        int Sum() const;
+    };
+    struct MapStateActions {
+        ActionWeights actions;
+        std::vector<SimpleStateRef> states;
+    };
+    struct WorldMapAutoPlayConnection {
+        std::string from;
+        std::string to;
+        std::string ToString() const;
+    };
+    struct Viewport {
+        float x = 0.0f, y = 0.4f, width = 1.0f, height = 1.0f;
+    };
+
+    AutoPlayDecisionMakerWorldMap() = default;
+    AutoPlayDecisionMakerWorldMap(const AutoPlayDecisionMakerWorldMap& other);
+    AutoPlayDecisionMakerWorldMap& operator=(const AutoPlayDecisionMakerWorldMap&) = delete;
+
+    void Read(const engine::FieldReader& r);
+
+    std::vector<MapStateActions> stateActions;
+    ActionWeights defaultAction;
+    int randomDraggingMaxSimulatenous = 8;
+    FloatRange randomDraggingSpeed{0.2f, 0.8f};
+    std::vector<WorldMapAutoPlayConnection> connectionGraph;
+    Viewport isVisibleInEditModeViewport;
+
+    void OnInit() override {}
+    void OnChangeScene() override;
+    void PerformDecision() override;
+    void OnControllerStopped() override;
+
+    /// The weights for the map's top state: the first entry naming its object; all 0 when none.
+    ActionWeights GetActionWeightings() const;
+    void Perform(Action action);
+    bool HasActiveRoutine() const;
+
+    MapTileLocation* GetTileLocation(const std::string& cityName);
+
+  private:
+    void StopActiveRoutine();
+    engine::Vector2 RandomCanvasPosition() const;
+    engine::Vector2 CanvasPoint(const engine::Vector3& world) const;
+    void ClickElement(engine::GameObject& go);
+    void PlayRandomCity();
+    void PanTowardsNetwork(const std::vector<MapTileLocation*>& cities);
+    /// Opens the edit mode when it is closed; false (logged) when its button cannot be found.
+    bool OpenEditMode();
+    engine::Routine DoAttemptToConnectCity();
+    engine::Routine DoPlaceRandomTile();
+
+    engine::RoutineHandle activeCoroutine_;
+    std::optional<std::map<std::string, engine::Ref<MapTileLocation>>> locationTileLookup_;
+};
+
+}  // namespace sy

@@ -1,0 +1,114 @@
+#include "autoplay/auto_play_summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/auto_play_controller.h"
+#include "economy/currency/currency.h"
+#include "economy/currency/currency_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "objectives/city_objective.h"
+#include "objectives/objective_progress_record.h"
+#include "round/level/level_controller.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+using economy::Currency;
+using economy::CurrencyManager;
+using objectives::CityObjective;
+
+AutoPlaySummary::AutoPlaySummary() {
+    engine::Log::AddSink(this);
+    for (const char* name : {Currency::COINS, Currency::TOKENS, Currency::ROCKET_BOOSTERS})
+        TrackCurrency(name);
+    tilesOnMapAtStart_ = TilesOnMapInSave();
+    if (engine::SceneManager* scenes = engine::SceneManager::Current())
+        subscriptions_ += scenes->sceneLoaded.Subscribe(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { ++scenesEntered[scene.name()]; });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
+        ++roundsPlayed;
+        ++roundEndings[ToString(reason)];
+    });
+    subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](MapTileLocation& l) {
+        if (l.isCity) citiesConnected.insert(l.GetLocationName());
+    });
+    // Net: tiles committed to the map since the start, less those taken off it again.
+    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe(
+        [this] { tilesPlaced = TilesOnMapInSave() - tilesOnMapAtStart_; });
+    subscriptions_ += CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective& o) {
+        if (o.progress() && o.progress()->completed()) objectivesCompleted.insert(o.data().uniqueId);
+    });
+    subscriptions_ += CurrencyManager::OnCurrencyUpdated.Subscribe([this](const Currency& c) {
+        TrackCurrency(c.name());
+        CurrencyRecord& r = currencies[c.name()];
+        const std::int64_t now = CurrencyManager::Balance(c);
+        if (now < r.last) r.spent += r.last - now;
+        r.last = now;
+    });
+    subscriptions_ +=
+        CurrencyManager::OnCurrencyGiven.Subscribe([this](const Currency& c, std::int32_t amount) {
+            TrackCurrency(c.name());
+            currencies[c.name()].earned += amount;
+        });
+    subscriptions_ += AutoPlayController::OnStopped.Subscribe([this](bool byTouch) {
+        if (byTouch) stoppedByTouch = true;
+    });
+}
+
+AutoPlaySummary::~AutoPlaySummary() {
+    engine::Log::RemoveSink(this);
+}
+
+void AutoPlaySummary::Write(const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) ++errorsLogged;
+}
+
+void AutoPlaySummary::TrackCurrency(const std::string& name) {
+    if (currencies.count(name)) return;
+    CurrencyRecord r;
+    r.start = r.last = CurrencyManager::Balance(Currency(name));
+    currencies[name] = r;
+}
+
+int AutoPlaySummary::TilesOnMapInSave() const {
+    int n = 0;
+    for (const TileDefinition& t : PlayerTileBank::LoadTiles())
+        if (t.isOnMap) n += t.count > 0 ? t.count : 1;
+    return n;
+}
+
+std::string AutoPlaySummary::ToJson() const {
+    nlohmann::ordered_json line;
+    line["autoplay"] = true;
+    line["gameSeconds"] = engine::Time::unscaledTimeAsDouble();
+    line["scenesEntered"] = scenesEntered;
+    nlohmann::ordered_json rounds;
+    rounds["played"] = roundsPlayed;
+    rounds["endings"] = roundEndings;
+    line["rounds"] = rounds;
+    line["citiesConnected"] = citiesConnected;
+    // What the save holds now, net of the start: tiles can leave the map without a commit too.
+    line["tilesPlaced"] = TilesOnMapInSave() - tilesOnMapAtStart_;
+    line["objectivesCompleted"] = objectivesCompleted.size();
+    nlohmann::ordered_json money = nlohmann::ordered_json::object();
+    for (const auto& [name, r] : currencies) {
+        nlohmann::ordered_json c;
+        c["start"] = r.start;
+        c["earned"] = r.earned;
+        c["spent"] = r.spent;
+        c["end"] = CurrencyManager::Balance(Currency(name));
+        money[name] = c;
+    }
+    line["currencies"] = money;
+    line["errorsLogged"] = errorsLogged;
+    line["stoppedByTouch"] = stoppedByTouch;
+    return line.dump();
+}
+
+}  // namespace sy

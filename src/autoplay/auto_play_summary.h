@@ -1,0 +1,52 @@
+#pragma once
+// AutoPlaySummary: what a run of the automated player did, kept from the moment it is made: the scenes
+// entered, the rounds played and how each ended, the cities newly joined to the network, the tiles (net)
+// placed on the map, the objectives completed, each currency's start balance, earnings, spendings and end
+// balance, and the errors logged. The desktop's --autoplay run prints it as one JSON line at exit.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/event/event.h"
+#include "engine/log/log.h"
+
+namespace sy {
+
+class AutoPlaySummary : public engine::LogSink {
+  public:
+    struct CurrencyRecord {
+        std::int64_t start = 0;
+        std::int64_t earned = 0;
+        std::int64_t spent = 0;
+        std::int64_t last = 0;
+    };
+
+    AutoPlaySummary();
+    ~AutoPlaySummary() override;
+    AutoPlaySummary(const AutoPlaySummary&) = delete;
+    AutoPlaySummary& operator=(const AutoPlaySummary&) = delete;
+
+    void Write(const engine::LogEntry& entry) override;
+    /// The summary as one line of JSON.
+    std::string ToJson() const;
+
+    std::map<std::string, int> scenesEntered;
+    int roundsPlayed = 0;
+    std::map<std::string, int> roundEndings;
+    std::set<std::string> citiesConnected;
+    int tilesPlaced = 0;
+    std::set<int> objectivesCompleted;
+    std::map<std::string, CurrencyRecord> currencies;
+    int errorsLogged = 0;
+    bool stoppedByTouch = false;
+
+  private:
+    void TrackCurrency(const std::string& name);
+    int TilesOnMapInSave() const;
+
+    engine::SubscriptionSet subscriptions_;
+    int tilesOnMapAtStart_ = 0;
+};
+
+}  // namespace sy

@@ -1,0 +1,51 @@
+#include "autoplay/auto_player_runner.h"
+
+#include "autoplay/auto_play_controller.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(AutoPlayerRunner);
+
+void AutoPlayerRunner::Read(const engine::FieldReader& r) {
+    r.Read("controller", controllerObject);
+}
+
+void AutoPlayerRunner::Awake() {
+    if (!instance_.IsAlive()) instance_ = this;
+    for (engine::Transform* child : transform().children())
+        if (child->gameObject().name == controllerObject)
+            controller_ = child->gameObject().GetComponent<AutoPlayController>();
+    if (!controller_.IsAlive()) controller_ = engine::FindObjectOfType<AutoPlayController>(true);
+}
+
+AutoPlayController* AutoPlayerRunner::controller() const {
+    return controller_.Get();
+}
+
+void AutoPlayerRunner::OnDestroy() {
+    if (instance_.Get() == this) instance_ = nullptr;
+}
+
+void AutoPlayerRunner::StartAutoPlayer() {
+    AutoPlayerRunner* runner = instance();
+    if (!runner) {
+        engine::Log::Warning("AutoPlayerRunner: no runner in the scene; the automated player cannot start");
+        return;
+    }
+    AutoPlayController* controller = runner->controller();
+    if (AutoPlayController::IsRunning || !controller) return;
+    controller->gameObject().SetActive(true);
+    engine::StartRoutine(*runner, runner->DelayedStart());
+}
+
+engine::Routine AutoPlayerRunner::DelayedStart() {
+    co_await engine::WaitRealSeconds{START_DELAY};
+    if (AutoPlayController* c = controller_.Get(); c && !AutoPlayController::IsRunning) c->StartAutoplayer();
+}
+
+}  // namespace sy

@@ -1,0 +1,87 @@
+// The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
+// rounds and grows the map's network by itself; the run exits cleanly with one JSON summary line, logs no
+// error, and leaves a save that loads and whose balances are the start balances plus every recorded
+// earning minus every recorded spending.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/settings/settings.h"
+#include "playerdata/player_data_store.h"
+#include "playerdata/player_progression.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& arguments) {
+    GameRun run;
+    const std::string cmd =
+        "ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR "/switchyard " + arguments + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        run.output += buf.data();
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+/// The line of the output that is the automated player's summary.
+nlohmann::json SummaryOf(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("{\"autoplay\":", 0) == 0) return nlohmann::json::parse(line);
+    return nullptr;
+}
+
+TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
+    testing_support::TempDir save;
+    const GameRun run =
+        RunGame("--headless --autoplay --seconds 600 --seed 7 --save-dir " + save.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    const nlohmann::json summary = SummaryOf(run.output);
+    ASSERT_TRUE(summary.is_object()) << run.output;
+    EXPECT_GE(summary["rounds"]["played"].get<int>(), 3) << summary.dump();
+    EXPECT_GE(summary["tilesPlaced"].get<int>(), 1) << summary.dump();
+    EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);
+    EXPECT_GE(summary["scenesEntered"]["World"].get<int>(), 1);
+    EXPECT_GE(summary["scenesEntered"]["Game"].get<int>(), 3);
+
+    // The save as the game left it reads back as a save, with the balances the summary accounts for.
+    engine::Settings settings;
+    ASSERT_TRUE(settings.Load(engine::Settings::FileIn(save.path())));
+    const std::string text = settings.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA);
+    ASSERT_FALSE(text.empty());
+    std::optional<sy::PlayerDataStore> store = sy::PlayerDataStore::FromJSON(text);
+    ASSERT_TRUE(store.has_value());
+    for (const auto& [name, c] : summary["currencies"].items()) {
+        const std::int64_t start = c["start"], earned = c["earned"], spent = c["spent"], end = c["end"];
+        EXPECT_EQ(end, start + earned - spent) << name;
+        EXPECT_EQ(store->GetBalance(name), end) << name;
+    }
+    int onMap = 0;
+    for (const auto& tile : store->tiles)
+        if (tile.isOnMap) ++onMap;
+    EXPECT_GE(onMap, 1);
+
+    // And the game starts again on it without an error.
+    const GameRun again = RunGame("--headless --frames 120 --seed 7 --save-dir " + save.path().string());
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The world-map decision maker on the shipped World scene, with the shipped automated player built from
+// the Preloader scene's authored object and driven on the engine's frame clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "../mapscreens/edit_mode_fixture.h"
+#include "autoplay/auto_play_controller.h"
+#include "autoplay/auto_play_decision_maker_world_map.h"
+#include "autoplay/auto_player_runner.h"
+#include "engine/assets/field_reader.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/scene/object_builder.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
+#include "ui/input/multi_touch_input_module.h"
+#include "worldmap/camera/world_panning.h"
+
+namespace mapscreens_test {
+namespace {
+
+using Action = sy::AutoPlayDecisionMakerWorldMap::Action;
+
+class WorldMapDecisionTest : public EditModeSceneTest {
+  protected:
+    void SetUp() override {
+        EditModeSceneTest::SetUp();
+        engine::GameObject& events = engine::GameObject::Create("EventSystem");
+        events.AddComponent<sy::MultiTouchInputModule>();
+        events.AddComponent<engine::ui::EventSystem>();
+        eng().scenes().DontDestroyOnLoad(events);
+        OpenWorld();
+        std::ifstream in(std::string(SWITCHYARD_DATA_DIR) + "/scenes/Preloader.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json scene = nlohmann::json::parse(text.str());
+        for (const nlohmann::json& child : scene["objects"][0]["children"])
+            if (child["name"] == "AutoPlayer")
+                engine::BuildObject(engine::FieldReader(child, "scenes/Preloader.json"), nullptr);
+        auto* runner = engine::FindObjectOfType<sy::AutoPlayerRunner>();
+        ASSERT_NE(runner, nullptr);
+        controller = runner->controller();
+        ASSERT_NE(controller, nullptr);
+        controller->gameObject().SetActive(true);
+        maker = engine::FindObjectOfType<sy::AutoPlayDecisionMakerWorldMap>();
+        ASSERT_NE(maker, nullptr);
+        // The map's buttons show once its screens have laid themselves out.
+        Frames(30);
+    }
+    void TearDown() override {
+        if (controller) controller->StopAutoplayer();
+        sy::AutoPlayController::IsRunning = false;
+        EditModeSceneTest::TearDown();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::ui::Canvas::ForceUpdateCanvases();
+            eng().RunFrames(1, 1.0 / 60.0);
+        }
+    }
+    /// The map's weights in every state: that one action.
+    void OnlyDo(Action a) {
+        for (auto& entry : maker->stateActions)
+            entry.actions = Only(a);
+    }
+    static sy::AutoPlayDecisionMakerWorldMap::ActionWeights Only(Action a) {
+        sy::AutoPlayDecisionMakerWorldMap::ActionWeights w;
+        w.weights[static_cast<std::size_t>(a)] = 1;
+        return w;
+    }
+
+    sy::AutoPlayController* controller = nullptr;
+    sy::AutoPlayDecisionMakerWorldMap* maker = nullptr;
+};
+
+TEST_F(WorldMapDecisionTest, TheShippedWeightsCoverTheMapStatesByTheirObjectNames) {
+    const sy::StateManager* manager = sy::StateManager::instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GetTopState(), nullptr);
+    EXPECT_EQ(manager->GetTopState()->gameObject().name, "Map");
+    EXPECT_GT(maker->GetActionWeightings().Sum(), 0);
+    EXPECT_GT(maker->GetActionWeightings()[Action::AttemptGrowNetwork], 0);
+    EXPECT_GT(maker->defaultAction.Sum(), 0);
+}
+
+TEST_F(WorldMapDecisionTest, AStateWithoutWeightsUsesTheDefaultAndWarnsEachDecision) {
+    maker->stateActions.clear();
+    maker->defaultAction = Only(Action::ClickRandomPointOnScreen);
+    engine::LogCapture log;
+    controller->StartAutoplayer();
+    maker->PerformDecision();
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1);
+    Frames(60);
+    maker->PerformDecision();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "State 'Map' has no assigned action!"), 2);
+}
+
+TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothingAndResumes) {
+    maker->connectionGraph.clear();
+    const int before = sy::PlayerTileBank::GetTotalTileCount();
+    int onMapBefore = 0;
+    for (const auto& t : sy::PlayerTileBank::LoadTiles())
+        onMapBefore += t.isOnMap ? 1 : 0;
+    OnlyDo(Action::AttemptGrowNetwork);
+    engine::LogCapture log;
+    controller->StartAutoplayer();
+    controller->enableLogging = true;
+    Frames(180);
+    EXPECT_TRUE(log.Contains("Attempting to grow network"));
+    EXPECT_FALSE(controller->isPaused());
+    EXPECT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(log.Contains("Accepting tile changes"));
+    int onMapAfter = 0;
+    for (const auto& t : sy::PlayerTileBank::LoadTiles())
+        onMapAfter += t.isOnMap ? 1 : 0;
+    EXPECT_EQ(onMapAfter, onMapBefore);
+    EXPECT_EQ(sy::PlayerTileBank::GetTotalTileCount(), before);
+}
+
+TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCommitsIt) {
+    OnlyDo(Action::AttemptGrowNetwork);
+    controller->StartAutoplayer();
+    controller->enableLogging = true;
+    engine::LogCapture log;
+    for (int i = 0; i < 60 * 40 && !log.Contains("Accepting tile changes"); ++i)
+        Frames(1);
+    // The accepting click plays out; then nothing more is decided.
+    controller->Pause();
+    Frames(90);
+    EXPECT_TRUE(log.Contains("Determining location to connect to for Bruges"));
+    EXPECT_TRUE(log.Contains("Accepting tile changes"));
+    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    int onMap = 0;
+    for (const auto& t : sy::PlayerTileBank::LoadTiles())
+        onMap += t.isOnMap ? 1 : 0;
+    EXPECT_GE(onMap, 1);
+}
+
+TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheMapBackTowardsIt) {
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto offCentre = [&] {
+        const engine::Vector3 v = camera->WorldToViewportPoint(mons->transform().position());
+        return std::abs(v.x - 0.5f) + std::abs(v.y - 0.5f);
+    };
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    panning->CenterCamera(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
+                          engine::Vector2(0.5f, 0.5f));
+    Frames(240);
+    const float before = offCentre();
+    ASSERT_GT(before, 1.0f) << "Mons is still on screen";
+    OnlyDo(Action::PlayRandomCity);
+    controller->StartAutoplayer();
+    controller->timeUntilNextDecision = 100.0f;
+    maker->Perform(Action::PlayRandomCity);
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1);
+    Frames(90);
+    EXPECT_LT(offCentre(), before);
+}
+
+TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {
+    controller->StartAutoplayer();
+    maker->Perform(Action::AttemptGrowNetwork);
+    ASSERT_TRUE(maker->HasActiveRoutine());
+    Frames(5);
+    controller->StopAutoplayer();
+    EXPECT_FALSE(maker->HasActiveRoutine());
+    EXPECT_FALSE(controller->isPaused());
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 0);
+}
+
+}  // namespace
+}  // namespace mapscreens_test
