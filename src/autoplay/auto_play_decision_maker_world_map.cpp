@@ -36,8 +36,8 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using Self = AutoPlayDecisionMakerWorldMap;
-using Action = Self::Action;
+using WorldMapSelf = AutoPlayDecisionMakerWorldMap;
+using Action = WorldMapSelf::Action;
 
 /// Where a scene object shows on the screen: through the camera of the canvas it lies on, else the main
 /// camera.
@@ -77,7 +77,7 @@ T* PickRandom(const std::vector<T*>& list) {
 
 }  // namespace
 
-const std::array<const char*, Self::ACTION_COUNT>& Self::ActionNames() {
+const std::array<const char*, WorldMapSelf::ACTION_COUNT>& WorldMapSelf::ActionNames() {
     static const std::array<const char*, ACTION_COUNT> names = {"SelectRandomButtonToPress",
                                                                 "ClickRandomPointOnScreen",
                                                                 "ZoomOut",
@@ -92,18 +92,18 @@ const std::array<const char*, Self::ACTION_COUNT>& Self::ActionNames() {
     return names;
 }
 
-int Self::ActionWeights::Sum() const {
+int WorldMapSelf::ActionWeights::Sum() const {
     int sum = 0;
     for (int w : weights)
         sum += w;
     return sum;
 }
 
-std::string Self::WorldMapAutoPlayConnection::ToString() const {
+std::string WorldMapSelf::WorldMapAutoPlayConnection::ToString() const {
     return "[WorldMapAutoPlayConnection " + from + " to " + to + "]";
 }
 
-Self::AutoPlayDecisionMakerWorldMap(const Self& other)
+WorldMapSelf::AutoPlayDecisionMakerWorldMap(const WorldMapSelf& other)
     : AutoPlayerDecisionMaker(other),
       stateActions(other.stateActions),
       defaultAction(other.defaultAction),
@@ -112,10 +112,10 @@ Self::AutoPlayDecisionMakerWorldMap(const Self& other)
       connectionGraph(other.connectionGraph),
       isVisibleInEditModeViewport(other.isVisibleInEditModeViewport) {}
 
-static Self::ActionWeights ReadWeights(const engine::FieldReader& r) {
-    Self::ActionWeights w;
+static WorldMapSelf::ActionWeights ReadWeights(const engine::FieldReader& r) {
+    WorldMapSelf::ActionWeights w;
     for (const auto& [key, value] : r.json().items()) {
-        const auto& names = Self::ActionNames();
+        const auto& names = WorldMapSelf::ActionNames();
         const auto it = std::find(names.begin(), names.end(), key);
         if (it == names.end()) r.Fail(key, "unknown action weight");
         const int weight = r.Get<int>(key);
@@ -125,7 +125,7 @@ static Self::ActionWeights ReadWeights(const engine::FieldReader& r) {
     return w;
 }
 
-void Self::Read(const engine::FieldReader& r) {
+void WorldMapSelf::Read(const engine::FieldReader& r) {
     ReadDelay(r);
     stateActions.clear();
     for (const engine::FieldReader& e : r.Array("stateActions")) {
@@ -157,21 +157,21 @@ void Self::Read(const engine::FieldReader& r) {
     }
 }
 
-void Self::OnChangeScene() {
+void WorldMapSelf::OnChangeScene() {
     StopActiveRoutine();
     locationTileLookup_.reset();
 }
 
-void Self::OnControllerStopped() {
+void WorldMapSelf::OnControllerStopped() {
     StopActiveRoutine();
 }
 
-bool Self::HasActiveRoutine() const {
+bool WorldMapSelf::HasActiveRoutine() const {
     const engine::RoutineScheduler* s = engine::RoutineScheduler::Current();
     return activeCoroutine_.IsSet() && s && s->IsRunning(activeCoroutine_);
 }
 
-void Self::StopActiveRoutine() {
+void WorldMapSelf::StopActiveRoutine() {
     if (activeCoroutine_.IsSet()) {
         engine::StopRoutine(activeCoroutine_);
         activeCoroutine_ = {};
@@ -179,7 +179,7 @@ void Self::StopActiveRoutine() {
     }
 }
 
-Self::ActionWeights Self::GetActionWeightings() const {
+WorldMapSelf::ActionWeights WorldMapSelf::GetActionWeightings() const {
     const StateManager* manager = StateManager::instance();
     const SimpleState* top = manager ? manager->GetTopState() : nullptr;
     if (!top) return {};
@@ -190,7 +190,7 @@ Self::ActionWeights Self::GetActionWeightings() const {
     return {};
 }
 
-void Self::PerformDecision() {
+void WorldMapSelf::PerformDecision() {
     ActionWeights weights = GetActionWeightings();
     if (weights.Sum() <= 0) {
         const StateManager* manager = StateManager::instance();
@@ -222,15 +222,15 @@ void Self::PerformDecision() {
     Perform(chosen);
 }
 
-Vector2 Self::RandomCanvasPosition() const {
+Vector2 WorldMapSelf::RandomCanvasPosition() const {
     return Utils::GetRandomPositionInElement(controller()->CanvasCorners());
 }
 
-Vector2 Self::CanvasPoint(const Vector3& world) const {
+Vector2 WorldMapSelf::CanvasPoint(const Vector3& world) const {
     return Utils::GetWorldPositionOnCanvas(controller()->CanvasCorners(), world);
 }
 
-void Self::ClickElement(engine::GameObject& go) {
+void WorldMapSelf::ClickElement(engine::GameObject& go) {
     Vector2 p = ScreenPointOf(go);
     if (auto* rect = engine::ui::RectTransform::Find(go)) {
         engine::ui::Canvas* canvas = go.GetComponentInParent<engine::ui::Canvas>();
@@ -239,7 +239,7 @@ void Self::ClickElement(engine::GameObject& go) {
     controller()->Click(p, 0.5f, 0.1f, true);
 }
 
-void Self::Perform(Action action) {
+void WorldMapSelf::Perform(Action action) {
     AutoPlayController* c = controller();
     if (!c) return;
     const auto corners = c->CanvasCorners();
@@ -304,7 +304,7 @@ void Self::Perform(Action action) {
     }
 }
 
-MapTileLocation* Self::GetTileLocation(const std::string& cityName) {
+MapTileLocation* WorldMapSelf::GetTileLocation(const std::string& cityName) {
     if (!locationTileLookup_) {
         locationTileLookup_.emplace();
         if (WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>())
@@ -316,7 +316,7 @@ MapTileLocation* Self::GetTileLocation(const std::string& cityName) {
     return it == locationTileLookup_->end() ? nullptr : it->second.Get();
 }
 
-void Self::PlayRandomCity() {
+void WorldMapSelf::PlayRandomCity() {
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
     if (!locations) return;
     std::vector<MapTileLocation*> onScreen;
@@ -341,7 +341,7 @@ void Self::PlayRandomCity() {
         0.1f, true);
 }
 
-void Self::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities) {
+void WorldMapSelf::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities) {
     // Growing the network pans the map towards far cells; with every connected city off screen there
     // would be nothing left to play, so the map is dragged back towards the first of them.
     if (cities.empty()) return;
@@ -358,7 +358,7 @@ void Self::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities) {
     controller()->ClickDrag(true, centre - move * 0.5f, centre + move * 0.5f, 0.5f, 0.5f, 0.1f);
 }
 
-bool Self::OpenEditMode() {
+bool WorldMapSelf::OpenEditMode() {
     if (MapTileEditMode::isInEditingMode) return true;
     engine::GameObject* open = Utils::FindWithTag(TAG_EDIT_MODE_OPEN);
     if (!open) {
@@ -370,7 +370,7 @@ bool Self::OpenEditMode() {
     return true;
 }
 
-engine::Routine Self::DoAttemptToConnectCity() {
+engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     AutoPlayController* c = controller();
     if (!OpenEditMode()) {
         c->Resume();
@@ -510,7 +510,7 @@ engine::Routine Self::DoAttemptToConnectCity() {
     c->Resume();
 }
 
-engine::Routine Self::DoPlaceRandomTile() {
+engine::Routine WorldMapSelf::DoPlaceRandomTile() {
     AutoPlayController* c = controller();
     if (!OpenEditMode()) {
         c->Resume();
