@@ -34,6 +34,9 @@ class RoundLevelController : public RoundLink<RoundLevelController> {
     virtual void BoostFinalTrainIfPossible() = 0;
     /// No live trains remain.
     virtual bool CheckIfAllTrainsExited() const = 0;
+    /// Once the day is over, `dt` more seconds of the round: takes off the level the trains that have
+    /// stood that long at a track end they cannot leave by.
+    virtual void ClearStrandedTrains(float /*dt*/) {}
 };
 
 }  // namespace sy
