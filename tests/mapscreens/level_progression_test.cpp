@@ -25,6 +25,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/stars/train_star.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/hud/level_label.h"
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "trains/carriage.h"
@@ -315,6 +316,12 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
         crashes += " [" + t.ToString() + (t.Stopped() ? " stopped" : " moving") + " type " +
                    std::to_string(static_cast<int>(d.trainCrashType)) + "]";
     });
+    // The round's bottom label counts the level as the detail did.
+    const sy::LevelLaunchConfig& launched = sy::LevelController::StaticLaunchConfiguration();
+    EXPECT_EQ(sy::LevelLabel::LevelNumber(
+                  launched, dynamic_cast<const sy::CityLocation*>(launched.CityLocation().get())),
+              l.level + 1);
+
     GoodPlayer player;
     for (int i = 0; i < 30 * 400 && !result; ++i) {
         player.Frame(1.0f / 30.0f);

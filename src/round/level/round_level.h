@@ -20,6 +20,8 @@ class RoundCity {
     virtual float daylength() const = 0;
     /// The most that extensions may bring the city's day to, in seconds.
     virtual float maximumDayLength() const = 0;
+    /// How many levels the city has; 0 when it does not say.
+    virtual int levelCount() const { return 0; }
 };
 
 class RoundLevelController : public RoundLink<RoundLevelController> {
