@@ -8,18 +8,22 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/gl/gl_render_device.h"
+#include "engine/render/material.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/level/global_game_settings.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/game_score_view.h"
 #include "roundscreens/hud/hud_elements.h"
 #include "roundscreens/hud/multiplier_star_panel.h"
 #include "roundscreens/hud/pause_button.h"
+#include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "support/offscreen_gl.h"
+#include "track/track_colours.h"
 #include "trains/carriage.h"
 #include "ui/localisation/localisation.h"
 
@@ -154,6 +158,35 @@ TEST_F(RoundScreensPicture, TheCargoCountUp) {
     EXPECT_GT(InkPixels(img, 400, 150, 880, 200), 300) << "the title";
     Seconds(2.0);
     Draw("count_up_collecting");
+}
+
+}  // namespace
+
+namespace {
+
+// A crash ended the round after deliveries: half the delivered units are lost and listed on the right.
+// Kept as artefacts/roundscreens/count_up_after_crash.png. The chips wear the colours of the round's own
+// exit signs.
+TEST_F(RoundScreensPicture, TheCargoCountUpAfterACrash) {
+    const char* destinations[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 12; ++i)
+        Deliver(i % 4 == 0 ? "B" : "A", destinations[i % 5]);
+    stats->cargoStats.CrashCargo(0.5f);
+    EndRound();
+    Seconds(1.6);
+    const engine::Image img = Draw("count_up_after_crash");
+    ASSERT_EQ(img.width, W);
+    EXPECT_GT(InkPixels(img, 400, 150, 880, 200), 300) << "the title";
+
+    auto table =
+        engine::Resources::Load<sy::TrackColours>(sy::GlobalGameSettings::Settings().trackColourData);
+    ASSERT_NE(table, nullptr);
+    for (const char* d : destinations) {
+        const auto sign =
+            table->GetMaterialForObject(sy::TrackColours::Model::ExitPlatform, sy::Destination(d));
+        ASSERT_NE(sign, nullptr) << d;
+        EXPECT_EQ(sy::PostGameCargoUnit::DestinationColour(sy::Destination(d)), sign->color()) << d;
+    }
 }
 
 }  // namespace
