@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
@@ -322,12 +323,16 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
                   launched, dynamic_cast<const sy::CityLocation*>(launched.CityLocation().get())),
               l.level + 1);
 
+    engine::LogCapture log;
     GoodPlayer player;
     for (int i = 0; i < 30 * 400 && !result; ++i) {
         player.Frame(1.0f / 30.0f);
         eng().Frame(1.0 / 30.0);
     }
     ASSERT_TRUE(result) << "the round was not completed";
+    // Normal play logs no error for the ends of tracks that let no train out.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not get material"), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Material is null"), 0);
     // Every shipped level places stars.
     EXPECT_GT(result->placed, 0);
     // The scripted player is careful, not perfect: where its play lost a star or a train (a crash it did

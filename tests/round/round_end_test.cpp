@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "round/input/input_manager.h"
@@ -88,6 +89,7 @@ class RoundEndTest : public testing_support::EngineTest {
 };
 
 TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpen) {
+    engine::LogCapture log;
     sy::HeadlessRound::Build("round/level_data/stuck", [this](const std::string& l) { summary = l; });
     for (int i = 0; i < 600 && !sy::GameStateManager::instance()->IsTopState(GameState::Game); ++i)
         eng().Frame(FRAME);
@@ -113,6 +115,9 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
         Finger(engine::TouchPhase::Moved, from + (onto - from) * (i / 12.0f));
     Finger(engine::TouchPhase::Ended, onto);
     ASSERT_EQ(train.exitingTrack(), &TrackNamed("Burg"));
+    // The drag's anchor heads for an end that lets no train out: no colour is looked up for its missing
+    // destination.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not get material"), 0);
 
     // Well past the day's end (20 s) and the stop times of a train at a track's end.
     for (int i = 0; i < 60 * 120 && summary.empty(); ++i)
