@@ -150,6 +150,14 @@ engine::Bounds RoundView::LevelBounds(const LevelWorld& world) {
     engine::Vector3 mx = box.max() + engine::Vector3(LEVEL_MARGIN, 0.0f, LEVEL_MARGIN + above);
     mn.y = std::min(mn.y, 0.0f) - 5.0f;
     mx.y = std::max(mx.y, 0.0f) + 40.0f;
+    // The box grows by the HUD's bands (the far side, +z, is the top of the screen; -x its left), so the
+    // drawn level fills only the screen the HUD leaves free.
+    const float depth = mx.z - mn.z;
+    const float framedDepth = depth / (1.0f - HUD_TOP_SHARE - HUD_BOTTOM_SHARE);
+    mn.z -= framedDepth * HUD_BOTTOM_SHARE;
+    mx.z += framedDepth * HUD_TOP_SHARE;
+    const float width = mx.x - mn.x;
+    mn.x -= width / (1.0f - HUD_LEFT_SHARE) * HUD_LEFT_SHARE;
     box.SetMinMax(mn, mx);
     return box;
 }

@@ -47,6 +47,12 @@ class RoundView : public engine::Behaviour {
     static constexpr float TRAIN_LABEL_SIZE = 22.0f;
     static constexpr float LABEL_OFFSET = 18.0f;  // of a train's sign towards the top of the screen
     static constexpr float SIGN_SIDE_ROOM = 15.0f + SIGN_SIZE * 0.5f + 5.0f;  // exit signs beside the track
+    // Shares of a 16:9 screen that the round's HUD panels take: the score, multiplier and star panels
+    // along the top, the pause button, time ring and cargo pill down the left, the level label at the
+    // bottom. The camera frames the level in the rest.
+    static constexpr float HUD_TOP_SHARE = 0.125f;
+    static constexpr float HUD_BOTTOM_SHARE = 0.075f;
+    static constexpr float HUD_LEFT_SHARE = 0.15f;
 
     static engine::Color GroundColour() { return {0.33f, 0.50f, 0.30f, 1.0f}; }
     static engine::Color NightGroundColour() { return {0.10f, 0.16f, 0.14f, 1.0f}; }

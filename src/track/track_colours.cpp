@@ -80,3 +80,13 @@ void TrackColours::Read(const engine::FieldReader& r) {
 }
 
 }  // namespace sy
+
+namespace sy {
+
+engine::Color TrackColours::GetSignColour(const Destination& destination) const {
+    if (const std::shared_ptr<engine::Material> m = GetMaterialForObject(Model::ExitPlatform, destination))
+        return m->color();
+    return GetDirectionColorForObject(destination);
+}
+
+}  // namespace sy

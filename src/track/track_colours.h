@@ -47,6 +47,9 @@ class TrackColours : public engine::DataAsset {
     std::shared_ptr<engine::Material> GetMaterialForObject(Model model, const Destination& destination) const;
     /// As above from the colour list; magenta when there is no entry.
     engine::Color GetDirectionColorForObject(const Destination& destination) const;
+    /// The colour of the destination's exit sign in a round: its exit platform's material, else its
+    /// direction colour.
+    engine::Color GetSignColour(const Destination& destination) const;
 
     void Read(const engine::FieldReader& r) override;
 };

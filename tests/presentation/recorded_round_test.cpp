@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -14,9 +16,12 @@
 
 namespace {
 
-constexpr const char* LEVEL = "round/level_data/mons_2";
-const std::filesystem::path RECORDING =
-    std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures/mons_2_drag.json";
+// The recording was made on Mons's second level as it was when every train was a basic one; the level is
+// kept as it was beside the recording, so the same trains come in the same order.
+constexpr const char* LEVEL = "round/level_data/mons_2_recorded";
+const std::filesystem::path FIXTURES =
+    std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures";
+const std::filesystem::path RECORDING = FIXTURES / "mons_2_drag.json";
 
 class RecordedRoundTest : public testing_support::EngineTest {
   protected:
@@ -25,6 +30,10 @@ class RecordedRoundTest : public testing_support::EngineTest {
     std::string Play(bool withRecording) {
         RestartEngine();
         engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
+        std::ifstream in(FIXTURES / "mons_2_level.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::Resources::Add(LEVEL, engine::Resources::ParseAsset(text.str(), "mons_2_level.json"));
         engine::Random::InitState(1);
         return testing_support::PlayHeadlessRound(eng(), LEVEL,
                                                   withRecording ? RECORDING : std::filesystem::path());

@@ -22,7 +22,7 @@ class RoundDragPicture : public ::testing::Test {
         std::filesystem::remove(png);
         const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
             "--level " SWITCHYARD_SOURCE_DIR
-            "/data/round/level_data/mons_2.json --playback " SWITCHYARD_SOURCE_DIR
+            "/tests/presentation/fixtures/mons_2_level.json --playback " SWITCHYARD_SOURCE_DIR
             "/tests/presentation/fixtures/mons_2_drag.json --seed 1 --seconds " +
             seconds + " --save-dir " + save.path().string() +
             (name.empty() ? "" : " --screenshot " + png.string()));

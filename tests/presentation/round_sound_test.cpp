@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/resources.h"
 #include "presentation/audio_fixture.h"
 #include "presentation/headless_round_play.h"
 #include "track/track.h"
@@ -19,8 +22,19 @@
 
 namespace {
 
-const std::filesystem::path SOUND_RECORDING =
-    std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures/mons_2_drag.json";
+const std::filesystem::path SOUND_FIXTURES =
+    std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "tests/presentation/fixtures";
+const std::filesystem::path SOUND_RECORDING = SOUND_FIXTURES / "mons_2_drag.json";
+
+/// The level as it was when its rounds here were worked out (every train a basic one), made loadable under
+/// `path` so the same trains come in the same order.
+std::string SoundKeptLevel(const std::string& file, const std::string& path) {
+    std::ifstream in(SOUND_FIXTURES / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Resources::Add(path, engine::Resources::ParseAsset(text.str(), file));
+    return path;
+}
 
 using RoundSoundTest = testing_support::AudioTest;
 
@@ -31,8 +45,8 @@ TEST_F(RoundSoundTest, ALaidConnectionAndAnExitAreHeard) {
     events += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++laidConnections; });
     events += sy::Train::OnTrainScoreCounted.Subscribe([&](sy::Train&, bool) { ++exits; });
-    const std::string line =
-        testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_2", SOUND_RECORDING);
+    const std::string line = testing_support::PlayHeadlessRound(
+        eng(), SoundKeptLevel("mons_2_level.json", "round/level_data/mons_2_recorded"), SOUND_RECORDING);
     ASSERT_FALSE(line.empty());
     ASSERT_GE(laidConnections, 1);
     ASSERT_GE(exits, 1);
@@ -59,15 +73,16 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     int collisions = 0;
     engine::Subscription crashes =
         sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData&) { ++collisions; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/bruges_1", {}, [&] {
-        for (engine::Ref<sy::Train>& ref : trains) {
-            sy::Train* t = ref.Get();
-            if (!t || !t->HasBegunEntering() || t->IsExiting() || !t->engine() || !t->engine()->engineOn)
-                continue;
-            t->engine()->StopEngine();
-            stopped = true;
-        }
-    });
+    const std::string line = testing_support::PlayHeadlessRound(
+        eng(), SoundKeptLevel("bruges_1_level.json", "round/level_data/bruges_1_basic"), {}, [&] {
+            for (engine::Ref<sy::Train>& ref : trains) {
+                sy::Train* t = ref.Get();
+                if (!t || !t->HasBegunEntering() || t->IsExiting() || !t->engine() || !t->engine()->engineOn)
+                    continue;
+                t->engine()->StopEngine();
+                stopped = true;
+            }
+        });
     ASSERT_TRUE(stopped);
     const engine::RecordingAudioDevice& log = recording();
     EXPECT_GE(log.PlayCount("Train_Brake"), 1) << log.Text();

@@ -27,7 +27,8 @@ class RoundWarningPicture : public ::testing::Test {
         std::filesystem::remove(png);
         testing_support::TempDir save;
         const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
-            "--level " SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json --seed 1 --seconds " +
+            "--level " SWITCHYARD_SOURCE_DIR
+            "/tests/presentation/fixtures/mons_2_level.json --seed 1 --seconds " +
             seconds + " --save-dir " + save.path().string() + " --screenshot " + png.string());
         if (run.headless) {
             headless = true;

@@ -80,3 +80,45 @@ TEST(RoundHudGamePicture, TheHudFollowsTheDesktopLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bruges's first level, six tracks deep: its top track once ran under the score panel. Kept as
+// artefacts/roundscreens/bruges_round.png.
+TEST(RoundHudGamePicture, NoTrackOfBrugesRunsUnderTheHudPanels) {
+    const std::filesystem::path png =
+        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / "bruges_round.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const presentation_test::GameRun run = presentation_test::RunGameOffscreen(
+        "--level " SWITCHYARD_SOURCE_DIR
+        "/data/round/level_data/bruges_1.json --seed 1 --seconds 12 --save-dir " +
+        save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    // The top band of the screen, as deep as the score panel, and the left column down to the cargo pill
+    // (rows counted from the bottom of the image): only ground and panels, no rails or sleepers. Rails are
+    // pale grey and sleepers brown; the ground is green, the panels dark blue with white text.
+    auto isTrack = [](const engine::Color32& p) {
+        const bool grey =
+            p.r > 150 && p.g > 150 && p.b > 150 && std::abs(p.r - p.g) < 25 && std::abs(p.g - p.b) < 25;
+        const bool brown = p.r > 70 && p.r > p.g + 15 && p.g > p.b;
+        return grey || brown;
+    };
+    const int top = img.height * 88 / 720;
+    int inTopBand = 0;
+    for (int y = img.height - top; y < img.height; ++y) {
+        for (int x = img.width * 190 / 1280; x < img.width * 495 / 1280; ++x)
+            inTopBand += isTrack(img.GetPixel(x, y)) ? 1 : 0;
+        for (int x = img.width * 790 / 1280; x < img.width * 965 / 1280; ++x)
+            inTopBand += isTrack(img.GetPixel(x, y)) ? 1 : 0;
+    }
+    std::printf("track pixels in the HUD's top band: %d\n", inTopBand);
+    EXPECT_EQ(inTopBand, 0);
+}
+
+}  // namespace

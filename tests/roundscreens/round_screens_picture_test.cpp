@@ -9,10 +9,12 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/gl/gl_render_device.h"
+#include "engine/render/material.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/level/global_game_settings.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round_screens_fixture.h"
@@ -21,9 +23,11 @@
 #include "roundscreens/hud/level_label.h"
 #include "roundscreens/hud/multiplier_star_panel.h"
 #include "roundscreens/hud/pause_button.h"
+#include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
+#include "track/track_colours.h"
 #include "trains/carriage.h"
 #include "ui/localisation/localisation.h"
 #include "worldmap/city_location.h"
@@ -163,8 +167,8 @@ TEST_F(RoundScreensPicture, TheCargoCountUp) {
 }
 
 TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside) {
-    // A round in the city with the longest name in German, every HUD item on. The label shows the city's
-    // unlocked level, 0 for a new player.
+    // A round in the city with the longest name in German, every HUD item on. The label shows the level
+    // played, counted from 1.
     const std::shared_ptr<sy::CityLocation> city = sy::CityLocation::LoadCity("Copenhagen");
     ASSERT_TRUE(city);
     sy::LevelLaunchConfig config;
@@ -180,8 +184,8 @@ TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside)
         sy::LanguageId language;
         const char* suffix;
         const char* cityLevel;
-    } languages[] = {{sy::LanguageId::French, "fr", "Copenhague - Niveau 0"},
-                     {sy::LanguageId::German, "de", "Kopenhagen - Stufe 0"}};
+    } languages[] = {{sy::LanguageId::French, "fr", "Copenhague - Niveau 1"},
+                     {sy::LanguageId::German, "de", "Kopenhagen - Stufe 1"}};
     for (const auto& l : languages) {
         SCOPED_TRACE(l.suffix);
         ASSERT_TRUE(localisation->SetLang(l.language));
@@ -203,6 +207,38 @@ TEST_F(RoundScreensPicture, TheHudAndPauseInFrenchAndGermanKeepTheirTextsInside)
         screens->resumeButton->onClick.Invoke();
         Seconds(0.5);
         ASSERT_EQ(gsm->CurrentState(), GameState::Game);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A crash ended the round after deliveries: half the delivered units are lost and listed on the right.
+// Kept as artefacts/roundscreens/count_up_after_crash.png. The chips wear the colours of the round's own
+// exit signs.
+TEST_F(RoundScreensPicture, TheCargoCountUpAfterACrash) {
+    const char* destinations[] = {"1", "2", "3", "4", "5"};
+    for (int i = 0; i < 12; ++i)
+        Deliver(i % 4 == 0 ? "B" : "A", destinations[i % 5]);
+    stats->cargoStats.CrashCargo(0.5f);
+    EndRound();
+    Seconds(1.6);
+    const engine::Image img = Draw("count_up_after_crash");
+    ASSERT_EQ(img.width, W);
+    EXPECT_GT(InkPixels(img, 400, 150, 880, 200), 300) << "the title";
+
+    // The game's settings are read once per process: run after a test with settings of its own, they name no
+    // table and the chips keep their fixed colours.
+    const std::string& path = sy::GlobalGameSettings::Settings().trackColourData;
+    if (path.empty()) GTEST_SKIP() << "this process read settings that name no track colour table";
+    auto table = engine::Resources::Load<sy::TrackColours>(path);
+    ASSERT_NE(table, nullptr);
+    for (const char* d : destinations) {
+        const auto sign =
+            table->GetMaterialForObject(sy::TrackColours::Model::ExitPlatform, sy::Destination(d));
+        ASSERT_NE(sign, nullptr) << d;
+        EXPECT_EQ(sy::PostGameCargoUnit::DestinationColour(sy::Destination(d)), sign->color()) << d;
     }
 }
 

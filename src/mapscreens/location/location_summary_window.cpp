@@ -128,7 +128,15 @@ void LocationSummaryWindow::WindowWillShow() {
 }
 
 void LocationSummaryWindow::Update() {
-    if (IsShowing()) ShowRefusal();
+    if (!IsShowing()) return;
+    // The level shown follows a new choice on the city's stars while the window is open.
+    const State_LocationDetail* detail = State_LocationDetail::instance();
+    const MapTileLocation* location = detail ? detail->focusedLocation() : nullptr;
+    if (engine::ui::Text* t = level.Get(); t && location) {
+        const std::string shown = LocationLevelText::Level(*location);
+        if (t->text() != shown) t->SetText(shown);
+    }
+    ShowRefusal();
 }
 
 void LocationSummaryWindow::Fill(const MapTileLocation& location) {

@@ -95,6 +95,7 @@ void GameTimer::OnGameUpdate() {
     if (_dayOver) {
         if (RoundLevelController* level = RoundLevelController::Current()) {
             level->BoostFinalTrainIfPossible();
+            level->ClearStrandedTrains(dt);
             if (level->CheckIfAllTrainsExited()) level->EndGameRound(EndGameReason::TIME_UP);
         }
     } else if (t0 + dt < _levelEndTime) {

@@ -93,6 +93,7 @@ void HeadlessRound::Start() {
     subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
     subscriptions_ +=
         Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
+    subscriptions_ += LevelController::OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
         if (endReason_) return;
         endReason_ = reason;
@@ -139,6 +140,8 @@ std::string HeadlessRound::ResultLine() const {
     line["trainsSpawned"] = spawned_;
     line["trainsExited"] = exited_;
     line["trainsCrashed"] = crashed_;
+    // Trains taken off the level after the day, stranded at a track end they could not leave by.
+    line["trainsCleared"] = cleared_;
     const LevelStats* stats = LevelStats::instance();
     line["score"] = stats ? stats->scoreInRound : 0;
     // Cargo units delivered to each destination (by label, sorted), and each kind's counts in first-loaded

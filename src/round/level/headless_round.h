@@ -2,9 +2,10 @@
 // HeadlessRound: a round played with no touches, for `switchyard --headless --level LEVEL`. It builds the
 // round's scene (state stack, timer, round states, level controller on the level's world), walks the
 // post-game states that have no screen to wait for, and when the score screen is reached (or the program
-// quits first) hands over one JSON line: the end reason, the round time, the trains spawned, exited and
-// crashed, the score, the cargo delivered to each destination, each cargo kind's counts, the pickups
-// collected, the stars placed, collected and lost, and the post-game states shown.
+// quits first) hands over one JSON line: the end reason, the round time, the trains spawned, exited,
+// crashed and cleared (stranded at a track end after the day), the score, the cargo delivered to each
+// destination, each cargo kind's counts, the pickups collected, the stars placed, collected and lost, and
+// the post-game states shown.
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ class HeadlessRound : public engine::Behaviour {
     int spawned_ = 0;
     int exited_ = 0;
     int crashed_ = 0;
+    int cleared_ = 0;
     std::vector<GameStateManager::GameState> postGame_;
     bool finished_ = false;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/action_utils.h"
 #include "core/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -30,6 +31,7 @@
 #include "track/track.h"
 #include "trains/components/train_engine.h"
 #include "trains/train.h"
+#include "trains/train_controller.h"
 #include "trains/trains_container.h"
 
 namespace sy {
@@ -301,6 +303,35 @@ void LevelController::BoostFinalTrainIfPossible() {
     // A token still on the field may yet be taken by the last train: it keeps its own pace.
     if (PickupProvider::AreAnyPickupsWaiting()) return;
     LastTrainMovement::TakeOverLastTrainUpdate(last);
+}
+
+void LevelController::ClearStrandedTrains(float dt) {
+    std::vector<std::pair<engine::ObjectId, float>> now;
+    std::vector<Train*> cleared;
+    for (Train* t : trains()) {
+        const auto* controller = dynamic_cast<const TrainController*>(t->controller());
+        // Standing at a track end it cannot leave by, with no finger on it and no connection on its way.
+        const bool stranded = controller && t->HasBegunEntering() && !t->IsExiting() &&
+                              !controller->IsHandlingInput() && !controller->IsMakingConnection() &&
+                              controller->IsBlocked() && t->engine() &&
+                              t->engine()->currentTrainSpeed <= 0.0f;
+        if (!stranded) continue;
+        float seconds = dt;
+        for (const auto& [id, before] : strandedTime_)
+            if (id == t->id()) seconds += before;
+        if (seconds >= STRANDED_TRAIN_CLEAR_TIME) {
+            cleared.push_back(t);
+        } else {
+            now.emplace_back(t->id(), seconds);
+        }
+    }
+    strandedTime_ = std::move(now);
+    for (Train* t : cleared) {
+        engine::Log::Info("{0} stood at a blocked track end after the day was over; taken off the level",
+                          t->ToString());
+        ActionUtils::CallSafe(OnStrandedTrainCleared, *t);
+        t->DestroyTrain();
+    }
 }
 
 void LevelController::GetPotentialExits(const Destination& destination, std::vector<TrackGate*>& out) const {

@@ -44,6 +44,11 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     static inline engine::Event<> OnStartedTutorialBeforeLevel;
     static inline engine::Event<> OnLevelStartedAfterTutorial;
     static inline engine::Event<EndGameReason> OnLevelEnded;
+    /// A train that stood at a blocked track end after the day was over was taken off the level.
+    static inline engine::Event<Train&> OnStrandedTrainCleared;
+    /// Seconds a train may stand at a blocked track end once the day is over: its end-of-round impatience
+    /// and a drive to another track have had their time by then.
+    static constexpr float STRANDED_TRAIN_CLEAR_TIME = 8.0f;
 
     /// The configuration for the next Game scene. When none is set: the live controller's, else a new
     /// empty one; it is kept either way.
@@ -65,6 +70,7 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     void EndGameRound(EndGameReason reason) override;
     void BoostFinalTrainIfPossible() override;
     bool CheckIfAllTrainsExited() const override { return trainCount() == 0; }
+    void ClearStrandedTrains(float dt) override;
 
     bool DidOverrideLevelData() const { return activeLaunchConfig.didOverrideLevelData(); }
     /// The level data's spawn data, else the city's; null when neither has one.
@@ -129,6 +135,8 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     std::vector<engine::Ref<Track>> tracks_;
     std::vector<engine::Ref<Train>> trains_;
     std::vector<std::pair<engine::Ref<Train>, engine::Subscription>> trainSubscriptions_;
+    /// Seconds each train has stood at a blocked track end since the day was over.
+    std::vector<std::pair<engine::ObjectId, float>> strandedTime_;
     engine::Ref<engine::Transform> trainContainer_;
     // The spawner is a component that implements LevelSpawner: held as the component, cast on use.
     engine::Ref<engine::Component> spawner_;

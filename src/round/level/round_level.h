@@ -20,6 +20,8 @@ class RoundCity {
     virtual float daylength() const = 0;
     /// The most that extensions may bring the city's day to, in seconds.
     virtual float maximumDayLength() const = 0;
+    /// How many levels the city has; 0 when it does not say.
+    virtual int levelCount() const { return 0; }
 };
 
 class RoundLevelController : public RoundLink<RoundLevelController> {
@@ -34,6 +36,9 @@ class RoundLevelController : public RoundLink<RoundLevelController> {
     virtual void BoostFinalTrainIfPossible() = 0;
     /// No live trains remain.
     virtual bool CheckIfAllTrainsExited() const = 0;
+    /// Once the day is over, `dt` more seconds of the round: takes off the level the trains that have
+    /// stood that long at a track end they cannot leave by.
+    virtual void ClearStrandedTrains(float /*dt*/) {}
 };
 
 }  // namespace sy

@@ -111,9 +111,11 @@ void RoundProgressLinks::Awake() {
     const RoundLevelController* controller = RoundLevelController::Current();
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     if (!LevelStatsCity::Current() && city && progression->activePlayerData()) {
-        // The world map pads a city's record to its levels; a record it never padded has none to complete.
-        const int levels = static_cast<int>(
+        // The city says how many levels it has. The world map pads a city's record with one entry per level
+        // below the top one, so a city that does not say is taken to have one level more than its entries.
+        const int entries = static_cast<int>(
             progression->activePlayerData()->GetLocationProgressFromCityName(city->name()).cityLevels.size());
+        const int levels = city->levelCount() > 0 ? city->levelCount() : entries + 1;
         cityLevels_ = std::make_unique<PlayerProgressionCityLevels>(*progression, city->name(), levels);
         LevelStatsCity::SetCurrent(cityLevels_.get());
     }

@@ -41,7 +41,14 @@ void LevelLabel::UpdateText() {
     const std::string shown = Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
     const std::string format =
         Localisation::HasString(formatKey) ? Localisation::GetString(formatKey) : "{0} - {1}";
-    text->SetText(TextFor(format, shown, mapCity ? mapCity->UnlockedCityLevel() : 1));
+    text->SetText(TextFor(format, shown, LevelNumber(config, mapCity)));
+}
+
+int LevelLabel::LevelNumber(const LevelLaunchConfig& config, const CityLocation* city) {
+    if (!city) return 1;
+    // Counted from 1, as the city's detail on the map counts the level it launched.
+    const int index = config.GetLevelData() ? city->LevelIndexOf(*config.GetLevelData()) : -1;
+    return (index >= 0 ? index : city->CityLevelForCurrentObjective()) + 1;
 }
 
 }  // namespace sy

@@ -1,6 +1,7 @@
 #pragma once
 // LevelLabel: the round's city and level ("Mons - Level 2"), from a format with {0} the city's name
-// (without rich-text tags) and {1} the level of the city that is unlocked. It follows language changes.
+// (without rich-text tags) and {1} the number of the level played, counted from 1 as the city's detail on
+// the map counts it. It follows language changes.
 #include <string>
 
 #include "engine/object/component.h"
@@ -15,6 +16,9 @@ class Text;
 
 namespace sy {
 
+class CityLocation;
+class LevelLaunchConfig;
+
 class LevelLabel : public engine::Behaviour {
   public:
     engine::Ref<engine::ui::Text> label;
@@ -25,6 +29,8 @@ class LevelLabel : public engine::Behaviour {
 
     /// The label's text for the round's city.
     static std::string TextFor(const std::string& format, const std::string& city, int level);
+    /// The number shown for the launched level of `city`: its place in the city's levels, from 1.
+    static int LevelNumber(const LevelLaunchConfig& config, const CityLocation* city);
     void UpdateText();
 
   protected:

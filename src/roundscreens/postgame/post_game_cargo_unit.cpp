@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/level/global_game_settings.h"
+#include "track/track_colours.h"
 #include "trains/carriage.h"
 #include "ui/layout/ui_node.h"
 
@@ -48,6 +51,13 @@ PostGameCargoUnit& PostGameCargoUnit::Create(engine::Transform& parent, engine::
 }
 
 Color PostGameCargoUnit::DestinationColour(const Destination& d) {
+    // The colour of the destination's exit sign in the round: the game's track colour table.
+    const std::string& table = GlobalGameSettings::Settings().trackColourData;
+    if (!table.empty() && !d.label.empty()) {
+        if (const std::shared_ptr<const TrackColours> colours = engine::Resources::Load<TrackColours>(table))
+            return colours->GetSignColour(d);
+    }
+    // Without the table: a fixed colour per label.
     static const Color palette[] = {{0.86f, 0.26f, 0.24f, 1.0f}, {0.23f, 0.52f, 0.86f, 1.0f},
                                     {0.30f, 0.70f, 0.34f, 1.0f}, {0.93f, 0.75f, 0.20f, 1.0f},
                                     {0.62f, 0.36f, 0.80f, 1.0f}, {0.95f, 0.52f, 0.18f, 1.0f},

@@ -93,8 +93,14 @@ engine::SplineMesh* TrackHighlight::CreateStrip(Heading heading) {
         trackColours ? trackColours->GetMaterialForObject(TrackColours::Model::TrackArrowsHighlight,
                                                           track->GetExitGate(heading).destination)
                      : nullptr;
-    // Each strip flashes on its own, so it holds its own copy of the shared material.
-    if (material) material = std::make_shared<engine::Material>(*material);
+    // Each strip flashes on its own, so it holds its own copy of the shared material. An end that lets no
+    // train out has no destination and so no entry in the table: its arrows are plain white.
+    if (material) {
+        material = std::make_shared<engine::Material>(*material);
+    } else {
+        material = std::make_shared<engine::Material>();
+        material->SetColor(engine::Color::White());
+    }
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
     return &mesh;
 }

@@ -251,7 +251,10 @@ void TrainTouchIndicator::UpdateAnchor(Train& train, TrainIndicatorObjects& obje
     if (const engine::Spline* spline = end.track->GetSplineOrNull())
         anchor->localRotation = spline->GetRotation(end.trackDistance) * engine::Euler(-90.0f, 0.0f, -90.0f);
     const TrackGate& gate = end.track->GetExitGate(connection->GetExitHeading());
-    GiveMaterials(*anchor, MaterialsFor(gate.destination));
+    // A connection heading for an end that lets no train out leads to no destination: the anchor keeps the
+    // held train's colours.
+    if (gate.allowExit && !gate.destination.label.empty())
+        GiveMaterials(*anchor, MaterialsFor(gate.destination));
 }
 
 }  // namespace sy
