@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double END_FRAME = 1.0 / 60.0;
 using GameState = sy::GameStateManager::GameState;
 
 // Bruges's first level with nothing spawned by the round itself, and a short day.
@@ -37,7 +37,7 @@ constexpr const char* STUCK_LEVEL = R"({
   "defaultTrains": [{"trainType": "trains/basic"}],
   "dayLengthOverride": 20
 })";
-constexpr const char* NO_SPAWNS = R"({
+constexpr const char* END_NO_SPAWNS = R"({
   "type": "SpawnData",
   "startingNumTrains": 0,
   "finalNumTrains": 0,
@@ -62,7 +62,7 @@ class RoundEndTest : public testing_support::EngineTest {
                 std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data/level_worlds" / file,
                 data().path() / "level_worlds" / file, std::filesystem::copy_options::overwrite_existing);
         data().Write("round/level_data/stuck.json", STUCK_LEVEL);
-        data().Write("round/spawn/stuck_none.json", NO_SPAWNS);
+        data().Write("round/spawn/stuck_none.json", END_NO_SPAWNS);
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -82,7 +82,7 @@ class RoundEndTest : public testing_support::EngineTest {
     }
     void Finger(engine::TouchPhase phase, const engine::Vector3& world) {
         engine::Input::QueueFinger(0, phase, Screen(world));
-        eng().Frame(FRAME);
+        eng().Frame(END_FRAME);
     }
 
     std::string summary;
@@ -92,7 +92,7 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
     engine::LogCapture log;
     sy::HeadlessRound::Build("round/level_data/stuck", [this](const std::string& l) { summary = l; });
     for (int i = 0; i < 600 && !sy::GameStateManager::instance()->IsTopState(GameState::Game); ++i)
-        eng().Frame(FRAME);
+        eng().Frame(END_FRAME);
     ASSERT_TRUE(sy::GameStateManager::instance()->IsTopState(GameState::Game));
 
     // A train entering Belfry (it runs left to right) bound for Burg's exit; Burg runs right to left.
@@ -102,7 +102,7 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
     train.Initialise(&TrackNamed("Belfry"), sy::Heading::Right, nullptr, 1.0f);
     level.TakeTrain(train);
     for (int i = 0; i < 600 && !train.HasBegunEntering(); ++i)
-        eng().Frame(FRAME);
+        eng().Frame(END_FRAME);
     eng().RunFrames(30);
 
     // Dragged down onto Burg ahead of it: the connection lands heading right, towards Burg's entrance.
@@ -121,7 +121,7 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
 
     // Well past the day's end (20 s) and the stop times of a train at a track's end.
     for (int i = 0; i < 60 * 120 && summary.empty(); ++i)
-        eng().Frame(FRAME);
+        eng().Frame(END_FRAME);
     ASSERT_FALSE(summary.empty()) << "the round never ended";
     const nlohmann::json line = nlohmann::json::parse(summary);
     EXPECT_EQ(line["endReason"], "TIME_UP") << summary;
