@@ -117,8 +117,8 @@ TEST_F(DeepNesting, AServerCopyOfTheSaveIsRefusedAndTheLocalSaveKept) {
     values[Keys::PLAYER_DATA] = local.dump();
     Write(values);
 
-    const app_test::RunResult r =
-        app_test::RunGame(base + " --backend " + server.url() + " --backend-title SwitchyardTest --frames 400");
+    const app_test::RunResult r = app_test::RunGame(base + " --backend " + server.url() +
+                                                    " --backend-title SwitchyardTest --frames 400");
     EXPECT_EQ(r.exitCode, 0) << r.output.substr(0, 4000);
     EXPECT_NE(r.output.find("\"mergedField\" is nested deeper than"), std::string::npos)
         << r.output.substr(0, 4000);

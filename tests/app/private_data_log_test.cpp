@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Keys = sy::PlayerProgression::PlayerPrefsKeys;
 
-
 // The settings file in `folder` (the one that holds the install id) and its values.
 fs::path SettingsFileIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {

@@ -115,7 +115,8 @@ void MapSoundCuesLink::Install() {
         const auto& autoClearing = FactoryMapServices::hooks().isAutoClearing;
         if (!autoClearing || !autoClearing()) SFXEvents::HasPlayed = false;
     });
-    CueListeners() += FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
+    CueListeners() +=
+        FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
 
     // The XP bar and the reward boxes it and the objectives hand out.
     using economy::AutoPurchaseXPBar;
