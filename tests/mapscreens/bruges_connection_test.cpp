@@ -76,7 +76,7 @@ class BrugesConnectionTest : public EditModeSceneTest {
 
 TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAndPostsTheScore) {
     sy::IGameServices::SetCurrent(std::make_shared<sy::BackendGameServices>(
-        sy::BackEndOptions{server->url(), "SwitchyardTest", "ida", 5.0}));
+        sy::BackEndOptions{server->url(), "SwitchyardTest", "ida-shared-account-key", 5.0}));
     OpenWorld();
     if (!sy::ZintuSocial::instance()) sy::ZintuSocial::Init();
     sy::ZintuSocial& social = *sy::ZintuSocial::instance();

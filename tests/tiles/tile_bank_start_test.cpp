@@ -185,7 +185,9 @@ TEST(TileCounts, CountsOutsideTheSaneRangeAreRefusedNamingTheEntry) {
         EXPECT_EQ(!entry.IsKeptAside(), accepted);
         if (!accepted) {
             EXPECT_TRUE(log.Contains("kept aside an entry"));
-            EXPECT_TRUE(log.Contains(SaveJson::parse(text).dump()));
+            // The log says why, not what the save holds.
+            EXPECT_TRUE(log.Contains("count"));
+            EXPECT_FALSE(log.Contains(SaveJson::parse(text).dump()));
             EXPECT_EQ(entry.count, 0);
         }
     }

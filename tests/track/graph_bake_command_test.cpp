@@ -89,7 +89,8 @@ std::vector<std::string> ShippedLevelWorlds() {
     return names;
 }
 
-class ShippedLevelGraphTest : public ::testing::TestWithParam<std::string> {};
+class ShippedLevelGraphTest : public testing_support::EngineTest,
+                              public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ShippedLevelGraphTest, TheLevelCarriesAnUpToDateGraph) {
     const fs::path level = fs::path(SWITCHYARD_DATA_DIR) / "level_worlds" / GetParam();

@@ -103,8 +103,25 @@ const std::set<std::string>& CargoFields() {
     return fields;
 }
 
+// The sound bank's group names: a scene field that names one plays a sound, it shows no text.
+const std::set<std::string>& SoundGroups() {
+    static const std::set<std::string> groups = [] {
+        std::set<std::string> names;
+        std::ifstream in(fs::path(SWITCHYARD_DATA_DIR) / "audio" / "sound_bank.json");
+        const nlohmann::json bank = nlohmann::json::parse(in, nullptr, false);
+        if (bank.is_object() && bank.contains("groups"))
+            for (const auto& group : bank["groups"])
+                if (group.is_object() && group.contains("name"))
+                    names.insert(group["name"].get<std::string>());
+        return names;
+    }();
+    return groups;
+}
+
 void ScanJson(const nlohmann::json& value, const std::string& field, const std::string& where,
               UsedKeys& keys) {
+    // A list of game states names states, not texts.
+    if (field == "states") return;
     if (value.is_object()) {
         for (const auto& [name, child] : value.items())
             ScanJson(child, name, where, keys);
@@ -114,7 +131,8 @@ void ScanJson(const nlohmann::json& value, const std::string& field, const std::
     } else if (value.is_string()) {
         const std::string text = value.get<std::string>();
         if (text.empty()) return;
-        if (MayHoldKey(text) && std::regex_match("\"" + text + "\"", KeyLiteral()))
+        if (MayHoldKey(text) && !SoundGroups().count(text) &&
+            std::regex_match("\"" + text + "\"", KeyLiteral()))
             keys.ui.emplace(text, where + ": " + field);
         if (CargoFields().count(field)) keys.nouns.emplace(text, where + ": " + field);
     }
