@@ -13,27 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game_process.h"
 #include "support/engine_fixture.h"
 
 namespace {
-
-struct RestartRunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RestartRunResult RunRestartGame(const std::string& args) {
-    const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
-    RestartRunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 // The saved tile entries' texts ("4x0<NS>"), sorted.
 std::vector<std::string> SavedTiles(const std::filesystem::path& saveDir) {
@@ -69,7 +52,7 @@ TEST(App, FiveRestartsOfTheMapKeepTheTileTotalAndEveryEntry) {
     testing_support::TempDir save;
     const std::string args =
         "--headless --scene World --frames 90 --seed 1 --save-dir " + save.path().string();
-    const RestartRunResult first = RunRestartGame(args);
+    const app_test::RunResult first = app_test::RunGame(args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> given = SavedTiles(save.path());
     ASSERT_FALSE(given.empty()) << first.output;
@@ -77,7 +60,7 @@ TEST(App, FiveRestartsOfTheMapKeepTheTileTotalAndEveryEntry) {
     EXPECT_EQ(Total(given), 8) << Joined(given);
     for (int start = 2; start <= 6; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
-        const RestartRunResult again = RunRestartGame(args);
+        const app_test::RunResult again = app_test::RunGame(args);
         ASSERT_EQ(again.exitCode, 0) << again.output;
         const std::vector<std::string> now = SavedTiles(save.path());
         EXPECT_EQ(Total(now), Total(given)) << Joined(now);
