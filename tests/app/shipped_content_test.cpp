@@ -23,6 +23,7 @@
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "game_process.h"
 #include "round/level/global_game_settings.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
@@ -43,24 +44,6 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-struct ShippedRunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-ShippedRunResult RunShippedGame(const std::string& args) {
-    const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
-    ShippedRunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.output += buf.data();
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
 }
 
 // The last line of a run that printed a JSON summary.
@@ -126,8 +109,8 @@ TEST_P(ShippedLevelTest, ItsGraphIsTheOneABakeGivesNow) {
                                    << ".json";
     testing_support::TempDir dir;
     const fs::path out = dir.path() / "baked.graph.json";
-    const ShippedRunResult bake =
-        RunShippedGame("bake-graph " + WorldFile().string() + " --out " + out.string());
+    const app_test::RunResult bake =
+        app_test::RunGame("bake-graph " + WorldFile().string() + " --out " + out.string());
     ASSERT_EQ(bake.exitCode, 0) << bake.output;
     EXPECT_TRUE(ReadFile(out) == ReadFile(graph))
         << "out of date, bake it again: switchyard bake-graph data/level_worlds/" << GetParam().world
@@ -181,8 +164,8 @@ class ShippedLevelRoundTest : public ShippedLevelTest {};
 TEST_P(ShippedLevelRoundTest, AHeadlessRoundReleasesTrainsLetsSomeLeaveAndEndsTheSameWayForTheSameSeed) {
     testing_support::TempDir a, b;
     const std::string args = "--headless --level " + LevelArgument() + " --seconds 200 --seed 1 --save-dir ";
-    const ShippedRunResult first = RunShippedGame(args + a.path().string());
-    const ShippedRunResult again = RunShippedGame(args + b.path().string());
+    const app_test::RunResult first = app_test::RunGame(args + a.path().string());
+    const app_test::RunResult again = app_test::RunGame(args + b.path().string());
     EXPECT_EQ(first.exitCode, 0) << first.output;
     const std::string line = ShippedSummaryLine(first.output);
     ASSERT_FALSE(line.empty()) << first.output;
