@@ -75,7 +75,7 @@ Lighting SceneRenderer::CurrentLighting() const {
 void SceneRenderer::RenderFrame() {
     Collect();
     const Lighting lighting = CurrentLighting();
-    RenderDevice& device = unseen_ ? *unseen_ : device_;
+    RenderDevice& device = unseen_ && frameReaders_ == 0 ? *unseen_ : device_;
     device.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
     Camera::allCameras(cameraList_);
@@ -101,6 +101,10 @@ void SceneRenderer::SetUnseenFrames(bool on) {
         unseen_ = std::make_unique<NullRenderDevice>(device_.FrameSize());
         unseen_->SetRecording(false);
     }
+}
+
+void SceneRenderer::SetFramesRead(bool reading) {
+    frameReaders_ = std::max(0, frameReaders_ + (reading ? 1 : -1));
 }
 
 bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {

@@ -42,6 +42,9 @@ class SceneRenderer {
     /// but draw on a null device of the same size: software GL would spend most of the run on pixels that
     /// are thrown away. The device draws again once this is off.
     void SetUnseenFrames(bool on);
+    /// Something reads the frames back (a recording): while any reader holds this, frames are drawn on the
+    /// real device even when they would go unseen. Calls pair up: true adds a reader, false removes one.
+    void SetFramesRead(bool reading);
     /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
     /// false when the device cannot read back.
     bool RenderToImage(Camera& camera, Image& out);
@@ -67,6 +70,7 @@ class SceneRenderer {
 
     RenderDevice& device_;
     std::unique_ptr<NullRenderDevice> unseen_;  // set while frames go unseen
+    int frameReaders_ = 0;
     DrawList list_;
     // Kept from frame to frame so that walking them allocates nothing.
     std::vector<Renderer*> renderers_;
