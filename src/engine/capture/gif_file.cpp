@@ -105,6 +105,13 @@ bool WriteGif(const std::filesystem::path& path, const GifAnimation& gif, std::s
     std::error_code ec;
     if (ok) {
         std::filesystem::rename(partial, path, ec);
+        // giflib makes the file for its owner alone; a capture is for passing on.
+        if (!ec)
+            std::filesystem::permissions(
+                path,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                    std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                ec);
         if (ec) {
             ok = false;
             reason = "cannot move the file into place: " + ec.message();
