@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "presentation/animators/pop_on_enabled.h"
 #include "presentation/capture/record_gif_manager.h"
 #include "presentation/capture/record_gif_on_event.h"
 #include "presentation/capture/record_gif_ui_playback.h"
@@ -45,6 +46,9 @@ void BuildReplayPanel(engine::GameObject& pausePanel, RecordGifManager& manager)
     face.SetColor(kReplayPanel);
     face.raycastTarget = false;
     auto& group = panel.gameObject().AddComponent<CanvasGroup>();
+    // The panel pops out beside the pause panel each time the pause screen opens.
+    auto& pop = panel.gameObject().AddComponent<PopOnEnabled>();
+    pop.duration = 0.25f;
 
     RectTransform& title = UiNode(panel.transform(), "Title", {0.5f, 1.0f}, {0, -34}, {270, 40});
     auto& titleText = title.gameObject().AddComponent<Text>();

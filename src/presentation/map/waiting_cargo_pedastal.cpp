@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
+#include "presentation/animators/rotates.h"
 #include "presentation/map/cargo_crate_mesh.h"
 #include "round/cargo/cargo.h"
 #include "worldmap/drawing/location_colours.h"
@@ -60,6 +61,8 @@ void WaitingCargoPedastal::SetWaitingCargo(const Cargo& cargo) {
         model.AddComponent<engine::MeshFilter>().SetMesh(
             std::make_shared<engine::Mesh>(CargoCrateMesh::For(cargo), cargo.name()));
         model.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
+        // The waiting crate turns slowly on its plinth, so it reads as something to collect.
+        model.AddComponent<Rotates>().rotationAmount = 40.0f;
         created = model;
     } else {
         engine::Log::Error(this, "NO CARGO MODEL FOR {0}", cargo::ToString(cargo));
