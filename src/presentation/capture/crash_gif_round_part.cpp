@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "presentation/animators/pop_on_enabled.h"
+#include "presentation/audio/play_sfx_group_on_button_click.h"
 #include "presentation/capture/record_gif_manager.h"
 #include "presentation/capture/record_gif_on_event.h"
 #include "presentation/capture/record_gif_ui_playback.h"
@@ -80,6 +81,9 @@ void BuildReplayPanel(engine::GameObject& pausePanel, RecordGifManager& manager)
     labelText.raycastTarget = false;
     label.gameObject().AddComponent<LocalisedUIText>().UpdateString("UI_Round_ShareCrash");
 
+    auto& clickSound = share.gameObject().AddComponent<PlaySFXGroupOnButtonClick>();
+    clickSound.onPressed = "UI_Button_Press";
+    clickSound.onClick = "UI_Button_Click";
     auto& shareButton = share.gameObject().AddComponent<ShareCrashGifButton>();
     shareButton.canvas = engine::Ref<CanvasGroup>(group);
     shareButton.button = engine::Ref<Button>(button);

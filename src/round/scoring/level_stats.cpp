@@ -205,10 +205,15 @@ std::string LevelStats::CityName() const {
 
 void LevelStats::FinishLevel(FinishLevelReason reason) {
     if (GameTimer* timer = GameTimer::instance()) gameTime = timer->time();
-    const std::string city = CityName();
+    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundCity* roundCity = controller ? controller->cityLocation() : nullptr;
+    // A level opened by its path stands for no city: its round adds nothing to a city's record.
+    const bool cityRecord = !roundCity || roundCity->keepsProgress();
+    const std::string city = cityRecord ? CityName() : std::string();
     LevelStatsProgress* progress = LevelStatsProgress::Current();
     if (!progress) engine::Log::Error("LevelStats: no player progress to write the round's results into");
-    if (city.empty()) engine::Log::Error("LevelStats: the round has no city; its record is not written");
+    if (cityRecord && city.empty())
+        engine::Log::Error("LevelStats: the round has no city; its record is not written");
 
     if (progress && !city.empty())
         progress->AddRoundToCity(city, trainsDelivered, cargoStats.totalDelivered());
