@@ -48,6 +48,9 @@ class SceneRenderer {
     /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
     /// false when the device cannot read back.
     bool RenderToImage(Camera& camera, Image& out);
+    /// Draws every camera now, in depth order, into `target` instead of their own targets, and reads it
+    /// back; false when the device cannot read back.
+    bool RenderCamerasToImage(const std::shared_ptr<RenderTexture>& target, Image& out);
 
     /// Draws a mesh in the next frame, for every camera that sees `layer`. The mesh, material and block must
     /// live until then; the matrices are copied.
@@ -60,6 +63,9 @@ class SceneRenderer {
     /// Raised in each frame after every camera has drawn and before the frame is shown: what lies over the
     /// whole frame (the UI's screen-space canvases) draws here.
     static Event<RenderDevice&> onAfterCameras;
+    /// Raised last in each frame, once everything is drawn and before it is shown: a picture of the
+    /// whole frame is taken here.
+    static Event<RenderDevice&> onFrameFinished;
 
     /// What the last frame drew.
     const RenderStats& stats() const { return device_.stats(); }
