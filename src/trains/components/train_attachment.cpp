@@ -3,7 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
-#include "engine/particles/particle_system_extension.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_component_types.h"
 #include "trains/train_host.h"
@@ -31,9 +30,8 @@ void TrainAttachment::CleanUp() {
         engine::GameObject* go = ref.Get();
         if (!go) continue;
         if (auto* particles = go->GetComponent<engine::ParticleSystem>()) {
-            // The effect's last particles finish their flight before the object goes.
             particles->Stop(true);
-            engine::ParticleSystemExtension::StopAndDestroy(*particles);
+            engine::Destroy(go, particles->startLifetimeMultiplier());
         } else {
             engine::Destroy(go);
         }
