@@ -6,15 +6,16 @@
 namespace sy {
 namespace {
 
-[[maybe_unused]] const bool kLinked = engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-    RemoteFactoryConfig::Source& s = RemoteFactoryConfig::source();
-    s.hasSynced = [] { return ZintuRemoteConfig::HasSynced(); };
-    s.getJson = [](const std::string& key) { return ZintuRemoteConfig::GetJSON(key); };
-    s.subscribeUpdates = [](std::function<void()> handler) {
-        return ZintuRemoteConfig::OnRemoteConfigUpdated_CallbackImmediateIfReady(
-            [handler = std::move(handler)](ZintuRemoteConfig&) { handler(); });
-    };
-});
+[[maybe_unused]] const bool kRemoteFactoryConfigLinked =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
+        RemoteFactoryConfig::Source& s = RemoteFactoryConfig::source();
+        s.hasSynced = [] { return ZintuRemoteConfig::HasSynced(); };
+        s.getJson = [](const std::string& key) { return ZintuRemoteConfig::GetJSON(key); };
+        s.subscribeUpdates = [](std::function<void()> handler) {
+            return ZintuRemoteConfig::OnRemoteConfigUpdated_CallbackImmediateIfReady(
+                [handler = std::move(handler)](ZintuRemoteConfig&) { handler(); });
+        };
+    });
 
 }  // namespace
 }  // namespace sy

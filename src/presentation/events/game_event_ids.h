@@ -128,4 +128,8 @@ namespace sy::game_event_id {
 SY_GAME_EVENT_NAMES(SY_GAME_EVENT_ID_CONSTANT)
 #undef SY_GAME_EVENT_ID_CONSTANT
 
+/// Numbers only the hooks that pass a train, a position or a track store (NotifyOnEvent has no such name).
+inline constexpr std::int32_t TrainBecameLate = 105;
+inline constexpr std::int32_t TrackConnectionFinalizedFrom = 201;
+
 }  // namespace sy::game_event_id

@@ -23,7 +23,7 @@ enum class NotifyOnPositionEventName : std::int32_t {
     TrainExitWrongTrack = game_event_id::TrainExitWrongTrack,
     TrainRestarted = game_event_id::TrainRestarted,
     TrainStopped = game_event_id::TrainStopped,
-    TrainBecameLate = 105,
+    TrainBecameLate = game_event_id::TrainBecameLate,
     TrainCollision = game_event_id::TrainCollision,
     CarriageChangedTrack = game_event_id::CarriageChangedTrack,
     CarriageEnteredTrackConnection = game_event_id::CarriageEnteredTrackConnection,

@@ -19,7 +19,7 @@ enum class NotifyOnTrackEventName : std::int32_t {
     TrainExitCorrectTrack = game_event_id::TrainExitCorrectTrack,
     TrainExitWrongTrack = game_event_id::TrainExitWrongTrack,
     TrackConnectionFinalizedTo = game_event_id::TrackConnectionFinalized,
-    TrackConnectionFinalizedFrom = 201,
+    TrackConnectionFinalizedFrom = game_event_id::TrackConnectionFinalizedFrom,
     TrackConnectionFinalizedToCorrect = game_event_id::TrackConnectionFinalizedCorrect,
     TrackConnectionFinalizedToIncorrect = game_event_id::TrackConnectionFinalizedIncorrect,
     TrackLollipopSwitchedOn = game_event_id::TrackLollipopSwitchedOn,

@@ -21,7 +21,7 @@ enum class NotifyOnTrainEventName : std::int32_t {
     TrainExitWrongTrack = game_event_id::TrainExitWrongTrack,
     TrainStarted = game_event_id::TrainRestarted,
     TrainStopped = game_event_id::TrainStopped,
-    TrainBecameLate = 105,
+    TrainBecameLate = game_event_id::TrainBecameLate,
     TrainCollision = game_event_id::TrainCollision,
     TrackConnectionFinalized = game_event_id::TrackConnectionFinalized,
     TrackConnectionFinalizedCorrect = game_event_id::TrackConnectionFinalizedCorrect,
