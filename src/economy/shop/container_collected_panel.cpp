@@ -5,6 +5,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
@@ -29,7 +30,7 @@ float Progress(float elapsed, float delay, float duration) {
 }
 
 float SineInOut(float t) {
-    return 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    return 0.5f - 0.5f * std::cos(t * engine::Mathf::PI);
 }
 
 }  // namespace

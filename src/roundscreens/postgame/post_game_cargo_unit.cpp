@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -142,7 +143,7 @@ void PostGameCargoUnit::Update() {
     if (pulseTime_ >= 0.0f) {
         pulseTime_ += dt;
         const float t = std::min(1.0f, pulseTime_ / PULSE_SECONDS);
-        scale = 1.0f + 0.18f * std::sin(t * 3.14159265f);
+        scale = 1.0f + 0.18f * std::sin(t * engine::Mathf::PI);
         if (t >= 1.0f) pulseTime_ = -1.0f;
     }
     if (closeTime_ >= 0.0f) {

@@ -1,4 +1,4 @@
-#include "services/map_notifications_link.h"
+#include "game/map_notifications_link.h"
 
 #include "engine/app/application.h"
 #include "mapscreens/states/map_state_event_controller.h"
@@ -17,7 +17,7 @@ void MapNotificationsLink::Install() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMapNotificationsLinked =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapNotificationsLink::Install(); });
 
 }  // namespace

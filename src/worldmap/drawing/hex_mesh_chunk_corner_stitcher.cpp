@@ -1,4 +1,4 @@
-#include "worldmap/drawing/hex_mesh_chunk_corner_sticher.h"
+#include "worldmap/drawing/hex_mesh_chunk_corner_stitcher.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +18,13 @@ bool NearlyEqual(float a, float b) {
 
 }  // namespace
 
-HexMeshChunkCornerSticher::HexMeshChunkCornerSticher(MapCoord chunkFrom, engine::Vector3 origin,
-                                                     HexMeshChunk::HeightFunc height, bool isFlat)
+HexMeshChunkCornerStitcher::HexMeshChunkCornerStitcher(MapCoord chunkFrom, engine::Vector3 origin,
+                                                       HexMeshChunk::HeightFunc height, bool isFlat)
     : from_(chunkFrom), origin_(origin), height_(std::move(height)), isFlat_(isFlat) {}
 
-void HexMeshChunkCornerSticher::AddFillPiece(MapCoord coord, const engine::MeshData& mesh,
-                                             MapCell::TerrainType tt,
-                                             const HexMeshChunk::GetTerrainTypeFunc& getTerrain) {
+void HexMeshChunkCornerStitcher::AddFillPiece(MapCoord coord, const engine::MeshData& mesh,
+                                              MapCell::TerrainType tt,
+                                              const HexMeshChunk::GetTerrainTypeFunc& getTerrain) {
     const engine::Bounds b = mesh.CalculateBounds();
     FillSpot spot;
     spot.radiusSq = b.extents.x * b.extents.x + 0.001f;
@@ -43,7 +43,7 @@ void HexMeshChunkCornerSticher::AddFillPiece(MapCoord coord, const engine::MeshD
     if (spot.N || spot.E || spot.S || spot.W) spots_.push_back(spot);
 }
 
-bool HexMeshChunkCornerSticher::GetBestFixSpot(const engine::Vector3& pos, engine::Vector3& newPos) const {
+bool HexMeshChunkCornerStitcher::GetBestFixSpot(const engine::Vector3& pos, engine::Vector3& newPos) const {
     for (const FillSpot& s : spots_) {
         const engine::Vector3 d = pos - s.pos;
         if (std::fabs(d.y) >= 0.001f || d.x * d.x + d.z * d.z >= s.radiusSq) continue;
@@ -59,7 +59,7 @@ bool HexMeshChunkCornerSticher::GetBestFixSpot(const engine::Vector3& pos, engin
     return false;
 }
 
-int HexMeshChunkCornerSticher::FixCoPlanarVertices(engine::MeshData& mesh) const {
+int HexMeshChunkCornerStitcher::FixCoPlanarVertices(engine::MeshData& mesh) const {
     for (engine::Vector3& p : mesh.positions) {
         engine::Vector3 snapped;
         if (GetBestFixSpot(p, snapped)) p = snapped;
@@ -101,13 +101,13 @@ int HexMeshChunkCornerSticher::FixCoPlanarVertices(engine::MeshData& mesh) const
     return removedTris;
 }
 
-std::int32_t HexMeshChunkCornerSticher::HashVector3(const engine::Vector3& pos, float factor) {
+std::int32_t HexMeshChunkCornerStitcher::HashVector3(const engine::Vector3& pos, float factor) {
     const auto x = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::nearbyint(pos.x * factor)));
     const auto z = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::nearbyint(pos.z * factor)));
     return static_cast<std::int32_t>((x << 16) | (z & 65535u));
 }
 
-int HexMeshChunkCornerSticher::SewMeshSeams(engine::MeshData& mesh, float minDistance) {
+int HexMeshChunkCornerStitcher::SewMeshSeams(engine::MeshData& mesh, float minDistance) {
     if (minDistance <= 0.0f) return 0;
     const float factor = 2.0f / minDistance;
     const float limit = minDistance * minDistance;

@@ -1,10 +1,10 @@
 // Opening the map clears the notifications that wait on the device.
 #include <gtest/gtest.h>
 
+#include "game/map_notifications_link.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "services/android_notifications.h"
-#include "services/map_notifications_link.h"
-#include "services_fixture.h"
+#include "services/services_fixture.h"
 #include "ui/windows/simple_state.h"
 
 namespace {

@@ -51,10 +51,11 @@ struct FocusRelay {
         [](MapTileLocation& l) { FactoryMapServices::OnLocationUnfocused().Invoke(l); });
 };
 
-[[maybe_unused]] const bool kLinked = engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-    FillFactoryMapHooks();
-    static FocusRelay relay;
-});
+[[maybe_unused]] const bool kFactoryMapServicesLinked =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
+        FillFactoryMapHooks();
+        static FocusRelay relay;
+    });
 
 }  // namespace
 }  // namespace sy

@@ -1,4 +1,4 @@
-#include "services/ui_platform_hooks_link.h"
+#include "game/ui_platform_hooks_link.h"
 
 #include "backend/back_end.h"
 #include "engine/app/application.h"
@@ -58,7 +58,7 @@ void UIPlatformHooksLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kUIPlatformHooksLinked =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIPlatformHooksLink::Install(); });
 
 }  // namespace

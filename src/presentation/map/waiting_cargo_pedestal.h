@@ -1,5 +1,5 @@
 #pragma once
-// WaitingCargoPedastal: one plinth beside a city that shows the model of one cargo waiting there to be
+// WaitingCargoPedestal: one plinth beside a city that shows the model of one cargo waiting there to be
 // played. Shown while it holds a cargo, hidden when cleared.
 #include <memory>
 #include <optional>
@@ -16,15 +16,15 @@ class Material;
 
 namespace sy {
 
-class WaitingCargoPedastal : public engine::Behaviour {
+class WaitingCargoPedestal : public engine::Behaviour {
   public:
     static constexpr float PLINTH_HEIGHT = 0.12f;
 
-    WaitingCargoPedastal() = default;
-    WaitingCargoPedastal(const WaitingCargoPedastal& other) : Behaviour(other) {}
+    WaitingCargoPedestal() = default;
+    WaitingCargoPedestal(const WaitingCargoPedestal& other) : Behaviour(other) {}
 
     /// A plinth object at `localPosition` under `parent`, with its attach point on top; hidden, empty.
-    static WaitingCargoPedastal& Create(engine::Transform& parent, const engine::Vector3& localPosition);
+    static WaitingCargoPedestal& Create(engine::Transform& parent, const engine::Vector3& localPosition);
 
     /// Where the cargo's model stands.
     engine::Ref<engine::GameObject> attachpoint;

@@ -1,10 +1,10 @@
-#include "presentation/map/waiting_cargo_pedastal.h"
+#include "presentation/map/waiting_cargo_pedestal.h"
 
-#include <numbers>
 #include <vector>
 
 #include "engine/assets/prefab.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/renderer.h"
@@ -23,31 +23,31 @@ engine::MeshData PlinthMesh() {
     MeshBuilder b(d);
     std::vector<engine::Vector2> ring;
     for (int i = 0; i < 8; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 8.0f;
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / 8.0f;
         ring.emplace_back(0.3f * std::cos(a), -0.3f * std::sin(a));
     }
-    b.Prism(ring, WaitingCargoPedastal::PLINTH_HEIGHT, WaitingCargoPedastal::PLINTH_HEIGHT,
+    b.Prism(ring, WaitingCargoPedestal::PLINTH_HEIGHT, WaitingCargoPedestal::PLINTH_HEIGHT,
             engine::Color(0.86f, 0.84f, 0.78f), engine::Color(0.62f, 0.6f, 0.56f));
     return d;
 }
 
 }  // namespace
 
-WaitingCargoPedastal& WaitingCargoPedastal::Create(engine::Transform& parent,
+WaitingCargoPedestal& WaitingCargoPedestal::Create(engine::Transform& parent,
                                                    const engine::Vector3& localPosition) {
-    engine::GameObject& go = engine::GameObject::Create("WaitingCargoPedastal", &parent);
+    engine::GameObject& go = engine::GameObject::Create("WaitingCargoPedestal", &parent);
     go.transform().localPosition = localPosition;
     go.AddComponent<engine::MeshFilter>().SetMesh(std::make_shared<engine::Mesh>(PlinthMesh(), "Plinth"));
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(LocationColours::LitMaterial());
     engine::GameObject& attach = engine::GameObject::Create("Attach", &go.transform());
     attach.transform().localPosition = {0.0f, PLINTH_HEIGHT, 0.0f};
-    auto& pedastal = go.AddComponent<WaitingCargoPedastal>();
-    pedastal.attachpoint = attach;
-    pedastal.ClearWaitingCargo();
-    return pedastal;
+    auto& pedestal = go.AddComponent<WaitingCargoPedestal>();
+    pedestal.attachpoint = attach;
+    pedestal.ClearWaitingCargo();
+    return pedestal;
 }
 
-void WaitingCargoPedastal::SetWaitingCargo(const Cargo& cargo) {
+void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
     if (currentCargo && *currentCargo == cargo && created.IsAlive()) return;
     KillCargo();
     currentCargo = cargo;
@@ -70,18 +70,18 @@ void WaitingCargoPedastal::SetWaitingCargo(const Cargo& cargo) {
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
 }
 
-void WaitingCargoPedastal::ClearWaitingCargo() {
+void WaitingCargoPedestal::ClearWaitingCargo() {
     KillCargo();
     if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
-void WaitingCargoPedastal::KillCargo() {
+void WaitingCargoPedestal::KillCargo() {
     if (engine::GameObject* model = created.Get()) engine::Destroy(model);
     created.Reset();
     currentCargo.reset();
 }
 
-void WaitingCargoPedastal::SetMaterial(std::shared_ptr<engine::Material> material) {
+void WaitingCargoPedestal::SetMaterial(std::shared_ptr<engine::Material> material) {
     if (auto* r = GetComponent<engine::MeshRenderer>()) r->SetSharedMaterial(std::move(material));
 }
 

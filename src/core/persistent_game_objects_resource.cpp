@@ -1,4 +1,4 @@
-#include "core/persistant_game_objects_resource.h"
+#include "core/persistent_game_objects_resource.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@
 
 namespace sy {
 
-SY_REGISTER_COMPONENT(PersistantGameObjectsResource);
+SY_REGISTER_COMPONENT(PersistentGameObjectsResource);
 
 namespace {
 
@@ -39,7 +39,7 @@ std::shared_ptr<engine::Prefab> TemplateFromPreloaderScene() {
         const nlohmann::json scene = nlohmann::json::parse(in);
         for (const nlohmann::json& object : scene.value("objects", nlohmann::json::array())) {
             for (const nlohmann::json& c : object.value("components", nlohmann::json::array())) {
-                if (c.value("type", "") != PersistantGameObjectsResource::kResourceName) continue;
+                if (c.value("type", "") != PersistentGameObjectsResource::kResourceName) continue;
                 auto prefab = std::make_shared<engine::Prefab>();
                 prefab->object = object;
                 prefab->file = file.string();
@@ -54,16 +54,16 @@ std::shared_ptr<engine::Prefab> TemplateFromPreloaderScene() {
 
 }  // namespace
 
-void PersistantGameObjectsResource::Read(const engine::FieldReader& r) {
+void PersistentGameObjectsResource::Read(const engine::FieldReader& r) {
     coreSingletons = r.Get<std::vector<std::string>>("coreSingletons", {});
-    earlyInitialiseGloballyPersistantObjectsRef =
-        ReadRefs<GameObjectResourceReference>(r, "earlyInitialiseGloballyPersistantObjectsRef");
-    globallyPersistantObjectsRef = ReadRefs<GameObjectResourceReference>(r, "globallyPersistantObjectsRef");
+    earlyInitialiseGloballyPersistentObjectsRef =
+        ReadRefs<GameObjectResourceReference>(r, "earlyInitialiseGloballyPersistentObjectsRef");
+    globallyPersistentObjectsRef = ReadRefs<GameObjectResourceReference>(r, "globallyPersistentObjectsRef");
     globallyLoadedScriptableObjectsRef =
         ReadRefs<ScriptableObjectResourceReference>(r, "globallyLoadedScriptableObjectsRef");
 }
 
-void PersistantGameObjectsResource::BeforeFirstSceneLoad(int firstSceneBuildIndex) {
+void PersistentGameObjectsResource::BeforeFirstSceneLoad(int firstSceneBuildIndex) {
     if (firstSceneBuildIndex == BuildIndex(Scenes::Preloader)) {
         requiresSingleFrameAwake = false;  // the scene's own content provides the object
         return;
@@ -78,7 +78,7 @@ void PersistantGameObjectsResource::BeforeFirstSceneLoad(int firstSceneBuildInde
     Init();  // logs "Failed to find resource" when neither exists
 }
 
-void PersistantGameObjectsResource::Awake() {
+void PersistentGameObjectsResource::Awake() {
     // A second copy (the Preloader scene loaded again) leaves the work to the first and removes itself.
     if (IsInitialised() && instance() != this) {
         isDuplicate_ = true;
@@ -88,8 +88,8 @@ void PersistantGameObjectsResource::Awake() {
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         if (!transform().parent()) scenes->DontDestroyOnLoad(gameObject());
     }
-    for (GameObjectResourceReference& ref : earlyInitialiseGloballyPersistantObjectsRef) {
-        if (std::shared_ptr<engine::Prefab> prefab = ref.LoadResource()) CreatePersistantObject(*prefab);
+    for (GameObjectResourceReference& ref : earlyInitialiseGloballyPersistentObjectsRef) {
+        if (std::shared_ptr<engine::Prefab> prefab = ref.LoadResource()) CreatePersistentObject(*prefab);
     }
     BootCoreSingletons::InitialiseInOrder(coreSingletons);
     // The loading routines start once the object is enabled; the boot loader is held back from now on.
@@ -99,14 +99,14 @@ void PersistantGameObjectsResource::Awake() {
     SingletonResource::Awake();
 }
 
-void PersistantGameObjectsResource::OnEnable() {
+void PersistentGameObjectsResource::OnEnable() {
     if (isDuplicate_ || loadingStarted_) return;
     loadingStarted_ = true;
-    engine::StartRoutine(*this, CreatePersistantObjects());
+    engine::StartRoutine(*this, CreatePersistentObjects());
     engine::StartRoutine(*this, LoadScriptableObjects());
 }
 
-void PersistantGameObjectsResource::CreatePersistantObject(const engine::Prefab& prefab) {
+void PersistentGameObjectsResource::CreatePersistentObject(const engine::Prefab& prefab) {
     const std::string templateName =
         prefab.object.is_object() ? prefab.object.value("name", prefab.name) : prefab.name;
     const bool advertising = templateName == ADVERTISING_OBJECT_NAME;
@@ -117,11 +117,11 @@ void PersistantGameObjectsResource::CreatePersistantObject(const engine::Prefab&
     }
 }
 
-engine::Routine PersistantGameObjectsResource::CreatePersistantObjects() {
+engine::Routine PersistentGameObjectsResource::CreatePersistentObjects() {
     LoadSceneOnStart::BlockSceneActivation(LoadSceneOnStart::BlockingReason::LOADING_PREFABS);
-    for (GameObjectResourceReference& ref : globallyPersistantObjectsRef) {
+    for (GameObjectResourceReference& ref : globallyPersistentObjectsRef) {
         if (std::shared_ptr<engine::Prefab> prefab = ref.LoadResource()) {
-            CreatePersistantObject(*prefab);
+            CreatePersistentObject(*prefab);
         } else {
             engine::Log::Error("Persistent object '{0}' not found", ref.resourceName);
         }
@@ -130,7 +130,7 @@ engine::Routine PersistantGameObjectsResource::CreatePersistantObjects() {
     LoadSceneOnStart::UnblockSceneActivation(LoadSceneOnStart::BlockingReason::LOADING_PREFABS);
 }
 
-engine::Routine PersistantGameObjectsResource::LoadScriptableObjects() {
+engine::Routine PersistentGameObjectsResource::LoadScriptableObjects() {
     LoadSceneOnStart::BlockSceneActivation(LoadSceneOnStart::BlockingReason::LOADING_SCRIPTABLE_OBJECTS);
     for (ScriptableObjectResourceReference& ref : globallyLoadedScriptableObjectsRef) {
         if (std::shared_ptr<engine::DataAsset> asset = ref.LoadResource()) {
@@ -143,7 +143,7 @@ engine::Routine PersistantGameObjectsResource::LoadScriptableObjects() {
     LoadSceneOnStart::UnblockSceneActivation(LoadSceneOnStart::BlockingReason::LOADING_SCRIPTABLE_OBJECTS);
 }
 
-std::string PersistantGameObjectsResource::DebugGetGameState() {
+std::string PersistentGameObjectsResource::DebugGetGameState() {
     switch (LoadingBarDisplay::sceneToLoad) {
         // The world map's state stack and the round's state join these when those subsystems exist.
         case Scenes::World:

@@ -1,5 +1,5 @@
 #pragma once
-// PersistantGameObjectsResource: the object that lives for the whole process and, when it is created at
+// PersistentGameObjectsResource: the object that lives for the whole process and, when it is created at
 // boot, initialises the long-lived singletons in their authored order, creates the globally persistent
 // objects and loads the globally used data assets, holding back the boot loader's next scene meanwhile.
 //
@@ -18,16 +18,16 @@ class FieldReader;
 
 namespace sy {
 
-class PersistantGameObjectsResource : public SingletonResource<PersistantGameObjectsResource> {
+class PersistentGameObjectsResource : public SingletonResource<PersistentGameObjectsResource> {
   public:
-    static constexpr const char* kResourceName = "PersistantGameObjectsResource";
+    static constexpr const char* kResourceName = "PersistentGameObjectsResource";
     /// The advertising service's template: kept at the top level, on its own.
     static constexpr const char* ADVERTISING_OBJECT_NAME = "ZintuAdvertising";
 
     /// The long-lived singletons, by registered name, in the order they are initialised.
     std::vector<std::string> coreSingletons;
-    std::vector<GameObjectResourceReference> earlyInitialiseGloballyPersistantObjectsRef;
-    std::vector<GameObjectResourceReference> globallyPersistantObjectsRef;
+    std::vector<GameObjectResourceReference> earlyInitialiseGloballyPersistentObjectsRef;
+    std::vector<GameObjectResourceReference> globallyPersistentObjectsRef;
     std::vector<ScriptableObjectResourceReference> globallyLoadedScriptableObjectsRef;
 
     /// The loading routines do all their work in their first step (a start outside the Preloader scene).
@@ -53,8 +53,8 @@ class PersistantGameObjectsResource : public SingletonResource<PersistantGameObj
     void OnApplicationQuit() override { isShuttingDown = true; }
 
   private:
-    void CreatePersistantObject(const engine::Prefab& prefab);
-    engine::Routine CreatePersistantObjects();
+    void CreatePersistentObject(const engine::Prefab& prefab);
+    engine::Routine CreatePersistentObjects();
     engine::Routine LoadScriptableObjects();
 
     bool loadingStarted_ = false;

@@ -1,5 +1,5 @@
 #pragma once
-// HexMeshChunkCornerSticher: the authoring step's clean-up of a chunk's corners. Each corner fill piece
+// HexMeshChunkCornerStitcher: the authoring step's clean-up of a chunk's corners. Each corner fill piece
 // leaves a spot at its corner point; once the chunk is combined, vertices of the fill pieces lying near a
 // spot, on a side where the neighbouring cells share the fill's terrain, are pulled onto it, and triangles
 // whose first edge collapses are dropped. Seam sewing pulls vertices closer than a small distance onto one
@@ -12,7 +12,7 @@
 
 namespace sy {
 
-class HexMeshChunkCornerSticher {
+class HexMeshChunkCornerStitcher {
   public:
     struct FillSpot {
         engine::Vector3 pos{0.0f};
@@ -21,8 +21,8 @@ class HexMeshChunkCornerSticher {
     };
 
     /// `chunkFrom`: the chunk's first cell; `origin`: the chunk's local position.
-    HexMeshChunkCornerSticher(MapCoord chunkFrom, engine::Vector3 origin, HexMeshChunk::HeightFunc height,
-                              bool isFlat);
+    HexMeshChunkCornerStitcher(MapCoord chunkFrom, engine::Vector3 origin, HexMeshChunk::HeightFunc height,
+                               bool isFlat);
 
     /// Records the spot of a fill piece of terrain `tt` at the south-west corner of `coord`.
     void AddFillPiece(MapCoord coord, const engine::MeshData& mesh, MapCell::TerrainType tt,
