@@ -208,6 +208,12 @@ class Train : public engine::Behaviour, public ITrainHost {
 
     void OnDestroy() override;
 
+    /// The train behind the handle still exists and is running (spawned, neither crashed nor gone).
+    static bool IsRunning(const engine::Ref<Train>& train) {
+        const Train* t = train.Get();
+        return t && t->alive;
+    }
+
     // Fields.
     std::shared_ptr<const TrainDefinition> definition;
     engine::Ref<TrainAnimator> trainAnimator;

@@ -24,11 +24,6 @@ SY_REGISTER_TRAIN_COMPONENT(TrainCollision);
 
 namespace {
 
-// Trains given here come from live components or handles resolved this frame.
-bool Alive(const Train* t) {
-    return t && t->alive;
-}
-
 Train* TrainOfCarriage(const Carriage& c) {
     return c.train();
 }
@@ -196,7 +191,7 @@ void TrainCollision::DoTrainCrash(TrainCollision* first, Carriage* firstCarriage
     const std::vector<engine::Ref<Train>> dying(data.trainsDestroyedInCrash.begin(),
                                                 data.trainsDestroyedInCrash.end());
     for (const engine::Ref<Train>& t : dying)
-        if (Alive(t.Get())) t->TrainCrashed(data);
+        if (Train::IsRunning(t)) t->TrainCrashed(data);
 }
 
 std::vector<Train*> TrainCollision::DetermineWhichTrainsWillDie(TrainCollision* first,
@@ -206,19 +201,19 @@ std::vector<Train*> TrainCollision::DetermineWhichTrainsWillDie(TrainCollision* 
     Train* secondTrain = second ? second->OwnTrain() : nullptr;
     if ((first && first->canSurviveCrashes()) || (second && second->canSurviveCrashes())) {
         Train* kill = GetTrainToKill(first, second);
-        if (Alive(kill)) dying.push_back(kill);
+        if (Train::IsRunning(kill)) dying.push_back(kill);
         return dying;
     }
-    if (Alive(firstTrain)) dying.push_back(firstTrain);
-    if (Alive(secondTrain)) dying.push_back(secondTrain);
+    if (Train::IsRunning(firstTrain)) dying.push_back(firstTrain);
+    if (Train::IsRunning(secondTrain)) dying.push_back(secondTrain);
     return dying;
 }
 
 Train* TrainCollision::GetTrainToKill(TrainCollision* first, TrainCollision* second) {
     Train* firstTrain = first ? first->OwnTrain() : nullptr;
     Train* secondTrain = second ? second->OwnTrain() : nullptr;
-    if (!Alive(firstTrain)) return firstTrain;
-    if (!Alive(secondTrain)) return secondTrain;
+    if (!Train::IsRunning(firstTrain)) return firstTrain;
+    if (!Train::IsRunning(secondTrain)) return secondTrain;
     if (!first->canSurviveCrashes()) return firstTrain;
     if (second->canSurviveCrashes() && !firstTrain->IsOnTargetTrack() && secondTrain->IsOnTargetTrack())
         return firstTrain;
@@ -241,7 +236,7 @@ void TrainCollision::ForceCrash() {
     TrainCollisionData data(this, loco, 1.0f, nullptr, nullptr, 0.0f, point);
     data.upwardsModifier = 0.0f;
     ActionUtils::CallSafe(OnTrainCollision, data);
-    if (Alive(own)) own->TrainCrashed(data);
+    if (Train::IsRunning(own)) own->TrainCrashed(data);
 }
 
 }  // namespace sy

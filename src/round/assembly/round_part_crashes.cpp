@@ -7,6 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
 #include "round/crashes/crash_prevention.h"
@@ -51,7 +52,7 @@ void AddCrashManager(engine::GameObject& round) {
         RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
         RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
         RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
-        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round);
+        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round).SetRound(RoundContext::On(round));
     });
 
 }  // namespace

@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* WARNING_OBJECT_NAME = "CollisionWarning";
 
-// The listener's own train owns it, and a carriage's train is a handle resolved on the call, so neither
-// is a destroyed train here.
-bool Alive(const Train* t) {
-    return t && t->alive;
-}
-
 /// The carriage a collider belongs to: on its own object or the object's parent.
 Carriage* CarriageOf(engine::Collider& collider) {
     engine::GameObject& go = collider.gameObject();
@@ -128,12 +122,12 @@ engine::CapsuleCollider& TrainCollisionListener::CopyCapsuleCollider(engine::Gam
 void TrainCollisionListener::HandleOnTriggerEnter(engine::Collider& other) {
     if (disableCollisionWarning || !engine::IsAlive(other.id())) return;
     Train* own = OwnTrain();
-    if (!Alive(own) || !own->HasBegunEntering() || own->IsExiting()) return;
+    if (!Train::IsRunning(own) || !own->HasBegunEntering() || own->IsExiting()) return;
     Carriage* carriage = CarriageOf(other);
     if (!carriage || carriage->IsExiting()) return;
     Train* otherTrain = carriage->train();
     // A train's own carriages come close to its locomotive all the time: that is no danger.
-    if (!Alive(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
+    if (!Train::IsRunning(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
     TrainCollisionWarningEvents::OnCollisionImminent.Invoke(*own, *otherTrain);
 }
 
