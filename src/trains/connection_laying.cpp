@@ -22,7 +22,7 @@
 
 namespace sy {
 namespace {
-constexpr float LARGEST = std::numeric_limits<float>::max();
+constexpr float LAYING_LARGEST_COST = std::numeric_limits<float>::max();
 /// The start moves onto its node beyond this many node radii; neighbours blend within the second.
 constexpr float SNAP_TO_NODE_RADII = 2.0f;
 constexpr float BLEND_NEIGHBOURS_RADII = 2.1f;
@@ -115,7 +115,7 @@ std::optional<TrackConnection::ConnectionPoint> TrainController::FindTrackConnec
 
     const TrackGraphNode* bestNode = nullptr;
     std::optional<ConnectionPoint> bestArea;
-    float bestCost = LARGEST;
+    float bestCost = LAYING_LARGEST_COST;
     g->VisitNodesAfterPosition(
         start.heading, start.trackDistance, allowFudging ? -r : 0.0f, [&](const TrackGraphNode* node) {
             const float d = from.CalculateDistanceOnTrack(node->distOnTrack, start.trackDistance);

@@ -6,7 +6,7 @@
 
 namespace sy {
 namespace {
-std::vector<TrainComponentTypes::Entry>& Entries() {
+std::vector<TrainComponentTypes::Entry>& ComponentTypeEntries() {
     static std::vector<TrainComponentTypes::Entry> entries;  // filled by static registrations
     return entries;
 }
@@ -17,17 +17,17 @@ void TrainComponentTypes::Add(Entry e) {
         engine::Log::Error("Train component class '{0}' is registered twice", e.name);
         return;
     }
-    Entries().push_back(std::move(e));
+    ComponentTypeEntries().push_back(std::move(e));
 }
 
 const TrainComponentTypes::Entry* TrainComponentTypes::Find(std::string_view name) {
-    for (const Entry& e : Entries())
+    for (const Entry& e : ComponentTypeEntries())
         if (e.name == name) return &e;
     return nullptr;
 }
 
 const TrainComponentTypes::Entry* TrainComponentTypes::Find(std::type_index type) {
-    for (const Entry& e : Entries())
+    for (const Entry& e : ComponentTypeEntries())
         if (e.type == type) return &e;
     return nullptr;
 }

@@ -2,15 +2,15 @@
 
 namespace sy {
 namespace {
-IWindSource* current = nullptr;  // the round's wind manager while it exists
+IWindSource* currentWindSource = nullptr;  // the round's wind manager while it exists
 }
 
 IWindSource* IWindSource::Current() {
-    return current;
+    return currentWindSource;
 }
 
 void IWindSource::SetCurrent(IWindSource* source) {
-    current = source;
+    currentWindSource = source;
 }
 
 }  // namespace sy
