@@ -19,9 +19,9 @@
 #include "engine/object/ref.h"
 #include "track/destination.h"
 #include "track/track_position.h"
+#include "trains/component_base/train_component_list.h"
 #include "trains/track_history.h"
 #include "trains/train_comparers.h"
-#include "trains/train_component_list.h"
 #include "trains/train_host.h"
 
 namespace sy {

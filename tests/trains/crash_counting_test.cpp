@@ -8,9 +8,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "support/engine_fixture.h"
-#include "trains/components/crash_counting.h"
-#include "trains/components/crash_feedback.h"
-#include "trains/train_collision.h"
+#include "trains/components/crash/crash_counting.h"
+#include "trains/components/crash/crash_feedback.h"
+#include "trains/crash/train_collision.h"
 
 namespace {
 

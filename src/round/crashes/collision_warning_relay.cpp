@@ -8,11 +8,11 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "trains/carriage.h"
-#include "trains/components/near_miss_tracker.h"
+#include "trains/carriage/carriage.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/components/crash/near_miss_tracker.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
-#include "trains/train_component_types.h"
 #include "trains/train_host.h"
 
 namespace sy {

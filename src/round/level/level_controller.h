@@ -16,7 +16,7 @@
 #include "round/level/level_launch_config.h"
 #include "round/level/round_level.h"
 #include "round/states/end_game_reason.h"
-#include "trains/game_pace_source.h"
+#include "trains/environment/game_pace_source.h"
 
 namespace engine {
 class Component;

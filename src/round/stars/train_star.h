@@ -10,7 +10,7 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_link.h"
-#include "trains/train_component.h"
+#include "trains/component_base/train_component.h"
 
 namespace sy {
 
