@@ -36,7 +36,7 @@ class CrashCountingTest : public testing_support::EngineTest {
         counting->feedbackForCrashType = {badge};
         multipliers =
             CrashCounting::OnMultiplierChanged.Subscribe([this](int m) { multiplierLog.push_back(m); });
-        events = CrashCounting::OnTrainCrashEvent.Subscribe(
+        events = counting->OnTrainCrashEvent.Subscribe(
             [this](sy::TrainCollisionData, Event e) { eventLog.push_back(e); });
         eng().Frame(1.0 / 60);  // Start
     }

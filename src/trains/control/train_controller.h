@@ -52,7 +52,7 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     static inline engine::Event<Train&, int, const engine::Vector3&> OnTouchOnTrainEnded;
     static inline engine::Event<Train&> OnTouchOnTrainCancelled;
     static inline engine::Event<Train&> OnPlayerStoppedTrain;
-    static inline engine::Event<TrainController&> OnHandlingTrainInput;
+    engine::Event<TrainController&> OnHandlingTrainInput;
     static inline engine::Event<Train&> OnTrainHeld;
     static inline engine::Event<Train&, Track*, Heading> OnTrackHover;
     static inline engine::Event<Train&> OnTrackEndHover;

@@ -180,7 +180,7 @@ engine::Vector3 TrainCollision::CollisionPoint(Carriage* first, Carriage* second
 void TrainCollision::DoTrainCrash(TrainCollision* first, Carriage* firstCarriage, float firstPower,
                                   TrainCollision* second, Carriage* secondCarriage, float secondPower) {
     if (Train* causer = first ? first->OwnTrain() : nullptr)
-        ActionUtils::CallSafe(OnTrainCausedCollision, *causer);
+        ActionUtils::CallSafe(first->OnTrainCausedCollision, *causer);
     TrainCollisionData data(first, firstCarriage, firstPower, second, secondCarriage, secondPower,
                             CollisionPoint(firstCarriage, secondCarriage));
     // A wreck's carriage has no collision component; its record still names no other train.

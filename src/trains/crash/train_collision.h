@@ -22,7 +22,8 @@ class Train;
 class TrainCollision : public TrainComponent {
   public:
     static inline engine::Event<const TrainCollisionData&> OnTrainCollision;
-    static inline engine::Event<Train&> OnTrainCausedCollision;
+    /// This train caused the collision (or was made to crash).
+    engine::Event<Train&> OnTrainCausedCollision;
     static inline engine::Event<> OnCrashPreventedAutomatically;
 
     static bool IgnoreAllTrainCollisions() { return ignoreAll_; }

@@ -60,7 +60,7 @@ class CrashCounting : public engine::Behaviour {
     std::vector<std::shared_ptr<engine::Prefab>> feedbackForCrashType;
 
     static inline engine::Event<int> OnMultiplierChanged;
-    static inline engine::Event<TrainCollisionData, CrashEventType> OnTrainCrashEvent;
+    engine::Event<TrainCollisionData, CrashEventType> OnTrainCrashEvent;
 
     bool HasFeedback(TrainCrashType type) const;
     bool HasCrashName(TrainCrashType type) const;
