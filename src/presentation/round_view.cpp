@@ -35,9 +35,9 @@
 #include "track/track_connection.h"
 #include "track/track_connection_spline.h"
 #include "track/track_mesh.h"
-#include "trains/carriage.h"
-#include "trains/carriage_model.h"
-#include "trains/components/train_indicator.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_model.h"
+#include "trains/components/look/train_indicator.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
 

@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
@@ -89,6 +90,7 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
 
     engine::GameObject& root = RoundAssembly::Build();
     HeadlessRound& runner = root.AddComponent<HeadlessRound>();
+    runner.round_ = &RoundContext::On(root);
     runner.onFinished_ = std::move(onFinished);
     return runner;
 }
@@ -98,11 +100,12 @@ void HeadlessRound::Start() {
     subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
     subscriptions_ +=
         Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
-    subscriptions_ += LevelController::OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
+    if (LevelController* controller = round_ ? round_->levelController() : nullptr)
+        subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
         if (endReason_) return;
         endReason_ = reason;
-        if (const GameTimer* timer = GameTimer::instance()) roundTime_ = timer->levelTime();
+        if (const GameTimer* timer = round_ ? round_->timer() : nullptr) roundTime_ = timer->levelTime();
     });
     subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
         for (GameState s : GameStateManager::postGameOrder)

@@ -10,7 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/mesh_data.h"
 #include "round/collect/extra_meshes.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

@@ -17,7 +17,7 @@
 #include "round/cargo/container_cargo_object.h"
 #include "round/level/global_game_settings.h"
 #include "track/track_colours.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "ui/layout/ui_node.h"
 
 namespace sy {
