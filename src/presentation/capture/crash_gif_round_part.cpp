@@ -28,6 +28,8 @@ namespace {
 const engine::Color kReplayPanel{0.12f, 0.17f, 0.25f, 0.92f};
 const engine::Color kReplayInk{0.97f, 0.96f, 0.91f, 1.0f};
 const engine::Color kReplayShare{0.36f, 0.62f, 0.86f, 1.0f};
+constexpr const char* REPLAY_PRESS_SOUND = "UI_Button_Press";
+constexpr const char* REPLAY_CLICK_SOUND = "UI_Button_Click";
 
 engine::GameObject* FindNamed(engine::Transform& root, std::string_view name) {
     if (root.gameObject().name == name) return &root.gameObject();
@@ -82,8 +84,8 @@ void BuildReplayPanel(engine::GameObject& pausePanel, RecordGifManager& manager)
     label.gameObject().AddComponent<LocalisedUIText>().UpdateString("UI_Round_ShareCrash");
 
     auto& clickSound = share.gameObject().AddComponent<PlaySFXGroupOnButtonClick>();
-    clickSound.onPressed = "UI_Button_Press";
-    clickSound.onClick = "UI_Button_Click";
+    clickSound.onPressed = REPLAY_PRESS_SOUND;
+    clickSound.onClick = REPLAY_CLICK_SOUND;
     auto& shareButton = share.gameObject().AddComponent<ShareCrashGifButton>();
     shareButton.canvas = engine::Ref<CanvasGroup>(group);
     shareButton.button = engine::Ref<Button>(button);
