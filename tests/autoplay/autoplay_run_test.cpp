@@ -1,7 +1,7 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
-// rounds, completes an objective and grows the map's network by itself; the run exits cleanly with one JSON
-// summary line, logs no error, and leaves a save that loads and whose balances are the start balances plus
-// every recorded earning minus every recorded spending.
+// rounds, completes an objective and grows the map's network by itself; the run exits cleanly with one
+// JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
+// balances plus every recorded earning minus every recorded spending.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
