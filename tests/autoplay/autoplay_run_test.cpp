@@ -60,6 +60,9 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     // Mons's first objective is a round played to its end: measured in the round, so the objective system
     // must outlive the map's scene.
     EXPECT_GE(summary["objectivesCompleted"].get<int>(), 1) << summary.dump();
+    // Mons's first level played well: completed, and the city's level rises.
+    EXPECT_GE(summary["levelsCompleted"].get<int>(), 1) << summary.dump();
+    EXPECT_EQ(summary["citiesLevelledUp"], nlohmann::json::array({"Mons"})) << summary.dump();
     EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);
     EXPECT_GE(summary["scenesEntered"]["World"].get<int>(), 1);
     EXPECT_GE(summary["scenesEntered"]["Game"].get<int>(), 3);
