@@ -6,8 +6,8 @@
 
 #include "../services/services_fixture.h"
 #include "autoplay/auto_play_controller.h"
-#include "autoplay/auto_play_running_link.h"
 #include "engine/object/game_object.h"
+#include "game/auto_play_running_link.h"
 #include "playerdata/player_progression.h"
 #include "services/ads_helper.h"
 #include "services/rate_the_app_controller.h"
