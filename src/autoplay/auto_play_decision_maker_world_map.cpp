@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoplay/auto_play_controller.h"
+#include "autoplay/network_growth_plan.h"
 #include "autoplay/utils.h"
 #include "core/weighted_selector.h"
 #include "engine/app/screen.h"
@@ -56,17 +57,6 @@ float ViewportXOf(const engine::GameObject& go) {
     const Vector2 p = ScreenPointOf(go);
     const float w = static_cast<float>(std::max(1, engine::Screen::width()));
     return p.x / w;
-}
-
-/// Every end of the tile's connections leads into a cell that holds something.
-bool IsFullyConnected(const TrackTilePiece& tile, WorldMap& map) {
-    for (const SquareGridConnection& c : tile.GetConnections()) {
-        for (CompassDirection side : {c.from, c.to}) {
-            const MapCell* n = map.GetCell(MapCoordUtils::Next(tile.coordinate(), side));
-            if (n && n->IsEmpty()) return false;
-        }
-    }
-    return true;
 }
 
 template <typename T>
@@ -379,7 +369,7 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     WorldMap* map = engine::FindObjectOfType<WorldMap>();
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
     TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
-    std::vector<std::pair<MapTileLocation*, MapTileLocation*>> candidates;
+    std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>> candidates;
     if (map && locations) {
         for (const WorldMapAutoPlayConnection& link : connectionGraph) {
             MapTileLocation* from = GetTileLocation(link.from);
@@ -389,57 +379,29 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         }
     }
     bool placed = false;
-    for (const auto& [from, to] : candidates) {
+    for (const auto& [fromRef, toRef] : candidates) {
         if (placed) break;
+        MapTileLocation* from = fromRef.Get();
+        MapTileLocation* to = toRef.Get();
+        if (!from || !to) continue;
         Utils::Log("\tDetermining location to connect to for {0}", to->GetLocationName());
-        const MapCoord fromCell = from->coordinate();
-        const MapCoord toCell = to->coordinate();
-        int best = MapCoordUtils::Distance(fromCell, toCell);
-        const int locationDistance = best;
-        MapCoord start = MapCoord::Invalid();
-        CompassDirection entry = CompassDirection::NORTH;
-        CompassDirection exit = CompassDirection::NORTH;
-        for (TrackTilePiece* tile : PlayerTileBank::TilesOnMap(*map)) {
-            const MapCoord at = tile->coordinate();
-            const int d = MapCoordUtils::Distance(at, toCell);
-            if (d >= best || IsFullyConnected(*tile, *map)) continue;
-            bool found = false;
-            // The first connection end that leads closer; an end found from the `from` sides wins.
-            for (int pass = 0; pass < 2; ++pass) {
-                for (const SquareGridConnection& conn : tile->GetConnections()) {
-                    const CompassDirection side = pass == 0 ? conn.to : conn.from;
-                    const MapCoord n = MapCoordUtils::Next(at, side);
-                    const MapCell* cell = map->GetCell(n);
-                    if (MapCoordUtils::Distance(n, toCell) >= d || !cell || !cell->IsEmpty()) continue;
-                    start = at;
-                    entry = CompassDirectionUtils::Opposite(side);
-                    exit = MapCoordUtils::GetDirectionTo(n, toCell);
-                    found = true;
-                    break;
-                }
-            }
-            if (found) best = d;
-        }
-        if (best == locationDistance) {
-            start = fromCell;
-            const CompassDirection toward = MapCoordUtils::GetDirectionTo(fromCell, toCell);
-            entry = CompassDirectionUtils::Opposite(toward);
-            exit = toward;
-        }
+        NetworkGrowthPlan::DrawerTiles tiles;
+        if (drawer)
+            for (TrackTileDrawerSlot* s : drawer->filledSlots())
+                tiles.emplace_back(s, s->FirstTile());
         Utils::Log("\tFinding tile in drawer that can make the required connection...");
-        const MapCoord target = MapCoordUtils::Next(start, CompassDirectionUtils::Opposite(entry));
-        const MapCell* targetCell = map->GetCell(target);
-        if (!targetCell || !drawer) continue;
-        TrackTileDrawerSlot* slot = nullptr;
-        for (TrackTileDrawerSlot* s : drawer->filledSlots()) {
-            TrackTilePiece* first = s->FirstTile();
-            if (first && first->ConnectsNeighbours(entry, exit) &&
-                map->CanBuildTileOnTerrainType(*targetCell, first->tileValue())) {
-                slot = s;
-                break;
-            }
-        }
-        if (!slot) continue;
+        const std::optional<NetworkGrowthStep> growth =
+            NetworkGrowthPlan::Next(*map, from->coordinate(), to->coordinate(), tiles);
+        if (!growth) continue;
+        const MapCoord target = growth->target;
+        const engine::Ref<TrackTileDrawerSlot> slotRef(growth->slot);
+        const auto firstTile = [&slotRef]() -> TrackTilePiece* {
+            TrackTileDrawerSlot* slot = slotRef.Get();
+            return slot ? slot->FirstTile() : nullptr;
+        };
+        Utils::Log("\tGrowing from [{0},{1}] onto [{2},{3}], {4} to {5}", growth->start.c, growth->start.r,
+                   target.c, target.r, CompassDirectionUtils::ShortString(growth->entry),
+                   CompassDirectionUtils::ShortString(growth->exit));
         const Vector3 targetWorld = map->GetCellPosition3D(target);
         Utils::Log("\tStarting panning to view tile position...");
         MapCell* handle = nullptr;
@@ -471,11 +433,11 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         co_await engine::WaitSeconds{DELAY_DRAG_MAP};
         Utils::Log("\tStarting panning the tile drawer to view tile...");
         attempts = 0;
-        while (slot->FirstTile()) {
-            const float x = ViewportXOf(slot->FirstTile()->gameObject());
+        while (TrackTilePiece* shown = firstTile()) {
+            const float x = ViewportXOf(shown->gameObject());
             Utils::Log("\t\tTile at viewport x {0} (edit mode {1})", x, MapTileEditMode::isInEditingMode);
             if (x >= TILE_DRAWER_EDGES && x <= 1.0f - TILE_DRAWER_EDGES) break;
-            const Vector2 p = ScreenPointOf(slot->FirstTile()->gameObject());
+            const Vector2 p = ScreenPointOf(shown->gameObject());
             const float step = static_cast<float>(engine::Screen::width()) * 0.3f * (x < 0.5f ? 1.0f : -1.0f);
             c->ClickDrag(true, p, p + Vector2(step, 0.0f), 0.5f, 0.5f, 0.1f);
             co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
@@ -486,10 +448,10 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         }
         co_await engine::WaitSeconds{DELAY_DRAG_TILE_DRAWER};
         Utils::Log("\tCycling tile drawer to get tile...");
-        TrackTilePiece* tile = slot->FirstTile();
-        if (!tile) continue;
+        if (!firstTile()) continue;
         co_await engine::WaitSeconds{1.0f};
-        if (!(tile = slot->FirstTile())) continue;
+        TrackTilePiece* tile = firstTile();
+        if (!tile) continue;
         Utils::Log("\tDragging tile onto the map...");
         c->ClickDrag(true, ScreenPointOf(tile->gameObject()), CanvasPoint(targetWorld), 0.5f, 0.5f, 0.1f);
         co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
@@ -503,6 +465,10 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     Utils::Log("\tAccepting tile changes...");
     if (engine::GameObject* accept = Utils::FindWithTag(TAG_EDIT_MODE_ACCEPT)) {
         ClickElement(*accept);
+    } else if (Utils::FindWithTag(TAG_EDIT_MODE_ACCEPT, true)) {
+        // A tile that reaches a location has its layout kept at once; the accept button hides, with
+        // nothing left to keep.
+        Utils::Log("\tThe layout was kept when the tile reached a location");
     } else {
         engine::Log::Error("No button with tag {0} could be found! Can not save network changes!",
                            TAG_EDIT_MODE_ACCEPT);

@@ -5,6 +5,7 @@
 #include "autoplay/auto_play_controller.h"
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -14,7 +15,9 @@
 #include "round/level/level_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_city_data.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -23,11 +26,16 @@ using economy::Currency;
 using economy::CurrencyManager;
 using objectives::CityObjective;
 
+namespace {
+constexpr const char* CITY_CATALOGUE = "worldmap/MapCityData";
+}  // namespace
+
 AutoPlaySummary::AutoPlaySummary() {
     engine::Log::AddSink(this);
     for (const char* name : {Currency::COINS, Currency::TOKENS, Currency::ROCKET_BOOSTERS})
         TrackCurrency(name);
     tilesOnMapAtStart_ = TilesOnMapInSave();
+    completedLevelsAtStart_ = CompletedLevelsInSave();
     if (engine::SceneManager* scenes = engine::SceneManager::Current())
         subscriptions_ += scenes->sceneLoaded.Subscribe(
             [this](engine::Scene& scene, engine::LoadSceneMode) { ++scenesEntered[scene.name()]; });
@@ -83,6 +91,14 @@ int AutoPlaySummary::TilesOnMapInSave() const {
     return n;
 }
 
+std::map<std::string, int> AutoPlaySummary::CompletedLevelsInSave() {
+    std::map<std::string, int> out;
+    if (const auto cities = engine::Resources::Load<MapCityData>(CITY_CATALOGUE))
+        for (const std::shared_ptr<CityLocation>& city : cities->AllCities())
+            if (city) out[city->name()] = city->UnlockedCityLevel();
+    return out;
+}
+
 std::string AutoPlaySummary::ToJson() const {
     nlohmann::ordered_json line;
     line["autoplay"] = true;
@@ -96,6 +112,17 @@ std::string AutoPlaySummary::ToJson() const {
     // What the save holds now, net of the start: tiles can leave the map without a commit too.
     line["tilesPlaced"] = TilesOnMapInSave() - tilesOnMapAtStart_;
     line["objectivesCompleted"] = objectivesCompleted.size();
+    int levelsCompleted = 0;
+    std::vector<std::string> levelledUp;
+    for (const auto& [name, now] : CompletedLevelsInSave()) {
+        const auto before = completedLevelsAtStart_.find(name);
+        const int gained = now - (before == completedLevelsAtStart_.end() ? 0 : before->second);
+        if (gained <= 0) continue;
+        levelsCompleted += gained;
+        levelledUp.push_back(name);
+    }
+    line["levelsCompleted"] = levelsCompleted;
+    line["citiesLevelledUp"] = levelledUp;
     nlohmann::ordered_json money = nlohmann::ordered_json::object();
     for (const auto& [name, r] : currencies) {
         nlohmann::ordered_json c;

@@ -1,8 +1,9 @@
 #pragma once
 // AutoPlaySummary: what a run of the automated player did, kept from the moment it is made: the scenes
 // entered, the rounds played and how each ended, the cities newly joined to the network, the tiles (net)
-// placed on the map, the objectives completed, each currency's start balance, earnings, spendings and end
-// balance, and the errors logged. The desktop's --autoplay run prints it as one JSON line at exit.
+// placed on the map, the objectives completed, the city levels newly completed and the cities whose level
+// rose by them, each currency's start balance, earnings, spendings and end balance, and the errors logged.
+// The desktop's --autoplay run prints it as one JSON line at exit.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -44,9 +45,12 @@ class AutoPlaySummary : public engine::LogSink {
   private:
     void TrackCurrency(const std::string& name);
     int TilesOnMapInSave() const;
+    /// Each city's completed levels as the save holds them now.
+    static std::map<std::string, int> CompletedLevelsInSave();
 
     engine::SubscriptionSet subscriptions_;
     int tilesOnMapAtStart_ = 0;
+    std::map<std::string, int> completedLevelsAtStart_;
 };
 
 }  // namespace sy

@@ -54,11 +54,11 @@ Vector2 Utils::ViewportToCanvas(const std::array<Vector3, 4>& c, Vector2 viewpor
     return Vector2(p.x, p.y);
 }
 
-engine::GameObject* Utils::FindWithTag(const std::string& tag) {
+engine::GameObject* Utils::FindWithTag(const std::string& tag, bool includeInactive) {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     for (engine::GameObject* go : world->AllObjects())
-        if (go->activeInHierarchy() && go->CompareTag(tag)) return go;
+        if ((includeInactive || go->activeInHierarchy()) && go->CompareTag(tag)) return go;
     return nullptr;
 }
 

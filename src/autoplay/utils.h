@@ -56,8 +56,8 @@ class Utils {
     /// The place on the canvas over a world position, seen through the main camera.
     static engine::Vector2 GetWorldPositionOnCanvas(const std::array<engine::Vector3, 4>& corners,
                                                     const engine::Vector3& worldPosition);
-    /// The first active scene object with that tag, or null.
-    static engine::GameObject* FindWithTag(const std::string& tag);
+    /// The first active scene object with that tag (or any, with `includeInactive`), or null.
+    static engine::GameObject* FindWithTag(const std::string& tag, bool includeInactive = false);
     /// The main camera's viewport point of a world position (x, y 0..1 across the screen).
     static engine::Vector3 MainCameraViewportPoint(const engine::Vector3& worldPosition);
 };

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_catalogue.h"
@@ -28,7 +29,15 @@
 namespace sy::objectives {
 
 SY_REGISTER_COMPONENT(ObjectiveSystemManager);
-SY_REGISTER_CORE_SINGLETON("ObjectiveSystemManager", [] { ObjectiveSystemManager::Init(); });
+// The objectives are measured in the rounds and shown on the map: the system outlives every scene load.
+SY_REGISTER_CORE_SINGLETON("ObjectiveSystemManager", [] {
+    ObjectiveSystemManager::Init();
+    ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
+    engine::SceneManager* scenes = engine::SceneManager::Current();
+    if (!system || !scenes) return;
+    system->transform().SetParent(nullptr);
+    scenes->DontDestroyOnLoad(system->gameObject());
+});
 
 namespace {
 /// Seconds between the manager's own checks for due slots.

@@ -38,6 +38,7 @@ bool RateTheAppController::SupportsRequestReview() {
 }
 
 bool RateTheAppController::CanAskForAppRating() const {
+    if (Holds(isAutomatedPlayerRunning)) return false;
     return SupportsRequestReview() && Holds(isOnline) && Holds(unlockConditionMet) &&
            CanRateFromLastVersion() && gameRoundsPlayedInThisSession > 0;
 }
@@ -66,6 +67,8 @@ void RateTheAppController::OnMapStateGainedFocus() {
 }
 
 void RateTheAppController::AskForRating() {
+    // Synthetic taps would answer the store's review sheet, and record a rating date, for nobody.
+    if (Holds(isAutomatedPlayerRunning)) return;
     engine::PlatformServices::Review().RequestAndLaunch([](const std::string& error) {
         if (!error.empty()) engine::Log::Error("Error Requesting Review Flow: {0}", error);
     });

@@ -29,11 +29,13 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     static inline engine::Event<> OnRateAppResponse;
 
     /// Seams to the subsystems above: the progress condition, whether the device is online, whether the
-    /// XP bar holds back a request, and the back end's player id. Empty ones count as false / empty.
+    /// XP bar holds back a request, the back end's player id, and whether the automated player runs (no
+    /// request is made while it does). Empty ones count as false / empty.
     static inline std::function<bool()> unlockConditionMet;
     static inline std::function<bool()> isOnline;
     static inline std::function<bool()> xpBarBusy;
     static inline std::function<std::string()> playerId;
+    static inline std::function<bool()> isAutomatedPlayerRunning;
 
     float askForNewRatingAfterDays = 270;
     std::string feedbackEmail;

@@ -48,11 +48,8 @@ std::vector<MapLocationFactory::RankedPath> MapLocationFactory::RankPaths() cons
     std::vector<RankedPath> out;
     const WorldMapLocations* registry = WorldMapLocations::instance();
     if (!registry) return out;
-    const int me = registry->IndexOf(this);
-    const WorldMapPathFinder::CityDistance* distances = registry->pathfinder().GetDistances(me);
-    if (!distances) return out;
-    for (const auto& [destination, cost] : distances->paths)
-        out.push_back({registry->pathfinder().CityAt(destination), &cost});
+    for (const auto& [destination, cost] : registry->GetConnectionMap(*this))
+        out.push_back({destination, cost});
     std::stable_sort(out.begin(), out.end(),
                      [](const RankedPath& a, const RankedPath& b) { return ComparePathQuality(a, b) < 0; });
     std::erase_if(out, IsNotValidPathForSlot);

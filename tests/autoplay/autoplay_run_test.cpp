@@ -1,7 +1,7 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
-// rounds and grows the map's network by itself; the run exits cleanly with one JSON summary line, logs no
-// error, and leaves a save that loads and whose balances are the start balances plus every recorded
-// earning minus every recorded spending.
+// rounds, completes an objective and grows the map's network by itself; the run exits cleanly with one
+// JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
+// balances plus every recorded earning minus every recorded spending.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -57,6 +57,12 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     ASSERT_TRUE(summary.is_object()) << run.output;
     EXPECT_GE(summary["rounds"]["played"].get<int>(), 3) << summary.dump();
     EXPECT_GE(summary["tilesPlaced"].get<int>(), 1) << summary.dump();
+    // Mons's first objective is a round played to its end: measured in the round, so the objective system
+    // must outlive the map's scene.
+    EXPECT_GE(summary["objectivesCompleted"].get<int>(), 1) << summary.dump();
+    // Mons's first level played well: completed, and the city's level rises.
+    EXPECT_GE(summary["levelsCompleted"].get<int>(), 1) << summary.dump();
+    EXPECT_EQ(summary["citiesLevelledUp"], nlohmann::json::array({"Mons"})) << summary.dump();
     EXPECT_EQ(summary["errorsLogged"].get<int>(), 0);
     EXPECT_GE(summary["scenesEntered"]["World"].get<int>(), 1);
     EXPECT_GE(summary["scenesEntered"]["Game"].get<int>(), 3);

@@ -17,8 +17,11 @@
 #include "engine/scene/object_builder.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/event_system.h"
+#include "mapscreens/map_screen_gates_link.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
+#include "tutorials/map_location_services_link.h"
+#include "tutorials/tutorial_queue.h"
 #include "ui/input/multi_touch_input_module.h"
 #include "worldmap/camera/world_panning.h"
 
@@ -54,6 +57,9 @@ class WorldMapDecisionTest : public EditModeSceneTest {
         Frames(30);
     }
     void TearDown() override {
+        sy::MapLocationServicesLink::Uninstall();
+        sy::MapScreenGatesLink::Uninstall();
+        sy::TutorialQueue::Reset();
         if (controller) controller->StopAutoplayer();
         sy::AutoPlayController::IsRunning = false;
         EditModeSceneTest::TearDown();
@@ -140,6 +146,31 @@ TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCom
     for (const auto& t : sy::PlayerTileBank::LoadTiles())
         onMap += t.isOnMap ? 1 : 0;
     EXPECT_GE(onMap, 1);
+}
+
+// The last tile reaches Bruges and the edit mode keeps the layout by itself, hiding its accept button:
+// that is no error.
+TEST_F(WorldMapDecisionTest, GrowingAgainAndAgainConnectsBrugesWithTheStartingTilesAndLogsNoError) {
+    // As the game links them: a newly reached location queues its tutorial, which hides the buttons.
+    sy::TutorialQueue::Reset();
+    sy::MapLocationServicesLink::Install();
+    sy::MapScreenGatesLink::Install();
+    sy::MapTileLocation* bruges = City("Bruges");
+    ASSERT_NE(bruges, nullptr);
+    OnlyDo(Action::AttemptGrowNetwork);
+    controller->StartAutoplayer();
+    controller->enableLogging = true;
+    engine::LogCapture log;
+    for (int i = 0; i < 60 * 60 && !(bruges->IsLocationConnected() && !maker->HasActiveRoutine()); ++i)
+        Frames(1);
+    controller->Pause();
+    EXPECT_TRUE(bruges->IsLocationConnected());
+    EXPECT_TRUE(log.Contains("The layout was kept when the tile reached a location"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "EditModeAccept"), 0);
+    std::vector<sy::MapCoord> onMap;
+    for (const auto& t : sy::PlayerTileBank::LoadTiles())
+        if (t.isOnMap) onMap.push_back(t.placedCoordinate);
+    EXPECT_EQ(onMap.size(), 7u) << "the starting straight and the six tiles to Bruges";
 }
 
 TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheMapBackTowardsIt) {

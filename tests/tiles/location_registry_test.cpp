@@ -241,5 +241,30 @@ TEST_F(NetworkTest, IsInitialisedOnlyOnceTheNetworkHoldsALocation) {
     EXPECT_TRUE(WorldMapLocations::IsInitialised());
 }
 
+TEST_F(NetworkTest, TheConnectionMapTheUnconnectedCitiesAndTheInputBlockOfEveryLocation) {
+    MakeMap(7, 1);
+    MapTileLocation& a = City("A", {0, 0}, true);
+    MapTileLocation& b = City("B", {2, 0});
+    MapTileLocation& c = City("C", {6, 0});
+    Row({1, 0}, 1);
+    // Asked before any rebuild, the unconnected cities rebuild first.
+    EXPECT_EQ(registry->GetUnconnectedCities(), (std::vector<MapTileLocation*>{&c}));
+    const auto map = registry->GetConnectionMap(a);
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map[0].first, &b);
+    ASSERT_NE(map[0].second, nullptr);
+    EXPECT_EQ(map[0].second->path, (std::vector<MapCoord>{{1, 0}, {2, 0}}));
+    EXPECT_TRUE(registry->GetConnectionMap(c).empty()) << "outside the network";
+
+    registry->BlockCityInput(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
+    registry->BlockCityInput(InteractionBlockReason::LOCATION_DETAIL);
+    registry->UnblockCityInput(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
+    for (MapTileLocation* l : {&a, &b, &c}) {
+        EXPECT_FALSE(l->IsInteractionBlocked(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL));
+        EXPECT_TRUE(l->IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL))
+            << "the other reason stays";
+    }
+}
+
 }  // namespace
 }  // namespace network_test

@@ -26,7 +26,12 @@ void LocationTapTarget::Tap() {
     MapTileLocation* location = GetComponent<MapTileLocation>();
     State_LocationDetail* detail = State_LocationDetail::instance();
     if (!location || !detail || economy::PurchasePrice::IsProcessingPurchases()) return;
-    if (location->IsInteractionBlocked() || !location->IsLocationConnected()) return;
+    if (location->IsInteractionBlocked()) return;
+    if (!location->IsLocationConnected()) {
+        // Nothing opens off the network: the location's own tap handling says why (or plays its tutorial).
+        location->OnClicked();
+        return;
+    }
     if (location->FocusInEditMode()) return;  // the layout is edited: the edit mode's selection takes it
     if (detail->focusedLocation() == location) {
         detail->PlayFocusedLocation();

@@ -1,7 +1,8 @@
 #pragma once
 // LocationTapTarget: makes a location on the map tappable: a box over its cell that the map camera's
 // pointer input hits. A tap on a connected location whose input is not blocked focuses it (the location
-// detail opens); a tap on the location already focused starts its round when nothing forbids it.
+// detail opens); a tap on the location already focused starts its round when nothing forbids it. A tap on
+// a location off the network goes to the location's own tap handling, which says why nothing opens.
 #include "engine/object/component.h"
 #include "engine/ui/events/event_handlers.h"
 

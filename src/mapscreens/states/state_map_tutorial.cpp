@@ -23,15 +23,12 @@ bool MapTutorialQueued() {
 }
 
 void SetLocationInputBlocked(bool blocked) {
-    if (const WorldMapLocations* registry = WorldMapLocations::instance())
-        for (const engine::Ref<MapTileLocation>& ref : registry->locations)
-            if (MapTileLocation* location = ref.Get()) {
-                if (blocked) {
-                    location->BlockInteraction(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
-                } else {
-                    location->UnblockInteraction(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
-                }
-            }
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry) return;
+    if (blocked)
+        registry->BlockCityInput(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
+    else
+        registry->UnblockCityInput(InteractionBlockReason::RUNNING_BRIDGE_TUTORIAL);
 }
 
 bool PlayerHasEverHadABridge() {

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/popups/tile_build_failed_popup.h"
+#include "worldmap/locations/map_tile_location.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
@@ -16,10 +17,16 @@ void ShowTileBuildPopups::Start() {
     dropped_ = DragAndDropTile::OnTileDroppedEvent.Subscribe(
         [this](DragAndDropTile&, const DroppedTileEventData& drop) { HandleDropped(drop); });
     if (engine::Transform* p = popup.Get()) p->localScale = engine::Vector3(0.0f);
+    const engine::Ref<ShowTileBuildPopups> self(this);
+    MapTileLocation::services.explainNotConnected = [self](MapTileLocation& location) {
+        if (ShowTileBuildPopups* popups = self.Get()) popups->ShowNotConnectedWarning(location);
+    };
+    ownsNotConnectedHook_ = true;
 }
 
 void ShowTileBuildPopups::OnDestroy() {
     dropped_ = engine::Subscription();
+    if (ownsNotConnectedHook_) MapTileLocation::services.explainNotConnected = nullptr;
 }
 
 void ShowTileBuildPopups::HandleDropped(const DroppedTileEventData& drop) {
@@ -78,6 +85,19 @@ void ShowTileBuildPopups::ShowCloudWarning(const MapCell& cell) {
     SetBridgesText(terrainTypeTexts[static_cast<int>(MapCell::TerrainType::CLOUDS)]);
     warning_ = Warning::HiddenCell;
     ShowPopup(cell.coord);
+}
+
+void ShowTileBuildPopups::ShowNotConnectedWarning(const MapTileLocation& location) {
+    SetBridgesText(notConnectedString);
+    if (engine::ui::Text* line = bridgesText.Get()) {
+        std::string text = Text(notConnectedString);
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(
+                at, 3, localiseNoun ? localiseNoun(location.GetLocationName()) : location.GetLocationName());
+        line->SetText(text);
+    }
+    warning_ = Warning::NotConnected;
+    ShowOnCoord(location.coordinate());
 }
 
 void ShowTileBuildPopups::SetBridgesText(const std::string& key) {

@@ -96,6 +96,7 @@ void TileBuildPopupsScreen::Awake() {
         popups.terrainTypeTexts[t] =
             std::string("UI_Terrain_") + MapCell::TerrainName(static_cast<MapCell::TerrainType>(t));
     popups.localise = [](const std::string& key) { return Localisation::GetString(key); };
+    popups.localiseNoun = [](const std::string& key) { return Localisation::GetNounString(key); };
     popups_ = &popups;
 }
 

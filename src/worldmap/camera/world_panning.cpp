@@ -333,6 +333,13 @@ void WorldPanning::CenterCameraOnPosition(const engine::Vector3& world, engine::
     EndPanningInput();
 }
 
+void WorldPanning::SnapToTarget() {
+    currentCellPosition = centrePosition = targetCellPosition;
+    cellVelocity = panVelocity = engine::Vector3(0.0f);
+    zoomSettings.SnapZoom(zoomSettings.targetZoom);
+    if (engine::Transform* pivot = lookAtTarget.Get()) pivot->SetPosition(targetCellPosition);
+}
+
 MapCoord WorldPanning::CellAtViewport(const engine::Plane& ground, float x, float y) const {
     const engine::Camera* cam = camera.Get();
     if (!cam) return MapCoord::Invalid();

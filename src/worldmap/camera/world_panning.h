@@ -113,6 +113,8 @@ class WorldPanning : public engine::Behaviour,
         CenterCameraOnPosition(world, viewport.GetPosition(), state, zoomDelta);
     }
     void ZoomTo(ZoomState state) { zoomSettings.ZoomTo(state); }
+    /// Ends every glide now: the camera stands where it was going (position and zoom).
+    void SnapToTarget();
     void UnfocusCurrentCity(ZoomState state);
     void EndPanningInput();
     void KeepPositionOnScreen(const engine::Vector3& world, float minX, float minY, float maxX, float maxY);

@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "playerdata/player_progression.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
@@ -38,6 +39,8 @@ void WorldMapView::Read(const engine::FieldReader& r) {
     r.Read("bake", bake);
     r.Read("cameraPitch", cameraPitch);
     r.Read("cloudHeight", cloudHeight);
+    r.Read("centerOnLastPlayedCity", centerOnLastPlayedCity);
+    r.Read("zoomOnLastPlayedCity", zoomOnLastPlayedCity);
     if (cameraPitch < 10.0f || cameraPitch > 90.0f) {
         engine::Log::Error("WorldMapView: field 'cameraPitch' is {0}, outside 10..90; {1} is used",
                            cameraPitch, DEFAULT_PITCH);
@@ -101,6 +104,13 @@ void WorldMapView::EnsureLocations(WorldMap& map) {
     engine::GameObject& root = engine::GameObject::Create("MapLocations");
     root.SetActive(false);  // the registry wakes once its locations are in
     auto& registry = root.AddComponent<WorldMapLocations>();
+    registry.centerOnLastPlayedCity = centerOnLastPlayedCity;
+    registry.zoomOnLastPlayedCity = zoomOnLastPlayedCity;
+    registry.lastPlayedLocation = [] {
+        const PlayerDataStore* save =
+            PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+        return save ? save->lastPlayedLocation : MapCoord::Invalid();
+    };
     for (const std::shared_ptr<CityLocation>& city : catalogue->AllCities()) {
         if (map.IsOutsideBoard(city->coordinate)) {
             engine::Log::Error("{0}: field 'coordinate' {1} is off the map; the city is not placed",

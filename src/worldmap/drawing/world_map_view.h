@@ -7,7 +7,8 @@
 // when started on its own.
 //
 // Authored fields: "cities" (the city catalogue's resource path), "bake" (the terrain's bake), "cameraPitch"
-// (degrees below the horizon), "cloudHeight" (of the cloud blanket above the ground).
+// (degrees below the horizon), "cloudHeight" (of the cloud blanket above the ground),
+// "centerOnLastPlayedCity" and "zoomOnLastPlayedCity" (where the camera starts).
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class WorldMapView : public engine::Behaviour {
     std::string bake = "worldmap/MapBake";
     float cameraPitch = DEFAULT_PITCH;
     float cloudHeight = 3.4f;
+    /// Handed to the location registry it makes: the camera starts on the last played city.
+    bool centerOnLastPlayedCity = false;
+    bool zoomOnLastPlayedCity = false;
 
     WorldMeshInstancingRenderer* terrain() const { return terrain_.Get(); }
     HexMeshChunkRef* clouds() const { return clouds_.Get(); }

@@ -24,6 +24,9 @@ bool MapLocationCity::HandleClickOnLocation() {
         FadeIntoLoadGameScene();
     } else if (IsLocationConnected() || (s.hasUnplayedClickTutorial && s.hasUnplayedClickTutorial(*this))) {
         GoToLocation();
+    } else if (services.explainNotConnected) {
+        // Nothing opens for a city off the network; the player is told why instead.
+        services.explainNotConnected(*this);
     }
     return true;
 }

@@ -51,6 +51,8 @@ class MapTileLocation : public CellObject {
         /// Queues the tutorial of that resource path unless it is completed or another one is queued;
         /// true when queued.
         std::function<bool(const std::string&)> queueTutorialIfNew;
+        /// Tells the player why a tapped city cannot be played yet: no track joins it to the network.
+        std::function<void(MapTileLocation&)> explainNotConnected;
     };
     static inline Services services;
 

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/fog/map_cloud_reveal_point.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -57,13 +58,65 @@ engine::Event<MapCell::TerrainType>& WorldMapLocations::OnTilePlacedOnMapNoNetwo
 WorldMapLocations::WorldMapLocations() = default;
 WorldMapLocations::~WorldMapLocations() = default;
 WorldMapLocations::WorldMapLocations(const WorldMapLocations& other)
-    : SingletonBehaviour(other), locations(other.locations), revealPoints(other.revealPoints) {}
+    : SingletonBehaviour(other),
+      locations(other.locations),
+      revealPoints(other.revealPoints),
+      centerOnLastPlayedCity(other.centerOnLastPlayedCity),
+      zoomOnLastPlayedCity(other.zoomOnLastPlayedCity),
+      startingZoom(other.startingZoom),
+      lastPlayedLocation(other.lastPlayedLocation) {}
 
 void WorldMapLocations::Awake() {
     SingletonBehaviour::Awake();
     // The subscription ends with this object.
     recalculate_ = OnRecalculateCityPaths().Subscribe([this] { MakeConnections(); });
     if (locations.empty()) engine::Log::Error(this, "The world map has no locations");
+}
+
+void WorldMapLocations::Start() {
+    CenterCameraOnLastPlayed();
+}
+
+void WorldMapLocations::CenterCameraOnLastPlayed() {
+    if (!centerOnLastPlayedCity) return;
+    MapTileLocation* target = lastPlayedLocation ? GetLocationAtCoord(lastPlayedLocation()) : nullptr;
+    if (!target) target = WorldMapLocationUtils::GetStartingCity(*this);
+    WorldPanning* panning = WorldPanning::instance();
+    if (!target || !panning) return;
+    panning->CenterCameraOnPosition(
+        target->transform().position(), engine::Vector2(0.5f, 0.5f),
+        zoomOnLastPlayedCity ? startingZoom : CameraZoomSettings::ZoomState::CURRENT_ZOOM, 0.0f);
+    // The map opens there: no glide from wherever the scene's camera stood.
+    panning->SnapToTarget();
+}
+
+void WorldMapLocations::BlockCityInput(InteractionBlockReason reason) {
+    for (const engine::Ref<MapTileLocation>& ref : locations)
+        if (MapTileLocation* l = ref.Get()) l->BlockInteraction(reason);
+}
+
+void WorldMapLocations::UnblockCityInput(InteractionBlockReason reason) {
+    for (const engine::Ref<MapTileLocation>& ref : locations)
+        if (MapTileLocation* l = ref.Get()) l->UnblockInteraction(reason);
+}
+
+std::vector<MapTileLocation*> WorldMapLocations::GetUnconnectedCities() {
+    if (pathfinder_.Network().empty()) MakeConnections();
+    std::vector<MapTileLocation*> out;
+    for (std::size_t i = 0; i < locations.size(); ++i)
+        if (MapTileLocation* l = locations[i].Get();
+            l && l->isCity && !pathfinder_.IsInNetwork(static_cast<int>(i)))
+            out.push_back(l);
+    return out;
+}
+
+std::vector<std::pair<MapTileLocation*, const WorldMapPathFinder::PathCost*>>
+WorldMapLocations::GetConnectionMap(const MapTileLocation& from) const {
+    std::vector<std::pair<MapTileLocation*, const WorldMapPathFinder::PathCost*>> out;
+    if (const auto* d = pathfinder_.GetDistances(IndexOf(&from)))
+        for (const auto& [to, cost] : d->paths)
+            if (MapTileLocation* l = LocationAt(to)) out.emplace_back(l, &cost);
+    return out;
 }
 
 WorldMap* WorldMapLocations::Map() const {

@@ -7,6 +7,7 @@
 // inside the tile drop, pickup or commit; a listener must not start another rebuild.
 //
 // The tile, edit-mode and bridge handlers are public: the objects that raise those events call them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
+#include "worldmap/camera/camera_zoom_settings.h"
+#include "worldmap/cell_object.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/world_map_path_finder.h"
 #include "worldmap/network/world_map_path_network_cache.h"
@@ -50,6 +53,13 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     std::vector<engine::Ref<MapTileLocation>> locations;
     /// Extra points that clear the fog.
     std::vector<engine::Ref<MapCloudRevealPoint>> revealPoints;
+    /// At the first frame the camera stands on the last played location (the starting city for a save
+    /// without one), zoomed to `startingZoom` when `zoomOnLastPlayedCity` is set.
+    bool centerOnLastPlayedCity = false;
+    bool zoomOnLastPlayedCity = false;
+    CameraZoomSettings::ZoomState startingZoom = CameraZoomSettings::ZoomState::PLAYER_ZOOM_MIN;
+    /// The save's last played cell (Invalid when none); given by whoever makes the registry.
+    std::function<MapCoord()> lastPlayedLocation;
 
     // Lifecycle and triggers.
     /// Puts every enabled location into its cell.
@@ -60,6 +70,11 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     /// Rebuild, then membership write (a location became enabled).
     void UpdateConnectedLocations();
     static bool IsInitialised();
+    /// Sets or clears one reason that blocks the taps on every location.
+    void BlockCityInput(InteractionBlockReason reason);
+    void UnblockCityInput(InteractionBlockReason reason);
+    /// Puts the camera on the last played location at once (see `centerOnLastPlayedCity`).
+    void CenterCameraOnLastPlayed();
     void HandleTrackPiecePickedUp(CellObject& tile);
     void HandleTrackPieceMovedOnMap(CellObject& tile);
     void HandleOnCommitMapChanges() { UpdatedConnectedLocations(); }
@@ -73,6 +88,12 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     std::vector<MapTileLocation*> GetConnectedLocations() const;
     int CountConnectedLocation() const { return static_cast<int>(pathfinder_.Network().size()); }
     std::vector<MapTileLocation*> GetUnconnectedLocations() const;
+    /// The cities outside the network; rebuilds first when the network is empty.
+    std::vector<MapTileLocation*> GetUnconnectedCities();
+    /// Each location `from` has a direct path to, with that path's cost (held by the registry until its
+    /// next rebuild), in the order the search reached them; empty outside the network.
+    std::vector<std::pair<MapTileLocation*, const WorldMapPathFinder::PathCost*>> GetConnectionMap(
+        const MapTileLocation& from) const;
     bool IsLocationInNetwork(const CityLocation* data);
     bool IsLocationInNetwork(const MapTileLocation* location) const;
     bool AreLocationsConnected(const MapTileLocation& a, const MapTileLocation& b) const;
@@ -105,6 +126,7 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
 
   protected:
     void Awake() override;
+    void Start() override;
 
   private:
     void DoOnPathExtended(const std::vector<MapCoord>& path);
