@@ -9,13 +9,13 @@
 #include "round/scoring/game_goal.h"
 #include "round/stars/star_power_controller.h"
 #include "round_screens_fixture.h"
-#include "roundscreens/hud/game_score_view.h"
-#include "roundscreens/hud/goal_progress_view.h"
-#include "roundscreens/hud/hud_elements.h"
-#include "roundscreens/hud/hud_number_format.h"
-#include "roundscreens/hud/level_label.h"
-#include "roundscreens/hud/multiplier_star_panel.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/counters/game_score_view.h"
+#include "roundscreens/hud/counters/goal_progress_view.h"
+#include "roundscreens/hud/counters/hud_number_format.h"
+#include "roundscreens/hud/labels/level_label.h"
+#include "roundscreens/hud/layout/hud_elements.h"
+#include "roundscreens/hud/multiplier/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/widgets/custom_curve_ui_animation.h"
 
 namespace {
@@ -198,7 +198,7 @@ TEST_F(GoalViewTest, ProgressPastWhatIsNeededShowsNeededOfNeededWithoutAnnouncin
 
 }  // namespace
 
-#include "roundscreens/hud/night_time_star_panel_graphic.h"
+#include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST_F(RoundScreensTest, AfterADroppedStarTheStarGraphicKeepsItsSecondColour) {
 
 }  // namespace
 
-#include "roundscreens/hud/game_version_label.h"
+#include "roundscreens/hud/labels/game_version_label.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ TEST(GameVersionLabelTest, TheManifestShowsItsCommitAndBuildElseTheAppVersion) {
 
 }  // namespace
 
-#include "roundscreens/hud/game_value_label.h"
+#include "roundscreens/hud/labels/game_value_label.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"

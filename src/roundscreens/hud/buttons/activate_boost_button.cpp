@@ -1,4 +1,4 @@
-#include "roundscreens/hud/activate_boost_button.h"
+#include "roundscreens/hud/buttons/activate_boost_button.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/hud/colour_gradient.h"
+#include "roundscreens/hud/layout/colour_gradient.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/controls/two_tone_button.h"
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/auto_connect_all_trains_button.h"
+#include "roundscreens/hud/buttons/auto_connect_all_trains_button.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"

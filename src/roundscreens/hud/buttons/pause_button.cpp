@@ -1,4 +1,4 @@
-#include "roundscreens/hud/pause_button.h"
+#include "roundscreens/hud/buttons/pause_button.h"
 
 #include <algorithm>
 

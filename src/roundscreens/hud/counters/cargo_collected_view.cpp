@@ -1,4 +1,4 @@
-#include "roundscreens/hud/cargo_collected_view.h"
+#include "roundscreens/hud/counters/cargo_collected_view.h"
 
 #include <algorithm>
 

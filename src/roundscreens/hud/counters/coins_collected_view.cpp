@@ -1,4 +1,4 @@
-#include "roundscreens/hud/coins_collected_view.h"
+#include "roundscreens/hud/counters/coins_collected_view.h"
 
 #include <string>
 

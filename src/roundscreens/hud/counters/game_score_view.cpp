@@ -1,10 +1,10 @@
-#include "roundscreens/hud/game_score_view.h"
+#include "roundscreens/hud/counters/game_score_view.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/text/text.h"
 #include "round/scoring/level_stats.h"
-#include "roundscreens/hud/hud_number_format.h"
+#include "roundscreens/hud/counters/hud_number_format.h"
 #include "trains/carriage.h"
 
 namespace sy {

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/goal_progress_view.h"
+#include "roundscreens/hud/counters/goal_progress_view.h"
 
 #include "engine/anim/animator.h"
 #include "engine/assets/type_registry.h"

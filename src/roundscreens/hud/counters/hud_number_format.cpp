@@ -1,4 +1,4 @@
-#include "roundscreens/hud/hud_number_format.h"
+#include "roundscreens/hud/counters/hud_number_format.h"
 
 namespace sy::hud {
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/pickups_collected_view.h"
+#include "roundscreens/hud/counters/pickups_collected_view.h"
 
 #include <string>
 

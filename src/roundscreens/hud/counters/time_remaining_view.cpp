@@ -1,4 +1,4 @@
-#include "roundscreens/hud/time_remaining_view.h"
+#include "roundscreens/hud/counters/time_remaining_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "round/level/game_timer.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/hud/colour_gradient.h"
+#include "roundscreens/hud/layout/colour_gradient.h"
 
 namespace sy {
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/game_value_label.h"
+#include "roundscreens/hud/labels/game_value_label.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/game_version_label.h"
+#include "roundscreens/hud/labels/game_version_label.h"
 
 #include <fmt/format.h>
 

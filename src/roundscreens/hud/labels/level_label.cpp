@@ -1,4 +1,4 @@
-#include "roundscreens/hud/level_label.h"
+#include "roundscreens/hud/labels/level_label.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/hud_elements.h"
+#include "roundscreens/hud/layout/hud_elements.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/modify_ingame_ui_color_to_match_city.h"
+#include "roundscreens/hud/layout/modify_ingame_ui_color_to_match_city.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/ui/graphics/graphic.h"

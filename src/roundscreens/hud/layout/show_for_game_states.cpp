@@ -1,4 +1,4 @@
-#include "roundscreens/hud/show_for_game_states.h"
+#include "roundscreens/hud/layout/show_for_game_states.h"
 
 #include <algorithm>
 

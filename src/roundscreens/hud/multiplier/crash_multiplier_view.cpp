@@ -1,4 +1,4 @@
-#include "roundscreens/hud/crash_multiplier_view.h"
+#include "roundscreens/hud/multiplier/crash_multiplier_view.h"
 
 #include "engine/anim/animator.h"
 #include "engine/assets/type_registry.h"

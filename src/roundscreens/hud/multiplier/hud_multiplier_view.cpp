@@ -1,8 +1,8 @@
-#include "roundscreens/hud/hud_multiplier_view.h"
+#include "roundscreens/hud/multiplier/hud_multiplier_view.h"
 
 #include "engine/assets/type_registry.h"
 #include "round/scoring/game_scoring_system.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 
 namespace sy {
 

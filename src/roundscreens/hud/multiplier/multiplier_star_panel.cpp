@@ -1,4 +1,4 @@
-#include "roundscreens/hud/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier/multiplier_star_panel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "roundscreens/hud/night_time_star_panel_graphic.h"
+#include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
