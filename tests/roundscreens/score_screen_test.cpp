@@ -15,7 +15,7 @@
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
 
-namespace {
+namespace score_screen_test {
 
 using namespace roundscreens_test;
 using Medal = sy::GameRewardStarMedal;
@@ -240,4 +240,4 @@ TEST_F(ScoreScreenTest, TappingMedalsChoosesTheNextLevelOrExplainsALockedOne) {
     EXPECT_FALSE(medals[0]->selectedFrame->gameObject().activeSelf());
 }
 
-}  // namespace
+}  // namespace score_screen_test

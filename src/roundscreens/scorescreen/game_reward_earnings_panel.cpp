@@ -40,6 +40,12 @@ GameMenuPanelCargoCountGroup* GameRewardEarningsPanel::MakeGroup(const Cargo& ca
 }
 
 void GameRewardEarningsPanel::OnEnable() {
+    // The groups are made at the panel's first frame after it is enabled: while its window is still being
+    // switched on, objects made under it would not join the canvas.
+    startPending_ = true;
+}
+
+void GameRewardEarningsPanel::BeginCounting() {
     const LevelStats* stats = round_.stats.Get();
     if (!stats || !stats->hasFinished || shouldCompleteAnimation) return;
     const bool pickupRound = iconForPickupRound && HasFlag(round_.hud, HUDElement::PICKUP_COUNT) &&
@@ -122,6 +128,10 @@ void GameRewardEarningsPanel::OnClicked() {
 }
 
 void GameRewardEarningsPanel::Update() {
+    if (startPending_) {
+        startPending_ = false;
+        BeginCounting();
+    }
     const float dt = engine::Time::deltaTime() * 3.0f;
     if (coinEarningsValueTicker.Update(dt))
         if (engine::ui::Text* label = coinEarningsLabel.Get())

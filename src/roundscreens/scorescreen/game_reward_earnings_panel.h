@@ -70,12 +70,14 @@ class GameRewardEarningsPanel : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    void BeginCounting();
     engine::Routine EarningsRoutine(int counted, int coins, int tokens);
     engine::Routine GroupRoutine(engine::Ref<GameMenuPanelCargoCountGroup> group);
     GameMenuPanelCargoCountGroup* MakeGroup(const Cargo& cargo, int total);
 
     ScoreScreenRound round_;
     engine::Subscription skip_;
+    bool startPending_ = false;
 };
 
 }  // namespace sy
