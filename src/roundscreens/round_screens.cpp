@@ -3,20 +3,27 @@
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
+#include "economy/purchase/rewarded_adverts.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "playerdata/player_data_store.h"
+#include "playerdata/player_progression.h"
 #include "round/assembly/round_assembly.h"
 #include "round/boosts/ingame_boost.h"
+#include "round/scoring/level_stats.h"
 #include "roundscreens/hud/buttons/activate_boost_button.h"
 #include "roundscreens/hud/buttons/pause_button.h"
 #include "roundscreens/hud/counters/cargo_collected_view.h"
@@ -37,6 +44,7 @@
 #include "roundscreens/postgame/post_game_claim_containers.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/round_screen_widgets.h"
+#include "trains/train_crash_manager.h"
 
 namespace sy {
 
@@ -70,7 +78,7 @@ RectTransform& FullScreen(engine::Transform& parent, const char* name) {
 
 }  // namespace
 
-RoundScreens& RoundScreens::Create(engine::Transform& parent) {
+RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWindow::Services salvage) {
     engine::GameObject& go = engine::GameObject::Create("RoundScreens", &parent);
     RoundScreens& screens = go.AddComponent<RoundScreens>();
 
@@ -86,6 +94,7 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent) {
     screens.claims = &go.AddComponent<PostGameClaimContainers>();
     screens.BuildHud(canvasObject.transform());
     screens.BuildPostGame(canvasObject.transform());
+    screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
     screens.BuildPause(canvasObject.transform());
 
     // The city's colours tint the darkening behind the post-game and pause screens.
@@ -358,6 +367,30 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     coinFlight = &animation;
 }
 
+void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow::Services services) {
+    // Over the count-up's grids: the crash, and the offer to clear the wreck and play on.
+    RectTransform& window = Node(root, "SalvageWindow", {0.5f, 0.5f}, {0, -10}, {560, 300});
+    window.gameObject().SetActive(false);
+    Panel(window, Color(0.20f, 0.11f, 0.12f, 0.97f));
+    auto& group = window.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    RectTransform& title = Node(window.transform(), "Title", {0.5f, 1.0f}, {0, -48}, {500, 52});
+    LocalisedLabel(title, "UI_Salvage_Title", 36, INK, true);
+    RectTransform& body = Node(window.transform(), "Body", {0.5f, 1.0f}, {0, -112}, {500, 60});
+    LocalisedLabel(body, "UI_Salvage_Body", 22, SOFT);
+    engine::ui::Button& watch =
+        Button(window.transform(), "Watch", "UI_Salvage_Watch", {0.5f, 0.0f}, {-130, 60}, {240, 64}, GO);
+    engine::ui::Button& skip =
+        Button(window.transform(), "Skip", "UI_Salvage_Skip", {0.5f, 0.0f}, {130, 60}, {240, 64}, NEUTRAL);
+    auto& component = window.gameObject().AddComponent<GameSalvageCargoWindow>();
+    component.canvas = &group;
+    component.adButton = &watch;
+    component.skipButton = &skip;
+    component.Bind(std::move(services));
+    salvage = &component;
+    if (PostGameCountUpCargo* count = countUp.Get()) count->salvageCargoWindow = &component;
+    window.gameObject().SetActive(true);
+}
+
 void RoundScreens::BuildPause(engine::Transform& root) {
     RectTransform& view = FullScreen(root, "PauseView");
     Image& dim = Panel(view, DIM, "white");
@@ -386,7 +419,27 @@ namespace {
 // states move on by themselves.
 [[maybe_unused]] const bool kRegisteredScreens = RoundAssembly::RegisterPart(
     "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
-        if (!engine::Application::isHeadless()) RoundScreens::Create(round.transform());
+        if (engine::Application::isHeadless()) return;
+        // The crash window's round services, gathered where the round is put together.
+        GameSalvageCargoWindow::Services salvage;
+        salvage.stats = &RoundAssembly::EnsureInScene<LevelStats>(round);
+        salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
+        salvage.adverts = economy::RewardedAdverts::Current();
+        salvage.offeredBefore = [] {
+            PlayerDataStore* save =
+                PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+            return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
+        };
+        salvage.rememberOffer = [] {
+            if (!PlayerProgression::IsLoaded()) return;
+            PlayerProgression& progression = *PlayerProgression::instance();
+            if (PlayerDataStore* save = progression.activePlayerData()) {
+                save->SetInt(GameSalvageCargoWindow::OFFERED_KEY, 1);
+                progression.Save();
+            }
+        };
+        salvage.random01 = [] { return engine::Random::value(); };
+        RoundScreens::Create(round.transform(), std::move(salvage));
     });
 
 }  // namespace
