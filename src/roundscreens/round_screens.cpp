@@ -371,7 +371,12 @@ void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow:
     // Over the count-up's grids: the crash, and the offer to clear the wreck and play on.
     RectTransform& window = Node(root, "SalvageWindow", {0.5f, 0.5f}, {0, -10}, {560, 300});
     window.gameObject().SetActive(false);
-    Panel(window, Color(0.20f, 0.11f, 0.12f, 0.97f));
+    // A solid back inside the rounded face, so nothing behind shows through its translucent middle.
+    RectTransform& back = Node(window.transform(), "Back", {0.5f, 0.5f}, {0, 0}, {530, 270});
+    Panel(back, Color(0.36f, 0.16f, 0.16f, 1.0f), "white").SetType(Image::Type::Simple);
+    RectTransform& face = Node(window.transform(), "Face", {0.5f, 0.5f}, {0, 0}, {560, 300});
+    face.StretchToParent();
+    Panel(face, Color(0.36f, 0.16f, 0.16f, 1.0f));
     auto& group = window.gameObject().AddComponent<engine::ui::CanvasGroup>();
     RectTransform& title = Node(window.transform(), "Title", {0.5f, 1.0f}, {0, -48}, {500, 52});
     LocalisedLabel(title, "UI_Salvage_Title", 36, INK, true);

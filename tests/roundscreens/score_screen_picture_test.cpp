@@ -1,12 +1,16 @@
 // The score screen drawn by the real renderer offscreen, kept under artefacts/roundscreens/: the score page
 // once the score and the earnings have counted up, and the star medals page with the played level's medal
-// won and the next level opened.
+// won and the next level opened; and the salvage offer over the cargo count-up after a crash.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "economy/purchase/rewarded_adverts.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/ui/core/canvas.h"
+#include "round/scoring/level_stats_services.h"
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
@@ -83,3 +87,65 @@ TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {
 }
 
 }  // namespace score_screen_picture
+
+namespace salvage_picture {
+
+using namespace roundscreens_test;
+
+class CrashScreenOn final : public sy::LevelStatsScreens {
+  public:
+    bool CrashScreenEnabled() const override { return true; }
+};
+
+class ReadyAdverts final : public sy::economy::RewardedAdverts {
+  public:
+    bool IsReady(const std::string&) const override { return true; }
+    bool ShowAdWithCallback(const std::string&, std::function<void(sy::economy::AdvertResult)>) override {
+        return true;
+    }
+};
+
+class SalvagePicture : public testing_support::OffscreenGlTest<RoundScreensTest, 1280, 720> {};
+
+TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    auto localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(localisation);
+    sy::Localisation::SetCurrentForTest(localisation);
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
+    CrashScreenOn crashScreen;
+    sy::LevelStatsScreens::SetCurrent(&crashScreen);
+    ReadyAdverts adverts;
+    sy::GameSalvageCargoWindow::Services services;
+    services.stats = stats;
+    services.adverts = &adverts;
+    services.offeredBefore = [] { return true; };
+    screens = &sy::RoundScreens::Create(round->transform(), services);
+    BeginInGame();
+    for (int i = 0; i < 8; ++i)
+        Deliver(i % 2 ? "A" : "B", "2");
+    gsm->PushState(GameState::WaitForCrash);
+    Frame();
+    stats->gameOverReason = sy::EndGameReason::CRASHED_TRAINS;
+    gsm->ChangeState(GameState::CargoCountScreen);
+    Seconds(2.5);
+    ASSERT_TRUE(screens->salvage->offering());
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image img = testing_support::DrawOverlays(
+        *device_, 1280, 720, {0.33f, 0.52f, 0.31f, 1.0f},
+        (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / "salvage_window.png")
+            .string());
+    ASSERT_EQ(img.width, 1280);
+    // The green salvage button in the window's lower left.
+    int green = 0;
+    for (int y = 400; y < 470; ++y)
+        for (int x = 380; x < 620; ++x) {
+            const engine::Color32 p = img.GetPixel(x, 719 - y);
+            green += p.g > 150 && p.r < 120 && p.b < 130;
+        }
+    EXPECT_GT(green, 3000) << "the salvage button";
+    sy::LevelStatsScreens::Clear(&crashScreen);
+    sy::Localisation::SetCurrentForTest(nullptr);
+}
+
+}  // namespace salvage_picture
