@@ -1,10 +1,13 @@
 #include "roundscreens/round_screens.h"
 
+#include <cmath>
+
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/app/application.h"
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/random.h"
@@ -24,6 +27,7 @@
 #include "round/assembly/round_assembly.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
 #include "roundscreens/hud/buttons/activate_boost_button.h"
 #include "roundscreens/hud/buttons/pause_button.h"
 #include "roundscreens/hud/counters/cargo_collected_view.h"
@@ -42,7 +46,9 @@
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
+#include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
+#include "roundscreens/postgame/post_game_stars_screen.h"
 #include "roundscreens/round_screen_widgets.h"
 #include "trains/train_crash_manager.h"
 
@@ -94,7 +100,9 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     screens.claims = &go.AddComponent<PostGameClaimContainers>();
     screens.BuildHud(canvasObject.transform());
     screens.BuildPostGame(canvasObject.transform());
+    const engine::Ref<LevelStats> stats = salvage.stats;
     screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
+    screens.BuildStars(canvasObject.transform(), stats, parent.gameObject().GetComponent<GameStateManager>());
     screens.BuildPause(canvasObject.transform());
 
     // The city's colours tint the darkening behind the post-game and pause screens.
@@ -394,6 +402,43 @@ void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow:
     salvage = &component;
     if (PostGameCountUpCargo* count = countUp.Get()) count->salvageCargoWindow = &component;
     window.gameObject().SetActive(true);
+}
+
+void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats,
+                              GameStateManager* states) {
+    // After a round with every star: the stars burst out over the screen and fly together under the title.
+    RectTransform& screen = FullScreen(root, "StarsScreen");
+    RectTransform& title = Node(screen.transform(), "Title", {0.5f, 1.0f}, {0, -70}, {700, 60});
+    LocalisedLabel(title, "UI_Stars_AllCollected", 44, GOLD, true);
+    RectTransform& container = Node(screen.transform(), "Stars", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& from = Node(container.transform(), "From", {0.5f, 0.5f}, {0, -300}, {0, 0});
+    RectTransform& to = Node(container.transform(), "To", {0.5f, 0.5f}, {0, 200}, {0, 0});
+
+    auto& state = gameObject().AddComponent<PostGameCompletedStarLevelState>();
+    state.Bind(stats, states);
+    starLevelState = &state;
+    auto& stars = gameObject().AddComponent<PostGameStarsScreen>();
+    stars.screenObject = &screen.gameObject();
+    stars.starContainer = &container.transform();
+    stars.starsComeFrom = &from.transform();
+    stars.starsFlyTo = &to.transform();
+    stars.starPrefab = std::make_shared<engine::Prefab>("CollectedStar", [](engine::GameObject& star) {
+        star.layer = engine::ui::UI_LAYER;
+        RectTransform& node = RectTransform::Of(star);
+        node.SetSizeDelta({56, 56});
+        Circle(node, GOLD, false);
+        RectTransform& shine = Node(star.transform(), "Shine", {0.5f, 0.5f}, {-8, 8}, {18, 18});
+        Circle(shine, Color(1.0f, 0.97f, 0.8f, 1.0f), false);
+    });
+    // Two rings of places round the screen's middle.
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+        const float r = i % 2 ? 300.0f : 200.0f;
+        stars.attachPositions.emplace_back(std::cos(a) * r * 1.4f, std::sin(a) * r * 0.8f, 0.0f);
+    }
+    stars.randomOffsets = {{12, -8, 0}, {-10, 14, 0}, {6, 10, 0}, {-14, -6, 0}, {0, 18, 0}};
+    stars.Bind(stats, state);
+    starsScreen = &stars;
 }
 
 void RoundScreens::BuildPause(engine::Transform& root) {

@@ -30,7 +30,11 @@ class MultiplierStarPanel;
 class MultiplierText;
 class PauseButton;
 class PauseView;
+class GameStateManager;
+class LevelStats;
 class PostGameClaimContainers;
+class PostGameCompletedStarLevelState;
+class PostGameStarsScreen;
 class PostGameCountUpCargo;
 class ShowForGameStates;
 
@@ -71,6 +75,8 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<PostGameCountUpCargo> countUp;
     engine::Ref<PostGameClaimContainers> claims;
     engine::Ref<GameSalvageCargoWindow> salvage;
+    engine::Ref<PostGameCompletedStarLevelState> starLevelState;
+    engine::Ref<PostGameStarsScreen> starsScreen;
     engine::Ref<economy::CurrencyLabel> coins;
     engine::Ref<economy::CurrencyCollectionAnimation> coinFlight;
 
@@ -82,6 +88,7 @@ class RoundScreens : public engine::Behaviour {
     void BuildPause(engine::Transform& root);
     void BuildPostGame(engine::Transform& root);
     void BuildSalvage(engine::Transform& window, GameSalvageCargoWindow::Services services);
+    void BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats, GameStateManager* states);
 };
 
 }  // namespace sy
