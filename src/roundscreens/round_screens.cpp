@@ -21,6 +21,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
@@ -44,6 +45,8 @@
 #include "roundscreens/hud/multiplier/hud_multiplier_view.h"
 #include "roundscreens/hud/multiplier/multiplier_star_panel.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
+#include "roundscreens/hud/tokens/round_token_element.h"
+#include "roundscreens/hud/tokens/round_tokens_panel.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
@@ -227,6 +230,34 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
     RectTransform& pickupCount = Node(pickups.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 44});
     pickups.gameObject().AddComponent<PickupsCollectedView>().valueLabel = &Label(pickupCount, 26, INK, true);
+
+    // The round tokens, a slot each under the pickups; a crash may knock some out.
+    RectTransform& tokenRow = Node(bar.transform(), "RoundTokens", {1.0f, 1.0f}, {-112, -176}, {172, 40});
+    auto& tokenLayout = tokenRow.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    tokenLayout.spacing = 4.0f;
+    tokenLayout.childAlignment = engine::TextAnchor::MiddleCenter;
+    tokenLayout.childControlWidth = tokenLayout.childControlHeight = false;
+    tokenLayout.childForceExpandWidth = tokenLayout.childForceExpandHeight = false;
+    auto& tokensPanel = tokenRow.gameObject().AddComponent<RoundTokensPanel>();
+    tokensPanel.parentPanel = &tokenRow.transform();
+    tokensPanel.roundTokenPrefab =
+        std::make_shared<engine::Prefab>("RoundToken", [](engine::GameObject& slot) {
+            slot.layer = engine::ui::UI_LAYER;
+            RectTransform& node = RectTransform::Of(slot);
+            node.SetSizeDelta({30, 30});
+            Image& socket = Circle(node, DARK_RING, false);
+            RectTransform& token = Node(slot.transform(), "Token", {0.5f, 0.5f}, {0, 0}, {26, 26});
+            Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
+            RectTransform& shine = Node(token.transform(), "Shine", {0.5f, 0.5f}, {-4, 4}, {8, 8});
+            Circle(shine, INK, false);
+            auto& element = slot.AddComponent<RoundTokenElement>();
+            element.tokenImage = &socket;
+            element.tokenCollectedObject = &token.transform();
+            element.recollectedAnimData.duration = 1.6f;
+            element.recollectedAnimData.delay = 0.3f;
+            element.recollectedAnimData.destroyTargetOnCompletion = false;
+        });
+    roundTokens = &tokensPanel;
 
     // The round's cargo count, top left under the timer, with the lost-cargo box under it.
     RectTransform& cargoPanel = Node(bar.transform(), "Cargo", {0.0f, 1.0f}, {100, -124}, {164, 48});

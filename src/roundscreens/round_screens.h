@@ -1,9 +1,9 @@
 #pragma once
 // RoundScreens: the round's screen canvas, made in code under the round: the HUD (pause button, time left,
-// score, multiplier, star-power bar, pickups, cargo with its lost-cargo box, coins, crash multiplier, city
-// and level), the pause screen, the darkened background of the post-game states and the cargo count-up
-// with its coin counter and the salvage window after a crash. The count-up and the container hand-over run on
-// this object, which stays active while their windows come and go.
+// score, multiplier, star-power bar, pickups and round tokens, cargo with its lost-cargo box, coins, crash
+// multiplier, city and level), the pause screen, the darkened background of the post-game states and the
+// cargo count-up with its coin counter and the salvage window after a crash. The count-up and the container
+// hand-over run on this object, which stays active while their windows come and go.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
@@ -35,6 +35,7 @@ class LevelStats;
 class PostGameClaimContainers;
 class PostGameCompletedStarLevelState;
 class PostGameStarsScreen;
+class RoundTokensPanel;
 class PostGameCountUpCargo;
 class ShowForGameStates;
 
@@ -77,6 +78,7 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<GameSalvageCargoWindow> salvage;
     engine::Ref<PostGameCompletedStarLevelState> starLevelState;
     engine::Ref<PostGameStarsScreen> starsScreen;
+    engine::Ref<RoundTokensPanel> roundTokens;
     engine::Ref<economy::CurrencyLabel> coins;
     engine::Ref<economy::CurrencyCollectionAnimation> coinFlight;
 
