@@ -15,6 +15,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/canvas_scaler.h"
@@ -37,6 +38,7 @@
 #include "roundscreens/hud/counters/goal_progress_view.h"
 #include "roundscreens/hud/counters/pickups_collected_view.h"
 #include "roundscreens/hud/counters/time_remaining_view.h"
+#include "roundscreens/hud/labels/game_version_label.h"
 #include "roundscreens/hud/labels/level_label.h"
 #include "roundscreens/hud/layout/hud_elements.h"
 #include "roundscreens/hud/layout/modify_ingame_ui_color_to_match_city.h"
@@ -45,6 +47,7 @@
 #include "roundscreens/hud/multiplier/hud_multiplier_view.h"
 #include "roundscreens/hud/multiplier/multiplier_star_panel.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
+#include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
 #include "roundscreens/hud/tokens/round_token_element.h"
 #include "roundscreens/hud/tokens/round_tokens_panel.h"
 #include "roundscreens/postgame/game_canvas_background.h"
@@ -166,6 +169,18 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     circle.fillGradient = {GOLD, GOLD, Color(0.95f, 0.45f, 0.22f, 1.0f)};
     timer.gameObject().AddComponent<TimeRemainingView>().timeLabel = timeLabel;
 
+    // The time of day: a sun moving along a short track under the timer as the round's day passes.
+    RectTransform& day = Node(bar.transform(), "TimeOfDay", {0.0f, 1.0f}, {146, -100}, {76, 10});
+    Panel(day, DARK_RING);
+    RectTransform& dayArea = Node(day.transform(), "HandleArea", {0.5f, 0.5f}, {0, 0}, {64, 10});
+    RectTransform& sun = Node(dayArea.transform(), "Sun", {0.5f, 0.5f}, {0, 0}, {16, 16});
+    Circle(sun, GOLD, false);
+    auto& sunSlider = day.gameObject().AddComponent<engine::ui::Slider>();
+    sunSlider.handleRect = &sun;
+    sunSlider.SetInteractable(false);
+    auto& dayView = day.gameObject().AddComponent<TimeOfDayView>();
+    dayView.sunSlider = &sunSlider;
+
     // Score, top centre, with the city and level under it.
     RectTransform& scorePanel = Node(bar.transform(), "Score", {0.5f, 1.0f}, {0, -46}, {280, 68});
     Panel(scorePanel, PANEL);
@@ -209,6 +224,11 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     RectTransform& starFill = Node(starRing.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {58, 58});
     Image& starFillImage = Circle(starFill, GOLD, true);
     starFillImage.SetFillAmount(0.0f);
+    // The ring takes the theme's star colour, and a duller one once a crash has knocked a star off a train.
+    auto& starTint = starFill.gameObject().AddComponent<NightTimeStarPanelGraphic>();
+    starTint.graphic = &starFillImage;
+    starTint.themeColour.colourKey = "UI_StarPanel";
+    starTint.themeColourNot100.colourKey = "UI_StarPanelNot100";
     RectTransform& star = Node(starRing.transform(), "Star", {0.5f, 0.5f}, {0, 0}, {30, 30});
     Circle(star, INK, false);
     RectTransform& starCount = Node(starPanel.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 56});
@@ -491,6 +511,10 @@ void RoundScreens::BuildPause(engine::Transform& root) {
     quitButton =
         &Button(panel.transform(), "Quit", "UI_Round_Quit", {0.5f, 1.0f}, {0, -296}, {300, 62}, STOP);
     quitButton->gameObject().AddComponent<QuitFromPauseButton>();
+    RectTransform& version = Node(view.transform(), "Version", {1.0f, 0.0f}, {-170, 24}, {320, 28});
+    auto& versionLabel = version.gameObject().AddComponent<GameVersionLabel>();
+    versionLabel.label = &Label(version, 16, SOFT);
+    versionLabel.label->SetAlignment(engine::TextAnchor::MiddleRight);
     pauseView = &view.gameObject().AddComponent<PauseView>();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/hud/labels/game_value_label.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
 #include "roundscreens/round_screen_widgets.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
@@ -263,6 +264,12 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     Panel(newBest, GOLD);
     RectTransform& newBestText = Node(newBest.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {210, 36});
     LocalisedLabel(newBestText, "UI_Score_NewBest", 22, PANEL, true);
+    // The player's trains delivered in every round so far, counting on from before this one.
+    RectTransform& total = Node(left.transform(), "TotalTrains", {0.5f, 0.0f}, {0, 112}, {380, 28});
+    auto& totalLabel = total.gameObject().AddComponent<GameValueLabel>();
+    totalLabel.label = &Label(total, 18, SOFT);
+    totalLabel.value = GameValueLabel::Value::TotalTrainsDelivered;
+    totalLabel.formatText = Localisation::GetString("UI_Score_TotalTrains");
     RectTransform& level = Node(left.transform(), "Level", {0.5f, 0.0f}, {0, 74}, {380, 30});
     Text& levelLabel = Label(level, 22, GOLD, true);
     RectTransform& starsRow = Node(left.transform(), "Stars", {0.5f, 0.0f}, {0, 34}, {380, 30});
