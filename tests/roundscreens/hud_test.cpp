@@ -6,6 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/level/level_data.h"
 #include "round/scoring/game_goal.h"
 #include "round/stars/star_power_controller.h"
 #include "round_screens_fixture.h"
@@ -17,6 +18,7 @@
 #include "roundscreens/hud/multiplier/multiplier_star_panel.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/widgets/custom_curve_ui_animation.h"
+#include "worldmap/city_location.h"
 
 namespace {
 
@@ -275,3 +277,22 @@ TEST_F(RoundScreensTest, APlayerTotalIsReadBeforeASaveAndCountedTo) {
 }
 
 }  // namespace
+
+namespace level_label_by_path {
+
+class LevelLabelByPathTest : public testing_support::EngineTest {};
+
+TEST_F(LevelLabelByPathTest, ALevelOpenedByItsPathIsNamedAfterTheCityWhoseLevelItIs) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    const auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_2");
+    ASSERT_TRUE(level);
+    const auto city = sy::LevelLabel::CityOfLevel(*level);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->name(), "Mons");
+    EXPECT_EQ(city->LevelIndexOf(*level), 1);
+    sy::LevelData loose;
+    loose.name = "my_level";
+    EXPECT_EQ(sy::LevelLabel::CityOfLevel(loose), nullptr) << "a level of no city";
+}
+
+}  // namespace level_label_by_path

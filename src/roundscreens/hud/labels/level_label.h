@@ -2,6 +2,7 @@
 // LevelLabel: the round's city and level ("Mons - Level 2"), from a format with {0} the city's name
 // (without rich-text tags) and {1} the number of the level played, counted from 1 as the city's detail on
 // the map counts it. It follows language changes.
+#include <memory>
 #include <string>
 
 #include "engine/object/component.h"
@@ -17,6 +18,7 @@ class Text;
 namespace sy {
 
 class CityLocation;
+class LevelData;
 class LevelLaunchConfig;
 
 class LevelLabel : public engine::Behaviour {
@@ -31,6 +33,8 @@ class LevelLabel : public engine::Behaviour {
     static std::string TextFor(const std::string& format, const std::string& city, int level);
     /// The number shown for the launched level of `city`: its place in the city's levels, from 1.
     static int LevelNumber(const LevelLaunchConfig& config, const CityLocation* city);
+    /// The shipped city one of whose levels `level` is (matched by resource path); null for none.
+    static std::shared_ptr<const CityLocation> CityOfLevel(const LevelData& level);
     void UpdateText();
 
   protected:
