@@ -1,6 +1,7 @@
 #include "mapscreens/return_to_map_after_score.h"
 
 #include "core/loading_bar_display.h"
+#include "engine/app/application.h"
 #include "engine/object/world.h"
 #include "mapscreens/location/world_map_screens.h"
 #include "playerdata/player_progression.h"
@@ -37,8 +38,11 @@ void ReturnToMapAfterScore::OnCargoCountUpdate() {
 
 void ReturnToMapAfterScore::OnScoreScreenEnter() {
     if (leaving_) return;
-    // The score screen's own buttons take the player on.
-    if (const engine::World* world = engine::World::Current(); world && world->Find("ScoreScreen")) return;
+    // The score screen's own buttons take the player on; a run without a window has nobody to press them
+    // (unless the automated player does first), so the round still leaves by itself there.
+    if (const engine::World* world = engine::World::Current();
+        world && world->Find("ScoreScreen") && !engine::Application::isHeadless())
+        return;
     leaving_ = true;
     engine::StartRoutine(*this, ReturnToMap());
 }
@@ -57,6 +61,7 @@ void ReturnToMapAfterScore::OnLeavingRound(Scenes scene) {
 engine::Routine ReturnToMapAfterScore::ReturnToMap() {
     engine::WaitRealSeconds wait{SECONDS_ON_SCORE_SCREEN};
     co_await wait;
+    if (LoadingBarDisplay::IsChangingScene()) co_return;  // a button on the score screen was quicker
     LoadingBarDisplay::LoadScene(Scenes::World);
 }
 

@@ -2,8 +2,8 @@
 // ReturnToMapAfterScore: the way from a finished round back to the world map. Without a cargo count screen
 // it stands in for it (the round's results are written into the save at once). Whenever the finished round
 // leaves for the map, the save is written and the round's city is focused there. A scene with a score
-// screen (an object named "ScoreScreen") leaves when the player presses its button; without one the
-// finished round stays up for a moment and then leaves by itself.
+// screen (an object named "ScoreScreen") leaves when the player presses its button; without one, or in a
+// run without a window, the finished round stays up for a moment and then leaves by itself.
 #include "core/scenes.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"

@@ -4,6 +4,10 @@
 // say, claim a level's reward once and open the next level.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_reader.h"
+#include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/text/text.h"
@@ -14,6 +18,7 @@
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace score_screen_test {
 
@@ -241,3 +246,35 @@ TEST_F(ScoreScreenTest, TappingMedalsChoosesTheNextLevelOrExplainsALockedOne) {
 }
 
 }  // namespace score_screen_test
+
+namespace score_screen_settings_test {
+
+class ScoreScreenSettings : public testing_support::EngineTest {};
+
+TEST_F(ScoreScreenSettings, BadTimesAndEasesAreLoggedWithTheFieldAndKeepTheirDefaults) {
+    engine::GameObject& go = engine::GameObject::Create("ScoreScreen");
+    sy::ScoreScreen& screen = go.AddComponent<sy::ScoreScreen>();
+    const nlohmann::json j = nlohmann::json::parse(
+        R"({"scoreFillSeconds": -1, "medalUnlockDelay": 3, "scoreFillEase": "Wobbly",
+            "sounds": {"scoreTick": "UI_Other_Tick"}})");
+    engine::LogCapture log;
+    screen.Read(engine::FieldReader(j, "scenes/Game.json"));
+    EXPECT_EQ(screen.scoreFillSeconds, 1.5f);
+    EXPECT_EQ(screen.medalUnlockDelay, 3.0f);
+    EXPECT_EQ(screen.scoreFillEase, engine::EaseType::QuadOut);
+    EXPECT_EQ(screen.sounds.scoreTick, "UI_Other_Tick");
+    EXPECT_EQ(screen.sounds.hit100Percent, "UI_Star_Complete");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "scenes/Game.json"), 2);
+    EXPECT_TRUE(log.Contains("scoreFillSeconds"));
+    EXPECT_TRUE(log.Contains("scoreFillEase"));
+}
+
+TEST(StarPercentageTest, RoundsHalvesToEvenAndClamps) {
+    EXPECT_EQ(sy::StarPercentage(0, 0), 0);
+    EXPECT_EQ(sy::StarPercentage(1, 8), 12) << "12.5 rounds to even";
+    EXPECT_EQ(sy::StarPercentage(3, 8), 38) << "37.5 rounds to even";
+    EXPECT_EQ(sy::StarPercentage(2, 3), 67);
+    EXPECT_EQ(sy::StarPercentage(12, 10), 100);
+}
+
+}  // namespace score_screen_settings_test
