@@ -72,6 +72,7 @@ class ScoreScreenTest : public RoundScreensTest {
         builder = &engine::GameObject::Create(sy::ScoreScreen::OBJECT_NAME).AddComponent<sy::ScoreScreen>();
         sy::ScoreScreenRound services;
         services.stats = stats;
+        services.level = level;
         services.playAgain = [this] { ++playAgainPresses; };
         services.quitToMap = [this] { ++quitPresses; };
         view = &builder->Build(services, *gsm, city, [this] { return results; });
@@ -85,6 +86,8 @@ class ScoreScreenTest : public RoundScreensTest {
     }
 
     std::shared_ptr<sy::Localisation> localisation;
+    /// The round's level; none by default.
+    std::shared_ptr<const sy::LevelData> level;
     std::shared_ptr<FakeMedalCity> city;
     sy::StarMedalRound results;
     sy::ScoreScreen* builder = nullptr;

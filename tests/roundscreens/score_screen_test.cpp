@@ -74,6 +74,20 @@ TEST_F(ScoreScreenTest, TheRoundEndsOnTheScoreScreenWhichCountsItsScoreAndEarnin
     EXPECT_EQ(playAgainPresses, 0);
 }
 
+TEST_F(ScoreScreenTest, ASpecialEventRoundShowsNoScoreAndLocksTheStarTab) {
+    level = std::make_shared<sy::LevelData>();  // no leaderboard
+    WithScoreScreen();
+    BeginInGame();
+    Deliver("A", "1");
+    stats->scoreInRound = 500;
+    EndOnScoreScreen();
+    EXPECT_FALSE(view->starsPercentLabels.front()->gameObject().activeSelf());
+    EXPECT_FALSE(view->starsTabButton->interactable());
+    EXPECT_TRUE(view->scoreTabButton->interactable());
+    EXPECT_FALSE(view->scoreTabButton->transform().Find("Badge")->gameObject().activeSelf())
+        << "no high score";
+}
+
 TEST_F(ScoreScreenTest, ATapOnTheEarningsFinishesEveryGroupAtOnce) {
     WithScoreScreen();
     builder->earnings->timeToPlayForCargoCount = engine::AnimationCurve::Constant(0, 100, 5.0f);

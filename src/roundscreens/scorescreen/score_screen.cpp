@@ -26,6 +26,7 @@
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
+#include "roundscreens/scorescreen/game_reward_toggle_manager.h"
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/post_game_open_star_medals.h"
 #include "ui/labels/cycling_labels.h"
@@ -238,6 +239,19 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     BuildScorePage(scorePage.transform(), round);
     BuildStarsPage(starsPage.transform(), city, std::move(stars));
     screen.starRewardPanel = medals;
+    // The tabs' marks: a new best on the score tab, a level opened on the star tab.
+    const auto badge = [](engine::ui::Button& tab) -> engine::GameObject& {
+        RectTransform& dot = Node(tab.transform(), "Badge", {1.0f, 1.0f}, {-6, -6}, {20, 20});
+        ScoreCircle(dot, Color(0.86f, 0.16f, 0.16f, 1.0f));
+        dot.gameObject().SetActive(false);
+        return dot.gameObject();
+    };
+    auto& toggles = windowNode.gameObject().AddComponent<GameRewardToggleManager>();
+    toggles.togglesToDisableInSpecialEvents = {&starsTabButton};
+    toggles.highScoreNotifyBadge = &badge(scoreTabButton);
+    toggles.allStarsLevelUnlockedNotifyBadge = &badge(starsTabButton);
+    toggles.cityMaxLevel = city ? city->MaxLevel() : 0;
+    screen.updateWhenGameRewardStarts.emplace_back(&toggles);
     auto& openStars = windowNode.gameObject().AddComponent<PostGameOpenStarMedals>();
     openStars.view = &screen;
     openStars.cityMaxLevel = city ? city->MaxLevel() : 0;
