@@ -227,8 +227,8 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     // The ring takes the theme's star colour, and a duller one once a crash has knocked a star off a train.
     auto& starTint = starFill.gameObject().AddComponent<NightTimeStarPanelGraphic>();
     starTint.graphic = &starFillImage;
-    starTint.themeColour.colourKey = "UI_StarPanel";
-    starTint.themeColourNot100.colourKey = "UI_StarPanelNot100";
+    starTint.themeColour.colourKey = "Round_StarPanel";
+    starTint.themeColourNot100.colourKey = "Round_StarPanelNot100";
     RectTransform& star = Node(starRing.transform(), "Star", {0.5f, 0.5f}, {0, 0}, {30, 30});
     Circle(star, INK, false);
     RectTransform& starCount = Node(starPanel.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 56});

@@ -15,6 +15,7 @@
 #include "engine/routine/routine.h"
 #include "roundscreens/postgame/crashed_carriage_animated_cleaner.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 
 namespace engine::ui {
 class Button;
@@ -63,9 +64,9 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     int timesShownThisRound = 0;
     int minimumCargoDeliveredToFlash = 10;
     float blockAdsSeconds = 240.0f;
-    std::string shownSound = "UI_Salvage_Show";
-    std::string skippedSound = "UI_Salvage_Skip";
-    std::string begunSound = "UI_Salvage_Begin";
+    std::string shownSound = SALVAGE_SHOWN_SOUND;
+    std::string skippedSound = SALVAGE_ENDED_SOUND;
+    std::string begunSound = SALVAGE_BEGUN_SOUND;
 
     /// The wreck starts being cleared after a watched advert.
     engine::Event<> salvageBegun;

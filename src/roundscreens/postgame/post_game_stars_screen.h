@@ -14,6 +14,7 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/ease.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 
 namespace engine {
 class GameObject;
@@ -49,11 +50,11 @@ class PostGameStarsScreen : public engine::Behaviour {
     /// Local positions (in the container) the stars spread to, drawn in shuffled order.
     std::vector<engine::Vector3> attachPositions;
     std::vector<engine::Vector3> randomOffsets;
-    std::string startSound = "UI_ThreeStar_Start";
-    std::string loopSound = "UI_ThreeStar_Loop";
-    std::string sparkleSound = "UI_ThreeStar_Sparkle";
-    std::string quickSound = "UI_ThreeStar_Start_Quick";
-    std::string stopSound = "UI_ThreeStar_Stop";
+    std::string startSound = THREE_STAR_START_SOUND;
+    std::string loopSound = THREE_STAR_LOOP_SOUND;
+    std::string sparkleSound = THREE_STAR_SPARKLE_SOUND;
+    std::string quickSound = THREE_STAR_QUICK_SOUND;
+    std::string stopSound = THREE_STAR_STOP_SOUND;
 
     /// The round whose stars it shows, and the state that starts it.
     void Bind(engine::Ref<LevelStats> stats, PostGameCompletedStarLevelState& state);

@@ -9,6 +9,7 @@
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
 #include "roundscreens/scorescreen/score_screen_round.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,7 @@ class GameRewardScorePanel : public engine::Behaviour {
     engine::Ref<engine::GameObject> enableForHighscores;
     /// One name per city level.
     std::vector<std::string> difficultyLevelStrings;
-    std::string scoreTickSound = "UI_Star_Tick";
+    std::string scoreTickSound = STAR_TICK_SOUND;
 
     float fillTime = 0.0f;
     int targetScore = 0;

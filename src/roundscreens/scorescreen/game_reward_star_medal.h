@@ -15,6 +15,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ class GameRewardStarMedal : public engine::Behaviour {
     float postUnlockTimeToUnlockNextMedal = 2.0f;
     /// Shown while the level's star reward is still to be won.
     engine::Ref<engine::GameObject> rewardObject;
-    std::string hit100PercentSound = "UI_Star_Complete";
-    std::string newDifficultyUnlockedSound = "UI_Star_New";
+    std::string hit100PercentSound = STAR_COMPLETE_SOUND;
+    std::string newDifficultyUnlockedSound = STAR_NEW_LEVEL_SOUND;
 
     // The looks' animator parameters, as the medal last set them.
     bool animInProgress = false;

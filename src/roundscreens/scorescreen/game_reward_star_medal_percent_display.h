@@ -8,6 +8,7 @@
 #include "core/fluid_number_display.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 
 namespace engine {
 struct Sprite;
@@ -34,7 +35,7 @@ class GameRewardStarMedalPercentDisplay : public engine::Behaviour {
     /// The status picture, shown while the labels are hidden.
     engine::Ref<engine::ui::Image> lockedStatusImage;
     /// The sound group of one step of the count.
-    std::string tickSound = "UI_Star_Tick";
+    std::string tickSound = STAR_TICK_SOUND;
 
     int starsPercent = 0;
     int starsCollected = 0;

@@ -12,6 +12,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ class GameRewardStarMedalsPanel : public engine::Behaviour {
     std::shared_ptr<engine::Prefab> starMedalPrefab;
     engine::Ref<engine::Transform> medalPrefabParent;
     UnlockData unlockDifficultyInfoBubble;
-    std::string viewAllUnlockedSound = "UI_Star_Unlocked";
+    std::string viewAllUnlockedSound = STAR_ALL_UNLOCKED_SOUND;
     std::vector<engine::Ref<GameRewardStarMedal>> medals;
 
     engine::Event<int> medalFullyUnlocked;
