@@ -27,6 +27,7 @@
 #include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
@@ -56,7 +57,7 @@
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
 #include "roundscreens/round_screen_widgets.h"
-#include "trains/train_crash_manager.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace sy {
 
@@ -108,7 +109,12 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     screens.BuildPostGame(canvasObject.transform());
     const engine::Ref<LevelStats> stats = salvage.stats;
     screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
-    screens.BuildStars(canvasObject.transform(), stats, parent.gameObject().GetComponent<GameStateManager>());
+    GameStateManager* states = parent.gameObject().GetComponent<RoundContext>()
+                                   ? parent.gameObject().GetComponent<RoundContext>()->states()
+                                   : parent.gameObject().GetComponent<GameStateManager>();
+    screens.BuildStars(canvasObject.transform(), stats, states);
+    if (LevelStats* round = stats.Get())
+        if (RoundTokensPanel* tokens = screens.roundTokens.Get()) tokens->Bind(*round);
     screens.BuildPause(canvasObject.transform());
 
     // The city's colours tint the darkening behind the post-game and pause screens.
@@ -527,7 +533,7 @@ namespace {
         if (engine::Application::isHeadless()) return;
         // The crash window's round services, gathered where the round is put together.
         GameSalvageCargoWindow::Services salvage;
-        salvage.stats = &RoundAssembly::EnsureInScene<LevelStats>(round);
+        salvage.stats = RoundContext::On(round).levelStats();
         salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
         salvage.adverts = economy::RewardedAdverts::Current();
         salvage.offeredBefore = [] {

@@ -14,7 +14,7 @@
 #include "roundscreens/hud/counters/coins_collected_view.h"
 #include "roundscreens/hud/layout/hud_elements.h"
 #include "roundscreens/hud/multiplier/crash_multiplier_view.h"
-#include "trains/components/crash_counting.h"
+#include "trains/components/crash/crash_counting.h"
 #include "trains/trains_moving_events.h"
 
 namespace {

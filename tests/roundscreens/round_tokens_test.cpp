@@ -19,6 +19,7 @@ class RoundTokensTest : public RoundScreensTest {
         BeginInGame();
         panel = screens->roundTokens.Get();
         ASSERT_TRUE(panel);
+        panel->Bind(*stats);
         ASSERT_EQ(panel->tokenElements.size(), 5u);
     }
     void PickUp(int n) {
@@ -50,9 +51,9 @@ TEST_P(TokenLoss, TheShareFallsFromTheTopSlotDown) {
     const LossCase& c = GetParam();
     PickUp(c.picked);
     stats->crashTokenLossMultiplier = c.multiplier;
-    sy::LevelStats::OnLostCollectedCargo.Invoke(*stats);
+    stats->OnLostCollectedCargo.Invoke(*stats);
     EXPECT_EQ(Falling(), c.falling);
-    sy::LevelStats::OnLostCollectedCargo.Invoke(*stats);
+    stats->OnLostCollectedCargo.Invoke(*stats);
     EXPECT_EQ(Falling(), c.falling) << "a second loss changes nothing";
 }
 
@@ -68,17 +69,17 @@ TEST_F(RoundTokensTest, TokensPastTheLastSlotShowInIt) {
 }
 
 TEST_F(RoundTokensTest, ASalvageFliesTheFallenTokensBack) {
-    sy::LevelStats::OnReclaimLostCargo.Invoke(*stats);
+    stats->OnReclaimLostCargo.Invoke(*stats);
     EXPECT_EQ(panel->tokensLost, -1) << "a reclaim without a loss changes nothing";
     PickUp(4);
     stats->crashTokenLossMultiplier = 0.5f;
-    sy::LevelStats::OnLostCollectedCargo.Invoke(*stats);
+    stats->OnLostCollectedCargo.Invoke(*stats);
     ASSERT_EQ(Falling(), (std::vector<int>{2, 3}));
     engine::Transform& token = *panel->tokenElements[3]->tokenCollectedObject;
     const engine::Vector3 home = token.localPosition;
     Seconds(1.0);
     EXPECT_LT(token.localPosition.y, home.y - 100.0f) << "it has fallen";
-    sy::LevelStats::OnReclaimLostCargo.Invoke(*stats);
+    stats->OnReclaimLostCargo.Invoke(*stats);
     EXPECT_TRUE(Falling().empty());
     EXPECT_TRUE(panel->tokenElements[3]->returning());
     Seconds(1.5);

@@ -16,7 +16,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/scorescreen/screen_sound_cues.h"
-#include "trains/train_crash_manager.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/trains_moving_events.h"
 
 namespace sy {

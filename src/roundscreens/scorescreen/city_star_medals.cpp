@@ -34,7 +34,7 @@ bool CityStarMedals::HasRewardForStarLevel(int level) const {
 }
 
 bool CityStarMedals::HasReceivedRewardForStarLevel(int level) const {
-    return city_ && city_->HasRecievedRewardForStarLevel(level);
+    return city_ && city_->HasReceivedRewardForStarLevel(level);
 }
 
 bool CityStarMedals::CanReceiveRewardForStarLevel(int level) const {

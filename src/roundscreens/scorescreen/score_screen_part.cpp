@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
@@ -29,9 +30,11 @@ void PlaySameCityAgain() {
 
 void AddScoreScreen(engine::GameObject& round) {
     ScoreScreen* screen = engine::FindObjectOfType<ScoreScreen>(true);
-    GameStateManager* states = round.GetComponent<GameStateManager>();
-    if (!screen || !states) return;
-    LevelStats& stats = RoundAssembly::EnsureInScene<LevelStats>(round);
+    RoundContext& context = RoundContext::On(round);
+    GameStateManager* states = context.states();
+    LevelStats* found = context.levelStats();
+    if (!screen || !states || !found) return;
+    LevelStats& stats = *found;
     const LevelLaunchConfig& launch = LevelController::StaticLaunchConfiguration();
     ScoreScreenRound services;
     services.stats = &stats;
@@ -53,7 +56,7 @@ void AddScoreScreen(engine::GameObject& round) {
 }
 
 [[maybe_unused]] const bool kRegisteredScoreScreen =
-    RoundAssembly::RegisterPart("ScoreScreen", RoundAssembly::ROUND_VIEW + 50, AddScoreScreen);
+    RoundAssembly::RegisterPart("ScoreScreen", RoundAssembly::ROUND_VIEW + 45, AddScoreScreen);
 
 }  // namespace
 }  // namespace sy

@@ -37,18 +37,18 @@ void LevelLabel::UpdateText() {
     if (!text) return;
     const LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
     const LaunchCity* city = config.CityLocation().get();
-    if (engine::GameObject* pill = hideWhenEmpty.Get()) pill->SetActive(city != nullptr);
-    if (!city) return;
     const auto* mapCity = dynamic_cast<const CityLocation*>(city);
-    std::string name = city->name();
     std::shared_ptr<const CityLocation> owner;
-    if (!mapCity && config.GetLevelData()) {
-        // A level opened by its path plays without a map city: the city whose level it is names it, else
-        // the level itself does.
+    // A level opened by its path stands for no city of its own: the shipped city whose level it is names
+    // it; a level of no city has no city and level to name.
+    if (city && !city->keepsProgress() && config.GetLevelData()) {
         owner = CityOfLevel(*config.GetLevelData());
         mapCity = owner.get();
-        name = owner ? owner->name() : config.GetLevelData()->name;
     }
+    const bool named = city && (city->keepsProgress() || owner);
+    if (engine::GameObject* pill = hideWhenEmpty.Get()) pill->SetActive(named);
+    if (!named) return;
+    const std::string name = owner ? owner->name() : city->name();
     const std::string shown = Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
     const std::string format =
         Localisation::HasString(formatKey) ? Localisation::GetString(formatKey) : "{0} - {1}";

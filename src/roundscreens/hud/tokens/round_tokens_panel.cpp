@@ -33,13 +33,18 @@ void RoundTokensPanel::Start() {
     subscriptions_ += Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup& pickup) {
         if (dynamic_cast<RoundCurrencyPickup*>(&pickup)) OnTokenPickedUp();
     });
-    subscriptions_ +=
-        LevelStats::OnLostCollectedCargo.Subscribe([this](LevelStats& s) { OnLostCollectedCargo(s); });
-    subscriptions_ += LevelStats::OnReclaimLostCargo.Subscribe([this](LevelStats&) { OnReclaimLostCargo(); });
+}
+
+void RoundTokensPanel::Bind(LevelStats& stats) {
+    statsSubscriptions_.Clear();
+    statsSubscriptions_ +=
+        stats.OnLostCollectedCargo.Subscribe([this](LevelStats& s) { OnLostCollectedCargo(s); });
+    statsSubscriptions_ += stats.OnReclaimLostCargo.Subscribe([this](LevelStats&) { OnReclaimLostCargo(); });
 }
 
 void RoundTokensPanel::OnDestroy() {
     subscriptions_.Clear();
+    statsSubscriptions_.Clear();
 }
 
 RoundTokenElement* RoundTokensPanel::Slot(int index) const {

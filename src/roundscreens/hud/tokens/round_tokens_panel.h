@@ -34,6 +34,8 @@ class RoundTokensPanel : public engine::Behaviour {
     /// -1 while no tokens are lost.
     int tokensLost = -1;
 
+    /// The round whose crash losses and salvages the row follows.
+    void Bind(LevelStats& stats);
     void OnTokenPickedUp();
     void OnLostCollectedCargo(const LevelStats& stats);
     void OnReclaimLostCargo();
@@ -45,6 +47,7 @@ class RoundTokensPanel : public engine::Behaviour {
   private:
     RoundTokenElement* Slot(int index) const;
     engine::SubscriptionSet subscriptions_;
+    engine::SubscriptionSet statsSubscriptions_;
 };
 
 }  // namespace sy
