@@ -15,7 +15,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
-#include "roundscreens/hud/activate_boost_button.h"
+#include "roundscreens/hud/buttons/activate_boost_button.h"
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "track/track_utils.h"

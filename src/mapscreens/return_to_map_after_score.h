@@ -1,8 +1,11 @@
 #pragma once
-// ReturnToMapAfterScore: the way from a finished round back to the world map. Until the round screens
-// exist it stands in for the cargo count screen (the round's results are written into the save at once);
-// the score screen stays up for a moment, then the save is written and the World scene is loaded with
-// the round's city to be focused there.
+// ReturnToMapAfterScore: the way from a finished round back to the world map. Without a cargo count screen
+// it stands in for it (the round's results are written into the save at once). Whenever the finished round
+// leaves for the map, the save is written and the round's city is focused there. A scene with a score
+// screen (an object named "ScoreScreen") leaves when the player presses its button; without one, or in a
+// run without a window, the finished round stays up for a moment and then leaves by itself.
+#include "core/scenes.h"
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
 
@@ -19,8 +22,10 @@ class ReturnToMapAfterScore : public engine::Behaviour {
   private:
     void OnCargoCountUpdate();
     void OnScoreScreenEnter();
+    void OnLeavingRound(Scenes scene);
     engine::Routine ReturnToMap();
 
+    engine::Subscription preLoad_;
     bool leaving_ = false;
 };
 

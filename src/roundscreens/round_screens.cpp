@@ -1,42 +1,63 @@
 #include "roundscreens/round_screens.h"
 
+#include <cmath>
+
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
+#include "economy/purchase/rewarded_adverts.h"
 #include "engine/app/application.h"
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
+#include "playerdata/player_data_store.h"
+#include "playerdata/player_progression.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
-#include "roundscreens/hud/activate_boost_button.h"
-#include "roundscreens/hud/cargo_collected_view.h"
-#include "roundscreens/hud/coins_collected_view.h"
-#include "roundscreens/hud/crash_multiplier_view.h"
-#include "roundscreens/hud/game_score_view.h"
-#include "roundscreens/hud/goal_progress_view.h"
-#include "roundscreens/hud/hud_elements.h"
-#include "roundscreens/hud/hud_multiplier_view.h"
-#include "roundscreens/hud/level_label.h"
-#include "roundscreens/hud/modify_ingame_ui_color_to_match_city.h"
-#include "roundscreens/hud/multiplier_star_panel.h"
-#include "roundscreens/hud/multiplier_text.h"
-#include "roundscreens/hud/pause_button.h"
-#include "roundscreens/hud/pickups_collected_view.h"
-#include "roundscreens/hud/show_for_game_states.h"
-#include "roundscreens/hud/time_remaining_view.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+#include "roundscreens/hud/buttons/activate_boost_button.h"
+#include "roundscreens/hud/buttons/pause_button.h"
+#include "roundscreens/hud/counters/cargo_collected_view.h"
+#include "roundscreens/hud/counters/coins_collected_view.h"
+#include "roundscreens/hud/counters/game_score_view.h"
+#include "roundscreens/hud/counters/goal_progress_view.h"
+#include "roundscreens/hud/counters/pickups_collected_view.h"
+#include "roundscreens/hud/counters/time_remaining_view.h"
+#include "roundscreens/hud/labels/game_version_label.h"
+#include "roundscreens/hud/labels/level_label.h"
+#include "roundscreens/hud/layout/hud_elements.h"
+#include "roundscreens/hud/layout/modify_ingame_ui_color_to_match_city.h"
+#include "roundscreens/hud/layout/show_for_game_states.h"
+#include "roundscreens/hud/multiplier/crash_multiplier_view.h"
+#include "roundscreens/hud/multiplier/hud_multiplier_view.h"
+#include "roundscreens/hud/multiplier/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
+#include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
+#include "roundscreens/hud/tokens/round_token_element.h"
+#include "roundscreens/hud/tokens/round_tokens_panel.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
+#include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
+#include "roundscreens/postgame/post_game_stars_screen.h"
 #include "roundscreens/round_screen_widgets.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace sy {
 
@@ -70,7 +91,7 @@ RectTransform& FullScreen(engine::Transform& parent, const char* name) {
 
 }  // namespace
 
-RoundScreens& RoundScreens::Create(engine::Transform& parent) {
+RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWindow::Services salvage) {
     engine::GameObject& go = engine::GameObject::Create("RoundScreens", &parent);
     RoundScreens& screens = go.AddComponent<RoundScreens>();
 
@@ -86,6 +107,14 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent) {
     screens.claims = &go.AddComponent<PostGameClaimContainers>();
     screens.BuildHud(canvasObject.transform());
     screens.BuildPostGame(canvasObject.transform());
+    const engine::Ref<LevelStats> stats = salvage.stats;
+    screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
+    GameStateManager* states = parent.gameObject().GetComponent<RoundContext>()
+                                   ? parent.gameObject().GetComponent<RoundContext>()->states()
+                                   : parent.gameObject().GetComponent<GameStateManager>();
+    screens.BuildStars(canvasObject.transform(), stats, states);
+    if (LevelStats* round = stats.Get())
+        if (RoundTokensPanel* tokens = screens.roundTokens.Get()) tokens->Bind(*round);
     screens.BuildPause(canvasObject.transform());
 
     // The city's colours tint the darkening behind the post-game and pause screens.
@@ -146,6 +175,18 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     circle.fillGradient = {GOLD, GOLD, Color(0.95f, 0.45f, 0.22f, 1.0f)};
     timer.gameObject().AddComponent<TimeRemainingView>().timeLabel = timeLabel;
 
+    // The time of day: a sun moving along a short track under the timer as the round's day passes.
+    RectTransform& day = Node(bar.transform(), "TimeOfDay", {0.0f, 1.0f}, {146, -100}, {76, 10});
+    Panel(day, DARK_RING);
+    RectTransform& dayArea = Node(day.transform(), "HandleArea", {0.5f, 0.5f}, {0, 0}, {64, 10});
+    RectTransform& sun = Node(dayArea.transform(), "Sun", {0.5f, 0.5f}, {0, 0}, {16, 16});
+    Circle(sun, GOLD, false);
+    auto& sunSlider = day.gameObject().AddComponent<engine::ui::Slider>();
+    sunSlider.handleRect = &sun;
+    sunSlider.SetInteractable(false);
+    auto& dayView = day.gameObject().AddComponent<TimeOfDayView>();
+    dayView.sunSlider = &sunSlider;
+
     // Score, top centre, with the city and level under it.
     RectTransform& scorePanel = Node(bar.transform(), "Score", {0.5f, 1.0f}, {0, -46}, {280, 68});
     Panel(scorePanel, PANEL);
@@ -189,6 +230,11 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     RectTransform& starFill = Node(starRing.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {58, 58});
     Image& starFillImage = Circle(starFill, GOLD, true);
     starFillImage.SetFillAmount(0.0f);
+    // The ring takes the theme's star colour, and a duller one once a crash has knocked a star off a train.
+    auto& starTint = starFill.gameObject().AddComponent<NightTimeStarPanelGraphic>();
+    starTint.graphic = &starFillImage;
+    starTint.themeColour.colourKey = "Round_StarPanel";
+    starTint.themeColourNot100.colourKey = "Round_StarPanelNot100";
     RectTransform& star = Node(starRing.transform(), "Star", {0.5f, 0.5f}, {0, 0}, {30, 30});
     Circle(star, INK, false);
     RectTransform& starCount = Node(starPanel.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 56});
@@ -210,6 +256,34 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
     RectTransform& pickupCount = Node(pickups.transform(), "Count", {1.0f, 0.5f}, {-50, 0}, {90, 44});
     pickups.gameObject().AddComponent<PickupsCollectedView>().valueLabel = &Label(pickupCount, 26, INK, true);
+
+    // The round tokens, a slot each under the pickups; a crash may knock some out.
+    RectTransform& tokenRow = Node(bar.transform(), "RoundTokens", {1.0f, 1.0f}, {-112, -176}, {172, 40});
+    auto& tokenLayout = tokenRow.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    tokenLayout.spacing = 4.0f;
+    tokenLayout.childAlignment = engine::TextAnchor::MiddleCenter;
+    tokenLayout.childControlWidth = tokenLayout.childControlHeight = false;
+    tokenLayout.childForceExpandWidth = tokenLayout.childForceExpandHeight = false;
+    auto& tokensPanel = tokenRow.gameObject().AddComponent<RoundTokensPanel>();
+    tokensPanel.parentPanel = &tokenRow.transform();
+    tokensPanel.roundTokenPrefab =
+        std::make_shared<engine::Prefab>("RoundToken", [](engine::GameObject& slot) {
+            slot.layer = engine::ui::UI_LAYER;
+            RectTransform& node = RectTransform::Of(slot);
+            node.SetSizeDelta({30, 30});
+            Image& socket = Circle(node, DARK_RING, false);
+            RectTransform& token = Node(slot.transform(), "Token", {0.5f, 0.5f}, {0, 0}, {26, 26});
+            Circle(token, Color(0.45f, 0.80f, 0.95f, 1.0f), false);
+            RectTransform& shine = Node(token.transform(), "Shine", {0.5f, 0.5f}, {-4, 4}, {8, 8});
+            Circle(shine, INK, false);
+            auto& element = slot.AddComponent<RoundTokenElement>();
+            element.tokenImage = &socket;
+            element.tokenCollectedObject = &token.transform();
+            element.recollectedAnimData.duration = 1.6f;
+            element.recollectedAnimData.delay = 0.3f;
+            element.recollectedAnimData.destroyTargetOnCompletion = false;
+        });
+    roundTokens = &tokensPanel;
 
     // The round's cargo count, top left under the timer, with the lost-cargo box under it.
     RectTransform& cargoPanel = Node(bar.transform(), "Cargo", {0.0f, 1.0f}, {100, -124}, {164, 48});
@@ -358,6 +432,72 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     coinFlight = &animation;
 }
 
+void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow::Services services) {
+    // Over the count-up's grids: the crash, and the offer to clear the wreck and play on.
+    RectTransform& window = Node(root, "SalvageWindow", {0.5f, 0.5f}, {0, -10}, {560, 300});
+    window.gameObject().SetActive(false);
+    // A solid back inside the rounded face, so nothing behind shows through its translucent middle.
+    RectTransform& back = Node(window.transform(), "Back", {0.5f, 0.5f}, {0, 0}, {530, 270});
+    Panel(back, Color(0.36f, 0.16f, 0.16f, 1.0f), "white").SetType(Image::Type::Simple);
+    RectTransform& face = Node(window.transform(), "Face", {0.5f, 0.5f}, {0, 0}, {560, 300});
+    face.StretchToParent();
+    Panel(face, Color(0.36f, 0.16f, 0.16f, 1.0f));
+    auto& group = window.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    RectTransform& title = Node(window.transform(), "Title", {0.5f, 1.0f}, {0, -48}, {500, 52});
+    LocalisedLabel(title, "UI_Salvage_Title", 36, INK, true);
+    RectTransform& body = Node(window.transform(), "Body", {0.5f, 1.0f}, {0, -112}, {500, 60});
+    LocalisedLabel(body, "UI_Salvage_Body", 22, SOFT);
+    engine::ui::Button& watch =
+        Button(window.transform(), "Watch", "UI_Salvage_Watch", {0.5f, 0.0f}, {-130, 60}, {240, 64}, GO);
+    engine::ui::Button& skip =
+        Button(window.transform(), "Skip", "UI_Salvage_Skip", {0.5f, 0.0f}, {130, 60}, {240, 64}, NEUTRAL);
+    auto& component = window.gameObject().AddComponent<GameSalvageCargoWindow>();
+    component.canvas = &group;
+    component.adButton = &watch;
+    component.skipButton = &skip;
+    component.Bind(std::move(services));
+    salvage = &component;
+    if (PostGameCountUpCargo* count = countUp.Get()) count->salvageCargoWindow = &component;
+    window.gameObject().SetActive(true);
+}
+
+void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats,
+                              GameStateManager* states) {
+    // After a round with every star: the stars burst out over the screen and fly together under the title.
+    RectTransform& screen = FullScreen(root, "StarsScreen");
+    RectTransform& title = Node(screen.transform(), "Title", {0.5f, 1.0f}, {0, -70}, {700, 60});
+    LocalisedLabel(title, "UI_Stars_AllCollected", 44, GOLD, true);
+    RectTransform& container = Node(screen.transform(), "Stars", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& from = Node(container.transform(), "From", {0.5f, 0.5f}, {0, -300}, {0, 0});
+    RectTransform& to = Node(container.transform(), "To", {0.5f, 0.5f}, {0, 200}, {0, 0});
+
+    auto& state = gameObject().AddComponent<PostGameCompletedStarLevelState>();
+    state.Bind(stats, states);
+    starLevelState = &state;
+    auto& stars = gameObject().AddComponent<PostGameStarsScreen>();
+    stars.screenObject = &screen.gameObject();
+    stars.starContainer = &container.transform();
+    stars.starsComeFrom = &from.transform();
+    stars.starsFlyTo = &to.transform();
+    stars.starPrefab = std::make_shared<engine::Prefab>("CollectedStar", [](engine::GameObject& star) {
+        star.layer = engine::ui::UI_LAYER;
+        RectTransform& node = RectTransform::Of(star);
+        node.SetSizeDelta({56, 56});
+        Circle(node, GOLD, false);
+        RectTransform& shine = Node(star.transform(), "Shine", {0.5f, 0.5f}, {-8, 8}, {18, 18});
+        Circle(shine, Color(1.0f, 0.97f, 0.8f, 1.0f), false);
+    });
+    // Two rings of places round the screen's middle.
+    for (int i = 0; i < 16; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+        const float r = i % 2 ? 300.0f : 200.0f;
+        stars.attachPositions.emplace_back(std::cos(a) * r * 1.4f, std::sin(a) * r * 0.8f, 0.0f);
+    }
+    stars.randomOffsets = {{12, -8, 0}, {-10, 14, 0}, {6, 10, 0}, {-14, -6, 0}, {0, 18, 0}};
+    stars.Bind(stats, state);
+    starsScreen = &stars;
+}
+
 void RoundScreens::BuildPause(engine::Transform& root) {
     RectTransform& view = FullScreen(root, "PauseView");
     Image& dim = Panel(view, DIM, "white");
@@ -377,6 +517,10 @@ void RoundScreens::BuildPause(engine::Transform& root) {
     quitButton =
         &Button(panel.transform(), "Quit", "UI_Round_Quit", {0.5f, 1.0f}, {0, -296}, {300, 62}, STOP);
     quitButton->gameObject().AddComponent<QuitFromPauseButton>();
+    RectTransform& version = Node(view.transform(), "Version", {1.0f, 0.0f}, {-170, 24}, {320, 28});
+    auto& versionLabel = version.gameObject().AddComponent<GameVersionLabel>();
+    versionLabel.label = &Label(version, 16, SOFT);
+    versionLabel.label->SetAlignment(engine::TextAnchor::MiddleRight);
     pauseView = &view.gameObject().AddComponent<PauseView>();
 }
 
@@ -386,7 +530,27 @@ namespace {
 // states move on by themselves.
 [[maybe_unused]] const bool kRegisteredScreens = RoundAssembly::RegisterPart(
     "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
-        if (!engine::Application::isHeadless()) RoundScreens::Create(round.transform());
+        if (engine::Application::isHeadless()) return;
+        // The crash window's round services, gathered where the round is put together.
+        GameSalvageCargoWindow::Services salvage;
+        salvage.stats = RoundContext::On(round).levelStats();
+        salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
+        salvage.adverts = economy::RewardedAdverts::Current();
+        salvage.offeredBefore = [] {
+            PlayerDataStore* save =
+                PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+            return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
+        };
+        salvage.rememberOffer = [] {
+            if (!PlayerProgression::IsLoaded()) return;
+            PlayerProgression& progression = *PlayerProgression::instance();
+            if (PlayerDataStore* save = progression.activePlayerData()) {
+                save->SetInt(GameSalvageCargoWindow::OFFERED_KEY, 1);
+                progression.Save();
+            }
+        };
+        salvage.random01 = [] { return engine::Random::value(); };
+        RoundScreens::Create(round.transform(), std::move(salvage));
     });
 
 }  // namespace

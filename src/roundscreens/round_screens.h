@@ -1,11 +1,12 @@
 #pragma once
 // RoundScreens: the round's screen canvas, made in code under the round: the HUD (pause button, time left,
-// score, multiplier, star-power bar, pickups, cargo with its lost-cargo box, coins, crash multiplier, city
-// and level), the pause screen, the darkened background of the post-game states and the cargo count-up
-// with its coin counter. The count-up and the container hand-over run on this object, which stays active
-// while their windows come and go.
+// score, multiplier, star-power bar, pickups and round tokens, cargo with its lost-cargo box, coins, crash
+// multiplier, city and level), the pause screen, the darkened background of the post-game states and the
+// cargo count-up with its coin counter and the salvage window after a crash. The count-up and the container
+// hand-over run on this object, which stays active while their windows come and go.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,12 @@ class MultiplierStarPanel;
 class MultiplierText;
 class PauseButton;
 class PauseView;
+class GameStateManager;
+class LevelStats;
 class PostGameClaimContainers;
+class PostGameCompletedStarLevelState;
+class PostGameStarsScreen;
+class RoundTokensPanel;
 class PostGameCountUpCargo;
 class ShowForGameStates;
 
@@ -44,8 +50,9 @@ class RoundScreens : public engine::Behaviour {
     /// The boost the HUD's boost button sells.
     static constexpr const char* SPEED_UP_BOOST = "round/boosts/speed_up";
 
-    /// The screens on a new object under `parent` (the round's root).
-    static RoundScreens& Create(engine::Transform& parent);
+    /// The screens on a new object under `parent` (the round's root); `salvage`: the round services the
+    /// crash window uses.
+    static RoundScreens& Create(engine::Transform& parent, GameSalvageCargoWindow::Services salvage = {});
 
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<engine::GameObject> hud;
@@ -68,6 +75,10 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<ShowForGameStates> countUpWindow;
     engine::Ref<PostGameCountUpCargo> countUp;
     engine::Ref<PostGameClaimContainers> claims;
+    engine::Ref<GameSalvageCargoWindow> salvage;
+    engine::Ref<PostGameCompletedStarLevelState> starLevelState;
+    engine::Ref<PostGameStarsScreen> starsScreen;
+    engine::Ref<RoundTokensPanel> roundTokens;
     engine::Ref<economy::CurrencyLabel> coins;
     engine::Ref<economy::CurrencyCollectionAnimation> coinFlight;
 
@@ -78,6 +89,8 @@ class RoundScreens : public engine::Behaviour {
     void BuildHud(engine::Transform& root);
     void BuildPause(engine::Transform& root);
     void BuildPostGame(engine::Transform& root);
+    void BuildSalvage(engine::Transform& window, GameSalvageCargoWindow::Services services);
+    void BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats, GameStateManager* states);
 };
 
 }  // namespace sy

@@ -26,7 +26,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/stars/train_star.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/hud/level_label.h"
+#include "roundscreens/hud/labels/level_label.h"
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "trains/carriage/carriage.h"

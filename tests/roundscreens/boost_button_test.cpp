@@ -9,7 +9,7 @@
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/boost_manager.h"
 #include "round_screens_fixture.h"
-#include "roundscreens/hud/activate_boost_button.h"
+#include "roundscreens/hud/buttons/activate_boost_button.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(BoostButtonTest, OnceTheGameStateIsLeftTheButtonTakesNoPress) {
 
 }  // namespace
 
-#include "roundscreens/hud/auto_connect_all_trains_button.h"
+#include "roundscreens/hud/buttons/auto_connect_all_trains_button.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/ui/graphics/image.h"
-#include "roundscreens/hud/modify_ingame_ui_color_to_match_city.h"
+#include "roundscreens/hud/layout/modify_ingame_ui_color_to_match_city.h"
 #include "support/engine_fixture.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/controls/two_tone_graphic.h"

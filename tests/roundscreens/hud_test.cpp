@@ -6,17 +6,19 @@
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/level/level_data.h"
 #include "round/scoring/game_goal.h"
 #include "round/stars/star_power_controller.h"
 #include "round_screens_fixture.h"
-#include "roundscreens/hud/game_score_view.h"
-#include "roundscreens/hud/goal_progress_view.h"
-#include "roundscreens/hud/hud_elements.h"
-#include "roundscreens/hud/hud_number_format.h"
-#include "roundscreens/hud/level_label.h"
-#include "roundscreens/hud/multiplier_star_panel.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/counters/game_score_view.h"
+#include "roundscreens/hud/counters/goal_progress_view.h"
+#include "roundscreens/hud/counters/hud_number_format.h"
+#include "roundscreens/hud/labels/level_label.h"
+#include "roundscreens/hud/layout/hud_elements.h"
+#include "roundscreens/hud/multiplier/multiplier_star_panel.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/widgets/custom_curve_ui_animation.h"
+#include "worldmap/city_location.h"
 
 namespace {
 
@@ -198,7 +200,7 @@ TEST_F(GoalViewTest, ProgressPastWhatIsNeededShowsNeededOfNeededWithoutAnnouncin
 
 }  // namespace
 
-#include "roundscreens/hud/night_time_star_panel_graphic.h"
+#include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
 
 namespace {
 
@@ -228,7 +230,7 @@ TEST_F(RoundScreensTest, AfterADroppedStarTheStarGraphicKeepsItsSecondColour) {
 
 }  // namespace
 
-#include "roundscreens/hud/game_version_label.h"
+#include "roundscreens/hud/labels/game_version_label.h"
 
 namespace {
 
@@ -251,7 +253,7 @@ TEST(GameVersionLabelTest, TheManifestShowsItsCommitAndBuildElseTheAppVersion) {
 
 }  // namespace
 
-#include "roundscreens/hud/game_value_label.h"
+#include "roundscreens/hud/labels/game_value_label.h"
 
 namespace {
 
@@ -275,3 +277,22 @@ TEST_F(RoundScreensTest, APlayerTotalIsReadBeforeASaveAndCountedTo) {
 }
 
 }  // namespace
+
+namespace level_label_by_path {
+
+class LevelLabelByPathTest : public testing_support::EngineTest {};
+
+TEST_F(LevelLabelByPathTest, ALevelOpenedByItsPathIsNamedAfterTheCityWhoseLevelItIs) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    const auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_2");
+    ASSERT_TRUE(level);
+    const auto city = sy::LevelLabel::CityOfLevel(*level);
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->name(), "Mons");
+    EXPECT_EQ(city->LevelIndexOf(*level), 1);
+    sy::LevelData loose;
+    loose.name = "my_level";
+    EXPECT_EQ(sy::LevelLabel::CityOfLevel(loose), nullptr) << "a level of no city";
+}
+
+}  // namespace level_label_by_path

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "round/round_doubles.h"
 #include "round_screens_fixture.h"
-#include "roundscreens/hud/pause_button.h"
+#include "roundscreens/hud/buttons/pause_button.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round_screens_fixture.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/ui/controls/button.h"
-#include "roundscreens/hud/show_for_game_states.h"
+#include "roundscreens/hud/layout/show_for_game_states.h"
 
 namespace sy {
 

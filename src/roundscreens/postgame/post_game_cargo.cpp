@@ -13,8 +13,8 @@
 #include "engine/ui/core/rect_transform.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/scoring/level_stats.h"
-#include "roundscreens/hud/cargo_collected_view.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/counters/cargo_collected_view.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
 #include "trains/carriage/carriage.h"
@@ -124,6 +124,12 @@ engine::Routine PostGameCargo::CountRoutine(PostGameCountUpCargo& owner, std::ve
         hud->UpdateLostCargoCount(static_cast<int>(lost.size()));
 
     if (shared.state == State::SALVAGE_OPTION) {
+        if (shared.returnCargoForSalvaging) {
+            // The salvage began during the fill: the boxes go back into play now.
+            shared.returnCargoForSalvaging = false;
+            co_await owner.ReturnRoutine(std::move(boxes));
+            co_return;
+        }
         // The boxes wait for the player's choice.
         shared.createdCargoBoxes = boxes;
         shared.runningRoutine = false;
@@ -224,12 +230,12 @@ engine::Routine PostGameCargo::CollectRoutine(PostGameCountUpCargo& owner, Boxes
         }};
     }
 
-    // A salvaged wreck's containers: the round keeps no such list without the salvage screen.
-    (void)pickupContainers;
-
+    // The containers the boxes hold are claimed once each (a claimed one leaves its box); a wreck's
+    // containers only when the wreck was salvaged.
     for (const auto& ref : boxes) {
         PostGameCargoUnit* box = ref.Get();
         if (!box || !box->IsPostponedContainer()) continue;
+        if (box->didCrash() && !pickupContainers) continue;
         if (ContainerCargoObject* container = box->RemoveCargo())
             PostGameClaimContainers::ClaimContainer(*container, &box->transform());
         co_await engine::WaitWhile{&PostGameClaimContainers::StateIsChangingOrClaimingContainers};

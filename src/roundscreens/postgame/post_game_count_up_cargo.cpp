@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/currency/currency_collection_animation.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -14,8 +15,9 @@
 #include "round/scoring/level_stats.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/hud/multiplier_text.h"
+#include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "trains/carriage/carriage.h"
@@ -37,10 +39,81 @@ bool PostGameCountUpCargo::CrashScreenEnabled() {
 PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {
     const LevelStats* stats = LevelStats::instance();
     if (!stats) return CargoState::NORMAL;
-    // The salvage offer after a crash needs its window, which this round has not: such a round ends as a
-    // normal one.
-    if (stats->gameOverReason == EndGameReason::CRASHED_TRAINS) return CargoState::NORMAL;
+    GameSalvageCargoWindow* window = salvageCargoWindow.Get();
+    if (stats->gameOverReason == EndGameReason::CRASHED_TRAINS && window && CrashScreenEnabled())
+        return window->CheckToShowSalvageOption();
+    if (window) window->gameObject().SetActive(false);
     return stats->DidAchieveAllStars(true) ? CargoState::ALL_STARS : CargoState::NORMAL;
+}
+
+void PostGameCountUpCargo::TallyRound() {
+    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
+        stats->TallyEarningsAndFinishLevel();
+}
+
+void PostGameCountUpCargo::OnSalvageBegun() {
+    if (sharedState.state != CargoState::SALVAGE_OPTION) return;
+    if (sharedState.runningRoutine) {
+        sharedState.returnCargoForSalvaging = true;
+        return;
+    }
+    sharedState.runningRoutine = true;
+    engine::StartRoutine(*this, ReturnRoutine(std::exchange(sharedState.createdCargoBoxes, {})));
+}
+
+void PostGameCountUpCargo::OnSalvageFinished(int result) {
+    if (result == static_cast<int>(GameSalvageCargoWindow::CrashResult::CONTINUE_ROUND)) {
+        sharedState.quickFinish = true;
+        engine::StartRoutine(*this, ContinueRoundWhenDone());
+        return;
+    }
+    TallyRound();
+    if (sharedState.runningRoutine) {
+        // The fill still runs: it goes on as in a normal round.
+        sharedState.quickFinish = true;
+        sharedState.state = CargoState::NORMAL;
+        return;
+    }
+    std::vector<engine::Ref<PostGameCargoUnit>> boxes = std::exchange(sharedState.createdCargoBoxes, {});
+    if (boxes.empty()) {
+        economy::CurrencyCollectionAnimation::SilentClaimQueuedAmount(CurrencyQueueID::LEVEL_REWARD);
+        CloseWindow();
+        return;
+    }
+    sharedState.runningRoutine = true;
+    engine::StartRoutine(*this, PostGameCargo::ClearRoutine(*this, std::move(boxes)));
+}
+
+engine::Routine PostGameCountUpCargo::ContinueRoundWhenDone() {
+    co_await engine::WaitWhile{[this] { return sharedState.runningRoutine; }};
+    co_await engine::WaitWhile{[] {
+        const GameStateManager* gsm = GameStateManager::instance();
+        return gsm && gsm->IsChangingState();
+    }};
+    if (GameSalvageCargoWindow* window = salvageCargoWindow.Get()) window->gameObject().SetActive(false);
+    if (GameStateManager* gsm = GameStateManager::instance())
+        if (gsm->IsTopState(GameState::CargoCountScreen)) gsm->PopState();
+}
+
+engine::Routine PostGameCountUpCargo::ReturnRoutine(std::vector<engine::Ref<PostGameCargoUnit>> boxes) {
+    // The lost boxes turn back into delivered ones, one per 1/30 s.
+    float paced = 0.0f;
+    for (const auto& ref : boxes) {
+        PostGameCargoUnit* box = ref.Get();
+        if (!box || !box->didCrash()) continue;
+        box->SetCrashed(false);
+        paced -= 1.0f / 30.0f;
+        while (paced < 0.0f) {
+            co_await engine::NextFrame{};
+            paced += engine::Time::deltaTime();
+        }
+    }
+    if (GameSalvageCargoWindow* window = salvageCargoWindow.Get()) window->StartWreckCollections();
+    co_await engine::WaitSeconds{timing.timeToHideDarkeningAfterSalvage};
+    if (GameCanvasBackground* background = GameCanvasBackground::instance()) background->Hide();
+    OnCargoCollectionBegin.Invoke();
+    co_await PostGameCargo::CollectRoutine(*this, std::move(boxes), true);
+    sharedState.runningRoutine = false;
 }
 
 void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collected,
@@ -75,6 +148,11 @@ void PostGameCountUpCargo::Start() {
     subscriptions_ += ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
         [this](ContainerCargoObject& container) { containers_.emplace_back(&container); });
     if (MultiplierText* label = multiplierText.Get()) label->Hide();
+    if (GameSalvageCargoWindow* window = salvageCargoWindow.Get()) {
+        subscriptions_ += window->salvageBegun.Subscribe([this] { OnSalvageBegun(); });
+        subscriptions_ += window->salvageFinished.Subscribe(
+            [this](GameSalvageCargoWindow::CrashResult r) { OnSalvageFinished(static_cast<int>(r)); });
+    }
 }
 
 void PostGameCountUpCargo::OnDestroy() {
@@ -90,6 +168,8 @@ void PostGameCountUpCargo::OnEnter() {
     LevelStats* stats = LevelStats::instance();
     if (sharedState.state != CargoState::SALVAGE_OPTION && stats && !stats->hasFinished)
         stats->TallyEarningsAndFinishLevel();
+    sharedState.returnCargoForSalvaging = false;
+    sharedState.createdCargoBoxes.clear();
     if (sharedState.state == CargoState::ALL_STARS) {
         const double started = winMusicStartedAt ? winMusicStartedAt() : engine::Time::realtimeSinceStartup();
         sharedState.hardFinishTime =

@@ -24,6 +24,7 @@ class Transform;
 namespace sy {
 
 class ContainerCargoObject;
+class GameSalvageCargoWindow;
 class MultiplierText;
 class PostGameCargoUnit;
 
@@ -69,6 +70,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     static inline engine::Event<> OnCargoCollectionBegin;
 
     engine::Ref<MultiplierText> multiplierText;
+    /// The crash window of this screen: after a crash it may offer to salvage the round.
+    engine::Ref<GameSalvageCargoWindow> salvageCargoWindow;
     /// The grids' areas; the boxes are laid out in rows inside them.
     engine::Ref<engine::Transform> leftGrid;
     engine::Ref<engine::Transform> rightGrid;
@@ -81,8 +84,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     static bool CrashScreenEnabled();
     bool DrivesCargoCount() const override { return true; }
 
-    /// The situation of the round that has just ended.
-    static CargoState ChooseSituation();
+    /// The situation of the round that has just ended; after a crash the salvage window decides (and shows).
+    CargoState ChooseSituation();
     /// The round's delivered units not yet banked, and its lost units, leaving out reward containers.
     static void BuildLists(std::vector<CargoDestinationPair>& collected,
                            std::vector<CargoDestinationPair>& lost);
@@ -106,6 +109,12 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
 
   private:
     void OnEnter();
+    void OnSalvageBegun();
+    void OnSalvageFinished(int result);
+    engine::Routine ContinueRoundWhenDone();
+    engine::Routine ReturnRoutine(std::vector<engine::Ref<PostGameCargoUnit>> boxes);
+    void TallyRound();
+    friend struct PostGameCargo;
     engine::Routine CloseNextFrame();
 
     std::vector<engine::Ref<PostGameCargoUnit>> left_;

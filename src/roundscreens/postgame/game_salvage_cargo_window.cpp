@@ -1,0 +1,206 @@
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
+
+#include <algorithm>
+
+#include "economy/purchase/rewarded_adverts.h"
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas_group.h"
+#include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/cargo_spawn_pool.h"
+#include "round/cargo/train_cargo.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
+#include "trains/crash/train_crash_manager.h"
+#include "trains/trains_moving_events.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(GameSalvageCargoWindow);
+
+namespace {
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+}  // namespace
+
+void GameSalvageCargoWindow::Start() {
+    GameStateManager::SubscribeToEvent(GameState::WaitForCrash, EventToSubscribe::EventEnter, this,
+                                       &GameSalvageCargoWindow::OnWaitForCrashEnter);
+    if (engine::ui::Button* b = skipButton.Get())
+        subscriptions_ += b->onClick.Subscribe([this] { OnSkipPressed(); });
+    if (engine::ui::Button* b = adButton.Get())
+        subscriptions_ += b->onClick.Subscribe([this] { OnWatchPressed(); });
+    if (!shown_) Hide();
+}
+
+void GameSalvageCargoWindow::OnDestroy() {
+    GameStateManager::UnsubscribeFromEvent(GameState::WaitForCrash, EventToSubscribe::EventEnter, this,
+                                           &GameSalvageCargoWindow::OnWaitForCrashEnter);
+    subscriptions_.Clear();
+}
+
+void GameSalvageCargoWindow::OnWaitForCrashEnter() {
+    if (LevelStats* stats = services_.stats.Get()) stats->DestroyCargoValue();
+}
+
+bool GameSalvageCargoWindow::CanFlash() const {
+    const LevelStats* stats = services_.stats.Get();
+    if (!stats) return false;
+    return stats->cargoStats.totalDelivered() + stats->cargoStats.totalCrashed() >=
+           minimumCargoDeliveredToFlash;
+}
+
+bool GameSalvageCargoWindow::CanShowSalvageWindow() {
+    if (services_.offeredBefore && services_.offeredBefore()) return true;
+    if (!CanFlash()) return false;
+    if (services_.rememberOffer) services_.rememberOffer();
+    return true;
+}
+
+bool GameSalvageCargoWindow::HasVideoAdReady() const {
+    return services_.adverts && services_.adverts->IsReady(CrashSalvagePlacement);
+}
+
+PostGameCountUpCargo::CargoState GameSalvageCargoWindow::CheckToShowSalvageOption() {
+    // In this order: a first offer is remembered even when the advert then is not ready.
+    const bool offer = CanShowSalvageWindow() && timesShownThisRound < maxTimesPerRound && HasVideoAdReady();
+    if (offer) ++timesShownThisRound;
+    Show(offer);
+    return offer ? PostGameCountUpCargo::CargoState::SALVAGE_OPTION
+                 : PostGameCountUpCargo::CargoState::NORMAL;
+}
+
+void GameSalvageCargoWindow::SetButtons(bool interactable) {
+    for (engine::ui::Button* b : {skipButton.Get(), adButton.Get()})
+        if (b) b->SetInteractable(interactable);
+}
+
+void GameSalvageCargoWindow::Show(bool withButtons) {
+    gameObject().SetActive(true);
+    shown_ = true;
+    offering_ = withButtons;
+    if (engine::ui::CanvasGroup* group = canvas.Get()) {
+        group->gameObject().SetActive(true);
+        group->alpha = 1.0f;
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
+    for (engine::ui::Button* b : {skipButton.Get(), adButton.Get()})
+        if (b) b->gameObject().SetActive(withButtons);
+    SetButtons(withButtons);
+    ScreenSoundCues::Play(shownSound);
+}
+
+void GameSalvageCargoWindow::Hide() {
+    SetButtons(false);
+    offering_ = false;
+    if (engine::ui::CanvasGroup* group = canvas.Get()) {
+        group->alpha = 0.0f;
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+}
+
+void GameSalvageCargoWindow::Finish(CrashResult result) {
+    if (salvageFinished.HasSubscribers()) salvageFinished.Invoke(result);
+    // The trains and their crash lives follow the salvage's end too.
+    if (TrainsMovingEvents::OnCargoSalvageFinished.HasSubscribers())
+        TrainsMovingEvents::OnCargoSalvageFinished.Invoke(result == CrashResult::CONTINUE_ROUND
+                                                              ? CargoSalvageResult::CONTINUE_ROUND
+                                                              : CargoSalvageResult::DO_END_GAME);
+}
+
+void GameSalvageCargoWindow::OnSkipPressed() {
+    if (!offering_) return;
+    Hide();
+    ScreenSoundCues::Play(skippedSound);
+    Finish(CrashResult::DO_END_GAME);
+}
+
+void GameSalvageCargoWindow::OnWatchPressed() {
+    if (!offering_) return;
+    SetButtons(false);
+    if (services_.automatedPlayer && services_.automatedPlayer()) {
+        const float roll = services_.random01 ? services_.random01() : 0.0f;
+        OnFinishedWatchingAd(roll > 0.75f ? economy::AdvertResult::Finished : economy::AdvertResult::Skipped);
+        return;
+    }
+    const engine::ObjectId self = id();
+    const bool started =
+        services_.adverts &&
+        services_.adverts->ShowAdWithCallback(CrashSalvagePlacement, [this, self](economy::AdvertResult r) {
+            if (engine::IsAlive(self)) OnFinishedWatchingAd(r);
+        });
+    // An advert that does not start leaves the player the way out.
+    if (!started)
+        if (engine::ui::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+}
+
+void GameSalvageCargoWindow::OnFinishedWatchingAd(economy::AdvertResult result) {
+    switch (result) {
+        case economy::AdvertResult::Skipped:
+            offering_ = true;
+            OnSkipPressed();
+            break;
+        case economy::AdvertResult::Failed:
+            SetButtons(true);
+            break;
+        case economy::AdvertResult::Finished:
+            if (services_.blockInterstitials) services_.blockInterstitials(blockAdsSeconds);
+            engine::StartRoutine(*this, CleanUpRoutine());
+            break;
+    }
+}
+
+engine::Routine GameSalvageCargoWindow::CleanUpRoutine() {
+    Hide();
+    hasCollectedCargo = false;
+    hasCollectedCarriages = false;
+    if (LevelStats* stats = services_.stats.Get()) stats->ReclaimDestroyedCargo();
+    ScreenSoundCues::Play(begunSound);
+    if (salvageBegun.HasSubscribers()) salvageBegun.Invoke();
+    co_await engine::WaitUntil{[this] { return hasCollectedCargo && hasCollectedCarriages; }};
+    Finish(CrashResult::CONTINUE_ROUND);
+}
+
+void GameSalvageCargoWindow::StartWreckCollections() {
+    engine::StartRoutine(*this, CarriageCollection());
+    engine::StartRoutine(*this, CargoCollection());
+}
+
+engine::Routine GameSalvageCargoWindow::CarriageCollection() {
+    TrainCrashManager* crashes = services_.crashes.Get();
+    if (crashes) {
+        std::vector<Carriage*> carriages = crashes->RemoveAllCrashedCarsToBeCleaned();
+        crashes->RemoveAllStarsToBeCleared();
+        co_await carriageCleaner.CleanUpCarriageCoroutine(std::move(carriages), nullptr);
+    }
+    if ((crashes = services_.crashes.Get())) crashes->DeliverUndeliveredTrains();
+    hasCollectedCarriages = true;
+    if (LevelStats* stats = services_.stats.Get()) stats->UndoCrash();
+}
+
+engine::Routine GameSalvageCargoWindow::CargoCollection() {
+    co_await engine::WaitSeconds{delayBeforeCargoCollection};
+    TrainCrashManager* crashes = services_.crashes.Get();
+    const std::vector<Carriage::CargoLoad> cargo =
+        crashes ? crashes->RemoveAllCargoToBeCleared() : std::vector<Carriage::CargoLoad>{};
+    const engine::Camera* camera = engine::Camera::main();
+    for (const Carriage::CargoLoad& load : cargo) {
+        auto* piece = dynamic_cast<TrainCargo*>(load.piece.Get());
+        engine::Vector3 at{0.5f, 0.5f, 0.0f};
+        if (piece && camera) at = camera->WorldToViewportPoint(piece->transform().position());
+        if (piece) CargoDeliveryManager::MarkCargoSuccessfullyDelivered(*piece);
+        if (LevelStats* stats = services_.stats.Get())
+            stats->ImmediateBankCargo(cargo::Make(load.cargoKind), at.x, at.y);
+        if (piece) CargoSpawnPool::StaticReturn(*piece);
+    }
+    hasCollectedCargo = true;
+}
+
+}  // namespace sy

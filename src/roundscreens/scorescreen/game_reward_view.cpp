@@ -1,0 +1,144 @@
+#include "roundscreens/scorescreen/game_reward_view.h"
+
+#include <algorithm>
+
+#include "core/loading_bar_display.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "round/cargo/cargo_currency.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+#include "roundscreens/hud/counters/hud_number_format.h"
+#include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
+#include "roundscreens/scorescreen/game_reward_state_detail_panels.h"
+#include "roundscreens/scorescreen/screen_sound_cues.h"
+#include "roundscreens/scorescreen/star_medal_city.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(GameRewardView);
+
+namespace {
+
+using GameState = GameStateManager::GameState;
+using EventToSubscribe = GameStateManager::EventToSubscribe;
+
+void FillLabels(const std::vector<engine::Ref<engine::ui::Text>>& labels, const std::string& text) {
+    for (const auto& ref : labels)
+        if (engine::ui::Text* label = ref.Get()) label->SetText(text);
+}
+
+void ShowLabels(const std::vector<engine::Ref<engine::ui::Text>>& labels, bool show) {
+    for (const auto& ref : labels)
+        if (engine::ui::Text* label = ref.Get()) label->gameObject().SetActive(show);
+}
+
+void ShowWindow(engine::ui::CanvasGroup& group, bool show) {
+    if (show) group.gameObject().SetActive(true);
+    group.alpha = show ? 1.0f : 0.0f;
+    group.interactable = show;
+    group.blocksRaycasts = show;
+    if (!show) group.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void GameRewardView::Bind(ScoreScreenRound round, GameStateManager& states) {
+    round_ = std::move(round);
+    states_ = &states;
+    if (!subscribed_)
+        subscribed_ = GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter,
+                                                         this, &GameRewardView::OnGameRewardStateBegan);
+}
+
+void GameRewardView::Start() {
+    if (engine::ui::Button* b = playAgainButton.Get())
+        clicks_ += b->onClick.Subscribe([this] { HandlePlayAgainButtonOnClick(); });
+    if (engine::ui::Button* b = quitButton.Get())
+        clicks_ += b->onClick.Subscribe([this] { HandleQuitButtonOnClick(); });
+    if (engine::ui::Button* b = scoreTabButton.Get())
+        clicks_ += b->onClick.Subscribe([this] { SelectTab(false); });
+    if (engine::ui::Button* b = starsTabButton.Get())
+        clicks_ += b->onClick.Subscribe([this] { SelectTab(true); });
+    if (engine::ui::CanvasGroup* group = window.Get(); group && !shown_) ShowWindow(*group, false);
+}
+
+void GameRewardView::OnDestroy() {
+    clicks_.Clear();
+    if (subscribed_)
+        GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter, this,
+                                               &GameRewardView::OnGameRewardStateBegan);
+    subscribed_ = false;
+}
+
+void GameRewardView::SetupForRoundTypes() {
+    const LevelStats* stats = round_.stats.Get();
+    if (!stats || !stats->hasFinished) {
+        engine::Log::Error("level stats isnt finished but we're setting up the score screen");
+        if (!stats) return;
+    }
+    FillLabels(numCargoLabels, hud::FormatN0(stats->cargoDeliveredThisRound()));
+    FillLabels(coinsEarnedLabels, hud::FormatN0(stats->cargoValueThisRound().ValueOf(CurrencyAmount::COINS)));
+    if (!SpecialEventRound()) {
+        FillLabels(scoreLabels, hud::FormatN0(stats->scoreInRound));
+        FillLabels(highScoreLabels, hud::FormatN0(round_.HighScore()));
+        FillLabels(starsPercentLabels,
+                   std::to_string(StarPercentage(stats->starsCollected, stats->starsSpawnedInLevel)) + "%");
+        const bool showLevel = round_.level && round_.level->HasLeaderboard() &&
+                               !round_.levelDataOverridden && !difficultyLevelStrings.empty();
+        ShowLabels(currentDifficultyLabels, showLevel);
+        if (showLevel) {
+            const int at = std::clamp(stats->selectedDifficultyLevel, 0,
+                                      static_cast<int>(difficultyLevelStrings.size()) - 1);
+            FillLabels(currentDifficultyLabels, difficultyLevelStrings[static_cast<std::size_t>(at)]);
+        }
+    } else {
+        for (const auto* labels :
+             {&scoreLabels, &highScoreLabels, &starsPercentLabels, &currentDifficultyLabels})
+            ShowLabels(*labels, false);
+    }
+}
+
+void GameRewardView::OnGameRewardStateBegan() {
+    SetupForRoundTypes();
+    shown_ = true;
+    if (engine::ui::CanvasGroup* group = window.Get()) ShowWindow(*group, true);
+    SelectTab(false);
+    ScreenSoundCues::Play(shownSound);
+    for (const auto& ref : updateWhenGameRewardStarts)
+        if (GameRewardStateDetailPanels* panel = ref.Get()) panel->OnGameRewardStateBegan(round_);
+}
+
+void GameRewardView::SelectTab(bool stars) {
+    if (engine::GameObject* tab = scoreTab.Get()) tab->SetActive(!stars);
+    if (engine::GameObject* tab = starsTab.Get()) tab->SetActive(stars);
+}
+
+bool GameRewardView::IsUnlockingStarRewards() const {
+    const GameRewardStarMedalsPanel* panel = starRewardPanel.Get();
+    return panel && panel->IsUnlockingStarRewards();
+}
+
+bool GameRewardView::CanLeave() const {
+    return !leaving_ && !LoadingBarDisplay::isLoadingAScene && !IsUnlockingStarRewards();
+}
+
+void GameRewardView::HandlePlayAgainButtonOnClick() {
+    if (!CanLeave()) return;
+    leaving_ = true;
+    ScreenSoundCues::Play(buttonSound);
+    if (round_.playAgain) round_.playAgain();
+}
+
+void GameRewardView::HandleQuitButtonOnClick() {
+    if (!CanLeave()) return;
+    leaving_ = true;
+    ScreenSoundCues::Play(buttonSound);
+    if (round_.quitToMap) round_.quitToMap();
+}
+
+}  // namespace sy

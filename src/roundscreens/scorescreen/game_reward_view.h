@@ -1,0 +1,88 @@
+#pragma once
+// GameRewardView: the score screen, the last screen of every round. When the round enters ScoreScreen it
+// fills its labels from the round's results, shows its window and tells its panels, in their list's order,
+// that it has begun. Its two buttons play the city again or go back to the world map; both wait while a
+// scene is loading or a star reward is being won.
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "roundscreens/scorescreen/score_screen_round.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class CanvasGroup;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace sy {
+
+class GameRewardStarMedalsPanel;
+class GameRewardStateDetailPanels;
+class GameStateManager;
+
+class GameRewardView : public engine::Behaviour {
+  public:
+    GameRewardView() = default;
+    /// Made by the screen's builder only, never copied: it holds subscriptions.
+    GameRewardView(const GameRewardView&) = delete;
+
+    engine::Ref<engine::ui::CanvasGroup> window;
+    engine::Ref<engine::ui::Button> playAgainButton;
+    engine::Ref<engine::ui::Button> quitButton;
+    std::vector<engine::Ref<GameRewardStateDetailPanels>> updateWhenGameRewardStarts;
+    engine::Ref<GameRewardStarMedalsPanel> starRewardPanel;
+    std::vector<engine::Ref<engine::ui::Text>> scoreLabels;
+    std::vector<engine::Ref<engine::ui::Text>> highScoreLabels;
+    std::vector<engine::Ref<engine::ui::Text>> numCargoLabels;
+    std::vector<engine::Ref<engine::ui::Text>> starsPercentLabels;
+    std::vector<engine::Ref<engine::ui::Text>> currentDifficultyLabels;
+    std::vector<engine::Ref<engine::ui::Text>> coinsEarnedLabels;
+    /// One name per city level.
+    std::vector<std::string> difficultyLevelStrings;
+    std::string shownSound;
+    std::string buttonSound;
+
+    /// The screen's tabs: the score page and the star medals page, one shown at a time.
+    engine::Ref<engine::GameObject> scoreTab;
+    engine::Ref<engine::GameObject> starsTab;
+    engine::Ref<engine::ui::Button> scoreTabButton;
+    engine::Ref<engine::ui::Button> starsTabButton;
+
+    /// The round it shows and the state stack whose ScoreScreen state opens it.
+    void Bind(ScoreScreenRound round, GameStateManager& states);
+    const ScoreScreenRound& round() const { return round_; }
+
+    bool SpecialEventRound() const { return round_.SpecialEventRound(); }
+    bool DidAchieveHighScore() const { return round_.DidAchieveHighScore(); }
+    bool IsUnlockingStarRewards() const;
+    /// The screen has been shown this round.
+    bool shown() const { return shown_; }
+
+    void OnGameRewardStateBegan();
+    void HandlePlayAgainButtonOnClick();
+    void HandleQuitButtonOnClick();
+    void SelectTab(bool stars);
+    void SetupForRoundTypes();
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool CanLeave() const;
+
+    ScoreScreenRound round_;
+    engine::Ref<GameStateManager> states_;
+    bool subscribed_ = false;
+    bool shown_ = false;
+    bool leaving_ = false;
+    engine::SubscriptionSet clicks_;
+};
+
+}  // namespace sy

@@ -1,0 +1,62 @@
+// The score screen joins every assembled round whose scene places one (the Game scene's "ScoreScreen"
+// object): it is built for the round with the round's statistics, its level and city, the state stack
+// whose ScoreScreen state opens it, and the two ways out. Playing again keeps the city and its cargo and
+// takes the level the player has now chosen; quitting loads the world map, which focuses the city again.
+#include <memory>
+
+#include "core/loading_bar_display.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "playerdata/player_progression.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
+#include "round/level/level_controller.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+#include "roundscreens/scorescreen/city_star_medals.h"
+#include "roundscreens/scorescreen/score_screen.h"
+#include "worldmap/city_location.h"
+
+namespace sy {
+namespace {
+
+void PlaySameCityAgain() {
+    LevelLaunchConfig next = LevelController::StaticLaunchConfiguration();
+    // The city's chosen level may have changed on the star medals.
+    if (next.CityLocation() && !next.didOverrideLevelData()) next.SetLocation(next.CityLocation());
+    LevelController::SetStaticLaunchConfiguration(next);
+    LoadingBarDisplay::LoadScene(Scenes::Game);
+}
+
+void AddScoreScreen(engine::GameObject& round) {
+    ScoreScreen* screen = engine::FindObjectOfType<ScoreScreen>(true);
+    RoundContext& context = RoundContext::On(round);
+    GameStateManager* states = context.states();
+    LevelStats* found = context.levelStats();
+    if (!screen || !states || !found) return;
+    LevelStats& stats = *found;
+    const LevelLaunchConfig& launch = LevelController::StaticLaunchConfiguration();
+    ScoreScreenRound services;
+    services.stats = &stats;
+    services.level = launch.GetLevelData();
+    services.levelDataOverridden = launch.didOverrideLevelData();
+    if (services.level) services.hud = services.level->HUD;
+    services.playAgain = PlaySameCityAgain;
+    services.quitToMap = [] { LoadingBarDisplay::LoadScene(Scenes::World); };
+    std::shared_ptr<StarMedalCity> city;
+    if (auto located = std::dynamic_pointer_cast<const CityLocation>(launch.CityLocation()))
+        city = std::make_shared<CityStarMedals>(
+            located, PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr,
+            screen->LevelNames());
+    engine::Ref<LevelStats> statsRef = &stats;
+    screen->Build(services, *states, std::move(city), [statsRef] {
+        const LevelStats* s = statsRef.Get();
+        return s ? StarMedalRound::From(*s) : StarMedalRound{};
+    });
+}
+
+[[maybe_unused]] const bool kRegisteredScoreScreen =
+    RoundAssembly::RegisterPart("ScoreScreen", RoundAssembly::ROUND_VIEW + 45, AddScoreScreen);
+
+}  // namespace
+}  // namespace sy

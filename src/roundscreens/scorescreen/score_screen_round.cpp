@@ -1,0 +1,28 @@
+#include "roundscreens/scorescreen/score_screen_round.h"
+
+#include "engine/log/log.h"
+#include "round/level/level_data.h"
+#include "round/scoring/level_stats.h"
+
+namespace sy {
+
+bool ScoreScreenRound::SpecialEventRound() const {
+    return level && !level->HasLeaderboard();
+}
+
+int ScoreScreenRound::HighScore() const {
+    return level ? level->GetHighScore() : 0;
+}
+
+bool ScoreScreenRound::DidAchieveHighScore() const {
+    const LevelStats* s = stats.Get();
+    if (!s || !level) {
+        engine::Log::Error("asking for high score before GameRewardView is initialised");
+        return false;
+    }
+    const int high = level->GetHighScore();
+    return level->HasLeaderboard() && high >= 1 && s->scoreInRound >= high &&
+           level->GetLocalScoreListSize() > 1;
+}
+
+}  // namespace sy

@@ -1,0 +1,31 @@
+#pragma once
+// ScoreScreenRound: what the score screen and its panels read of the round that has ended, handed to them
+// by the place that builds the screen: the round's statistics, its level and whether the launch replaced
+// the city's level data, and the two ways out (the same city again, the world map).
+#include <functional>
+#include <memory>
+
+#include "engine/object/ref.h"
+#include "round/level/level_data.h"
+
+namespace sy {
+
+class LevelStats;
+
+struct ScoreScreenRound {
+    engine::Ref<LevelStats> stats;
+    std::shared_ptr<const LevelData> level;
+    bool levelDataOverridden = false;
+    /// The level's HUD items, which tell a pickup round from a cargo round.
+    HUDElement hud = HUDElement::STAR_COUNT | HUDElement::CARGO_COUNT;
+    std::function<void()> playAgain;
+    std::function<void()> quitToMap;
+
+    /// A round whose level has no leaderboard.
+    bool SpecialEventRound() const;
+    /// The round's score is a new high score of a level that had one already.
+    bool DidAchieveHighScore() const;
+    int HighScore() const;
+};
+
+}  // namespace sy

@@ -1,0 +1,131 @@
+// The salvage window after a crash that ended the round: with an advert ready it offers to salvage; the
+// advert watched to the end clears the wreck, gives the lost cargo back and resumes the round; skipped, the
+// round ends as usual; with no advert ready the window shows without buttons and the round ends. A round
+// ended by a crash is counted as such, not as a normal round.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "economy/purchase/rewarded_adverts.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas_group.h"
+#include "round/scoring/level_stats_services.h"
+#include "round_screens_fixture.h"
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
+#include "roundscreens/postgame/post_game_count_up_cargo.h"
+
+namespace salvage_window_test {
+
+using namespace roundscreens_test;
+using sy::economy::AdvertResult;
+using Window = sy::GameSalvageCargoWindow;
+
+class CrashScreenOn final : public sy::LevelStatsScreens {
+  public:
+    bool CrashScreenEnabled() const override { return true; }
+};
+
+class FakeAdverts final : public sy::economy::RewardedAdverts {
+  public:
+    bool ready = true;
+    int shown = 0;
+    std::function<void(AdvertResult)> pending;
+    bool IsReady(const std::string& placement) const override { return ready && placement == "crash_undo"; }
+    bool ShowAdWithCallback(const std::string&, std::function<void(AdvertResult)> done) override {
+        ++shown;
+        pending = std::move(done);
+        return true;
+    }
+};
+
+class SalvageTest : public RoundScreensTest {
+  protected:
+    void SetUp() override {
+        RoundScreensTest::SetUp();
+        sy::LevelStatsScreens::SetCurrent(&crashScreen);
+        Window::Services services;
+        services.stats = stats;
+        services.adverts = &adverts;
+        services.offeredBefore = [] { return true; };
+        screens = &sy::RoundScreens::Create(round->transform(), services);
+        BeginInGame();
+        for (int i = 0; i < 6; ++i)
+            Deliver("B", "2");
+    }
+    void TearDown() override {
+        sy::LevelStatsScreens::Clear(&crashScreen);
+        RoundScreensTest::TearDown();
+    }
+    /// Trains crash: the round waits for the crash, then ends by it into the count-up.
+    void CrashEndsTheRound() {
+        gsm->PushState(GameState::WaitForCrash);
+        Frame();
+        stats->gameOverReason = sy::EndGameReason::CRASHED_TRAINS;
+        gsm->ChangeState(GameState::CargoCountScreen);
+        Frame();
+        ASSERT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
+    }
+    Window& window() { return *screens->salvage; }
+
+    CrashScreenOn crashScreen;
+    FakeAdverts adverts;
+};
+
+TEST_F(SalvageTest, WithoutAnAdvertTheWindowShowsWithoutButtonsAndTheRoundEndsAsACrash) {
+    adverts.ready = false;
+    CrashEndsTheRound();
+    EXPECT_TRUE(window().shown());
+    EXPECT_FALSE(window().offering());
+    EXPECT_FALSE(window().adButton->gameObject().activeSelf());
+    EXPECT_EQ(screens->countUp->sharedState.state, sy::PostGameCountUpCargo::CargoState::NORMAL);
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
+    EXPECT_TRUE(stats->hasFinished);
+    EXPECT_EQ(stats->gameOverReason, sy::EndGameReason::CRASHED_TRAINS);
+    EXPECT_EQ(stats->cargoStats.totalCrashed(), 3) << "half the unbanked cargo was lost in the crash";
+}
+
+TEST_F(SalvageTest, ASkippedAdvertEndsTheRound) {
+    CrashEndsTheRound();
+    ASSERT_TRUE(window().offering());
+    EXPECT_EQ(screens->countUp->sharedState.state, sy::PostGameCountUpCargo::CargoState::SALVAGE_OPTION);
+    EXPECT_FALSE(stats->hasFinished) << "the round waits for the player's choice";
+    Seconds(2.0);
+    EXPECT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
+    window().adButton->onClick.Invoke();
+    ASSERT_EQ(adverts.shown, 1);
+    adverts.pending(AdvertResult::Skipped);
+    EXPECT_TRUE(stats->hasFinished);
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
+    EXPECT_EQ(stats->cargoStats.totalCrashed(), 3);
+}
+
+TEST_F(SalvageTest, AFinishedAdvertGivesTheCargoBackAndResumesTheRound) {
+    CrashEndsTheRound();
+    ASSERT_TRUE(window().offering());
+    Seconds(2.0);
+    window().adButton->onClick.Invoke();
+    adverts.pending(AdvertResult::Finished);
+    EXPECT_FALSE(window().offering());
+    EXPECT_EQ(stats->cargoStats.totalCrashed(), 0) << "the lost cargo came back";
+    ASSERT_TRUE(RunUntil(GameState::Game, 10.0));
+    EXPECT_FALSE(stats->hasFinished) << "the round goes on";
+    EXPECT_EQ(Balance("Coins"), 12) << "every delivered unit was banked once";
+    // A second crash in the same round shows the window without the offer.
+    CrashEndsTheRound();
+    EXPECT_TRUE(window().shown());
+    EXPECT_FALSE(window().offering());
+}
+
+TEST_F(SalvageTest, AFailedAdvertLetsThePlayerTryAgainOrSkip) {
+    CrashEndsTheRound();
+    Seconds(2.0);
+    window().adButton->onClick.Invoke();
+    EXPECT_FALSE(window().adButton->interactable());
+    adverts.pending(AdvertResult::Failed);
+    EXPECT_TRUE(window().adButton->interactable());
+    EXPECT_TRUE(window().skipButton->interactable());
+    window().skipButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
+}
+
+}  // namespace salvage_window_test

@@ -1,0 +1,151 @@
+// The score screen drawn by the real renderer offscreen, kept under artefacts/roundscreens/: the score page
+// once the score and the earnings have counted up, and the star medals page with the played level's medal
+// won and the next level opened; and the salvage offer over the cargo count-up after a crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "economy/purchase/rewarded_adverts.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/ui/core/canvas.h"
+#include "round/scoring/level_stats_services.h"
+#include "roundscreens/postgame/game_salvage_cargo_window.h"
+#include "roundscreens/scorescreen/game_reward_star_medal.h"
+#include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
+#include "score_screen_fixture.h"
+#include "support/offscreen_gl.h"
+
+namespace score_screen_picture {
+
+using namespace roundscreens_test;
+
+constexpr int W = 1280;
+constexpr int H = 720;
+const engine::Color GRASS{0.33f, 0.52f, 0.31f, 1.0f};
+
+class ScoreScreenPicture : public testing_support::OffscreenGlTest<ScoreScreenTest, W, H> {
+  protected:
+    engine::Image Draw(const std::string& name) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        return testing_support::DrawOverlays(
+            *device_, W, H, GRASS,
+            (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / (name + ".png"))
+                .string());
+    }
+    /// Pixels near `colour` in a box (from the top left, as the picture is seen).
+    static int PixelsNear(const engine::Image& img, engine::Color32 colour, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color32 p = img.GetPixel(x, H - 1 - y);
+                n += std::abs(p.r - colour.r) < 24 && std::abs(p.g - colour.g) < 24 &&
+                     std::abs(p.b - colour.b) < 24;
+            }
+        return n;
+    }
+    void PlayRound() {
+        WithScoreScreen();
+        BeginInGame();
+        for (int i = 0; i < 3; ++i)
+            Deliver("A", "1");
+        for (int i = 0; i < 2; ++i)
+            Deliver("B", "2");
+        Deliver("C", "3");
+        stats->scoreInRound = 48620;
+        stats->starsSpawnedInLevel = 9;
+        stats->starsCollected = 9;
+        EndOnScoreScreen();
+    }
+};
+
+TEST_F(ScoreScreenPicture, TheScorePageAfterItsCount) {
+    PlayRound();
+    Seconds(3.0);
+    const engine::Image img = Draw("score_screen");
+    ASSERT_EQ(img.width, W);
+    // The score and the coins in near-white ink, on the two cards.
+    EXPECT_GT(PixelsNear(img, {247, 245, 232, 255}, 180, 240, 560, 330), 300) << "the score";
+    EXPECT_GT(PixelsNear(img, {247, 245, 232, 255}, 760, 430, 960, 490), 120) << "the coins earned";
+    EXPECT_GT(PixelsNear(img, {199, 140, 77, 255}, 660, 260, 1060, 330), 600) << "a crate per kind of cargo";
+}
+
+TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {
+    city->levels = {{true, 100}, {false, 0}, {false, 0}, {false, 0}};
+    results = {0, 9, 9, true, true};
+    PlayRound();
+    view->SelectTab(true);
+    Seconds(5.0);
+    ASSERT_EQ(builder->medals->medals.size(), 3u);
+    ASSERT_EQ(builder->medals->medals[0]->unlockState, sy::GameRewardStarMedal::UnlockState::JUST_UNLOCKED);
+    const engine::Image img = Draw("score_screen_medals");
+    // The won medal's and the opened medal's rings are gold; the locked one's grey.
+    const engine::Color32 gold{255, 204, 56, 255};
+    EXPECT_GT(PixelsNear(img, gold, 360, 260, 540, 420), 400) << "the won medal";
+    EXPECT_GT(PixelsNear(img, gold, 550, 260, 730, 420), 400) << "the opened medal";
+    EXPECT_LT(PixelsNear(img, gold, 780, 270, 900, 410), 200) << "the locked medal";
+}
+
+}  // namespace score_screen_picture
+
+namespace salvage_picture {
+
+using namespace roundscreens_test;
+
+class CrashScreenOn final : public sy::LevelStatsScreens {
+  public:
+    bool CrashScreenEnabled() const override { return true; }
+};
+
+class ReadyAdverts final : public sy::economy::RewardedAdverts {
+  public:
+    bool IsReady(const std::string&) const override { return true; }
+    bool ShowAdWithCallback(const std::string&, std::function<void(sy::economy::AdvertResult)>) override {
+        return true;
+    }
+};
+
+class SalvagePicture : public testing_support::OffscreenGlTest<RoundScreensTest, 1280, 720> {};
+
+TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    auto localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(localisation);
+    sy::Localisation::SetCurrentForTest(localisation);
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
+    CrashScreenOn crashScreen;
+    sy::LevelStatsScreens::SetCurrent(&crashScreen);
+    ReadyAdverts adverts;
+    sy::GameSalvageCargoWindow::Services services;
+    services.stats = stats;
+    services.adverts = &adverts;
+    services.offeredBefore = [] { return true; };
+    screens = &sy::RoundScreens::Create(round->transform(), services);
+    BeginInGame();
+    for (int i = 0; i < 8; ++i)
+        Deliver(i % 2 ? "A" : "B", "2");
+    gsm->PushState(GameState::WaitForCrash);
+    Frame();
+    stats->gameOverReason = sy::EndGameReason::CRASHED_TRAINS;
+    gsm->ChangeState(GameState::CargoCountScreen);
+    Seconds(2.5);
+    ASSERT_TRUE(screens->salvage->offering());
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image img = testing_support::DrawOverlays(
+        *device_, 1280, 720, {0.33f, 0.52f, 0.31f, 1.0f},
+        (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "roundscreens" / "salvage_window.png")
+            .string());
+    ASSERT_EQ(img.width, 1280);
+    // The green salvage button in the window's lower left.
+    int green = 0;
+    for (int y = 400; y < 470; ++y)
+        for (int x = 380; x < 620; ++x) {
+            const engine::Color32 p = img.GetPixel(x, 719 - y);
+            green += p.g > 150 && p.r < 120 && p.b < 130;
+        }
+    EXPECT_GT(green, 3000) << "the salvage button";
+    sy::LevelStatsScreens::Clear(&crashScreen);
+    sy::Localisation::SetCurrentForTest(nullptr);
+}
+
+}  // namespace salvage_picture

@@ -1,0 +1,77 @@
+// The stars screen after a round with every star: the stars spread out, fly together and the screen ends;
+// a tap early in the fly-together hurries it to a quick finish, a tap later only ends the wait, and with no
+// tap the screen waits its longest idle time. More stars than places refill the bag of places.
+#include <gtest/gtest.h>
+
+#include "round_screens_fixture.h"
+#include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/post_game_stars_screen.h"
+
+namespace stars_screen_test {
+
+using namespace roundscreens_test;
+
+class StarsScreenTest : public RoundScreensTest {
+  protected:
+    void SetUp() override {
+        RoundScreensTest::SetUp();
+        WithScreens();
+        BeginInGame();
+        stars = screens->starsScreen.Get();
+        ASSERT_TRUE(stars);
+        // Fixed times, so the frame clock knows when each phase ends.
+        stars->spreadOutDelay = {0.0f, 0.0f};
+        stars->spreadOutDuration = {0.5f, 0.5f};
+        stars->collectDelay = {0.0f, 0.0f};
+        stars->collectDuration = {1.0f, 1.0f};
+    }
+    static void Tap() { sy::GameCanvasBackground::OnGameCanvasBackgroundClicked.Invoke(); }
+    /// Seconds until the screen stops running (at most `limit`).
+    double RunTime(double limit) {
+        double t = 0.0;
+        while (stars->running() && t < limit) {
+            Frame();
+            t += FRAME;
+        }
+        return t;
+    }
+
+    sy::PostGameStarsScreen* stars = nullptr;
+};
+
+TEST_F(StarsScreenTest, WithoutATapTheScreenWaitsItsIdleTimeThenFinishes) {
+    stars->DoCollectStars(20);
+    Frame(2);
+    EXPECT_EQ(stars->starsMade(), 20) << "more stars than the 16 places: the bag refills";
+    EXPECT_TRUE(stars->screenObject->activeSelf());
+    const double t = RunTime(30.0);
+    // spread 0.5 + fly 1 + idle 10 + finish 2
+    EXPECT_NEAR(t, 13.5, 0.2);
+    EXPECT_FALSE(stars->skipped());
+    EXPECT_FALSE(stars->screenObject->activeSelf());
+    EXPECT_EQ(stars->starsMade(), 0) << "the stars are gone";
+}
+
+TEST_F(StarsScreenTest, ATapEarlyInTheFlyTogetherHurriesItToTheQuickFinish) {
+    stars->DoCollectStars(5);
+    Seconds(0.7);  // into the fly-together
+    Tap();
+    const double t = RunTime(30.0);
+    EXPECT_TRUE(stars->skipped());
+    // 0.7 + the rest of the fly at ten times + 1.5 quick finish + 2
+    EXPECT_LT(t, 4.0);
+}
+
+TEST_F(StarsScreenTest, ATapDuringTheSpreadIsForgottenAndALaterTapEndsTheWait) {
+    stars->DoCollectStars(5);
+    Seconds(0.2);
+    Tap();         // during the spread
+    Seconds(3.0);  // the stars have arrived, past the hurry window
+    EXPECT_TRUE(stars->running());
+    Tap();
+    const double t = RunTime(30.0);
+    EXPECT_FALSE(stars->skipped());
+    EXPECT_NEAR(t, 2.0, 0.2) << "only the finish delay is left";
+}
+
+}  // namespace stars_screen_test
