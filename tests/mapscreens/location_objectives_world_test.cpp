@@ -1,0 +1,138 @@
+// The location window's objective on the shipped World scene, with the save kept in the test's own
+// folder: a completed objective of Mons is claimed when Mons is tapped, once however often the player
+// taps or the lists reload; its reward box opens in the reward window and what it holds reaches the save
+// file on disk. While the claim runs the map is held: no taps on cities, no camera panning, no round.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/currency/currency.h"
+#include "economy/currency/currency_manager.h"
+#include "engine/settings/settings.h"
+#include "mapscreens/location/location_objective_panel.h"
+#include "mapscreens/location/location_summary_window.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/objective_system_manager.h"
+#include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box.h"
+#include "objectives/rewards/reward_box_opener.h"
+#include "objectives/rewards/container_queue_slot.h"
+#include "playerdata/player_progression.h"
+#include "world_scene_fixture.h"
+#include "worldmap/camera/world_panning.h"
+
+namespace {
+
+using sy::LocationObjectivePanel;
+using sy::objectives::CityObjective;
+using sy::objectives::ObjectiveSystemManager;
+using Look = LocationObjectivePanel::Look;
+using State = sy::ObjectiveProgress::State;
+
+class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
+  protected:
+    void SetUp() override {
+        WorldSceneTest::SetUp();
+        sy::economy::CurrencyManager::ResetInstance();
+    }
+    void TearDown() override {
+        sy::economy::CurrencyManager::ResetInstance();
+        WorldSceneTest::TearDown();
+    }
+    /// The World scene with the objective system the preloader's boot would have made, and Mons's
+    /// first objective open.
+    void OpenWithObjectives() {
+        OpenWorld();
+        ObjectiveSystemManager::Init();
+        system = ObjectiveSystemManager::instance();
+        ASSERT_NE(system, nullptr);
+        Step(2);
+        mons = City("Mons");
+        ASSERT_NE(mons, nullptr);
+        if (!Objective()) system->OpenObjectiveInLocation(mons->locationData.get());
+        ASSERT_NE(Objective(), nullptr) << "Mons has an objective";
+        if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
+            boxes->queuedContainerNames.clear();
+    }
+    CityObjective* Objective() const { return system->GetHighestPriorityHomeCityObjective(*mons->locationData); }
+    LocationObjectivePanel* Panel() const {
+        const sy::WorldMapScreens* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+        return screens && screens->window() ? screens->window()->objectivePanel.Get() : nullptr;
+    }
+    static std::size_t QueuedBoxes() {
+        const sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards();
+        return boxes ? boxes->queuedContainerNames.size() : 0;
+    }
+    static std::int64_t Coins() { return sy::economy::CurrencyManager::Balance(sy::Currency::Coins()); }
+    /// The save as the settings file on disk holds it.
+    static nlohmann::json SaveOnDisk() {
+        engine::Settings disk;
+        if (!disk.Load(engine::Settings::Main().Path())) return {};
+        return nlohmann::json::parse(disk.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"),
+                                     nullptr, false);
+    }
+    std::string TopState() const { return sy::StateManager::instance()->GetTopState()->name(); }
+
+    ObjectiveSystemManager* system = nullptr;
+    sy::MapTileLocation* mons = nullptr;
+};
+
+TEST_F(LocationObjectivesWorldTest, ACompletedObjectiveIsClaimedOnceAndItsBoxOpensIntoTheSave) {
+    OpenWithObjectives();
+    CityObjective* objective = Objective();
+    const int id = objective->data().uniqueId;
+    objective->progress()->MarkObjectiveComplete();
+    const std::int64_t coinsBefore = Coins();
+
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    LocationObjectivePanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_EQ(panel->finishingObjectiveId(), id) << "the claim starts as the details load";
+    EXPECT_TRUE(panel->didBlockInput());
+    EXPECT_FALSE(DetailState()->CanPlay()) << "no round while the objective is finished";
+    EXPECT_TRUE(mons->IsInteractionBlocked(sy::InteractionBlockReason::LOCATION_DETAIL));
+
+    // The player taps Mons again and the lists reload while the claim runs: still one claim.
+    Tap(OnScreen(*mons));
+    ObjectiveSystemManager::OnObjectiveListUpdated.Invoke();
+    Step(2);
+    EXPECT_EQ(panel->look(), Look::Completed);
+    ASSERT_TRUE(StepUntil([&] { return QueuedBoxes() > 0; }, 4.0f));
+    EXPECT_EQ(QueuedBoxes(), 1u) << "the reward box waits in the save's queue";
+    ASSERT_TRUE(StepUntil([&] { return !panel->didBlockInput(); }, 3.0f));
+    EXPECT_TRUE(DetailState()->CanPlay());
+    EXPECT_FALSE(mons->IsInteractionBlocked(sy::InteractionBlockReason::LOCATION_DETAIL));
+    CityObjective* claimed = system->FindObjectiveByID(id);
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_EQ(claimed->progress()->state(), State::FINALIZED);
+
+    // The reward window opens over the detail; taps open the box and clear the reward.
+    ASSERT_TRUE(StepUntil([&] { return TopState() == "SelectRewardBox"; }, 5.0f)) << TopState();
+    const sy::WorldMapScreens* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+    ASSERT_NE(screens->rewardWindow(), nullptr);
+    EXPECT_TRUE(screens->rewardWindow()->IsShowing());
+    const engine::Vector2 centre(WIDTH / 2.0f, HEIGHT / 2.0f);
+    for (int i = 0; i < 12 && TopState() == "SelectRewardBox"; ++i) {
+        Step(4);
+        Tap(centre);
+    }
+    ASSERT_TRUE(StepUntil([&] { return TopState() != "SelectRewardBox"; }, 4.0f));
+    EXPECT_EQ(QueuedBoxes(), 0u);
+    EXPECT_EQ(Coins(), coinsBefore + 250) << "one box's coins, no more";
+    // Tapping Mons again after everything settled claims nothing more.
+    Step(8);
+    if (!DetailFocused()) Tap(OnScreen(*mons));
+    Step(40);
+    EXPECT_EQ(Coins(), coinsBefore + 250);
+    EXPECT_EQ(QueuedBoxes(), 0u);
+
+    sy::PlayerProgression::instance()->SaveImmediately();
+    const nlohmann::json disk = SaveOnDisk();
+    ASSERT_TRUE(disk.is_object()) << "the save file holds the save";
+    const std::string text = disk.dump();
+    EXPECT_NE(text.find(std::to_string(coinsBefore + 250)), std::string::npos) << text.substr(0, 2000);
+}
+
+}  // namespace
