@@ -8,15 +8,17 @@
 
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_manager.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/core/canvas.h"
 #include "mapscreens/location/location_objective_panel.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
+#include "objectives/rewards/container_queue_slot.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
-#include "objectives/rewards/container_queue_slot.h"
 #include "playerdata/player_progression.h"
 #include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
@@ -34,10 +36,13 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
     void SetUp() override {
         WorldSceneTest::SetUp();
         sy::economy::CurrencyManager::ResetInstance();
+        // The save goes to a settings file of the test's own, as the game's goes to the user's.
+        ASSERT_TRUE(engine::Settings::Main().Load(engine::Settings::FileIn(saveDir.path())));
     }
     void TearDown() override {
         sy::economy::CurrencyManager::ResetInstance();
         WorldSceneTest::TearDown();
+        engine::Settings::Main().Load(std::filesystem::path());  // memory only again
     }
     /// The World scene with the objective system the preloader's boot would have made, and Mons's
     /// first objective open.
@@ -54,7 +59,9 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
             boxes->queuedContainerNames.clear();
     }
-    CityObjective* Objective() const { return system->GetHighestPriorityHomeCityObjective(*mons->locationData); }
+    CityObjective* Objective() const {
+        return system->GetHighestPriorityHomeCityObjective(*mons->locationData);
+    }
     LocationObjectivePanel* Panel() const {
         const sy::WorldMapScreens* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
         return screens && screens->window() ? screens->window()->objectivePanel.Get() : nullptr;
@@ -63,16 +70,19 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         const sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards();
         return boxes ? boxes->queuedContainerNames.size() : 0;
     }
-    static std::int64_t Coins() { return sy::economy::CurrencyManager::Balance(sy::Currency::Coins()); }
+    static std::int64_t Coins() {
+        return sy::economy::CurrencyManager::Balance(sy::economy::Currency::Coins());
+    }
     /// The save as the settings file on disk holds it.
     static nlohmann::json SaveOnDisk() {
         engine::Settings disk;
         if (!disk.Load(engine::Settings::Main().Path())) return {};
-        return nlohmann::json::parse(disk.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"),
-                                     nullptr, false);
+        return nlohmann::json::parse(
+            disk.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"), nullptr, false);
     }
     std::string TopState() const { return sy::StateManager::instance()->GetTopState()->name(); }
 
+    testing_support::TempDir saveDir;
     ObjectiveSystemManager* system = nullptr;
     sy::MapTileLocation* mons = nullptr;
 };
@@ -116,6 +126,7 @@ TEST_F(LocationObjectivesWorldTest, ACompletedObjectiveIsClaimedOnceAndItsBoxOpe
     const engine::Vector2 centre(WIDTH / 2.0f, HEIGHT / 2.0f);
     for (int i = 0; i < 12 && TopState() == "SelectRewardBox"; ++i) {
         Step(4);
+        engine::ui::Canvas::ForceUpdateCanvases();  // headless, the canvas takes the screen's size here
         Tap(centre);
     }
     ASSERT_TRUE(StepUntil([&] { return TopState() != "SelectRewardBox"; }, 4.0f));
@@ -128,11 +139,16 @@ TEST_F(LocationObjectivesWorldTest, ACompletedObjectiveIsClaimedOnceAndItsBoxOpe
     EXPECT_EQ(Coins(), coinsBefore + 250);
     EXPECT_EQ(QueuedBoxes(), 0u);
 
-    sy::PlayerProgression::instance()->SaveImmediately();
+    // The save file: the objective finalized, no box left, the box's coins counted once.
     const nlohmann::json disk = SaveOnDisk();
     ASSERT_TRUE(disk.is_object()) << "the save file holds the save";
-    const std::string text = disk.dump();
-    EXPECT_NE(text.find(std::to_string(coinsBefore + 250)), std::string::npos) << text.substr(0, 2000);
+    const std::string key = sy::objectives::CityObjectiveData::IDToKey(id);
+    EXPECT_EQ(disk["levelProgress"]["Mons"]["objs"]["objectives"][key]["state"], "FINALIZED") << disk.dump();
+    EXPECT_TRUE(disk["queuedContainerRewards"]["queuedContainerNames"].empty());
+    std::int64_t credits = 0;
+    for (const auto& [device, entry] : disk["currencyBalance"]["Coins"]["deviceDict"].items())
+        credits += entry["credits"].get<std::int64_t>() - entry["debits"].get<std::int64_t>();
+    EXPECT_EQ(credits, coinsBefore + 250);
 }
 
 }  // namespace

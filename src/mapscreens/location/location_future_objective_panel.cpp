@@ -46,7 +46,6 @@ engine::GameObject& FutureRow(engine::Transform& parent, const char* name, engin
 
 }  // namespace future_panel_detail
 
-
 using engine::ui::RectTransform;
 
 LocationFutureObjectivePanel& LocationFutureObjectivePanel::Create(
@@ -57,12 +56,16 @@ LocationFutureObjectivePanel& LocationFutureObjectivePanel::Create(
     panel.objectiveSystem = std::move(system);
     RectTransform& body = UiNode(root.transform(), "Body", {0.5f, 0.5f}, {0, 0}, size);
     panel.body = &body.gameObject();
-    engine::GameObject& main = future_panel_detail::FutureRow(body.transform(), "ObjectiveRow", size, {0.17f, 0.24f, 0.33f, 1.0f});
+    engine::GameObject& main =
+        future_panel_detail::FutureRow(body.transform(), "ObjectiveRow", size, {0.17f, 0.24f, 0.33f, 1.0f});
     panel.objectiveRowPanel = &main;
-    panel.standardObjectiveLabel = &future_panel_detail::FutureRowText(main.transform(), size.x - 24, {0.85f, 0.89f, 0.94f, 1.0f});
-    engine::GameObject& crash = future_panel_detail::FutureRow(body.transform(), "CrashRow", size, {0.36f, 0.20f, 0.17f, 1.0f});
+    panel.standardObjectiveLabel =
+        &future_panel_detail::FutureRowText(main.transform(), size.x - 24, {0.85f, 0.89f, 0.94f, 1.0f});
+    engine::GameObject& crash =
+        future_panel_detail::FutureRow(body.transform(), "CrashRow", size, {0.36f, 0.20f, 0.17f, 1.0f});
     panel.crashRowPanel = &crash;
-    panel.customObjectiveLabel = &future_panel_detail::FutureRowText(crash.transform(), size.x - 24, {0.99f, 0.84f, 0.62f, 1.0f});
+    panel.customObjectiveLabel =
+        &future_panel_detail::FutureRowText(crash.transform(), size.x - 24, {0.99f, 0.84f, 0.62f, 1.0f});
     panel.body->SetActive(false);
     return panel;
 }
@@ -137,8 +140,8 @@ void LocationFutureObjectivePanel::UpdateDetails() {
         return;
     }
     engine::ui::Text* label = custom_ ? customObjectiveLabel.Get() : standardObjectiveLabel.Get();
-    const std::string shown = Localisation::Format(custom_ ? "UI_Objective_NextCrashIn" : "UI_Objective_NextIn",
-                                                   {DateUtils::ToPrettyString(left)});
+    const std::string shown = Localisation::Format(
+        custom_ ? "UI_Objective_NextCrashIn" : "UI_Objective_NextIn", {DateUtils::ToPrettyString(left)});
     if (label && label->text() != shown) label->SetText(shown);
     showing_ = true;
     if (engine::GameObject* b = body.Get()) b->SetActive(true);

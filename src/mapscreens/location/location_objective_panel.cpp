@@ -65,9 +65,9 @@ engine::ui::Image& Panel(RectTransform& rt, Color colour) {
 }  // namespace objective_panel_detail
 
 namespace opd = objective_panel_detail;
-using objectives::CityObjective;
 using engine::Vector2;
 using engine::ui::RectTransform;
+using objectives::CityObjective;
 using ProgressState = ObjectiveProgress::State;
 
 LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent, Vector2 position,
@@ -220,10 +220,12 @@ void LocationObjectivePanel::UpdateDetails(const CityObjective& objective) {
             t->SetText(Localisation::GetString("UI_Objective_InProgress"));
         }
     }
-    if (engine::Transform* reward = rewardTransform.Get()) reward->gameObject().SetActive(objective.HasReward());
+    if (engine::Transform* reward = rewardTransform.Get())
+        reward->gameObject().SetActive(objective.HasReward());
     if (engine::ui::Text* t = rewardLabel.Get())
-        t->SetText(objective.HasReward() ? Localisation::Format("UI_Objective_Reward", {objective.GetRewardText()})
-                                         : std::string());
+        t->SetText(objective.HasReward()
+                       ? Localisation::Format("UI_Objective_RewardIs", {objective.GetRewardText()})
+                       : std::string());
     if (look_ == Look::Hidden || look_ == Look::InProgress) SetLook(isShowing_ ? Look::InProgress : look_);
 }
 

@@ -68,7 +68,8 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
 
 }  // namespace
 
-LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas, const std::string& detailState,
+LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
+                                                     const std::string& detailState,
                                                      LocationObjectivePanel::Services services) {
     RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 420});
     engine::GameObject& go = root.gameObject();

@@ -11,10 +11,10 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/objective_system_manager.h"
+#include "objectives/rewards/container_queue_slot.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
-#include "objectives/rewards/container_queue_slot.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -49,6 +49,10 @@ void WorldMapScreens::Awake() {
     objectives::ObjectiveRewardSelector& reward = objectives::ObjectiveRewardSelector::Build(rewardRoot);
     reward.activeStates.push_back(SimpleStateRef{rewardBoxState});
     rewardWindow_ = &reward;
+}
+
+objectives::ObjectiveRewardSelector* WorldMapScreens::rewardWindow() const {
+    return rewardWindow_.Get();
 }
 
 bool WorldMapScreens::AddTapTargets() {

@@ -41,7 +41,7 @@ class WorldMapScreens : public engine::Behaviour {
     static void ResetForTest() { pendingFocus_.reset(); }
 
     LocationSummaryWindow* window() const { return window_.Get(); }
-    objectives::ObjectiveRewardSelector* rewardWindow() const { return rewardWindow_.Get(); }
+    objectives::ObjectiveRewardSelector* rewardWindow() const;
 
   protected:
     void Awake() override;

@@ -6,8 +6,8 @@
 
 #include "core/coroutine_runner.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
-#include "economy/shop/reward_box_data.h"
 #include "economy/shop/queued_container_display.h"
+#include "economy/shop/reward_box_data.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
@@ -118,8 +118,8 @@ void State_SelectRewardBox::Init() {
     subscriptions_.push_back(
         AutoPurchaseXPBar::OnXPBarFinishedAnimating.Subscribe([this] { SignalReadiness(); }));
     // A box won on the map (an objective's claim) opens once the moment that gave it has played out.
-    subscriptions_.push_back(economy::RewardBoxData::OnRewardBoxQueued.Subscribe(
-        [this](const RewardBoxID&, engine::Transform*) {
+    subscriptions_.push_back(
+        economy::RewardBoxData::OnRewardBoxQueued.Subscribe([this](const RewardBoxID&, engine::Transform*) {
             const engine::ObjectId self = id();
             CoroutineRunner::DoAfterDelay(delayAfterRewardBoxQueued, [this, self] {
                 if (engine::IsAlive(self)) SignalReadiness();
