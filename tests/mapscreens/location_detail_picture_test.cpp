@@ -10,19 +10,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/currency/currency_manager.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
-#include "economy/currency/currency_manager.h"
-#include "economy/shop/queued_container_display.h"
 #include "engine/ui/core/canvas.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/location/location_objective_panel.h"
+#include "mapscreens/location/location_summary_window.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box_opener.h"
-#include "mapscreens/location/location_summary_window.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
@@ -147,7 +147,8 @@ TEST_F(LocationDetailPictureTest, MonssObjectiveInProgressThenClaimedAndItsBoxOp
     ASSERT_NE(mons, nullptr);
     if (!system->GetHighestPriorityHomeCityObjective(*mons->locationData))
         system->OpenObjectiveInLocation(mons->locationData.get());
-    sy::objectives::CityObjective* objective = system->GetHighestPriorityHomeCityObjective(*mons->locationData);
+    sy::objectives::CityObjective* objective =
+        system->GetHighestPriorityHomeCityObjective(*mons->locationData);
     ASSERT_NE(objective, nullptr);
     if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
         boxes->queuedContainerNames.clear();
@@ -177,8 +178,8 @@ TEST_F(LocationDetailPictureTest, MonssObjectiveInProgressThenClaimedAndItsBoxOp
     EXPECT_GT(green.g, green.r) << "the completed card is green";
     EXPECT_GT(green.g, green.b);
 
-    ASSERT_TRUE(StepUntil([] { return sy::StateManager::instance()->GetTopState()->name() == "SelectRewardBox"; },
-                          8.0f));
+    ASSERT_TRUE(StepUntil(
+        [] { return sy::StateManager::instance()->GetTopState()->name() == "SelectRewardBox"; }, 8.0f));
     const auto* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
     ASSERT_NE(screens, nullptr);
     sy::objectives::RewardBoxOpener* opener = screens->rewardWindow()->boxOpener.Get();

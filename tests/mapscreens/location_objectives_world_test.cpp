@@ -19,6 +19,7 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"
 #include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
@@ -38,6 +39,9 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         sy::economy::CurrencyManager::ResetInstance();
         // The save goes to a settings file of the test's own, as the game's goes to the user's.
         ASSERT_TRUE(engine::Settings::Main().Load(engine::Settings::FileIn(saveDir.path())));
+        // The balances file their changes under the install id, as the boot's do.
+        sy::InstallID::SafeInit();
+        sy::PerDeviceInt::SetInstallIDProvider(sy::InstallID::instance());
     }
     void TearDown() override {
         sy::economy::CurrencyManager::ResetInstance();
@@ -149,6 +153,28 @@ TEST_F(LocationObjectivesWorldTest, ACompletedObjectiveIsClaimedOnceAndItsBoxOpe
     for (const auto& [device, entry] : disk["currencyBalance"]["Coins"]["deviceDict"].items())
         credits += entry["credits"].get<std::int64_t>() - entry["debits"].get<std::int64_t>();
     EXPECT_EQ(credits, coinsBefore + 250);
+}
+
+TEST_F(LocationObjectivesWorldTest, AClaimThatHasBegunEndsWhenThePlayerLeavesTheCity) {
+    OpenWithObjectives();
+    CityObjective* objective = Objective();
+    const int id = objective->data().uniqueId;
+    objective->progress()->MarkObjectiveComplete();
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    Step(8);  // 1 s into the claim: the card is green
+    const sy::WorldMapScreens* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+    sy::LocationSummaryWindow* window = screens->window();
+    window->closeButton.Get()->onClick.Invoke();
+    Step(2);
+    EXPECT_FALSE(DetailFocused());
+    EXPECT_FALSE(window->IsShowing());
+    ASSERT_TRUE(StepUntil([&] { return QueuedBoxes() > 0; }, 3.0f)) << "the claim went on";
+    EXPECT_EQ(system->FindObjectiveByID(id)->progress()->state(), State::FINALIZED);
+    ASSERT_TRUE(StepUntil([&] { return !window->gameObject().activeSelf(); }, 3.0f))
+        << "the hidden window switches off once the claim has ended";
+    EXPECT_TRUE(DetailState()->CanPlay());
+    EXPECT_FALSE(mons->IsInteractionBlocked(sy::InteractionBlockReason::LOCATION_DETAIL));
 }
 
 }  // namespace

@@ -164,8 +164,21 @@ void LocationSummaryWindow::WindowWillHide() {
     if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->Hide();
 }
 
+void LocationSummaryWindow::WindowDidHide() {
+    const LocationObjectivePanel* panel = objectivePanel.Get();
+    SetKeepEnabled(panel && panel->finishingObjectiveId() != 0);
+}
+
 void LocationSummaryWindow::Update() {
-    if (!IsShowing()) return;
+    if (!IsShowing()) {
+        // Hidden while its objective was being finished: it switches itself off once that is done.
+        const LocationObjectivePanel* panel = objectivePanel.Get();
+        if (keepEnabled && !IsFading() && (!panel || panel->finishingObjectiveId() == 0)) {
+            SetKeepEnabled(false);
+            gameObject().SetActive(false);
+        }
+        return;
+    }
     // The level shown follows a new choice on the city's stars while the window is open.
     const State_LocationDetail* detail = State_LocationDetail::instance();
     const MapTileLocation* location = detail ? detail->focusedLocation() : nullptr;

@@ -5,6 +5,8 @@
 // Its Close button (and the back key, through the detail state) leaves the detail. Built in code under
 // the map's overlay canvas; it follows the detail state's focus, the objective lists and the language.
 // While it shows, the objective system opens no new objectives (the map's queue does that afterwards).
+// A claim that has begun ends even when the player leaves the city: the hidden window stays enabled
+// until its objective panel has finished.
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "mapscreens/location/location_objective_panel.h"
@@ -53,7 +55,7 @@ class LocationSummaryWindow : public UIStateWindow {
     void WindowWillShow() override;
     void WindowDidShow() override {}
     void WindowWillHide() override;
-    void WindowDidHide() override {}
+    void WindowDidHide() override;
     bool ProcessOKButton() override { return false; }
     bool ProcessCancelButton() override { return false; }
 
