@@ -21,6 +21,8 @@
 #include "objectives/rewards/reward_box_opener.h"
 #include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"
+#include "round/states/game_state_manager.h"
+#include "ui/controls/two_tone_button.h"
 #include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 
@@ -55,6 +57,7 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         ObjectiveSystemManager::Init();
         system = ObjectiveSystemManager::instance();
         ASSERT_NE(system, nullptr);
+        eng().scenes().DontDestroyOnLoad(system->gameObject());  // it lives for the run, as the boot's
         Step(2);
         mons = City("Mons");
         ASSERT_NE(mons, nullptr);
@@ -83,6 +86,10 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         if (!disk.Load(engine::Settings::Main().Path())) return {};
         return nlohmann::json::parse(
             disk.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"), nullptr, false);
+    }
+    static sy::LocationSummaryWindow* screensWindow() {
+        const sy::WorldMapScreens* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+        return screens ? screens->window() : nullptr;
     }
     std::string TopState() const { return sy::StateManager::instance()->GetTopState()->name(); }
 
@@ -175,6 +182,39 @@ TEST_F(LocationObjectivesWorldTest, AClaimThatHasBegunEndsWhenThePlayerLeavesThe
         << "the hidden window switches off once the claim has ended";
     EXPECT_TRUE(DetailState()->CanPlay());
     EXPECT_FALSE(mons->IsInteractionBlocked(sy::InteractionBlockReason::LOCATION_DETAIL));
+}
+
+TEST_F(LocationObjectivesWorldTest, MonssFirstRoundWinsItsObjectiveWhichIsClaimedBackOnTheMap) {
+    OpenWithObjectives();
+    CityObjective* objective = Objective();
+    const int id = objective->data().uniqueId;
+    const std::int64_t coinsBefore = Coins();
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    Step(4);
+    screensWindow()->playButton->onClick.Invoke();
+    ASSERT_TRUE(
+        StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 10.0f));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "World" && DetailFocused(); }, 240.0f));
+    mons = City("Mons");
+    const CityObjective* played = system->FindObjectiveByID(id);
+    ASSERT_NE(played, nullptr);
+    ASSERT_TRUE(played->progress()->completed()) << played->ToString();
+    // Back on the map with Mons focused, the objective is claimed and its box opened.
+    ASSERT_TRUE(StepUntil([&] { return TopState() == "SelectRewardBox"; }, 8.0f)) << TopState();
+    for (int i = 0; i < 12 && TopState() == "SelectRewardBox"; ++i) {
+        Step(4);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        Tap(engine::Vector2(WIDTH / 2.0f, HEIGHT / 2.0f));
+    }
+    ASSERT_TRUE(StepUntil([&] { return TopState() != "SelectRewardBox"; }, 4.0f));
+    EXPECT_EQ(system->FindObjectiveByID(id)->progress()->state(), State::FINALIZED);
+    EXPECT_GE(Coins(), coinsBefore + 250);
+    const nlohmann::json disk = SaveOnDisk();
+    EXPECT_EQ(disk["levelProgress"]["Mons"]["objs"]["objectives"]
+                  [sy::objectives::CityObjectiveData::IDToKey(id)]["state"],
+              "FINALIZED");
+    EXPECT_TRUE(disk["queuedContainerRewards"]["queuedContainerNames"].empty());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "shipments/map_location_factory.h"
 #include "ui/windows/simple_state.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -97,6 +99,11 @@ bool State_SelectRewardBox::ShouldShow() {
     for (const SimpleStateRef& ref : statesToBlockOpening)
         if (ref.IsActive()) return false;
     if (!IsValidGameState()) return false;
+    // A star reward on the map, or the camera held for a factory, goes first.
+    if (MapStarIndicators::IsWaitingForStarReward()) return false;
+    if (const WorldPanning* panning = WorldPanning::instance();
+        panning && panning->IsBlocked(WorldPanning::FACTORY))
+        return false;
     // A bar that is filling or handing out a container first finishes; no bar holds nothing back.
     const AutoPurchaseXPBar* bar = RewardBoxXPBar();
     if (bar && !bar->IsIdle()) return false;
