@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_catalogue.h"
@@ -27,7 +28,14 @@
 namespace sy::objectives {
 
 SY_REGISTER_COMPONENT(ObjectiveSystemManager);
-SY_REGISTER_CORE_SINGLETON("ObjectiveSystemManager", [] { ObjectiveSystemManager::Init(); });
+// It runs the objectives for the whole run: made in the boot scene, its object must outlive that scene.
+SY_REGISTER_CORE_SINGLETON("ObjectiveSystemManager", [] {
+    ObjectiveSystemManager::Init();
+    ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
+    engine::SceneManager* scenes = engine::SceneManager::Current();
+    if (!system || !scenes) return;
+    scenes->DontDestroyOnLoad(system->transform().root().gameObject());
+});
 
 namespace {
 /// Seconds between the manager's own checks for due slots.

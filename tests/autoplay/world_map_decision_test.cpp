@@ -182,6 +182,13 @@ TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheContro
 }
 
 TEST_F(WorldMapDecisionTest, TappingACityWithACompletedObjectiveClaimsItAndOpensItsBox) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
     sy::objectives::ObjectiveSystemManager::Init();
     sy::objectives::ObjectiveSystemManager* system = sy::objectives::ObjectiveSystemManager::instance();
     ASSERT_NE(system, nullptr);

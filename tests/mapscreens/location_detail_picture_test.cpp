@@ -137,6 +137,13 @@ TEST_F(LocationDetailPictureTest, InFrenchAndGermanEveryTextFitsTheWindow) {
 }
 
 TEST_F(LocationDetailPictureTest, MonssObjectiveInProgressThenClaimedAndItsBoxOpening) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
     sy::economy::CurrencyManager::ResetInstance();
     OpenWorld();
     sy::objectives::ObjectiveSystemManager::Init();

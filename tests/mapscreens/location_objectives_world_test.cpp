@@ -47,6 +47,9 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
     }
     void TearDown() override {
         sy::economy::CurrencyManager::ResetInstance();
+        // The objective system lives for the run; this test's objectives must not reach the next test.
+        if (ObjectiveSystemManager* s = ObjectiveSystemManager::instance())
+            engine::DestroyImmediate(&s->gameObject());
         WorldSceneTest::TearDown();
         engine::Settings::Main().Load(std::filesystem::path());  // memory only again
     }

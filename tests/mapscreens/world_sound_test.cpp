@@ -262,6 +262,13 @@ TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
 }
 
 TEST_F(WorldSoundTest, ACityObjectiveIsHeardAppearingAndBeingCompleted) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
     OpenWorld();
     sy::objectives::ObjectiveSystemManager::Init();
     sy::objectives::ObjectiveSystemManager* system = sy::objectives::ObjectiveSystemManager::instance();
