@@ -21,7 +21,22 @@ std::shared_ptr<ObjectiveProgressRecord> ObjectiveProgressRecord::Detached(Objec
     return record;
 }
 
+std::shared_ptr<ObjectiveProgressRecord> ObjectiveProgressRecord::InEntry(
+    std::function<ObjectiveProgress*()> locate) {
+    auto record = std::make_shared<ObjectiveProgressRecord>();
+    record->entry_ = std::move(locate);
+    record->get();
+    return record;
+}
+
 ObjectiveProgress& ObjectiveProgressRecord::get() {
+    if (entry_) {
+        if (ObjectiveProgress* p = entry_()) {
+            last_ = *p;
+            return *p;
+        }
+        return last_;
+    }
     if (source_) {
         if (ObjectiveProgressMap* m = source_(false)) {
             if (const auto it = m->objectives.find(key_); it != m->objectives.end()) {

@@ -3,8 +3,8 @@
 // event the objectives listen to. A stored handle finds its record in the save's progress map by key at
 // every use (the map's storage moves when records are added, and a merge replaces the whole save), and
 // keeps the last values it saw for when the record has left the map (compressed after its reward). A
-// detached handle owns its record: the made-up finalized record of a compressed id, or a custom
-// objective's record.
+// detached handle owns its record: the made-up finalized record of a compressed id. A custom objective's
+// handle finds its record in its series' saved entry.
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +26,9 @@ class ObjectiveProgressRecord {
     static std::shared_ptr<ObjectiveProgressRecord> Stored(ObjectiveProgressMapSource source,
                                                            std::string key);
     static std::shared_ptr<ObjectiveProgressRecord> Detached(ObjectiveProgress value);
+    /// A handle on a record the save keeps outside a progress map (a custom series' entry), found by
+    /// `locate` at every use; null from it means the entry has gone and the last values are used.
+    static std::shared_ptr<ObjectiveProgressRecord> InEntry(std::function<ObjectiveProgress*()> locate);
 
     /// Raised by every state change, with the new state.
     engine::Event<State> OnStateChanged;
@@ -38,7 +41,7 @@ class ObjectiveProgressRecord {
     bool inProgress() const { return state() == State::INPROGRESS; }
     bool hasCollectedReward() const { return state() == State::FINALIZED; }
     const std::string& key() const { return key_; }
-    bool IsStored() const { return static_cast<bool>(source_); }
+    bool IsStored() const { return static_cast<bool>(source_) || static_cast<bool>(entry_); }
 
     void ChangeStateIf(bool condition, State newState);
     void OpenObjective() { ChangeStateIf(state() == State::UNOPENED, State::INPROGRESS); }
@@ -49,6 +52,7 @@ class ObjectiveProgressRecord {
 
   private:
     ObjectiveProgressMapSource source_;
+    std::function<ObjectiveProgress*()> entry_;
     std::string key_;
     ObjectiveProgress last_;
 };

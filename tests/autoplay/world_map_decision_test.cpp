@@ -10,6 +10,7 @@
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/auto_play_decision_maker_world_map.h"
 #include "autoplay/auto_player_runner.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/event_system.h"
 #include "mapscreens/map_screen_gates_link.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/objective_system_manager.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tutorials/map_location_services_link.h"
@@ -207,6 +210,53 @@ TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheContro
     EXPECT_FALSE(maker->HasActiveRoutine());
     EXPECT_FALSE(controller->isPaused());
     EXPECT_EQ(controller->GetCoroutineQueueSize(), 0);
+}
+
+TEST_F(WorldMapDecisionTest, TappingACityWithACompletedObjectiveClaimsItAndOpensItsBox) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
+    sy::objectives::ObjectiveSystemManager::Init();
+    sy::objectives::ObjectiveSystemManager* system = sy::objectives::ObjectiveSystemManager::instance();
+    ASSERT_NE(system, nullptr);
+    Frames(2);
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    if (!system->GetHighestPriorityHomeCityObjective(*mons->locationData))
+        system->OpenObjectiveInLocation(mons->locationData.get());
+    sy::objectives::CityObjective* objective =
+        system->GetHighestPriorityHomeCityObjective(*mons->locationData);
+    ASSERT_NE(objective, nullptr);
+    const int id = objective->data().uniqueId;
+    objective->progress()->MarkObjectiveComplete();
+    sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards();
+    ASSERT_NE(boxes, nullptr);
+    boxes->queuedContainerNames.clear();
+    // On the map it plays a city; in the city it stays (no round); the reward window as shipped.
+    for (auto& entry : maker->stateActions)
+        for (const sy::SimpleStateRef& state : entry.states) {
+            if (state.stateName() == "Map") entry.actions = Only(Action::PlayRandomCity);
+            if (state.stateName() == "LocationDetail")
+                entry.actions = Only(Action::ClickBackgroundScreenButton);
+        }
+    controller->StartAutoplayer();
+    const auto finalized = [&] {
+        const sy::objectives::CityObjective* o = system->FindObjectiveByID(id);
+        return o && o->progress() && o->progress()->hasCollectedReward();
+    };
+    for (int i = 0; i < 60 * 20 && !finalized(); ++i)
+        Frames(1);
+    ASSERT_TRUE(finalized()) << "the automated player claimed the objective";
+    bool boxQueued = false;
+    for (int i = 0; i < 60 * 20 && !(boxQueued && boxes->queuedContainerNames.empty()); ++i) {
+        boxQueued = boxQueued || !boxes->queuedContainerNames.empty();
+        Frames(1);
+    }
+    EXPECT_TRUE(boxes->queuedContainerNames.empty()) << "and opened its box in the reward window";
 }
 
 }  // namespace

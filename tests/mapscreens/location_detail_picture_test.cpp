@@ -1,18 +1,28 @@
 // The location detail over the map as a player sees it, drawn by the OpenGL device on the SDL "offscreen"
 // driver: the World scene of the shipped content with Mons tapped, the camera brought close to Mons. The
 // picture is kept as artefacts/mapscreens/location_detail.png, and in French and German as
-// location_detail_fr.png and location_detail_de.png. Skipped, with the reason, where no OpenGL 3.3 context
-// exists.
+// location_detail_fr.png and location_detail_de.png. Mons's objective shows in the window in progress
+// (location_objective_in_progress.png) and claimable (location_objective_claimable.png), and its box
+// opens in the reward window (reward_box_opening.png). Skipped, with the reason, where no OpenGL 3.3
+// context exists.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 
+#include "economy/currency/currency_manager.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/core/canvas.h"
 #include "mapscreens/location/location_level_text.h"
+#include "mapscreens/location/location_objective_panel.h"
 #include "mapscreens/location/location_summary_window.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/objective_system_manager.h"
+#include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box_opener.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
@@ -124,6 +134,69 @@ TEST_F(LocationDetailPictureTest, InFrenchAndGermanEveryTextFitsTheWindow) {
         DetailState()->ClearFocus();
         Step(8);
     }
+}
+
+TEST_F(LocationDetailPictureTest, MonssObjectiveInProgressThenClaimedAndItsBoxOpening) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
+    sy::economy::CurrencyManager::ResetInstance();
+    OpenWorld();
+    sy::objectives::ObjectiveSystemManager::Init();
+    sy::objectives::ObjectiveSystemManager* system = sy::objectives::ObjectiveSystemManager::instance();
+    ASSERT_NE(system, nullptr);
+    Step(2);
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    if (!system->GetHighestPriorityHomeCityObjective(*mons->locationData))
+        system->OpenObjectiveInLocation(mons->locationData.get());
+    sy::objectives::CityObjective* objective =
+        system->GetHighestPriorityHomeCityObjective(*mons->locationData);
+    ASSERT_NE(objective, nullptr);
+    if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
+        boxes->queuedContainerNames.clear();
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    CameraOnMons(*mons);
+    Step(6);
+    auto* window = engine::FindObjectOfType<sy::LocationSummaryWindow>();
+    ASSERT_NE(window, nullptr);
+    sy::LocationObjectivePanel* panel = window->objectivePanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->look(), sy::LocationObjectivePanel::Look::InProgress);
+    const engine::Image progress = Draw("location_objective_in_progress");
+    ASSERT_GT(progress.width, 0);
+    EXPECT_TRUE(testing_support::OverflowingTexts(window->gameObject()).empty())
+        << testing_support::JoinLines(testing_support::OverflowingTexts(window->gameObject()));
+    // The objective's card: its slate blue in the window's middle.
+    const engine::Color32 card = progress.GetPixel(WIDTH - 40, HEIGHT / 2);
+    EXPECT_GT(card.b, card.r);
+
+    objective->progress()->MarkObjectiveComplete();  // the round just won it
+    Step(5);
+    EXPECT_EQ(panel->look(), sy::LocationObjectivePanel::Look::Completed);
+    const engine::Image claimable = Draw("location_objective_claimable");
+    ASSERT_GT(claimable.width, 0);
+    const engine::Color32 green = claimable.GetPixel(WIDTH - 40, HEIGHT / 2);
+    EXPECT_GT(green.g, green.r) << "the completed card is green";
+    EXPECT_GT(green.g, green.b);
+
+    ASSERT_TRUE(StepUntil(
+        [] { return sy::StateManager::instance()->GetTopState()->name() == "SelectRewardBox"; }, 8.0f));
+    const auto* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+    ASSERT_NE(screens, nullptr);
+    sy::objectives::RewardBoxOpener* opener = screens->rewardWindow()->boxOpener.Get();
+    ASSERT_NE(opener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return opener->IsShowingReward(); }, 4.0f));
+    const engine::Image opening = Draw("reward_box_opening");
+    ASSERT_GT(opening.width, 0);
+    const engine::Color32 backdrop = opening.GetPixel(20, HEIGHT - 20);
+    EXPECT_LT(backdrop.r, 60) << "the map is dimmed behind the reward";
+    sy::economy::CurrencyManager::ResetInstance();
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class LocationDetailTest : public testing_support::EngineTest {
         detail->locationDetailState.name = "LocationDetail";
         detail->mapBrowsingState.name = "Map";
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        window = &sy::LocationSummaryWindow::Create(canvas.transform(), "LocationDetail");
+        window = &sy::LocationSummaryWindow::Create(canvas.transform(), "LocationDetail", {});
         mons = &City("Mons");
         namur = &City("Namur");
         ghent = &City("Ghent");

@@ -12,9 +12,11 @@
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/settings/settings.h"
 #include "mapscreens/location/world_map_screens.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
@@ -31,6 +33,9 @@ class WorldSceneTest : public boot_test::BootTest {
   protected:
     void SetUp() override {
         BootTest::SetUp();
+        // Each test starts from a new player: the process's stored settings would carry an earlier
+        // test's save (its objectives, tutorials and tiles) into this one.
+        engine::Settings::Main().DeleteKey(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA);
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);

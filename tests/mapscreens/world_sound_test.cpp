@@ -15,6 +15,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/objective_system_manager.h"
 #include "playerdata/player_game_settings.h"
 #include "presentation/audio/boost_activation_sfx.h"
 #include "presentation/audio/map_sound_cues_link.h"
@@ -257,6 +259,37 @@ TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
     ASSERT_TRUE(FrameUntil([] { return !Window()->IsShowing(); }, 3.0f));
     Frame(4);
     EXPECT_TRUE(Sounding("TileMachine_").empty()) << "the trader is still heard after closing";
+}
+
+TEST_F(WorldSoundTest, ACityObjectiveIsHeardAppearingAndBeingCompleted) {
+    // The objective system lives for the run; this test's completed objective must not reach the next.
+    const struct DropObjectiveSystem {
+        ~DropObjectiveSystem() {
+            if (auto* s = sy::objectives::ObjectiveSystemManager::instance())
+                engine::DestroyImmediate(&s->gameObject());
+        }
+    } dropObjectiveSystem;
+    OpenWorld();
+    sy::objectives::ObjectiveSystemManager::Init();
+    sy::objectives::ObjectiveSystemManager* system = sy::objectives::ObjectiveSystemManager::instance();
+    ASSERT_NE(system, nullptr);
+    Step(2);
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    if (!system->GetHighestPriorityHomeCityObjective(*mons->locationData))
+        system->OpenObjectiveInLocation(mons->locationData.get());
+    sy::objectives::CityObjective* objective =
+        system->GetHighestPriorityHomeCityObjective(*mons->locationData);
+    ASSERT_NE(objective, nullptr);
+    objective->progress()->MarkObjectiveComplete();
+    Step(1);
+    recording().ClearLog();
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    Step(24);  // the claim: shown, turned complete, rewarded
+    EXPECT_EQ(recording().PlayCount("Objective_In"), 1) << recording().Text();
+    EXPECT_EQ(recording().PlayCount("Objective_Complete"), 1) << recording().Text();
+    EXPECT_EQ(recording().PlayCount("Objective_Fail"), 0) << recording().Text();
 }
 
 }  // namespace

@@ -207,3 +207,33 @@ TEST_F(CustomSeriesTest, MergedRecordsKeepBothSavesEntriesAtConnectedCities) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomSeriesTest, ALiveObjectivesProgressIsSavedAndResumedAfterARestart) {
+    auto series = Distributor();
+    StartWith(series);
+    Advance(121);
+    const auto custom = system->GetActiveCustomObjective(*City("Mons"));
+    ASSERT_NE(custom, nullptr);
+    const int id = custom->data().uniqueId;
+    custom->progress()->OpenObjective();
+    custom->progress()->get().varXProgress = 7;
+    ASSERT_EQ(Saved().objectives.size(), 1u);
+    EXPECT_EQ(Saved().objectives[0].objectiveProgress.state, State::INPROGRESS) << "in the save, not aside";
+    EXPECT_EQ(Saved().objectives[0].objectiveProgress.varXProgress, 7);
+    custom->progress()->MarkObjectiveComplete();
+    EXPECT_EQ(Saved().objectives[0].objectiveProgress.state, State::COMPLETE);
+
+    // The game closes and opens again: a new series object over the same save.
+    const int lastObjective = Saved().lastObjective;
+    auto again = Distributor();
+    const auto resumed = again->GetCityObjective(*City("Mons"));
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->data().uniqueId, id) << "the same objective, not the series' next";
+    EXPECT_EQ(Saved().lastObjective, lastObjective);
+    EXPECT_EQ(resumed->progress()->state(), State::COMPLETE);
+    EXPECT_EQ(resumed->progress()->get().varXProgress, 7);
+}
+
+}  // namespace

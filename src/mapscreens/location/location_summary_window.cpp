@@ -9,8 +9,10 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/location/location_future_objective_panel.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "objectives/objective_system_manager.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
@@ -67,8 +69,9 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
 }  // namespace
 
 LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
-                                                     const std::string& detailState) {
-    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 40}, {360, 230});
+                                                     const std::string& detailState,
+                                                     LocationObjectivePanel::Services services) {
+    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 420});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
@@ -77,6 +80,7 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     LocationSummaryWindow& window = go.AddComponent<LocationSummaryWindow>();
     window.activeState.name = detailState;
     window.focused = StateFocus::FOCUSED_IN_HIERARCHY;
+    window.objectiveSystem_ = services.objectives;
 
     RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -36}, {330, 44});
     window.title = &Label(title, 32, INK);
@@ -85,6 +89,11 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     window.level = &Label(level, 20, SOFT);
     RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 110}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
+
+    window.futureObjectivePanel =
+        &LocationFutureObjectivePanel::Create(root.transform(), {0, -140}, {330, 64}, services.objectives);
+    window.objectivePanel =
+        &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
 
     window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
     window.closeButton = &MakeButton(root.transform(), "Close", "UI_Close", {100, 48}, {120, 54},
@@ -101,7 +110,20 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
 void LocationSummaryWindow::Awake() {
     UIStateWindow::Awake();
     // Filled while hidden too: the focus comes just before the detail state shows the window.
-    focused_ = State_LocationDetail::OnLocationFocused.Subscribe([this](MapTileLocation& l) { Fill(l); });
+    focused_ = State_LocationDetail::OnLocationFocused.Subscribe([this](MapTileLocation& l) {
+        if (objectives::ObjectiveSystemManager* system = objectiveSystem_ ? objectiveSystem_() : nullptr)
+            system->CheckForNewObjectives();
+        LoadObjectives(&l);
+        Fill(l);
+    });
+    unfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {
+        if (LocationObjectivePanel* panel = objectivePanel.Get()) panel->Unload();
+        if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->Hide();
+    });
+    listUpdated_ = objectives::ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([this] {
+        const State_LocationDetail* detail = State_LocationDetail::instance();
+        LoadObjectives(detail ? detail->focusedLocation() : nullptr);
+    });
     // The city's name and level follow a language change (the settings window can be opened over it).
     Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [this](LanguageId) {
         if (const State_LocationDetail* detail = State_LocationDetail::instance())
@@ -115,8 +137,16 @@ void LocationSummaryWindow::Start() {
         if (const MapTileLocation* location = detail->focusedLocation()) Fill(*location);
 }
 
+void LocationSummaryWindow::LoadObjectives(const MapTileLocation* location) {
+    const MapTileLocation* city = location && location->isCity ? location : nullptr;
+    if (LocationObjectivePanel* panel = objectivePanel.Get()) panel->LoadDetails(city);
+    if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->LoadDetails(city);
+}
+
 void LocationSummaryWindow::OnDestroy() {
     focused_ = {};
+    unfocused_ = {};
+    listUpdated_ = {};
     playClicked_ = {};
     closeClicked_ = {};
     UIStateWindow::OnDestroy();
@@ -124,11 +154,31 @@ void LocationSummaryWindow::OnDestroy() {
 
 void LocationSummaryWindow::WindowWillShow() {
     transform().SetAsLastSibling();
+    if (objectives::ObjectiveSystemManager* system = objectiveSystem_ ? objectiveSystem_() : nullptr)
+        system->PreventOpeningNewObjectives();
     ShowRefusal();
 }
 
+void LocationSummaryWindow::WindowWillHide() {
+    if (LocationObjectivePanel* panel = objectivePanel.Get()) panel->Hide();
+    if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->Hide();
+}
+
+void LocationSummaryWindow::WindowDidHide() {
+    const LocationObjectivePanel* panel = objectivePanel.Get();
+    SetKeepEnabled(panel && panel->finishingObjectiveId() != 0);
+}
+
 void LocationSummaryWindow::Update() {
-    if (!IsShowing()) return;
+    if (!IsShowing()) {
+        // Hidden while its objective was being finished: it switches itself off once that is done.
+        const LocationObjectivePanel* panel = objectivePanel.Get();
+        if (keepEnabled && !IsFading() && (!panel || panel->finishingObjectiveId() == 0)) {
+            SetKeepEnabled(false);
+            gameObject().SetActive(false);
+        }
+        return;
+    }
     // The level shown follows a new choice on the city's stars while the window is open.
     const State_LocationDetail* detail = State_LocationDetail::instance();
     const MapTileLocation* location = detail ? detail->focusedLocation() : nullptr;

@@ -1,10 +1,15 @@
 #pragma once
-// LocationSummaryWindow: the panel of the location detail state: the focused city's name, the level its
-// next round plays, a Play button and, while a round may not start, the reason why (in place of playing).
+// LocationSummaryWindow: the window of the location detail state: the focused city's name, the level its
+// next round plays, the city's current objective (its progress, its reward, its claim) or the time until
+// its next one, a Play button and, while a round may not start, the reason why (in place of playing).
 // Its Close button (and the back key, through the detail state) leaves the detail. Built in code under
-// the map's overlay canvas; it follows the detail state's focus and the language in use.
+// the map's overlay canvas; it follows the detail state's focus, the objective lists and the language.
+// While it shows, the objective system opens no new objectives (the map's queue does that afterwards).
+// A claim that has begun ends even when the player leaves the city: the hidden window stays enabled
+// until its objective panel has finished.
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
+#include "mapscreens/location/location_objective_panel.h"
 #include "ui/windows/ui_state_window.h"
 
 namespace engine {
@@ -16,20 +21,24 @@ class Text;
 
 namespace sy {
 
+class LocationFutureObjectivePanel;
 class MapTileLocation;
 class TwoToneButton;
 
 class LocationSummaryWindow : public UIStateWindow {
   public:
-    /// The window (a 360 x 230 panel at the right edge) under `canvas`, following the state named
-    /// `detailState`.
-    static LocationSummaryWindow& Create(engine::Transform& canvas, const std::string& detailState);
+    /// The window (a 360 x 420 panel at the right edge) under `canvas`, following the state named
+    /// `detailState`; its objective panels reach the map through `services`.
+    static LocationSummaryWindow& Create(engine::Transform& canvas, const std::string& detailState,
+                                         LocationObjectivePanel::Services services);
 
     engine::Ref<TwoToneButton> playButton;
     engine::Ref<TwoToneButton> closeButton;
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Text> level;
     engine::Ref<engine::ui::Text> reason;
+    engine::Ref<LocationObjectivePanel> objectivePanel;
+    engine::Ref<LocationFutureObjectivePanel> futureObjectivePanel;
 
     /// Fills the window for `location`.
     void Fill(const MapTileLocation& location);
@@ -45,15 +54,19 @@ class LocationSummaryWindow : public UIStateWindow {
     void OnDestroy() override;
     void WindowWillShow() override;
     void WindowDidShow() override {}
-    void WindowWillHide() override {}
-    void WindowDidHide() override {}
+    void WindowWillHide() override;
+    void WindowDidHide() override;
     bool ProcessOKButton() override { return false; }
     bool ProcessCancelButton() override { return false; }
 
   private:
     void ShowRefusal();
+    void LoadObjectives(const MapTileLocation* location);
 
+    std::function<objectives::ObjectiveSystemManager*()> objectiveSystem_;
     engine::Subscription focused_;
+    engine::Subscription unfocused_;
+    engine::Subscription listUpdated_;
     engine::Subscription playClicked_;
     engine::Subscription closeClicked_;
 };

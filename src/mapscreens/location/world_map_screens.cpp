@@ -9,6 +9,13 @@
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "objectives/objective_system_manager.h"
+#include "objectives/rewards/container_queue_slot.h"
+#include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box.h"
+#include "objectives/rewards/reward_box_opener.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -18,6 +25,7 @@ SY_REGISTER_COMPONENT(WorldMapScreens);
 
 void WorldMapScreens::Read(const engine::FieldReader& r) {
     r.Read("detailState", detailState);
+    r.Read("rewardBoxState", rewardBoxState);
 }
 
 void WorldMapScreens::Awake() {
@@ -27,7 +35,24 @@ void WorldMapScreens::Awake() {
     canvas.sortingOrder = SORTING_ORDER;
     canvasObject.AddComponent<engine::ui::CanvasScaler>();
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
-    window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState);
+    LocationObjectivePanel::Services services;
+    services.objectives = [] { return objectives::ObjectiveSystemManager::instance(); };
+    services.detail = [] { return State_LocationDetail::instance(); };
+    services.panning = [] { return WorldPanning::instance(); };
+    services.locations = [] { return WorldMapLocations::instance(); };
+    services.mapTutorialQueuedOrRunning = [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); };
+    window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState, std::move(services));
+
+    // The reward window covers the screen while its state shows; it hides itself at its start.
+    engine::GameObject& rewardRoot = engine::GameObject::Create("RewardBoxWindow", &canvasObject.transform());
+    rewardRoot.layer = engine::ui::UI_LAYER;
+    objectives::ObjectiveRewardSelector& reward = objectives::ObjectiveRewardSelector::Build(rewardRoot);
+    reward.activeStates.push_back(SimpleStateRef{rewardBoxState});
+    rewardWindow_ = &reward;
+}
+
+objectives::ObjectiveRewardSelector* WorldMapScreens::rewardWindow() const {
+    return rewardWindow_.Get();
 }
 
 bool WorldMapScreens::AddTapTargets() {

@@ -1,9 +1,12 @@
 #pragma once
 // WorldMapScreens: the World scene's screens over the map: the overlay canvas with the location detail's
-// window, the taps on the map's locations, and the way back from a round: the city whose round was just
-// played is focused again once the map is up, so its detail (and its next level) is what the player sees.
+// window (and its objective panels) and the reward window that opens won boxes, the taps on the map's
+// locations, and the way back from a round: the city whose round was just played is focused again once
+// the map is up, so its detail (and its next level) is what the player sees. It hands the screens what
+// they reach on the map.
 //
-// Fields (World scene): "detailState": the location detail state's name.
+// Fields (World scene): "detailState": the location detail state's name; "rewardBoxState": the state
+// the reward window shows in.
 #include <optional>
 #include <string>
 
@@ -15,14 +18,20 @@
 
 namespace sy {
 
+namespace objectives {
+class ObjectiveRewardSelector;
+}
+
 class WorldMapScreens : public engine::Behaviour {
   public:
     static constexpr int SORTING_ORDER = 20;
 
     WorldMapScreens() = default;
-    WorldMapScreens(const WorldMapScreens& other) : Behaviour(other), detailState(other.detailState) {}
+    WorldMapScreens(const WorldMapScreens& other)
+        : Behaviour(other), detailState(other.detailState), rewardBoxState(other.rewardBoxState) {}
 
     std::string detailState = "LocationDetail";
+    std::string rewardBoxState = "SelectRewardBox";
 
     void Read(const engine::FieldReader& r);
 
@@ -32,6 +41,7 @@ class WorldMapScreens : public engine::Behaviour {
     static void ResetForTest() { pendingFocus_.reset(); }
 
     LocationSummaryWindow* window() const { return window_.Get(); }
+    objectives::ObjectiveRewardSelector* rewardWindow() const;
 
   protected:
     void Awake() override;
@@ -42,6 +52,7 @@ class WorldMapScreens : public engine::Behaviour {
     void FocusPending();
 
     engine::Ref<LocationSummaryWindow> window_;
+    engine::Ref<objectives::ObjectiveRewardSelector> rewardWindow_;
     bool tapsAdded_ = false;
     static inline std::optional<MapCoord> pendingFocus_;
 };

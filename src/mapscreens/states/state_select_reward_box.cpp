@@ -7,6 +7,7 @@
 #include "core/coroutine_runner.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/shop/queued_container_display.h"
+#include "economy/shop/reward_box_data.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
@@ -14,6 +15,8 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "shipments/map_location_factory.h"
 #include "ui/windows/simple_state.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -70,11 +73,14 @@ void State_SelectRewardBox::Read(const engine::FieldReader& r) {
         }
     }
     r.Read("delayAfterClearingFactory", delayAfterClearingFactory);
+    r.Read("delayAfterRewardBoxQueued", delayAfterRewardBoxQueued);
 }
 
 bool State_SelectRewardBox::HasSpecificBoxWaiting() {
-    const QueuedContainerDisplay* row = BoxRow();
-    return row && row->HasBoxes();
+    if (const QueuedContainerDisplay* row = BoxRow()) return row->HasBoxes();
+    // Without the bar's row (a map that shows none), the boxes wait in the save's queue.
+    const QueuedContainerRewards* queue = QueuedContainerDisplay::rewards();
+    return queue && !queue->queuedContainerNames.empty();
 }
 
 std::vector<engine::Ref<engine::GameObject>> State_SelectRewardBox::GetQueuedBoxes() {
@@ -93,8 +99,14 @@ bool State_SelectRewardBox::ShouldShow() {
     for (const SimpleStateRef& ref : statesToBlockOpening)
         if (ref.IsActive()) return false;
     if (!IsValidGameState()) return false;
+    // A star reward on the map, or the camera held for a factory, goes first.
+    if (MapStarIndicators::IsWaitingForStarReward()) return false;
+    if (const WorldPanning* panning = WorldPanning::instance();
+        panning && panning->IsBlocked(WorldPanning::FACTORY))
+        return false;
+    // A bar that is filling or handing out a container first finishes; no bar holds nothing back.
     const AutoPurchaseXPBar* bar = RewardBoxXPBar();
-    if (!bar || !bar->IsIdle()) return false;
+    if (bar && !bar->IsIdle()) return false;
     return HasSpecificBoxWaiting();
 }
 
@@ -112,6 +124,14 @@ void State_SelectRewardBox::Init() {
         QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe([this] { SignalReadiness(); }));
     subscriptions_.push_back(
         AutoPurchaseXPBar::OnXPBarFinishedAnimating.Subscribe([this] { SignalReadiness(); }));
+    // A box won on the map (an objective's claim) opens once the moment that gave it has played out.
+    subscriptions_.push_back(
+        economy::RewardBoxData::OnRewardBoxQueued.Subscribe([this](const RewardBoxID&, engine::Transform*) {
+            const engine::ObjectId self = id();
+            CoroutineRunner::DoAfterDelay(delayAfterRewardBoxQueued, [this, self] {
+                if (engine::IsAlive(self)) SignalReadiness();
+            });
+        }));
     subscriptions_.push_back(
         MapLocationFactory::OnFactoryCargoCleared().Subscribe([this](MapLocationFactory&, int) {
             const engine::ObjectId self = id();

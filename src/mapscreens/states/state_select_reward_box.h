@@ -1,13 +1,15 @@
 #pragma once
-// State_SelectRewardBox: the queued map event that opens the reward boxes waiting on the XP bar. It shows
-// when boxes wait, the bar is idle, no blocking state is active and no round is running outside the
-// allowed round states; the windows bound to its state open the boxes. When its state ends it raises the
-// reward-finished event (MapProgressEvents::OnRewardFinished) and, a frame later, focuses again the
-// location that was focused when the boxes became ready. A box joining the row, the bar finishing its
-// animation and, after a delay, a factory's cargo being cleared make it ask the queue again.
+// State_SelectRewardBox: the queued map event that opens the reward boxes waiting on the XP bar (or, on a
+// map without the bar, in the save's queue). It shows when boxes wait, the bar is idle (or absent), no
+// star reward waits on the map, the camera is not held for a factory, no blocking state is active and no
+// round is running outside the allowed round states; the windows bound to its state open the boxes. When
+// its state ends it raises the reward-finished event (MapProgressEvents::OnRewardFinished) and, a frame
+// later, focuses again the location that was focused when the boxes became ready. A box joining the row,
+// the bar finishing its animation and, after a delay, a factory's cargo being cleared or a box being won
+// make it ask the queue again.
 //
 // Fields (World scene): "statesToBlockOpening" (state names), "allowedGameStates" (round state names),
-// "delayAfterClearingFactory" (2 s).
+// "delayAfterClearingFactory" (2 s), "delayAfterRewardBoxQueued" (1.5 s).
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ class State_SelectRewardBox : public IStateRunner {
     std::vector<SimpleStateRef> statesToBlockOpening;
     std::vector<GameState> allowedGameStates;
     float delayAfterClearingFactory = 2.0f;
+    float delayAfterRewardBoxQueued = 1.5f;
 
     static inline bool stateIsActive = false;
 

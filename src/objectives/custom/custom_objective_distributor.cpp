@@ -125,10 +125,19 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::GetCityObjective(cons
     Entry* entry = EntryAt(city.coordinate);
     SaveData* data = saveData();
     if (!entry || !data || !customObjectivesList) return nullptr;
-    ++data->lastObjective;
-    entry->objectiveProgress = ObjectiveProgress{};
+    // An entry whose objective was already under way (the game was closed meanwhile) goes on with the
+    // same objective and its saved progress; a fresh one takes the series' next objective.
+    if (entry->objectiveProgress.state == ObjectiveProgress::State::UNOPENED) {
+        ++data->lastObjective;
+        entry->objectiveProgress = ObjectiveProgress{};
+    }
+    const MapCoord coord = city.coordinate;
+    auto record = ObjectiveProgressRecord::InEntry([this, coord]() -> ObjectiveProgress* {
+        Entry* saved = EntryAt(coord);
+        return saved ? &saved->objectiveProgress : nullptr;
+    });
     auto objective = MakeObjective(customObjectivesList->GetRawObjectiveNumber(data->lastObjective), *entry,
-                                   ObjectiveProgressRecord::Detached(ObjectiveProgress{}));
+                                   std::move(record));
     live_.emplace_back(city.coordinate, objective);
     return objective;
 }

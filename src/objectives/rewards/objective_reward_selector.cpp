@@ -129,6 +129,10 @@ void ObjectiveRewardSelector::WindowDidShow() {
 
 void ObjectiveRewardSelector::WindowWillHide() {
     Unblock();
+    // The opened boxes left the queue and their rewards were given while saving was held back: they
+    // reach the save together now, not at the next routine save.
+    if (openedSinceShown_) ObjectiveSeams::RequestSave(SavePriority::PRIORITY_IMMEDIATE);
+    openedSinceShown_ = false;
     OnContainerRewardWindowStartedHiding.Invoke();
 }
 
@@ -193,6 +197,7 @@ void ObjectiveRewardSelector::ArriveAtCentre() {
     if (box) rewardBox.rewardInBox = box->rewardInBox;
     // The container is opened: it leaves the saved queue now, while saving is held back until the end.
     if (PlayerDataStore* save = ActiveSave()) container_rewards::Remove(save->QueuedRewards(), centeringId_);
+    openedSinceShown_ = true;
     if (container) engine::Destroy(container);
     OpenSingleBox(rewardBox);
 }

@@ -3,7 +3,8 @@
 // the row beside the XP bar, or the save's queue when no row is shown), lines them up in its queue and opens
 // them one after another: each flies to the centre, turns into its box, which the opener opens; when the
 // player has cleared the last reward the window closes. Saving is refused while the window shows, and
-// allowed again however it goes away (hidden, disabled or destroyed).
+// allowed again however it goes away (hidden, disabled or destroyed); a window that opened boxes asks
+// for an immediate save as it hides.
 #include <vector>
 
 #include "engine/event/event.h"
@@ -79,6 +80,7 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
     engine::Subscription completed_;
     engine::Subscription click_;
     bool blockingSave_ = false;
+    bool openedSinceShown_ = false;
 };
 
 }  // namespace sy::objectives

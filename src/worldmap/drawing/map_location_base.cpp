@@ -189,9 +189,18 @@ void MapLocationBase::SetFocused(bool focused) {
 }
 
 void MapLocationBase::SetVisible(bool visible) {
-    for (engine::GameObject* part : {label_.Get(), town_.Get()}) {
-        if (part && part->activeSelf() != visible) part->SetActive(visible);
-    }
+    fogVisible_ = visible;
+    if (engine::GameObject* town = town_.Get(); town && town->activeSelf() != visible)
+        town->SetActive(visible);
+    ApplyLabelVisibility();
+}
+
+void MapLocationBase::ApplyLabelVisibility() {
+    // A city not yet discovered may peep out of its hole in the clouds, but its name stays unknown.
+    const MapTileLocation* location = location_.Get();
+    const bool shown = fogVisible_ && !(location && location->IsHidden());
+    if (engine::GameObject* label = label_.Get(); label && label->activeSelf() != shown)
+        label->SetActive(shown);
 }
 
 void MapLocationBase::ApplyConnectedLook(bool connected) {
@@ -214,6 +223,7 @@ void MapLocationBase::LateUpdate() {
             label->transform().SetRotation(cam->transform().rotation());
     }
     ApplyConnectedLook(location->IsLocationConnected());
+    ApplyLabelVisibility();  // a discovery needs no fog update to name the city
 }
 
 }  // namespace sy

@@ -62,8 +62,10 @@ class MapLocationBase : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
-    /// Shows or hides the town and its label (the fog tells when its clouds move).
+    /// Shows or hides the town and its label (the fog tells when its clouds move); a location not yet
+    /// discovered never shows its label.
     void SetVisible(bool visible);
+    void ApplyLabelVisibility();
     void ApplyConnectedLook(bool connected);
 
     engine::Ref<MapTileLocation> location_;
@@ -78,6 +80,7 @@ class MapLocationBase : public engine::Behaviour {
     bool focused_ = false;
     bool connectedLook_ = false;
     bool lookApplied_ = false;
+    bool fogVisible_ = true;
     engine::Subscription fogUpdated_;
 };
 

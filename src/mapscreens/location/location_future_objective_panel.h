@@ -1,0 +1,68 @@
+#pragma once
+// LocationFutureObjectivePanel: in the location detail window, when the focused city has no objective
+// open, how long until its next one arrives: the main distribution's next objective when that one is due
+// in this city, or a crash objective of a custom series planned here. It counts down every frame while it
+// shows and, when the time is up, hides and asks the objective system to open new objectives.
+#include <functional>
+#include <memory>
+
+#include "core/date_utils_date_time.h"
+#include "engine/math/types.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace sy {
+
+class MapTileLocation;
+
+namespace objectives {
+class CityObjective;
+class ObjectiveSystemManager;
+}  // namespace objectives
+
+class LocationFutureObjectivePanel : public engine::Behaviour {
+  public:
+    /// The objective system, given by the screen that builds the panel (empty: "not there").
+    std::function<objectives::ObjectiveSystemManager*()> objectiveSystem;
+
+    engine::Ref<engine::GameObject> body;
+    engine::Ref<engine::ui::Text> standardObjectiveLabel;
+    engine::Ref<engine::ui::Text> customObjectiveLabel;
+    engine::Ref<engine::GameObject> objectiveRowPanel;
+    engine::Ref<engine::GameObject> crashRowPanel;
+
+    /// Builds the panel (a `size` box at `position` from the top of `parent`).
+    static LocationFutureObjectivePanel& Create(engine::Transform& parent, engine::Vector2 position,
+                                                engine::Vector2 size,
+                                                std::function<objectives::ObjectiveSystemManager*()> system);
+
+    void LoadDetails(const MapTileLocation* city);
+    void Hide();
+    bool IsShowing() const { return showing_; }
+    bool IsShowingCustomObjective() const { return nextObjective_ && custom_; }
+    const objectives::CityObjective* nextObjective() const { return nextObjective_.get(); }
+    /// The time left until the next objective (zero or less: it is due).
+    TimeSpan TimeRemainingTillNextObjective() const;
+
+  protected:
+    void Update() override;
+
+  private:
+    void UpdateDetails();
+    void ShowRow(bool crash);
+
+    std::shared_ptr<objectives::CityObjective> nextObjective_;
+    bool custom_ = false;
+    DateTime customTime_;
+    bool showing_ = false;
+};
+
+}  // namespace sy

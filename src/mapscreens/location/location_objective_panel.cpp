@@ -1,0 +1,415 @@
+#include "mapscreens/location/location_objective_panel.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "objectives/city_objective.h"
+#include "objectives/city_objective_descriptions.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/objective_system_manager.h"
+#include "presentation/audio/sfx_events.h"
+#include "ui/layout/ui_node.h"
+#include "ui/localisation/localisation.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/cell_object.h"
+#include "worldmap/city_location.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+namespace objective_panel_detail {
+
+using engine::Color;
+using engine::ui::RectTransform;
+
+const Color CARD{0.20f, 0.27f, 0.37f, 1.0f};
+const Color CARD_DONE{0.22f, 0.47f, 0.29f, 1.0f};
+const Color CARD_FAILED{0.55f, 0.22f, 0.22f, 1.0f};
+const Color CARD_CLAIMED{0.50f, 0.42f, 0.18f, 1.0f};
+const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
+const Color SOFT{0.76f, 0.81f, 0.87f, 1.0f};
+const Color GOLD{0.99f, 0.84f, 0.40f, 1.0f};
+const Color TRACK{0.10f, 0.14f, 0.20f, 1.0f};
+const Color FILL{0.40f, 0.78f, 0.45f, 1.0f};
+const Color ALERT{0.98f, 0.58f, 0.34f, 1.0f};
+
+engine::ui::Text& PanelText(RectTransform& rt, float size, Color colour, engine::TextAnchor anchor) {
+    auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
+    text.SetFontSize(size);
+    text.SetAlignment(anchor);
+    text.SetColor(colour);
+    text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Wrap);
+    text.SetResizeTextForBestFit(true);
+    text.SetBestFitRange(11.0f, size);
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::ui::Image& Panel(RectTransform& rt, Color colour) {
+    auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
+    image.SetSprite(engine::ui::UiSprites::Get("panel"));
+    image.SetType(engine::ui::Image::Type::Sliced);
+    image.SetColor(colour);
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace objective_panel_detail
+
+namespace opd = objective_panel_detail;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using objectives::CityObjective;
+using ProgressState = ObjectiveProgress::State;
+
+LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent, Vector2 position,
+                                                       Vector2 size, Services services) {
+    RectTransform& root = UiNode(parent, "LocationObjectivePanel", {0.5f, 1.0f}, position, size);
+    auto& panel = root.gameObject().AddComponent<LocationObjectivePanel>();
+    panel.services = std::move(services);
+    // The body holds every visual; the panel's own object stays active so its sequences keep running
+    // while nothing shows.
+    RectTransform& body = UiNode(root.transform(), "Body", {0.5f, 0.5f}, {0, 0}, size);
+    panel.body = &body.gameObject();
+    panel.background = &opd::Panel(body, opd::CARD);
+
+    const float w = size.x - 24.0f;
+    RectTransform& heading = UiNode(body.transform(), "Heading", {0.5f, 1.0f}, {0, -16}, {w, 22});
+    auto& headingText = opd::PanelText(heading, 15, opd::GOLD, engine::TextAnchor::MiddleLeft);
+    headingText.SetBold(true);
+    headingText.SetText(Localisation::GetString("UI_Objective_Heading"));
+
+    RectTransform& single = UiNode(body.transform(), "SingleAttempt", {0.5f, 1.0f}, {0, -16}, {w, 22});
+    opd::PanelText(single, 14, opd::ALERT, engine::TextAnchor::MiddleRight)
+        .SetText(Localisation::GetString("UI_Objective_SingleAttempt"));
+    panel.singleAttemptObjectiveParent = &single.gameObject();
+
+    RectTransform& description = UiNode(body.transform(), "Description", {0.5f, 1.0f}, {0, -52}, {w, 46});
+    panel.objectiveLabel = &opd::PanelText(description, 18, opd::INK, engine::TextAnchor::MiddleLeft);
+
+    RectTransform& bar = UiNode(body.transform(), "Progress", {0.5f, 1.0f}, {0, -88}, {w, 12});
+    opd::Panel(bar, opd::TRACK);
+    RectTransform& fill = UiNode(bar.transform(), "Fill", {0.0f, 0.5f}, {0, 0}, {w, 12});
+    fill.SetPivot({0.0f, 0.5f});
+    auto& fillImage = fill.gameObject().AddComponent<engine::ui::Image>();
+    fillImage.SetSprite(engine::ui::UiSprites::Get("white"));
+    fillImage.SetColor(opd::FILL);
+    fillImage.raycastTarget = false;
+    panel.progressBar = &bar.gameObject();
+    panel.progressFill = &fillImage;
+
+    RectTransform& status = UiNode(body.transform(), "Status", {0.5f, 1.0f}, {0, -110}, {w, 22});
+    panel.statusLabel = &opd::PanelText(status, 16, opd::SOFT, engine::TextAnchor::MiddleLeft);
+    panel.statusLabel->SetBold(true);
+
+    RectTransform& reward = UiNode(body.transform(), "Reward", {0.5f, 1.0f}, {0, -134}, {w, 22});
+    panel.rewardLabel = &opd::PanelText(reward, 16, opd::GOLD, engine::TextAnchor::MiddleLeft);
+    panel.rewardTransform = &reward.transform();
+
+    panel.body->SetActive(false);
+    return panel;
+}
+
+objectives::ObjectiveSystemManager* LocationObjectivePanel::System() const {
+    return services.objectives ? services.objectives() : nullptr;
+}
+
+CityObjective* LocationObjectivePanel::Resolve(int id, const CityLocation* home) const {
+    objectives::ObjectiveSystemManager* system = System();
+    if (!system || id == 0) return nullptr;
+    // A custom objective is found through its city only; the lists' objectives by their id.
+    if (home)
+        if (CityObjective* active = system->GetHighestPriorityHomeCityObjective(*home);
+            active && active->data().uniqueId == id)
+            return active;
+    return system->FindObjectiveByID(id);
+}
+
+CityObjective* LocationObjectivePanel::currentObjective() const {
+    return Resolve(currentId_, currentHome_.get());
+}
+
+void LocationObjectivePanel::SetCurrent(CityObjective* objective) {
+    stateChanged_.Reset();
+    progressUpdated_.Reset();
+    currentId_ = objective ? objective->data().uniqueId : 0;
+    currentHome_ = objective ? objective->data().fromLocation : nullptr;
+    if (!objective) return;
+    stateChanged_ = objective->OnStateChanged.Subscribe([this](CityObjective& o) { HandleStateChanged(o); });
+    progressUpdated_ = objective->OnProgressUpdated.Subscribe([this](CityObjective& o) {
+        if (o.data().uniqueId == currentId_) UpdateDetails(o);
+    });
+}
+
+void LocationObjectivePanel::LoadDetails(const MapTileLocation* city) {
+    waitingForTutorial_ = false;
+    objectives::ObjectiveSystemManager* system = System();
+    CityObjective* objective = nullptr;
+    if (city && city->isCity && city->locationData && system)
+        objective = system->GetHighestPriorityHomeCityObjective(*city->locationData);
+    // A sequence finishing this very objective keeps the panel; loading it again would finish it twice.
+    if (objective && objective->data().uniqueId == finishingId_) return;
+    SetCurrent(objective);
+    if (!objective) {
+        Hide();
+        return;
+    }
+    UpdateDetails(*objective);
+    if (objective->data().uniqueId == TUTORIAL_OBJECTIVE_ID && services.mapTutorialQueuedOrRunning &&
+        services.mapTutorialQueuedOrRunning()) {
+        Hide();
+        waitingForTutorial_ = true;
+        return;
+    }
+    Show();
+    if (system) system->MarkObjectiveSeen(city->locationData.get(), *objective);
+    if (objective->progress() && objective->progress()->completed()) {
+        ClaimReward();
+    } else if (system && system->ShouldCloseSingleAttemptObjective(*objective)) {
+        RemoveAndHideObjective();
+    }
+}
+
+void LocationObjectivePanel::Update() {
+    if (!waitingForTutorial_) return;
+    if (services.mapTutorialQueuedOrRunning && services.mapTutorialQueuedOrRunning()) return;
+    waitingForTutorial_ = false;
+    if (CityObjective* objective = currentObjective()) {
+        UpdateDetails(*objective);
+        Show();
+    }
+}
+
+void LocationObjectivePanel::Unload() {
+    waitingForTutorial_ = false;
+    SetCurrent(nullptr);
+}
+
+void LocationObjectivePanel::UpdateDetails(const CityObjective& objective) {
+    const auto& progress = objective.progress();
+    const bool completed = progress && progress->completed();
+    if (engine::ui::Text* t = objectiveLabel.Get())
+        t->SetText(objectives::CityObjectiveDescriptions::GetDescriptionText(objective));
+    if (engine::GameObject* single = singleAttemptObjectiveParent.Get())
+        single->SetActive(objective.data().isSingleAttemptObjective);
+    // A count to reach shows as a bar; an objective of one event (finish a day) has none.
+    const int target = objective.data().X;
+    const int reached = progress ? progress->get().varXProgress : 0;
+    const bool counted = target > 1;
+    if (engine::GameObject* bar = progressBar.Get()) bar->SetActive(counted);
+    if (engine::ui::Image* fill = progressFill.Get(); fill && counted) {
+        const float k = completed ? 1.0f : std::clamp(static_cast<float>(reached) / target, 0.0f, 1.0f);
+        RectTransform* rt = RectTransform::Find(fill->gameObject());
+        const RectTransform* track = RectTransform::Find(*progressBar.Get());
+        if (rt && track) rt->SetSizeDelta({track->sizeDelta().x * k, track->sizeDelta().y});
+    }
+    if (engine::ui::Text* t = statusLabel.Get()) {
+        if (completed) {
+            t->SetText(Localisation::GetString("UI_Objective_Complete"));
+        } else if (counted) {
+            t->SetText(Localisation::Format("UI_Objective_Progress", {std::min(reached, target), target}));
+        } else {
+            t->SetText(Localisation::GetString("UI_Objective_InProgress"));
+        }
+    }
+    if (engine::Transform* reward = rewardTransform.Get())
+        reward->gameObject().SetActive(objective.HasReward());
+    if (engine::ui::Text* t = rewardLabel.Get())
+        t->SetText(objective.HasReward()
+                       ? Localisation::Format("UI_Objective_RewardIs", {objective.GetRewardText()})
+                       : std::string());
+    if (look_ == Look::Hidden || look_ == Look::InProgress) SetLook(isShowing_ ? Look::InProgress : look_);
+}
+
+void LocationObjectivePanel::SetLook(Look look) {
+    look_ = look;
+    if (engine::GameObject* b = body.Get()) b->SetActive(look != Look::Hidden);
+    engine::ui::Image* card = background.Get();
+    engine::ui::Text* status = statusLabel.Get();
+    switch (look) {
+        case Look::Hidden:
+            return;
+        case Look::InProgress:
+            if (card) card->SetColor(opd::CARD);
+            if (status) status->SetColor(opd::SOFT);
+            return;
+        case Look::Completed:
+            if (card) card->SetColor(opd::CARD_DONE);
+            if (status) {
+                status->SetColor(opd::GOLD);
+                status->SetText(Localisation::GetString("UI_Objective_Complete"));
+            }
+            return;
+        case Look::Failed:
+            if (card) card->SetColor(opd::CARD_FAILED);
+            if (status) {
+                status->SetColor(opd::INK);
+                status->SetText(Localisation::GetString("UI_Objective_Failed"));
+            }
+            return;
+        case Look::Claimed:
+            if (card) card->SetColor(opd::CARD_CLAIMED);
+            if (status) {
+                status->SetColor(opd::INK);
+                status->SetText(Localisation::GetString("UI_Objective_Claimed"));
+            }
+            return;
+    }
+}
+
+void LocationObjectivePanel::Show() {
+    CityObjective* objective = currentObjective();
+    if (!objective) return;
+    if (look_ == Look::Hidden) SetLook(Look::InProgress);
+    if (isShowing_) return;
+    SFXEvents::ObjectiveAppear(objective->data().isSingleAttemptObjective);
+    isShowing_ = true;
+    OnPanelWillShow.Invoke();
+}
+
+void LocationObjectivePanel::Hide() {
+    SetLook(Look::Hidden);
+    if (!isShowing_) return;
+    isShowing_ = false;
+    OnPanelWillHide.Invoke();
+}
+
+void LocationObjectivePanel::ShowCompletion(const CityObjective* objective) {
+    const bool completed = objective && objective->progress() && objective->progress()->completed();
+    if (!completed) return;
+    SetLook(Look::Completed);
+    SFXEvents::ObjectiveCompleteAnim();
+}
+
+void LocationObjectivePanel::FinishAnimation(Look after) {
+    SetLook(after);
+}
+
+void LocationObjectivePanel::HandleStateChanged(CityObjective& objective) {
+    if (objective.data().uniqueId != currentId_ || !objective.progress()) return;
+    if (objective.progress()->state() == ProgressState::FINALIZED) {
+        SetCurrent(nullptr);
+        Hide();
+        return;
+    }
+    UpdateDetails(objective);
+    if (objective.progress()->completed()) ClaimReward();
+}
+
+bool LocationObjectivePanel::ClaimReward() {
+    CityObjective* objective = currentObjective();
+    if (!objective) return false;
+    engine::StartRoutine(*this, ClaimOnWorldMap(objective->data().uniqueId));
+    return true;
+}
+
+void LocationObjectivePanel::RemoveAndHideObjective() {
+    CityObjective* objective = currentObjective();
+    if (!objective) return;
+    if (objective->progress() && objective->progress()->completed()) {
+        ClaimReward();
+        return;
+    }
+    engine::StartRoutine(*this, RemoveSingleAttemptOnWorldMap(objective->data().uniqueId));
+}
+
+engine::Routine LocationObjectivePanel::ClaimOnWorldMap(int id) {
+    BlockWorldMapControl();
+    finishingId_ = id;
+    finishingHome_ = currentHome_;
+    const std::shared_ptr<const CityLocation> home = finishingHome_;
+    SetCurrent(nullptr);
+    co_await engine::WaitSeconds{delayBeforeShowingCompletion};
+    ShowCompletion(Resolve(id, home.get()));
+    co_await engine::WaitSeconds{delayBeforeCompleting};
+    FinishAnimation(Look::Completed);
+    co_await engine::WaitSeconds{delayBeforeClaimingReward};
+    // The objective pays only when it is completed and not yet collected: a second run gives nothing.
+    if (CityObjective* objective = Resolve(id, home.get())) {
+        if (objective->ClaimRewards(rewardTransform.Get())) FinishAnimation(Look::Claimed);
+    } else {
+        engine::Log::Warning("The objective being claimed is no longer on the map; nothing is given");
+    }
+    co_await engine::WaitSeconds{delayBeforeReturningToWorldMap};
+    finishingId_ = 0;
+    finishingHome_.reset();
+    if (objectives::ObjectiveSystemManager* system = System()) system->CheckForNewObjectives();
+    OnWorldClaimObjectiveReward.Invoke();
+    AllowWorldMapControl();
+}
+
+engine::Routine LocationObjectivePanel::RemoveSingleAttemptOnWorldMap(int id) {
+    BlockWorldMapControl();
+    finishingId_ = id;
+    finishingHome_ = currentHome_;
+    const std::shared_ptr<const CityLocation> home = finishingHome_;
+    co_await engine::NextFrame{};
+    Show();
+    SetCurrent(nullptr);
+    co_await engine::WaitSeconds{delayBeforeShowingCompletion};
+    SetLook(Look::Failed);
+    SFXEvents::ObjectiveFailAnim();
+    OnObjectiveFailed.Invoke();
+    CityObjective* objective = Resolve(id, home.get());
+    if (!objective) {
+        finishingId_ = 0;
+        AllowWorldMapControl();
+        co_return;
+    }
+    co_await engine::WaitSeconds{delayBeforeHidingFailedObjective};
+    if ((objective = Resolve(id, home.get())))
+        if (objectives::ObjectiveSystemManager* system = System())
+            system->CheckToCloseSingleAttemptObjective(*objective);
+    co_await engine::WaitSeconds{delayBeforeReturningToWorldMap};
+    finishingId_ = 0;
+    finishingHome_.reset();
+    AllowWorldMapControl();
+}
+
+void LocationObjectivePanel::BlockWorldMapControl() {
+    if (didBlockInput_) return;
+    didBlockInput_ = true;
+    if (WorldPanning* panning = services.panning ? services.panning() : nullptr)
+        panning->SafeBlockCameraControl(WorldPanning::OBJECTIVES);
+    if (State_LocationDetail* detail = services.detail ? services.detail() : nullptr)
+        detail->BlockPlaying(State_LocationDetail::BlockPlayReason::FinalizingObjectives);
+    if (WorldMapLocations* locations = services.locations ? services.locations() : nullptr)
+        for (const engine::Ref<MapTileLocation>& ref : locations->locations)
+            if (MapTileLocation* location = ref.Get())
+                location->BlockInteraction(InteractionBlockReason::LOCATION_DETAIL);
+}
+
+void LocationObjectivePanel::AllowWorldMapControl() {
+    if (!didBlockInput_) return;
+    didBlockInput_ = false;
+    if (WorldPanning* panning = services.panning ? services.panning() : nullptr)
+        panning->SafeAllowCameraControl(WorldPanning::OBJECTIVES);
+    if (State_LocationDetail* detail = services.detail ? services.detail() : nullptr)
+        detail->UnblockPlaying(State_LocationDetail::BlockPlayReason::FinalizingObjectives);
+    if (WorldMapLocations* locations = services.locations ? services.locations() : nullptr)
+        for (const engine::Ref<MapTileLocation>& ref : locations->locations)
+            if (MapTileLocation* location = ref.Get())
+                location->UnblockInteraction(InteractionBlockReason::LOCATION_DETAIL);
+}
+
+void LocationObjectivePanel::OnDisable() {
+    // A sequence stops with the panel's object; the map is given back whatever it was doing.
+    finishingId_ = 0;
+    finishingHome_.reset();
+    AllowWorldMapControl();
+}
+
+void LocationObjectivePanel::OnDestroy() {
+    SetCurrent(nullptr);
+    AllowWorldMapControl();
+}
+
+}  // namespace sy

@@ -1,0 +1,166 @@
+// The location window's objective panels over a running objective system, on the game's fixed clock
+// (the sequences' delays in game time, the countdown on the test's manual UTC clock): an objective in
+// progress shows its count, a completed one turns green and is claimed 2.5 s after it starts (the map
+// is held until 1 s later), a failed single-attempt one turns red and closes, and a city whose next
+// objective is still to come shows the countdown until it opens.
+#include <gtest/gtest.h>
+
+#include "engine/object/game_object.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/text/text.h"
+#include "mapscreens/location/location_future_objective_panel.h"
+#include "mapscreens/location/location_objective_panel.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "objectives/objective_distributor_data.h"
+#include "objectives/objectives_fixture.h"
+#include "worldmap/locations/map_tile_location.h"
+
+namespace {
+
+using objectives_test::CityObjective;
+using objectives_test::CityObjectiveData;
+using objectives_test::State;
+using sy::LocationObjectivePanel;
+using Look = LocationObjectivePanel::Look;
+
+class LocationObjectivePanelsTest : public objectives_test::SystemTest {
+  protected:
+    void SetUp() override {
+        SystemTest::SetUp();
+        save().levelProgress.clear();
+        save().levelProgress["Mons"].isConnected = true;
+        engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject.layer = engine::ui::UI_LAYER;
+        canvasObject.AddComponent<engine::ui::Canvas>();
+        canvas = &canvasObject;
+        engine::GameObject& detailObject = engine::GameObject::Create("Detail");
+        detail = &detailObject.AddComponent<sy::State_LocationDetail>();
+        engine::GameObject& city = engine::GameObject::Create("Mons");
+        mons = &city.AddComponent<sy::MapTileLocation>();
+        mons->locationData = City("Mons");
+    }
+    /// The two panels, reaching the system and the detail state's play blocks.
+    void MakePanels() {
+        LocationObjectivePanel::Services services;
+        services.objectives = [this] { return system; };
+        services.detail = [this] { return detail; };
+        panel = &LocationObjectivePanel::Create(canvas->transform(), {0, -100}, {330, 156}, services);
+        future = &sy::LocationFutureObjectivePanel::Create(canvas->transform(), {0, -100}, {330, 64},
+                                                           services.objectives);
+    }
+    /// Frames of 1/8 s of game time.
+    void Seconds(double s) { eng().RunFrames(static_cast<int>(s * 8 + 0.5), 0.125); }
+    std::string Status() const { return panel->statusLabel.Get()->text(); }
+
+    engine::GameObject* canvas = nullptr;
+    sy::State_LocationDetail* detail = nullptr;
+    sy::MapTileLocation* mons = nullptr;
+    LocationObjectivePanel* panel = nullptr;
+    sy::LocationFutureObjectivePanel* future = nullptr;
+};
+
+TEST_F(LocationObjectivePanelsTest, InProgressShowsTheCountAndTheReward) {
+    Start({List({Row(901, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})});
+    MakePanels();
+    CityObjective* objective = Active("Mons");
+    ASSERT_NE(objective, nullptr);
+    objective->progress()->get().varXProgress = 4;
+    panel->LoadDetails(mons);
+    EXPECT_TRUE(panel->isShowing());
+    EXPECT_EQ(panel->look(), Look::InProgress);
+    EXPECT_EQ(Status(), "4 of 25");
+    EXPECT_TRUE(panel->progressBar.Get()->activeSelf());
+    EXPECT_FALSE(panel->singleAttemptObjectiveParent.Get()->activeSelf());
+    EXPECT_TRUE(objective->HasBeenSeen()) << "shown on the map: marked seen";
+    EXPECT_EQ(panel->finishingObjectiveId(), 0) << "nothing to claim";
+    future->LoadDetails(mons);
+    EXPECT_FALSE(future->IsShowing()) << "an open objective needs no countdown";
+    panel->LoadDetails(nullptr);
+    EXPECT_FALSE(panel->isShowing());
+    EXPECT_EQ(panel->look(), Look::Hidden);
+}
+
+TEST_F(LocationObjectivePanelsTest, ClaimableTurnsGreenThenIsClaimedOnceAndGivesTheMapBack) {
+    Start({List({Row(902, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(903, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 50)})});
+    MakePanels();
+    CityObjective* objective = Active("Mons");
+    ASSERT_NE(objective, nullptr);
+    objective->progress()->MarkObjectiveComplete();
+    panel->LoadDetails(mons);
+    EXPECT_EQ(panel->finishingObjectiveId(), 902);
+    EXPECT_TRUE(panel->didBlockInput());
+    EXPECT_TRUE(detail->IsPlayBlockedBy(sy::State_LocationDetail::BlockPlayReason::FinalizingObjectives));
+    Seconds(0.5);
+    EXPECT_EQ(panel->look(), Look::Completed);
+    EXPECT_EQ(Status(), "Complete!");
+    // Loading the same city again (a second tap, a list update) does not start a second claim.
+    panel->LoadDetails(mons);
+    Seconds(1.875);
+    EXPECT_EQ(Stored("Mons", 902)->state, State::COMPLETE) << "not before 2.5 s";
+    Seconds(0.125);
+    EXPECT_EQ(Stored("Mons", 902)->state, State::FINALIZED);
+    EXPECT_EQ(panel->look(), Look::Claimed);
+    EXPECT_TRUE(panel->didBlockInput()) << "the map comes back 1 s after the reward";
+    Seconds(0.875);
+    EXPECT_TRUE(panel->didBlockInput());
+    Seconds(0.125);
+    EXPECT_FALSE(panel->didBlockInput());
+    EXPECT_TRUE(detail->CanPlay());
+    EXPECT_EQ(panel->finishingObjectiveId(), 0);
+    Seconds(3);
+    EXPECT_EQ(Stored("Mons", 902)->state, State::FINALIZED);
+}
+
+TEST_F(LocationObjectivePanelsTest, AFailedSingleAttemptObjectiveTurnsRedAndCloses) {
+    CityObjectiveData row = Row(904, sy::objectives::ObjectiveType::SCORE_X_IN_ROUND, 150);
+    row.isSingleAttemptObjective = true;
+    Start({List({row, Row(905, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 50)})});
+    MakePanels();
+    CityObjective* objective = Active("Mons");
+    ASSERT_NE(objective, nullptr);
+    ASSERT_EQ(objective->data().uniqueId, 904);
+    system->SetLocationObjectiveAsAttempted(*objective);
+    ASSERT_TRUE(system->ShouldCloseSingleAttemptObjective(*objective));
+    int failures = 0;
+    const engine::Subscription failed = panel->OnObjectiveFailed.Subscribe([&] { ++failures; });
+    panel->LoadDetails(mons);
+    EXPECT_TRUE(panel->singleAttemptObjectiveParent.Get()->activeSelf());
+    EXPECT_EQ(panel->finishingObjectiveId(), 904);
+    Seconds(0.75);
+    EXPECT_EQ(panel->look(), Look::Failed);
+    EXPECT_EQ(Status(), "Failed");
+    EXPECT_EQ(failures, 1);
+    Seconds(3);
+    EXPECT_FALSE(panel->didBlockInput());
+    const CityObjective* now = Active("Mons");
+    EXPECT_TRUE(now == nullptr || now->data().uniqueId != 904 || !now->IsOpened())
+        << "the failed objective is closed";
+}
+
+TEST_F(LocationObjectivePanelsTest, TheFutureObjectiveCountsDownThenOpens) {
+    Start({List({Row(906, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})}, false);
+    MakePanels();
+    ASSERT_EQ(Active("Mons") == nullptr || !Active("Mons")->IsOpened(), true);
+    sy::ObjectiveDistributorSaveData& slots = system->distribution()->GetValidSaveData();
+    slots.objectives.clear();
+    slots.objectiveGenerationEnabled = true;
+    slots.nextUpdateTime = Now() + std::chrono::minutes(90);
+    panel->LoadDetails(mons);
+    future->LoadDetails(mons);
+    EXPECT_FALSE(panel->isShowing());
+    ASSERT_TRUE(future->IsShowing());
+    EXPECT_FALSE(future->IsShowingCustomObjective());
+    EXPECT_NE(future->standardObjectiveLabel.Get()->text().find("Next objective in"), std::string::npos)
+        << future->standardObjectiveLabel.Get()->text();
+    const std::string before = future->standardObjectiveLabel.Get()->text();
+    Advance(30);
+    Seconds(0.125);
+    EXPECT_NE(future->standardObjectiveLabel.Get()->text(), before) << "it counts down every frame";
+    Advance(61);
+    Seconds(0.25);
+    EXPECT_FALSE(future->IsShowing()) << "time is up: the panel hides";
+    EXPECT_EQ(future->nextObjective(), nullptr);
+}
+
+}  // namespace
