@@ -22,9 +22,9 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_screen_gates.h"
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/links/map_location_services_link.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/network_scoring_system.h"
 

@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_completion_criteria.h"
+#include "tutorials/completion/tutorial_completion_criteria.h"
 
 #include <vector>
 

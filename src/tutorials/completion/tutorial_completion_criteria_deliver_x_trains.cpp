@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
+#include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
 
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"

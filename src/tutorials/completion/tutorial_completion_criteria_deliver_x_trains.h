@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/event/event.h"
-#include "tutorials/tutorial_completion_criteria.h"
+#include "tutorials/completion/tutorial_completion_criteria.h"
 
 namespace sy {
 

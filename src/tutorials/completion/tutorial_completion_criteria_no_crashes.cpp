@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_completion_criteria_no_crashes.h"
+#include "tutorials/completion/tutorial_completion_criteria_no_crashes.h"
 
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"

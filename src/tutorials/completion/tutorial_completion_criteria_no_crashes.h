@@ -1,7 +1,7 @@
 #pragma once
 // TutorialCompletionCriteriaNoCrashes: the round after the tutorial must complete without a train crash.
 #include "engine/event/event.h"
-#include "tutorials/tutorial_completion_criteria.h"
+#include "tutorials/completion/tutorial_completion_criteria.h"
 
 namespace sy {
 

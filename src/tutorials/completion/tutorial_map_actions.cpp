@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_map_actions.h"
+#include "tutorials/completion/tutorial_map_actions.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

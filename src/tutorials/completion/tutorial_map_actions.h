@@ -6,7 +6,7 @@
 #include <string>
 
 #include "playerdata/map_coord.h"
-#include "tutorials/tutorial_completion_action.h"
+#include "tutorials/completion/tutorial_completion_action.h"
 
 namespace sy {
 

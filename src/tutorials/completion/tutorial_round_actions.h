@@ -2,7 +2,7 @@
 // The completion actions that act on the round and on the save's round settings.
 #include <cstdint>
 
-#include "tutorials/tutorial_completion_action.h"
+#include "tutorials/completion/tutorial_completion_action.h"
 
 namespace sy {
 

@@ -1,11 +1,11 @@
-#include "tutorials/conditional_tutorial.h"
+#include "tutorials/conditions/conditional_tutorial.h"
 
 #include <algorithm>
 
 #include "engine/assets/resources.h"
-#include "tutorials/tutorial_asset_reading.h"
-#include "tutorials/tutorial_condition_world.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
+#include "tutorials/data/tutorial_asset_reading.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_flag_condition.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "tutorials/data/tutorial_data.h"
 
 namespace sy {
 

@@ -1,9 +1,9 @@
-#include "tutorials/tutorial_condition_world.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
 
 #include <algorithm>
 
 #include "playerdata/player_progression.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_currency_condition.h"
+#include "tutorials/conditions/tutorial_currency_condition.h"
 
 #include "trains/data_fields.h"
 

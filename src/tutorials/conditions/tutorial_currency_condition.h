@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/field_reader.h"
-#include "tutorials/tutorial_condition_world.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
 
 namespace sy {
 

@@ -1,8 +1,8 @@
-#include "tutorials/tutorial_flag_condition.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
 
 #include "playerdata/tutorial_progress_data.h"
-#include "tutorials/tutorial_asset_reading.h"
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_data.h"
 
 namespace sy {
 

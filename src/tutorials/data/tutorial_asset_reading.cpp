@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_asset_reading.h"
 
 #include <fmt/format.h>
 

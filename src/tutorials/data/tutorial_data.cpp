@@ -1,10 +1,10 @@
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "trains/data_fields.h"
-#include "tutorials/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
 

@@ -15,10 +15,10 @@
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
 #include "playerdata/tutorial_complete_flags.h"
-#include "tutorials/tutorial_completion_action.h"
-#include "tutorials/tutorial_completion_criteria.h"
-#include "tutorials/tutorial_data_step.h"
-#include "tutorials/tutorial_flag_data.h"
+#include "tutorials/completion/tutorial_completion_action.h"
+#include "tutorials/completion/tutorial_completion_criteria.h"
+#include "tutorials/data/tutorial_data_step.h"
+#include "tutorials/data/tutorial_flag_data.h"
 
 namespace sy {
 

@@ -1,11 +1,13 @@
-#include "tutorials/tutorial_data_step.h"
+#include "tutorials/data/tutorial_data_step.h"
+
+#include "tutorials/runner/tutorial_runner_context.h"
 
 #include <algorithm>
 
 #include "core/list_utils.h"
 #include "round/spawning/controlled_spawn_data.h"
 #include "trains/data_fields.h"
-#include "tutorials/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
 namespace {
@@ -76,14 +78,14 @@ bool TutorialDataStep::ShouldShowTappingHint(bool tapped, float time) const {
     return IsClickExit() && time > (tapped ? duration().Min() : duration().Max());
 }
 
-void TutorialDataStep::DoOnStarted() const {
+void TutorialDataStep::DoOnStarted(const TutorialStepContext& context) const {
     for (const std::shared_ptr<TutorialStepComponent>& c : stepComponents)
-        c->StepStarted();
+        c->StepStarted(context);
 }
 
-void TutorialDataStep::DoOnEnded() const {
+void TutorialDataStep::DoOnEnded(const TutorialStepContext& context) const {
     for (const std::shared_ptr<TutorialStepComponent>& c : stepComponents)
-        c->StepEnded();
+        c->StepEnded(context);
 }
 
 void TutorialDataStep::Read(const engine::FieldReader& r) {

@@ -11,12 +11,13 @@
 
 #include "core/ranges.h"
 #include "engine/assets/field_reader.h"
-#include "tutorials/tutorial_flag_data.h"
-#include "tutorials/tutorial_step_component.h"
+#include "tutorials/data/tutorial_flag_data.h"
+#include "tutorials/data/tutorial_step_component.h"
 
 namespace sy {
 
 class ControlledSpawnData;
+struct TutorialStepContext;
 
 enum class TutorialExitCondition : std::int32_t {
     NONE = 0,
@@ -90,8 +91,8 @@ struct TutorialDataStep {
     bool CanClickThroughStepAfter(float time) const;
     bool ShouldShowTappingHint(bool tapped, float time) const;
 
-    void DoOnStarted() const;
-    void DoOnEnded() const;
+    void DoOnStarted(const TutorialStepContext& context) const;
+    void DoOnEnded(const TutorialStepContext& context) const;
 
     void Read(const engine::FieldReader& r);
 

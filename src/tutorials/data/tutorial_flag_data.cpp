@@ -1,7 +1,7 @@
-#include "tutorials/tutorial_flag_data.h"
+#include "tutorials/data/tutorial_flag_data.h"
 
 #include "playerdata/player_progression.h"
-#include "tutorials/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
 

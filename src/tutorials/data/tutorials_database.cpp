@@ -1,9 +1,9 @@
-#include "tutorials/tutorials_database.h"
+#include "tutorials/data/tutorials_database.h"
 
 #include "core/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
 #include "playerdata/tutorial_progress_data.h"
-#include "tutorials/tutorial_asset_reading.h"
+#include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
 

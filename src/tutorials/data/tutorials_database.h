@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/singleton_scriptable_object.h"
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 
 namespace sy {
 

@@ -1,4 +1,4 @@
-#include "tutorials/map_location_services_link.h"
+#include "tutorials/links/map_location_services_link.h"
 
 #include "economy/purchase/purchase_price.h"
 #include "engine/app/application.h"
@@ -6,8 +6,8 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "tutorials/tile_tutorials_link.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/links/tile_tutorials_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"

@@ -1,11 +1,11 @@
-#include "tutorials/map_tutorial_queue_link.h"
+#include "tutorials/links/map_tutorial_queue_link.h"
 
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
-#include "tutorials/tutorial_condition_world.h"
-#include "tutorials/tutorial_flag_condition.h"
-#include "tutorials/tutorial_queue.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 

@@ -1,9 +1,9 @@
-#include "tutorials/objective_tutorials_link.h"
+#include "tutorials/links/objective_tutorials_link.h"
 
 #include "engine/app/application.h"
 #include "objectives/objective_seams.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/links/tutorials_round_link.h"
 
 namespace sy {
 namespace {

@@ -1,13 +1,13 @@
-#include "tutorials/tile_tutorials_link.h"
+#include "tutorials/links/tile_tutorials_link.h"
 
 #include <memory>
 
 #include "engine/app/application.h"
 #include "tiles/bags/tutorial_enabled_gacha_bag.h"
 #include "tiles/trader/open_tile_trade_button.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_queue.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 

@@ -1,7 +1,7 @@
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/links/tutorials_round_link.h"
 
 #include "engine/assets/resources.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "round/assembly/round_tutorials.h"
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 
 namespace sy {
 

@@ -1,9 +1,9 @@
-#include "tutorials/ui_shop_signals_link.h"
+#include "tutorials/links/ui_shop_signals_link.h"
 
 #include "economy/currency/currency_manager.h"
 #include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
-#include "tutorials/tutorial_flag_condition.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
 #include "ui/events/ui_shop_signals.h"
 
 namespace sy {

@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/event/event.h"
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 
 namespace sy {
 

@@ -1,0 +1,56 @@
+#include "tutorials/windows/tutorial_impatient_hand.h"
+
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/time/time.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(TutorialImpatientHand);
+
+namespace {
+constexpr float IMPATIENT_HAND_HIDE_SECONDS = 0.25f;
+}
+
+void TutorialImpatientHand::Show() {
+    if (!isShowing_) time_ = 0.0f;
+    gameObject().SetActive(true);
+    isShowing_ = true;
+    hideTime_ = -1.0f;
+}
+
+void TutorialImpatientHand::Hide() {
+    if (!isShowing_) return;
+    isShowing_ = false;
+    hideTime_ = 0.0f;
+}
+
+void TutorialImpatientHand::SnapHide() {
+    isShowing_ = false;
+    hideTime_ = -1.0f;
+    gameObject().SetActive(false);
+}
+
+void TutorialImpatientHand::Update() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    time_ += dt;
+    // A tap every second: the hand dips and comes back up.
+    const float phase = std::fmod(time_, 1.0f);
+    const float dip = phase < 0.3f ? std::sin(phase / 0.3f * 3.14159f) : 0.0f;
+    float scale = 1.0f - 0.15f * dip;
+    if (hideTime_ >= 0.0f) {
+        hideTime_ += dt;
+        scale *= std::max(0.0f, 1.0f - hideTime_ / IMPATIENT_HAND_HIDE_SECONDS);
+        if (hideTime_ >= IMPATIENT_HAND_HIDE_SECONDS) {
+            hideTime_ = -1.0f;
+            gameObject().SetActive(false);
+            return;
+        }
+    }
+    transform().localScale = engine::Vector3(scale, scale, 1.0f);
+}
+
+}  // namespace sy
