@@ -29,6 +29,14 @@ void TutorialsRoundLink::QueueTutorial(const std::string& tutorial) {
     TutorialQueue::QueueTutorial(Load(tutorial));
 }
 
+void TutorialsRoundLink::SilentQueueTutorial(const std::string& tutorial) {
+    if (const std::shared_ptr<TutorialData> data = Load(tutorial)) TutorialQueue::SilentQueueTutorial(data);
+}
+
+void TutorialsRoundLink::BumpQueue() {
+    TutorialQueue::BumpQueue();
+}
+
 void TutorialsRoundLink::MarkFinished(const std::string& tutorial) {
     if (const std::shared_ptr<TutorialData> data = Load(tutorial)) data->MarkTutorialAsFinished();
 }

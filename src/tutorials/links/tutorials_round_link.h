@@ -7,6 +7,7 @@
 
 #include "round/assembly/round_tutorials.h"
 #include "tutorials/data/tutorial_data.h"
+#include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
 
@@ -18,10 +19,18 @@ class TutorialsRoundLink : public RoundTutorials {
     bool IsTutorialQueued() const override;
     bool IsCompleted(const std::string& tutorial) const override;
     void QueueTutorial(const std::string& tutorial) override;
+    void SilentQueueTutorial(const std::string& tutorial) override;
+    void BumpQueue() override;
+
+    /// The runners' shared state and events (the tutorial in play, text parameters, step events).
+    TutorialRunnerEvents& runnerEvents() { return runnerEvents_; }
     void MarkFinished(const std::string& tutorial) override;
 
     /// The tutorial data at a resource path; null (logged once by the loader) when there is none.
     static std::shared_ptr<TutorialData> Load(const std::string& tutorial);
+
+  private:
+    TutorialRunnerEvents runnerEvents_;
 };
 
 }  // namespace sy

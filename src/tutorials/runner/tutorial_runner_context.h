@@ -22,6 +22,7 @@ class RoundTutorials;
 class TutorialData;
 class Train;
 class TrackGate;
+class HandyHint;
 
 /// The window a runner plays in.
 class ITutorialHost {
@@ -80,6 +81,8 @@ struct TutorialStepContext {
     engine::Transform* hintParent = nullptr;
     ITutorialRound* round = nullptr;
     TutorialRunnerEvents* events = nullptr;
+    /// Makes a hint hand on the host's interface, seeing the scene through its camera; null without one.
+    std::function<HandyHint*()> makeHandyHint;
 };
 
 }  // namespace sy

@@ -15,9 +15,9 @@ namespace {
 constexpr float IMPATIENT_HAND_HIDE_SECONDS = 0.25f;
 }
 
+// Hidden, the hand stays active at scale 0: its place on the interface is kept up to date that way.
 void TutorialImpatientHand::Show() {
     if (!isShowing_) time_ = 0.0f;
-    gameObject().SetActive(true);
     isShowing_ = true;
     hideTime_ = -1.0f;
 }
@@ -31,7 +31,7 @@ void TutorialImpatientHand::Hide() {
 void TutorialImpatientHand::SnapHide() {
     isShowing_ = false;
     hideTime_ = -1.0f;
-    gameObject().SetActive(false);
+    transform().localScale = engine::Vector3(0.0f);
 }
 
 void TutorialImpatientHand::Update() {
@@ -45,10 +45,12 @@ void TutorialImpatientHand::Update() {
         hideTime_ += dt;
         scale *= std::max(0.0f, 1.0f - hideTime_ / IMPATIENT_HAND_HIDE_SECONDS);
         if (hideTime_ >= IMPATIENT_HAND_HIDE_SECONDS) {
-            hideTime_ = -1.0f;
-            gameObject().SetActive(false);
+            SnapHide();
             return;
         }
+    } else if (!isShowing_) {
+        transform().localScale = engine::Vector3(0.0f);
+        return;
     }
     transform().localScale = engine::Vector3(scale, scale, 1.0f);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TutorialImpatientHand: the small hand that taps on the tutorial window when the player should tap to go
-// on. Show puts it up; Hide lets it sink away; SnapHide takes it off at once.
+// on. Show puts it up; Hide lets it sink away; SnapHide takes it off at once (hidden, it has scale 0).
 #include "engine/object/component.h"
 
 namespace sy {
