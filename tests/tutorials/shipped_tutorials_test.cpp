@@ -11,9 +11,9 @@
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
-#include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/data/tutorials_database.h"
 #include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/city_location.h"
 
 namespace {

@@ -123,8 +123,9 @@ void TypewriterText::Complete() {
     Show(originalMessage_);
     const float percent = percentComplete();
     if (percent < 1.0f) {
+        // The typing goes on from the part already typed, at the rushed rate.
         duration_ = static_cast<float>(charactersToType_.size()) / RUSHED_SPEED;
-        timer_ = typingDelay + percentComplete() * duration_;
+        timer_ = typingDelay + percent * duration_;
     }
 }
 
