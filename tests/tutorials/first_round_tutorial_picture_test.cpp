@@ -1,7 +1,7 @@
 // The first round's guided drag as a new player sees it: the game run offscreen from a fresh save, one tap
 // on the guide's welcome (a recorded touch), and the frame 5.5 s in, kept as
 // artefacts/tutorials/first_round_drag.png: the guide, the typed speech bubble and the hint hand dragging
-// the scripted train's way onto its track.
+// the scripted train's way onto its track. The map's first tutorial is kept as map_first_tile.png.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -80,6 +80,40 @@ TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
     EXPECT_GT(cuff, 200) << "the hint hand over the tracks";
     EXPECT_GT(skin, 1000) << "the hint hand over the tracks";
     EXPECT_NE(run.output.find("Round tutorial Tute_MonsIntro1_ConnectOnly starts"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Back on the map after the first round's tutorial (played by the automated player, headless), the map's
+// first-steps tutorial shows over the world map: artefacts/tutorials/map_first_tile.png.
+TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
+    const std::filesystem::path png =
+        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tutorials" / "map_first_tile.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const PictureRun first = RunTutorialGameOffscreen(
+        "--headless --autoplay --seed 1 --seconds 45 --save-dir " + save.path().string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const PictureRun run = RunTutorialGameOffscreen("--seed 1 --seconds 5 --save-dir " +
+                                                    save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Map tutorial Tute_MapIntro_PlaceFirstTile starts"), std::string::npos)
+        << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    int cream = 0;
+    for (int y = 0; y < img.height * 200 / 720; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const engine::Color32 p = img.GetPixel(x, y);
+            cream += p.r > 235 && p.g > 230 && p.b > 205 && p.b < 235 ? 1 : 0;
+        }
+    std::printf("map tutorial bubble: %d pixels\n", cream);
+    EXPECT_GT(cream, 30000) << "the guide's speech bubble";
 }
 
 }  // namespace
