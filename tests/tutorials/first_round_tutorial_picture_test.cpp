@@ -87,7 +87,8 @@ TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
 namespace {
 
 // Back on the map after the first round's tutorial (played by the automated player, headless), the map's
-// first-steps tutorial shows over the world map: artefacts/tutorials/map_first_tile.png.
+// first-steps tutorial shows over the world map once the player has looked at Mons:
+// artefacts/tutorials/map_first_tile.png.
 TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     const std::filesystem::path png =
         std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tutorials" / "map_first_tile.png";
@@ -97,7 +98,8 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     const PictureRun first = RunTutorialGameOffscreen(
         "--headless --autoplay --seed 1 --seconds 45 --save-dir " + save.path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const PictureRun run = RunTutorialGameOffscreen("--seed 1 --seconds 5 --save-dir " +
+    // The automated player goes on: it looks at Mons and leaves it, and the map's tutorial shows.
+    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 1 --seconds 14 --save-dir " +
                                                     save.path().string() + " --screenshot " + png.string());
     if (run.headless) GTEST_SKIP() << "no GL context on this machine";
     ASSERT_EQ(run.exitCode, 0) << run.output;
