@@ -10,6 +10,7 @@
 
 #include "tutorial_test_support.h"
 #include "tutorials/runner/tutorial_runner.h"
+#include "tutorials/steps/tutorial_step_component_lollipop_pulse.h"
 
 namespace {
 
@@ -47,7 +48,13 @@ class RunnerFakeRound : public sy::ITutorialRound {
     engine::Subscription SubscribeUnhandledTouch(std::function<void()> h) override {
         return touched.Subscribe(std::move(h));
     }
+    void SetSignPulse(bool on) override { pulse = on; }
+    void PulseSignsOnce(float delay, const std::string& destination, int heading) override {
+        singlePulses.push_back(std::to_string(delay) + " " + destination + " " + std::to_string(heading));
+    }
     int trains = 0;
+    bool pulse = false;
+    std::vector<std::string> singlePulses;
     engine::Event<bool> exited;
     engine::Event<> crashed;
     engine::Event<> laid;
@@ -224,6 +231,30 @@ TEST_F(TutorialRunnerTest, TheTrainsExitDecidesAtTheLastTrain) {
     round.trains = 0;
     Frames(0.1f);
     EXPECT_EQ(runner.stepIndex(), 2) << "delivered";
+}
+
+TEST_F(TutorialRunnerTest, StepComponentsDriveTheExitSignsThroughTheRound) {
+    RunnerFakeRound round;
+    runner.context.round = &round;
+    TutorialDataStep on = ClickStep(0.0f, 1.0f);
+    on.stepComponents = {std::make_shared<sy::TutorialStepComponentEnableLollipopPulse>()};
+    TutorialDataStep once = ClickStep(0.0f, 1.0f);
+    auto single = std::make_shared<sy::TutorialStepComponentTriggerSingleLollipopPulse>();
+    single->pulseDelay = 0.5f;
+    single->destination = "2";
+    single->entranceHeading = 1;
+    once.stepComponents = {single};
+    TutorialDataStep off = ClickStep(0.0f, 1.0f);
+    off.stepComponents = {std::make_shared<sy::TutorialStepComponentDisableLollipopPulse>()};
+    runner.RunTutorial(Make({{on, once, off}}), host);
+    EXPECT_TRUE(round.pulse);
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_TRUE(round.pulse) << "stays on until a later step switches it off";
+    EXPECT_EQ(round.singlePulses, std::vector<std::string>{"0.500000 2 1"});
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_FALSE(round.pulse);
 }
 
 TEST_F(TutorialRunnerTest, StepTextsAreLocalisedAndTakeParameters) {

@@ -56,6 +56,11 @@ class ITutorialRound {
     [[nodiscard]] virtual engine::Subscription SubscribeConnectionLaid(std::function<void()> h) = 0;
     /// A touch began on the train layer that no train took.
     [[nodiscard]] virtual engine::Subscription SubscribeUnhandledTouch(std::function<void()> h) = 0;
+    /// Switches the exit signs' pulse on (each sign a train heads for pulses) or off (all stop).
+    virtual void SetSignPulse(bool on) = 0;
+    /// Each exit sign of that entrance heading whose track's entrance gate takes `destination` (by its
+    /// label) pulses once after `delay` seconds.
+    virtual void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) = 0;
 };
 
 /// The runners' shared state and events, one for the game (held by its tutorial link): the round and the

@@ -1,5 +1,8 @@
 #include "tutorials/windows/tutorial_round_adapter.h"
 
+#include "engine/object/world.h"
+#include "round/feedback/signs/track_lollipop.h"
+#include "round/feedback/signs/track_lollipop_pulse_handler.h"
 #include "round/input/level_game_input.h"
 #include "round/level/level_controller.h"
 #include "track/track.h"
@@ -58,6 +61,23 @@ engine::Subscription TutorialRoundAdapter::SubscribeConnectionLaid(std::function
 
 engine::Subscription TutorialRoundAdapter::SubscribeUnhandledTouch(std::function<void()> h) {
     return LevelGameInput::OnUnhandledTouchBegin.Subscribe(std::move(h));
+}
+
+void TutorialRoundAdapter::SetSignPulse(bool on) {
+    // The level's signs sit under their pulse handler (one for the level).
+    for (TrackLollipopPulseHandler* handler : engine::FindObjectsOfType<TrackLollipopPulseHandler>(true)) {
+        if (on) {
+            handler->EnableLollipopPulse();
+        } else {
+            handler->DisableLollipopPulse();
+        }
+    }
+}
+
+void TutorialRoundAdapter::PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) {
+    const Destination d(destination);
+    for (TrackLollipop* sign : engine::FindObjectsOfType<TrackLollipop>())
+        sign->OnTriggerSingleLollipopPulse(delay, d, static_cast<Heading>(entranceHeading));
 }
 
 }  // namespace sy

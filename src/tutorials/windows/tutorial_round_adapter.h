@@ -22,6 +22,8 @@ class TutorialRoundAdapter : public ITutorialRound {
     engine::Subscription SubscribeTrainCrashed(std::function<void()> h) override;
     engine::Subscription SubscribeConnectionLaid(std::function<void()> h) override;
     engine::Subscription SubscribeUnhandledTouch(std::function<void()> h) override;
+    void SetSignPulse(bool on) override;
+    void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) override;
 
   private:
     engine::Ref<LevelController> level_;
