@@ -16,11 +16,13 @@ bool TutorialMapFactsLink::IsMapTutorialRunning() const {
 bool TutorialMapFactsLink::IsObjectiveFullyComplete(std::int32_t objectiveId) const {
     if (!PlayerProgression::IsLoaded()) return false;
     const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
-    return save && save->objectiveProgress.IsObjectiveFullyComplete(objectives::CityObjectiveData::IDToKey(objectiveId));
+    return save && save->objectiveProgress.IsObjectiveFullyComplete(
+                       objectives::CityObjectiveData::IDToKey(objectiveId));
 }
 
 std::optional<TutorialCurrencyAmount> TutorialMapFactsLink::ItemPrice(const std::string& item) const {
-    const std::shared_ptr<economy::TabbedShopItemData> data = engine::Resources::Load<economy::TabbedShopItemData>(item);
+    const std::shared_ptr<economy::TabbedShopItemData> data =
+        engine::Resources::Load<economy::TabbedShopItemData>(item);
     if (!data) return std::nullopt;
     const economy::CurrencyAmount price = data->GetVirtualCurrencyPrice();
     return TutorialCurrencyAmount{price.currency.name(), price.value};
