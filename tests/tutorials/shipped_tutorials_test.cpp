@@ -76,7 +76,7 @@ TEST_F(ShippedTutorialsTest, EveryTutorialOfTheDatabaseLoadsWithItsCompletionFla
 // A first start goes straight into Mons's first round, which plays the first tutorial: it is not marked as
 // completed before the player has gone through it (it was once marked at the start, unplayed).
 TEST_F(ShippedTutorialsTest, AFirstStartPlaysMonssFirstTutorialInItsFirstRound) {
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(0);
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     LoadToGameplayIfWanted::AfterFirstSceneLoad();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/core/rect_transform.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/states/state_game_tutorial.h"
 #include "tutorials/hints/handy_hint.h"
@@ -34,7 +35,7 @@ void AddRoundTutorials(engine::GameObject& round) {
         engine::Transform* layer = hintLayer.Get();
         return layer ? TutorialWindowBuilder::MakeHandyHint(*layer, engine::Camera::main()) : nullptr;
     };
-    host.Bind(link, link.runnerEvents(), engine::FindObjectOfType<LevelController>(true));
+    host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController());
     // The hints draw over the window (they never take taps, so taps still reach it).
     hints.transform().SetAsLastSibling();
 }
