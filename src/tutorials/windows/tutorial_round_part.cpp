@@ -41,7 +41,7 @@ void AddRoundTutorials(engine::GameObject& round) {
 }
 
 [[maybe_unused]] const bool kRegisteredRoundTutorials =
-    RoundAssembly::RegisterPart("RoundTutorials", RoundAssembly::ROUND_VIEW + 50, AddRoundTutorials);
+    RoundAssembly::RegisterPart("RoundTutorials", RoundAssembly::ROUND_VIEW + 60, AddRoundTutorials);
 
 }  // namespace
 }  // namespace sy
