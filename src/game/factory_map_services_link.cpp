@@ -8,9 +8,9 @@
 #include "mapscreens/states/state_map_tutorial.h"
 #include "services/notification_controller.h"
 #include "shipments/map/factory_map_services.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_queue.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {

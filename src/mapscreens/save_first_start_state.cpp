@@ -6,6 +6,7 @@
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_tutorials.h"
+#include "round/level/level_data.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
@@ -51,10 +52,21 @@ bool SaveFirstStartState::HasFirstConnectionTutorialBeenCompleted(const std::str
     return !tutorial.empty() && RoundTutorials::Current()->IsCompleted(tutorial);
 }
 
+bool SaveFirstStartState::FirstRoundPlaysTutorial(const std::string& city, const std::string& tutorial) {
+    const std::shared_ptr<CityLocation> location = CityLocation::LoadCity(city);
+    const std::shared_ptr<const LevelData> first = location ? location->GetLevelLevelData(0) : nullptr;
+    if (!first) return false;
+    const std::vector<std::string> perPlay = first->GetTutorialDataPerPlay();
+    return std::find(perPlay.begin(), perPlay.end(), tutorial) != perPlay.end();
+}
+
 void SaveFirstStartState::MarkFirstConnectionTutorialAsFinished(const std::string& city) {
     const std::string tutorial = FirstConnectionTutorial(city);
-    if (!tutorial.empty() && !RoundTutorials::Current()->IsCompleted(tutorial))
-        RoundTutorials::Current()->MarkFinished(tutorial);
+    if (tutorial.empty() || RoundTutorials::Current()->IsCompleted(tutorial)) return;
+    // The first round that is about to start plays this tutorial itself: it counts as completed only when
+    // the player has gone through it, so a start that is quit half-way offers it again.
+    if (FirstRoundPlaysTutorial(city, tutorial)) return;
+    RoundTutorials::Current()->MarkFinished(tutorial);
 }
 
 }  // namespace sy

@@ -3,6 +3,8 @@
 // objectives or shop yet: no objective is ever active, nothing was bought, and a round was played once any
 // city's record counts one. A city's first-connection tutorial (named in its city file) is asked of the
 // tutorials through the round's tutorial link; without one, no city has such a tutorial.
+#include <string>
+
 #include "core/boot_first_start_state.h"
 
 namespace sy {
@@ -20,7 +22,13 @@ class SaveFirstStartState : public IFirstStartState {
 
     std::string LookupCityFromName(std::string_view name) const override;
     bool HasFirstConnectionTutorialBeenCompleted(const std::string& city) const override;
+    /// Marks the city's first-connection tutorial as finished, unless the city's first round plays it
+    /// (lists it among its per-play tutorials): then the round completes it when the player has gone
+    /// through it.
     void MarkFirstConnectionTutorialAsFinished(const std::string& city) override;
+
+    /// The city's first level lists `tutorial` among its per-play tutorials.
+    static bool FirstRoundPlaysTutorial(const std::string& city, const std::string& tutorial);
 };
 
 }  // namespace sy

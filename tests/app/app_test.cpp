@@ -141,10 +141,12 @@ int RoundsPlayedInSave(const std::filesystem::path& saveDir, const std::string& 
 
 TEST(App, AFinishedRoundIsSavedAndTheMapOpensOnItsCity) {
     testing_support::TempDir save;
-    // The first round of Mons ends after about 80 s; the game goes back to the world map, which focuses
-    // Mons again (configuring its next round a second time) and waits for the player.
+    // The first round of Mons begins with its tutorial, played by recorded touches that follow the guide
+    // (a tap, the guided drag, taps on "well done"), and ends about 170 s in; the game goes back to the world
+    // map, which focuses Mons again (configuring its next round a second time) and waits for the player.
     const std::string args = "--headless --seed 1 --save-dir " + save.path().string();
-    const RunResult first = RunGame(args + " --seconds 100");
+    const RunResult first = RunGame(args + " --seconds 200 --playback " SWITCHYARD_SOURCE_DIR
+                                           "/tests/tutorials/fixtures/first_round_guided_drag.json");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string mons = "Next round: [City:Mons";
     const std::size_t boot = first.output.find(mons);
@@ -171,7 +173,8 @@ std::string SummaryLine(const std::string& output) {
 TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     testing_support::TempDir a, b;
     // A shipped level: every train that keeps to its track reaches an exit, so a round without touches ends.
-    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_1.json";
+    // (Mons's first level holds its round for the first tutorial's taps; its second has no tutorial.)
+    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json";
     const RunResult first =
         RunGame("--headless --level " + level + " --seconds 200 --seed 1 --save-dir " + a.path().string());
     const RunResult again =

@@ -22,9 +22,10 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_screen_gates.h"
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/links/map_location_services_link.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/network_scoring_system.h"
 
@@ -120,10 +121,15 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     // committed as if OK had been pressed); OK stays for nothing else to keep.
     EXPECT_FALSE(buttons->okButton()->gameObject().activeInHierarchy());
 
-    // Bruges is connected, and its first-connection tutorial waits in the queue.
+    // Bruges is connected, and its first-connection tutorial waits in the queue or the map's tutorial
+    // window has already taken it and shows it.
     EXPECT_TRUE(bruges->IsLocationConnected());
-    ASSERT_TRUE(sy::TutorialQueue::HasTutorialQueued());
-    EXPECT_EQ(sy::TutorialQueue::queuedTutorial()->tutorialData->name(), "Tute_BrugesIntro_FirstConnection");
+    const std::shared_ptr<sy::TutorialData>& shown =
+        sy::TutorialsRoundLink::Instance().runnerEvents().activeTutorial;
+    const std::string tutorial = sy::TutorialQueue::HasTutorialQueued()
+                                     ? sy::TutorialQueue::queuedTutorial()->tutorialData->name()
+                                     : (shown ? shown->name() : std::string());
+    EXPECT_EQ(tutorial, "Tute_BrugesIntro_FirstConnection");
 
     // Past the start, the trader is open to this player.
     EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());

@@ -12,6 +12,7 @@
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
 #include "trains/train.h"
+#include "tutorials/windows/tutorial_window_in_game.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
     EXPECT_TRUE(sy::LoadToGameplayIfWanted::instance()->IsFirstBoot());
     EXPECT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
+    // The round opens with the first tutorial's welcome, which holds it until the player taps; the guided
+    // drag that follows brings in the first train.
+    Step(8 * 2);
+    sy::TutorialWindowInGame* guide = engine::FindObjectOfType<sy::TutorialWindowInGame>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(spawned, 0) << "held by the welcome";
+    guide->tutorialRunner.OnPointerClick();  // a tap while typing only finishes the text
+    guide->tutorialRunner.OnPointerClick();
     Step(8 * 20);
     EXPECT_GT(spawned, 0);
 }

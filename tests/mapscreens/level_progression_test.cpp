@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -33,6 +34,7 @@
 #include "trains/control/train_controller.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "tutorials/data/tutorials_database.h"
 #include "ui/controls/two_tone_button.h"
 #include "world_scene_fixture.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
@@ -276,6 +278,12 @@ class LevelProgressionTest : public WorldSceneTest, public ::testing::WithParamI
             stats.bestStarsCollectedPercent = 100;
         }
         record.selectedCityLevel = -1;
+        // The game's tutorials were all played before (the round's, and the map's that would hold the play
+        // button): this test is about the round's stars.
+        if (const auto tutorials =
+                engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+            for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+                if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
     }
     static sy::LocationSummaryWindow* Window() {
         return engine::FindObjectOfType<sy::LocationSummaryWindow>();

@@ -1,8 +1,8 @@
 #pragma once
 // The shipped World scene with the map locations' services linked (focus, camera centring, tutorial
 // waits), unlinked again after each test so no hook leaks into the next.
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/links/map_location_services_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "world_scene_fixture.h"
 
 namespace mapscreens_test {

@@ -3,12 +3,14 @@
 // Mons focused, and the save holds the round.
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
+#include "tutorials/data/tutorials_database.h"
 #include "ui/controls/two_tone_button.h"
 #include "world_scene_fixture.h"
 
@@ -28,6 +30,12 @@ TEST_F(WorldLoopTest, FromTheMapIntoMonssRoundAndBackWithTheRoundSaved) {
         return save.levelProgress.count("Mons") ? save.levelProgress.at("Mons").roundsPlayed : 0;
     };
     const int before = roundsPlayed();
+    // The game's tutorials were played before (the first round's would hold it for the player's taps, the
+    // map's would hold the play button): this loop is about the map and the round.
+    if (const auto tutorials =
+            engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+        for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+            if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
 
     Tap(OnScreen(*mons));
     ASSERT_TRUE(DetailFocused()) << sy::StateManager::instance()->GetActiveStateString();

@@ -59,8 +59,8 @@ TEST(RoundView, OffscreenRoundShowsTracksTrainsAndExitSigns) {
     const std::filesystem::path png = artefacts / "round.png";
     std::filesystem::remove(png);
     testing_support::TempDir save;
-    const std::string level =
-        SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_1.json";  // the first level a player meets
+    // Mons's second level: its first opens with the first tutorial, which holds the round for the player.
+    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json";
     const RunResult r =
         RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
                    "/switchyard --level " +

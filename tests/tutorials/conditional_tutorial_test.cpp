@@ -1,10 +1,10 @@
 // Conditional tutorials, game conditionals and currency conditions over the real save.
-#include "tutorials/conditional_tutorial.h"
+#include "tutorials/conditions/conditional_tutorial.h"
 
 #include <gtest/gtest.h>
 
 #include "tutorial_test_support.h"
-#include "tutorials/tutorial_currency_condition.h"
+#include "tutorials/conditions/tutorial_currency_condition.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/assets/resources.h"
 #include "objectives/objective_seams.h"
 #include "tutorial_test_support.h"
-#include "tutorials/objective_tutorials_link.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/links/objective_tutorials_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace tutorial_test {
 namespace {

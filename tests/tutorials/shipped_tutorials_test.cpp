@@ -11,9 +11,9 @@
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
-#include "tutorials/tutorial_queue.h"
-#include "tutorials/tutorials_database.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/data/tutorials_database.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/city_location.h"
 
 namespace {
@@ -73,27 +73,31 @@ TEST_F(ShippedTutorialsTest, EveryTutorialOfTheDatabaseLoadsWithItsCompletionFla
     EXPECT_EQ(first->flagsToBeSetOnCompletion, F::PlayerHasBeenWelcomed | F::GoConnectFirstTrain);
 }
 
-TEST_F(ShippedTutorialsTest, AFirstStartMarksMonssFirstConnectionTutorialFinished) {
+// A first start goes straight into Mons's first round, which plays the first tutorial: it is not marked as
+// completed before the player has gone through it (it was once marked at the start, unplayed).
+TEST_F(ShippedTutorialsTest, AFirstStartPlaysMonssFirstTutorialInItsFirstRound) {
     PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     LoadToGameplayIfWanted::AfterFirstSceneLoad();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
     EXPECT_TRUE(LoadToGameplayIfWanted::instance()->IsFirstBoot());
+    for (int i = 0; i < 60; ++i)
+        eng().Frame(1.0 / 30.0);
 
     ASSERT_TRUE(PlayerProgression::IsLoaded());
     const TutorialProgressData& progress =
         PlayerProgression::instance()->activePlayerData()->tutorialProgress;
-    ASSERT_TRUE(progress._tutorialsCompleted.has_value());
-    EXPECT_EQ(*progress._tutorialsCompleted, std::vector<std::string>{"Tute_MonsIntro1_ConnectOnly"});
-    EXPECT_TRUE(progress.IsSet(F::PlayerHasBeenWelcomed | F::GoConnectFirstTrain));
-    EXPECT_FALSE(TutorialQueue::HasTutorialQueued());  // marked, never queued: nothing holds the round
-
-    // Written as the save writes flags.
-    const std::string json = PlayerProgression::instance()->HackGetSavedData();
-    EXPECT_NE(json.find(R"("tutorialProgress":{"flags":"GoConnectFirstTrain, PlayerHasBeenWelcomed",)"
-                        R"("_tutorialsCompleted":["Tute_MonsIntro1_ConnectOnly"]})"),
-              std::string::npos)
-        << json;
+    EXPECT_FALSE(progress.IsTutorialCompleteByName("Tute_MonsIntro1_ConnectOnly"));
+    EXPECT_FALSE(progress.IsSet(F::GoConnectFirstTrain)) << "set when the guided drag ends";
+    EXPECT_TRUE(progress.IsSet(F::PlayerHasBeenWelcomed)) << "set as the tutorial's sequence starts";
+    const std::shared_ptr<TutorialData>& running =
+        TutorialsRoundLink::Instance().runnerEvents().activeTutorial;
+    ASSERT_NE(running, nullptr) << "the round's tutorial window took it from the queue";
+    EXPECT_EQ(running->name(), "Tute_MonsIntro1_ConnectOnly");
+    EXPECT_FALSE(TutorialQueue::HasTutorialQueued());
+    ASSERT_NE(GameStateManager::instance(), nullptr);
+    EXPECT_EQ(GameStateManager::instance()->CurrentState(), GameStateManager::GameState::Game_Tutorial_Paused)
+        << "the welcome holds the round";
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "engine/object/game_object.h"
 #include "tiles/bags/tutorial_enabled_gacha_bag.h"
 #include "tutorial_test_support.h"
-#include "tutorials/tile_tutorials_link.h"
-#include "tutorials/tutorial_queue.h"
-#include "tutorials/tutorials_round_link.h"
+#include "tutorials/links/tile_tutorials_link.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/world_map.h"
 
 namespace tutorial_test {

@@ -5,8 +5,8 @@
 #include "engine/assets/resources.h"
 #include "round/states/run_ready_start_go.h"
 #include "tutorial_test_support.h"
-#include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
-#include "tutorials/tutorial_round_actions.h"
+#include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
+#include "tutorials/completion/tutorial_round_actions.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
 #include "tutorial_test_support.h"
-#include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
-#include "tutorials/tutorial_completion_criteria_no_crashes.h"
+#include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
+#include "tutorials/completion/tutorial_completion_criteria_no_crashes.h"
 
 namespace {
 

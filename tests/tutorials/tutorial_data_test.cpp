@@ -1,11 +1,12 @@
 // Tutorial assets: the step timer's tests, reads over the asset, and the completion procedure with its
 // criteria and actions run against the real save.
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
 #include "tutorial_test_support.h"
+#include "tutorials/runner/tutorial_runner_context.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ class FinishedComponent : public TutorialStepComponent {
   public:
     bool finished = false;
     int started = 0;
-    void StepStarted() override { ++started; }
-    void StepEnded() override {}
+    void StepStarted(const sy::TutorialStepContext&) override { ++started; }
+    void StepEnded(const sy::TutorialStepContext&) override {}
     bool IsFinished() const override { return finished; }
 };
 
@@ -83,7 +84,7 @@ TEST(TutorialDataStep, TextAndComponents) {
     EXPECT_FALSE(step.AreTutorialComponentsCompleted());
     b->finished = true;
     EXPECT_TRUE(step.AreTutorialComponentsCompleted());
-    step.DoOnStarted();
+    step.DoOnStarted(sy::TutorialStepContext{});
     EXPECT_EQ(a->started + b->started, 2);
 }
 

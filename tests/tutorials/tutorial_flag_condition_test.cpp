@@ -1,5 +1,5 @@
 // The flag condition folds its pairs strictly from left to right.
-#include "tutorials/tutorial_flag_condition.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
 
 #include <gtest/gtest.h>
 

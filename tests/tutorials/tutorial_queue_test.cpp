@@ -1,6 +1,6 @@
 // The one-slot queue: delays on the engine's frame clock, edit mode, replacing, platforms, and the camera
 // block a waiting tutorial holds on the world map.
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 #include <gtest/gtest.h>
 

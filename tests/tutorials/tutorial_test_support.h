@@ -14,10 +14,10 @@
 #include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
-#include "tutorials/tutorial_completion_action.h"
-#include "tutorials/tutorial_completion_criteria.h"
-#include "tutorials/tutorial_data.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/completion/tutorial_completion_action.h"
+#include "tutorials/completion/tutorial_completion_criteria.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/queue/tutorial_queue.h"
 
 namespace tutorial_test {
 

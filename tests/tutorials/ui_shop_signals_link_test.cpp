@@ -9,7 +9,7 @@
 #include "economy/currency/currency_manager.h"
 #include "engine/object/game_object.h"
 #include "tutorial_test_support.h"
-#include "tutorials/ui_shop_signals_link.h"
+#include "tutorials/links/ui_shop_signals_link.h"
 #include "ui/buttons/open_shop_when_cant_afford.h"
 #include "ui/components/container_flashing.h"
 #include "ui/controls/two_tone_button.h"

@@ -32,6 +32,10 @@ class RoundTutorials : public RoundLink<RoundTutorials> {
     virtual bool IsCompleted(const std::string& tutorial) const = 0;
     /// Queues the tutorial (which raises the queue's own queued event).
     virtual void QueueTutorial(const std::string& tutorial) = 0;
+    /// Queues the tutorial without telling the hosts; BumpQueue tells them later.
+    virtual void SilentQueueTutorial(const std::string& tutorial) { QueueTutorial(tutorial); }
+    /// Tells the hosts to look at the queue again (the round's window takes a waiting tutorial then).
+    virtual void BumpQueue() {}
     /// Marks the tutorial finished without playing it.
     virtual void MarkFinished(const std::string& tutorial) = 0;
 

@@ -254,7 +254,8 @@ void LevelController::QueueAnyTutorials() {
     if (!tutorials || tutorials->IsTutorialQueued()) return;
     if (const LevelData* level = levelData()) {
         const std::string tutorial = level->GetTutorialToPlay();
-        if (!tutorial.empty()) tutorials->QueueTutorial(tutorial);
+        // Silently: the round's tutorial window takes it when the round enters Game.
+        if (!tutorial.empty()) tutorials->SilentQueueTutorial(tutorial);
     }
 }
 
@@ -267,8 +268,9 @@ void LevelController::OnGameEnter() {
 }
 
 void LevelController::CheckForTutorials() {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
+    RoundTutorials* tutorials = RoundTutorials::Current();
     if (tutorials && tutorials->IsTutorialQueued()) {
+        tutorials->BumpQueue();
         OnStartedTutorialBeforeLevel.Invoke();
     } else {
         OnLevelStartedAfterTutorial.Invoke();

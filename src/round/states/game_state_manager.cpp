@@ -77,9 +77,12 @@ void GameStateManager::Update() {
         fsm_->PopState();
         isPoppingState = false;
     }
-    if (stateToChangeTo) {
-        fsm_->PushState(stateToChangeTo);
+    // A handler of the new state's entry may ask for one more state on top (OverridePushState, as the
+    // round's tutorial does when a tutorial starts as Game begins): it is pushed in the same change.
+    for (int pushes = 0; stateToChangeTo && pushes < STATE_COUNT; ++pushes) {
+        EventState* target = stateToChangeTo;
         stateToChangeTo = nullptr;
+        fsm_->PushState(target);
     }
     const GameState now = CurrentState();
     if constexpr (DEBUG_ENABLED) {

@@ -12,7 +12,7 @@
 #include "services/notification_controller.h"
 #include "services/rate_the_app_controller.h"
 #include "services/searchads/ios_search_ads_attribution.h"
-#include "tutorials/tutorial_data.h"
+#include "tutorials/data/tutorial_data.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"

@@ -3,7 +3,7 @@
 #include "playerdata/player_progression.h"
 #include "services/analytics/analytics_event_internal.h"
 #include "services/analytics/analytics_names.h"
-#include "tutorials/tutorial_condition_world.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "tutorials/tutorial_condition_world.h"
+#include "tutorials/conditions/tutorial_condition_world.h"
 #include "ui/localisation/localisation.h"
 
 namespace sy {

@@ -1,0 +1,30 @@
+#include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
+
+#include "engine/assets/type_registry.h"
+#include "round/scoring/level_stats.h"
+#include "trains/train.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(TutorialCompletionCriteriaDeliverXTrains);
+
+void TutorialCompletionCriteriaDeliverXTrains::Read(const engine::FieldReader& r) {
+    r.Read("trainsToDeliver", trainsToDeliver);
+}
+
+void TutorialCompletionCriteriaDeliverXTrains::StartCheckingForCriteria() {
+    trainsDelivered = 0;
+    watching_ += Train::OnTrainScoreCounted.Subscribe([this](Train& train, bool exitedSuccessfully) {
+        if (!exitedSuccessfully || train.IsBoosted()) return;
+        if (++trainsDelivered >= trainsToDeliver) ReportCriteria(true);
+    });
+    watching_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { ReportCriteria(false); });
+    watching_ +=
+        LevelStats::OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+}
+
+void TutorialCompletionCriteriaDeliverXTrains::StopCheckingForCriteria() {
+    watching_.Clear();
+}
+
+}  // namespace sy

@@ -1,0 +1,24 @@
+#include "tutorials/completion/tutorial_completion_criteria_no_crashes.h"
+
+#include "engine/assets/type_registry.h"
+#include "round/scoring/level_stats.h"
+#include "trains/crash/train_collision.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(TutorialCompletionCriteriaNoCrashes);
+
+void TutorialCompletionCriteriaNoCrashes::StartCheckingForCriteria() {
+    watching_ += TrainCollision::OnTrainCollision.Subscribe(
+        [this](const TrainCollisionData&) { ReportCriteria(false); });
+    watching_ += LevelStats::OnLevelCompleted.Subscribe(
+        [this](LevelStats& stats) { ReportCriteria(stats.gameOverReason != EndGameReason::CRASHED_TRAINS); });
+    watching_ +=
+        LevelStats::OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+}
+
+void TutorialCompletionCriteriaNoCrashes::StopCheckingForCriteria() {
+    watching_.Clear();
+}
+
+}  // namespace sy

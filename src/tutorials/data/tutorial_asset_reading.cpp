@@ -1,0 +1,56 @@
+#include "tutorials/data/tutorial_asset_reading.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+
+namespace sy::tutorial_reading {
+
+TutorialCompleteFlags ReadFlags(const engine::FieldReader& r, std::string_view key,
+                                TutorialCompleteFlags fallback) {
+    if (!r.Has(key) || r.json().at(key).is_null()) return fallback;
+    const nlohmann::json& j = r.json().at(key);
+    if (j.is_number_integer()) {
+        const std::int64_t n = j.get<std::int64_t>();
+        if (n < 0 || n >= (std::int64_t{1} << 30))
+            r.Fail(key, fmt::format("flags must be a set of bits 0 to 29, got {0}", n));
+        return static_cast<TutorialCompleteFlags>(static_cast<std::int32_t>(n));
+    }
+    if (!j.is_string())
+        r.Fail(key, std::string("expected a flag number or flag names, got ") + j.type_name());
+    TutorialCompleteFlags flags = TutorialCompleteFlags::NONE;
+    for (const std::string_view piece :
+         TutorialCompleteFlagsUtils::SplitNames(j.get_ref<const std::string&>())) {
+        const std::optional<TutorialCompleteFlags> flag = TutorialCompleteFlagsUtils::FromName(piece);
+        if (!flag) r.Fail(key, fmt::format("unknown tutorial flag '{0}'", piece));
+        flags |= *flag;
+    }
+    return flags;
+}
+
+std::shared_ptr<engine::DataAsset> ReadSubAsset(const engine::FieldReader& element, const char* wantedName,
+                                                bool (*isWanted)(const engine::DataAsset&)) {
+    const nlohmann::json& j = element.json();
+    std::shared_ptr<engine::DataAsset> asset;
+    if (j.is_string()) {
+        const std::string path = j.get<std::string>();
+        asset = engine::Resources::LoadAsset(path);
+        if (!asset) element.Fail({}, fmt::format("{0} '{1}' could not be loaded", wantedName, path));
+    } else if (j.is_object()) {
+        const std::string type = element.Get<std::string>("type");
+        const engine::DataAssetTypes::Entry* entry = engine::DataAssetTypes::Find(type);
+        if (!entry) element.Fail("type", fmt::format("unknown {0} type '{1}'", wantedName, type));
+        asset = entry->create();
+        asset->name = element.Get<std::string>("name", type);
+        asset->Read(element);
+        asset->OnLoaded();
+    } else {
+        element.Fail({}, fmt::format("expected a {0} (a resource path or an object with its type), got {1}",
+                                     wantedName, j.type_name()));
+    }
+    if (!isWanted(*asset)) element.Fail({}, fmt::format("'{0}' is not a {1}", asset->name, wantedName));
+    return asset;
+}
+
+}  // namespace sy::tutorial_reading

@@ -1,0 +1,184 @@
+#include "tutorials/hints/handy_hint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(HandyHint);
+
+namespace {
+
+/// Eases in and out.
+float HandyHintSmooth(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
+
+void HandyHint::Start() {
+    HideHand();
+    Place();
+}
+
+void HandyHint::ShowHand() {
+    visible_ = true;
+    Place();
+}
+
+void HandyHint::HideHand() {
+    visible_ = false;
+    Place();
+}
+
+void HandyHint::SetPressed(bool pressed) {
+    pressed_ = pressed;
+}
+
+void HandyHint::Click() {
+    ++clicks_;
+    clickTime_ = 0.0f;
+}
+
+void HandyHint::StopGestures() {
+    if (activeGesture_.IsSet()) engine::StopRoutine(activeGesture_);
+    activeGesture_ = {};
+}
+
+void HandyHint::StopHint() {
+    StopGestures();
+    if (hideRoutine_.IsSet()) engine::StopRoutine(hideRoutine_);
+    hideRoutine_ = {};
+    SetPressed(false);
+    HideHand();
+}
+
+void HandyHint::Begin(engine::Routine gesture) {
+    StopGestures();
+    if (hideRoutine_.IsSet()) engine::StopRoutine(hideRoutine_);
+    hideRoutine_ = {};
+    activeGesture_ = engine::StartRoutine(*this, std::move(gesture));
+}
+
+void HandyHint::TapOnPosition(engine::Vector3 position) {
+    Begin(TapGesture(position + worldOffset));
+}
+
+void HandyHint::HoldOnPosition(engine::Vector3 position) {
+    Begin(HoldGesture(position + worldOffset));
+}
+
+void HandyHint::ReleaseHoldAndHide() {
+    Begin(ReleaseGesture());
+}
+
+void HandyHint::MoveToFrom(engine::Vector3 from, engine::Vector3 to) {
+    Begin(DragGesture(from + worldOffset, to + worldOffset));
+}
+
+engine::Routine HandyHint::TweenTo(engine::Vector3 target, TweenData tween) {
+    const engine::Vector3 from = position_;
+    if (tween.delay > 0.0f) {
+        engine::WaitRealSeconds delay{tween.delay};
+        co_await delay;
+    }
+    float t = 0.0f;
+    while (t < tween.duration) {
+        engine::NextFrame frame;
+        co_await frame;
+        t += engine::Time::unscaledDeltaTime();
+        position_ =
+            from + (target - from) * HandyHintSmooth(tween.duration > 0.0f ? t / tween.duration : 1.0f);
+        Place();
+    }
+    position_ = target;
+    Place();
+}
+
+engine::Routine HandyHint::TapGesture(engine::Vector3 p) {
+    position_ = p + relativeUpPos;
+    ShowHand();
+    co_await TweenTo(p, downTween);
+    for (int i = 0; i < clickNTimes; ++i) {
+        Click();
+        engine::WaitRealSeconds between{delayBetweenClicks};
+        co_await between;
+    }
+    HideHand();
+    activeGesture_ = {};
+    OnHandyHintFinished.Invoke();
+}
+
+engine::Routine HandyHint::HoldGesture(engine::Vector3 p) {
+    position_ = p + relativeUpPos;
+    ShowHand();
+    co_await TweenTo(p, downTween);
+    SetPressed(true);
+    activeGesture_ = {};
+}
+
+engine::Routine HandyHint::HideAfter(float seconds) {
+    engine::WaitRealSeconds wait{seconds};
+    co_await wait;
+    HideHand();
+    hideRoutine_ = {};
+}
+
+engine::Routine HandyHint::ReleaseGesture() {
+    SetPressed(false);
+    hideRoutine_ = engine::StartRoutine(*this, HideAfter(fadeDelay + upTween.duration));
+    co_await TweenTo(position_ + relativeUpPos, upTween);
+    activeGesture_ = {};
+}
+
+engine::Routine HandyHint::DragGesture(engine::Vector3 a, engine::Vector3 b) {
+    ++dragsShown_;
+    position_ = a + relativeUpPos;
+    ShowHand();
+    co_await TweenTo(a, downTween);
+    SetPressed(true);
+    co_await TweenTo(b, moveTween);
+    SetPressed(false);
+    hideRoutine_ = engine::StartRoutine(*this, HideAfter(fadeDelay + upTween.duration));
+    co_await TweenTo(b + relativeUpPos, upTween);
+    activeGesture_ = {};
+    OnHandyHintFinished.Invoke();
+}
+
+void HandyHint::LateUpdate() {
+    clickTime_ += engine::Time::unscaledDeltaTime();
+    Place();
+}
+
+void HandyHint::Place() {
+    engine::ui::RectTransform* h = hand.Get();
+    if (!h) return;
+    if (h->gameObject().activeSelf() != visible_) h->gameObject().SetActive(visible_);
+    if (!visible_) return;
+    engine::Vector2 local{position_.x, position_.y};
+    if (const engine::Camera* cam = worldCamera.Get()) {
+        const engine::Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(cam, position_);
+        engine::Transform* up = h->transform().parent();
+        const engine::ui::RectTransform* parent =
+            up ? up->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (parent)
+            engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen, nullptr,
+                                                                                 local);
+    }
+    h->SetAnchoredPosition(local);
+    // Pressed, the hand sinks a little; a tap dips it for a moment.
+    float scale = pressed_ ? 0.85f : 1.0f;
+    if (clickTime_ < 0.25f) scale *= 1.0f - 0.2f * std::sin(clickTime_ / 0.25f * 3.14159f);
+    h->transform().localScale = engine::Vector3(scale, scale, 1.0f);
+}
+
+}  // namespace sy

@@ -1,0 +1,82 @@
+#include "tutorials/links/map_location_services_link.h"
+
+#include "economy/purchase/purchase_price.h"
+#include "engine/app/application.h"
+#include "engine/app/screen.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tutorials/links/tile_tutorials_link.h"
+#include "tutorials/queue/tutorial_queue.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+namespace {
+
+/// The tutorial queue's view of the world map: its blocks go to the map camera.
+class QueueWorldMap final : public ITutorialQueueWorldMap {
+  public:
+    void BlockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
+    }
+    void UnblockCameraControl(int reason) override {
+        if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
+    }
+    bool IsEditModeOn() const override { return MapTileEditMode::isInEditingMode; }
+};
+
+QueueWorldMap& TheQueueWorldMap() {
+    static QueueWorldMap map;
+    return map;
+}
+
+}  // namespace
+
+void MapLocationServicesLink::Install() {
+    MapTileLocation::Services& s = MapTileLocation::services;
+    s.ignoreClicks = [] {
+        return TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsTutorialRunning() ||
+               economy::PurchasePrice::IsProcessingPurchases();
+    };
+    s.tutorialQueued = [] { return TutorialQueue::HasTutorialQueued(); };
+    s.focusInLocationDetail = [](MapTileLocation& location) {
+        if (State_LocationDetail* detail = State_LocationDetail::instance())
+            detail->FocusOnMapLocation(location);
+    };
+    s.centerCamera = [](engine::Vector3 world, engine::Vector2 viewport, int zoom) {
+        if (WorldPanning* panning = WorldPanning::instance())
+            panning->CenterCameraOnPosition(world, viewport, static_cast<WorldPanning::ZoomState>(zoom));
+    };
+    s.screenIsLandscape = [] { return engine::Screen::width() >= engine::Screen::height(); };
+    TutorialQueue::SetWorldMap(&TheQueueWorldMap());
+    s.updateConnectedLocations = [] {
+        if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
+    };
+    s.queueTutorialIfNew = [](const std::string& tutorial) {
+        return TileTutorialsLink::QueueIfNew(tutorial);
+    };
+}
+
+void MapLocationServicesLink::Uninstall() {
+    MapTileLocation::Services& s = MapTileLocation::services;
+    // The edit mode's selection hook belongs to the edit mode, which sets and clears it itself.
+    s.ignoreClicks = nullptr;
+    s.tutorialQueued = nullptr;
+    s.focusInLocationDetail = nullptr;
+    s.centerCamera = nullptr;
+    s.screenIsLandscape = nullptr;
+    TutorialQueue::SetWorldMap(nullptr);
+    s.updateConnectedLocations = nullptr;
+    s.queueTutorialIfNew = nullptr;
+}
+
+namespace {
+
+[[maybe_unused]] const bool kMapLocationServicesLinkRegistered =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapLocationServicesLink::Install(); });
+
+}  // namespace
+}  // namespace sy

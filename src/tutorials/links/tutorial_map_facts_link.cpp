@@ -1,0 +1,51 @@
+#include "tutorials/links/tutorial_map_facts_link.h"
+
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/app/application.h"
+#include "engine/assets/resources.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "objectives/city_objective_data.h"
+#include "playerdata/player_progression.h"
+
+namespace sy {
+
+bool TutorialMapFactsLink::IsMapTutorialRunning() const {
+    return State_MapTutorial::IsMapTutorialQueuedOrRunning();
+}
+
+bool TutorialMapFactsLink::IsObjectiveFullyComplete(std::int32_t objectiveId) const {
+    if (!PlayerProgression::IsLoaded()) return false;
+    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    return save && save->objectiveProgress.IsObjectiveFullyComplete(
+                       objectives::CityObjectiveData::IDToKey(objectiveId));
+}
+
+std::optional<TutorialCurrencyAmount> TutorialMapFactsLink::ItemPrice(const std::string& item) const {
+    const std::shared_ptr<economy::TabbedShopItemData> data =
+        engine::Resources::Load<economy::TabbedShopItemData>(item);
+    if (!data) return std::nullopt;
+    const economy::CurrencyAmount price = data->GetVirtualCurrencyPrice();
+    return TutorialCurrencyAmount{price.currency.name(), price.value};
+}
+
+namespace {
+TutorialMapFactsLink& TheTutorialMapFacts() {
+    static TutorialMapFactsLink facts;
+    return facts;
+}
+}  // namespace
+
+void TutorialMapFactsLink::Install() {
+    ITutorialMapFacts::SetCurrent(&TheTutorialMapFacts());
+}
+
+void TutorialMapFactsLink::Uninstall() {
+    if (ITutorialMapFacts::Current() == &TheTutorialMapFacts()) ITutorialMapFacts::SetCurrent(nullptr);
+}
+
+namespace {
+[[maybe_unused]] const bool kTutorialMapFactsRegistered =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { TutorialMapFactsLink::Install(); });
+}  // namespace
+
+}  // namespace sy

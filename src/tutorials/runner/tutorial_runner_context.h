@@ -1,0 +1,93 @@
+#pragma once
+// What a tutorial runner and its step components are handed by the host that plays them: the host window,
+// the round (absent on the world map), the tutorial events the rest of the game follows, and the object
+// their delayed calls run on. Nothing here is looked up globally: the host builds it and passes it in.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/event/event.h"
+#include "engine/math/types.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class Behaviour;
+class Transform;
+}  // namespace engine
+
+namespace sy {
+
+class RoundTutorials;
+class TutorialData;
+class Train;
+class TrackGate;
+class HandyHint;
+
+/// The window a runner plays in.
+class ITutorialHost {
+  public:
+    virtual ~ITutorialHost() = default;
+    virtual void ShowTutorialWindow() = 0;
+    virtual void HideTutorialWindow() = 0;
+    /// Off: touches pass through the window to the game.
+    virtual void SetWindowInputEnabled(bool enabled) = 0;
+    /// While a tutorial that keeps the map in edit mode runs (the map host blocks leaving it).
+    virtual void BlockExitingEditMode(bool /*blocked*/) {}
+};
+
+/// The round as a runner and its train hints read it. Absent on the world map.
+class ITutorialRound {
+  public:
+    virtual ~ITutorialRound() = default;
+    /// Scripted trains of a spawn override are still to come.
+    virtual bool HasOverrideTrainsWaiting() const = 0;
+    virtual int TrainsInPlay() const = 0;
+    /// The level's trains that are alive.
+    virtual std::vector<Train*> Trains() const = 0;
+    /// The train's best exit by its destination, or null.
+    virtual TrackGate* BestExitFor(const Train& train) const = 0;
+    /// A train is held by a finger (or by a tutorial hold).
+    virtual bool IsTrainHeld(const Train& train) const = 0;
+    /// A train has left the level: true when by its own exit.
+    [[nodiscard]] virtual engine::Subscription SubscribeTrainExited(std::function<void(bool onTarget)> h) = 0;
+    [[nodiscard]] virtual engine::Subscription SubscribeTrainCrashed(std::function<void()> h) = 0;
+    /// The player laid a connection.
+    [[nodiscard]] virtual engine::Subscription SubscribeConnectionLaid(std::function<void()> h) = 0;
+    /// A touch began on the train layer that no train took.
+    [[nodiscard]] virtual engine::Subscription SubscribeUnhandledTouch(std::function<void()> h) = 0;
+    /// Switches the exit signs' pulse on (each sign a train heads for pulses) or off (all stop).
+    virtual void SetSignPulse(bool on) = 0;
+    /// Each exit sign of that entrance heading whose track's entrance gate takes `destination` (by its
+    /// label) pulses once after `delay` seconds.
+    virtual void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) = 0;
+};
+
+/// The runners' shared state and events, one for the game (held by its tutorial link): the round and the
+/// map follow them.
+struct TutorialRunnerEvents {
+    /// The tutorial any runner is playing, or null.
+    std::shared_ptr<TutorialData> activeTutorial;
+    /// Format arguments for step texts, set and cleared by step components.
+    std::vector<std::string> tutorialTextParamaters;
+
+    engine::Event<TutorialData&> OnTutorialStarted;
+    engine::Event<TutorialData&> OnTutorialFinished;
+    engine::Event<TutorialData&, int, int> OnTutorialStepStarted;
+    engine::Event<TutorialData&, int, int> OnTutorialStepFinished;
+    engine::Event<> OnTutorialUpdate;
+};
+
+/// Handed to every step component as its step starts and ends.
+struct TutorialStepContext {
+    /// The object that runs delayed calls (the host window); they end with it.
+    engine::Ref<engine::Behaviour> routineOwner;
+    /// Where hint objects are placed (the host's scene root for world-space hints).
+    engine::Transform* hintParent = nullptr;
+    ITutorialRound* round = nullptr;
+    TutorialRunnerEvents* events = nullptr;
+    /// Makes a hint hand on the host's interface, seeing the scene through its camera; null without one.
+    std::function<HandyHint*()> makeHandyHint;
+};
+
+}  // namespace sy

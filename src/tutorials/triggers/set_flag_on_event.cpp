@@ -1,0 +1,52 @@
+#include "tutorials/triggers/set_flag_on_event.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "playerdata/player_progression.h"
+#include "presentation/events/notify_on_event.h"
+#include "tutorials/data/tutorial_asset_reading.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(SetFlagOnEvent);
+
+SetFlagOnEvent::SetFlagOnEvent() = default;
+SetFlagOnEvent::SetFlagOnEvent(const SetFlagOnEvent& other)
+    : engine::Behaviour(other),
+      eventName(other.eventName),
+      flagsToSet(other.flagsToSet),
+      flagsValue(other.flagsValue) {}
+SetFlagOnEvent::~SetFlagOnEvent() = default;
+
+void SetFlagOnEvent::Read(const engine::FieldReader& r) {
+    if (r.Has("eventName")) {
+        const nlohmann::json& v = r.json().at("eventName");
+        if (v.is_string()) {
+            const std::optional<NotifyOnEvent::EventName> parsed = NotifyOnEvent::Parse(v.get<std::string>());
+            if (!parsed) r.Fail("eventName", "unknown game event '" + v.get<std::string>() + "'");
+            eventName = static_cast<int>(*parsed);
+        } else {
+            eventName = r.Get<int>("eventName");
+        }
+    }
+    flagsToSet = tutorial_reading::ReadFlags(r, "flagsToSet", flagsToSet);
+    r.Read("flagsValue", flagsValue);
+}
+
+void SetFlagOnEvent::OnEnable() {
+    notify_ = std::make_unique<NotifyOnEvent>();
+    notify_->StartListening(static_cast<NotifyOnEvent::EventName>(eventName), [this] { HandleEvent(); });
+}
+
+void SetFlagOnEvent::OnDisable() {
+    if (notify_) notify_->StopListening();
+    notify_.reset();
+}
+
+void SetFlagOnEvent::HandleEvent() {
+    if (!PlayerProgression::IsLoaded()) return;
+    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    if (save) save->tutorialProgress.SetFlag(flagsToSet, flagsValue);
+}
+
+}  // namespace sy

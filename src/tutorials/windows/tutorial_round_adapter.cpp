@@ -1,0 +1,83 @@
+#include "tutorials/windows/tutorial_round_adapter.h"
+
+#include "engine/object/world.h"
+#include "round/feedback/signs/track_lollipop.h"
+#include "round/feedback/signs/track_lollipop_pulse_handler.h"
+#include "round/input/level_game_input.h"
+#include "round/level/level_controller.h"
+#include "track/track.h"
+#include "track/track_gate.h"
+#include "trains/control/train_controller.h"
+#include "trains/train.h"
+
+namespace sy {
+
+bool TutorialRoundAdapter::HasOverrideTrainsWaiting() const {
+    const LevelController* level = level_.Get();
+    return level && level->HasOverrideTrainsWaiting();
+}
+
+int TutorialRoundAdapter::TrainsInPlay() const {
+    const LevelController* level = level_.Get();
+    return level ? level->trainCount() : 0;
+}
+
+std::vector<Train*> TutorialRoundAdapter::Trains() const {
+    std::vector<Train*> out;
+    if (const LevelController* level = level_.Get())
+        for (Train* t : level->trains())
+            if (t->alive) out.push_back(t);
+    return out;
+}
+
+TrackGate* TutorialRoundAdapter::BestExitFor(const Train& train) const {
+    if (TrackGate* best = train.GetBestTargetExit()) return best;
+    const LevelController* level = level_.Get();
+    if (!level) return nullptr;
+    return level->GetBestExitGateForPosition(train.GetPosition(), train.CurrentTrackPosition().heading,
+                                             train.destination());
+}
+
+bool TutorialRoundAdapter::IsTrainHeld(const Train& train) const {
+    const auto* controller = dynamic_cast<const TrainController*>(train.controller());
+    return controller && controller->isBeingHeld();
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeTrainExited(std::function<void(bool onTarget)> h) {
+    return Train::OnTrainFinishedExiting.Subscribe([h = std::move(h)](Train& train) {
+        const TrackGate* gate = train.GetExitGate();
+        h(gate && gate->allowExit && gate->MatchesDestination(train.destination()));
+    });
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeTrainCrashed(std::function<void()> h) {
+    return Train::OnTrainCrashed.Subscribe([h = std::move(h)](Train&, const TrainCollisionData&) { h(); });
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeConnectionLaid(std::function<void()> h) {
+    return TrainController::OnFinalizedTrackConnection.Subscribe(
+        [h = std::move(h)](Train&, TrackConnection&) { h(); });
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeUnhandledTouch(std::function<void()> h) {
+    return LevelGameInput::OnUnhandledTouchBegin.Subscribe(std::move(h));
+}
+
+void TutorialRoundAdapter::SetSignPulse(bool on) {
+    // The level's signs sit under their pulse handler (one for the level).
+    for (TrackLollipopPulseHandler* handler : engine::FindObjectsOfType<TrackLollipopPulseHandler>(true)) {
+        if (on) {
+            handler->EnableLollipopPulse();
+        } else {
+            handler->DisableLollipopPulse();
+        }
+    }
+}
+
+void TutorialRoundAdapter::PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) {
+    const Destination d(destination);
+    for (TrackLollipop* sign : engine::FindObjectsOfType<TrackLollipop>())
+        sign->OnTriggerSingleLollipopPulse(delay, d, static_cast<Heading>(entranceHeading));
+}
+
+}  // namespace sy

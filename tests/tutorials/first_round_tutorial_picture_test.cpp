@@ -1,0 +1,121 @@
+// The first round's guided drag as a new player sees it: the game run offscreen from a fresh save, one tap
+// on the guide's welcome (a recorded touch), and the frame 5.5 s in, kept as
+// artefacts/tutorials/first_round_drag.png: the guide, the typed speech bubble and the hint hand dragging
+// the scripted train's way onto its track. The map's first tutorial is kept as map_first_tile.png.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/image.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+struct PictureRun {
+    int exitCode = -1;
+    std::string output;
+    bool headless = false;
+};
+
+PictureRun RunTutorialGameOffscreen(const std::string& args) {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
+                            "/switchyard " +
+                            args + " 2>&1";
+    PictureRun run;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        run.output += buf.data();
+    const int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.headless = run.output.find("running headless") != std::string::npos;
+    return run;
+}
+
+TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
+    const std::filesystem::path png =
+        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tutorials" / "first_round_drag.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const PictureRun run = RunTutorialGameOffscreen(
+        "--playback " SWITCHYARD_SOURCE_DIR
+        "/tests/tutorials/fixtures/first_round_welcome_tap.json --seed 1 --seconds 5.5 --save-dir " +
+        save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    // Rows are counted from the bottom. The bubble's cream fills the bottom band left of the middle; the
+    // guide's cap blue sits bottom left; the hand's cuff blue and skin are over the tracks, above the band.
+    int cream = 0, cap = 0, cuff = 0, skin = 0;
+    const int band = img.height * 200 / 720;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const engine::Color32 p = img.GetPixel(x, y);
+            const bool isCream = p.r > 235 && p.g > 230 && p.b > 205 && p.b < 235;
+            const bool isCap = p.r < 60 && p.g > 55 && p.g < 90 && p.b > 125 && p.b < 160;
+            const bool isCuff = p.r > 45 && p.r < 80 && p.g > 95 && p.g < 125 && p.b > 175 && p.b < 205;
+            const bool isSkin = p.r > 235 && p.g > 190 && p.g < 220 && p.b > 145 && p.b < 175;
+            if (y < band) {
+                cream += isCream ? 1 : 0;
+                cap += isCap && x < img.width / 6 ? 1 : 0;
+            } else {
+                cuff += isCuff ? 1 : 0;
+                skin += isSkin ? 1 : 0;
+            }
+        }
+    }
+    std::printf("bubble %d, guide's cap %d, hand's cuff %d and skin %d pixels\n", cream, cap, cuff, skin);
+    EXPECT_GT(cream, 30000) << "the speech bubble";
+    EXPECT_GT(cap, 1500) << "the guide";
+    EXPECT_GT(cuff, 200) << "the hint hand over the tracks";
+    EXPECT_GT(skin, 1000) << "the hint hand over the tracks";
+    EXPECT_NE(run.output.find("Round tutorial Tute_MonsIntro1_ConnectOnly starts"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Back on the map after the first round's tutorial (played by the automated player, headless), the map's
+// first-steps tutorial shows over the world map once the player has looked at Mons:
+// artefacts/tutorials/map_first_tile.png.
+TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
+    const std::filesystem::path png =
+        std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tutorials" / "map_first_tile.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    testing_support::TempDir save;
+    const PictureRun first = RunTutorialGameOffscreen(
+        "--headless --autoplay --seed 1 --seconds 45 --save-dir " + save.path().string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // The automated player goes on: it looks at Mons and leaves it, and the map's tutorial shows.
+    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 1 --seconds 14 --save-dir " +
+                                                    save.path().string() + " --screenshot " + png.string());
+    if (run.headless) GTEST_SKIP() << "no GL context on this machine";
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Map tutorial Tute_MapIntro_PlaceFirstTile starts"), std::string::npos)
+        << run.output;
+    engine::Image img;
+    std::string error;
+    ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
+    int cream = 0;
+    for (int y = 0; y < img.height * 200 / 720; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const engine::Color32 p = img.GetPixel(x, y);
+            cream += p.r > 235 && p.g > 230 && p.b > 205 && p.b < 235 ? 1 : 0;
+        }
+    std::printf("map tutorial bubble: %d pixels\n", cream);
+    EXPECT_GT(cream, 30000) << "the guide's speech bubble";
+}
+
+}  // namespace
