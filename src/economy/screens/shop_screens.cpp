@@ -99,9 +99,9 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     group.layer = engine::ui::UI_LAYER;
     shopui::Stretch(RectTransform::Of(group));
     mapButtons_ = &group;
-    // Top right, under the safe margin, clear of the tile count on the left and the drawer below.
-    TwoToneButton& shop = shopui::Button(group.transform(), "OpenShopButton", "UI_Shop_Open", {1.0f, 1.0f},
-                                         {-110.0f, -46.0f}, {180.0f, 60.0f}, shopui::kShopBlue);
+    // Down the left edge under the tile count, clear of the edit and trade buttons on the right.
+    TwoToneButton& shop = shopui::Button(group.transform(), "OpenShopButton", "UI_Shop_Open", {0.0f, 1.0f},
+                                         {120.0f, -126.0f}, {180.0f, 60.0f}, shopui::kShopBlue);
     shop.gameObject().SetActive(false);
     auto& open = shop.gameObject().AddComponent<UIBtnOpenShopMenu>();
     open.shopState.name = shopState;
@@ -111,7 +111,7 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     shopButton_ = &open;
 
     TwoToneButton& cosmetics = shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetic_Open",
-                                              {1.0f, 1.0f}, {-110.0f, -116.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
+                                              {0.0f, 1.0f}, {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.
     RectTransform& badgeRect =
@@ -127,6 +127,7 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
     badge.number = &number;
     badge.innerCircle = &circle;
+    badge.saveKey = "COSMETICS_BUTTON_BADGE";
     badgeRect.gameObject().SetActive(true);
     auto& openCosmetics = cosmetics.gameObject().AddComponent<UIOpenCosmeticsShopButton>();
     openCosmetics.state.name = cosmeticsState;

@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/screens/shop_state_window.h"
+#include "economy/screens/tabbed_shop_control.h"
+#include "economy/screens/tile_shop_screen.h"
+#include "economy/screens/train_cosmetics_screen.h"
+#include "economy/screens/ui_btn_open_shop_menu.h"
+#include "economy/screens/ui_open_cosmetics_shop_button.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

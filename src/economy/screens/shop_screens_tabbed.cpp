@@ -91,6 +91,9 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
                            tabs[i]->tabBackgroundColor);
         RectTransform& lit = UiNode(button.transform(), "Selected", {0.5f, 0.0f}, {0.0f, 3.0f}, {tabWidth - 20.0f, 6.0f});
         engine::ui::Image& litImage = shopui::Plate(lit, shopui::kInk);
+        // The selected tab is not pressable but must not look switched off: the lit bar marks it.
+        button.colors.disabledColor = Color::White();
+        button.elementColors.disabledColor = Color::White();
         auto& tab = button.gameObject().AddComponent<TabbedShopTab>();
         tab.tabButton = &button;
         tab.selectedTabImage = &litImage;

@@ -5,6 +5,7 @@
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/ui/graphics/image.h"
 #include "playerdata/player_progression.h"
 
 namespace sy::economy {
@@ -47,6 +48,8 @@ TabbedShopItem* TabbedShopPanel::CreateRow(const std::shared_ptr<TabbedShopItemD
     row.SetBackgroundColor(tabData->itemBackgroundColor);
     row.SetButtonColor(tabData->buttonColor);
     row.SetBonusLabelColor(tabData->bonusLabelColor);
+    // The picture takes the tab's own colour, so rows of different tabs tell apart at a glance.
+    if (engine::ui::Image* icon = row.icon.Get()) icon->SetColor(tabData->tabBackgroundColor);
     panelItems.emplace_back(&row);
     OnRowCreated.Invoke(row);
     return &row;
