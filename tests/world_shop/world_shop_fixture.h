@@ -17,9 +17,9 @@
 
 namespace world_shop_test {
 
-using WorldShopBase =
-    testing_support::OffscreenSceneTest<mapscreens_test::WorldSceneTest, mapscreens_test::WorldSceneTest::WIDTH,
-                                        mapscreens_test::WorldSceneTest::HEIGHT, testing_support::WithoutGl::Run>;
+using WorldShopBase = testing_support::OffscreenSceneTest<
+    mapscreens_test::WorldSceneTest, mapscreens_test::WorldSceneTest::WIDTH,
+    mapscreens_test::WorldSceneTest::HEIGHT, testing_support::WithoutGl::Run>;
 
 class WorldShopTest : public WorldShopBase {
   protected:
@@ -28,7 +28,8 @@ class WorldShopTest : public WorldShopBase {
 
     static engine::Vector2 UiCentre(const engine::Component& c) {
         const auto corners = engine::ui::RectTransform::Of(c.gameObject()).GetWorldCorners();
-        return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        return engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr,
+                                                                    (corners[0] + corners[2]) * 0.5f);
     }
     void Frame(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -58,8 +59,10 @@ class WorldShopTest : public WorldShopBase {
         OpenWorld();
         ASSERT_NE(Shops(), nullptr);
         ASSERT_TRUE(FrameUntil(
-            [] { return Shops()->shopButton() && Shops()->shopButton()->gameObject().activeInHierarchy(); }, 5.0f))
+            [] { return Shops()->shopButton() && Shops()->shopButton()->gameObject().activeInHierarchy(); },
+            5.0f))
             << "the shop button shows while the map is browsed";
+        Frame(2);  // laid out where the buttons now stand
     }
     void TearDown() override {
         WorldShopBase::TearDown();

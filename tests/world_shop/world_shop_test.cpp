@@ -106,7 +106,8 @@ TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenA
     ASSERT_NE(coinsLabel, nullptr);
     engine::ui::Text* coinsText = coinsLabel->gameObject().GetComponent<engine::ui::Text>();
     EXPECT_TRUE(FrameUntil([&] { return coinsText->text() == "Coins: 200"; }, 3.0f)) << coinsText->text();
-    EXPECT_TRUE(FrameUntil([&] { return drawer->GetTileCount(sy::TileValue::Wood) == woodInDrawer + 4; }, 3.0f))
+    EXPECT_TRUE(
+        FrameUntil([&] { return drawer->GetTileCount(sy::TileValue::Wood) == woodInDrawer + 4; }, 3.0f))
         << drawer->GetTileCount(sy::TileValue::Wood);
     // On disk: written once, with the price taken and the tiles given in the same write.
     const nlohmann::json saved = SavedPlayer(data().path());

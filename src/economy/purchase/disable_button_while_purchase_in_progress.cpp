@@ -10,9 +10,10 @@ void DisableButtonWhilePurchaseInProgress::Awake() {
     subscriptions_ += PurchasePrice::OnBeganPurchasingSequence.Subscribe([this](const PurchasePrice&) {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(false);
     });
-    subscriptions_ += PurchasePrice::OnCompletedPurchaseSequence.Subscribe([this](const PurchasePrice&, bool) {
-        if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
-    });
+    subscriptions_ +=
+        PurchasePrice::OnCompletedPurchaseSequence.Subscribe([this](const PurchasePrice&, bool) {
+            if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
+        });
 }
 
 }  // namespace sy::economy

@@ -78,8 +78,9 @@ void SimplePurchaseButton::HandleClick() {
     OnPurchaseStarted.Invoke();
     UpdateAvailability();
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
-        engine::Log::Warning("{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
-                             gameObject().name, itemToBuy ? itemToBuy->name : std::string("none"));
+        engine::Log::Warning(
+            "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
+            gameObject().name, itemToBuy ? itemToBuy->name : std::string("none"));
         return;
     }
     if (!IsAvailable()) return;

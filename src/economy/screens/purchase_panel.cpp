@@ -60,7 +60,8 @@ void PurchasePanel::Start() {
     if (CustomTabViewItem* tab = tabViewItem.Get())
         subscriptions_ += tab->OnPanelBecameFocused.Subscribe(
             [this] { engine::StartRoutine(*this, MarkSeenWhenLoaded()); });
-    if (!IsLoaded() && panelLoaderPrefab && !panelLoader_.Get()) panelLoader_ = &panelLoaderPrefab(transform());
+    if (!IsLoaded() && panelLoaderPrefab && !panelLoader_.Get())
+        panelLoader_ = &panelLoaderPrefab(transform());
     ApplyHidden();
 }
 
@@ -69,6 +70,7 @@ void PurchasePanel::OnEnable() {
 }
 
 engine::Routine PurchasePanel::MarkSeenWhenLoaded() {
+    if (onShow && !onShow()) co_return;
     co_await engine::WaitUntil{[this] { return IsLoaded(); }};
     MarkAsSeen();
 }
@@ -94,7 +96,8 @@ void PurchasePanel::CreatePack() {
     if (IsLoaded() || !purchasePackRef) return;
     PurchasePanelPack& pack = purchasePackRef(transform(), itemData);
     pack_ = &pack;
-    subscriptions_ += pack.OnPurchasedPack.Subscribe([this](PurchasePanelPack&) { OnPackPurchased.Invoke(*this); });
+    subscriptions_ +=
+        pack.OnPurchasedPack.Subscribe([this](PurchasePanelPack&) { OnPackPurchased.Invoke(*this); });
     pack.Initialise();
     if (engine::GameObject* loader = panelLoader_.Get()) engine::Destroy(loader);
     panelLoader_.Reset();

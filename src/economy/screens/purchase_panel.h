@@ -8,16 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "economy/screens/purchase_panel_pack.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "economy/screens/purchase_panel_pack.h"
 #include "ui/tabs/custom_tab_view_item.h"
 
 namespace sy::economy {
-
 
 class TabbedShopItemData;
 
@@ -28,10 +27,13 @@ class PurchasePanel : public engine::Behaviour {
     engine::Ref<CustomTabViewItem> tabViewItem;
     std::shared_ptr<TabbedShopItemData> itemData;
     /// Makes the pack under the panel (the pack's template).
-    std::function<PurchasePanelPack&(engine::Transform&, const std::shared_ptr<TabbedShopItemData>&)> purchasePackRef;
+    std::function<PurchasePanelPack&(engine::Transform&, const std::shared_ptr<TabbedShopItemData>&)>
+        purchasePackRef;
     /// Makes the placeholder under the panel.
     std::function<engine::GameObject&(engine::Transform&)> panelLoaderPrefab;
     bool boostPriorityUntilExplicitlySeen = false;
+    /// Whether the shop is on show: a page laid out behind a hidden window is not seen.
+    std::function<bool()> onShow;
 
     /// The panel has been seen by the player (raised for the item).
     engine::Event<TabbedShopItemData&> OnPurchasePanelViewed;

@@ -51,8 +51,9 @@ void PurchasePanelPack::HandleBuyButtonClicked() {
         PlayPackSound("UI_Cosmetic_PurchaseStart");
         return;
     }
-    engine::Log::Warning("{0}.HandleBuyButtonClicked({1}) - Can't make purchase while other purchases are active",
-                         gameObject().name, cachedItem_ ? cachedItem_->name : std::string("none"));
+    engine::Log::Warning(
+        "{0}.HandleBuyButtonClicked({1}) - Can't make purchase while other purchases are active",
+        gameObject().name, cachedItem_ ? cachedItem_->name : std::string("none"));
 }
 
 void PurchasePanelPack::HandleOnPurchaseSuccessful() {
@@ -69,8 +70,8 @@ void PurchasePanelPack::HandleOnPurchaseFailed() {
     } else if (!cachedItem_->CanAfford()) {
         const CurrencyAmount short_ = cachedItem_->GetVirtualCurrencyAmountRemaining();
         status->SetText(Localisation::Format(
-            "UI_Shop_CantAfford", {FormatArg(short_.value),
-                                   FormatArg(Localisation::GetString("UI_Currency_" + short_.currency.name()))}));
+            "UI_Shop_CantAfford", {FormatArg(short_.value), FormatArg(Localisation::GetString(
+                                                                "UI_Currency_" + short_.currency.name()))}));
     } else {
         status->SetText(Localisation::GetString("UI_Shop_PurchaseFailed"));
     }

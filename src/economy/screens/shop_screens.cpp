@@ -59,7 +59,8 @@ void ShopScreens::Read(const engine::FieldReader& r) {
     r.Read("tileShopState", tileShopState);
     r.Read("cosmeticsState", cosmeticsState);
     r.Read("rateLimitSeconds", rateLimitSeconds);
-    if (!(rateLimitSeconds > 0.0f)) r.Fail("rateLimitSeconds", "must be above 0, or a double click buys twice");
+    if (!(rateLimitSeconds > 0.0f))
+        r.Fail("rateLimitSeconds", "must be above 0, or a double click buys twice");
     tabs = ReadAssetList<TabbedShopTabData>(r, "tabs");
     tileShopItems = ReadAssetList<TabbedShopItemData>(r, "tileShopItems");
     if (tabs.empty()) r.Fail("tabs", "the shop needs at least one tab");
@@ -76,7 +77,8 @@ void ShopScreens::Awake() {
     canvasObject.layer = engine::ui::UI_LAYER;
     auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
     canvas.sortingOrder = SORTING_ORDER;
-    canvasObject.AddComponent<engine::ui::CanvasScaler>().uiScaleMode = engine::ui::ScaleMode::ConstantPixelSize;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>().uiScaleMode =
+        engine::ui::ScaleMode::ConstantPixelSize;
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
     canvas_ = &canvasObject;
     // The windows first: the map's buttons name them.
@@ -110,8 +112,9 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     shop.gameObject().SetActive(true);
     shopButton_ = &open;
 
-    TwoToneButton& cosmetics = shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetic_Open",
-                                              {0.0f, 1.0f}, {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
+    TwoToneButton& cosmetics =
+        shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetic_Open", {0.0f, 1.0f},
+                       {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.
     RectTransform& badgeRect =
@@ -121,7 +124,8 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     circle.SetType(engine::ui::Image::Type::Sliced);
     circle.SetColor(Color(0.86f, 0.24f, 0.22f, 1.0f));
     circle.raycastTarget = false;
-    RectTransform& numberRect = UiNode(badgeRect.transform(), "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
+    RectTransform& numberRect =
+        UiNode(badgeRect.transform(), "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
     engine::ui::Text& number = shopui::Text(numberRect, 17.0f, Color::White());
     badgeRect.gameObject().SetActive(false);
     auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
@@ -138,15 +142,16 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     cosmeticsButton_ = &openCosmetics;
 }
 
-engine::Transform& ShopScreens::MakeWindowFrame(engine::GameObject& window, const std::string& titleKey, Vector2 size,
-                                                TwoToneButton*& close) {
+engine::Transform& ShopScreens::MakeWindowFrame(engine::GameObject& window, const std::string& titleKey,
+                                                Vector2 size, TwoToneButton*& close) {
     RectTransform& dim = UiNode(window.transform(), "Backdrop", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     shopui::Stretch(dim);
     auto& dimImage = dim.gameObject().AddComponent<engine::ui::Image>();
     dimImage.SetColor(shopui::kDim);  // catches the touches meant for the map behind
     RectTransform& plate = UiNode(window.transform(), "Plate", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     shopui::Plate(plate, shopui::kPanel);
-    RectTransform& title = UiNode(plate.transform(), "Title", {0.5f, 1.0f}, {0.0f, -34.0f}, {size.x - 240.0f, 44.0f});
+    RectTransform& title =
+        UiNode(plate.transform(), "Title", {0.5f, 1.0f}, {0.0f, -34.0f}, {size.x - 240.0f, 44.0f});
     shopui::Localised(title, titleKey, 28.0f, shopui::kInk);
     close = &shopui::Button(plate.transform(), "Close", "UI_Close", {1.0f, 1.0f}, {-76.0f, -34.0f},
                             {128.0f, 46.0f}, shopui::kDismiss);

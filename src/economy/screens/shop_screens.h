@@ -97,12 +97,13 @@ class ShopScreens : public engine::Behaviour {
     TabbedShopItem& MakeRow(engine::Transform& parent);
     void MakeTileShop(engine::Transform& canvas);
     PurchasePanel& MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item);
-    PurchasePanelPack& MakeTilePack(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item);
+    PurchasePanelPack& MakeTilePack(engine::Transform& parent,
+                                    const std::shared_ptr<TabbedShopItemData>& item);
     void MakeCosmetics(engine::Transform& canvas);
     TrainCosmeticSelectionButton& MakeCosmeticButton(engine::Transform& parent);
     /// A window over the map: a dim backdrop, a plate, a title and a close button; returns the plate.
-    engine::Transform& MakeWindowFrame(engine::GameObject& window, const std::string& titleKey, engine::Vector2 size,
-                                       TwoToneButton*& close);
+    engine::Transform& MakeWindowFrame(engine::GameObject& window, const std::string& titleKey,
+                                       engine::Vector2 size, TwoToneButton*& close);
 
     SimpleStateRef browse_;
     engine::Ref<engine::GameObject> canvas_;

@@ -58,7 +58,8 @@ std::shared_ptr<engine::Texture2D> SceneryStrip(Color sky) {
     constexpr int H = 32;
     auto texture = std::make_shared<engine::Texture2D>(W, H);
     const auto c32 = [](Color c) {
-        return engine::Color32{static_cast<std::uint8_t>(c.r * 255.0f), static_cast<std::uint8_t>(c.g * 255.0f),
+        return engine::Color32{static_cast<std::uint8_t>(c.r * 255.0f),
+                               static_cast<std::uint8_t>(c.g * 255.0f),
                                static_cast<std::uint8_t>(c.b * 255.0f), 255};
     };
     const Color hill{0.36f, 0.56f, 0.32f, 1.0f};
@@ -120,8 +121,8 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
         tab.priority = TabPriority::LOWEST;
         shopui::Plate(page, Color(0.20f, 0.26f, 0.36f, 1.0f));
         // The scenery, and the skin's train in front of it.
-        RectTransform& sceneryRect =
-            UiNode(page.transform(), "Scenery", {0.5f, 1.0f}, {0.0f, -92.0f}, {kCosmeticPage.x - 40.0f, 150.0f});
+        RectTransform& sceneryRect = UiNode(page.transform(), "Scenery", {0.5f, 1.0f}, {0.0f, -92.0f},
+                                            {kCosmeticPage.x - 40.0f, 150.0f});
         auto& scenery = sceneryRect.gameObject().AddComponent<TrainCosmeticScrollingImage>();
         scenery.texture = SceneryStrip(look.sky);
         scenery.repeats = {2.0f, 1.0f};
@@ -130,11 +131,15 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
         scenery.raycastTarget = false;
         for (int car = 0; car < 3; ++car) {
             const float x = -150.0f + 112.0f * static_cast<float>(car);
-            Block(sceneryRect.transform(), "Carriage", {x, -38.0f}, {104.0f, 44.0f}, car == 0 ? look.trim : look.body);
-            Block(sceneryRect.transform(), "Stripe", {x, -40.0f}, {96.0f, 8.0f}, car == 0 ? look.body : look.trim);
+            Block(sceneryRect.transform(), "Carriage", {x, -38.0f}, {104.0f, 44.0f},
+                  car == 0 ? look.trim : look.body);
+            Block(sceneryRect.transform(), "Stripe", {x, -40.0f}, {96.0f, 8.0f},
+                  car == 0 ? look.body : look.trim);
         }
         auto& panel = page.gameObject().AddComponent<TrainCosmeticsPanel>();
         panel.itemData = skin;
+        engine::Ref<ShopStateWindow> shown(&window);
+        panel.onShow = [shown] { return shown.Get() && shown->IsShowing(); };
         panel.panelLoaderPrefab = [](engine::Transform& at) -> engine::GameObject& {
             RectTransform& loader = UiNode(at, "Loading", {0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 40.0f});
             shopui::Localised(loader, "UI_TileTrader_Loading", 20.0f, shopui::kInk);
@@ -147,16 +152,19 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
         screen.cosmeticPanels.emplace_back(&panel);
     }
     shopui::LayPages(view, *content, kCosmeticPage);
+    shopui::PageArrows(plate, view, -30.0f);
     go.SetActive(true);
 }
 
 TrainCosmeticSelectionButton& ShopScreens::MakeCosmeticButton(engine::Transform& parent) {
-    RectTransform& rt = UiNode(parent, "Selection", {0.5f, 0.0f}, {0.0f, 100.0f}, {kCosmeticPage.x - 40.0f, 180.0f});
+    RectTransform& rt =
+        UiNode(parent, "Selection", {0.5f, 0.0f}, {0.0f, 100.0f}, {kCosmeticPage.x - 40.0f, 180.0f});
     RectTransform& nameRect = UiNode(rt.transform(), "Name", {0.5f, 1.0f}, {0.0f, -30.0f}, {520.0f, 44.0f});
     engine::ui::Text& name = shopui::Text(nameRect, 26.0f, shopui::kInk);
-    TwoToneButton& select =
-        shopui::Button(rt.transform(), "Select", "", {0.5f, 0.0f}, {0.0f, 50.0f}, {240.0f, 60.0f}, shopui::kCosmetic);
-    RectTransform& selectedRect = UiNode(rt.transform(), "SelectedBadge", {0.5f, 0.0f}, {0.0f, 50.0f}, {240.0f, 60.0f});
+    TwoToneButton& select = shopui::Button(rt.transform(), "Select", "", {0.5f, 0.0f}, {0.0f, 50.0f},
+                                           {240.0f, 60.0f}, shopui::kCosmetic);
+    RectTransform& selectedRect =
+        UiNode(rt.transform(), "SelectedBadge", {0.5f, 0.0f}, {0.0f, 50.0f}, {240.0f, 60.0f});
     shopui::Plate(selectedRect, Color(0.32f, 0.70f, 0.38f, 0.35f));
     RectTransform& selectedTextRect =
         UiNode(selectedRect.transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {228.0f, 50.0f});

@@ -1,6 +1,7 @@
 // The tabbed shop's window: the tab buttons along the top, the shown tab's rows, the balances of the
 // currencies the shop deals in and the reason of a refused purchase along the bottom.
 #include "economy/currency/currency_label.h"
+#include "economy/purchase/disable_button_while_purchase_in_progress.h"
 #include "economy/screens/shop_screens.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/shop_widgets.h"
@@ -9,7 +10,6 @@
 #include "economy/screens/tabbed_shop_panel.h"
 #include "economy/screens/tabbed_shop_tab.h"
 #include "economy/screens/tabbed_shop_tab_data.h"
-#include "economy/purchase/disable_button_while_purchase_in_progress.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -49,9 +49,11 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
     close->gameObject().AddComponent<DisableButtonWhilePurchaseInProgress>().button = close;
 
     // The accent bar under the title takes the shown tab's colour; its title names the tab.
-    RectTransform& accent = UiNode(plate, "Accent", {0.5f, 1.0f}, {0.0f, -124.0f}, {kRowWidth + 20.0f, 40.0f});
+    RectTransform& accent =
+        UiNode(plate, "Accent", {0.5f, 1.0f}, {0.0f, -124.0f}, {kRowWidth + 20.0f, 40.0f});
     engine::ui::Image& accentImage = shopui::Plate(accent, Color(0.22f, 0.30f, 0.45f, 1.0f));
-    RectTransform& tabTitle = UiNode(accent.transform(), "TabTitle", {0.5f, 0.5f}, {0.0f, 0.0f}, {kRowWidth, 36.0f});
+    RectTransform& tabTitle =
+        UiNode(accent.transform(), "TabTitle", {0.5f, 0.5f}, {0.0f, 0.0f}, {kRowWidth, 36.0f});
     engine::ui::Text& tabTitleText = shopui::Text(tabTitle, 21.0f, shopui::kInk);
 
     RectTransform& panels = UiNode(plate, "Panels", {0.5f, 1.0f}, {0.0f, -150.0f}, {kRowWidth, 290.0f});
@@ -82,14 +84,15 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
 
     // One button per tab, side by side under the title.
     const float tabWidth = 200.0f;
-    const float first = -0.5f * tabWidth * static_cast<float>(tabs.size() - 1) - 6.0f * (tabs.size() - 1) * 0.5f;
+    const float first =
+        -0.5f * tabWidth * static_cast<float>(tabs.size() - 1) - 6.0f * (tabs.size() - 1) * 0.5f;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const std::string name = "Tab_" + tabs[i]->name;
-        TwoToneButton& button =
-            shopui::Button(plate, name.c_str(), tabs[i]->tabPanelTitle.key, {0.5f, 1.0f},
-                           {first + static_cast<float>(i) * (tabWidth + 6.0f), -80.0f}, {tabWidth, 44.0f},
-                           tabs[i]->tabBackgroundColor);
-        RectTransform& lit = UiNode(button.transform(), "Selected", {0.5f, 0.0f}, {0.0f, 3.0f}, {tabWidth - 20.0f, 6.0f});
+        TwoToneButton& button = shopui::Button(plate, name.c_str(), tabs[i]->tabPanelTitle.key, {0.5f, 1.0f},
+                                               {first + static_cast<float>(i) * (tabWidth + 6.0f), -80.0f},
+                                               {tabWidth, 44.0f}, tabs[i]->tabBackgroundColor);
+        RectTransform& lit =
+            UiNode(button.transform(), "Selected", {0.5f, 0.0f}, {0.0f, 3.0f}, {tabWidth - 20.0f, 6.0f});
         engine::ui::Image& litImage = shopui::Plate(lit, shopui::kInk);
         // The selected tab is not pressable but must not look switched off: the lit bar marks it.
         button.colors.disabledColor = Color::White();
@@ -107,9 +110,11 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
     const char* currencies[] = {"Tokens", "Coins"};
     for (int i = 0; i < 2; ++i) {
         const std::string name = std::string("Balance_") + currencies[i];
-        RectTransform& rt = UiNode(plate, name.c_str(), {0.0f, 0.0f}, {120.0f + 200.0f * i, 34.0f}, {180.0f, 36.0f});
+        RectTransform& rt =
+            UiNode(plate, name.c_str(), {0.0f, 0.0f}, {120.0f + 200.0f * i, 34.0f}, {180.0f, 36.0f});
         shopui::Plate(rt, Color(0.08f, 0.10f, 0.16f, 1.0f));
-        RectTransform& textRect = UiNode(rt.transform(), "Value", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 32.0f});
+        RectTransform& textRect =
+            UiNode(rt.transform(), "Value", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 32.0f});
         shopui::Text(textRect, 19.0f, shopui::kInk);
         auto& label = textRect.gameObject().AddComponent<CurrencyLabel>();
         label.whichCurrency = Currency(currencies[i]);
@@ -134,10 +139,11 @@ TabbedShopItem& ShopScreens::MakeRow(engine::Transform& parent) {
     RectTransform& nameRect = UiNode(rt.transform(), "Name", {0.0f, 0.5f}, {280.0f, 0.0f}, {400.0f, 56.0f});
     engine::ui::Text& name = shopui::Text(nameRect, 21.0f, shopui::kInk, true);
     name.SetAlignment(engine::TextAnchor::MiddleLeft);
-    RectTransform& bonusRect = UiNode(rt.transform(), "Bonus", {1.0f, 0.5f}, {-290.0f, 0.0f}, {160.0f, 56.0f});
+    RectTransform& bonusRect =
+        UiNode(rt.transform(), "Bonus", {1.0f, 0.5f}, {-290.0f, 0.0f}, {160.0f, 56.0f});
     engine::ui::Text& bonus = shopui::Text(bonusRect, 17.0f, Color(0.98f, 0.80f, 0.30f, 1.0f), true);
-    TwoToneButton& buy = shopui::Button(rt.transform(), "Buy", "", {1.0f, 0.5f}, {-100.0f, 0.0f}, {176.0f, 50.0f},
-                                        shopui::kConfirm);
+    TwoToneButton& buy = shopui::Button(rt.transform(), "Buy", "", {1.0f, 0.5f}, {-100.0f, 0.0f},
+                                        {176.0f, 50.0f}, shopui::kConfirm);
     rt.gameObject().SetActive(false);
     auto& row = rt.gameObject().AddComponent<TabbedShopItem>();
     row.nameGraphic = &name;

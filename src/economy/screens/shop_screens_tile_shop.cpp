@@ -60,30 +60,19 @@ void ShopScreens::MakeTileShop(engine::Transform& canvas) {
                                  }});
     tileShop_ = &screen;
 
-    // Arrows either side of the pages, for a pointer without a swipe.
-    TwoToneButton& previous = shopui::Button(plate, "Previous", "", {0.0f, 0.5f}, {60.0f, -30.0f}, {70.0f, 90.0f},
-                                             shopui::kDismiss);
-    shopui::ButtonLabel(previous).SetText("<");
-    TwoToneButton& next =
-        shopui::Button(plate, "Next", "", {1.0f, 0.5f}, {-60.0f, -30.0f}, {70.0f, 90.0f}, shopui::kDismiss);
-    shopui::ButtonLabel(next).SetText(">");
-    engine::Ref<CustomTabView> viewRef(&view);
-    previous.onClick.Subscribe(previous.gameObject().id(), [viewRef] {
-        if (CustomTabView* v = viewRef.Get()) v->ScrollToPanel(std::max(0, v->activeViewIndex() - 1));
-    });
-    next.onClick.Subscribe(next.gameObject().id(), [viewRef] {
-        if (CustomTabView* v = viewRef.Get()) v->ScrollToPanel(std::min(v->LastViewIndex(), v->activeViewIndex() + 1));
-    });
+    shopui::PageArrows(plate, view, -30.0f);
     go.SetActive(true);
 }
 
-PurchasePanel& ShopScreens::MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item) {
+PurchasePanel& ShopScreens::MakeTilePanel(engine::Transform& parent,
+                                          const std::shared_ptr<TabbedShopItemData>& item) {
     RectTransform& rt = UiNode(parent, "PurchasePanel", {0.0f, 0.5f}, {0.0f, 0.0f}, kTilePage);
     rt.gameObject().SetActive(false);
     auto& tab = rt.gameObject().AddComponent<CustomTabViewItem>();
     auto& panel = rt.gameObject().AddComponent<PurchasePanel>();
     panel.tabViewItem = &tab;
     panel.itemData = item;
+    panel.onShow = [this] { return tileShopWindow_.Get() && tileShopWindow_->IsShowing(); };
     panel.panelLoaderPrefab = [](engine::Transform& at) -> engine::GameObject& {
         RectTransform& loader = UiNode(at, "Loading", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 40.0f});
         shopui::Localised(loader, "UI_TileTrader_Loading", 22.0f, shopui::kInk);
@@ -101,25 +90,33 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
                                              const std::shared_ptr<TabbedShopItemData>& item) {
     RectTransform& rt = UiNode(parent, "Pack", {0.5f, 0.5f}, {0.0f, 0.0f}, kTilePage - Vector2(20.0f));
     engine::ui::Image& background = shopui::Plate(rt, Color(0.20f, 0.26f, 0.36f, 1.0f));
-    RectTransform& titleRect = UiNode(rt.transform(), "PackTitle", {0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 50.0f});
+    RectTransform& titleRect =
+        UiNode(rt.transform(), "PackTitle", {0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 50.0f});
     engine::ui::Text& title = shopui::Text(titleRect, 26.0f, shopui::kInk, true);
-    // A row of tile plates: the look of what the pack holds.
+    // A row of track plates, each with its rail: the look of a pack of tiles (the text says which).
     for (int i = 0; i < 4; ++i) {
         RectTransform& mark = UiNode(rt.transform(), "TileMark", {0.5f, 1.0f},
                                      {-99.0f + 66.0f * static_cast<float>(i), -112.0f}, {54.0f, 54.0f});
         auto& image = mark.gameObject().AddComponent<engine::ui::Image>();
         image.SetSprite(engine::ui::UiSprites::Get("button"));
         image.SetType(engine::ui::Image::Type::Sliced);
-        image.SetColor(i % 2 ? Color(0.62f, 0.42f, 0.24f, 1.0f) : Color(0.56f, 0.63f, 0.70f, 1.0f));
+        image.SetColor(Color(0.78f, 0.72f, 0.60f, 1.0f));
         image.raycastTarget = false;
+        const bool across = i % 2 == 1;
+        RectTransform& rail = UiNode(mark.transform(), "Rail", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                     across ? Vector2(44.0f, 8.0f) : Vector2(8.0f, 44.0f));
+        shopui::Plate(rail, Color(0.30f, 0.30f, 0.34f, 1.0f));
     }
-    RectTransform& contentsRect = UiNode(rt.transform(), "Contents", {0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 60.0f});
+    RectTransform& contentsRect =
+        UiNode(rt.transform(), "Contents", {0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 60.0f});
     engine::ui::Text& contents = shopui::Text(contentsRect, 19.0f, shopui::kInk, true);
-    RectTransform& statusRect = UiNode(rt.transform(), "Status", {0.5f, 0.0f}, {0.0f, 108.0f}, {560.0f, 30.0f});
+    RectTransform& statusRect =
+        UiNode(rt.transform(), "Status", {0.5f, 0.0f}, {0.0f, 108.0f}, {560.0f, 30.0f});
     engine::ui::Text& status = shopui::Text(statusRect, 17.0f, Color(0.98f, 0.62f, 0.50f, 1.0f));
-    TwoToneButton& buy = shopui::Button(rt.transform(), "Buy", "", {0.5f, 0.0f}, {0.0f, 56.0f}, {240.0f, 60.0f},
-                                        shopui::kConfirm);
-    RectTransform& spinnerRect = UiNode(buy.transform(), "Spinner", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f});
+    TwoToneButton& buy = shopui::Button(rt.transform(), "Buy", "", {0.5f, 0.0f}, {0.0f, 56.0f},
+                                        {240.0f, 60.0f}, shopui::kConfirm);
+    RectTransform& spinnerRect =
+        UiNode(buy.transform(), "Spinner", {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f});
     shopui::Localised(spinnerRect, "UI_Shop_Buying", 19.0f, Color::White());
     spinnerRect.gameObject().SetActive(false);
 
@@ -132,7 +129,9 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
     button.spinner = &spinnerRect.gameObject();
     button.hideWhileSpinning = &shopui::ButtonLabel(buy).gameObject();
     button.disableDuringTutorial = true;
-    button.tutorialRunning = [] { return UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning(); };
+    button.tutorialRunning = [] {
+        return UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning();
+    };
     button.rateLimiter = limiter_;
     auto& pack = rt.gameObject().AddComponent<PurchasePanelPack>();
     pack.titleLabel = &title;

@@ -64,7 +64,8 @@ TwoToneButton& Button(engine::Transform& parent, const char* name, const std::st
     button.colors.highlightedColor = Color::White();
     button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
     button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
-    RectTransform& textRect = UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));
+    RectTransform& textRect =
+        UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));
     engine::ui::Text& label =
         key.empty() ? Text(textRect, 21.0f, Color::White()) : Localised(textRect, key, 21.0f, Color::White());
     button.elementGraphics.emplace_back(&label);
@@ -104,7 +105,8 @@ namespace sy::economy::shopui {
 void LayPages(CustomTabView& view, engine::Transform& content, Vector2 page, int index) {
     int n = 0;
     for (engine::Transform* child : content.children()) {
-        if (!child->gameObject().activeSelf() || !child->gameObject().GetComponent<CustomTabViewItem>()) continue;
+        if (!child->gameObject().activeSelf() || !child->gameObject().GetComponent<CustomTabViewItem>())
+            continue;
         RectTransform& rt = RectTransform::Of(child->gameObject());
         rt.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
         rt.SetPivot({0.0f, 0.5f});
@@ -114,6 +116,22 @@ void LayPages(CustomTabView& view, engine::Transform& content, Vector2 page, int
     }
     RectTransform::Of(content.gameObject()).SetSizeDelta({page.x * static_cast<float>(std::max(n, 1)), 0.0f});
     view.ForceRelayout(index);
+}
+
+void PageArrows(engine::Transform& parent, CustomTabView& view, float y) {
+    TwoToneButton& previous =
+        Button(parent, "Previous", "", {0.0f, 0.5f}, {60.0f, y}, {70.0f, 90.0f}, kDismiss);
+    ButtonLabel(previous).SetText("<");
+    TwoToneButton& next = Button(parent, "Next", "", {1.0f, 0.5f}, {-60.0f, y}, {70.0f, 90.0f}, kDismiss);
+    ButtonLabel(next).SetText(">");
+    engine::Ref<CustomTabView> viewRef(&view);
+    previous.onClick.Subscribe(previous.gameObject().id(), [viewRef] {
+        if (CustomTabView* v = viewRef.Get()) v->ScrollToPanel(std::max(0, v->activeViewIndex() - 1));
+    });
+    next.onClick.Subscribe(next.gameObject().id(), [viewRef] {
+        if (CustomTabView* v = viewRef.Get())
+            v->ScrollToPanel(std::min(v->LastViewIndex(), v->activeViewIndex() + 1));
+    });
 }
 
 }  // namespace sy::economy::shopui

@@ -36,10 +36,12 @@ engine::ui::Image& Plate(engine::ui::RectTransform& rt, engine::Color colour);
 /// A label whose text code sets (wrapping when `wrap`).
 engine::ui::Text& Text(engine::ui::RectTransform& rt, float size, engine::Color colour, bool wrap = false);
 /// A label showing the localisation key's text in the language in use.
-engine::ui::Text& Localised(engine::ui::RectTransform& rt, const std::string& key, float size, engine::Color colour);
+engine::ui::Text& Localised(engine::ui::RectTransform& rt, const std::string& key, float size,
+                            engine::Color colour);
 /// A button with a face of `face` and a label (empty `key`: the label's text is set by code).
-TwoToneButton& Button(engine::Transform& parent, const char* name, const std::string& key, engine::Vector2 anchor,
-                      engine::Vector2 position, engine::Vector2 size, engine::Color face);
+TwoToneButton& Button(engine::Transform& parent, const char* name, const std::string& key,
+                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                      engine::Color face);
 /// The label a `Button` made.
 engine::ui::Text& ButtonLabel(TwoToneButton& button);
 /// A paged view filling `rt`: panels added under the returned view's content sit side by side.
@@ -51,4 +53,7 @@ namespace sy::economy::shopui {
 /// Places the active pages under `content` side by side, each `page` in size, and lays the view out again
 /// on `index` (-1: its highest-priority page).
 void LayPages(CustomTabView& view, engine::Transform& content, engine::Vector2 page, int index = -1);
+/// "Previous" and "Next" arrows at the left and right edges of `parent`, at height `y`, turning the view's
+/// pages one at a time: for a pointer that does not swipe.
+void PageArrows(engine::Transform& parent, CustomTabView& view, float y);
 }  // namespace sy::economy::shopui

@@ -140,8 +140,9 @@ void TabbedShopControl::ShowRefusal(const TabbedShopItemData& item) {
     const CurrencyAmount cost = item.GetVirtualCurrencyPrice();
     if (!item.CanAfford()) {
         status->SetText(Localisation::Format(
-            "UI_Shop_CantAfford", {FormatArg(item.GetVirtualCurrencyAmountRemaining().value),
-                                   FormatArg(Localisation::GetString("UI_Currency_" + cost.currency.name()))}));
+            "UI_Shop_CantAfford",
+            {FormatArg(item.GetVirtualCurrencyAmountRemaining().value),
+             FormatArg(Localisation::GetString("UI_Currency_" + cost.currency.name()))}));
         return;
     }
     status->SetText(Localisation::GetString("UI_Shop_PurchaseFailed"));

@@ -52,8 +52,9 @@ void TabbedShopItem::PurchaseButtonPressed() {
     TabbedShopItemData* item = itemData_.get();
     if (!item) return;
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
-        engine::Log::Warning("{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
-                             gameObject().name, item->name);
+        engine::Log::Warning(
+            "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
+            gameObject().name, item->name);
         return;
     }
     // A second click of a double click lands here after the first purchase: the limiter refuses it.

@@ -11,7 +11,8 @@
 namespace sy::economy {
 
 void TabbedShopPanel::Awake() {
-    willSave_ = PlayerProgression::OnDataWillSave.Subscribe([this](PlayerProgression&) { AddNewlyUnlockedRows(); });
+    willSave_ =
+        PlayerProgression::OnDataWillSave.Subscribe([this](PlayerProgression&) { AddNewlyUnlockedRows(); });
 }
 
 void TabbedShopPanel::SetData(std::shared_ptr<TabbedShopTabData> data) {

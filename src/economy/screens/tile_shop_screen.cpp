@@ -54,9 +54,8 @@ PurchasePanel* TileShopScreen::CreatePanel(const PanelTemplate& t) {
 }
 
 void TileShopScreen::Follow(PurchasePanel& panel) {
-    panelSubscriptions_ += panel.OnPurchasePanelViewed.Subscribe([this](TabbedShopItemData& item) {
-        OnPanelViewed.Invoke(item);
-    });
+    panelSubscriptions_ += panel.OnPurchasePanelViewed.Subscribe(
+        [this](TabbedShopItemData& item) { OnPanelViewed.Invoke(item); });
     panelSubscriptions_ += panel.OnPackPurchased.Subscribe([this](PurchasePanel& bought) {
         if (!gameObject().activeInHierarchy() || !enabled()) return;
         // The bought tiles go straight into the drawer behind the window, so the shop stays on the bought

@@ -40,7 +40,8 @@ void TrainCosmeticSelectionButton::Refresh() {
 
 void TrainCosmeticSelectionButton::OnSelected() {
     if (!item_) return;
-    if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->PlaySound("UI_Cosmetic_Select");
+    if (engine::AudioManager* audio = engine::AudioManager::Instance())
+        audio->PlaySound("UI_Cosmetic_Select");
     TrainCosmetics::Instance().SetActiveCosmetic(item_->cosmeticSkin);
 }
 

@@ -14,6 +14,7 @@ void TrainCosmeticsPanel::Awake() {
     tab_ = gameObject().GetComponent<CustomTabViewItem>();
     if (CustomTabViewItem* tab = tab_.Get()) {
         focused_ = tab->OnPanelBecameFocused.Subscribe([this] {
+            if (onShow && !onShow()) return;
             TrainCosmetics::MarkCosmeticSeen(itemData.cosmeticSkin);
             DidViewCosmeticPanel.Invoke(itemData.cosmeticSkin);
         });
@@ -22,7 +23,8 @@ void TrainCosmeticsPanel::Awake() {
 }
 
 void TrainCosmeticsPanel::Start() {
-    if (!IsLoaded() && panelLoaderPrefab && !panelLoader_.Get()) panelLoader_ = &panelLoaderPrefab(transform());
+    if (!IsLoaded() && panelLoaderPrefab && !panelLoader_.Get())
+        panelLoader_ = &panelLoaderPrefab(transform());
 }
 
 void TrainCosmeticsPanel::OnEnable() {

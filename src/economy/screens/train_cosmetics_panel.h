@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "economy/cosmetics/train_cosmetics.h"
+#include "economy/screens/train_cosmetic_selection_button.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "economy/screens/train_cosmetic_selection_button.h"
 #include "engine/routine/routine.h"
 
 namespace sy {
@@ -19,14 +19,14 @@ class CustomTabViewItem;
 
 namespace sy::economy {
 
-
-
 class TrainCosmeticsPanel : public engine::Behaviour {
   public:
     TrainCosmeticData itemData;
     /// Makes the selection button under the panel (its template).
     std::function<TrainCosmeticSelectionButton&(engine::Transform&)> cosmeticButtonRef;
     std::function<engine::GameObject&(engine::Transform&)> panelLoaderPrefab;
+    /// Whether the window is on show: a page laid out behind a hidden window is not seen.
+    std::function<bool()> onShow;
 
     /// The view came to rest on this page.
     engine::Event<TrainCosmeticSkin> DidViewCosmeticPanel;

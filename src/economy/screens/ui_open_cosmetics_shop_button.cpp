@@ -13,7 +13,8 @@ void UIOpenCosmeticsShopButton::Start() {
     if (TrainCosmeticsScreen* s = screen.Get())
         for (engine::Ref<TrainCosmeticsPanel>& p : s->cosmeticPanels)
             if (TrainCosmeticsPanel* panel = p.Get())
-                subscriptions_ += panel->DidViewCosmeticPanel.Subscribe([this](TrainCosmeticSkin) { UpdateBadge(); });
+                subscriptions_ +=
+                    panel->DidViewCosmeticPanel.Subscribe([this](TrainCosmeticSkin) { UpdateBadge(); });
     UpdateBadge();
 }
 

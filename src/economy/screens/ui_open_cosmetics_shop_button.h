@@ -20,8 +20,9 @@ class TrainCosmeticsScreen;
 class UIOpenCosmeticsShopButton : public UIBtnActivateState {
   public:
     engine::Ref<NotificationCircle> notificationBadge;
-    std::vector<TrainCosmeticSkin> skinsInShop{TrainCosmeticSkin::SteamTrains, TrainCosmeticSkin::DieselTrains,
-                                               TrainCosmeticSkin::ElectroTrains, TrainCosmeticSkin::AeroTrains};
+    std::vector<TrainCosmeticSkin> skinsInShop{
+        TrainCosmeticSkin::SteamTrains, TrainCosmeticSkin::DieselTrains, TrainCosmeticSkin::ElectroTrains,
+        TrainCosmeticSkin::AeroTrains};
     bool badgeForUnseenCosmetics = false;
     /// The window the button opens, told which skins to show first.
     engine::Ref<TrainCosmeticsScreen> screen;
