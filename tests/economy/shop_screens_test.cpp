@@ -76,7 +76,8 @@ class ShopScreensTest : public EconomyTest {
         }
         return item;
     }
-    SimplePurchaseButton& Button(std::shared_ptr<TabbedShopItemData> item) {
+    /// `settle`: a frame runs so the button starts (not from inside a frame).
+    SimplePurchaseButton& Button(std::shared_ptr<TabbedShopItemData> item, bool settle = true) {
         sy::TwoToneButton& face = shopui::Button(canvas->transform(), "Buy", "", {0.5f, 0.5f}, {0.0f, 0.0f},
                                                  {200.0f, 60.0f}, shopui::kConfirm);
         engine::ui::RectTransform& spin =
@@ -90,7 +91,7 @@ class ShopScreensTest : public EconomyTest {
         button.spinner = &spin.gameObject();
         button.rateLimiter = &limiter();
         face.gameObject().SetActive(true);
-        eng().RunFrames(1);
+        if (settle) eng().RunFrames(1);
         return button;
     }
     PurchaseRateLimiter& limiter() {
@@ -287,7 +288,7 @@ class TileShopTest : public ShopScreensTest {
                      panel.purchasePackRef =
                          [this](engine::Transform& at,
                                 const std::shared_ptr<TabbedShopItemData>& i) -> PurchasePanelPack& {
-                         SimplePurchaseButton& b = Button(i);
+                         SimplePurchaseButton& b = Button(i, false);
                          b.transform().SetParent(&at, false);
                          auto& pack = b.gameObject().AddComponent<PurchasePanelPack>();
                          pack.simplePurchaseButton = &b;
