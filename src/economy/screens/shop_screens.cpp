@@ -1,5 +1,6 @@
 #include "economy/screens/shop_screens.h"
 
+#include "economy/layout/change_scale_for_aspect_ratio.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/shop_widgets.h"
@@ -150,6 +151,10 @@ engine::Transform& ShopScreens::MakeWindowFrame(engine::GameObject& window, cons
     dimImage.SetColor(shopui::kDim);  // catches the touches meant for the map behind
     RectTransform& plate = UiNode(window.transform(), "Plate", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     shopui::Plate(plate, shopui::kPanel);
+    // Laid out for a landscape screen; on a portrait one the whole plate shrinks to stay on it.
+    auto& fit = plate.gameObject().AddComponent<ChangeScaleForAspectRatio>();
+    fit.switchWhenAspectLessThan = 1.0f;
+    fit.portraitScaleMult = 0.6f;
     RectTransform& title =
         UiNode(plate.transform(), "Title", {0.5f, 1.0f}, {0.0f, -34.0f}, {size.x - 240.0f, 44.0f});
     shopui::Localised(title, titleKey, 28.0f, shopui::kInk);
