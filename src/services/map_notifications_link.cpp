@@ -17,7 +17,7 @@ void MapNotificationsLink::Install() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kMapNotificationsRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapNotificationsLink::Install(); });
 
 }  // namespace

@@ -58,7 +58,7 @@ void UIPlatformHooksLink::Uninstall() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
+[[maybe_unused]] const bool kUiPlatformHooksRegistered =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIPlatformHooksLink::Install(); });
 
 }  // namespace
