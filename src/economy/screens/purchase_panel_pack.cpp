@@ -15,6 +15,10 @@ namespace sy::economy {
 
 namespace {
 
+constexpr const char* PURCHASE_START_SOUND = "UI_Cosmetic_PurchaseStart";
+constexpr const char* PURCHASE_DONE_SOUND = "UI_Cosmetic_Purchase";
+constexpr const char* PURCHASE_FAILED_SOUND = "UI_Cosmetic_Purchase_Fail";
+
 void PlayPackSound(const char* group) {
     if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->PlaySound(group);
 }
@@ -48,7 +52,7 @@ void PurchasePanelPack::HandleBuyButtonClicked() {
     if (engine::ui::Text* t = statusLabel.Get()) t->SetText("");
     const bool quiet = !quietForPurchase || quietForPurchase();
     if (!PurchasePrice::IsProcessingPurchases() && quiet) {
-        PlayPackSound("UI_Cosmetic_PurchaseStart");
+        PlayPackSound(PURCHASE_START_SOUND);
         return;
     }
     engine::Log::Warning(
@@ -57,12 +61,12 @@ void PurchasePanelPack::HandleBuyButtonClicked() {
 }
 
 void PurchasePanelPack::HandleOnPurchaseSuccessful() {
-    PlayPackSound("UI_Cosmetic_Purchase");
+    PlayPackSound(PURCHASE_DONE_SOUND);
     OnPurchasedPack.Invoke(*this);
 }
 
 void PurchasePanelPack::HandleOnPurchaseFailed() {
-    PlayPackSound("UI_Cosmetic_Purchase_Fail");
+    PlayPackSound(PURCHASE_FAILED_SOUND);
     engine::ui::Text* status = statusLabel.Get();
     if (!status || !cachedItem_) return;
     if (cachedItem_->GetPurchasePrice().IsRewardedAdvertisement()) {

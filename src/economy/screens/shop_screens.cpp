@@ -114,7 +114,7 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     shopButton_ = &open;
 
     TwoToneButton& cosmetics =
-        shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetic_Open", {0.0f, 1.0f},
+        shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetics_OpenButton", {0.0f, 1.0f},
                        {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.

@@ -101,7 +101,7 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
     window.focused = UIStateWindow::StateFocus::FOCUSED_IN_HIERARCHY;
     cosmeticsWindow_ = &window;
     TwoToneButton* close = nullptr;
-    engine::Transform& plate = MakeWindowFrame(go, "UI_Cosmetic_Title", kCosmeticsSize, close);
+    engine::Transform& plate = MakeWindowFrame(go, "UI_Cosmetics_Title", kCosmeticsSize, close);
     window.btnCancel = close;
 
     RectTransform& viewRect = UiNode(plate, "Pages", {0.5f, 0.5f}, {0.0f, -30.0f}, kCosmeticPage);

@@ -17,6 +17,9 @@ namespace sy::economy {
 
 namespace {
 
+constexpr const char* TILE_SHOP_OPEN_SOUND = "UI_Cosmetic_Open";
+constexpr const char* TILE_SHOP_SWIPE_SOUND = "UI_Cosmetic_Swipe";
+
 void PlayTileShopSound(const char* group) {
     if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->PlaySound(group);
 }
@@ -30,7 +33,7 @@ void TileShopScreen::Start() {
         subscriptions_ += w->OnWindowWillHideChildren.Subscribe([this] { HandleWindowWillHide(); });
     }
     if (CustomTabView* view = tabView.Get())
-        subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayTileShopSound("UI_Cosmetic_Swipe"); });
+        subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayTileShopSound(TILE_SHOP_SWIPE_SOUND); });
 }
 
 void TileShopScreen::CreatePanels() {
@@ -119,7 +122,7 @@ void TileShopScreen::UpdatePanels() {
 
 void TileShopScreen::HandleWindowWillShow() {
     OnTileShopScreenShown.Invoke();
-    PlayTileShopSound("UI_Cosmetic_Open");
+    PlayTileShopSound(TILE_SHOP_OPEN_SOUND);
     RebuildPanels();
     UpdatePanels();
     LoadPacks();

@@ -6,6 +6,10 @@
 
 namespace sy::economy {
 
+namespace {
+constexpr const char* COSMETIC_SELECT_SOUND = "UI_Cosmetic_Select";
+}  // namespace
+
 void TrainCosmeticSelectionButton::Initialise(const TrainCosmeticData& item) {
     item_ = item;
     switched_.Reset();
@@ -41,7 +45,7 @@ void TrainCosmeticSelectionButton::Refresh() {
 void TrainCosmeticSelectionButton::OnSelected() {
     if (!item_) return;
     if (engine::AudioManager* audio = engine::AudioManager::Instance())
-        audio->PlaySound("UI_Cosmetic_Select");
+        audio->PlaySound(COSMETIC_SELECT_SOUND);
     TrainCosmetics::Instance().SetActiveCosmetic(item_->cosmeticSkin);
 }
 

@@ -25,8 +25,8 @@ class TrainCosmeticSelectionButton : public engine::Behaviour {
     engine::Ref<engine::ui::Text> selectText;
     engine::Ref<engine::GameObject> selectedGroup;
     engine::Ref<engine::ui::Text> selectedGroupText;
-    LocalisedString localisedSelect{"UI_Cosmetic_Select"};
-    LocalisedString localisedSelected{"UI_Cosmetic_Selected"};
+    LocalisedString localisedSelect{"UI_Cosmetics_Select"};
+    LocalisedString localisedSelected{"UI_Cosmetics_Selected"};
 
     void Initialise(const TrainCosmeticData& item);
     void Refresh();

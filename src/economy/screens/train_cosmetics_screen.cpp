@@ -10,6 +10,9 @@ namespace sy::economy {
 
 namespace {
 
+constexpr const char* COSMETICS_OPEN_SOUND = "UI_Cosmetic_Open";
+constexpr const char* COSMETICS_SWIPE_SOUND = "UI_Cosmetic_Swipe";
+
 void PlayCosmeticSound(const char* group) {
     if (engine::AudioManager* audio = engine::AudioManager::Instance()) audio->PlaySound(group);
 }
@@ -22,12 +25,12 @@ void TrainCosmeticsScreen::Start() {
         subscriptions_ += w->OnWindowWillHideChildren.Subscribe([this] { HandleWillHide(); });
     }
     if (CustomTabView* view = tabView.Get())
-        subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayCosmeticSound("UI_Cosmetic_Swipe"); });
+        subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayCosmeticSound(COSMETICS_SWIPE_SOUND); });
 }
 
 void TrainCosmeticsScreen::HandleWillShow() {
     OnTrainCosmeticsScreenShown.Invoke();
-    PlayCosmeticSound("UI_Cosmetic_Open");
+    PlayCosmeticSound(COSMETICS_OPEN_SOUND);
     RefreshPanels();
     LoadPacks();
     if (CustomTabView* view = tabView.Get()) view->SnapToItem(GetIndexToShowForCosmeticScreen());
