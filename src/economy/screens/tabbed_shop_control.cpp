@@ -17,6 +17,19 @@ namespace sy::economy {
 
 void TabbedShopControl::Start() {
     InitializeShopPanels();
+    // Rows and the title are filled by code: a language chosen while the map runs fills them again.
+    rowSubscriptions_ += Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) {
+        RefreshRows();
+        if (engine::ui::Text* title = panelTitleLabel.Get(); title && current_)
+            title->SetText(current_->tabPanelTitle.ToString());
+    });
+}
+
+void TabbedShopControl::RefreshRows() {
+    for (auto& [tab, info] : shopTabs_)
+        if (TabbedShopPanel* panel = info.panelControl.Get())
+            for (engine::Ref<TabbedShopItem>& r : panel->panelItems)
+                if (TabbedShopItem* row = r.Get()) row->UpdateItem();
 }
 
 void TabbedShopControl::InitializeShopPanels() {
@@ -117,10 +130,7 @@ void TabbedShopControl::FollowRow(TabbedShopItem& row) {
         OnAttemptedPurchase.Invoke(item);
     });
     rowSubscriptions_ += row.OnPurchasedItem.Subscribe([this](TabbedShopItemData& item) {
-        for (auto& [tab, info] : shopTabs_)
-            if (TabbedShopPanel* panel = info.panelControl.Get())
-                for (engine::Ref<TabbedShopItem>& r : panel->panelItems)
-                    if (TabbedShopItem* other = r.Get()) other->UpdateItem();
+        RefreshRows();  // one purchase may change another row's price or stock
         OnPurchasedItem.Invoke(item);
     });
     rowSubscriptions_ += row.OnPurchaseFailed.Subscribe([this](TabbedShopItemData& item) {

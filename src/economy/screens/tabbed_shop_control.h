@@ -62,6 +62,8 @@ class TabbedShopControl : public engine::Behaviour {
     const std::shared_ptr<TabbedShopTabData>& currentSelectedTab() const { return current_; }
     const TabInfo* Info(const TabbedShopTabData& tab) const;
     std::shared_ptr<TabbedShopTabData> FindTab(const std::string& name) const;
+    /// Every row shows its item's name, price and bonus again.
+    void RefreshRows();
 
   protected:
     void Start() override;
