@@ -1,8 +1,8 @@
 // The tabbed shop as a player meets it in the shipped World scene, by mouse only: the map's "Shop" button
 // opens it on its tile tab, a tap on a pack's buy button pays for it and puts its tiles in the drawer, the
 // balance in the shop and in the save both drop, and a second purchase the player cannot pay for is
-// refused with the reason and changes nothing. The save on disk holds the purchase once, and a restart
-// of the game on that save finds the same balance and tiles.
+// refused with the reason and changes nothing, as is an advert-priced item on the desktop. The save on
+// disk holds the purchase once, and a restart of the game on that save finds the same balance and tiles.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -138,6 +138,14 @@ TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenA
     EXPECT_TRUE(coinsTab->isSelected());
     EXPECT_EQ(RowOf(shop, "tile_pack_wood"), nullptr);
     EXPECT_NE(RowOf(shop, "coins_small"), nullptr);
+    // On the desktop no advert is ever ready: the advert-priced coins are refused with the reason.
+    TabbedShopItem* advert = RowOf(shop, "coins_advert");
+    ASSERT_NE(advert, nullptr);
+    shops.rateLimiter()->SetLastPurchaseTime(sy::ZintuTime::UtcNow() - std::chrono::hours(1));
+    Click(*advert->purchaseButton);
+    EXPECT_EQ(Save()->GetBalance("Coins"), coinsBefore - 300);
+    EXPECT_EQ(Save()->GetInt("shop_coins_advert", 0), 0);
+    EXPECT_EQ(shop.statusLabel->text(), "No advert is available right now");
     Frame(2);
     Draw("world_shop_coins_tab");
 
