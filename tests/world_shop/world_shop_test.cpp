@@ -109,7 +109,7 @@ TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenA
     EXPECT_TRUE(
         FrameUntil([&] { return drawer->GetTileCount(sy::TileValue::Wood) == woodInDrawer + 4; }, 3.0f))
         << drawer->GetTileCount(sy::TileValue::Wood);
-    // On disk: written once, with the price taken and the tiles given in the same write.
+    // On disk at once (the restart below reads it back).
     const nlohmann::json saved = SavedPlayer(data().path());
     ASSERT_TRUE(saved.is_object()) << "no save on disk";
 
