@@ -135,6 +135,9 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
                   car == 0 ? look.trim : look.body);
             Block(sceneryRect.transform(), "Stripe", {x, -40.0f}, {96.0f, 8.0f},
                   car == 0 ? look.body : look.trim);
+            for (float w : {-30.0f, 30.0f})
+                Block(sceneryRect.transform(), "Wheel", {x + w, -60.0f}, {18.0f, 18.0f},
+                      Color(0.12f, 0.12f, 0.14f, 1.0f));
         }
         auto& panel = page.gameObject().AddComponent<TrainCosmeticsPanel>();
         panel.itemData = skin;
