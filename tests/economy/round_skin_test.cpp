@@ -8,7 +8,7 @@
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "trains/data/component_layout_data.h"
-#include "trains/destination_carriage_prefab_sets.h"
+#include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/train_definition.h"
 
 namespace {
