@@ -101,16 +101,18 @@ TEST_F(XPBarTest, TheFillStopsAtOneAndAHalfAndAPaidNextContainerWaitsAtOnce) {
     EXPECT_EQ(changes, std::vector<State>{State::WAITING_TO_FILL});
 }
 
-TEST_F(XPBarTest, AHiddenBarNeverBuysAndCyclesEveryFewSeconds) {
+TEST_F(XPBarTest, AHiddenBarNeverBuysAndStaysIdleUntilItShows) {
     SetBalance("Coins", 1000);
     bar->Hide();
-    eng().RunFrames(2);
-    EXPECT_EQ(bar->currentState(), State::WAITING_TO_FILL);
-    const float waited = RunUntil(State::IDLE, 6.0f);
-    EXPECT_NEAR(waited, 3.5f, 0.1f);
     eng().RunFrames(1);
-    EXPECT_EQ(bar->currentState(), State::WAITING_TO_FILL);
+    changes.clear();
+    eng().RunFrames(8 * 60);  // eight seconds: more than two of the old wake-ups
+    EXPECT_EQ(bar->currentState(), State::IDLE);
+    EXPECT_TRUE(changes.empty()) << "no flipping while it cannot buy";
     EXPECT_EQ(item->numPurchased(), 0);
+    bar->Show();
+    eng().RunFrames(1);
+    EXPECT_EQ(bar->currentState(), State::WAITING_TO_FILL) << "shown, it waits to fill again";
 }
 
 TEST_F(XPBarTest, APurchaseRunningElsewhereSendsTheBarBackToIdle) {

@@ -151,3 +151,23 @@ TEST_F(CollectionTest, SilentClaimsEmptyASlotWithoutCoins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CollectionTest, CoinsInTheAirWhenTheAnimationGoesAreHandedOnAndTheLabelEndsAtTheBalance) {
+    SetBalance("Coins", 1000);
+    eng().RunFrames(1);
+    int finished = 0;
+    auto sub = CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
+        [&](Q, const Currency&) { ++finished; });
+    CurrencyManager::Instance().GiveCurrency(Currency::Coins(), 200, engine::Vector2(0.2f, 0.3f));
+    eng().RunFrames(3);  // in the air
+    ASSERT_EQ(CurrencyCollectionAnimation::GetCurrenciesInQueue(Currency::Coins()).value, 200);
+    engine::DestroyImmediate(&animation->gameObject());
+    EXPECT_EQ(CurrencyCollectionAnimation::GetCurrenciesInQueue(Currency::Coins()).value, 0);
+    EXPECT_EQ(finished, 1) << "its finish is announced";
+    eng().RunFrames(60);
+    EXPECT_EQ(Shown(), "$1200");
+}
+
+}  // namespace

@@ -130,6 +130,12 @@ void CurrencyCollectionAnimation::Awake() {
 
 void CurrencyCollectionAnimation::OnDestroy() {
     subscriptions_.Clear();
+    // Coins still in the air are handed on as landed: left in the queue, they would keep every label
+    // short of the balance for good.
+    std::vector<Finish> pending;
+    pending.swap(finishes_);
+    for (const Finish& finish : pending)
+        FinishFlyIn(finish);
     for (Coin& coin : coins_) {
         if (engine::GameObject* go = coin.object.Get()) engine::Destroy(go);
     }

@@ -171,7 +171,9 @@ void AutoPurchaseXPBar::Update() {
         SetState(CanAfford() ? State::WAITING_TO_FILL : State::IDLE);
 
     if (currentState_ == State::IDLE) {
-        if (CanAfford()) SetState(State::WAITING_TO_FILL);
+        // Only a bar that could then buy starts waiting: a hidden one, or one in a round state that may not
+        // buy, stays idle rather than waking every few seconds (and holding the shop's buttons each time).
+        if (CanAfford() && IsShowing() && CanPurchaseForGameState()) SetState(State::WAITING_TO_FILL);
     } else if (currentState_ == State::WAITING_TO_FILL) {
         if (IsReadyToPurchase()) SetState(State::GETTING_CONTAINER);
     }

@@ -74,8 +74,17 @@ void PurchasePrice::DoPurchase(std::int32_t n, SuccessCallbackHandler callback) 
         }
         case Method::ADVERT: {
             RewardedAdverts* adverts = RewardedAdverts::Current();
+            // A platform may answer one advert twice: only the first answer completes the sequence, so the
+            // item is given once and the running count never goes below zero.
+            auto answered = std::make_shared<bool>(false);
             if (adverts && adverts->IsReady(rewardedVideo) &&
-                adverts->ShowAdWithCallback(rewardedVideo, [copy, callback](AdvertResult result) {
+                adverts->ShowAdWithCallback(rewardedVideo, [copy, callback, answered](AdvertResult result) {
+                    if (*answered) {
+                        engine::Log::Warning("{0}: a second answer of one advert is ignored",
+                                             copy.ToString());
+                        return;
+                    }
+                    *answered = true;
                     Complete(copy, callback,
                              result == AdvertResult::Finished ? PurchaseResult::COMPLETED
                                                               : PurchaseResult::FAILED);

@@ -133,16 +133,21 @@ namespace {
     (LoadingBarDisplay::SetLevelResourceLoader(&LevelController::EnsureLevelResourcesAreLoaded), true);
 }  // namespace
 
-// A level's resources: the carriages of every train it may spawn, for the destinations its world has.
+// A level's resources: the carriages of every train it may spawn, for the destinations its world has, in
+// the skin the player chose (the first skin without a save, or for a set that lacks the chosen one).
 void LevelController::LoadCarriagesForLevel(const LevelData& level,
                                             const std::vector<Destination>& destinations) {
+    int skin = 0;
+    if (PlayerProgression::IsLoaded())
+        if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
+            skin = static_cast<int>(save->GetCosmeticsData().currentSelectedSkin);
     for (const LevelData::TrainSpawning& spawning : level.defaultTrains) {
         auto definition = engine::Resources::Load<TrainDefinition>(spawning.trainType);
         if (!definition) continue;
         auto layout = definition->GetTrainComponent<ComponentLayoutData>();
         if (!layout) continue;
         for (const ComponentLayoutData::CarriageRule& rule : layout->carriageRules) {
-            if (rule.carriageSet) rule.carriageSet->LoadCarriagesForLevel(0, destinations);
+            if (rule.carriageSet) rule.carriageSet->LoadCarriagesForLevel(skin, destinations);
         }
     }
 }

@@ -15,9 +15,10 @@ void SocialLeaderboardPoster::PostHighscore(int leaderboard, int score) {
 namespace {
 
 // Every network scoring system the World scene creates posts through the social object.
-[[maybe_unused]] const bool kRegistered = engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-    NetworkScoringSystem::makePoster = [] { return std::make_shared<SocialLeaderboardPoster>(); };
-});
+[[maybe_unused]] const bool kLeaderboardPosterRegistered =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
+        NetworkScoringSystem::makePoster = [] { return std::make_shared<SocialLeaderboardPoster>(); };
+    });
 
 }  // namespace
 }  // namespace sy

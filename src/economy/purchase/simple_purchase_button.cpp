@@ -1,0 +1,109 @@
+#include "economy/purchase/simple_purchase_button.h"
+
+#include "economy/purchase/purchase_price.h"
+#include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/log/log.h"
+#include "ui/controls/two_tone_button.h"
+
+namespace sy::economy {
+
+bool SimplePurchaseButton::LimitedByRate() const {
+    const PurchaseRateLimiter* limiter = rateLimiter.Get();
+    return limiter && limiter->IsLimited();
+}
+
+bool SimplePurchaseButton::CanAfford() const {
+    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+}
+
+bool SimplePurchaseButton::IsAvailable() const {
+    if (!CanAfford() || PurchasePrice::IsProcessingPurchases() || purchasing_) return false;
+    if (disableDuringTutorial && tutorialRunning && tutorialRunning()) return false;
+    if (barBusy && barBusy()) return false;
+    return !blockPurchase_ && !LimitedByRate();
+}
+
+void SimplePurchaseButton::setBlockPurchase(bool block) {
+    if (block == blockPurchase_) return;
+    blockPurchase_ = block;
+    UpdateAvailability();
+}
+
+void SimplePurchaseButton::Start() {
+    if (!button.Get()) button = gameObject().GetComponent<TwoToneButton>();
+    if (TwoToneButton* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { HandleClick(); });
+    // Any purchase on the screen, and any balance change, may change what this button can do.
+    subscriptions_ += PurchasePrice::OnBeganPurchasingSequence.Subscribe(
+        [this](const PurchasePrice&) { UpdateAvailability(); });
+    subscriptions_ += PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
+        [this](const PurchasePrice&, bool) { UpdateAvailability(); });
+    started_ = true;
+    UpdateAvailability();
+}
+
+void SimplePurchaseButton::OnEnable() {
+    if (started_) UpdateAvailability();
+}
+
+void SimplePurchaseButton::Update() {
+    const bool limited = LimitedByRate();
+    if (limited != wasLimited_) UpdateAvailability();
+}
+
+void SimplePurchaseButton::SetSpinnerVisible(bool show) {
+    if (engine::GameObject* s = spinner.Get()) {
+        s->SetActive(show);
+        if (engine::GameObject* h = hideWhileSpinning.Get()) h->SetActive(!show);
+    }
+    if (show)
+        if (TwoToneButton* b = button.Get()) b->SetInteractable(false);
+}
+
+void SimplePurchaseButton::UpdateAvailability() {
+    wasLimited_ = LimitedByRate();
+    TwoToneButton* b = button.Get();
+    if (itemToBuy && itemToBuy->GetPurchasePrice().IsUnavailableAd()) {
+        SetSpinnerVisible(true);
+        priceLabel.SetText({FormatArg(std::string())});
+    } else {
+        if (itemToBuy) priceLabel.SetText({FormatArg(itemToBuy->GetFormattedPrice())});
+        SetSpinnerVisible(purchasing_);
+        if (b && !purchasing_) b->SetInteractable(IsAvailable());
+    }
+    if (disableObjectIfCantAfford) gameObject().SetActive(CanAfford());
+}
+
+void SimplePurchaseButton::HandleClick() {
+    OnPurchaseStarted.Invoke();
+    UpdateAvailability();
+    if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
+        engine::Log::Warning(
+            "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
+            gameObject().name, itemToBuy ? itemToBuy->name : std::string("none"));
+        return;
+    }
+    if (!IsAvailable()) return;
+    purchasing_ = true;
+    SetSpinnerVisible(true);
+    engine::Ref<SimplePurchaseButton> self(this);
+    // Kept alive by the call: the item is an asset the shop's data holds.
+    std::shared_ptr<TabbedShopItemData> item = itemToBuy;
+    item->AttemptPurchase(
+        [self](bool success) {
+            if (SimplePurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
+        },
+        &transform());
+}
+
+void SimplePurchaseButton::OnPurchaseResult(bool success) {
+    purchasing_ = false;
+    if (success)
+        if (PurchaseRateLimiter* limiter = rateLimiter.Get()) limiter->RecordPurchase();
+    SetSpinnerVisible(false);
+    UpdateAvailability();
+    if (success && disableAfterPurchase) gameObject().SetActive(false);
+    OnPurchaseFinished.Invoke(success);
+}
+
+}  // namespace sy::economy

@@ -1,0 +1,30 @@
+#pragma once
+// AdsRewardedAdverts: what the shop's advert-priced items pay with, on the game's advert helper. It makes
+// the helper on its own object and answers the economy's readiness and showing by placement name
+// ("freeCoins", "dailyTile", ...). A placement name the helper does not know is never ready (logged once
+// per name). On the desktop nothing is ever ready, so such a purchase is refused.
+//
+// Placed in the Preloader scene, kept with the other long-lived objects.
+#include <set>
+#include <string>
+
+#include "economy/purchase/rewarded_adverts.h"
+#include "engine/object/component.h"
+
+namespace sy {
+
+class AdsRewardedAdverts : public engine::Behaviour, public economy::RewardedAdverts {
+  public:
+    bool IsReady(const std::string& placement) const override;
+    bool ShowAdWithCallback(const std::string& placement,
+                            std::function<void(economy::AdvertResult)> done) override;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override { economy::RewardedAdverts::Clear(this); }
+
+  private:
+    mutable std::set<std::string> reportedUnknown_;
+};
+
+}  // namespace sy
