@@ -143,7 +143,26 @@ void WorldMapAutoShipmentTrain::UpdatePositionOnPath() {
     transform().SetPosition(Vector3(pose.position.x, at.y, pose.position.z));
     const float yaw = glm::degrees(std::atan2(pose.forward.x, pose.forward.z));
     transform().localRotation = engine::Euler(0.0f, yaw, 0.0f);
-    transform().localScale = Vector3(pose.scale * scale);
+    // The reveal pops the train up from nothing, overshooting a little.
+    float pop = 1.0f;
+    if (revealLeft_ > 0.0f) {
+        revealLeft_ = std::max(0.0f, revealLeft_ - engine::Time::deltaTime());
+        const float t = 1.0f - revealLeft_ / REVEAL_SECONDS;
+        pop = t < 0.7f ? 1.2f * (t / 0.7f) : 1.2f - 0.2f * ((t - 0.7f) / 0.3f);
+    }
+    transform().localScale = Vector3(invisible_ ? 0.0f : pose.scale * scale * pop);
+}
+
+void WorldMapAutoShipmentTrain::MakeInvisible() {
+    invisible_ = true;
+    revealLeft_ = 0.0f;
+    if (engine::GameObject* m = model_.Get()) m->SetActive(false);
+}
+
+void WorldMapAutoShipmentTrain::Reveal() {
+    invisible_ = false;
+    revealLeft_ = REVEAL_SECONDS;
+    if (engine::GameObject* m = model_.Get()) m->SetActive(true);
 }
 
 void WorldMapAutoShipmentTrain::LateUpdate() {

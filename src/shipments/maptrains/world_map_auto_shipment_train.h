@@ -28,6 +28,7 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
         float scale = 1.0f;
     };
     static constexpr float HURRY_SPEED = 10.0f;
+    static constexpr float REVEAL_SECONDS = 0.35f;
 
     float heightOffset = 0.61f;
     /// Set by the visualisation from the focus of the factory's lines.
@@ -53,6 +54,10 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     void CleanupSingleStepHurry();
     bool IsHurrying() const { return hurrying_; }
     void Cleanup();
+    /// Hides the train (its route is still being shown as new); Reveal shows it again with a pop.
+    void MakeInvisible();
+    void Reveal();
+    bool isInvisible() const { return invisible_; }
 
   protected:
     void LateUpdate() override;
@@ -70,6 +75,9 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     bool hurrying_ = false;
     bool greyed_ = false;
     bool placed_ = false;
+    bool invisible_ = false;
+    /// Seconds left of the reveal's pop (0 when none runs).
+    float revealLeft_ = 0.0f;
     engine::Color colour_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 

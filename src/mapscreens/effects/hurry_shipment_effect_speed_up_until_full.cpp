@@ -1,0 +1,110 @@
+#include "mapscreens/effects/hurry_shipment_effect_speed_up_until_full.h"
+
+#include <algorithm>
+
+#include "core/coroutine_runner.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/time/time.h"
+#include "shipments/auto_shipment_route.h"
+#include "shipments/shipment_transit_helper.h"
+
+namespace sy {
+
+SY_REGISTER_DATA_ASSET(HurryShipmentEffectSpeedUpUntilFull);
+
+void HurryShipmentEffectSpeedUpUntilFull::Read(const engine::FieldReader& r) {
+    HurryShipmentsEffect::Read(r);
+    r.Read("deliveryDuration", deliveryDuration);
+    r.Read("deliverySpeed", deliverySpeed);
+    r.Read("cargoPerDelivery", cargoPerDelivery);
+    r.Read("deliverCargoSound", deliverCargoSound);
+    r.Read("boostingTrainStartSound", boostingTrainStartSound);
+    r.Read("boostingTrainLoopSound", boostingTrainLoopSound);
+    r.Read("fadeInTime", fadeInTime);
+    r.Read("fadeOutTime", fadeOutTime);
+}
+
+void HurryShipmentEffectSpeedUpUntilFull::StartEffect(MapEffectContext& ctx, const Routes& routes,
+                                                      const Factories&) {
+    ctx_ = ctx;
+    routes_ = routes;
+    deliveriesHeard_ = 0;
+    deliveries_ = ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
+        [this](AutoShipmentRoute& route, MapCoord stop) { HandleOnMadeDeliveryStop(route, stop); });
+    ctx_.PlaySound(boostingTrainStartSound);
+    if (fadeOutCoroutine_.IsSet()) {
+        // The loop of the last run is still fading: take it over.
+        engine::StopRoutine(fadeOutCoroutine_);
+        fadeOutCoroutine_ = {};
+    } else if (ctx_.PlaySound(boostingTrainLoopSound) >= 0) {
+        loopPlaying_ = true;
+    }
+    for (ShipmentTransitHelper* route : routes_) {
+        for (auto& stop : route->shipmentRoute().stops)
+            if (stop.units > 0) stop.units = cargoPerDelivery;
+        route->SetTrainSpeedMultiplier(deliverySpeed);
+    }
+    if (CoroutineRunner* runner = CoroutineRunner::instance())
+        deliveryCoroutine_ = engine::StartRoutine(*runner, DeliveryCoroutine());
+    isHurryingDelivery_ = true;
+}
+
+engine::Routine HurryShipmentEffectSpeedUpUntilFull::DeliveryCoroutine() {
+    float left = deliveryDuration;
+    while (left > 0.0f) {
+        left -= engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+        const bool allFull = std::all_of(routes_.begin(), routes_.end(), [](const ShipmentTransitHelper* r) {
+            return r->shipmentRoute().AreAllStopsFull();
+        });
+        if (allFull) {
+            isHurryingDelivery_ = false;
+            break;
+        }
+    }
+    deliveryCoroutine_ = {};
+}
+
+void HurryShipmentEffectSpeedUpUntilFull::HandleOnMadeDeliveryStop(AutoShipmentRoute& route, MapCoord stop) {
+    const bool ours = std::any_of(routes_.begin(), routes_.end(),
+                                  [&](const ShipmentTransitHelper* r) { return &r->shipmentRoute() == &route; });
+    if (!ours || stop == route.homeLocation) return;
+    if (!deliveryCoroutine_.IsSet()) {
+        if (!route.stops.empty()) AutoShipmentRoute::ForceFullSlot(route.stops.front());
+        isHurryingDelivery_ = false;
+    }
+    ++deliveriesHeard_;
+    ctx_.PlaySound(deliverCargoSound);
+}
+
+bool HurryShipmentEffectSpeedUpUntilFull::HasEffectFinished() {
+    return !deliveryCoroutine_.IsSet() && !isHurryingDelivery_;
+}
+
+engine::Routine HurryShipmentEffectSpeedUpUntilFull::FadeOutLoopingSound(engine::Ref<engine::AudioManager> audio) {
+    if (fadeOutTime > 0.0f) co_await engine::WaitSeconds{fadeOutTime};
+    if (engine::AudioManager* a = audio.Get()) a->StopAllOfSound(boostingTrainLoopSound);
+    loopPlaying_ = false;
+    fadeOutCoroutine_ = {};
+}
+
+void HurryShipmentEffectSpeedUpUntilFull::EndEffect() {
+    for (ShipmentTransitHelper* route : routes_) {
+        for (auto& stop : route->shipmentRoute().stops)
+            if (stop.units > 0) stop.units = 1;
+        route->SetTrainSpeedMultiplier(1.0f);
+    }
+    if (deliveryCoroutine_.IsSet()) engine::StopRoutine(deliveryCoroutine_);
+    deliveryCoroutine_ = {};
+    if (loopPlaying_) {
+        if (engine::AudioManager* a = ctx_.audio.Get()) a->FadeOutAllOfSound(boostingTrainLoopSound, fadeOutTime);
+        if (CoroutineRunner* runner = CoroutineRunner::instance())
+            fadeOutCoroutine_ = engine::StartRoutine(*runner, FadeOutLoopingSound(ctx_.audio));
+    }
+    routes_.clear();
+    deliveries_ = {};
+}
+
+}  // namespace sy
