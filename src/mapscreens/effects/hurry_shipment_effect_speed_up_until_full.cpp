@@ -68,8 +68,9 @@ engine::Routine HurryShipmentEffectSpeedUpUntilFull::DeliveryCoroutine() {
 }
 
 void HurryShipmentEffectSpeedUpUntilFull::HandleOnMadeDeliveryStop(AutoShipmentRoute& route, MapCoord stop) {
-    const bool ours = std::any_of(routes_.begin(), routes_.end(),
-                                  [&](const ShipmentTransitHelper* r) { return &r->shipmentRoute() == &route; });
+    const bool ours = std::any_of(routes_.begin(), routes_.end(), [&](const ShipmentTransitHelper* r) {
+        return &r->shipmentRoute() == &route;
+    });
     if (!ours || stop == route.homeLocation) return;
     if (!deliveryCoroutine_.IsSet()) {
         if (!route.stops.empty()) AutoShipmentRoute::ForceFullSlot(route.stops.front());
@@ -83,7 +84,8 @@ bool HurryShipmentEffectSpeedUpUntilFull::HasEffectFinished() {
     return !deliveryCoroutine_.IsSet() && !isHurryingDelivery_;
 }
 
-engine::Routine HurryShipmentEffectSpeedUpUntilFull::FadeOutLoopingSound(engine::Ref<engine::AudioManager> audio) {
+engine::Routine HurryShipmentEffectSpeedUpUntilFull::FadeOutLoopingSound(
+    engine::Ref<engine::AudioManager> audio) {
     if (fadeOutTime > 0.0f) co_await engine::WaitSeconds{fadeOutTime};
     if (engine::AudioManager* a = audio.Get()) a->StopAllOfSound(boostingTrainLoopSound);
     loopPlaying_ = false;
@@ -99,7 +101,8 @@ void HurryShipmentEffectSpeedUpUntilFull::EndEffect() {
     if (deliveryCoroutine_.IsSet()) engine::StopRoutine(deliveryCoroutine_);
     deliveryCoroutine_ = {};
     if (loopPlaying_) {
-        if (engine::AudioManager* a = ctx_.audio.Get()) a->FadeOutAllOfSound(boostingTrainLoopSound, fadeOutTime);
+        if (engine::AudioManager* a = ctx_.audio.Get())
+            a->FadeOutAllOfSound(boostingTrainLoopSound, fadeOutTime);
         if (CoroutineRunner* runner = CoroutineRunner::instance())
             fadeOutCoroutine_ = engine::StartRoutine(*runner, FadeOutLoopingSound(ctx_.audio));
     }

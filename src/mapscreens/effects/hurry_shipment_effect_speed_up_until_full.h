@@ -23,7 +23,9 @@ class HurryShipmentEffectSpeedUpUntilFull : public HurryShipmentsEffect {
     void Read(const engine::FieldReader& r) override;
     void EndEffect() override;
     bool HasEffectFinished() override;
-    bool ShouldSkip(MapEffectContext&, const Routes& routes, const Factories&) override { return routes.empty(); }
+    bool ShouldSkip(MapEffectContext&, const Routes& routes, const Factories&) override {
+        return routes.empty();
+    }
     void StartEffect(MapEffectContext& ctx, const Routes& routes, const Factories& factories) override;
 
     float deliveryDuration = 0.0f;

@@ -11,7 +11,8 @@ engine::Routine RunStarted(std::shared_ptr<Effect> effect, Start start) {
     if (effect->startingDelay > 0.0f) co_await engine::WaitSeconds{effect->startingDelay};
     start();
     if (effect->useCustomControlledDuration) {
-        while (!effect->HasEffectFinished()) co_await engine::NextFrame{};
+        while (!effect->HasEffectFinished())
+            co_await engine::NextFrame{};
     } else if (effect->duration > 0.0f) {
         co_await engine::WaitSeconds{effect->duration};
     }
@@ -21,8 +22,8 @@ engine::Routine RunStarted(std::shared_ptr<Effect> effect, Start start) {
 
 }  // namespace map_effect_detail
 
-engine::Routine MapEffectUtils::RunEffect(std::shared_ptr<LocationLevelUpEffect> effect, MapEffectContext& ctx,
-                                          MapTileLocation* newLocation) {
+engine::Routine MapEffectUtils::RunEffect(std::shared_ptr<LocationLevelUpEffect> effect,
+                                          MapEffectContext& ctx, MapTileLocation* newLocation) {
     if (!effect || effect->ShouldSkip(ctx, newLocation)) co_return;
     co_await map_effect_detail::RunStarted(effect, [&] { effect->StartEffect(ctx, newLocation); });
 }

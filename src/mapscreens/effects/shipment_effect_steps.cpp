@@ -67,7 +67,8 @@ void ShipmentEffectAddTrain::StartEffect(MapEffectContext& ctx, ShipmentTransitH
     if (!train) return;
     ctx.PlaySound(trainDropSound);
     route->PlaceTrainOnStep(TILE_INDEX_TO_SPAWN_ON);
-    if (route->shipmentRoute().positionData) route->shipmentRoute().positionData->percentOnTile = positionOnSpawningTile;
+    if (route->shipmentRoute().positionData)
+        route->shipmentRoute().positionData->percentOnTile = positionOnSpawningTile;
     train->Reveal();
 }
 
@@ -90,7 +91,8 @@ void HurryShipmentEffectCentreOnFactory::Read(const engine::FieldReader& r) {
     zoomState = ReadZoomState(r, "zoomState", zoomState);
 }
 
-bool HurryShipmentEffectCentreOnFactory::ShouldSkip(MapEffectContext&, const Routes& routes, const Factories&) {
+bool HurryShipmentEffectCentreOnFactory::ShouldSkip(MapEffectContext&, const Routes& routes,
+                                                    const Factories&) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return true;
     for (const ShipmentTransitHelper* route : routes) {
@@ -109,7 +111,8 @@ void HurryShipmentEffectCentreOnFactory::StartEffect(MapEffectContext& ctx, cons
     WorldPanning* camera = ctx.camera.Get();
     if (!camera || routes.empty()) return;
     engine::Vector3 mean(0.0f);
-    for (const MapLocationFactory* f : factories) mean += f->transform().position();
+    for (const MapLocationFactory* f : factories)
+        mean += f->transform().position();
     if (!factories.empty()) mean /= static_cast<float>(factories.size());
     camera->CenterCameraOnPosition(mean, screenPosToCenter, zoomState, 0.0f);
 }

@@ -22,8 +22,8 @@ void SetAlpha(engine::ui::Image* image, float alpha) {
 
 }  // namespace
 
-void FactoryConnectionTileValue::LoadInitialData(MapTileLocation* newCity, float fill, bool isNewKey, float delay,
-                                                 bool useCityColours) {
+void FactoryConnectionTileValue::LoadInitialData(MapTileLocation* newCity, float fill, bool isNewKey,
+                                                 float delay, bool useCityColours) {
     city = newCity;
     useCityColoursForComplete = useCityColours;
     fill_ = std::isnan(fill) ? 0.0f : fill;

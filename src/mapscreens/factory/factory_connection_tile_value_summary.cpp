@@ -9,9 +9,9 @@
 #include "mapscreens/effects/map_effect_context.h"
 #include "mapscreens/factory/factory_connection_tile_value.h"
 #include "mapscreens/factory/summary_pre_post_change_statement.h"
-#include "tiles/player_tile_bank.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/player_tile_bank.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/localisation/duration.h"
 #include "ui/localisation/localisation.h"
@@ -41,9 +41,12 @@ std::string StripRichText(const std::string& s) {
     std::string out;
     bool inTag = false;
     for (char ch : s) {
-        if (ch == '<') inTag = true;
-        else if (ch == '>' && inTag) inTag = false;
-        else if (!inTag) out += ch;
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            out += ch;
     }
     return out;
 }
@@ -79,10 +82,14 @@ void FactoryConnectionTileValueSummary::LoadInitialData(const SummaryPrePostChan
     if (totalNewKeys > 0) {
         const float d = animNewKeyDelayBase + animNewKeyDelayIncrement * static_cast<float>(totalNewKeys);
         lockRockStartDelay += d;
-        stackDelay = d + animStackSizeDelayBase + animStackSizeDelayIncrement * static_cast<float>(ironRowsBefore);
+        stackDelay =
+            d + animStackSizeDelayBase + animStackSizeDelayIncrement * static_cast<float>(ironRowsBefore);
     }
 
     const bool hasCity = slot.toCity.Get() != nullptr;
+    ShowObject(tierGroup.Get(), hasCity && !slot.isLocked);
+    if (engine::ui::Image* circle = toCityCircle.Get())
+        circle->gameObject().SetActive(hasCity && !slot.isLocked);
     if (slot.isLocked) {
         UpdateKeysRequired(slot.fromFactory.Get(), slot.factorySlotIndex, totalUnlockedKeys);
         HideStackData();
@@ -114,7 +121,8 @@ void FactoryConnectionTileValueSummary::SnapProgressBar(const SummaryPrePostChan
     }
 
     float a = animNewKeyDelayBase + animNewKeyDelayIncrement * static_cast<float>(newKeysBefore);
-    const bool isNew[3] = {statement.emptyBecameCityConnected(), statement.newKeysIron(), statement.newKeysAlloy()};
+    const bool isNew[3] = {statement.emptyBecameCityConnected(), statement.newKeysIron(),
+                           statement.newKeysAlloy()};
     float delays[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 3; ++i)
         if (isNew[i]) {
@@ -165,7 +173,8 @@ void FactoryConnectionTileValueSummary::UpdateStackData(const FactoryConnectionS
     if (type == FactoryWindowDataType::StackSize) {
         ShowObject(stackSizeGroup.Get(), true);
         ShowText(cargoPerMinuteLabel.Get(), false);
-        if (engine::ui::Text* t = stackSizeMaxHeightLabel.Get()) t->SetText(std::to_string(MaxStackFor(slot)));
+        if (engine::ui::Text* t = stackSizeMaxHeightLabel.Get())
+            t->SetText(std::to_string(MaxStackFor(slot)));
         const int keys = slot.tileCount.KeyCount();
         if (!slot.isLocked && keys >= 2) {
             if (engine::ui::Text* t = stackSizeDeltaLabel.Get())
@@ -215,7 +224,8 @@ void FactoryConnectionTileValueSummary::HideStackData() {
 void FactoryConnectionTileValueSummary::HandleCityTap() {
     MapTileLocation* city = targetCity.Get();
     WorldPanning* cam = camera.Get();
-    if (city && cam) cam->CenterCameraOnPosition(city->transform().position(), cityFocusViewportPos, cityFocusZoom, 0.0f);
+    if (city && cam)
+        cam->CenterCameraOnPosition(city->transform().position(), cityFocusViewportPos, cityFocusZoom, 0.0f);
 }
 
 }  // namespace sy

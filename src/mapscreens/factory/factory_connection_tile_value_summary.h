@@ -52,6 +52,8 @@ class FactoryConnectionTileValueSummary : public engine::Behaviour {
     std::string lockedString = "UI_Factory_SlotLocked";
     engine::Ref<engine::ui::Text> lockedRequirementLabel, toCityLabel, stackSizeMaxHeightLabel,
         stackSizeDeltaLabel, cargoPerMinuteLabel;
+    /// The tier cells and the overall bar, shown on a connected row only.
+    engine::Ref<engine::GameObject> tierGroup;
     /// The lock shown on a locked row.
     engine::Ref<engine::GameObject> lockIcon;
     std::vector<engine::Ref<engine::ui::Image>> applyConnectedCityColour;

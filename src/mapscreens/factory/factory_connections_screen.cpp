@@ -24,7 +24,8 @@ void FactoryConnectionsScreen::Awake() {
     canvas.sortingOrder = SORTING_ORDER;
     canvasObject.AddComponent<engine::ui::CanvasScaler>();
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
-    window_ = &FactoryConnectionsWindow::Create(canvasObject.transform(), portViewState, WorldPanning::instance());
+    window_ =
+        &FactoryConnectionsWindow::Create(canvasObject.transform(), portViewState, WorldPanning::instance());
 }
 
 }  // namespace sy

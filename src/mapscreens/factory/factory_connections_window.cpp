@@ -39,7 +39,8 @@ const Color ROW_LOCKED{0.15f, 0.18f, 0.23f, 1.0f};
 const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
 const Color SOFT{0.70f, 0.76f, 0.83f, 1.0f};
 const Color GOLD{0.98f, 0.80f, 0.30f, 1.0f};
-const Color TIER_COLOURS[3] = {{0.72f, 0.52f, 0.32f, 1.0f}, {0.62f, 0.66f, 0.72f, 1.0f}, {0.40f, 0.78f, 0.86f, 1.0f}};
+const Color TIER_COLOURS[3] = {
+    {0.72f, 0.52f, 0.32f, 1.0f}, {0.62f, 0.66f, 0.72f, 1.0f}, {0.40f, 0.78f, 0.86f, 1.0f}};
 
 engine::ui::Image& Img(RectTransform& rt, const char* sprite, Color c, bool sliced = true) {
     auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
@@ -50,7 +51,8 @@ engine::ui::Image& Img(RectTransform& rt, const char* sprite, Color c, bool slic
     return image;
 }
 
-engine::ui::Text& Txt(RectTransform& rt, float size, Color c, engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
+engine::ui::Text& Txt(RectTransform& rt, float size, Color c,
+                      engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
     text.SetFontSize(size);
     text.SetAlignment(anchor);
@@ -78,10 +80,11 @@ TwoToneButton& Arrow(engine::Transform& parent, const char* name, const char* gl
 
 using namespace factory_window_detail;
 
-FactoryConnectionsWindow& FactoryConnectionsWindow::Create(engine::Transform& canvas, const std::string& portViewState,
+FactoryConnectionsWindow& FactoryConnectionsWindow::Create(engine::Transform& canvas,
+                                                           const std::string& portViewState,
                                                            WorldPanning* mapCamera) {
-    RectTransform& root = UiNode(canvas, "FactoryConnectionsWindow", {0.0f, 0.5f}, {WIDTH * 0.5f + 16.0f, 10.0f},
-                                 {WIDTH, 500.0f});
+    RectTransform& root = UiNode(canvas, "FactoryConnectionsWindow", {0.0f, 0.5f},
+                                 {WIDTH * 0.5f + 16.0f, 0.0f}, {WIDTH, 520.0f});
     engine::GameObject& go = root.gameObject();
     auto& background = Img(root, "panel", PANEL);
     background.raycastTarget = true;  // a tap anywhere on the window changes the data column
@@ -109,14 +112,15 @@ FactoryConnectionsWindow& FactoryConnectionsWindow::Create(engine::Transform& ca
     RectTransform& slotDelta = UiNode(delta.transform(), "SlotDelta", {0.5f, 0.5f}, {70, 0}, {130, 26});
     w.slotDeltaGroup = &slotDelta.gameObject();
     w.slotDeltaLabel = &Txt(slotDelta, 20, INK);
-    w.deltaElementsToColour = {&Img(keyDelta, "panel", w.gainedColour), &Img(slotDelta, "panel", w.gainedColour)};
+    w.deltaElementsToColour = {&Img(keyDelta, "panel", w.gainedColour),
+                               &Img(slotDelta, "panel", w.gainedColour)};
     // The labels draw over their coloured plates.
     w.keyDeltaLabel->transform().SetAsLastSibling();
     w.slotDeltaLabel->transform().SetAsLastSibling();
 
     RectTransform& heading = UiNode(root.transform(), "DataHeading", {1.0f, 1.0f}, {-70, -136}, {130, 24});
     w.dataHeadingLabel = &Txt(heading, 16, SOFT);
-    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -150}, {WIDTH - 24, 340});
+    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -150 - 180}, {WIDTH - 24, 360});
     w.slotSummaryContainer = &rows.transform();
 
     go.AddComponent<FactoryConnectionsWindowSounds>().factoryWindow = &w;
@@ -143,33 +147,39 @@ FactoryConnectionTileValueSummary& FactoryConnectionsWindow::MakeRow(int index) 
     auto& cityButton = cityRt.gameObject().AddComponent<TwoToneButton>();
     cityButton.targetGraphic = &cityFace;
     row.toCityButton = &cityButton;
-    row.toCityLabel = &Txt(cityRt, 19, INK, engine::TextAnchor::MiddleLeft);
+    RectTransform& cityName = UiNode(cityRt.transform(), "Name", {0.5f, 0.5f}, {0, 0}, {140, 34});
+    row.toCityLabel = &Txt(cityName, 19, INK, engine::TextAnchor::MiddleLeft);
 
+    // The tiers and the overall bar show only on a connected row.
+    RectTransform& tierGroup =
+        UiNode(rt.transform(), "Tiers", {0.0f, 0.5f}, {262, 0}, {160, ROW_HEIGHT - 6.0f});
+    row.tierGroup = &tierGroup.gameObject();
     for (int t = 0; t < 3; ++t) {
-        RectTransform& cell = UiNode(rt.transform(), "Tier", {0.0f, 0.5f}, {212.0f + 50.0f * t, 0}, {44, 28});
+        RectTransform& cell =
+            UiNode(tierGroup.transform(), "Tier", {0.5f, 0.5f}, {-50.0f + 50.0f * t, 3}, {44, 26});
         auto& tier = cell.gameObject().AddComponent<FactoryConnectionTileValue>();
         tier.completeBgImage = &Img(cell, "panel", tier.fillBgColour);
-        RectTransform& bar = UiNode(cell.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {38, 22});
+        RectTransform& bar = UiNode(cell.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {38, 20});
         auto& fill = Img(bar, "white", TIER_COLOURS[t], false);
         fill.SetType(engine::ui::Image::Type::Filled);
         fill.SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
         tier.progressBarImage = &fill;
-        RectTransform& tick = UiNode(cell.transform(), "Tick", {0.5f, 0.5f}, {0, 0}, {44, 28});
-        auto& tickText = Txt(tick, 20, TIER_COLOURS[t]);
-        tickText.SetText(t == 0 ? "W" : t == 1 ? "I" : "A");
-        tickText.SetBold(true);
-        RectTransform& sparkle = UiNode(cell.transform(), "Sparkle", {0.5f, 1.0f}, {14, -2}, {18, 18});
+        RectTransform& letter = UiNode(cell.transform(), "Letter", {0.5f, 0.5f}, {0, 0}, {44, 26});
+        auto& letterText = Txt(letter, 17, INK);
+        letterText.SetText(t == 0 ? "W" : t == 1 ? "I" : "A");
+        letterText.SetBold(true);
+        // A full tier gets a tick in its corner.
+        RectTransform& tick = UiNode(cell.transform(), "Tick", {1.0f, 1.0f}, {-3, -3}, {11, 11});
+        tier.tickImage = &Img(tick, "knob", Color(0.98f, 0.97f, 0.92f, 1.0f), false);
+        RectTransform& sparkle = UiNode(cell.transform(), "Sparkle", {0.5f, 1.0f}, {14, 2}, {16, 16});
         Img(sparkle, "knob", GOLD, false);
         sparkle.gameObject().SetActive(false);
         tier.sparkles = &sparkle.gameObject();
-        // The tick is drawn with the tier's letter: a full tier shows it bright on the tier's colour.
-        auto& tickImage = UiNode(tick.transform(), "TickPlate", {0.5f, 0.5f}, {0, 0}, {44, 28});
-        tier.tickImage = &Img(tickImage, "panel", Color(1, 1, 1, 0.0f));
         row.tiers[t] = &tier;
     }
-    RectTransform& progressBack = UiNode(rt.transform(), "Progress", {0.0f, 0.0f}, {262, 5}, {144, 5});
+    RectTransform& progressBack = UiNode(tierGroup.transform(), "Progress", {0.5f, 0.0f}, {0, 3}, {144, 4});
     Img(progressBack, "white", Color(0.1f, 0.12f, 0.16f, 1.0f), false);
-    RectTransform& progress = UiNode(progressBack.transform(), "Bar", {0.5f, 0.5f}, {0, 0}, {144, 5});
+    RectTransform& progress = UiNode(progressBack.transform(), "Bar", {0.5f, 0.5f}, {0, 0}, {144, 4});
     auto& bar = Img(progress, "white", GOLD, false);
     bar.SetType(engine::ui::Image::Type::Filled);
     bar.SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
@@ -185,11 +195,13 @@ FactoryConnectionTileValueSummary& FactoryConnectionsWindow::MakeRow(int index) 
     row.cargoPerMinuteLabel = &Txt(data, 19, INK);
     data.gameObject().SetActive(false);
 
-    RectTransform& lock = UiNode(rt.transform(), "Lock", {0.0f, 0.5f}, {30, 0}, {34, 34});
-    Txt(lock, 24, GOLD).SetText("#");
+    RectTransform& lock = UiNode(rt.transform(), "Lock", {0.0f, 0.5f}, {30, -3}, {18, 14});
+    Img(lock, "panel", GOLD);
+    RectTransform& shackle = UiNode(lock.transform(), "Shackle", {0.5f, 1.0f}, {0, 4}, {11, 11});
+    Img(shackle, "frame", GOLD);
     lock.gameObject().SetActive(false);
     row.lockIcon = &lock.gameObject();
-    RectTransform& locked = UiNode(rt.transform(), "Locked", {0.5f, 0.5f}, {40, 0}, {width - 120, 34});
+    RectTransform& locked = UiNode(rt.transform(), "Locked", {0.5f, 0.5f}, {20, 0}, {width - 100, 34});
     row.lockedRequirementLabel = &Txt(locked, 18, SOFT);
     return row;
 }
@@ -214,14 +226,17 @@ FactoryConnectionKeyCountBreak& FactoryConnectionsWindow::MakeBreak(int index) {
 void FactoryConnectionsWindow::Start() {
     MenuStatePanel::Start();
     subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { TakeSnapshots(); });
-    subscriptions_ += EditModeLocationSelected::OnEditModeLocationFocused.Subscribe([this](MapTileLocation& l) {
-        if (!IsShowing() || !gameObject().activeInHierarchy()) return;
-        if (auto* factory = dynamic_cast<MapLocationFactory*>(&l)) LoadUIForFactory(*factory);
-    });
     subscriptions_ +=
-        EditModeLocationSelected::OnEditModeLocationUnfocused.Subscribe([this](MapTileLocation&) { ClearAndResetTable(); });
-    if (TwoToneButton* b = leftButton.Get()) subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(-1); });
-    if (TwoToneButton* b = rightButton.Get()) subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(1); });
+        EditModeLocationSelected::OnEditModeLocationFocused.Subscribe([this](MapTileLocation& l) {
+            if (!IsShowing() || !gameObject().activeInHierarchy()) return;
+            if (auto* factory = dynamic_cast<MapLocationFactory*>(&l)) LoadUIForFactory(*factory);
+        });
+    subscriptions_ += EditModeLocationSelected::OnEditModeLocationUnfocused.Subscribe(
+        [this](MapTileLocation&) { ClearAndResetTable(); });
+    if (TwoToneButton* b = leftButton.Get())
+        subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(-1); });
+    if (TwoToneButton* b = rightButton.Get())
+        subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(1); });
     if (MapTileEditMode::isInEditingMode && prevSnapshots_.empty()) TakeSnapshots();
     ApplyDataType();
 }
@@ -250,7 +265,8 @@ void FactoryConnectionsWindow::OnPointerClick(engine::ui::PointerEventData&) {
 }
 
 void FactoryConnectionsWindow::CycleDataType() {
-    currentType = static_cast<DataType>((static_cast<int>(currentType) + 1) % static_cast<int>(DataType::MAX));
+    currentType =
+        static_cast<DataType>((static_cast<int>(currentType) + 1) % static_cast<int>(DataType::MAX));
     ApplyDataType();
 }
 
@@ -262,8 +278,10 @@ void FactoryConnectionsWindow::ApplyDataType() {
                                      static_cast<float>(row->lastLoadedSnapshot->factorySlotIndex),
                                  currentType);
     if (engine::ui::Text* heading = dataHeadingLabel.Get()) {
-        const int i = std::clamp(static_cast<int>(currentType), 0, static_cast<int>(dataColumnTitles.size()) - 1);
-        heading->SetText(dataColumnTitles.empty() ? std::string() : Localisation::GetString(dataColumnTitles[i]));
+        const int i =
+            std::clamp(static_cast<int>(currentType), 0, static_cast<int>(dataColumnTitles.size()) - 1);
+        heading->SetText(dataColumnTitles.empty() ? std::string()
+                                                  : Localisation::GetString(dataColumnTitles[i]));
     }
 }
 
@@ -297,9 +315,12 @@ void FactoryConnectionsWindow::LoadUIForFactory(MapLocationFactory& factory) {
     std::string name;
     bool inTag = false;
     for (char ch : factory.GetLocationName()) {
-        if (ch == '<') inTag = true;
-        else if (ch == '>' && inTag) inTag = false;
-        else if (!inTag) name += ch;
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>' && inTag)
+            inTag = false;
+        else if (!inTag)
+            name += ch;
     }
     if (engine::ui::Text* t = factoryNameLabel.Get()) t->SetText(name);
     if (engine::ui::Text* t = factoryKeyCountLabel.Get())
@@ -326,11 +347,13 @@ void FactoryConnectionsWindow::LoadUIForFactory(MapLocationFactory& factory) {
     BuildTable(before, now);
 }
 
-void FactoryConnectionsWindow::BuildTable(const FactorySnapshot& oldSnapshot, const FactorySnapshot& newSnapshot) {
+void FactoryConnectionsWindow::BuildTable(const FactorySnapshot& oldSnapshot,
+                                          const FactorySnapshot& newSnapshot) {
     ClearAndResetTable();
     const std::vector<FactoryConnectionSnapshot>& oldSlots = oldSnapshot.connectionSnapshots;
     std::vector<const FactoryConnectionSnapshot*> remaining;
-    for (const auto& s : newSnapshot.connectionSnapshots) remaining.push_back(&s);
+    for (const auto& s : newSnapshot.connectionSnapshots)
+        remaining.push_back(&s);
     auto slotAt = [](const std::vector<FactoryConnectionSnapshot>& slots,
                      int index) -> std::optional<FactoryConnectionSnapshot> {
         if (index < 0 || index >= static_cast<int>(slots.size())) return std::nullopt;
@@ -355,8 +378,9 @@ void FactoryConnectionsWindow::BuildTable(const FactorySnapshot& oldSnapshot, co
         SummaryPrePostChangeStatement st(old, std::nullopt, std::nullopt, std::nullopt);
         const MapTileLocation* city = old.toCity.Get();
         if (city && !old.isLocked) {
-            auto it = std::find_if(remaining.begin(), remaining.end(),
-                                   [&](const FactoryConnectionSnapshot* s) { return s->toCity.Get() == city; });
+            auto it =
+                std::find_if(remaining.begin(), remaining.end(),
+                             [&](const FactoryConnectionSnapshot* s) { return s->toCity.Get() == city; });
             if (it != remaining.end()) {
                 const FactoryConnectionSnapshot& found = **it;
                 remaining.erase(it);
@@ -371,10 +395,10 @@ void FactoryConnectionsWindow::BuildTable(const FactorySnapshot& oldSnapshot, co
     }
     std::size_t spare = 0;
     for (const FactoryConnectionSnapshot* post : remaining) {
-        SummaryPrePostChangeStatement st = spare < spares.size()
-                                               ? std::move(spares[spare++])
-                                               : SummaryPrePostChangeStatement(std::nullopt, std::nullopt,
-                                                                               std::nullopt, std::nullopt);
+        SummaryPrePostChangeStatement st =
+            spare < spares.size()
+                ? std::move(spares[spare++])
+                : SummaryPrePostChangeStatement(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         const int at = place(std::move(st), *post);
         if (at >= 0 && at < static_cast<int>(count) && post->toCity.Get() && !order[at]->becameSlotUnlocked())
             newlyConnected_.push_back(at);
@@ -412,7 +436,8 @@ void FactoryConnectionsWindow::ClearAndResetTable() {
     keyCountLineBreak_.Reset();
     postUpdateOrder_.clear();
     if (engine::Transform* container = slotSummaryContainer.Get())
-        for (engine::Transform* child : container->children()) engine::Destroy(child->gameObject());
+        for (engine::Transform* child : container->children())
+            engine::Destroy(child->gameObject());
     builtItems_ = 0;
 }
 
@@ -421,10 +446,12 @@ void FactoryConnectionsWindow::ClearAndResetTable() {
 void FactoryConnectionsWindow::CycleShownFactory(int direction) {
     if (factoryOrder_.empty()) {
         std::vector<MapLocationFactory*> connected = FactoryMapServices::ConnectedFactories();
-        std::stable_sort(connected.begin(), connected.end(), [](const MapLocationFactory* a, const MapLocationFactory* b) {
-            return a->coordinate().c < b->coordinate().c;
-        });
-        for (MapLocationFactory* f : connected) factoryOrder_.emplace_back(f);
+        std::stable_sort(connected.begin(), connected.end(),
+                         [](const MapLocationFactory* a, const MapLocationFactory* b) {
+                             return a->coordinate().c < b->coordinate().c;
+                         });
+        for (MapLocationFactory* f : connected)
+            factoryOrder_.emplace_back(f);
     }
     const int n = static_cast<int>(factoryOrder_.size());
     for (int i = 0; i < n; ++i) {
@@ -438,17 +465,20 @@ void FactoryConnectionsWindow::CycleShownFactory(int direction) {
 
 int FactoryConnectionsWindow::KeysForRow(int slotIndex) const {
     const MapLocationFactory* f = loadedFactory_.Get();
-    if (!f || !f->factoryData || slotIndex < 0 || slotIndex >= f->factoryData->TotalSlotsAvailable()) return 0;
+    if (!f || !f->factoryData || slotIndex < 0 || slotIndex >= f->factoryData->TotalSlotsAvailable())
+        return 0;
     const auto& keys = f->factoryData->portSlotKeysRequired;
     return slotIndex < static_cast<int>(keys.size()) ? keys[slotIndex] : 0;
 }
 
-int FactoryConnectionsWindow::ScoreFactorySnapshotsChanges(const FactorySnapshot& a, const FactorySnapshot& b) {
+int FactoryConnectionsWindow::ScoreFactorySnapshotsChanges(const FactorySnapshot& a,
+                                                           const FactorySnapshot& b) {
     int sum = 0;
     for (const FactoryConnectionSnapshot& slot : a.connectionSnapshots) {
         if (!slot.toCity.Get() || slot.KeysUnlocked() <= 0) continue;
         if (const FactoryConnectionSnapshot* other = b.GetConnectionSnapshotForCity(slot.toCity.Get())) {
-            if (slot.KeysUnlocked() > other->KeysUnlocked()) sum += slot.KeysUnlocked() - other->KeysUnlocked();
+            if (slot.KeysUnlocked() > other->KeysUnlocked())
+                sum += slot.KeysUnlocked() - other->KeysUnlocked();
         } else {
             sum += slot.NewKeys();
         }

@@ -17,6 +17,7 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/events/event_handlers.h"
+#include "mapscreens/factory/factory_connection_key_count_break.h"
 #include "mapscreens/factory/factory_window_data_type.h"
 #include "mapscreens/factory/summary_pre_post_change_statement.h"
 #include "mapscreens/states/menu_state_panel.h"
@@ -43,7 +44,7 @@ class WorldPanning;
 class FactoryConnectionsWindow : public MenuStatePanel, public engine::ui::IPointerClickHandler {
   public:
     using DataType = FactoryWindowDataType;
-    static constexpr float ROW_HEIGHT = 46.0f;
+    static constexpr float ROW_HEIGHT = 38.0f;
     static constexpr float WIDTH = 560.0f;
 
     /// The window under `canvas`, following the state named `portViewState`; `camera` is the map's.

@@ -19,7 +19,9 @@ class SummaryPrePostChangeStatement {
                                   std::optional<FactoryConnectionSnapshot> postCity,
                                   std::optional<FactoryConnectionSnapshot> preSlot,
                                   std::optional<FactoryConnectionSnapshot> postSlot)
-        : preCity(std::move(preCity)), postCity(std::move(postCity)), preSlot(std::move(preSlot)),
+        : preCity(std::move(preCity)),
+          postCity(std::move(postCity)),
+          preSlot(std::move(preSlot)),
           postSlot(std::move(postSlot)) {}
 
     std::optional<FactoryConnectionSnapshot> preCity;

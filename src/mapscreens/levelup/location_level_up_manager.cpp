@@ -44,8 +44,8 @@ void ReadSteps(const engine::FieldReader& r, const char* key, std::vector<std::s
         std::shared_ptr<engine::DataAsset> asset = engine::Resources::Load<engine::DataAsset>(paths[i]);
         auto step = std::dynamic_pointer_cast<T>(asset);
         if (!step) {
-            engine::Log::Error("{0}: field '{1}[{2}]': '{3}' is not a step of this list; left out", r.file(), key,
-                               i, paths[i]);
+            engine::Log::Error("{0}: field '{1}[{2}]': '{3}' is not a step of this list; left out", r.file(),
+                               key, i, paths[i]);
             continue;
         }
         out.push_back(std::move(step));
@@ -116,7 +116,8 @@ void LocationLevelUpManager::Awake() {
     subscriptions_ += ShipmentController::OnRouteDriverRemoved().Subscribe(
         [this](ShipmentTransitHelper& d) { ForgetRoute(&d); });
     // The edit mode asks whether a level-up shows (or is wanted) through its hook.
-    MapTileEditMode::locationLevelUpShowing = [ref = engine::Ref<LocationLevelUpManager>(this)](bool orWanted) {
+    MapTileEditMode::locationLevelUpShowing = [ref =
+                                                   engine::Ref<LocationLevelUpManager>(this)](bool orWanted) {
         const LocationLevelUpManager* m = ref.Get();
         return m && (m->isLevelingUp() || (orWanted && m->WantsToShowLevelUp()));
     };
@@ -179,7 +180,8 @@ MapLocationFactory* LocationLevelUpManager::FactoryOf(const ShipmentTransitHelpe
 
 void LocationLevelUpManager::RedrawLines(const ShipmentTransitHelper& route) {
     if (MapLocationFactory* factory = FactoryOf(route))
-        if (FactoryConnectionsHighlighter* lines = factory->factoryShipments()) lines->UpdateSplineVisibility();
+        if (FactoryConnectionsHighlighter* lines = factory->factoryShipments())
+            lines->UpdateSplineVisibility();
 }
 
 // Collecting ---------------------------------------------------------------------------------------------
@@ -234,7 +236,8 @@ void LocationLevelUpManager::HandleRouteRemoved(FactoryLocation&, AutoShipmentRo
     if (auto it = std::find_if(queuedShipments_.begin(), queuedShipments_.end(), sameRoute);
         it != queuedShipments_.end())
         queuedShipments_.erase(it);
-    if (auto it = std::find_if(routesToDraw_.begin(), routesToDraw_.end(), sameRoute); it != routesToDraw_.end())
+    if (auto it = std::find_if(routesToDraw_.begin(), routesToDraw_.end(), sameRoute);
+        it != routesToDraw_.end())
         routesToDraw_.erase(it);
 }
 
@@ -277,7 +280,8 @@ void LocationLevelUpManager::HandleCommit() {
         }
     }
     for (ShipmentTransitHelper* r : routesToDraw_) {
-        if (std::find(queuedShipments_.begin(), queuedShipments_.end(), r) != queuedShipments_.end()) continue;
+        if (std::find(queuedShipments_.begin(), queuedShipments_.end(), r) != queuedShipments_.end())
+            continue;
         r->shipmentRoute().forceShow = false;
         r->shipmentRoute().fillPercent = 1.0f;
     }
@@ -332,7 +336,8 @@ engine::Routine LocationLevelUpManager::PortAnimations(MapTileLocation* city) {
     for (std::size_t i = 0; i < newlyAddedShipments_.size(); ++i) {
         ShipmentTransitHelper* route = newlyAddedShipments_[i];
         if (HomeOf(*route) != city) continue;
-        for (const auto& step : newShipmentEffects) co_await MapEffectUtils::RunEffect(step, context, route);
+        for (const auto& step : newShipmentEffects)
+            co_await MapEffectUtils::RunEffect(step, context, route);
     }
 }
 
@@ -364,20 +369,23 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
     }
 
     newPortsAndCities_ = newlyAddedCities_;
-    newPortsAndCities_.insert(newPortsAndCities_.end(), newlyAddedFactories_.begin(), newlyAddedFactories_.end());
+    newPortsAndCities_.insert(newPortsAndCities_.end(), newlyAddedFactories_.begin(),
+                              newlyAddedFactories_.end());
     if (!newPortsAndCities_.empty())
         for (ShipmentTransitHelper* route : newlyAddedShipments_) {
             route->shipmentRoute().forceShow = false;
             route->shipmentRoute().fillPercent = 1.0f;
         }
 
-    for (const auto& step : editModeLocationEffects) co_await MapEffectUtils::RunEffect(step, newPortsAndCities_);
+    for (const auto& step : editModeLocationEffects)
+        co_await MapEffectUtils::RunEffect(step, newPortsAndCities_);
     for (std::size_t i = 0; i < newlyAddedFactories_.size(); ++i)
         for (const auto& step : mapModeFactoryEffects)
             co_await MapEffectUtils::RunEffect(step, context, newlyAddedFactories_[i]);
     for (std::size_t i = 0; i < newlyAddedCities_.size(); ++i) {
         MapTileLocation* city = newlyAddedCities_[i];
-        for (const auto& step : mapModeLocationEffects) co_await MapEffectUtils::RunEffect(step, context, city);
+        for (const auto& step : mapModeLocationEffects)
+            co_await MapEffectUtils::RunEffect(step, context, city);
         co_await PortAnimations(city);
     }
     if (newPortsAndCities_.empty()) {
@@ -408,7 +416,8 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
         goTo = newlyAddedFactories_.front();
     if (goTo) goTo->GoToLocation();
 
-    for (ShipmentTransitHelper* route : newlyAddedShipments_) route->shipmentRoute().forceShow = false;
+    for (ShipmentTransitHelper* route : newlyAddedShipments_)
+        route->shipmentRoute().forceShow = false;
 
     if (WorldPanning* camera = context.camera.Get()) camera->AllowCameraControl(WorldPanning::LEVEL_UP);
     FactoryMapServices::UnblockLocationInput(static_cast<std::int32_t>(InteractionBlockReason::LEVEL_UP));
