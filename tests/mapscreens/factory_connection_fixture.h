@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
+#include "core/zintu_time.h"
+#include "core/zintu_time_manual_clock.h"
 #include "edit_mode_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
@@ -27,6 +31,28 @@ namespace mapscreens_test {
 
 class FactoryConnectionTest : public EditModeSceneTest {
   protected:
+    // The shipments run on the calendar clock: a clock set by hand keeps them in step with the frames.
+    void SetUp() override {
+        EditModeSceneTest::SetUp();
+        clock = std::make_shared<sy::ManualUnbiasedClock>(
+            sy::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, sy::DateTimeKind::Utc));
+        sy::ZintuTime::SetClock(clock);
+    }
+    void TearDown() override {
+        EditModeSceneTest::TearDown();
+        sy::ZintuTime::SetClock(nullptr);
+    }
+    /// Frames of 1/8 s with the calendar clock moving on with them, until `done`, at most `seconds`.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 8); ++i) {
+            if (done()) return true;
+            clock->Advance(sy::TimeSpan(static_cast<std::int64_t>(0.125 * 1.0e7)));
+            Step();
+        }
+        return done();
+    }
+    std::shared_ptr<sy::ManualUnbiasedClock> clock;
+
     static sy::MapLocationFactory* Factory(const std::string& name) {
         for (sy::MapLocationFactory* f : sy::FactoryMapServices::EnabledFactories())
             if (f->GetLocationName() == name) return f;
@@ -55,16 +81,8 @@ class FactoryConnectionTest : public EditModeSceneTest {
         Step(6);
         engine::ui::Canvas::ForceUpdateCanvases();
     }
-    /// Presses the edit mode's OK by mouse: the layout is kept and the edit mode closes.
-    void PressOk() {
-        auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-        ASSERT_NE(buttons, nullptr);
-        ASSERT_TRUE(buttons->okButton()->gameObject().activeInHierarchy());
-        Tap(CentreOf(*buttons->okButton()));
-        Step(2);
-    }
-    /// Lays the tiles that join the Coal Works to Mons in the edit mode, by mouse; the edit mode stays open
-    /// (a factory is kept with the layout's OK).
+    /// Lays the tiles that join the Coal Works to Mons in the edit mode, by mouse. Reaching the factory
+    /// keeps the layout at once, and its level-up begins.
     void ConnectCoalWorksByMouse() {
         sy::MapTileLocation* mons = City("Mons");
         sy::MapLocationFactory* coal = Factory("CoalWorks");

@@ -31,14 +31,13 @@ class FactoryWindowWorldTest : public FactoryConnectionTest {
         auto* screen = engine::FindObjectOfType<sy::FactoryConnectionsScreen>();
         return screen ? screen->window() : nullptr;
     }
-    /// The Coal Works joined to Mons by mouse and kept, its level-up played, the edit mode opened again,
+    /// The Coal Works joined to Mons by mouse, its level-up played, the edit mode opened again,
     /// the camera over the factory and a tap on its building.
     void JoinAndTapCoalWorks() {
         ConnectCoalWorksByMouse();
-        PressOk();
         sy::MapLocationFactory* coal = Factory("CoalWorks");
         ASSERT_TRUE(coal->IsLocationConnected());
-        ASSERT_TRUE(StepUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 40.0f));
+        ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
         OpenEditMode();
         LookAt(coal->transform().position(), 40.0f);
         Step();

@@ -1,7 +1,9 @@
 #include "mapscreens/levelup/state_location_level_up.h"
 
+#include "core/coroutine_runner.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 
 namespace sy {
@@ -9,7 +11,7 @@ namespace sy {
 SY_REGISTER_COMPONENT(State_LocationLevelUp);
 
 LocationLevelUpManager* State_LocationLevelUp::manager() const {
-    return gameObject().GetComponent<LocationLevelUpManager>();
+    return manager_.Get();
 }
 
 bool State_LocationLevelUp::ShouldShow() {
@@ -18,16 +20,16 @@ bool State_LocationLevelUp::ShouldShow() {
 }
 
 void State_LocationLevelUp::Init() {
+    // The manager lives on an object of the scene that stays active while this state is off the stack.
+    if (!manager_.IsAlive()) manager_ = gameObject().GetComponent<LocationLevelUpManager>();
+    if (!manager_.IsAlive()) manager_ = engine::FindObjectOfType<LocationLevelUpManager>();
     if (LocationLevelUpManager* m = manager())
-        ready_ = m->OnLevelUpReady.Subscribe([this] { signalIn_ = 1; });
-}
-
-void State_LocationLevelUp::Update() {
-    if (signalIn_ < 0) return;
-    if (signalIn_-- == 0) {
-        signalIn_ = -1;
-        SignalReadiness();
-    }
+        ready_ = m->OnLevelUpReady.Subscribe([self = engine::Ref<State_LocationLevelUp>(this)] {
+            // Told one frame later: the commit that made the level-ups ready finishes first.
+            CoroutineRunner::CallbackThisFrame([self] {
+                if (State_LocationLevelUp* runner = self.Get()) runner->SignalReadiness();
+            });
+        });
 }
 
 void State_LocationLevelUp::WillShow() {
