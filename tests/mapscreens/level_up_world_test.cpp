@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "engine/audio/audio_manager.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/image.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "shipments/controller/shipment_controller.h"
@@ -14,6 +16,7 @@
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_save_records.h"
+#include "support/offscreen_gl.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
@@ -74,6 +77,41 @@ TEST_F(LevelUpWorldTest, AJoinedFactoryLevelsUpOnceAndItsHurriedCargoReachesTheS
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(manager->sequencesShown(), 1);
     EXPECT_LE(WaitingCargo(*coal), cargoAfter + 1) << "only the normal deliveries go on";
+}
+
+using LevelUpPictureTest =
+    testing_support::OffscreenSceneTest<LevelUpWorldTest, LevelUpWorldTest::WIDTH, LevelUpWorldTest::HEIGHT>;
+
+// The hurry at the end of the Coal Works' level-up: the camera on the factory, the new train running fast
+// along its line from Mons. Kept as artefacts/mapscreens/level_up_hurry.png.
+TEST_F(LevelUpPictureTest, TheHurryOfTheNewRoute) {
+    OpenWorld();
+    sy::LocationLevelUpManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    sy::MapLocationFactory* coal = Factory("CoalWorks");
+    for (sy::CargoUnits& u : coal->factoryData->ShipmentCargo()->cargoList)
+        u.num = 0;
+    ConnectCoalWorksByMouse();
+    sy::ShipmentTransitHelper* route =
+        sy::ShipmentController::instance()->GetRouteFromFactoryToCity(*coal, *City("Mons"));
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return manager->isLevelingUp() && route->IsSpeedModified() &&
+                   route->shipmentRoute().speedMultiplier > 1.0f;
+        },
+        40.0f))
+        << "the hurry begins";
+    RunUntil([] { return false; }, 1.0f);
+    sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
+    ASSERT_NE(train, nullptr);
+    EXPECT_NE(train->gameObject().GetComponentInChildren<engine::ParticleSystem>(), nullptr)
+        << "the hurried train trails particles";
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "level_up_hurry"));
+    ASSERT_GT(out.width, 0);
+    // The map's green land fills the middle of the picture around the factory.
+    const engine::Color32 middle = out.GetPixel(WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(middle.g, middle.b) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 // sound, until all the routes' stops are full or "deliveryDuration" seconds have passed; in the second case
 // the next delivery away from home fills the route's first stop and ends the hurry. Each such delivery
 // plays "deliverCargoSound". At the end the routes go back to one unit a stop at normal speed and the loop
-// fades out over "fadeOutTime" (a new run during the fade takes the sound over).
+// fades out over "fadeOutTime" (a new run during the fade takes the sound over). Each hurried train trails
+// the particles of "particleSystemPrefab" (a template's resource path) in its home city's colour.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/event/event.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "mapscreens/effects/map_effect_context.h"
 #include "mapscreens/effects/timed_map_effect.h"
@@ -36,6 +41,10 @@ class HurryShipmentEffectSpeedUpUntilFull : public HurryShipmentsEffect {
     std::string boostingTrainLoopSound;
     float fadeInTime = 0.1f;
     float fadeOutTime = 0.1f;
+    std::shared_ptr<engine::Prefab> particleSystemPrefab;
+    static constexpr int COLOR_GRADIENT_FRAME_TO_REPLACE = 0;
+    /// The particles spawned on the hurried trains.
+    const std::vector<engine::Ref<engine::GameObject>>& particleSystems() const { return particleSystems_; }
 
     bool isHurryingDelivery() const { return isHurryingDelivery_; }
     bool timingRunning() const { return deliveryCoroutine_.IsSet(); }
@@ -47,7 +56,12 @@ class HurryShipmentEffectSpeedUpUntilFull : public HurryShipmentsEffect {
     engine::Routine FadeOutLoopingSound(engine::Ref<engine::AudioManager> audio);
     void HandleOnMadeDeliveryStop(AutoShipmentRoute& route, MapCoord stop);
 
+    bool IsAlive(const ShipmentTransitHelper* route) const;
+    void SpawnNewParticlesOnTrain(ShipmentTransitHelper& route);
+    void DespawnParticles();
+
     std::vector<ShipmentTransitHelper*> routes_;
+    std::vector<engine::Ref<engine::GameObject>> particleSystems_;
     MapEffectContext ctx_;
     bool loopPlaying_ = false;
     engine::RoutineHandle deliveryCoroutine_;
