@@ -1,8 +1,9 @@
 #pragma once
 // WorldMapAutoShipmentTrain: the train of one automatic route on the world map. Each frame it places itself
-// on the track from its route's saved position, along straight half-cell segments through the cell's
-// centre, shrinking into a location at its centre and growing out again. A tap hurries it for one step:
-// the route runs ten times faster until the train's next stop, and a hurried train reaching its factory
+// on the track from its route's saved position: along the track tile's connection on a cell with a tile
+// (a straight, or the quarter curve of a bend), else along straight half-cell segments through the
+// cell's centre, shrinking into a location at its centre and growing out again. A tap hurries it for one
+// step: the route runs ten times faster until the train's next stop, and a hurried train reaching its factory
 // clears the factory at once. Its model is a small engine and wagon in the home city's colour.
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     void OnNoFocus() { SetGreyed(false); }
     void OnUnfocused() { SetGreyed(true); }
 
-    /// The pose on a track position: straight halves through the cell's centre.
+    /// The pose on a track position: along the tile's connection, else straight halves through the centre.
     static Pose GetWorldPosOnTrack(const TrackTilePosition& p);
     void UpdatePositionOnPath();
 
