@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_manager.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
@@ -211,7 +212,15 @@ bool WorldMapAutoShipmentTrain::HurryTap() {
     if (!route_ || FactoryMapServices::IsCameraBlocked() || MapTileEditMode::isInEditingMode ||
         FactoryMapServices::IsMapTutorialQueuedOrRunning())
         return false;
-    DoSingleStepHurry(HURRY_SPEED, {});
+    DoSingleStepHurry(HURRY_SPEED, [] {
+        if (engine::AudioManager* audio = engine::AudioManager::Instance())
+            audio->FadeOutAllOfSound(HURRY_LOOP_SOUND, 1.0f);
+    });
+    // The tap's sounds play also when the train already hurries.
+    if (engine::AudioManager* audio = engine::AudioManager::Instance()) {
+        audio->PlaySound(HURRY_SOUND);
+        audio->PlaySound(HURRY_LOOP_SOUND);
+    }
     return true;
 }
 

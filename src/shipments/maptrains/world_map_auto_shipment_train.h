@@ -29,6 +29,9 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
         float scale = 1.0f;
     };
     static constexpr float HURRY_SPEED = 10.0f;
+    /// A tap's hurry plays the first, and the loop until the hurry ends (it fades out over a second).
+    static constexpr const char* HURRY_SOUND = "HurryTrain";
+    static constexpr const char* HURRY_LOOP_SOUND = "HurryTrain_Lp";
     static constexpr float REVEAL_SECONDS = 0.35f;
 
     float heightOffset = 0.61f;
