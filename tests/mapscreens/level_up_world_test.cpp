@@ -116,3 +116,25 @@ TEST_F(LevelUpPictureTest, TheHurryOfTheNewRoute) {
 
 }  // namespace
 }  // namespace mapscreens_test
+
+namespace mapscreens_test {
+namespace {
+
+// While the tile trader takes the map over, the shipments stand still; they run again when it closes.
+TEST_F(LevelUpWorldTest, TheTradersStateHoldsTheShipmentsStill) {
+    OpenWorld();
+    Step(2);
+    sy::ShipmentController* controller = sy::ShipmentController::instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->blockUpdate) << "the World scene hands the controller its blocking states";
+    EXPECT_FALSE(controller->blockUpdate());
+    sy::SimpleStateRef("TileTrader").ActivateState();
+    Step(2);
+    EXPECT_TRUE(controller->blockUpdate());
+    sy::StateManager::instance()->PopState();
+    Step(2);
+    EXPECT_FALSE(controller->blockUpdate());
+}
+
+}  // namespace
+}  // namespace mapscreens_test
