@@ -60,6 +60,23 @@ bool AddOnce(std::vector<T*>& list, T* item) {
 }
 
 template <typename T>
+std::vector<T*> Alive(const std::vector<engine::Ref<T>>& refs) {
+    std::vector<T*> out;
+    for (const auto& r : refs)
+        if (T* t = r.Get()) out.push_back(t);
+    return out;
+}
+
+template <typename T>
+bool AddRefOnce(std::vector<engine::Ref<T>>& list, T* item) {
+    if (!item) return false;
+    for (const auto& r : list)
+        if (r.Get() == item) return false;
+    list.emplace_back(item);
+    return true;
+}
+
+template <typename T>
 bool Remove(std::vector<T>& list, const T& item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (it == list.end()) return false;
@@ -70,6 +87,8 @@ bool Remove(std::vector<T>& list, const T& item) {
 }  // namespace level_up_detail
 
 using level_up_detail::AddOnce;
+using level_up_detail::AddRefOnce;
+using level_up_detail::Alive;
 using level_up_detail::Remove;
 
 LocationLevelUpManager::LocationLevelUpManager(const LocationLevelUpManager& other)
@@ -347,12 +366,8 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
     FactoryMapServices::BlockLocationInput(static_cast<std::int32_t>(InteractionBlockReason::LEVEL_UP));
     blocksSet_ = true;
 
-    newlyAddedFactories_.clear();
-    for (const auto& f : queuedFactories_)
-        if (MapLocationFactory* factory = f.Get()) newlyAddedFactories_.push_back(factory);
-    newlyAddedCities_.clear();
-    for (const auto& c : queuedCities_)
-        if (MapTileLocation* city = c.Get()) newlyAddedCities_.push_back(city);
+    newlyAddedFactories_ = queuedFactories_;
+    newlyAddedCities_ = queuedCities_;
     newlyAddedShipments_ = queuedShipments_;
     queuedFactories_.clear();
     queuedCities_.clear();
@@ -360,35 +375,37 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
     factoriesWithNewShipments_.clear();
     citiesWithNewShipments_.clear();
 
+    const std::vector<MapTileLocation*> newCities = Alive(newlyAddedCities_);
     for (ShipmentTransitHelper* route : newlyAddedShipments_) {
-        AddOnce(factoriesWithNewShipments_, FactoryOf(*route));
+        AddRefOnce(factoriesWithNewShipments_, FactoryOf(*route));
         MapTileLocation* home = HomeOf(*route);
-        if (home && home->isCity &&
-            std::find(newlyAddedCities_.begin(), newlyAddedCities_.end(), home) == newlyAddedCities_.end())
-            AddOnce(citiesWithNewShipments_, home);
+        if (home && home->isCity && std::find(newCities.begin(), newCities.end(), home) == newCities.end())
+            AddRefOnce(citiesWithNewShipments_, home);
     }
 
-    newPortsAndCities_ = newlyAddedCities_;
-    newPortsAndCities_.insert(newPortsAndCities_.end(), newlyAddedFactories_.begin(),
-                              newlyAddedFactories_.end());
-    if (!newPortsAndCities_.empty())
+    std::vector<MapTileLocation*> newPortsAndCities = newCities;
+    for (MapLocationFactory* f : Alive(newlyAddedFactories_))
+        newPortsAndCities.push_back(f);
+    const bool onlyRoutes = newPortsAndCities.empty();
+    if (!onlyRoutes)
         for (ShipmentTransitHelper* route : newlyAddedShipments_) {
             route->shipmentRoute().forceShow = false;
             route->shipmentRoute().fillPercent = 1.0f;
         }
 
     for (const auto& step : editModeLocationEffects)
-        co_await MapEffectUtils::RunEffect(step, newPortsAndCities_);
+        co_await MapEffectUtils::RunEffect(step, newPortsAndCities);
     for (std::size_t i = 0; i < newlyAddedFactories_.size(); ++i)
         for (const auto& step : mapModeFactoryEffects)
-            co_await MapEffectUtils::RunEffect(step, context, newlyAddedFactories_[i]);
+            if (MapLocationFactory* factory = newlyAddedFactories_[i].Get())
+                co_await MapEffectUtils::RunEffect(step, context, factory);
     for (std::size_t i = 0; i < newlyAddedCities_.size(); ++i) {
-        MapTileLocation* city = newlyAddedCities_[i];
         for (const auto& step : mapModeLocationEffects)
-            co_await MapEffectUtils::RunEffect(step, context, city);
-        co_await PortAnimations(city);
+            if (MapTileLocation* city = newlyAddedCities_[i].Get())
+                co_await MapEffectUtils::RunEffect(step, context, city);
+        if (MapTileLocation* city = newlyAddedCities_[i].Get()) co_await PortAnimations(city);
     }
-    if (newPortsAndCities_.empty()) {
+    if (onlyRoutes) {
         if (IsInEditMode()) ExitEditMode();
         for (ShipmentTransitHelper* route : newlyAddedShipments_) {
             if (WorldMapShipmentVisualization* trains = context.trains.Get())
@@ -399,21 +416,24 @@ engine::Routine LocationLevelUpManager::LevelUpSequence() {
         }
     } else {
         for (std::size_t i = 0; i < citiesWithNewShipments_.size(); ++i)
-            co_await PortAnimations(citiesWithNewShipments_[i]);
+            if (MapTileLocation* city = citiesWithNewShipments_[i].Get()) co_await PortAnimations(city);
     }
 
-    // The hurry: the steps see the routes that are still there.
-    std::vector<MapLocationFactory*> factories = factoriesWithNewShipments_;
+    // The hurry: the steps see the routes and factories that are still there.
+    const std::vector<MapLocationFactory*> factories = Alive(factoriesWithNewShipments_);
     for (const auto& step : hurryShipmentEffects)
         co_await MapEffectUtils::RunEffect(step, context, newlyAddedShipments_, factories);
 
+    const std::vector<MapLocationFactory*> servedNow = Alive(factoriesWithNewShipments_);
+    const std::vector<MapTileLocation*> citiesNow = Alive(newlyAddedCities_);
+    const std::vector<MapLocationFactory*> factoriesNow = Alive(newlyAddedFactories_);
     MapTileLocation* goTo = nullptr;
-    if (!factoriesWithNewShipments_.empty())
-        goTo = factoriesWithNewShipments_.back();
-    else if (!newlyAddedCities_.empty())
-        goTo = newlyAddedCities_.front();
-    else if (!newlyAddedFactories_.empty())
-        goTo = newlyAddedFactories_.front();
+    if (!servedNow.empty())
+        goTo = servedNow.back();
+    else if (!citiesNow.empty())
+        goTo = citiesNow.front();
+    else if (!factoriesNow.empty())
+        goTo = factoriesNow.front();
     if (goTo) goTo->GoToLocation();
 
     for (ShipmentTransitHelper* route : newlyAddedShipments_)

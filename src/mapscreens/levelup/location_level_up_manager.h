@@ -113,13 +113,13 @@ class LocationLevelUpManager : public engine::Behaviour {
     std::vector<engine::Ref<MapLocationFactory>> queuedFactories_;
     std::vector<engine::Ref<MapTileLocation>> queuedCities_;
     std::vector<ShipmentTransitHelper*> queuedShipments_;
-    std::vector<MapLocationFactory*> newlyAddedFactories_;
-    std::vector<MapLocationFactory*> factoriesWithNewShipments_;
-    std::vector<MapTileLocation*> newlyAddedCities_;
-    std::vector<MapTileLocation*> citiesWithNewShipments_;
+    // The running sequence's locations, as handles: a location that goes meanwhile drops out of the steps.
+    std::vector<engine::Ref<MapLocationFactory>> newlyAddedFactories_;
+    std::vector<engine::Ref<MapLocationFactory>> factoriesWithNewShipments_;
+    std::vector<engine::Ref<MapTileLocation>> newlyAddedCities_;
+    std::vector<engine::Ref<MapTileLocation>> citiesWithNewShipments_;
     std::vector<ShipmentTransitHelper*> newlyAddedShipments_;
     std::vector<ShipmentTransitHelper*> routesToDraw_;
-    std::vector<MapTileLocation*> newPortsAndCities_;
     engine::RoutineHandle levelUpCoroutine_;
     engine::RoutineHandle drawPathsCoroutine_;
     bool readyToShowLevelUp_ = false;
