@@ -24,7 +24,7 @@
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
-#include "trains/crash_lives.h"
+#include "trains/crash/crash_lives.h"
 #include "trains/trains_container.h"
 
 namespace {

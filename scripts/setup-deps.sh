@@ -17,6 +17,8 @@ PACKAGES=(
     # the save's fast reader (SAX, header only)
     rapidjson-dev
     libbullet-dev libcurl4-openssl-dev fonts-dejavu-core fonts-font-awesome
+    # animated GIF captures
+    libgif-dev
     # desktop notifications (the platform layer only)
     libnotify-dev
     # the local back-end server (HTTP server and its storage)

@@ -19,10 +19,10 @@
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "track/track_utils.h"
-#include "trains/components/train_engine.h"
+#include "trains/component_base/train_component_data.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/track_history.h"
 #include "trains/train.h"
-#include "trains/train_component_data.h"
 
 namespace sy {
 

@@ -2,7 +2,7 @@
 // the first scene's objects are made, then the first-playable decision maker and the edge protection.
 #include "core/edge_swipe_protection.h"
 #include "core/load_to_gameplay_if_wanted.h"
-#include "core/persistant_game_objects_resource.h"
+#include "core/persistent_game_objects_resource.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
 
@@ -18,7 +18,7 @@ int FirstSceneBuildIndex(engine::Engine& engine) {
 
 [[maybe_unused]] const bool kBeforeSceneLoad =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine& engine) {
-        PersistantGameObjectsResource::BeforeFirstSceneLoad(FirstSceneBuildIndex(engine));
+        PersistentGameObjectsResource::BeforeFirstSceneLoad(FirstSceneBuildIndex(engine));
     });
 
 [[maybe_unused]] const bool kAfterSceneLoad =

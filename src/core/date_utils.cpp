@@ -1,5 +1,7 @@
 #include "core/date_utils.h"
 
+#include "engine/time/seconds_per_day.h"
+
 #include <fmt/format.h>
 
 #include <utility>
@@ -15,7 +17,8 @@ std::function<std::string(TimeSpan)>& PrettyFormatter() {
 std::string PlainSpan(TimeSpan span) {
     const bool negative = span.count() < 0;
     const auto total = std::chrono::duration_cast<std::chrono::seconds>(negative ? -span : span).count();
-    const long long d = total / 86400, h = total / 3600 % 24, m = total / 60 % 60, s = total % 60;
+    const long long d = total / engine::SECONDS_PER_DAY, h = total / 3600 % 24, m = total / 60 % 60,
+                    s = total % 60;
     const std::string sign = negative ? "-" : "";
     if (d > 0) return fmt::format("{}{}.{:02}:{:02}:{:02}", sign, d, h, m, s);
     return fmt::format("{}{:02}:{:02}:{:02}", sign, h, m, s);

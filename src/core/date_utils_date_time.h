@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/time/seconds_per_day.h"
+
 namespace sy {
 
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -57,11 +59,13 @@ struct DateTime {
 
 /// A span's length in days, with fraction.
 inline double TotalDays(TimeSpan s) {
-    return std::chrono::duration<double, std::ratio<86400>>(s).count();
+    return std::chrono::duration<double, std::ratio<engine::SECONDS_PER_DAY>>(s).count();
 }
 /// A span's whole days, cut towards zero.
 inline std::int64_t WholeDays(TimeSpan s) {
-    return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<86400>>>(s).count();
+    return std::chrono::duration_cast<
+               std::chrono::duration<std::int64_t, std::ratio<engine::SECONDS_PER_DAY>>>(s)
+        .count();
 }
 
 }  // namespace sy

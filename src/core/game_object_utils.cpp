@@ -89,7 +89,7 @@ std::vector<engine::Transform*> GameObjectUtils::EnumerateChildrenRecursively(en
     return out;
 }
 
-std::string GameObjectUtils::GetFullHeirarchyName(const engine::Transform* t) {
+std::string GameObjectUtils::GetFullHierarchyName(const engine::Transform* t) {
     std::string out;
     for (; t; t = t->parent())
         out = "." + t->gameObject().name + out;

@@ -67,10 +67,10 @@ class GameObjectUtils {
     /// Every transform of the subtree, `t` included, children before their parent (post-order).
     static std::vector<engine::Transform*> EnumerateChildrenRecursively(engine::Transform& t);
     /// The names from the root down, each preceded by "." (".Root.Child.Leaf").
-    static std::string GetFullHeirarchyName(const engine::Transform* t);
+    static std::string GetFullHierarchyName(const engine::Transform* t);
     /// The first T on the object or, failing that, on its parents going up.
     template <typename T>
-    static T* FindComponentInParentHeirarchy(const engine::GameObject& go) {
+    static T* FindComponentInParentHierarchy(const engine::GameObject& go) {
         return go.GetComponentInParent<T>();
     }
     /// The object's T, added when missing.

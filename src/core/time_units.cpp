@@ -8,7 +8,7 @@ namespace sy {
 
 float TimeUnits::GetSecondsValue(TimeUnit unit) {
     const int i = static_cast<int>(unit);
-    if (i < 0 || i > 3) throw std::out_of_range("TimeUnit out of range: " + std::to_string(i));
+    if (i < 0 || i > 4) throw std::out_of_range("TimeUnit out of range: " + std::to_string(i));
     return convertToSeconds[i];
 }
 

@@ -1,12 +1,10 @@
 #pragma once
-// The active save of the save owner, or null while none is loaded: everything the economy keeps (balances,
-// purchase counts, times, gacha counters, containers, skins) is read and written there.
-#include "playerdata/player_progression.h"
+// Everything the economy keeps (balances, purchase counts, times, gacha counters, containers, skins) is
+// read and written in the one active save.
+#include "playerdata/active_save.h"
 
 namespace sy::economy {
 
-inline PlayerDataStore* ActiveSave() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
+using sy::ActiveSave;
 
 }  // namespace sy::economy

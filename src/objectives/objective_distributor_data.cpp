@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_seams.h"
+#include "playerdata/active_save.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 
@@ -58,7 +59,7 @@ void ObjectiveDistributorData::Read(const engine::FieldReader& r) {
 }
 
 ObjectiveDistributorData::SaveData* ObjectiveDistributorData::saveData() {
-    PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->ObjectiveSaveData() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "objectives/objective_seams.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_list.h"
+#include "playerdata/active_save.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -12,12 +13,12 @@ ObjectiveProgressMapSource ObjectiveListManager::GetObjectiveProgressData(
     std::shared_ptr<const CityLocation> city) {
     if (!city) {
         return [](bool) -> ObjectiveProgressMap* {
-            PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+            PlayerDataStore* save = ActiveSave();
             return save ? &save->GetObjectiveProgress() : nullptr;
         };
     }
     return [name = city->name()](bool create) -> ObjectiveProgressMap* {
-        PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+        PlayerDataStore* save = ActiveSave();
         if (!save) return nullptr;
         if (!create) {
             const auto it = save->levelProgress.find(name);

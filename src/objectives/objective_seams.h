@@ -49,9 +49,6 @@ struct ObjectiveSeams {
     static void RequestSave(SavePriority priority) {
         if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->DoSave(priority);
     }
-    static PlayerDataStore* ActiveSave() {
-        return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-    }
     static void Reset() {
         tutorialCompleted = nullptr;
         queueTutorial = nullptr;

@@ -14,6 +14,7 @@
 #include "objectives/objective_list_manager.h"
 #include "objectives/objective_seams.h"
 #include "objectives/objectives_list.h"
+#include "playerdata/active_save.h"
 #include "playerdata/tutorial_progress_data.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/special_event_manager.h"
@@ -64,8 +65,7 @@ void ObjectiveSystemManager::Start() {
             customObjectiveDistributors_.end())
             AddCustomDistributor(series);
     Subscribe();
-    if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
-        CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
+    if (PlayerDataStore* save = ActiveSave()) CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
     InitialiseSubManagers();
 }
 
@@ -147,7 +147,7 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
 }
 
 void ObjectiveSystemManager::OpenFirstObjectivesInConnectedCities() {
-    PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     if (!save) return;
     for (const auto& [city, manager] : cityObjectives_) {
         const ObjectiveProgressMap& map = save->GetObjectiveProgress(city->name());
@@ -368,9 +368,9 @@ void ObjectiveSystemManager::MakeCustomObjectivesAvailableNow(bool) {
         custom->MakeObjectivesAvailableNow(false);
 }
 
-void ObjectiveSystemManager::UnlockNextNCustomObjectives(int unitsToRecievePerPurchase) {
+void ObjectiveSystemManager::UnlockNextNCustomObjectives(int unitsToReceivePerPurchase) {
     for (const auto& custom : customObjectiveDistributors_)
-        custom->UnlockNextNObjectives(unitsToRecievePerPurchase);
+        custom->UnlockNextNObjectives(unitsToReceivePerPurchase);
 }
 
 void ObjectiveSystemManager::OpenObjectiveInLocation(const CityLocation* location) {
@@ -640,8 +640,7 @@ void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {
     for (const auto& [city, manager] : cityObjectives_)
         manager->ReloadSaveData();
     if (auto* data = ObjectiveDistributorData::saveData()) distribution()->HandlePostMerged(*data);
-    if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
-        CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
+    if (PlayerDataStore* save = ActiveSave()) CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
     CheckForNewObjectives();
     UpdateObjectivesList();
 }

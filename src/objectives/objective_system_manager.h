@@ -128,7 +128,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The city of the earliest objective of the first running event series; invalid when none.
     MapCoord FindLocationForActiveEvent() const;
     std::shared_ptr<const CityLocation> FindActiveOrFutureLocationForActiveEvent() const;
-    void UnlockNextNCustomObjectives(int unitsToRecievePerPurchase);
+    void UnlockNextNCustomObjectives(int unitsToReceivePerPurchase);
 
     void CheckToEnableObjectiveGeneration(const TutorialProgressData& progress);
 

@@ -29,8 +29,8 @@ namespace sy::objectives {
     X(CONNECT_WITH_X_TILES_TO_C_, 51)               \
     X(CONNECT_X_DIRECT, 52)                         \
     X(CONNECT_X_DIRECT_CITYLEVEL_Y_, 53)            \
-    X(RECIEVE_X_TOTAL_FREIGHT, 100)                 \
-    X(RECIEVE_X_TOTAL_FREIGHT_FROM_C_, 101)         \
+    X(RECEIVE_X_TOTAL_FREIGHT, 100)                 \
+    X(RECEIVE_X_TOTAL_FREIGHT_FROM_C_, 101)         \
     X(DISPATCH_X_TOTAL_FREIGHT, 110)                \
     X(DISPATCH_X_TOTAL_FREIGHT_TO_C_, 111)          \
     X(SMASH_X_PERCENT_OF_TARGETS_IN_ROUND, 120)     \

@@ -35,9 +35,9 @@
 #include "track/track_connection.h"
 #include "track/track_connection_spline.h"
 #include "track/track_mesh.h"
-#include "trains/carriage.h"
-#include "trains/carriage_model.h"
-#include "trains/components/train_indicator.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_model.h"
+#include "trains/components/look/train_indicator.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
 
@@ -204,7 +204,7 @@ void RoundView::ShowLevel(LevelWorld& world) {
 
     // The ground: a slab under the whole level and well beyond, so the screen edge never shows its end.
     engine::MeshData ground;
-    const engine::Vector3 reach(box.extents.x + GROUND_MARGIN, 0.0f, box.extents.z + GROUND_MARGIN);
+    const engine::Vector3 reach(box.extents.x + VIEW_GROUND_MARGIN, 0.0f, box.extents.z + VIEW_GROUND_MARGIN);
     AppendBox(ground, {box.center.x - reach.x, -1.5f, box.center.z - reach.z},
               {box.center.x + reach.x, -0.5f, box.center.z + reach.z}, engine::Color::White());
     // At night the ground and the daylight dim, so the level's lamps (drawn unlit) stand out.

@@ -39,10 +39,10 @@ class Train;
 class RoundView : public engine::Behaviour {
   public:
     static constexpr float SIGN_SIZE = 30.0f;
-    static constexpr float SIGN_GAP = 8.0f;         // between the track's drawn end and its sign
-    static constexpr float LABEL_HEIGHT = 14.0f;    // of a train's sign above its locomotive
-    static constexpr float GROUND_MARGIN = 400.0f;  // ground beyond the level box, so no edge shows
-    static constexpr float LEVEL_MARGIN = 12.0f;    // room round the level's drawn parts
+    static constexpr float SIGN_GAP = 8.0f;              // between the track's drawn end and its sign
+    static constexpr float LABEL_HEIGHT = 14.0f;         // of a train's sign above its locomotive
+    static constexpr float VIEW_GROUND_MARGIN = 400.0f;  // ground beyond the level box, so no edge shows
+    static constexpr float LEVEL_MARGIN = 12.0f;         // room round the level's drawn parts
     static constexpr float WRECK_SHADE = 0.35f;
     static constexpr float TRAIN_LABEL_SIZE = 22.0f;
     static constexpr float LABEL_OFFSET = 18.0f;  // of a train's sign towards the top of the screen

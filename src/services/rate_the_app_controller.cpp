@@ -61,8 +61,8 @@ void RateTheAppController::OnEndLevelUpAnimation() {
 }
 
 void RateTheAppController::OnMapStateGainedFocus() {
-    if (showAfterRecievedTiles && playerDidJustRecieveNewTiles && MayAskNow()) AskForRating();
-    playerDidJustRecieveNewTiles = false;
+    if (showAfterReceivedTiles && playerDidJustReceiveNewTiles && MayAskNow()) AskForRating();
+    playerDidJustReceiveNewTiles = false;
 }
 
 void RateTheAppController::AskForRating() {

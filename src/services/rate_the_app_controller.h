@@ -41,9 +41,9 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     std::string feedbackEmailContents = "\n\n\n\n\n{0}";
     std::string androidReviewUrlFormat;  // the store's review link with "{0}" for the app id
     std::string androidAppId;
-    bool showAfterRecievedTiles = false;
+    bool showAfterReceivedTiles = false;
     bool showAfterLocationLevelUp = true;
-    bool playerDidJustRecieveNewTiles = false;
+    bool playerDidJustReceiveNewTiles = false;
     std::int32_t gameRoundsPlayedInThisSession = 0;
 
     bool CanAskForAppRating() const;
@@ -63,7 +63,7 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     static std::string GetDeviceInfoString();
 
     // What the world map reports.
-    void OnPlayerReceivedNewTiles() { playerDidJustRecieveNewTiles = true; }
+    void OnPlayerReceivedNewTiles() { playerDidJustReceiveNewTiles = true; }
     void OnRoundEnded() { ++gameRoundsPlayedInThisSession; }
     void OnEndLevelUpAnimation();
     void OnMapStateGainedFocus();

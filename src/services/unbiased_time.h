@@ -17,6 +17,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "engine/time/seconds_per_day.h"
 
 namespace sy {
 
@@ -26,9 +27,9 @@ class UnbiasedTime : public engine::Behaviour {
     static constexpr const char* OBJECT_NAME = "UnbiasedTimeSingleton";
     static constexpr const char* DEFAULT_TIME_SERVER = "pool.ntp.org";
     /// Offsets larger than this (about 100 years) are a broken measurement, not a wrong device clock.
-    static constexpr std::int64_t MAX_PLAUSIBLE_OFFSET = 100LL * 366 * 86400;
+    static constexpr std::int64_t MAX_PLAUSIBLE_OFFSET = 100LL * 366 * engine::SECONDS_PER_DAY;
     /// A measured offset beyond a day either way is taken only when a second query agrees with it.
-    static constexpr std::int64_t MAX_UNCONFIRMED_OFFSET = 86400;
+    static constexpr std::int64_t MAX_UNCONFIRMED_OFFSET = engine::SECONDS_PER_DAY;
 
     /// The clock; made on first use on its own object, kept across scene loads.
     static UnbiasedTime& Instance();

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "playerdata/active_save.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
 #include "round/cargo/cargo_manager.h"
@@ -61,7 +62,7 @@ SY_SHIPMENTS_STATIC_EVENT(FactoryLocation, OnTrainRouteAdded, FactoryLocation&, 
 SY_SHIPMENTS_STATIC_EVENT(FactoryLocation, OnTrainRouteRemoved, FactoryLocation&, AutoShipmentRoute&)
 
 FactoryProgressData* FactoryLocation::progressData() const {
-    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->GetLocationProgressFromFactoryName(name()) : nullptr;
 }
 
@@ -107,7 +108,7 @@ void FactoryLocation::LoadRoutes() const {
     routesLoaded_ = true;
     routes_.clear();
     unreadable_.clear();
-    loadedFrom_ = ShipmentLocations::ActiveSave();
+    loadedFrom_ = ActiveSave();
     FactoryProgressData* p = progressData();
     if (!p) return;
     for (std::size_t i = 0; i < p->routes.size(); ++i) {
@@ -143,7 +144,7 @@ void FactoryLocation::LoadRoutes() const {
 }
 
 void FactoryLocation::StoreRoutes() const {
-    if (!routesLoaded_ || loadedFrom_ != ShipmentLocations::ActiveSave()) return;
+    if (!routesLoaded_ || loadedFrom_ != ActiveSave()) return;
     FactoryProgressData* p = progressData();
     if (!p) return;
     p->routes.clear();

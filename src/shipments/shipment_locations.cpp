@@ -6,6 +6,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "playerdata/active_save.h"
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
@@ -160,19 +161,13 @@ std::string ShipmentLocations::NameOf(MapCoord cell) {
     return fmt::format("[{},{}]", cell.c, cell.r);
 }
 
-PlayerDataStore* ShipmentLocations::ActiveSave() {
-    PlayerProgression* progression =
-        PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
-    return progression ? progression->activePlayerData() : nullptr;
-}
-
 void ShipmentLocations::RequestSave(SavePriority priority) {
     if (PlayerProgression::IsInitialised())
         if (PlayerProgression* progression = PlayerProgression::instance()) progression->DoSave(priority);
 }
 
 std::vector<WaitingPlayableCargo>* CityCargo::WaitingCargo(const CityLocation& city) {
-    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->GetLocationProgressFromCityName(city.name()).playableCargo : nullptr;
 }
 
@@ -194,7 +189,7 @@ void CityCargo::AddWaitingCargo(const CityLocation& city, const Cargo& kind) {
 }
 
 int CityCargo::DeliverCargo(const CityLocation& city, const Cargo& kind, int amount) {
-    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     if (!save) return 0;
     MultiCargoList& held = save->GetLocationProgressFromCityName(city.name()).collectableCargo;
     int count = 0;

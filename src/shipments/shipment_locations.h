@@ -43,7 +43,6 @@ struct ShipmentLocations {
     /// The name a log shows for a cell: the location's, else the cell's text.
     static std::string NameOf(MapCoord cell);
 
-    static PlayerDataStore* ActiveSave();
     static void RequestSave(SavePriority priority);
 };
 

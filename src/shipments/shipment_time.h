@@ -5,14 +5,14 @@
 #include <limits>
 
 #include "core/date_utils_date_time.h"
+#include "engine/time/seconds_per_day.h"
 
 namespace sy::shipment_time {
 
 /// The largest float: "never" (a stopped train's cell cost, the loop time of a loop without path).
 inline constexpr float NEVER = std::numeric_limits<float>::max();
-inline constexpr double ONE_WEEK = 604800.0;
-inline constexpr double ONE_DAY = 86400.0;
-inline constexpr double ONE_YEAR = 31536000.0;
+inline constexpr double ONE_WEEK = 7.0 * engine::SECONDS_PER_DAY;
+inline constexpr double ONE_YEAR = 365.0 * engine::SECONDS_PER_DAY;
 
 inline double Seconds(TimeSpan span) {
     return std::chrono::duration<double>(span).count();

@@ -6,6 +6,7 @@
 
 #include "core/zintu_time.h"
 #include "engine/log/log.h"
+#include "engine/time/seconds_per_day.h"
 #include "shipments/factory_location.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_time.h"
@@ -104,7 +105,7 @@ void ShipmentTransitHelper::CalculateTimeBetweenStops() {
                 legs[k] += GetLoopTime(cost->tiles);
                 if (hub == ShipmentLocations::IndexAt(route_->GetStopAt(static_cast<int>(k)))) ++k;
             } else {
-                legs[k] = static_cast<float>(shipment_time::ONE_DAY);
+                legs[k] = static_cast<float>(engine::SECONDS_PER_DAY);
             }
         }
         prev = hub;

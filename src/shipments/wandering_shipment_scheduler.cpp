@@ -4,6 +4,7 @@
 #include "core/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "playerdata/active_save.h"
 #include "round/cargo/cargo.h"
 #include "shipments/shipment_locations.h"
 #include "worldmap/cell_object.h"
@@ -62,7 +63,7 @@ void WanderingShipmentScheduler::Start() {
 }
 
 void WanderingShipmentScheduler::CheckStartWanderingShipments() {
-    PlayerDataStore* save = ShipmentLocations::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     const TutorialCompleteFlags flags = save ? save->GetTutorialProgress().flags() : TutorialCompleteFlags{};
     CheckStartWanderingShipments(wanderingShipments, *trains, flags, ZintuTime::UtcNow(), startTrip);
 }

@@ -144,7 +144,7 @@ void PlayerTileBank::ReplaceAndGiveNewTiles(std::vector<TileDefinition> list,
         AddOne(CarriedEntries(), candidate);
     }
     SaveTiles(std::move(list));
-    if (OnPlayerRecievedNewTiles.HasSubscribers()) OnPlayerRecievedNewTiles.Invoke(tiles);
+    if (OnPlayerReceivedNewTiles.HasSubscribers()) OnPlayerReceivedNewTiles.Invoke(tiles);
 }
 
 int PlayerTileBank::GetTotalTileCount(const std::vector<TileDefinition>& list) {

@@ -47,13 +47,13 @@ class PlayerTileBank {
                                                        const std::vector<TrackTilePiece*>& onMap,
                                                        const std::vector<DrawerStack>& drawer,
                                                        std::vector<TrackTilePiece*>* movedToDrawer);
-    /// Stores `list` with the tiles added to it, then saves once and raises OnPlayerRecievedNewTiles: an
+    /// Stores `list` with the tiles added to it, then saves once and raises OnPlayerReceivedNewTiles: an
     /// exchange of tiles (the list without the tiles handed in) and the tiles received is one write.
     static void ReplaceAndGiveNewTiles(std::vector<TileDefinition> list,
                                        const std::vector<TileValueDefinition>& tiles);
     static void ClearAllTiles() { SaveTiles({}); }
     /// Adds the tiles to the saved list (merged into equal drawer entries) and raises
-    /// OnPlayerRecievedNewTiles.
+    /// OnPlayerReceivedNewTiles.
     static void GiveNewTilesToPlayer(const std::vector<TileValueDefinition>& tiles);
     static void RevertToSavedData() { OnPlayerRevertedSavedData.Invoke(); }
     static int GetTotalTileCount(const std::vector<TileDefinition>& list);
@@ -88,7 +88,7 @@ class PlayerTileBank {
     };
 
     static inline engine::Event<> OnPlayerRevertedSavedData;
-    static inline engine::Event<const std::vector<TileValueDefinition>&> OnPlayerRecievedNewTiles;
+    static inline engine::Event<const std::vector<TileValueDefinition>&> OnPlayerReceivedNewTiles;
 
   private:
     static inline GivenTilesPresenter presenter_ = GivenTilesPresenter::Map;

@@ -19,9 +19,9 @@
 #include "engine/object/ref.h"
 #include "track/destination.h"
 #include "track/track_position.h"
+#include "trains/component_base/train_component_list.h"
 #include "trains/track_history.h"
 #include "trains/train_comparers.h"
-#include "trains/train_component_list.h"
 #include "trains/train_host.h"
 
 namespace sy {
@@ -207,6 +207,12 @@ class Train : public engine::Behaviour, public ITrainHost {
     [[nodiscard]] engine::Subscription SubscribeLocomotiveExited(std::function<void()> handler) override;
 
     void OnDestroy() override;
+
+    /// The train behind the handle still exists and is running (spawned, neither crashed nor gone).
+    static bool IsRunning(const engine::Ref<Train>& train) {
+        const Train* t = train.Get();
+        return t && t->alive;
+    }
 
     // Fields.
     std::shared_ptr<const TrainDefinition> definition;

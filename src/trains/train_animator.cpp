@@ -8,11 +8,12 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
+#include "engine/particles/particle_system_extension.h"
 #include "engine/routine/routine.h"
-#include "trains/carriage.h"
-#include "trains/components/train_anticipation.h"
-#include "trains/components/train_engine.h"
-#include "trains/game_effects.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/driving/train_anticipation.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/environment/game_effects.h"
 #include "trains/train.h"
 #include "trains/trains_moving_events.h"
 
@@ -292,12 +293,14 @@ void TrainAnimator::SetAnimationSpeed(float speed) {
 
 void TrainAnimator::StopParticleEmission() {
     for (const auto& ps : Smoke())
-        ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(false); });
+        ForEachSystem(
+            ps, [](engine::ParticleSystem& s) { engine::ParticleSystemExtension::SetEmission(s, false); });
 }
 
 void TrainAnimator::ContinueParticleEmission() {
     for (const auto& ps : Smoke())
-        ForEachSystem(ps, [](engine::ParticleSystem& s) { s.SetEmissionEnabled(true); });
+        ForEachSystem(
+            ps, [](engine::ParticleSystem& s) { engine::ParticleSystemExtension::SetEmission(s, true); });
 }
 
 void TrainAnimator::ResetCrash() {

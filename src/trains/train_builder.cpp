@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "trains/component_data_types.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/train_component_data.h"
 #include "trains/data/component_controller_data.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/data/component_engine_data.h"
@@ -11,7 +12,6 @@
 #include "trains/data/component_look_ahead_data.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/data/component_route_data.h"
-#include "trains/train_component_data.h"
 
 namespace sy {
 

@@ -5,12 +5,12 @@
 
 #include "core/csv_data_table.h"
 #include "engine/log/log.h"
+#include "trains/component_base/data_fields.h"
+#include "trains/component_base/train_component_data.h"
+#include "trains/component_base/train_component_types.h"
 #include "trains/data/component_engine_data.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/data/component_route_data.h"
-#include "trains/data_fields.h"
-#include "trains/train_component_data.h"
-#include "trains/train_component_types.h"
 #include "trains/train_host.h"
 
 namespace sy {

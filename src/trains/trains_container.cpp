@@ -8,7 +8,7 @@
 #include "engine/object/hierarchy_stamp.h"
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 
 namespace sy {

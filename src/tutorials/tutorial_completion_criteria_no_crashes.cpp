@@ -2,7 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"
-#include "trains/train_collision.h"
+#include "trains/crash/train_collision.h"
 
 namespace sy {
 

@@ -1,6 +1,6 @@
 #include "tutorials/tutorial_currency_condition.h"
 
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

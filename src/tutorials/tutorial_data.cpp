@@ -3,7 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 #include "tutorials/tutorial_asset_reading.h"
 
 namespace sy {

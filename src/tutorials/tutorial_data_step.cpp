@@ -4,7 +4,7 @@
 
 #include "core/list_utils.h"
 #include "round/spawning/controlled_spawn_data.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 #include "tutorials/tutorial_asset_reading.h"
 
 namespace sy {

@@ -127,7 +127,7 @@ bool CityLocation::HasRewardForStarlevel(int level) const {
            !starLevelRewards[static_cast<std::size_t>(level)].empty();
 }
 
-bool CityLocation::HasRecievedRewardForStarLevel(int level) const {
+bool CityLocation::HasReceivedRewardForStarLevel(int level) const {
     const LevelProgress* progress = progressData();
     return progress && level >= 0 && level < static_cast<int>(progress->cityLevels.size()) &&
            progress->cityLevels[static_cast<std::size_t>(level)].claimedReward;

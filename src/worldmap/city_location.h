@@ -63,7 +63,7 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     bool HasRewardForStarlevel(int level) const;
     /// There is a reward for that level, the level is complete and its reward not yet claimed.
     bool CanReceieveRewardForStarLevel(int level) const;
-    bool HasRecievedRewardForStarLevel(int level) const;
+    bool HasReceivedRewardForStarLevel(int level) const;
     /// Records the reward as claimed (no save is asked for); false when there is none or it already was.
     bool MarkRewardClaimed(int level) const;
     std::vector<std::string> starLevelRewards;

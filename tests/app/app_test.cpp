@@ -192,6 +192,9 @@ TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     EXPECT_LT(cargo, postGame) << line;
     EXPECT_NE(postGame, std::string::npos) << line;
     EXPECT_EQ(line, SummaryLine(again.output));
+    // A level opened by its path stands for no city: its finished round adds no city to the save.
+    for (const char* city : {"CommandLine", "mons_1", "Mons"})
+        EXPECT_EQ(RoundsPlayedInSave(a.path(), city), 0) << city;
 }
 
 }  // namespace

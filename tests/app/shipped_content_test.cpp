@@ -30,7 +30,7 @@
 #include "support/engine_fixture.h"
 #include "track/destination_list.h"
 #include "track/track_connection.h"
-#include "trains/destination_carriage_prefab_sets.h"
+#include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/train_definition.h"
 
 namespace {

@@ -17,7 +17,7 @@ using S = CloudStatusCanvas::State;
 CloudStatusCanvas Canvas() {
     std::vector<CloudStatusCanvas::StateInfo> states;
     for (int i = 0; i <= 11; ++i)
-        states.push_back({"state " + std::to_string(i) + " {0}", CloudStatusCanvas::FadeType::Persistant,
+        states.push_back({"state " + std::to_string(i) + " {0}", CloudStatusCanvas::FadeType::Persistent,
                           i == 9 ? 77 : 0});
     return CloudStatusCanvas(std::move(states), {engine::AnimationCurve::Constant(0, 1, 1)});
 }
@@ -91,7 +91,7 @@ TEST(BackendDebug, ColoursEdgesAndTheStoredSwitches) {
     EXPECT_EQ(engine::Settings::Main().GetInt(BackendDebugCanvas::IS_SHOWING_KEY), 1);
     DeviceInfo::SetDeviceUniqueIdentifierForTest("machine-7");
     canvas.Update();
-    EXPECT_EQ(canvas.persistantDeviceID(), "NoKeyChain [machine-7]");
+    EXPECT_EQ(canvas.persistentDeviceID(), "NoKeyChain [machine-7]");
     DeviceInfo::SetDeviceUniqueIdentifierForTest(std::nullopt);
 
     SROptions& options = SROptions::Current();

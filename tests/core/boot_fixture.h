@@ -12,7 +12,7 @@
 #include "core/load_scene_on_start.h"
 #include "core/load_to_gameplay_if_wanted.h"
 #include "core/loading_bar_display.h"
-#include "core/persistant_game_objects_resource.h"
+#include "core/persistent_game_objects_resource.h"
 #include "engine/object/world.h"
 #include "support/engine_fixture.h"
 
@@ -64,8 +64,8 @@ inline void ResetBootState() {
     sy::LoadSceneOnStart::blockReason = 0;
     sy::LoadingBarDisplay::ResetForTest();
     sy::LoadingBarDisplay::SetLevelResourceLoader(nullptr);
-    sy::PersistantGameObjectsResource::requiresSingleFrameAwake = false;
-    sy::PersistantGameObjectsResource::isShuttingDown = false;
+    sy::PersistentGameObjectsResource::requiresSingleFrameAwake = false;
+    sy::PersistentGameObjectsResource::isShuttingDown = false;
     sy::LoadToGameplayIfWanted::SafeInit();
     sy::LoadToGameplayIfWanted::instance()->cityToLoad.clear();
     sy::LoadToGameplayIfWanted::instance()->isFirstBootForPlayer = false;

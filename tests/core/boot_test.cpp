@@ -120,7 +120,7 @@ TEST_F(BootSequenceTest, PrefabsToCreateAreMadeFirstAndAdditiveLoadKeepsTheBootS
 TEST_F(BootSequenceTest, CoreSingletonsAreInitialisedInTheAuthoredOrderAndUnknownNamesAreLogged) {
     g_initOrder.clear();
     engine::LogCapture log;
-    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistantGameObjectsResource",
+    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistentGameObjectsResource",
         "coreSingletons": ["BootTestSecond", "NotASingleton", "BootTestFirst"]}]})");
     eng().scenes().LoadSceneNow(0);
     EXPECT_EQ(g_initOrder, (std::vector<std::string>{"BootTestSecond", "BootTestFirst"}));
@@ -134,14 +134,14 @@ TEST_F(BootSequenceTest, PersistentObjectsAndAssetsLoadOnePerFrameWhileTheNextSc
             std::make_shared<engine::Prefab>(std::string("Persistent") + name, [](engine::GameObject&) {}));
     }
     engine::Resources::Add("boot_test/ads", std::make_shared<engine::Prefab>(
-                                                PersistantGameObjectsResource::ADVERTISING_OBJECT_NAME,
+                                                PersistentGameObjectsResource::ADVERTISING_OBJECT_NAME,
                                                 [](engine::GameObject&) {}));
     engine::Resources::Add("boot_test/early",
                            std::make_shared<engine::Prefab>("Early", [](engine::GameObject&) {}));
     engine::Resources::Add("boot_test/tuning", std::make_shared<engine::DataAsset>());
-    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistantGameObjectsResource",
-        "earlyInitialiseGloballyPersistantObjectsRef": ["boot_test/early"],
-        "globallyPersistantObjectsRef": ["boot_test/persistentA", "boot_test/ads", "boot_test/persistentB"],
+    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistentGameObjectsResource",
+        "earlyInitialiseGloballyPersistentObjectsRef": ["boot_test/early"],
+        "globallyPersistentObjectsRef": ["boot_test/persistentA", "boot_test/ads", "boot_test/persistentB"],
         "globallyLoadedScriptableObjectsRef": ["boot_test/tuning"]}]})");
     eng().scenes().LoadSceneNow(0);
 
@@ -155,11 +155,11 @@ TEST_F(BootSequenceTest, PersistentObjectsAndAssetsLoadOnePerFrameWhileTheNextSc
     EXPECT_TRUE(Exists("PersistentB"));
     EXPECT_EQ(LoadSceneOnStart::blockReason, 0);
 
-    auto* resource = engine::FindObjectOfType<PersistantGameObjectsResource>();
+    auto* resource = engine::FindObjectOfType<PersistentGameObjectsResource>();
     ASSERT_NE(resource, nullptr);
     EXPECT_EQ(resource->gameObject().scene(), &eng().scenes().DontDestroyOnLoadScene());
     EXPECT_EQ(eng().world().Find("PersistentA")->transform().parent(), &resource->transform());
-    engine::GameObject* ads = eng().world().Find(PersistantGameObjectsResource::ADVERTISING_OBJECT_NAME);
+    engine::GameObject* ads = eng().world().Find(PersistentGameObjectsResource::ADVERTISING_OBJECT_NAME);
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->transform().parent(), nullptr);
     EXPECT_EQ(ads->scene(), &eng().scenes().DontDestroyOnLoadScene());
@@ -174,52 +174,52 @@ TEST_F(BootSequenceTest, AStartOutsideThePreloaderMakesEverythingWithinTheHookFr
                            std::make_shared<engine::Prefab>("PersistentA", [](engine::GameObject&) {}));
     engine::Resources::Add("boot_test/persistentB",
                            std::make_shared<engine::Prefab>("PersistentB", [](engine::GameObject&) {}));
-    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistantGameObjectsResource",
-        "globallyPersistantObjectsRef": ["boot_test/persistentA", "boot_test/persistentB"]}]},
+    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistentGameObjectsResource",
+        "globallyPersistentObjectsRef": ["boot_test/persistentA", "boot_test/persistentB"]}]},
         {"name": "PreloaderOnly"})");
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::World));
-    EXPECT_TRUE(PersistantGameObjectsResource::requiresSingleFrameAwake);
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::World));
+    EXPECT_TRUE(PersistentGameObjectsResource::requiresSingleFrameAwake);
     EXPECT_TRUE(Exists("PersistentA"));
     EXPECT_TRUE(Exists("PersistentB"));
     EXPECT_FALSE(Exists("PreloaderOnly"));
     EXPECT_EQ(LoadSceneOnStart::blockReason, 0) << "set and cleared within the hook";
     eng().scenes().LoadSceneNow(BuildIndex(Scenes::World));
-    EXPECT_EQ(engine::FindObjectsOfType<PersistantGameObjectsResource>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<PersistentGameObjectsResource>().size(), 1u);
     EXPECT_TRUE(Exists("PersistentB"));
 }
 
 TEST_F(BootSequenceTest, AStartOutsideThePreloaderWithoutAnyTemplateLogsTheMissingResource) {
     engine::LogCapture log;
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::Game));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to find resource 'PersistantGameObjectsResource'"),
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::Game));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to find resource 'PersistentGameObjectsResource'"),
               1);
 }
 
 TEST_F(BootSequenceTest, AStartInThePreloaderLeavesTheObjectToTheScene) {
-    PersistantGameObjectsResource::requiresSingleFrameAwake = true;
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::Preloader));
-    EXPECT_FALSE(PersistantGameObjectsResource::requiresSingleFrameAwake);
-    EXPECT_EQ(engine::FindObjectOfType<PersistantGameObjectsResource>(), nullptr);
+    PersistentGameObjectsResource::requiresSingleFrameAwake = true;
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(BuildIndex(Scenes::Preloader));
+    EXPECT_FALSE(PersistentGameObjectsResource::requiresSingleFrameAwake);
+    EXPECT_EQ(engine::FindObjectOfType<PersistentGameObjectsResource>(), nullptr);
 }
 
 TEST_F(BootSequenceTest, ASecondResourceCopyRemovesItselfWithoutRedoingTheWork) {
     g_initOrder.clear();
-    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistantGameObjectsResource",
+    WriteScene("Preloader", R"({"name": "Persistent", "components": [{"type": "PersistentGameObjectsResource",
         "coreSingletons": ["BootTestFirst"]}]})");
     eng().scenes().LoadSceneNow(0);
     eng().scenes().LoadSceneNow(0);
     Step();
     EXPECT_EQ(g_initOrder, std::vector<std::string>{"BootTestFirst"});
-    EXPECT_EQ(engine::FindObjectsOfType<PersistantGameObjectsResource>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<PersistentGameObjectsResource>().size(), 1u);
 }
 
 TEST_F(BootSequenceTest, ShuttingDownIsSetWhenTheApplicationQuits) {
     WriteScene("Preloader",
-               R"({"name": "Persistent", "components": [{"type": "PersistantGameObjectsResource"}]})");
+               R"({"name": "Persistent", "components": [{"type": "PersistentGameObjectsResource"}]})");
     eng().scenes().LoadSceneNow(0);
-    EXPECT_FALSE(PersistantGameObjectsResource::isShuttingDown);
+    EXPECT_FALSE(PersistentGameObjectsResource::isShuttingDown);
     eng().Quit();
-    EXPECT_TRUE(PersistantGameObjectsResource::isShuttingDown);
+    EXPECT_TRUE(PersistentGameObjectsResource::isShuttingDown);
 }
 
 // --- The first-playable check ---
@@ -402,9 +402,9 @@ TEST_F(BootSequenceTest, LoadToGameplaySceneWithoutACityStartsNothing) {
 
 TEST_F(BootSequenceTest, DebugGameStateNamesTheScene) {
     LoadingBarDisplay::sceneToLoad = Scenes::Loading;
-    EXPECT_EQ(PersistantGameObjectsResource::DebugGetGameState(), "In Scene: Loading");
+    EXPECT_EQ(PersistentGameObjectsResource::DebugGetGameState(), "In Scene: Loading");
     LoadingBarDisplay::sceneToLoad = Scenes::World;
-    EXPECT_EQ(PersistantGameObjectsResource::DebugGetGameState(), "Scene: WorldMap. State: [null]");
+    EXPECT_EQ(PersistentGameObjectsResource::DebugGetGameState(), "Scene: WorldMap. State: [null]");
 }
 
 }  // namespace

@@ -214,6 +214,7 @@ TEST_F(GameClockTest, NextTimeInLocalAndUtcFollowTheGameClock) {
 TEST(TimeUnitsTest, Conversions) {
     EXPECT_FLOAT_EQ(TimeUnits::GetSecondsValue(TimeUnit::DAYS, 1.5f), 129600.0f);
     EXPECT_FLOAT_EQ(TimeUnits::GetSecondsValue(TimeUnit::MINUTES), 60.0f);
+    EXPECT_FLOAT_EQ(TimeUnits::GetSecondsValue(TimeUnit::WEEKS), 604800.0f);
     EXPECT_FLOAT_EQ(TimeUnits::ConvertSecondsToTimeUnit(7200.0f, TimeUnit::HOURS), 2.0f);
     EXPECT_FLOAT_EQ(TimeUnits::GetHoursValue(TimeUnit::DAYS), 24.0f);
     EXPECT_FLOAT_EQ(TimeUnits::GetMinutesValue(TimeUnit::HOURS), 60.0f);
@@ -223,7 +224,7 @@ TEST(TimeUnitsTest, Conversions) {
 }
 
 TEST(TimeUnitsTest, AUnitOutsideTheTableIsACallerError) {
-    EXPECT_THROW(TimeUnits::GetSecondsValue(static_cast<TimeUnit>(4)), std::out_of_range);
+    EXPECT_THROW(TimeUnits::GetSecondsValue(static_cast<TimeUnit>(5)), std::out_of_range);
 }
 
 // --- DateUtils ---

@@ -190,9 +190,9 @@ TEST_F(HierarchyTest, LookupsFollowChildOrder) {
     EXPECT_EQ(GameObjectUtils::FindChildRecursively(*root, "Root"), nullptr);
     EXPECT_EQ(GameObjectUtils::EnumerateChildrenRecursively(*root),
               (std::vector<engine::Transform*>{ax, a1, a, bx, b, root}));
-    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(root), ".Root");
-    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(ax), ".Root.A.A1.X");
-    EXPECT_EQ(GameObjectUtils::GetFullHeirarchyName(nullptr), "");
+    EXPECT_EQ(GameObjectUtils::GetFullHierarchyName(root), ".Root");
+    EXPECT_EQ(GameObjectUtils::GetFullHierarchyName(ax), ".Root.A.A1.X");
+    EXPECT_EQ(GameObjectUtils::GetFullHierarchyName(nullptr), "");
 }
 
 TEST_F(HierarchyTest, ComponentLookupsAndCreation) {
@@ -204,8 +204,8 @@ TEST_F(HierarchyTest, ComponentLookupsAndCreation) {
     EXPECT_TRUE(GameObjectUtils::GetAllChildrenAs<Host>(*bx).empty());
 
     Host& own = a1->gameObject().AddComponent<Host>();
-    EXPECT_EQ(GameObjectUtils::FindComponentInParentHeirarchy<Host>(a1->gameObject()), &own);
-    EXPECT_EQ(GameObjectUtils::FindComponentInParentHeirarchy<Host>(ax->gameObject()), &own);
+    EXPECT_EQ(GameObjectUtils::FindComponentInParentHierarchy<Host>(a1->gameObject()), &own);
+    EXPECT_EQ(GameObjectUtils::FindComponentInParentHierarchy<Host>(ax->gameObject()), &own);
 
     Host& added = GameObjectUtils::GetOrAddComponent<Host>(b->gameObject());
     EXPECT_EQ(&GameObjectUtils::GetOrAddComponent<Host>(b->gameObject()), &added);

@@ -9,7 +9,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

@@ -17,11 +17,11 @@ sy::TimeSpan Seconds(double s) {
 TEST(CurrencyTimeMatrixTest, PricesFollowTheLinesBetweenUnits) {
     CurrencyTimeMatrix m;
     m.currency = Currency::Tokens();
-    m.SetCost(U::SECOND, 10);
-    m.SetCost(U::MINUTE, 70);
-    m.SetCost(U::HOUR, 130);
-    m.SetCost(U::DAY, 1000);
-    m.SetCost(U::WEEK, 4000);
+    m.SetCost(U::SECONDS, 10);
+    m.SetCost(U::MINUTES, 70);
+    m.SetCost(U::HOURS, 130);
+    m.SetCost(U::DAYS, 1000);
+    m.SetCost(U::WEEKS, 4000);
     struct Case {
         double seconds;
         int price;

@@ -223,7 +223,7 @@ TEST_F(ShopItemTest, CurrencyItemsGiveABonusRoundedToAStep) {
         } else {
             item->baseCurrencyOnPurchased = CurrencyAmount(c.base);
         }
-        EXPECT_EQ(item->unitsToRecievePerPurchase(), c.units) << c.name;
+        EXPECT_EQ(item->unitsToReceivePerPurchase(), c.units) << c.name;
         EXPECT_EQ(item->adjustedBonusPercentage(), c.shownBonus) << c.name;
         EXPECT_EQ(item->GetBonusLabel(), std::to_string(c.shownBonus) + "%") << c.name;
     }
@@ -274,7 +274,7 @@ TEST_F(ShopItemTest, TheShippedShopLoadsAndAContainerPackQueuesItsBoxes) {
     EXPECT_TRUE(engine::Resources::Load<RewardItem>("economy/rewards/coin_gift"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     auto large = engine::Resources::Load<TabbedShopItemData_Currency>("economy/shop/coins_large");
-    EXPECT_EQ(large->unitsToRecievePerPurchase(), 2700);
+    EXPECT_EQ(large->unitsToReceivePerPurchase(), 2700);
     auto pack = engine::Resources::Load<TabbedShopItemData>("economy/shop/container_pack");
     SetBalance("Tokens", 20);
     int queued = 0;

@@ -48,7 +48,7 @@ class GameScenesBootTest : public boot_test::BootTest {
 TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     int spawned = 0;
     engine::Subscription counting = sy::Train::OnTrainSpawned.Subscribe([&](sy::Train&) { ++spawned; });
-    sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(0);
+    sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
@@ -59,11 +59,11 @@ TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
 }
 
 TEST_F(GameScenesBootTest, TheWorldSceneWaitsForThePlayer) {
-    sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
+    sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(1);
     eng().scenes().LoadSceneNow(1);
     EXPECT_FALSE(StepUntilRound(8.0f)) << "scene " << ActiveScene();
     EXPECT_EQ(ActiveScene(), "World");
-    EXPECT_NE(engine::FindObjectOfType<sy::PersistantGameObjectsResource>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<sy::PersistentGameObjectsResource>(), nullptr);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ class MapTutorialTest : public testing_support::EngineTest {
         runner->alloyBridgesTutorial_part2 = "tutorials/alloy2";
         runner->ironBridgesTutorial = "tutorials/iron";
         sy::PlayerTileBank::LoadTiles().clear();
-        runner->recieveTilesState.name = "ReceivedTiles";
+        runner->receiveTilesState.name = "ReceivedTiles";
         manager = &rootObject.AddComponent<sy::StateManager>();
         manager->defaultState.name = "Map";
         rootObject.SetActive(true);

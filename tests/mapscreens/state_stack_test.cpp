@@ -49,7 +49,7 @@ class StateStackTest : public testing_support::EngineTest {
         subs.push_back(s.OnEnabled.Subscribe([this](SimpleState& x) { log.push_back("enter " + x.name()); }));
         subs.push_back(s.OnDisabled.Subscribe([this](SimpleState& x) { log.push_back("exit " + x.name()); }));
         subs.push_back(s.OnGainedFocus.Subscribe([this](SimpleState& x) {
-            log.push_back("focus " + x.name() + (StateManager::IsPushingHeirarchy ? " (passing)" : ""));
+            log.push_back("focus " + x.name() + (StateManager::IsPushingHierarchy ? " (passing)" : ""));
         }));
         subs.push_back(
             s.OnLostFocus.Subscribe([this](SimpleState& x) { log.push_back("unfocus " + x.name()); }));
@@ -79,7 +79,7 @@ TEST_F(StateStackTest, ShowingAGrandchildPassesThroughItsParentAndRaisesOneChang
     Show(*detail);
     EXPECT_EQ(Take(), (Log{"unfocus Root", "enter Map", "focus Map (passing)", "unfocus Map", "enter Detail",
                            "focus Detail", "changed Detail"}));
-    EXPECT_FALSE(StateManager::IsPushingHeirarchy);
+    EXPECT_FALSE(StateManager::IsPushingHierarchy);
     EXPECT_TRUE(map->active());
     EXPECT_FALSE(map->focused());
 }
@@ -159,10 +159,10 @@ TEST_F(StateStackTest, NamesAndTreeTests) {
     EXPECT_EQ(manager->FindStateByName("Plain"), nullptr) << "an object without a state";
     EXPECT_EQ(manager->GetAllStates(),
               (std::vector<SimpleState*>{root, map, detail, shop, overlay1, overlay1b, overlay2}));
-    EXPECT_TRUE(sy::StateUtils::HeirarchyContainsNode(detail, root));
-    EXPECT_FALSE(sy::StateUtils::HeirarchyContainsNode(map, detail));
-    EXPECT_EQ(sy::StateUtils::ChildInHeirarchy(detail, root), map);
-    EXPECT_EQ(sy::StateUtils::ChildInHeirarchy(detail, shop), root) << "not an ancestor: the topmost one";
+    EXPECT_TRUE(sy::StateUtils::HierarchyContainsNode(detail, root));
+    EXPECT_FALSE(sy::StateUtils::HierarchyContainsNode(map, detail));
+    EXPECT_EQ(sy::StateUtils::ChildInHierarchy(detail, root), map);
+    EXPECT_EQ(sy::StateUtils::ChildInHierarchy(detail, shop), root) << "not an ancestor: the topmost one";
 }
 
 TEST_F(StateStackTest, AReferenceKeepsItsStateAndLooksAgainOnceItIsDestroyed) {

@@ -46,7 +46,7 @@ class WorldSceneTest : public boot_test::BootTest {
 
     /// Loads the World scene as the boot does and steps until its map's locations and states are up.
     void OpenWorld() {
-        sy::PersistantGameObjectsResource::BeforeFirstSceneLoad(1);
+        sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(1);
         eng().scenes().LoadSceneNow(1);
         ASSERT_TRUE(StepUntil([] { return DetailState() && sy::WorldMapLocations::instance(); }, 5.0f));
         Step(2);

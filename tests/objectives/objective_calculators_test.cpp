@@ -274,9 +274,9 @@ TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
 TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
     ShipmentCases(sy::ShipmentInTransit::OnCompletedJourney(),
                   {
-                      {"any to home", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "", 2},
-                      {"to home from C only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
-                      {"coal to home only", ObjectiveType::RECIEVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
+                      {"any to home", ObjectiveType::RECEIVE_X_TOTAL_FREIGHT, "", 2},
+                      {"to home from C only", ObjectiveType::RECEIVE_X_TOTAL_FREIGHT_FROM_C_, "", 1},
+                      {"coal to home only", ObjectiveType::RECEIVE_X_TOTAL_FREIGHT, "CARGO_COAL", 1},
                       {"from home to C once", ObjectiveType::GBL_SHIP_FROM_C1_TO_C2, "", 1},
                   },
                   {{"Bruges", "Mons", "CARGO_COAL"},

@@ -99,7 +99,7 @@ TEST_F(ObjectiveShopItemTest, BuyingObjectivesLetsTheSlotsFallDueNow) {
     EXPECT_LE(save().ObjectiveSaveData().nextUpdateTime, Now());
     EXPECT_EQ(save().ObjectiveSaveData().utcTimeObjectivesWillBeFull, later);  // one objective only
     item.numOfObjectivesPurchased = 3;
-    EXPECT_EQ(item.unitsToRecievePerPurchase(), 3);
+    EXPECT_EQ(item.unitsToReceivePerPurchase(), 3);
     ASSERT_TRUE(Buy(item));
     EXPECT_LE(save().ObjectiveSaveData().utcTimeObjectivesWillBeFull, Now());
     EXPECT_EQ(item.numPurchased(), 2);

@@ -66,7 +66,7 @@ TEST_F(BeyondTheShopTest, AShippedTilePackGivesExactlyItsTilesAndCostsItsTokens)
     const int before = sy::PlayerTileBank::GetTotalTileCount();
     progression->SetBalance("Tokens", 20);
     int received = 0;
-    auto sub = sy::PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+    auto sub = sy::PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
         [&](const std::vector<sy::TileValueDefinition>& tiles) {
             received += static_cast<int>(tiles.size());
         });
@@ -113,7 +113,7 @@ TEST_F(BeyondTheShopTest, TheShippedObjectiveItemsLoad) {
     auto more = engine::Resources::Load<sy::objectives::TabbedShopItemData_Objectives>(
         "economy/shop/more_objectives");
     ASSERT_NE(more, nullptr);
-    EXPECT_EQ(more->unitsToRecievePerPurchase(), 2);
+    EXPECT_EQ(more->unitsToReceivePerPurchase(), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

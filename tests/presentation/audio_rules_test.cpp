@@ -17,9 +17,9 @@
 #include "presentation/audio_fixture.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 

@@ -14,7 +14,7 @@
 #include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
-#include "trains/game_effects.h"
+#include "trains/environment/game_effects.h"
 
 namespace {
 

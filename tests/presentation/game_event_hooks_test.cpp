@@ -18,7 +18,7 @@
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
 #include "round/stars/star_power_controller.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train_controller_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "track/level_world_data.h"
 #include "track/track.h"
 #include "track/track_mesh.h"
-#include "trains/carriage_model.h"
+#include "trains/carriage/carriage_model.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "presentation/headless_round_play.h"
 #include "track/track.h"
 #include "track/track_connection.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_controller.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "presentation/round_view.h"
 #include "track/level_world_data.h"
 #include "track/track_colours.h"
-#include "trains/carriage_model.h"
+#include "trains/carriage/carriage_model.h"
 #include "trains/train_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/text/text_mesh.h"
-#include "trains/components/train_indicator.h"
+#include "trains/components/look/train_indicator.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train_fixture.h"
 

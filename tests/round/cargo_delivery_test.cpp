@@ -13,7 +13,7 @@
 #include "round/cargo/train_cargo.h"
 #include "round/scoring/level_stats_services.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "round/cargo/container_collection_manager.h"
 #include "round/cargo/queued_container_rewards.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "round/crashes/crash_prevention.h"
 #include "round/level/level_controller.h"
 #include "support/engine_fixture.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_prevention.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_prevention.h"
 
 namespace {
 

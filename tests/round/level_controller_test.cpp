@@ -24,8 +24,8 @@
 #include "round/states/trains_moving_state.h"
 #include "round_test_support.h"
 #include "track/track.h"
+#include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/data/component_layout_data.h"
-#include "trains/destination_carriage_prefab_sets.h"
 #include "trains/train_definition.h"
 #include "trains/trains_moving_events.h"
 

@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "round/level/level_difficulty.h"
 #include "round/spawning/spawn_data.h"
-#include "trains/components/efficiency_monitor.h"
+#include "trains/components/driving/efficiency_monitor.h"
 
 using sy::LevelDifficulty;
 using sy::SpawnData;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/loading_bar_display.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo_test_rows.h"
 #include "round/level/level_data.h"
 #include "round/level/round_level.h"
@@ -105,6 +106,9 @@ class LevelStatsTest : public round_test::RoundTest {
         controller.level->leaderboard = 7;
         engine::GameObject& go = engine::GameObject::Create("LevelStats");
         stats = &go.AddComponent<LevelStats>();
+        sy::RoundContext& context = sy::RoundContext::On(go);
+        context.SetCurrencyBank(&progress);
+        stats->SetRound(context);
         Begin();  // [PreGame]
     }
     void StartRound() {
@@ -252,7 +256,7 @@ TEST_F(LevelStatsTest, AfterACrashLossAndASalvageEveryUnitIsPaidOnce) {
     StartRound();
     Deliver("A", 4);
     int lost = 0;
-    auto sub = LevelStats::OnLostCollectedCargo.Subscribe([&](LevelStats&) { ++lost; });
+    auto sub = stats->OnLostCollectedCargo.Subscribe([&](LevelStats&) { ++lost; });
     stats->DestroyCargoValue();
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(stats->cargoStats.totalCrashed(), 2);

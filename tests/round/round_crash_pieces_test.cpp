@@ -13,6 +13,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_currency.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
@@ -46,20 +47,24 @@ class StarDropperTest : public testing_support::EngineTest {
         dropper->dropPrefab = engine::Resources::Load<engine::Prefab>("stars/star");
         ASSERT_NE(dropper->dropPrefab, nullptr);
         dropper->delayBetweenDrops = 0.0f;
+        // The round's statistics, kept inactive: only their loss announcement is raised here.
+        engine::GameObject& statsObject = engine::GameObject::Create("Stats");
+        statsObject.SetActive(false);
+        stats = &statsObject.AddComponent<sy::LevelStats>();
+        sy::RoundContext& round = sy::RoundContext::On(go);
+        round.SetLevelStats(*stats);
+        dropper->SetRound(round);
         eng().Frame(PIECES_FRAME);
     }
     /// Raises the statistics' loss of collected cargo with `stars` dropped from trains.
     void LoseCargo(int stars) {
-        engine::GameObject& go = engine::GameObject::Create("Stats");
-        go.SetActive(false);
-        sy::LevelStats& stats = go.AddComponent<sy::LevelStats>();
-        stats.starsDroppedFromTrains = stars;
-        sy::LevelStats::OnLostCollectedCargo.Invoke(stats);
-        engine::DestroyImmediate(&go);
+        stats->starsDroppedFromTrains = stars;
+        stats->OnLostCollectedCargo.Invoke(*stats);
         eng().RunFrames(30);
     }
     FakePanel panel;
     sy::TrainCollisionStarDropper* dropper = nullptr;
+    sy::LevelStats* stats = nullptr;
 };
 
 TEST_F(StarDropperTest, DropsOneFallingStarPerStarWithTheDefaultCurve) {

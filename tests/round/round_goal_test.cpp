@@ -91,7 +91,7 @@ TEST_F(RoundGoalTest, OnlyUnboostedTrainsAtTheirRightExitsCount) {
 
 TEST_F(RoundGoalTest, MetGoalStopsSpawningHurriesTheLastTrainAndEndsWhenNoTrainIsLeft) {
     int met = 0;
-    auto sub = GameGoalTracker::OnGoalMet.Subscribe([&] { ++met; });
+    auto sub = tracker->OnGoalMet.Subscribe([&] { ++met; });
     BeginInGame();
     level.trainsLeft = 3;
     Score(true);

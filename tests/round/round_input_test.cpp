@@ -30,9 +30,9 @@
 #include "track/track_connection.h"
 #include "track/track_gate.h"
 #include "track/track_utils.h"
+#include "trains/control/train_controller.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_controller.h"
 #include "trains/train_definition.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "playerdata/player_progression.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/state_game.h"
@@ -349,7 +350,9 @@ TEST_F(RoundStatesTest, CrashTutorialRunsFirstAndTheRoundEndsTheFrameAfterItFini
 TEST_F(RoundStatesTest, PostGamePassesStraightOnAtTheEndOfItsFrame) {
     Begin();
     int entered = 0;
-    auto sub = sy::StatePostGame::OnPostGameEntered.Subscribe([&] { ++entered; });
+    sy::StatePostGame* postGame = engine::FindObjectOfType<sy::StatePostGame>();
+    ASSERT_NE(postGame, nullptr);
+    auto sub = postGame->OnPostGameEntered.Subscribe([&] { ++entered; });
     gsm().ChangeState(GameState::CargoCountScreen);
     Apply();
     gsm().PushNextPostGameState(GameState::CargoCountScreen);

@@ -15,7 +15,7 @@
 #include "round/spawning/level_spawn_controller.h"
 #include "spawn_controller_test_level.h"
 #include "track/level_world_data.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

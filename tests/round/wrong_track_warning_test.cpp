@@ -12,7 +12,7 @@
 #include "round/spawning/game_pace.h"
 #include "track/connection_graph.h"
 #include "track/track_connection_spline.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train_fixture.h"
 

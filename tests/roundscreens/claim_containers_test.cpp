@@ -109,7 +109,7 @@ TEST_F(ClaimContainersTest, EnteringWithNothingQueuedIsLoggedAndEndsNextFrame) {
 }  // namespace
 
 #include "roundscreens/postgame/center_container_for_opening.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "round/stars/star_power_controller.h"
 #include "roundscreens/postgame/crashed_carriage_animated_cleaner.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

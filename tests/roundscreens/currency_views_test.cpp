@@ -14,7 +14,7 @@
 #include "roundscreens/hud/coins_collected_view.h"
 #include "roundscreens/hud/crash_multiplier_view.h"
 #include "roundscreens/hud/hud_elements.h"
-#include "trains/components/crash_counting.h"
+#include "trains/components/crash/crash_counting.h"
 #include "trains/trains_moving_events.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "economy/economy_fixture.h"
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo_test_rows.h"
 #include "round/level/game_timer.h"
 #include "round/round_doubles.h"
@@ -38,8 +39,11 @@ class RoundScreensTest : public economy_test::EconomyTest {
         round->AddComponent<sy::StatePause>();
         round->AddComponent<sy::GameTimer>();
         round->AddComponent<sy::StateGame>();
-        sy::economy::CurrencyManager::Instance();  // the bank the round pays into
+        sy::RoundContext& context = sy::RoundContext::On(*round);
+        context.SetCurrencyBank(&sy::economy::CurrencyManager::Instance());  // the bank the round pays into
         stats = &engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
+        context.SetLevelStats(*stats);
+        stats->SetRound(context);
         changes = sy::GameStateManager::OnGameStateChanged.Subscribe(
             [this](GameState, GameState next) { walked.push_back(next); });
     }

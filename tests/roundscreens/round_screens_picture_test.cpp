@@ -28,7 +28,7 @@
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "track/track_colours.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "ui/localisation/localisation.h"
 #include "worldmap/city_location.h"
 

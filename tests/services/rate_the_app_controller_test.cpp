@@ -87,12 +87,12 @@ TEST_F(RateTheAppTest, LevelUpAsksOnceThenWaits270Days) {
 }
 
 TEST_F(RateTheAppTest, NewTilesWhileTheXpBarIsBusyClearTheFlagWithoutAsking) {
-    rate->showAfterRecievedTiles = true;
+    rate->showAfterReceivedTiles = true;
     RateTheAppController::xpBarBusy = [] { return true; };
     rate->OnPlayerReceivedNewTiles();
     rate->OnMapStateGainedFocus();
     EXPECT_EQ(review->requests, 0);
-    EXPECT_FALSE(rate->playerDidJustRecieveNewTiles);
+    EXPECT_FALSE(rate->playerDidJustReceiveNewTiles);
 }
 
 TEST_F(RateTheAppTest, ReviewErrorsAreLoggedAndTheRequestStaysRecorded) {

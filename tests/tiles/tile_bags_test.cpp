@@ -261,7 +261,7 @@ TEST_F(TileBagsTest, ATilePackGivesOneTileFromEachBagWithTheRiggedOnesFirst) {
     auto first = Bag("pack_a", {{"curve_ne", 1}});
     first->riggedFirstTiles = rigged;
     pack.tilesPurchased = {first, Bag("pack_b", {{"t_wne", 1}}, TileValue::Alloy)};
-    EXPECT_EQ(pack.unitsToRecievePerPurchase(), 2);
+    EXPECT_EQ(pack.unitsToReceivePerPurchase(), 2);
     pack.AttemptPurchase([](bool) {}, nullptr);
     ASSERT_EQ(pack.lastGiven.size(), 2u);
     EXPECT_EQ(pack.lastGiven[0].tile->name, "crossing");

@@ -10,8 +10,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
-#include "trains/destination_carriage_prefab_sets.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/destination_carriage_prefab_sets.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "support/engine_fixture.h"
-#include "trains/components/crash_counting.h"
-#include "trains/components/crash_feedback.h"
-#include "trains/train_collision.h"
+#include "trains/components/crash/crash_counting.h"
+#include "trains/components/crash/crash_feedback.h"
+#include "trains/crash/train_collision.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class CrashCountingTest : public testing_support::EngineTest {
         counting->feedbackForCrashType = {badge};
         multipliers =
             CrashCounting::OnMultiplierChanged.Subscribe([this](int m) { multiplierLog.push_back(m); });
-        events = CrashCounting::OnTrainCrashEvent.Subscribe(
+        events = counting->OnTrainCrashEvent.Subscribe(
             [this](sy::TrainCollisionData, Event e) { eventLog.push_back(e); });
         eng().Frame(1.0 / 60);  // Start
     }

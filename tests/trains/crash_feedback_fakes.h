@@ -6,7 +6,7 @@
 
 #include "engine/math/types.h"
 #include "engine/render/camera.h"
-#include "trains/components/crash_feedback_services.h"
+#include "trains/components/crash/crash_feedback_services.h"
 
 namespace trains_testing {
 

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "support/engine_fixture.h"
-#include "trains/components/crash_feedback.h"
+#include "trains/components/crash/crash_feedback.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/object/world.h"
 #include "train_fixture.h"
-#include "trains/components/efficiency_monitor.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/efficiency_monitor.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_definition.h"
 

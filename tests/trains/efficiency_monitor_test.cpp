@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "trains/components/efficiency_monitor.h"
+#include "trains/components/driving/efficiency_monitor.h"
 
 using sy::EfficiencyMonitorTuning;
 using sy::TrainEfficiencyMonitor;

@@ -11,11 +11,11 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
-#include "trains/game_effects.h"
-#include "trains/game_pace_source.h"
-#include "trains/train_component.h"
-#include "trains/train_component_list.h"
-#include "trains/train_control.h"
+#include "trains/component_base/train_component.h"
+#include "trains/component_base/train_component_list.h"
+#include "trains/control/train_control.h"
+#include "trains/environment/game_effects.h"
+#include "trains/environment/game_pace_source.h"
 #include "trains/train_host.h"
 
 namespace trains_testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "train_controller_fixture.h"
-#include "trains/components/train_impatience_random_track.h"
+#include "trains/components/route/train_impatience_random_track.h"
 #include "trains/data/component_misc_data.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "train_fixture.h"
-#include "trains/components/train_colour_tinting.h"
-#include "trains/components/train_impatient_colour_tint.h"
+#include "trains/components/look/train_colour_tinting.h"
+#include "trains/components/look/train_impatient_colour_tint.h"
+#include "trains/control/train_controller.h"
 #include "trains/data/component_controller_data.h"
 #include "trains/data/component_tint_data.h"
-#include "trains/train_controller.h"
 
 namespace {
 

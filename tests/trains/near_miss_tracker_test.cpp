@@ -7,7 +7,7 @@
 #include "crash_feedback_fakes.h"
 #include "engine/object/game_object.h"
 #include "support/engine_fixture.h"
-#include "trains/components/near_miss_tracker.h"
+#include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
 
 namespace {

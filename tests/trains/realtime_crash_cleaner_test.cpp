@@ -12,12 +12,12 @@
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
-#include "trains/components/realtime_crash_cleaner.h"
-#include "trains/components/realtime_crash_cleaner_link.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/crash/realtime_crash_cleaner.h"
+#include "trains/components/crash/realtime_crash_cleaner_link.h"
+#include "trains/crash/train_collision_data.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/train.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_crash_manager.h"
 
 namespace {
 

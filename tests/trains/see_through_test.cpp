@@ -9,9 +9,9 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "train_fixture.h"
-#include "trains/carriage_model.h"
+#include "trains/carriage/carriage_model.h"
+#include "trains/environment/game_effects.h"
 #include "trains/feedback/make_trains_see_through.h"
-#include "trains/game_effects.h"
 
 namespace {
 

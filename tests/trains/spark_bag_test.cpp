@@ -10,11 +10,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "train_fixture.h"
-#include "trains/components/train_disable_spark_bags.h"
+#include "trains/components/look/train_disable_spark_bags.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/data/component_protection_data.h"
 #include "trains/feedback/emit_particles_on_train_collision.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "train_fixture.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
 #include "trains/feedback/touch/train_touch_colour.h"
 #include "trains/feedback/touch/train_touch_indicator.h"
 #include "trains/feedback/touch/train_touch_speed_scaling.h"
 #include "trains/feedback/touch/train_touch_time_scaling.h"
 #include "trains/feedback/train_squish_animator.h"
-#include "trains/train_controller.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/pool/pool.h"
 #include "track/track.h"
 #include "train_fixture.h"
-#include "trains/carriage_pool.h"
-#include "trains/components/train_engine.h"
+#include "trains/carriage/carriage_pool.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train_animator.h"
-#include "trains/train_collision_data.h"
 
 namespace {
 

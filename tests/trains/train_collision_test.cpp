@@ -14,13 +14,13 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "train_fixture.h"
-#include "trains/crash_lives.h"
-#include "trains/crash_physics.h"
+#include "trains/crash/crash_lives.h"
+#include "trains/crash/crash_physics.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
+#include "trains/crash/train_collision_round.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/data/component_crash_data.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_collision_round.h"
-#include "trains/train_crash_manager.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "engine/log/log.h"
 #include "fake_train.h"
 #include "support/engine_fixture.h"
-#include "trains/component_data_types.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/train_component_data.h"
+#include "trains/component_base/train_component_types.h"
 #include "trains/data/component_controller_data.h"
 #include "trains/data/component_engine_data.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_builder.h"
-#include "trains/train_component_data.h"
-#include "trains/train_component_types.h"
 
 using trains_testing::FakeEffects;
 using trains_testing::FakeRoundClock;

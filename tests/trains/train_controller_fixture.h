@@ -9,9 +9,9 @@
 #include "track/track_connection_spline.h"
 #include "track/track_utils.h"
 #include "train_fixture.h"
+#include "trains/control/train_controller.h"
+#include "trains/control/train_controller_round.h"
 #include "trains/data/component_controller_data.h"
-#include "trains/train_controller.h"
-#include "trains/train_controller_round.h"
 
 namespace trains_testing {
 

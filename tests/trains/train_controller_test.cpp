@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "train_controller_fixture.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
 
 namespace trains_testing {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/log/log.h"
 #include "fake_train.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage_set.h"
+#include "trains/carriage/carriage_set.h"
+#include "trains/component_base/train_component_types.h"
 #include "trains/data/component_controller_data.h"
 #include "trains/data/component_engine_data.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/data/component_route_data.h"
-#include "trains/train_component_types.h"
 #include "trains/train_definition.h"
 
 using sy::ComponentEngineData;

@@ -9,9 +9,9 @@
 #include "engine/log/log.h"
 #include "fake_train.h"
 #include "support/engine_fixture.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/data/component_engine_data.h"
-#include "trains/wind_source.h"
+#include "trains/environment/wind_source.h"
 
 using sy::TrainEngine;
 using trains_testing::FakeController;

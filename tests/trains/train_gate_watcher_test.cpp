@@ -8,9 +8,9 @@
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "train_fixture.h"
-#include "trains/carriage.h"
-#include "trains/components/train_engine.h"
-#include "trains/components/train_gate_watcher.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/components/route/train_gate_watcher.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/data/component_route_data.h"
 

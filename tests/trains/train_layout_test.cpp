@@ -8,11 +8,11 @@
 #include "engine/spline/spline.h"
 #include "track/track.h"
 #include "train_fixture.h"
-#include "trains/carriage.h"
-#include "trains/carriage_pool.h"
-#include "trains/components/train_engine.h"
-#include "trains/components/train_layout.h"
-#include "trains/components/train_look_ahead.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_pool.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/components/driving/train_look_ahead.h"
+#include "trains/components/route/train_layout.h"
 
 namespace {
 

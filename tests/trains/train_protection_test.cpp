@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "train_fixture.h"
-#include "trains/components/train_protection.h"
+#include "trains/components/crash/train_protection.h"
+#include "trains/crash/train_collision.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/data/component_protection_data.h"
-#include "trains/train_collision.h"
 
 namespace {
 

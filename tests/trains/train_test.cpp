@@ -13,11 +13,11 @@
 #include "track/track.h"
 #include "track/track_connection_spline.h"
 #include "train_fixture.h"
-#include "trains/carriage.h"
-#include "trains/carriage_pool.h"
-#include "trains/components/train_engine.h"
-#include "trains/components/train_layout.h"
-#include "trains/train_collision_data.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_pool.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/components/route/train_layout.h"
+#include "trains/crash/train_collision_data.h"
 
 namespace {
 

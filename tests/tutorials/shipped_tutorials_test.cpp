@@ -74,7 +74,7 @@ TEST_F(ShippedTutorialsTest, EveryTutorialOfTheDatabaseLoadsWithItsCompletionFla
 }
 
 TEST_F(ShippedTutorialsTest, AFirstStartMarksMonssFirstConnectionTutorialFinished) {
-    PersistantGameObjectsResource::BeforeFirstSceneLoad(0);
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     LoadToGameplayIfWanted::AfterFirstSceneLoad();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "round/scoring/level_stats.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 #include "tutorial_test_support.h"
 #include "tutorials/tutorial_completion_criteria_deliver_x_trains.h"
 #include "tutorials/tutorial_completion_criteria_no_crashes.h"

@@ -31,7 +31,7 @@ void BackendDebugCanvas::ToggleShowHide() {
 
 void BackendDebugCanvas::Update() {
     if (!isShowing()) return;
-    persistantDeviceID_ =
+    persistentDeviceID_ =
         PersistentDeviceID::HasPreviouslyStoredDeviceID()
             ? PersistentDeviceID::GetPersistentDeviceID()
             : fmt::format("NoKeyChain [{0}]", PersistentDeviceID::GetDeviceUniqueIdentifier_Debug());

@@ -43,7 +43,7 @@ class BackendDebugCanvas {
     void Start() { labelShown_ = isShowing(); }
     /// Each frame while showing: the persistent device id, or "NoKeyChain [id]" with the device's own id.
     void Update();
-    const std::string& persistantDeviceID() const { return persistantDeviceID_; }
+    const std::string& persistentDeviceID() const { return persistentDeviceID_; }
     /// The back end's player id.
     static std::string PlayfabID();
 
@@ -56,7 +56,7 @@ class BackendDebugCanvas {
 
   private:
     bool labelShown_ = false;
-    std::string persistantDeviceID_;
+    std::string persistentDeviceID_;
 };
 
 }  // namespace sy

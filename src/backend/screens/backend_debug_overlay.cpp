@@ -96,7 +96,7 @@ void BackendDebugOverlay::Build() {
     back.SetColor(Color(0.05f, 0.07f, 0.05f, 0.85f));
     back.raycastTarget = false;
     playerId_ = Line(panel, "PlayerId", -6, 16);
-    deviceId_ = Line(panel, "PersistantDeviceID", -36, 16);
+    deviceId_ = Line(panel, "PersistentDeviceID", -36, 16);
     panel_ = panel.gameObject();
 
     // Edge markers: thin bars along each edge.
@@ -133,7 +133,7 @@ void BackendDebugOverlay::Update() {
     canvas_.Update();
     if (canvas_.labelShown()) {
         if (engine::ui::Text* text = deviceId_.Get()) {
-            if (text->text() != canvas_.persistantDeviceID()) text->SetText(canvas_.persistantDeviceID());
+            if (text->text() != canvas_.persistentDeviceID()) text->SetText(canvas_.persistentDeviceID());
         }
         if (engine::ui::Text* text = playerId_.Get()) {
             const std::string line = BackendDebugCanvas::PlayfabID();

@@ -23,17 +23,17 @@ CloudStatusCanvas CloudStatusCanvas::WithDefaults() {
     // name in place of {0}.
     std::vector<StateInfo> states = {
         {"", F::Hidden},
-        {"UI_CLOUD_STATUS_INITIALISING", F::Persistant, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_INITIALISING", F::Persistent, SPIN_TRIGGER},
         {"UI_CLOUD_STATUS_LOGGED_IN", F::SlowFade, REST_TRIGGER},
-        {"UI_CLOUD_STATUS_LOGGING_IN", F::Persistant, SPIN_TRIGGER},
-        {"UI_CLOUD_STATUS_CLOUD_LOGGING_IN", F::Persistant, SPIN_TRIGGER},
-        {"UI_CLOUD_STATUS_SAVING", F::Persistant, SPIN_TRIGGER},
-        {"UI_CLOUD_STATUS_LOADING", F::Persistant, SPIN_TRIGGER},
-        {"UI_CLOUD_STATUS_MERGE_PENDING", F::Persistant, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_LOGGING_IN", F::Persistent, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_CLOUD_LOGGING_IN", F::Persistent, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_SAVING", F::Persistent, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_LOADING", F::Persistent, SPIN_TRIGGER},
+        {"UI_CLOUD_STATUS_MERGE_PENDING", F::Persistent, REST_TRIGGER},
         {"UI_CLOUD_STATUS_OFFLINE", F::SlowFade, REST_TRIGGER},
         {"UI_CLOUD_STATUS_JUST_SAVED", F::QuickFade, REST_TRIGGER},
         {"UI_CLOUD_STATUS_JUST_LOADED", F::QuickFade, REST_TRIGGER},
-        {"UI_CLOUD_STATUS_SAVE_FAILED", F::Persistant, REST_TRIGGER},
+        {"UI_CLOUD_STATUS_SAVE_FAILED", F::Persistent, REST_TRIGGER},
     };
     std::vector<engine::AnimationCurve> curves = {
         engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f),

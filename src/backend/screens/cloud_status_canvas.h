@@ -32,7 +32,7 @@ class CloudStatusCanvas {
         JustLoaded = 10,
         SaveFailed = 11,  // the last upload failed: never shown as saved
     };
-    enum class FadeType : std::int32_t { Persistant = 0, SlowFade = 1, QuickFade = 2, Hidden = 3 };
+    enum class FadeType : std::int32_t { Persistent = 0, SlowFade = 1, QuickFade = 2, Hidden = 3 };
 
     /// The built-in lines' animation triggers: the busy states spin the icon, the others let it rest.
     static constexpr std::int32_t SPIN_TRIGGER = 1;
@@ -40,7 +40,7 @@ class CloudStatusCanvas {
 
     struct StateInfo {
         std::string message;  // may hold {0} for the user's name
-        FadeType fading = FadeType::Persistant;
+        FadeType fading = FadeType::Persistent;
         std::int32_t animTrigger = 0;  // 0: none
     };
 
@@ -72,7 +72,7 @@ class CloudStatusCanvas {
     std::vector<StateInfo> states_;
     std::vector<engine::AnimationCurve> fadeCurves_;
     State lastState_ = State::None;
-    FadeType fadeState_ = FadeType::Persistant;
+    FadeType fadeState_ = FadeType::Persistent;
     std::string label_;
     float timeInState_ = 0.0f;
     float opacity_ = 1.0f;

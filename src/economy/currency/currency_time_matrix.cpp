@@ -12,15 +12,15 @@ namespace {
 
 const char* UnitName(CurrencyTimeMatrix::TimeUnit u) {
     switch (u) {
-        case CurrencyTimeMatrix::TimeUnit::SECOND:
+        case CurrencyTimeMatrix::TimeUnit::SECONDS:
             return "SECOND";
-        case CurrencyTimeMatrix::TimeUnit::MINUTE:
+        case CurrencyTimeMatrix::TimeUnit::MINUTES:
             return "MINUTE";
-        case CurrencyTimeMatrix::TimeUnit::HOUR:
+        case CurrencyTimeMatrix::TimeUnit::HOURS:
             return "HOUR";
-        case CurrencyTimeMatrix::TimeUnit::DAY:
+        case CurrencyTimeMatrix::TimeUnit::DAYS:
             return "DAY";
-        case CurrencyTimeMatrix::TimeUnit::WEEK:
+        case CurrencyTimeMatrix::TimeUnit::WEEKS:
             return "WEEK";
     }
     return "?";
@@ -49,23 +49,24 @@ void CurrencyTimeMatrix::SetCost(TimeUnit unit, std::int32_t cost) {
 
 CurrencyAmount CurrencyTimeMatrix::GetCost(TimeSpan span) const {
     const double days = TotalDays(span);
-    if (days >= 7.0) return {currency, RoundMatrixHalfEven(days / 7.0 * CostOf(TimeUnit::WEEK))};
+    if (days >= 7.0) return {currency, RoundMatrixHalfEven(days / 7.0 * CostOf(TimeUnit::WEEKS))};
     const double hours = days * 24.0;
     const double minutes = hours * 60.0;
-    TimeUnit lower = TimeUnit::SECOND, upper = TimeUnit::MINUTE;
+    TimeUnit lower = TimeUnit::SECONDS, upper = TimeUnit::MINUTES;
     if (days >= 1.0) {
-        lower = TimeUnit::DAY;
-        upper = TimeUnit::WEEK;
+        lower = TimeUnit::DAYS;
+        upper = TimeUnit::WEEKS;
     } else if (hours > 1.0) {
-        lower = TimeUnit::HOUR;
-        upper = TimeUnit::DAY;
+        lower = TimeUnit::HOURS;
+        upper = TimeUnit::DAYS;
     } else if (minutes > 1.0) {
-        lower = TimeUnit::MINUTE;
-        upper = TimeUnit::HOUR;
+        lower = TimeUnit::MINUTES;
+        upper = TimeUnit::HOURS;
     }
     // Seconds taken up to the next whole one, so a part-second still counts as one.
     const double seconds = std::ceil(std::chrono::duration<double>(span).count());
-    const auto l = static_cast<double>(lower), u = static_cast<double>(upper);
+    const auto l = static_cast<double>(TimeUnits::GetSecondsValue(lower)),
+               u = static_cast<double>(TimeUnits::GetSecondsValue(upper));
     const auto x = static_cast<float>((seconds - l) / (u - l));
     return {currency, RoundMatrixHalfEven((1.0f - x) * static_cast<float>(CostOf(lower)) +
                                           x * static_cast<float>(CostOf(upper)))};

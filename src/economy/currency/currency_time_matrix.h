@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/date_utils_date_time.h"
+#include "core/time_units.h"
 #include "economy/currency/currency_amount.h"
 #include "engine/assets/data_asset.h"
 
@@ -12,10 +13,9 @@ namespace sy::economy {
 
 class CurrencyTimeMatrix : public engine::DataAsset {
   public:
-    /// Each unit's length in seconds.
-    enum class TimeUnit : std::int32_t { SECOND = 1, MINUTE = 60, HOUR = 3600, DAY = 86400, WEEK = 604800 };
-    static constexpr std::array<TimeUnit, 5> UNITS{TimeUnit::SECOND, TimeUnit::MINUTE, TimeUnit::HOUR,
-                                                   TimeUnit::DAY, TimeUnit::WEEK};
+    using TimeUnit = sy::TimeUnit;
+    static constexpr std::array<TimeUnit, 5> UNITS{TimeUnit::SECONDS, TimeUnit::MINUTES, TimeUnit::HOURS,
+                                                   TimeUnit::DAYS, TimeUnit::WEEKS};
 
     Currency currency = Currency::Coins();
     std::array<std::int32_t, 5> costMatrix{};  // by unit, in the order of UNITS

@@ -5,6 +5,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/rigidbody.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy::economy {
 
@@ -29,7 +30,7 @@ float Progress(float elapsed, float delay, float duration) {
 }
 
 float SineInOut(float t) {
-    return 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    return 0.5f - 0.5f * std::cos(t * engine::Mathf::PI);
 }
 
 }  // namespace

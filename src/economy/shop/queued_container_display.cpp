@@ -6,6 +6,7 @@
 #include "economy/active_save.h"
 #include "economy/shop/container_box_view.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -22,7 +23,7 @@ SY_REGISTER_COMPONENT(QueuedContainerDisplay);
 namespace {
 
 float QueueSineInOut(float t) {
-    return 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    return 0.5f - 0.5f * std::cos(t * engine::Mathf::PI);
 }
 
 }  // namespace

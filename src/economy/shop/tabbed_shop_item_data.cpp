@@ -6,6 +6,7 @@
 #include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/log/log.h"
+#include "engine/time/seconds_per_day.h"
 #include "playerdata/player_progression.h"
 #include "ui/localisation/localisation.h"
 
@@ -14,7 +15,8 @@ namespace sy::economy {
 namespace {
 
 const DateTime NEVER = DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc);
-constexpr TimeSpan ONE_DAY = std::chrono::duration_cast<TimeSpan>(std::chrono::hours(24));
+constexpr TimeSpan ONE_DAY =
+    std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(engine::SECONDS_PER_DAY));
 
 /// Local wall clock less UTC wall clock, now.
 TimeSpan LocalOffset() {
@@ -67,7 +69,7 @@ void TabbedShopItemData::ReadItem(const engine::FieldReader& r) {
 }
 
 std::string TabbedShopItemData::GetItemName() const {
-    return Format(itemName, std::to_string(unitsToRecievePerPurchase()));
+    return Format(itemName, std::to_string(unitsToReceivePerPurchase()));
 }
 
 std::string TabbedShopItemData::GetItemDescription() const {

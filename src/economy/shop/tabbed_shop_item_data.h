@@ -46,7 +46,7 @@ class TabbedShopItemData : public engine::DataAsset {
 
     // What each kind decides.
     const PurchasePrice& GetPurchasePrice() const { return purchasePrice; }
-    virtual std::int32_t unitsToRecievePerPurchase() const = 0;
+    virtual std::int32_t unitsToReceivePerPurchase() const = 0;
     virtual std::string GetBonusLabel() const { return {}; }
     virtual bool HasStock() const = 0;
     /// Whether a purchase now would give anything; checked before payment.

@@ -29,7 +29,7 @@ float TabbedShopItemData_Currency::priceMultipliedUnitsPurchased() const {
     return base * static_cast<float>(purchasePrice.GetCostOfPurchase(n) / baseCost);
 }
 
-std::int32_t TabbedShopItemData_Currency::unitsToRecievePerPurchase() const {
+std::int32_t TabbedShopItemData_Currency::unitsToReceivePerPurchase() const {
     const float step = roundToNearest > 0.0f ? roundToNearest : 1.0f;
     const float q = priceMultipliedUnitsPurchased() * bonusAmountPercentage / step;
     float rounded = std::floor(q);
@@ -42,7 +42,7 @@ std::int32_t TabbedShopItemData_Currency::unitsToRecievePerPurchase() const {
 std::int32_t TabbedShopItemData_Currency::adjustedBonusPercentage() const {
     const float base = priceMultipliedUnitsPurchased();
     if (base == 0.0f) return 0;
-    const float bonus = (static_cast<float>(unitsToRecievePerPurchase()) - base) / base * 100.0f;
+    const float bonus = (static_cast<float>(unitsToReceivePerPurchase()) - base) / base * 100.0f;
     return static_cast<std::int32_t>(std::nearbyint(bonus));
 }
 
@@ -57,7 +57,7 @@ std::string TabbedShopItemData_Currency::GetBonusLabel() const {
 }
 
 void TabbedShopItemData_Currency::DoPurchasedItem(engine::Transform* owner) {
-    const CurrencyAmount given(baseAmount().currency, unitsToRecievePerPurchase());
+    const CurrencyAmount given(baseAmount().currency, unitsToReceivePerPurchase());
     if (owner) {
         GiveCurrencyFrom(given, owner);
     } else {

@@ -21,13 +21,13 @@ class TabbedShopItemData_Currency : public TabbedShopItemData {
     /// The base amount, in the currency given.
     CurrencyAmount baseAmount() const;
     float priceMultipliedUnitsPurchased() const;
-    std::int32_t unitsToRecievePerPurchase() const override;
+    std::int32_t unitsToReceivePerPurchase() const override;
     /// The bonus the rounded amount really gives, in per cent.
     std::int32_t adjustedBonusPercentage() const;
     std::string GetBonusLabel() const override;
     bool DoesIncludeCurrency(const Currency& c) const { return baseAmount().currency == c; }
     bool HasStock() const override { return true; }
-    bool CanGive() const override { return unitsToRecievePerPurchase() > 0; }
+    bool CanGive() const override { return unitsToReceivePerPurchase() > 0; }
     void DoPurchasedItem(engine::Transform* owner) override;
     void Read(const engine::FieldReader& r) override;
 };

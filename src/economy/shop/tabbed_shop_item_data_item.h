@@ -14,7 +14,7 @@ class TabbedShopItemData_Item : public TabbedShopItemData {
   public:
     std::shared_ptr<RewardItem> item;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return true; }
     bool CanGive() const override { return item && item->CanGive(); }
     void DoPurchasedItem(engine::Transform* owner) override {
@@ -29,7 +29,7 @@ class TabbedShopItemData_Containers : public TabbedShopItemData {
     std::vector<std::shared_ptr<RewardBoxData>> rewardBoxes;
 
     const std::vector<std::shared_ptr<RewardBoxData>>& GetRewardBoxes() const { return rewardBoxes; }
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return true; }
     bool CanGive() const override;
     void DoPurchasedItem(engine::Transform* owner) override;

@@ -10,6 +10,7 @@
 #include "engine/app/null_window_driver.h"
 #include "engine/app/screen.h"
 #include "engine/app/sdl_window_driver.h"
+#include "engine/capture/screen_capture.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -241,8 +242,8 @@ int Application::Run(int argc, const char* const* argv) {
             // The last frame again, drawn this time (the world has not moved since it was stepped).
             sceneRenderer.SetUnseenFrames(false);
             sceneRenderer.RenderFrame();
-            Image image;
-            if (device.ReadFrame(image) && WritePng(image, cl.screenshot)) {
+            if (ScreenCapture::SafeGetInstance().SaveScreenshot(
+                    ScreenCapture::CaptureMethod::ReadPixels_Synch, cl.screenshot)) {
                 Log::Info("Wrote {0}", cl.screenshot);
             } else {
                 Log::Error("Could not write the screenshot {0}", cl.screenshot);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ void SdlAudioDevice::Mix(short* out, int frames) {
         const double size = static_cast<double>(s.size());
         const double step = v.settings.pitch * v.clip->sampleRate() / rate_;
         // Equal-power pan.
-        const float angle = (std::clamp(v.settings.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
+        const float angle = (std::clamp(v.settings.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * engine::Mathf::PI;
         const float left = std::cos(angle) * v.settings.volume;
         const float right = std::sin(angle) * v.settings.volume;
         for (int i = 0; i < frames; ++i) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 namespace {
@@ -61,10 +61,8 @@ void RenderLayer(const SynthLayer& l, int sampleRate, std::vector<float>& out, b
     const float dt = 1.0f / static_cast<float>(sampleRate);
     const long first = std::lround(l.start * static_cast<float>(sampleRate));
     const long count = std::lround((l.duration + l.release) * static_cast<float>(sampleRate));
-    const float lpA =
-        l.lowpass > 0.0f ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * l.lowpass * dt) : 1.0f;
-    const float hpA =
-        l.highpass > 0.0f ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * l.highpass * dt) : 0.0f;
+    const float lpA = l.lowpass > 0.0f ? 1.0f - std::exp(-2.0f * engine::Mathf::PI * l.lowpass * dt) : 1.0f;
+    const float hpA = l.highpass > 0.0f ? 1.0f - std::exp(-2.0f * engine::Mathf::PI * l.highpass * dt) : 0.0f;
     std::uint32_t noise = l.seed * 747796405u + 2891336453u;
     double phase = 0.0;
     float lp = 0.0f, hp = 0.0f;
@@ -79,14 +77,14 @@ void RenderLayer(const SynthLayer& l, int sampleRate, std::vector<float>& out, b
         if (l.freqEnd > 0.0f && l.duration > 0.0f)
             f = l.freq * std::pow(l.freqEnd / l.freq, std::min(t / l.duration, 1.0f));
         if (l.vibratoRate > 0.0f)
-            f *= 1.0f + l.vibratoDepth * std::sin(2.0f * std::numbers::pi_v<float> * l.vibratoRate * t);
+            f *= 1.0f + l.vibratoDepth * std::sin(2.0f * engine::Mathf::PI * l.vibratoRate * t);
         phase += static_cast<double>(f) * dt;
         phase -= std::floor(phase);
         const auto p = static_cast<float>(phase);
         float v = 0.0f;
         switch (l.wave) {
             case SynthWave::Sine:
-                v = std::sin(2.0f * std::numbers::pi_v<float> * p);
+                v = std::sin(2.0f * engine::Mathf::PI * p);
                 break;
             case SynthWave::Square:
                 v = p < 0.5f ? 0.8f : -0.8f;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/net/udp_socket.h"
+#include "engine/time/seconds_per_day.h"
 
 namespace engine {
 namespace {
@@ -61,7 +62,7 @@ std::int64_t SntpClient::UnixMsAtYear(int year) {
     const int y = year - 1;
     const std::int64_t days =
         365LL * (year - 1970) + (y / 4 - y / 100 + y / 400) - (1969 / 4 - 1969 / 100 + 1969 / 400);
-    return days * 86'400'000;
+    return days * engine::SECONDS_PER_DAY * 1000;
 }
 
 bool SntpClient::IsPlausibleNetworkTime(std::int64_t unixMs) {

@@ -20,6 +20,7 @@ SceneRenderer*& CurrentSlot() {
 }  // namespace
 
 Event<RenderDevice&> SceneRenderer::onAfterCameras;
+Event<RenderDevice&> SceneRenderer::onFrameFinished;
 
 SceneRenderer::SceneRenderer(RenderDevice& device) : device_(device), previous_(CurrentSlot()) {
     CurrentSlot() = this;
@@ -75,7 +76,7 @@ Lighting SceneRenderer::CurrentLighting() const {
 void SceneRenderer::RenderFrame() {
     Collect();
     const Lighting lighting = CurrentLighting();
-    RenderDevice& device = unseen_ ? *unseen_ : device_;
+    RenderDevice& device = unseen_ && frameReaders_ == 0 ? *unseen_ : device_;
     device.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
     Camera::allCameras(cameraList_);
@@ -90,6 +91,7 @@ void SceneRenderer::RenderFrame() {
         device.RenderCamera(camera->Params(), list_, lighting);
     }
     onAfterCameras.Invoke(device);
+    onFrameFinished.Invoke(device);
     device.EndFrame();
     list_.Clear();
 }
@@ -101,6 +103,10 @@ void SceneRenderer::SetUnseenFrames(bool on) {
         unseen_ = std::make_unique<NullRenderDevice>(device_.FrameSize());
         unseen_->SetRecording(false);
     }
+}
+
+void SceneRenderer::SetFramesRead(bool reading) {
+    frameReaders_ = std::max(0, frameReaders_ + (reading ? 1 : -1));
 }
 
 bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {
@@ -119,6 +125,29 @@ bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {
     Collect();
     Camera::onPreRender.Invoke(camera);
     device_.RenderCamera(params, list_, CurrentLighting());
+    list_.Clear();
+    std::swap(queued, list_);
+    return device_.ReadTexture(*target, out);
+}
+
+bool SceneRenderer::RenderCamerasToImage(const std::shared_ptr<RenderTexture>& target, Image& out) {
+    if (!target) return false;
+    DrawList queued;
+    std::swap(queued, list_);
+    Collect();
+    const Lighting lighting = CurrentLighting();
+    Camera::allCameras(cameraList_);
+    std::vector<Ref<Camera>> handles(cameraList_.begin(), cameraList_.end());
+    for (const Ref<Camera>& handle : handles) {
+        Camera* camera = handle.Get();
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        Camera::onPreRender.Invoke(*camera);
+        camera = handle.Get();
+        if (!camera) continue;
+        CameraParams params = camera->Params();
+        params.targetTexture = target;  // the camera's own target is untouched
+        device_.RenderCamera(params, list_, lighting);
+    }
     list_.Clear();
     std::swap(queued, list_);
     return device_.ReadTexture(*target, out);

@@ -42,9 +42,15 @@ class SceneRenderer {
     /// but draw on a null device of the same size: software GL would spend most of the run on pixels that
     /// are thrown away. The device draws again once this is off.
     void SetUnseenFrames(bool on);
+    /// Something reads the frames back (a recording): while any reader holds this, frames are drawn on the
+    /// real device even when they would go unseen. Calls pair up: true adds a reader, false removes one.
+    void SetFramesRead(bool reading);
     /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
     /// false when the device cannot read back.
     bool RenderToImage(Camera& camera, Image& out);
+    /// Draws every camera now, in depth order, into `target` instead of their own targets, and reads it
+    /// back; false when the device cannot read back.
+    bool RenderCamerasToImage(const std::shared_ptr<RenderTexture>& target, Image& out);
 
     /// Draws a mesh in the next frame, for every camera that sees `layer`. The mesh, material and block must
     /// live until then; the matrices are copied.
@@ -57,6 +63,9 @@ class SceneRenderer {
     /// Raised in each frame after every camera has drawn and before the frame is shown: what lies over the
     /// whole frame (the UI's screen-space canvases) draws here.
     static Event<RenderDevice&> onAfterCameras;
+    /// Raised last in each frame, once everything is drawn and before it is shown: a picture of the
+    /// whole frame is taken here.
+    static Event<RenderDevice&> onFrameFinished;
 
     /// What the last frame drew.
     const RenderStats& stats() const { return device_.stats(); }
@@ -67,6 +76,7 @@ class SceneRenderer {
 
     RenderDevice& device_;
     std::unique_ptr<NullRenderDevice> unseen_;  // set while frames go unseen
+    int frameReaders_ = 0;
     DrawList list_;
     // Kept from frame to frame so that walking them allocates nothing.
     std::vector<Renderer*> renderers_;

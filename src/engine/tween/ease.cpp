@@ -1,17 +1,16 @@
 #include "engine/tween/ease.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float HALF_PI = PI * 0.5f;
-constexpr float TWO_PI = PI * 2.0f;
+constexpr float HALF_PI = engine::Mathf::PI * 0.5f;
+constexpr float TWO_PI = engine::Mathf::PI * 2.0f;
 constexpr float BACK_OVERSHOOT = 1.70158f;      // 10 % overshoot
 constexpr float BACK_IN_OUT_SCALE = 1.525f;     // keeps the in-out overshoot at 10 % of each half
 constexpr float ELASTIC_PERIOD = 0.3f;          // share of the duration per swing
@@ -29,7 +28,7 @@ float SineOut(float t, float b, float c, float d) {
     return c * std::sin(t / d * HALF_PI) + b;
 }
 float SineInOut(float t, float b, float c, float d) {
-    return -c * 0.5f * (std::cos(PI * t / d) - 1.0f) + b;
+    return -c * 0.5f * (std::cos(engine::Mathf::PI * t / d) - 1.0f) + b;
 }
 
 float QuadIn(float t, float b, float c, float d) {

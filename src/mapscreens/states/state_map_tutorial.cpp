@@ -49,7 +49,7 @@ void State_MapTutorial::Read(const engine::FieldReader& r) {
     r.Read("alloyBridgesTutorial_part2", alloyBridgesTutorial_part2);
     r.Read("ironBridgesTutorial", ironBridgesTutorial);
     r.Read("numberOfConnectedPorts", numberOfConnectedPorts);
-    recieveTilesState.name = r.Get<std::string>("recieveTilesState", "");
+    receiveTilesState.name = r.Get<std::string>("receiveTilesState", "");
     if (r.Has("requireFlagsForBridgeTut")) requireFlagsForBridgeTut = r.json().at("requireFlagsForBridgeTut");
 }
 
@@ -175,7 +175,7 @@ void State_MapTutorial::RunAlloyTutorial() {
         return;
     }
     queue->QueueTutorial(alloyBridgesTutorial);
-    SimpleState* received = recieveTilesState.state();
+    SimpleState* received = receiveTilesState.state();
     if (!received) {
         // Without the received-tiles state there is no moment for the second part; the sequence ends.
         isRunningBridgeTutorial_ = false;

@@ -9,7 +9,7 @@
 //
 // Fields (World scene): "statesToBlockTutorial" (state names), "alloyBridgesTutorial",
 // "alloyBridgesTutorial_part2", "ironBridgesTutorial" (tutorial paths), "numberOfConnectedPorts" (3),
-// "recieveTilesState" (state name), "requireFlagsForBridgeTut" (a tutorial flag condition; none holds).
+// "receiveTilesState" (state name), "requireFlagsForBridgeTut" (a tutorial flag condition; none holds).
 #include <string>
 #include <vector>
 
@@ -37,7 +37,7 @@ class State_MapTutorial : public IStateRunner {
     std::string alloyBridgesTutorial_part2;
     std::string ironBridgesTutorial;
     int numberOfConnectedPorts = 3;
-    SimpleStateRef recieveTilesState;
+    SimpleStateRef receiveTilesState;
     nlohmann::json requireFlagsForBridgeTut;
 
     void Read(const engine::FieldReader& r);

@@ -9,7 +9,7 @@
 #include "round/states/state_pre_game.h"
 #include "round/zones/count_carriages_trigger.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "trains/components/near_miss_tracker.h"
+#include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"

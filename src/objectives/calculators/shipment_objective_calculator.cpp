@@ -53,10 +53,10 @@ void ShipmentObjectiveCalculator::HandleArrived(const ShipmentInTransit& shipmen
             if (at(row().fromLocation, shipment.origin) && at(row().targetLocation, data.destination))
                 xProgress() = 1;
             break;
-        case T::RECIEVE_X_TOTAL_FREIGHT_FROM_C_:
+        case T::RECEIVE_X_TOTAL_FREIGHT_FROM_C_:
             if (toHome && at(row().targetLocation, shipment.origin)) ++xProgress();
             break;
-        case T::RECIEVE_X_TOTAL_FREIGHT:
+        case T::RECEIVE_X_TOTAL_FREIGHT:
             if (toHome) ++xProgress();
             break;
         default:

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "objectives/objective_seams.h"
+#include "playerdata/active_save.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
@@ -31,7 +32,7 @@ void ObjectiveCalculatorTrainDelivery::ObjectiveOpened() {
     subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { ApplyStatistics(s); });
     subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train& t) { HandleTrainExited(t); });
     if (row().objective == T::EARN_X_COINS_FROM_GAMESTART && row().fromLocation) {
-        if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
+        if (PlayerDataStore* save = ActiveSave())
             xProgress() = save->GetLocationProgressFromCityName(row().fromLocation->name()).totalCoinsEarned;
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/math/random.h"
 #include "objectives/objective_seams.h"
+#include "playerdata/active_save.h"
 #include "playerdata/tutorial_progress_data.h"
 #include "round/scoring/special_event_manager.h"
 #include "worldmap/city_location.h"
@@ -52,7 +53,7 @@ void CustomObjectiveDistributor::Read(const engine::FieldReader& r) {
 }
 
 CustomObjectiveDistributor::SaveData* CustomObjectiveDistributor::saveData() const {
-    PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     return save ? &save->GetCustomObjectivesSaveData(name) : nullptr;
 }
 

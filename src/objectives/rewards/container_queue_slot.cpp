@@ -4,6 +4,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -72,7 +73,7 @@ void ContainerQueueSlot::Update() {
     if (bounceElapsed_ >= 0.0f) {
         bounceElapsed_ += dt;
         const float t = (bounceElapsed_ - bounceDelay_) / bounceDuration;
-        const float lift = t <= 0.0f || t >= 1.0f ? 0.0f : std::sin(t * 3.14159265f) * bounceDistance;
+        const float lift = t <= 0.0f || t >= 1.0f ? 0.0f : std::sin(t * engine::Mathf::PI) * bounceDistance;
         if (engine::GameObject* c = container_.Get(); c && !flying_) reward_ui::Place(*c, {0.0f, lift});
         if (t >= 1.0f) bounceElapsed_ = -1.0f;
     }

@@ -18,6 +18,7 @@
 #include "objectives/rewards/reward_box_opener.h"
 #include "objectives/rewards/reward_box_template.h"
 #include "objectives/rewards/reward_ui_parts.h"
+#include "playerdata/active_save.h"
 #include "round/cargo/queued_container_rewards.h"
 
 namespace sy::objectives {
@@ -98,7 +99,7 @@ engine::GameObject& ObjectiveRewardSelector::MakeContainer(const RewardBoxID& id
 }
 
 void ObjectiveRewardSelector::WindowWillShow() {
-    PlayerDataStore* save = ObjectiveSeams::ActiveSave();
+    PlayerDataStore* save = ActiveSave();
     const std::vector<RewardBoxID> ids =
         save ? save->QueuedRewards().queuedContainerNames : std::vector<RewardBoxID>{};
     std::vector<engine::Ref<engine::GameObject>> shown;
@@ -191,8 +192,7 @@ void ObjectiveRewardSelector::ArriveAtCentre() {
     auto& rewardBox = boxObject.AddComponent<RewardBox>();
     if (box) rewardBox.rewardInBox = box->rewardInBox;
     // The container is opened: it leaves the saved queue now, while saving is held back until the end.
-    if (PlayerDataStore* save = ObjectiveSeams::ActiveSave())
-        container_rewards::Remove(save->QueuedRewards(), centeringId_);
+    if (PlayerDataStore* save = ActiveSave()) container_rewards::Remove(save->QueuedRewards(), centeringId_);
     if (container) engine::Destroy(container);
     OpenSingleBox(rewardBox);
 }

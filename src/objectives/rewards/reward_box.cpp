@@ -21,7 +21,7 @@ RewardResultModel* RewardBox::OpenBoxAndCreateRewardAtPosition(engine::Transform
     // A reward that gives tiles (a tile bag's pull) hands them to the tile bank while it is given.
     std::optional<TileValue> tile;
     {
-        const engine::Subscription given = PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+        const engine::Subscription given = PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
             [&tile](const std::vector<TileValueDefinition>& tiles) {
                 if (!tile && !tiles.empty()) tile = tiles.front().value;
             });

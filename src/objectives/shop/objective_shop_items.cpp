@@ -45,7 +45,7 @@ void TabbedShopItemData_Objectives::DoPurchasedItem(engine::Transform*) {
         if (ObjectiveDistributorData* distribution = manager->distribution())
             distribution->SpawnNewObjectivesNow(numOfObjectivesPurchased);
     } else if (numOfObjectivesPurchased > 1) {
-        manager->UnlockNextNCustomObjectives(unitsToRecievePerPurchase());
+        manager->UnlockNextNCustomObjectives(unitsToReceivePerPurchase());
     } else {
         manager->MakeCustomObjectivesAvailableNow(false);
     }

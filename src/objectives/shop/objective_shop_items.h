@@ -20,7 +20,7 @@ class TabbedShopItemData_Objectives : public economy::TabbedShopItemData {
     ObjType objType = ObjType::OBJECTIVES;
     int numOfObjectivesPurchased = 1;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return numOfObjectivesPurchased; }
+    std::int32_t unitsToReceivePerPurchase() const override { return numOfObjectivesPurchased; }
     bool HasStock() const override { return true; }
     /// Something to open needs the objective system running.
     bool CanGive() const override;
@@ -38,7 +38,7 @@ class TabbedShopItemData_SkipObjective : public economy::TabbedShopItemData {
     SkipType skipType = SkipType::PUSHBACK;
     int pushBackObjective = 3;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     /// Out of stock only while its rewarded advert is not ready.
     bool HasStock() const override { return !purchasePrice.IsUnavailableAd(); }
     /// A skip is sold only while a skip offer waits for it: paying for no objective would give nothing.

@@ -21,7 +21,7 @@ class TabbedShopItemData_Pack : public economy::TabbedShopItemData {
     /// The value most tiles have; on a tie the one that reached that count first; Wood for no tiles.
     TileValue GetMedianValue() const;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return true; }
     bool CanGive() const override { return !tilesToGive.empty(); }
     /// Exactly the pack's tiles go to the tile bank, which writes the save.
@@ -33,7 +33,7 @@ class TabbedShopItemData_Train : public economy::TabbedShopItemData {
   public:
     ShipmentTrainId shipmentTrain;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     /// The shipment controller runs and the train has not been bought.
     bool HasStock() const override;
     /// Checked before payment, so a train is never paid for twice.

@@ -1,11 +1,14 @@
 #include "presentation/animators/pop_on_enabled.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(PopOnEnabled);
 
 void PopOnEnabled::Read(const engine::FieldReader& r) {
     r.Read("targetScale", targetScale);

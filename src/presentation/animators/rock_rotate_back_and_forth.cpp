@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(RockRotateBackAndForth);
 
 void RockRotateBackAndForth::Read(const engine::FieldReader& r) {
     r.Read("fromToRotation", fromToRotation);

@@ -1,10 +1,13 @@
 #include "presentation/animators/rotates.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(Rotates);
 
 void Rotates::Read(const engine::FieldReader& r) {
     r.Read("rotationAmount", rotationAmount);

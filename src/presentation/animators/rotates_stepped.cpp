@@ -1,10 +1,13 @@
 #include "presentation/animators/rotates_stepped.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(RotatesStepped);
 
 void RotatesStepped::Read(const engine::FieldReader& r) {
     r.Read("spinDuration", spinDuration);

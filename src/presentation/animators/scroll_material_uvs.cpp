@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/assets/type_registry.h"
 #include "engine/render/material.h"
 #include "engine/time/time.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(ScrollMaterialUVs);
 
 engine::Vector2 ScrollMaterialUVs::OffsetAt(float time) const {
     return {std::fmod(time * scrollSpeedX, 1.0f), std::fmod(time * scrollSpeedY, 1.0f)};

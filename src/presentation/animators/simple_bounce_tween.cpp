@@ -1,11 +1,14 @@
 #include "presentation/animators/simple_bounce_tween.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(SimpleBounceTweenComponent);
 
 engine::AnimationCurve SimpleBounceTween::DefaultCurve() {
     engine::AnimationCurve curve;

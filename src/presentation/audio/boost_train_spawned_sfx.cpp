@@ -5,7 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 
 namespace sy {

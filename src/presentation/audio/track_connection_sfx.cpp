@@ -4,9 +4,9 @@
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

@@ -1,10 +1,10 @@
 #include "presentation/audio/train_cargo_sfx.h"
 
 #include "round/cargo/cargo.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 
 namespace sy {
 

@@ -1,7 +1,7 @@
 #include "presentation/audio/train_entering_sfx.h"
 
 #include "engine/object/game_object.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 
 namespace sy {

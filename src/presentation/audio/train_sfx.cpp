@@ -4,11 +4,11 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio/sfx_volume_control.h"
-#include "trains/carriage.h"
-#include "trains/components/train_engine.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 
 namespace sy {
 namespace {

@@ -3,7 +3,7 @@
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/train.h"
 
 namespace sy {

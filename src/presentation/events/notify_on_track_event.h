@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "presentation/events/game_event_ids.h"
 #include "presentation/events/object_event_hook.h"
 
 namespace sy {
@@ -13,23 +14,23 @@ class Track;
 
 enum class NotifyOnTrackEventName : std::int32_t {
     None = -1,
-    TrainSpawned = 99,
-    TrainEntering = 100,
-    TrainExitCorrectTrack = 101,
-    TrainExitWrongTrack = 102,
-    TrackConnectionFinalizedTo = 200,
-    TrackConnectionFinalizedFrom = 201,
-    TrackConnectionFinalizedToCorrect = 206,
-    TrackConnectionFinalizedToIncorrect = 207,
-    TrackLollipopSwitchedOn = 210,
-    TrackLollipopSwitchedOff = 211,
-    TrackLollipopSuccess = 212,
-    TrackLollipopSuccessBig = 213,
-    TrackLollipopSuccessSmall = 214,
-    TrackLollipopMISS = 220,
-    TrackHover = 700,
-    TrackHoverCorrect = 701,
-    TrackHoverIncorrect = 702,
+    TrainSpawned = game_event_id::TrainSpawned,
+    TrainEntering = game_event_id::TrainEntering,
+    TrainExitCorrectTrack = game_event_id::TrainExitCorrectTrack,
+    TrainExitWrongTrack = game_event_id::TrainExitWrongTrack,
+    TrackConnectionFinalizedTo = game_event_id::TrackConnectionFinalized,
+    TrackConnectionFinalizedFrom = game_event_id::TrackConnectionFinalizedFrom,
+    TrackConnectionFinalizedToCorrect = game_event_id::TrackConnectionFinalizedCorrect,
+    TrackConnectionFinalizedToIncorrect = game_event_id::TrackConnectionFinalizedIncorrect,
+    TrackLollipopSwitchedOn = game_event_id::TrackLollipopSwitchedOn,
+    TrackLollipopSwitchedOff = game_event_id::TrackLollipopSwitchedOff,
+    TrackLollipopSuccess = game_event_id::TrackLollipopSuccess,
+    TrackLollipopSuccessBig = game_event_id::TrackLollipopSuccessBig,
+    TrackLollipopSuccessSmall = game_event_id::TrackLollipopSuccessSmall,
+    TrackLollipopMISS = game_event_id::TrackLollipopMISS,
+    TrackHover = game_event_id::TrackHover,
+    TrackHoverCorrect = game_event_id::TrackHoverCorrect,
+    TrackHoverIncorrect = game_event_id::TrackHoverIncorrect,
 };
 
 class NotifyOnTrackEvent : public ObjectEventHook<NotifyOnTrackEventName, Track&> {

@@ -11,12 +11,12 @@
 #include "round/feedback/signs/track_lollipop.h"
 #include "track/track.h"
 #include "track/track_connection.h"
-#include "trains/components/near_miss_tracker.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/crash/near_miss_tracker.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_controller.h"
 #include "trains/trains_container.h"
 
 namespace sy {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "presentation/events/game_event_ids.h"
 #include "presentation/events/object_event_hook.h"
 
 namespace sy {
@@ -13,32 +14,32 @@ class Train;
 
 enum class NotifyOnTrainEventName : std::int32_t {
     None = -1,
-    TrainDespawned = 90,
-    TrainSpawned = 99,
-    TrainEntering = 100,
-    TrainExitCorrectTrack = 101,
-    TrainExitWrongTrack = 102,
-    TrainStarted = 103,
-    TrainStopped = 104,
-    TrainBecameLate = 105,
-    TrainCollision = 120,
-    TrackConnectionFinalized = 200,
-    TrackConnectionFinalizedCorrect = 206,
-    TrackConnectionFinalizedIncorrect = 207,
-    TrackLollipopSwitchedOn = 210,
-    TrackLollipopSwitchedOff = 211,
-    TrackLollipopSuccess = 212,
-    TrackLollipopSuccessBig = 213,
-    TrackLollipopSuccessSmall = 214,
-    TrackLollipopMISS = 220,
-    PickedUpToken = 300,
-    OnStarCollected = 500,
-    OnStarsLost = 501,
-    OnDayTimeExtended = 502,
-    TrackHover = 700,
-    TrackHoverCorrect = 701,
-    TrackHoverIncorrect = 702,
-    CollisionImminent = 800,
+    TrainDespawned = game_event_id::TrainDespawned,
+    TrainSpawned = game_event_id::TrainSpawned,
+    TrainEntering = game_event_id::TrainEntering,
+    TrainExitCorrectTrack = game_event_id::TrainExitCorrectTrack,
+    TrainExitWrongTrack = game_event_id::TrainExitWrongTrack,
+    TrainStarted = game_event_id::TrainRestarted,
+    TrainStopped = game_event_id::TrainStopped,
+    TrainBecameLate = game_event_id::TrainBecameLate,
+    TrainCollision = game_event_id::TrainCollision,
+    TrackConnectionFinalized = game_event_id::TrackConnectionFinalized,
+    TrackConnectionFinalizedCorrect = game_event_id::TrackConnectionFinalizedCorrect,
+    TrackConnectionFinalizedIncorrect = game_event_id::TrackConnectionFinalizedIncorrect,
+    TrackLollipopSwitchedOn = game_event_id::TrackLollipopSwitchedOn,
+    TrackLollipopSwitchedOff = game_event_id::TrackLollipopSwitchedOff,
+    TrackLollipopSuccess = game_event_id::TrackLollipopSuccess,
+    TrackLollipopSuccessBig = game_event_id::TrackLollipopSuccessBig,
+    TrackLollipopSuccessSmall = game_event_id::TrackLollipopSuccessSmall,
+    TrackLollipopMISS = game_event_id::TrackLollipopMISS,
+    PickedUpToken = game_event_id::PickedUpToken,
+    OnStarCollected = game_event_id::OnStarCollected,
+    OnStarsLost = game_event_id::OnStarBarReset,
+    OnDayTimeExtended = game_event_id::OnStarPowerFilled,
+    TrackHover = game_event_id::TrackHover,
+    TrackHoverCorrect = game_event_id::TrackHoverCorrect,
+    TrackHoverIncorrect = game_event_id::TrackHoverIncorrect,
+    CollisionImminent = game_event_id::CollisionImminent,
 };
 
 class NotifyOnTrainEvent : public ObjectEventHook<NotifyOnTrainEventName, Train*> {

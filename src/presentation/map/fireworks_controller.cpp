@@ -10,6 +10,7 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "engine/time/time.h"
+#include "presentation/audio/play_sfx_group_on_particle_emit.h"
 #include "presentation/audio/sfx_events.h"
 #include "presentation/audio/sfx_volume_control.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -37,6 +38,8 @@ std::shared_ptr<engine::Prefab> Burst(const char* name, engine::Color colour) {
         s.bursts = {engine::ParticleBurst{0.0f, 60, 1, 0.01f}};
         s.shape.type = engine::ParticleShapeType::Sphere;
         s.shape.radius = 0.2f;
+        // Each burst bangs as it bursts.
+        go.AddComponent<PlaySFXGroupOnParticleEmit>().sfx_OnEmit = "Firework_Explo";
     });
 }
 

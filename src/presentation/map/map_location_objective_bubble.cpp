@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
+#include "presentation/animators/pulses.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
@@ -85,6 +86,10 @@ MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform
     rimImage.SetSprite(engine::ui::UiSprites::Get("knob"));
     rimImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     auto& button = rim.AddComponent<engine::ui::Button>();
+    // The disc breathes a little, so an objective waiting on the map catches the eye.
+    auto& breathe = rim.AddComponent<Pulses>();
+    breathe.scaleAmount = 0.05f;
+    breathe.period = 3.0f;
     engine::GameObject& face = UiChild("Face", rim.transform(), {BUBBLE_SIZE * 0.8f, BUBBLE_SIZE * 0.8f});
     auto& faceImage = face.AddComponent<engine::ui::Image>();
     faceImage.SetSprite(engine::ui::UiSprites::Get("knob"));

@@ -1,13 +1,13 @@
 #include "presentation/map/star_reward_display.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "economy/shop/reward_box_data.h"
 #include "economy/shop/reward_item.h"
 #include "economy/shop/reward_item_currency.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/renderer.h"
@@ -27,7 +27,7 @@ using engine::Vector3;
 
 void Disc(MeshBuilder& b, float r, float z, const Color& colour) {
     constexpr int SIDES = 20;
-    constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
+    constexpr float TWO_PI = 2.0f * engine::Mathf::PI;
     for (int i = 0; i < SIDES; ++i) {
         const float a0 = TWO_PI * static_cast<float>(i) / SIDES,
                     a1 = TWO_PI * static_cast<float>(i + 1) / SIDES;

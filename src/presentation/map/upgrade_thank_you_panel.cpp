@@ -8,7 +8,7 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/container_cargo_object.h"
 #include "shipments/map/factory_map_services.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "worldmap/city_location.h"

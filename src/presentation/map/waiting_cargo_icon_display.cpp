@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "presentation/map/waiting_cargo_pedastal.h"
+#include "presentation/map/waiting_cargo_pedestal.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_transit_helper.h"
@@ -24,7 +24,7 @@ WaitingCargoIconDisplay& WaitingCargoIconDisplay::Create(engine::Transform& pare
     auto& display = go.AddComponent<WaitingCargoIconDisplay>();
     const float first = -0.5f * PEDESTAL_SPACING * static_cast<float>(count - 1);
     for (int i = 0; i < count; ++i)
-        display.pedastals.emplace_back(WaitingCargoPedastal::Create(
+        display.pedestals.emplace_back(WaitingCargoPedestal::Create(
             go.transform(),
             {first + PEDESTAL_SPACING * static_cast<float>(i), PEDESTAL_HEIGHT, PEDESTAL_FRONT}));
     display.ClearAll();
@@ -32,8 +32,8 @@ WaitingCargoIconDisplay& WaitingCargoIconDisplay::Create(engine::Transform& pare
 }
 
 void WaitingCargoIconDisplay::ClearAll() {
-    for (const auto& ref : pedastals)
-        if (WaitingCargoPedastal* p = ref.Get()) p->ClearWaitingCargo();
+    for (const auto& ref : pedestals)
+        if (WaitingCargoPedestal* p = ref.Get()) p->ClearWaitingCargo();
 }
 
 void WaitingCargoIconDisplay::Initialise(std::shared_ptr<CityLocation> city) {
@@ -55,8 +55,8 @@ void WaitingCargoIconDisplay::UpdateIcons() {
     }
     const std::vector<WaitingPlayableCargo>* waiting = CityCargo::WaitingCargo(*location_);
     const std::size_t n = waiting ? waiting->size() : 0;
-    for (std::size_t i = 0; i < pedastals.size(); ++i) {
-        WaitingCargoPedastal* p = pedastals[i].Get();
+    for (std::size_t i = 0; i < pedestals.size(); ++i) {
+        WaitingCargoPedestal* p = pedestals[i].Get();
         if (!p) continue;
         if (i < n && (*waiting)[i].cargo)
             p->SetWaitingCargo(*(*waiting)[i].cargo);
@@ -66,8 +66,8 @@ void WaitingCargoIconDisplay::UpdateIcons() {
 }
 
 void WaitingCargoIconDisplay::SetCityMaterial(const std::shared_ptr<engine::Material>& material) {
-    for (const auto& ref : pedastals)
-        if (WaitingCargoPedastal* p = ref.Get()) p->SetMaterial(material);
+    for (const auto& ref : pedestals)
+        if (WaitingCargoPedestal* p = ref.Get()) p->SetMaterial(material);
 }
 
 void WaitingCargoIconDisplay::SetShown(bool shown) {

@@ -16,7 +16,7 @@ class Material;
 namespace sy {
 
 class CityLocation;
-class WaitingCargoPedastal;
+class WaitingCargoPedestal;
 
 class WaitingCargoIconDisplay : public engine::Behaviour {
   public:
@@ -28,7 +28,7 @@ class WaitingCargoIconDisplay : public engine::Behaviour {
     /// A display on its own object under `parent` with `count` pedestals in a row along the town's front.
     static WaitingCargoIconDisplay& Create(engine::Transform& parent, int count);
 
-    std::vector<engine::Ref<WaitingCargoPedastal>> pedastals;
+    std::vector<engine::Ref<WaitingCargoPedestal>> pedestals;
     int maxCargoPerPedestal = 20;  // kept from the authored data; nothing reads it
 
     void Initialise(std::shared_ptr<CityLocation> city);

@@ -5,7 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "trains/game_effects.h"
+#include "trains/environment/game_effects.h"
 
 namespace sy {
 

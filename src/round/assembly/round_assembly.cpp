@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
@@ -60,14 +61,15 @@ std::vector<std::string> RoundAssembly::PartNames() {
 
 engine::GameObject& RoundAssembly::Build() {
     engine::GameObject& root = engine::GameObject::Create("Round");
-    root.AddComponent<GameStateManager>();
-    root.AddComponent<GameTimer>();
+    RoundContext& context = RoundContext::On(root);
+    context.SetStates(root.AddComponent<GameStateManager>());
+    context.SetTimer(root.AddComponent<GameTimer>());
     root.AddComponent<StatePreGame>();
     root.AddComponent<StateGame>();
     root.AddComponent<StateWaitForCrash>();
     root.AddComponent<StatePostGame>();
     root.AddComponent<StateCountCargo>();
-    engine::GameObject::Create("LevelController").AddComponent<LevelController>();
+    context.SetLevelController(engine::GameObject::Create("LevelController").AddComponent<LevelController>());
     for (const RegisteredPart* p : Sorted()) {
         if (!p->part) continue;
         p->part(root);

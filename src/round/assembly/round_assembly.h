@@ -23,6 +23,8 @@ class RoundAssembly {
     enum Order : int {
         // Services the rest report to: countdown, statistics, scoring, cargo, the trains' round links.
         ROUND_COUNTDOWN = 100,
+        // The player's currency store, which the round pays its earnings into.
+        ROUND_CURRENCY_STORE = 105,
         ROUND_STATISTICS = 110,
         ROUND_TRAIN_LINKS = 120,
         // Stars, boosts and pickups, which feed the score and the statistics.
@@ -42,8 +44,10 @@ class RoundAssembly {
     /// place are a programming error: it throws std::logic_error naming both.
     static bool RegisterPart(std::string name, int order, Part part);
 
-    /// Builds the round in the current scene and returns its root ("Round"). The level controller sits on
-    /// its own object ("LevelController") and reads the static launch configuration when it starts.
+    /// Builds the round in the current scene and returns its root ("Round"). The root carries the round's
+    /// context (RoundContext::On), made first and filled as the parts add the services. The level
+    /// controller sits on its own object ("LevelController") and reads the static launch configuration when
+    /// it starts.
     static engine::GameObject& Build();
 
     /// The names of the registered parts, in the order they join.

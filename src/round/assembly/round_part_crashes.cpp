@@ -7,16 +7,17 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
 #include "round/crashes/crash_prevention.h"
 #include "round/crashes/crash_round_link.h"
-#include "trains/components/crash_counting.h"
-#include "trains/components/near_miss_tracker.h"
-#include "trains/components/realtime_crash_cleaner.h"
-#include "trains/crash_lives.h"
-#include "trains/crash_physics.h"
-#include "trains/train_crash_manager.h"
+#include "trains/components/crash/crash_counting.h"
+#include "trains/components/crash/near_miss_tracker.h"
+#include "trains/components/crash/realtime_crash_cleaner.h"
+#include "trains/crash/crash_lives.h"
+#include "trains/crash/crash_physics.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace sy {
 namespace {
@@ -51,7 +52,7 @@ void AddCrashManager(engine::GameObject& round) {
         RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
         RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
         RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
-        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round);
+        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round).SetRound(RoundContext::On(round));
     });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_collection_manager.h"
@@ -38,7 +39,10 @@ void AddStatistics(engine::GameObject& round) {
         // No scene gives point values to an assembled round: the default ones.
         scoring.scoringData = std::make_shared<GameScoringData>();
     }
-    RoundAssembly::EnsureInScene<LevelStats>(round);
+    LevelStats& stats = RoundAssembly::EnsureInScene<LevelStats>(round);
+    RoundContext& context = RoundContext::On(round);
+    context.SetLevelStats(stats);
+    stats.SetRound(context);
     RoundAssembly::EnsureInScene<CargoDeliveryManager>(round);
     RoundAssembly::EnsureInScene<ContainerCollectionManager>(round);
     RoundAssembly::EnsureInScene<GameCargoManager>(round);

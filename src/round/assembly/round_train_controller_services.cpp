@@ -12,7 +12,7 @@
 #include "round/states/state_wait_for_crash.h"
 #include "track/track.h"
 #include "track/track_connection.h"
-#include "trains/train_controller.h"
+#include "trains/control/train_controller.h"
 
 namespace sy {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "trains/train_controller_round.h"
+#include "trains/control/train_controller_round.h"
 
 namespace engine {
 class GameObject;

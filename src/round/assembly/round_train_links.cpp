@@ -12,10 +12,10 @@
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
-#include "trains/carriage_pool.h"
-#include "trains/components/efficiency_monitor.h"
-#include "trains/components/train_gate_watcher.h"
-#include "trains/components/train_protection.h"
+#include "trains/carriage/carriage_pool.h"
+#include "trains/components/crash/train_protection.h"
+#include "trains/components/driving/efficiency_monitor.h"
+#include "trains/components/route/train_gate_watcher.h"
 #include "trains/train_host.h"
 
 namespace sy {

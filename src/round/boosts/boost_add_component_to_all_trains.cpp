@@ -9,10 +9,10 @@
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/spawning/game_pace.h"
-#include "trains/components/train_disallow_cargo_collection_when_boosted.h"
-#include "trains/components/train_engine.h"
+#include "trains/component_base/train_component_data.h"
+#include "trains/components/driving/train_disallow_cargo_collection_when_boosted.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/train.h"
-#include "trains/train_component_data.h"
 
 namespace sy {
 

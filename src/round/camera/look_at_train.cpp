@@ -10,8 +10,8 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "round/level/level_controller.h"
-#include "trains/carriage.h"
-#include "trains/data_fields.h"
+#include "trains/carriage/carriage.h"
+#include "trains/component_base/data_fields.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
 

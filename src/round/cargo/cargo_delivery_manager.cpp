@@ -13,8 +13,8 @@
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
 #include "round/scoring/level_stats_services.h"
-#include "trains/carriage.h"
-#include "trains/carriage_cargo.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_cargo.h"
 #include "trains/train.h"
 
 namespace sy {

@@ -11,7 +11,7 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/train_cargo.h"
 #include "track/destination_pairs.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -14,7 +14,7 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_collection_manager.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include "engine/object/world.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/container_cargo_object.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -11,7 +11,7 @@
 #include "round/spawning/spawn_data_round.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/state_pre_game.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 
 namespace sy {

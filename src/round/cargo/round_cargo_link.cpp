@@ -15,7 +15,8 @@ const LevelLaunchConfig* LevelControllerCargoRound::activeLaunchConfig() const {
 
 std::vector<WaitingPlayableCargo>* LevelControllerCargoRound::cityWaitingCargo() {
     const LevelLaunchConfig* config = activeLaunchConfig();
-    if (!config || !config->CityLocation()) return nullptr;
+    // A round that stands for no city of the map has no city record to keep waiting cargo in.
+    if (!config || !config->CityLocation() || !config->CityLocation()->keepsProgress()) return nullptr;
     PlayerProgression* progression =
         PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
     PlayerDataStore* save = progression ? progression->activePlayerData() : nullptr;

@@ -5,15 +5,23 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_config.h"
 #include "engine/tween/tween_handle.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 
 namespace sy {
 
 SY_REGISTER_COMPONENT(TrainCollisionStarDropper);
 
+void TrainCollisionStarDropper::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
 void TrainCollisionStarDropper::ListenToEvents() {
-    subscriptions_ += LevelStats::OnLostCollectedCargo.Subscribe(
-        [this](LevelStats& stats) { HandleLostCollectedCargo(stats.starsDroppedFromTrains); });
+    const RoundContext* round = round_.Get();
+    if (LevelStats* stats = round ? round->levelStats() : nullptr) {
+        subscriptions_ += stats->OnLostCollectedCargo.Subscribe(
+            [this](LevelStats& lost) { HandleLostCollectedCargo(lost.starsDroppedFromTrains); });
+    }
     subscriptions_ += CargoSalvageEvents::OnCargoSalvageBegun.Subscribe([this] { Recollect(); });
 }
 

@@ -4,11 +4,14 @@
 // wreck. Each dropped star records a loss on the HUD's multiplier panel, and each one collected back takes
 // the latest loss off again.
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "engine/tween/ease.h"
 #include "round/assembly/round_link.h"
 #include "round/cargo/cargo_dropper.h"
 
 namespace sy {
+
+class RoundContext;
 
 /// The salvage window's start, raised by the round screens.
 struct CargoSalvageEvents {
@@ -42,6 +45,10 @@ class TrainCollisionStarDropper : public CargoDropper {
     RoundStarsMultiplierPanel* starsMultiplier = nullptr;  // null: the registered panel
     ScaleTween starCreateScaleTween;
 
+    /// The round whose statistics announce the lost cargo; the round's assembly hands it over when it
+    /// makes the dropper, before it starts listening. Without one no loss reaches it.
+    void SetRound(RoundContext& round);
+
     /// Only until the first drop of the round: the dropped list is never emptied.
     bool CanCreateStars() const { return droppedObjects.empty(); }
     void HandleLostCollectedCargo(int starsDroppedFromTrains);
@@ -55,6 +62,7 @@ class TrainCollisionStarDropper : public CargoDropper {
   private:
     RoundStarsMultiplierPanel* Panel() const;
 
+    engine::Ref<RoundContext> round_;
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <tuple>
 
 #include "engine/assets/shared_while_held.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -16,7 +16,7 @@
 namespace sy {
 namespace {
 
-constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+constexpr float kTau = 2.0f * engine::Mathf::PI;
 
 /// A flat prism over a closed outline round the origin (a fan from the centre), `y0` to `y1`.
 void AppendPrism(engine::MeshData& m, const std::vector<engine::Vector2>& outline, float y0, float y1,
@@ -123,7 +123,7 @@ engine::MeshData ExtraMeshes::Star(float radius, float thickness) {
     for (int i = 0; i < 10; ++i) {
         const float r = i % 2 == 0 ? radius : radius * 0.45f;
         // The first point faces the level's far side (+z), which is the top of the screen.
-        const float a = kTau * static_cast<float>(i) / 10.0f + std::numbers::pi_v<float> * 0.5f;
+        const float a = kTau * static_cast<float>(i) / 10.0f + engine::Mathf::PI * 0.5f;
         outline.push_back({r * std::cos(a), r * std::sin(a)});
     }
     engine::MeshData m;

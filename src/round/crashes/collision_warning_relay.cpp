@@ -8,11 +8,11 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "trains/carriage.h"
-#include "trains/components/near_miss_tracker.h"
+#include "trains/carriage/carriage.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/components/crash/near_miss_tracker.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
-#include "trains/train_component_types.h"
 #include "trains/train_host.h"
 
 namespace sy {
@@ -22,12 +22,6 @@ SY_REGISTER_TRAIN_COMPONENT(TrainCollisionListener);
 namespace {
 
 constexpr const char* WARNING_OBJECT_NAME = "CollisionWarning";
-
-// The listener's own train owns it, and a carriage's train is a handle resolved on the call, so neither
-// is a destroyed train here.
-bool Alive(const Train* t) {
-    return t && t->alive;
-}
 
 /// The carriage a collider belongs to: on its own object or the object's parent.
 Carriage* CarriageOf(engine::Collider& collider) {
@@ -128,12 +122,12 @@ engine::CapsuleCollider& TrainCollisionListener::CopyCapsuleCollider(engine::Gam
 void TrainCollisionListener::HandleOnTriggerEnter(engine::Collider& other) {
     if (disableCollisionWarning || !engine::IsAlive(other.id())) return;
     Train* own = OwnTrain();
-    if (!Alive(own) || !own->HasBegunEntering() || own->IsExiting()) return;
+    if (!Train::IsRunning(own) || !own->HasBegunEntering() || own->IsExiting()) return;
     Carriage* carriage = CarriageOf(other);
     if (!carriage || carriage->IsExiting()) return;
     Train* otherTrain = carriage->train();
     // A train's own carriages come close to its locomotive all the time: that is no danger.
-    if (!Alive(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
+    if (!Train::IsRunning(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
     TrainCollisionWarningEvents::OnCollisionImminent.Invoke(*own, *otherTrain);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "trains/train_component.h"
+#include "trains/component_base/train_component.h"
 
 namespace engine {
 class CapsuleCollider;

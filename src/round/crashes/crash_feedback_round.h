@@ -8,7 +8,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "round/assembly/round_link.h"
-#include "trains/components/crash_feedback_services.h"
+#include "trains/components/crash/crash_feedback_services.h"
 
 namespace sy {
 

@@ -4,8 +4,8 @@
 
 #include "core/action_utils.h"
 #include "round/level/level_controller.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_prevention.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_prevention.h"
 
 namespace sy {
 

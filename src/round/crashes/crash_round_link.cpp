@@ -5,7 +5,7 @@
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star.h"
 #include "round/stars/train_star_object.h"
-#include "trains/crash_lives.h"
+#include "trains/crash/crash_lives.h"
 #include "trains/train.h"
 
 namespace sy {

@@ -8,7 +8,7 @@
 #include "engine/object/component.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"
-#include "trains/train_collision_round.h"
+#include "trains/crash/train_collision_round.h"
 
 namespace sy {
 

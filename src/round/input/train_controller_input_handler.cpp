@@ -4,10 +4,10 @@
 
 #include "engine/object/game_object.h"
 #include "track/track.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/control/train_controller.h"
+#include "trains/control/train_touch.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
-#include "trains/train_touch.h"
 
 namespace sy {
 namespace {

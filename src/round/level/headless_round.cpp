@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
@@ -28,17 +29,21 @@ namespace {
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 
-/// The city of a round launched from the command line: the level's own day, else the timer's default.
+/// The stand-in city of a level opened by its path: named after the level, with the timer's default day,
+/// and no city of the map, so nothing of the round is written into a city's record.
 class CommandLineCity : public LaunchCity {
   public:
-    explicit CommandLineCity(std::shared_ptr<const LevelData> level) : level_(std::move(level)) {}
-    std::string name() const override { return "CommandLine"; }
+    CommandLineCity(std::shared_ptr<const LevelData> level, std::string name)
+        : level_(std::move(level)), name_(std::move(name)) {}
+    std::string name() const override { return name_; }
+    bool keepsProgress() const override { return false; }
     float daylength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
     float maximumDayLength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
     std::shared_ptr<const LevelData> activeLevelData() const override { return level_; }
 
   private:
     std::shared_ptr<const LevelData> level_;
+    std::string name_;
 };
 
 std::string WorldPath(std::string path) {
@@ -72,7 +77,8 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
     }
 
     LevelLaunchConfig config;
-    config.SetLocation(std::make_shared<CommandLineCity>(level));
+    config.SetLocation(
+        std::make_shared<CommandLineCity>(level, std::filesystem::path(levelPath).stem().string()));
     // The game's default cargo, so that deliveries are worth what they are in a real round.
     const CargoManager* cargoTable = CargoManager::instance();
     const Cargo kind = cargoTable && cargoTable->GetDefaultCargo().IsValid() &&
@@ -84,6 +90,7 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
 
     engine::GameObject& root = RoundAssembly::Build();
     HeadlessRound& runner = root.AddComponent<HeadlessRound>();
+    runner.round_ = &RoundContext::On(root);
     runner.onFinished_ = std::move(onFinished);
     return runner;
 }
@@ -93,11 +100,12 @@ void HeadlessRound::Start() {
     subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
     subscriptions_ +=
         Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
-    subscriptions_ += LevelController::OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
+    if (LevelController* controller = round_ ? round_->levelController() : nullptr)
+        subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
         if (endReason_) return;
         endReason_ = reason;
-        if (const GameTimer* timer = GameTimer::instance()) roundTime_ = timer->levelTime();
+        if (const GameTimer* timer = round_ ? round_->timer() : nullptr) roundTime_ = timer->levelTime();
     });
     subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
         for (GameState s : GameStateManager::postGameOrder)

@@ -13,10 +13,13 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "round/states/end_game_reason.h"
 #include "round/states/game_state_manager.h"
 
 namespace sy {
+
+class RoundContext;
 
 class HeadlessRound : public engine::Behaviour {
   public:
@@ -38,6 +41,7 @@ class HeadlessRound : public engine::Behaviour {
     void OnCargoCountUpdate();
     void OnScoreScreenEnter();
 
+    engine::Ref<RoundContext> round_;  // the round it runs, given when it is built
     std::function<void(const std::string&)> onFinished_;
     engine::SubscriptionSet subscriptions_;
     std::optional<EndGameReason> endReason_;

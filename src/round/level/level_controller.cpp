@@ -29,9 +29,9 @@
 #include "track/level_world.h"
 #include "track/level_world_builder.h"
 #include "track/track.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 #include "trains/trains_container.h"
 
 namespace sy {

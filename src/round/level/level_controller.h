@@ -16,7 +16,7 @@
 #include "round/level/level_launch_config.h"
 #include "round/level/round_level.h"
 #include "round/states/end_game_reason.h"
-#include "trains/game_pace_source.h"
+#include "trains/environment/game_pace_source.h"
 
 namespace engine {
 class Component;
@@ -45,7 +45,7 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     static inline engine::Event<> OnLevelStartedAfterTutorial;
     static inline engine::Event<EndGameReason> OnLevelEnded;
     /// A train that stood at a blocked track end after the day was over was taken off the level.
-    static inline engine::Event<Train&> OnStrandedTrainCleared;
+    engine::Event<Train&> OnStrandedTrainCleared;
     /// Seconds a train may stand at a blocked track end once the day is over: its end-of-round impatience
     /// and a drive to another track have had their time by then.
     static constexpr float STRANDED_TRAIN_CLEAR_TIME = 8.0f;

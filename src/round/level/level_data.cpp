@@ -8,7 +8,7 @@
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "track/level_world_data.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "round/spawning/spawn_data.h"
-#include "trains/components/efficiency_monitor.h"
+#include "trains/components/driving/efficiency_monitor.h"
 
 namespace sy {
 

@@ -13,7 +13,7 @@
 #include "core/ranges.h"
 #include "engine/event/event.h"
 #include "round/spawning/spawn_data_round.h"
-#include "trains/components/efficiency_monitor_rating.h"
+#include "trains/components/driving/efficiency_monitor_rating.h"
 
 namespace sy {
 

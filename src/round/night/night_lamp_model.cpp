@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/render/mesh_data.h"
 #include "round/collect/extra_meshes.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 
@@ -30,7 +30,7 @@ engine::MeshData LightMesh(float height) {
     m.normals.push_back({0.0f, 1.0f, 0.0f});
     m.colors.push_back(centre);
     for (int i = 0; i < segments; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / segments;
         m.positions.push_back({radius * std::cos(a), 0.15f, radius * std::sin(a)});
         m.normals.push_back({0.0f, 1.0f, 0.0f});
         m.colors.push_back(edge);

@@ -11,7 +11,7 @@
 #include "round/collect/extra_meshes.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 
 namespace sy {

@@ -21,8 +21,8 @@
 #include "round/pickups/token_spawn_point.h"
 #include "round/spawning/spawn_data_round.h"
 #include "round/states/game_state_manager.h"
-#include "trains/carriage.h"
-#include "trains/train_crash_manager.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace sy {
 

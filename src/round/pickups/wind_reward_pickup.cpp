@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "round/pickups/token_spawn_point.h"
 #include "round/states/game_state_manager.h"
-#include "trains/wind_source.h"
+#include "trains/environment/wind_source.h"
 
 namespace sy {
 

@@ -20,7 +20,7 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
     static constexpr const char* kResourceName = "GameGoalTracker";
 
     /// Raised in the Game update in which the goal becomes met.
-    static inline engine::Event<> OnGoalMet;
+    engine::Event<> OnGoalMet;
     /// Raised once, after set-up.
     static inline engine::Event<> OnSetupGoal;
 

@@ -3,6 +3,7 @@
 #include "core/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_data.h"
 #include "round/level/round_level.h"
@@ -131,22 +132,22 @@ void LevelStats::ResetDifficulty() {
 
 // --- Earnings -------------------------------------------------------------------------------------------
 
-namespace {
-
-void GiveToPlayer(const CurrencyAmount& amount, CurrencyQueueID queue) {
-    if (CargoCurrencyBank* bank = CargoCurrencyBank::Current()) {
-        bank->AddToBank(amount, queue);
-        return;
-    }
-    engine::Log::Error("LevelStats: no currency store to give {0} {1} to", amount.value, amount.currency);
+void LevelStats::SetRound(RoundContext& round) {
+    round_ = &round;
 }
 
-}  // namespace
+CargoCurrencyBank* LevelStats::Bank(const CurrencyAmount& amount) const {
+    const RoundContext* round = round_.Get();
+    if (CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr) return bank;
+    engine::Log::Error("LevelStats: no currency store to give {0} {1} to", amount.value, amount.currency);
+    return nullptr;
+}
 
 void LevelStats::BankAllEarningsFromCargo() {
     const MultiCurrency unbanked = cargoStats.totalValue() - bankedCargoEarnings;
     for (const CurrencyAmount& amount : unbanked.amounts()) {
-        if (amount.value != 0) GiveToPlayer(amount, CurrencyQueueID::LEVEL_REWARD);
+        if (amount.value == 0) continue;
+        if (CargoCurrencyBank* bank = Bank(amount)) bank->AddToBank(amount, CurrencyQueueID::LEVEL_REWARD);
     }
     bankedCargoEarnings += unbanked;
 }
@@ -167,10 +168,7 @@ void LevelStats::ReclaimDestroyedCargo() {
 void LevelStats::ImmediateBankCargo(const Cargo& kind, float screenX, float screenY) {
     cargoStats.ImmediatelyBankCargo(kind);
     const CurrencyAmount value = cargo::unitValue(kind);
-    if (CargoCurrencyBank* bank = CargoCurrencyBank::Current())
-        bank->AddToBank(value, screenX, screenY);
-    else
-        engine::Log::Error("LevelStats: no currency store to give {0} {1} to", value.value, value.currency);
+    if (CargoCurrencyBank* bank = Bank(value)) bank->AddToBank(value, screenX, screenY);
     bankedCargoEarnings += value;
 }
 
@@ -205,10 +203,15 @@ std::string LevelStats::CityName() const {
 
 void LevelStats::FinishLevel(FinishLevelReason reason) {
     if (GameTimer* timer = GameTimer::instance()) gameTime = timer->time();
-    const std::string city = CityName();
+    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundCity* roundCity = controller ? controller->cityLocation() : nullptr;
+    // A level opened by its path stands for no city: its round adds nothing to a city's record.
+    const bool cityRecord = !roundCity || roundCity->keepsProgress();
+    const std::string city = cityRecord ? CityName() : std::string();
     LevelStatsProgress* progress = LevelStatsProgress::Current();
     if (!progress) engine::Log::Error("LevelStats: no player progress to write the round's results into");
-    if (city.empty()) engine::Log::Error("LevelStats: the round has no city; its record is not written");
+    if (cityRecord && city.empty())
+        engine::Log::Error("LevelStats: the round has no city; its record is not written");
 
     if (progress && !city.empty())
         progress->AddRoundToCity(city, trainsDelivered, cargoStats.totalDelivered());

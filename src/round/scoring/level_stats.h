@@ -12,12 +12,15 @@
 #include "core/scenes.h"
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "round/cargo/cargo_currency.h"
 #include "round/cargo/cargo_round_stats.h"
 #include "round/level/level_difficulty.h"
 #include "round/states/end_game_reason.h"
 
 namespace sy {
+
+class RoundContext;
 
 /// What the statistics read of a train that has just spawned.
 class ILevelStatsTrain {
@@ -37,8 +40,10 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     static inline engine::Event<LevelStats&> OnLevelBegan;
     static inline engine::Event<LevelStats&> OnLevelCompleted;
     static inline engine::Event<LevelStats&, FinishLevelReason> OnLevelQuit;
-    static inline engine::Event<LevelStats&> OnLostCollectedCargo;
-    static inline engine::Event<LevelStats&> OnReclaimLostCargo;
+
+    /// This round's collected cargo was lost in a crash / was reclaimed after a salvage.
+    engine::Event<LevelStats&> OnLostCollectedCargo;
+    engine::Event<LevelStats&> OnReclaimLostCargo;
 
     float crashTokenLossMultiplier = 0.5f;
     float crashCargoLossMultiplier = 0.5f;
@@ -76,6 +81,10 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     float deliveryAccuracy() const {
         return static_cast<float>(trainsDelivered) / static_cast<float>(trainsTotal);
     }
+
+    /// The round it counts for: its earnings go to the round's currency store. The round's assembly hands
+    /// it over when it makes the statistics; without one the earnings are logged and not given.
+    void SetRound(RoundContext& round);
 
     // The round screens' calls.
     /// Banks the unbanked earnings, writes the completed round's results and raises OnLevelCompleted.
@@ -116,7 +125,10 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     void FinishLevel(FinishLevelReason reason);
     int LevelLeaderboard() const;
     std::string CityName() const;
+    /// The round's currency store, or null (logged, naming the amount) when the round has none.
+    CargoCurrencyBank* Bank(const CurrencyAmount& amount) const;
 
+    engine::Ref<RoundContext> round_;
     std::vector<engine::Subscription> subscriptions_;
     bool subscribedToPreGame_ = false;
 };

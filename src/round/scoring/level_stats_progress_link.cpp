@@ -110,7 +110,7 @@ void RoundProgressLinks::Awake() {
     }
     const RoundLevelController* controller = RoundLevelController::Current();
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
-    if (!LevelStatsCity::Current() && city && progression->activePlayerData()) {
+    if (!LevelStatsCity::Current() && city && city->keepsProgress() && progression->activePlayerData()) {
         // The city says how many levels it has. The world map pads a city's record with one entry per level
         // below the top one, so a city that does not say is taken to have one level more than its entries.
         const int entries = static_cast<int>(

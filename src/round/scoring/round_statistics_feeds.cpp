@@ -6,9 +6,9 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/scoring/scoring_feeds.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/train_collision.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
 
 namespace sy {
 

@@ -21,9 +21,11 @@ void BlockOpposingSpawns::Cleanup() {
 void BlockOpposingSpawns::HandleTrainSpawned(Train& train) {
     TrackGate* entrance = train.GetEntranceGate();
     TrackGate* exit = train.bestPotentialExit;
-    if (entrance && exit && entrance->allowExit && exit->allowEntrances) {
+    const TrackGateRef exitRef(exit);
+    // Only a block whose exit can be found again is placed: it is lifted through the handle.
+    if (entrance && exitRef.IsSet() && entrance->allowExit && exit->allowEntrances) {
         exit->BlockDestination(entrance->destination);
-        trackers_.push_back({train.id(), entrance, exit});
+        trackers_.push_back({train.id(), exitRef, entrance->destination.Clone()});
     }
     const engine::ObjectId id = train.id();
     std::erase_if(trainEvents_, [](const engine::Subscription& s) { return !s.IsActive(); });
@@ -34,7 +36,8 @@ void BlockOpposingSpawns::HandleTrainSpawned(Train& train) {
 void BlockOpposingSpawns::RemoveTrackers(engine::ObjectId train) {
     for (auto it = trackers_.begin(); it != trackers_.end();) {
         if (it->train == train) {
-            it->exit->UnblockDestination(it->entrance->destination);
+            // An exit whose track has gone keeps no block to lift.
+            if (TrackGate* exit = it->exit.Get()) exit->UnblockDestination(it->blocked);
             it = trackers_.erase(it);
         } else {
             ++it;

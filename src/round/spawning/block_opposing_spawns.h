@@ -6,18 +6,19 @@
 
 #include "engine/event/event.h"
 #include "engine/object/object_id.h"
+#include "track/destination.h"
+#include "track/track_gate_ref.h"
 
 namespace sy {
 
-class TrackGate;
 class Train;
 
 class BlockOpposingSpawns {
   public:
     struct TrainGateTracker {
         engine::ObjectId train;
-        TrackGate* entrance = nullptr;
-        TrackGate* exit = nullptr;
+        TrackGateRef exit;
+        Destination blocked{""};  // the entrance's destination, barred at the exit
     };
 
     BlockOpposingSpawns();

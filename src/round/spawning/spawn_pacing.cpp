@@ -7,7 +7,7 @@
 #include "engine/math/random.h"
 #include "round/spawning/game_pace.h"
 #include "round/spawning/spawn_data.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 #include "trains/train_definition.h"
 

@@ -11,8 +11,8 @@
 #include "round/sounds/round_effect_sounds.h"
 #include "round/stars/train_stars_level_data.h"
 #include "round/states/game_state_manager.h"
+#include "trains/crash/train_collision.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
 
 namespace sy {
 

@@ -16,13 +16,13 @@
 #include "round/stars/train_stars_level_data.h"
 #include "round/states/game_state_manager.h"
 #include "track/track.h"
-#include "trains/carriage.h"
-#include "trains/components/train_engine.h"
+#include "trains/carriage/carriage.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
+#include "trains/crash/train_collision.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_component_types.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

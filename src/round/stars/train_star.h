@@ -10,7 +10,7 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_link.h"
-#include "trains/train_component.h"
+#include "trains/component_base/train_component.h"
 
 namespace sy {
 
@@ -35,7 +35,8 @@ class TrainStar : public TrainComponentUpdate {
     static constexpr int MINIMUM_CARRIAGES = 2;
 
     static inline engine::Event<TrainStar&> OnStarAttachedToTrain;
-    static inline engine::Event<> OnDroppedStar;
+    /// This train's star was dropped.
+    engine::Event<> OnDroppedStar;
 
     bool HasStar() const;
     /// The level's stopped time, or the largest float without level data (never lost by standing).

@@ -4,9 +4,9 @@
 
 #include "engine/object/game_object.h"
 #include "round/level/level_controller.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_control.h"
 #include "trains/train.h"
-#include "trains/train_control.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@ namespace sy {
 
 class StatePostGame : public engine::Behaviour {
   public:
-    static inline engine::Event<> OnPostGameEntered;
+    engine::Event<> OnPostGameEntered;
 
     void Start() override;
     void OnDestroy() override;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "round/states/state_action.h"
-#include "trains/components/train_prevent_stopping_when_no_valid_path.h"
+#include "trains/components/driving/train_prevent_stopping_when_no_valid_path.h"
 #include "trains/trains_moving_events.h"
 
 namespace sy {

@@ -3,9 +3,9 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
 #include "round/zones/trigger_zone_train.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/train_collision.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
 
 namespace sy {
 

@@ -9,8 +9,8 @@
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/round_screen_widgets.h"
+#include "trains/control/train_control.h"
 #include "trains/train.h"
-#include "trains/train_control.h"
 
 namespace sy {
 

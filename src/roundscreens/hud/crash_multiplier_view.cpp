@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/type_registry.h"
 #include "engine/ui/text/text.h"
-#include "trains/components/crash_counting.h"
+#include "trains/components/crash/crash_counting.h"
 #include "ui/localisation/localisation.h"
 
 namespace sy {

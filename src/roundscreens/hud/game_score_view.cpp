@@ -5,7 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/hud/hud_number_format.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -34,8 +34,10 @@ void LevelLabel::UpdateText() {
     if (!text) return;
     const LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
     const LaunchCity* city = config.CityLocation().get();
-    if (engine::GameObject* pill = hideWhenEmpty.Get()) pill->SetActive(city != nullptr);
-    if (!city) return;
+    // A level opened by its path stands for no city: there is no city and level to name.
+    const bool named = city && city->keepsProgress();
+    if (engine::GameObject* pill = hideWhenEmpty.Get()) pill->SetActive(named);
+    if (!named) return;
     const auto* mapCity = dynamic_cast<const CityLocation*>(city);
     const std::string name = city->name();
     const std::string shown = Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;

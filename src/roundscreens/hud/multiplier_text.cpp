@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -35,7 +36,7 @@ void MultiplierText::Update() {
     if (pulseTime_ < 0.0f) return;
     pulseTime_ += engine::Time::unscaledDeltaTime();
     const float t = std::min(1.0f, pulseTime_ / PULSE_SECONDS);
-    const float s = 1.0f + 0.3f * std::sin(t * 3.14159265f);
+    const float s = 1.0f + 0.3f * std::sin(t * engine::Mathf::PI);
     transform().localScale = engine::Vector3(s, s, 1.0f);
     if (t >= 1.0f) pulseTime_ = -1.0f;
 }

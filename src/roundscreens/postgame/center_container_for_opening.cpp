@@ -10,7 +10,7 @@
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

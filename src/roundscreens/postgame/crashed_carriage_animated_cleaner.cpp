@@ -9,8 +9,8 @@
 #include "engine/time/time.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
-#include "trains/carriage.h"
-#include "trains/carriage_pool.h"
+#include "trains/carriage/carriage.h"
+#include "trains/carriage/carriage_pool.h"
 
 namespace sy {
 

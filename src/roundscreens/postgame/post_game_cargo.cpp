@@ -17,7 +17,7 @@
 #include "roundscreens/hud/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -16,7 +17,7 @@
 #include "round/cargo/container_cargo_object.h"
 #include "round/level/global_game_settings.h"
 #include "track/track_colours.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "ui/layout/ui_node.h"
 
 namespace sy {
@@ -142,7 +143,7 @@ void PostGameCargoUnit::Update() {
     if (pulseTime_ >= 0.0f) {
         pulseTime_ += dt;
         const float t = std::min(1.0f, pulseTime_ / PULSE_SECONDS);
-        scale = 1.0f + 0.18f * std::sin(t * 3.14159265f);
+        scale = 1.0f + 0.18f * std::sin(t * engine::Mathf::PI);
         if (t >= 1.0f) pulseTime_ = -1.0f;
     }
     if (closeTime_ >= 0.0f) {

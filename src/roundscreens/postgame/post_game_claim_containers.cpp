@@ -11,7 +11,7 @@
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
 #include "round/states/game_state_manager.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

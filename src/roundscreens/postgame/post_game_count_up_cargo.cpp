@@ -18,7 +18,7 @@
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy {
 

@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_helper.h"
 
 #include "engine/log/log.h"
+#include "playerdata/active_save.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "round/crashes/crash_prevention.h"
@@ -29,11 +30,6 @@ std::string RoundCityName() {
     const RoundLevelController* controller = RoundLevelController::Current();
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     return city ? city->name() : std::string();
-}
-
-PlayerDataStore* ActiveSave() {
-    PlayerProgression* p = PlayerProgression::instance();
-    return p ? p->activePlayerData() : nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "playerdata/active_save.h"
 #include "shipments/global_shipment_data.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
@@ -51,7 +52,7 @@ ShipmentController::~ShipmentController() = default;
 
 void ShipmentController::Awake() {
     SingletonBehaviour::Awake();
-    if (PlayerDataStore* save = ShipmentLocations::ActiveSave()) trains_.Load(save->GetShipmentTrains());
+    if (PlayerDataStore* save = ActiveSave()) trains_.Load(save->GetShipmentTrains());
     // Subscribed when the object is made, so the registry's initialisation reaches the controller before
     // the components that subscribe at their first frame (the wandering shipments).
     subscriptions_.push_back(ShipmentInTransit::OnCompletedJourney().Subscribe(
@@ -130,7 +131,7 @@ ShipmentTrain* ShipmentController::GetTrainForShipment(const ShipmentInTransit& 
 }
 
 void ShipmentController::SaveDeliveries() {
-    if (PlayerDataStore* save = ShipmentLocations::ActiveSave()) trains_.Store(save->GetShipmentTrains());
+    if (PlayerDataStore* save = ActiveSave()) trains_.Store(save->GetShipmentTrains());
     ShipmentLocations::RequestSave(SavePriority::PRIORITY_LOW);
 }
 

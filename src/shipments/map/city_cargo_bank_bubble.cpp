@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/render/renderer.h"
 #include "worldmap/drawing/location_colours.h"
@@ -22,7 +22,7 @@ constexpr int COIN_SIDES = 12;
 std::array<engine::Vector2, COIN_SIDES> Circle(float radius) {
     std::array<engine::Vector2, COIN_SIDES> out{};
     for (int i = 0; i < COIN_SIDES; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / COIN_SIDES;
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / COIN_SIDES;
         out[static_cast<std::size_t>(i)] = {radius * std::cos(a), -radius * std::sin(a)};
     }
     return out;

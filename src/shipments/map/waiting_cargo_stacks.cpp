@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
@@ -112,7 +112,7 @@ void WaitingCargoStacks::Build(int count) {
     if (!stacks.empty()) return;
     for (int i = 0; i < count; ++i) {
         const float a =
-            std::numbers::pi_v<float> * (0.75f + 2.0f * static_cast<float>(i) / static_cast<float>(count));
+            engine::Mathf::PI * (0.75f + 2.0f * static_cast<float>(i) / static_cast<float>(count));
         engine::GameObject& point = engine::GameObject::Create("AttachPoint", &transform());
         point.transform().localPosition = Vector3(RING_RADIUS * std::cos(a), 0.2f, RING_RADIUS * std::sin(a));
         point.transform().localScale = Vector3(STACK_SCALE);
@@ -340,7 +340,7 @@ void WaitingCargoStacks::StepMoves(float dt) {
         WaitingCargoStack* s = m.stack.Get();
         if (!s) continue;
         m.t = std::min(1.0f, m.t + dt / std::max(moveStackSeconds, 1e-3f));
-        const float eased = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * m.t);  // sine in and out
+        const float eased = 0.5f - 0.5f * std::cos(engine::Mathf::PI * m.t);  // sine in and out
         s->transform().localPosition = m.from * (1.0f - eased);
     }
     std::erase_if(moves_, [](const Move& m) { return !m.stack.Get() || m.t >= 1.0f; });

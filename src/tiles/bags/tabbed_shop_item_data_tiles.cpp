@@ -6,6 +6,7 @@
 #include "economy/shop/asset_field.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/time/seconds_per_day.h"
 #include "tiles/player_tile_bank.h"
 
 namespace sy {
@@ -60,7 +61,7 @@ std::vector<TileValueDefinition> TabbedShopItemData_TileDeal::GetTodaysDailyDeal
 
 TimeSpan TabbedShopItemData_TileDeal::GetTimeRemaining() const {
     const DateTime now = ZintuTime::Now();
-    return (now.Date() + std::chrono::hours(24)) - now;
+    return (now.Date() + std::chrono::seconds(engine::SECONDS_PER_DAY)) - now;
 }
 
 void TabbedShopItemData_TileDeal::DoPurchasedItem(engine::Transform*) {

@@ -20,7 +20,7 @@ class TabbedShopItemData_Tiles : public economy::TabbedShopItemData {
     /// What the last purchase gave.
     std::vector<TileValueDefinition> lastGiven;
 
-    std::int32_t unitsToRecievePerPurchase() const override {
+    std::int32_t unitsToReceivePerPurchase() const override {
         return static_cast<std::int32_t>(tilesPurchased.size());
     }
     bool HasStock() const override { return true; }
@@ -43,7 +43,7 @@ class TabbedShopItemData_TileDeal : public economy::TabbedShopItemData {
     /// Until the next local midnight.
     TimeSpan GetTimeRemaining() const;
 
-    std::int32_t unitsToRecievePerPurchase() const override { return 1; }
+    std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return numPurchasedToday() == 0; }
     bool CanGive() const override { return tileSelector && !GetTodaysDailyDeal().empty(); }
     /// Counts today's purchase first, then gives the day's tiles.

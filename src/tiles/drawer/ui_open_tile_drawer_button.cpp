@@ -21,7 +21,7 @@ void UIOpenTileDrawerButton::Start() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
     subscriptions_ +=
-        PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe([this](const auto&) { UpdateDisplay(); });
+        PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe([this](const auto&) { UpdateDisplay(); });
     subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateDisplay(); });
     subscriptions_ += TileCollectionAnimator::OnTilesCollected.Subscribe([this] { UpdateDisplay(); });
     subscriptions_ += TrackTileDrawer::OnNewTileAddedToDrawer.Subscribe([this] { UpdateDisplay(); });

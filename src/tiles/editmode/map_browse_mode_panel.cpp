@@ -41,7 +41,7 @@ void MapBrowseModePanel::Read(const engine::FieldReader& r) {
 
 void MapBrowseModePanel::Start() {
     canvas_ = GetComponent<engine::ui::CanvasGroup>();
-    subscriptions_ += PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+    subscriptions_ += PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
         [this](const std::vector<TileValueDefinition>&) { UpdateTileCount(); });
     subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateTileCount(); });
     subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { UpdateTileCount(); });

@@ -74,7 +74,7 @@ void ReceivedTilesScreen::Awake() {
         engine::ui::ScaleMode::ConstantPixelSize;
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
     MakeWindow(canvasObject.transform());
-    received_ = PlayerTileBank::OnPlayerRecievedNewTiles.Subscribe(
+    received_ = PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
         [this](const std::vector<TileValueDefinition>& tiles) { HandleTilesReceived(tiles); });
 }
 

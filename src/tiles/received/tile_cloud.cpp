@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -40,7 +40,7 @@ engine::Vector3 TileCloud::GetAttachPoint(int index) const {
 }
 
 engine::Vector3 TileCloud::GetDistributedAttachPoint(float d) const {
-    const float pi = std::numbers::pi_v<float>;
+    const float pi = engine::Mathf::PI;
     const float theta = engine::Random::Range(0.0f, pi);
     const float r = std::sqrt(engine::Random::value());
     const float phi = 2.0f * pi * d;

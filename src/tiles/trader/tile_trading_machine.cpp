@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -241,7 +242,7 @@ void TileTradingMachine::Update() {
     if (!target || showTime_ < repositionDelay) return;
     const float t =
         repositionDuration > 0.0f ? std::min(1.0f, (showTime_ - repositionDelay) / repositionDuration) : 1.0f;
-    const float eased = 0.5f - 0.5f * std::cos(t * 3.14159265f);
+    const float eased = 0.5f - 0.5f * std::cos(t * engine::Mathf::PI);
     copy->transform().SetPosition(glm::mix(showFrom_, target->position(), eased));
     copy->transform().localScale = engine::Vector3(1.0f + eased);
 }

@@ -2,8 +2,8 @@
 
 #include "core/csv_data_table.h"
 #include "engine/math/json.h"
-#include "trains/component_data_types.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "core/ranges.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

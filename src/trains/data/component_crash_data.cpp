@@ -1,8 +1,8 @@
 #include "trains/data/component_crash_data.h"
 
 #include "engine/math/json.h"
-#include "trains/component_data_types.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

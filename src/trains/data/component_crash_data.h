@@ -8,7 +8,7 @@
 
 #include "core/physics_layers.h"
 #include "engine/math/types.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

@@ -6,8 +6,8 @@
 
 #include "core/csv_data_table.h"
 #include "engine/log/log.h"
-#include "trains/component_data_types.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/data_fields.h"
 #include "trains/train_definition.h"
 
 namespace sy {

@@ -2,7 +2,7 @@
 // ComponentEngineData: the tuning of a train's engine (TrainEngine).
 #include <string_view>
 
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "track/destination.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

@@ -4,8 +4,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "trains/component_data_types.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/ranges.h"
-#include "trains/carriage_set.h"
-#include "trains/train_component_data.h"
+#include "trains/carriage/carriage_set.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

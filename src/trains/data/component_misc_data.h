@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/types.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 #include "trains/train_utils.h"
 
 namespace sy {

@@ -1,7 +1,7 @@
 #include "trains/data/component_route_data.h"
 
-#include "trains/component_data_types.h"
-#include "trains/data_fields.h"
+#include "trains/component_base/component_data_types.h"
+#include "trains/component_base/data_fields.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "track/destination.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

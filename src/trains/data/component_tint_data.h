@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/math/gradient.h"
-#include "trains/train_component_data.h"
+#include "trains/component_base/train_component_data.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "trains/train.h"
 #include "trains/train_animator.h"
 

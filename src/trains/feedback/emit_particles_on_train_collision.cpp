@@ -7,10 +7,10 @@
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
 
 namespace sy {
 

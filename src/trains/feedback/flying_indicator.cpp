@@ -13,8 +13,8 @@
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
+#include "trains/environment/game_pace_source.h"
 #include "trains/feedback/train_flying_indicators.h"
-#include "trains/game_pace_source.h"
 #include "trains/train.h"
 #include "trains/trains_moving_events.h"
 

@@ -13,7 +13,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "track/destination_pairs.h"
-#include "trains/game_effects.h"
+#include "trains/environment/game_effects.h"
 
 namespace engine {
 class FieldReader;

@@ -6,10 +6,10 @@
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
-#include "trains/components/train_gate_watcher.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/components/route/train_gate_watcher.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train.h"
-#include "trains/train_component_types.h"
 
 namespace sy {
 

@@ -9,8 +9,8 @@
 
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
+#include "trains/component_base/train_component.h"
 #include "trains/feedback/flying_indicator.h"
-#include "trains/train_component.h"
 
 namespace engine {
 class Transform;

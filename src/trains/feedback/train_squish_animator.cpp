@@ -7,9 +7,9 @@
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
 #include "track/track.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

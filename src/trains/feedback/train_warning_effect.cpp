@@ -12,9 +12,9 @@
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "track/track_utils.h"
+#include "trains/component_base/train_component_types.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train.h"
-#include "trains/train_component_types.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
-#include "trains/train_component.h"
+#include "trains/component_base/train_component.h"
 
 namespace engine {
 class ParticleSystem;

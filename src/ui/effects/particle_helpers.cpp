@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/particles/particle_system_extension.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/rect_transform.h"
 
@@ -24,7 +25,7 @@ void HideUIParticlesOutsideScrollRange::Update() {
     const bool outsideV = clipVertical && (p.y < marginTopBottom.to - r.height || p.y > marginTopBottom.from);
     const bool outsideH =
         clipHorizontal && (p.x < marginLeftRight.from || p.x > r.width - marginLeftRight.to);
-    if (auto* ps = particles.Get()) ps->SetEmissionEnabled(!outsideV && !outsideH);
+    if (auto* ps = particles.Get()) engine::ParticleSystemExtension::SetEmission(*ps, !outsideV && !outsideH);
 }
 
 void DestroyParticleSystem::Awake() {
@@ -41,7 +42,7 @@ void DestroyParticleSystem::Update() {
     for (auto& ref : particleSystems_) {
         engine::ParticleSystem* ps = ref.Get();
         if (!ps) continue;
-        ps->SetEmissionEnabled(false);
+        engine::ParticleSystemExtension::SetEmission(*ps, false);
         if (ps->particleCount() > 0) alive = true;
     }
     if (!alive) engine::Destroy(&gameObject());

@@ -3,6 +3,8 @@
 // seconds 0-59, with the fractional totals in hours and in minutes.
 #include <cstdint>
 
+#include "engine/time/seconds_per_day.h"
+
 namespace sy {
 
 struct Duration {
@@ -12,7 +14,7 @@ struct Duration {
     static Duration FromHMS(double h, double m, double s) { return Duration{h * 3600.0 + m * 60.0 + s}; }
 
     std::int64_t whole() const { return static_cast<std::int64_t>(totalSeconds); }
-    int days() const { return static_cast<int>(whole() / 86400); }
+    int days() const { return static_cast<int>(whole() / engine::SECONDS_PER_DAY); }
     int hours() const { return static_cast<int>((whole() / 3600) % 24); }
     int minutes() const { return static_cast<int>((whole() / 60) % 60); }
     int seconds() const { return static_cast<int>(whole() % 60); }

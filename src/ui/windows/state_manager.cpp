@@ -63,7 +63,7 @@ void StateManager::SetUp() {
     setUp_ = true;
     fsm_.NewState(root());
     if (SimpleState* first = defaultState.name.empty() ? nullptr : defaultState.state()) ShowState(*first);
-    IsPushingHeirarchy = false;
+    IsPushingHierarchy = false;
 }
 
 void StateManager::Update() {
@@ -143,16 +143,16 @@ void StateManager::ShowState(SimpleState& target) {
     if (targetIsOverlay) {
         if (GetTopState() != &target) Push(target);
     } else {
-        while (fsm_.Count() > 0 && !StateUtils::HeirarchyContainsNode(&target, GetTopState()))
+        while (fsm_.Count() > 0 && !StateUtils::HierarchyContainsNode(&target, GetTopState()))
             PopTop();
         SimpleState* reached = GetTopState();
         while (reached != &target) {
-            SimpleState* next = StateUtils::ChildInHeirarchy(&target, reached);
-            IsPushingHeirarchy = next != &target;
+            SimpleState* next = StateUtils::ChildInHierarchy(&target, reached);
+            IsPushingHierarchy = next != &target;
             Push(*next);
             reached = next;
         }
-        IsPushingHeirarchy = false;
+        IsPushingHierarchy = false;
     }
     OnStateChanged().Invoke(target);
 }
@@ -182,13 +182,13 @@ void SimpleStateRef::ActivateState() const {
     if (SimpleState* s = state(); s && StateManager::instance()) StateManager::instance()->ShowState(*s);
 }
 
-bool StateUtils::HeirarchyContainsNode(const SimpleState* node, const SimpleState* state) {
+bool StateUtils::HierarchyContainsNode(const SimpleState* node, const SimpleState* state) {
     for (const SimpleState* s = node; s; s = s->parentState())
         if (s == state) return true;
     return false;
 }
 
-SimpleState* StateUtils::ChildInHeirarchy(SimpleState* node, const SimpleState* parent) {
+SimpleState* StateUtils::ChildInHierarchy(SimpleState* node, const SimpleState* parent) {
     SimpleState* at = node;
     while (at && at->parentState() && at->parentState() != parent)
         at = at->parentState();

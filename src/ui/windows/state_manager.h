@@ -63,7 +63,7 @@ class StateManager : public engine::Behaviour {
     static StateManager* instance() { return instance_.Get(); }
     static engine::Event<SimpleState&>& OnStateChanged();
     /// True while a chain push passes through a state that is not its target.
-    static inline bool IsPushingHeirarchy = false;
+    static inline bool IsPushingHierarchy = false;
 
     std::string rootStateName;
     std::vector<StateLevel> overStates;
@@ -110,10 +110,10 @@ class StateManager : public engine::Behaviour {
 /// Tree tests of the stack.
 struct StateUtils {
     /// `state` is `node` or one of its ancestors; false without a node.
-    static bool HeirarchyContainsNode(const SimpleState* node, const SimpleState* state);
+    static bool HierarchyContainsNode(const SimpleState* node, const SimpleState* state);
     /// The state on `node`'s ancestor path whose parent is `parent`; the topmost ancestor when `parent`
     /// is not an ancestor (or is null).
-    static SimpleState* ChildInHeirarchy(SimpleState* node, const SimpleState* parent);
+    static SimpleState* ChildInHierarchy(SimpleState* node, const SimpleState* parent);
 };
 
 }  // namespace sy

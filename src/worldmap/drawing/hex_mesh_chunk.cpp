@@ -9,7 +9,7 @@
 #include "engine/object/transform.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
-#include "worldmap/drawing/hex_mesh_chunk_corner_sticher.h"
+#include "worldmap/drawing/hex_mesh_chunk_corner_stitcher.h"
 #include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/map_coord_utils.h"
@@ -140,19 +140,19 @@ void HexMeshChunk::RebuildChunk(const WorldMap& map, const MapPieceMeshes& data,
     std::vector<engine::CombineInstance> parts;
     const engine::Vector3 origin = transform().localPosition;
     const HeightFunc height = [&map](TerrainType t) { return map.GetCellHeight(t); };
-    std::optional<HexMeshChunkCornerSticher> sticher;
-    if (repair) sticher.emplace(from, origin, height, isFlat);
+    std::optional<HexMeshChunkCornerStitcher> stitcher;
+    if (repair) stitcher.emplace(from, origin, height, isFlat);
     ForEachPiece(data, from, to, tileType, getTerrain, height, isFlat, origin, [&](const Piece& p) {
         const engine::Mesh* mesh = repair ? repair->FixMesh(p, getTerrain) : p.mesh;
         if (!mesh) return;
-        if (sticher && p.tileType == TileType::ROUND_TRI_FILL)
-            sticher->AddFillPiece(p.cell, mesh->data(), p.terrain, getTerrain);
+        if (stitcher && p.tileType == TileType::ROUND_TRI_FILL)
+            stitcher->AddFillPiece(p.cell, mesh->data(), p.terrain, getTerrain);
         parts.push_back({&mesh->data(), glm::translate(engine::Matrix4x4(1.0f), p.position)});
     });
     engine::MeshData combined = engine::Combine(parts);
-    if (sticher) {
-        if (sewDistance > 0.0f) HexMeshChunkCornerSticher::SewMeshSeams(combined, sewDistance);
-        sticher->FixCoPlanarVertices(combined);
+    if (stitcher) {
+        if (sewDistance > 0.0f) HexMeshChunkCornerStitcher::SewMeshSeams(combined, sewDistance);
+        stitcher->FixCoPlanarVertices(combined);
     }
     // A fresh mesh each time: the one it replaces goes as soon as nothing draws it.
     mesh_ = std::make_shared<engine::Mesh>(std::move(combined), gameObject().name);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <random>
 
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -34,7 +34,7 @@ engine::MeshData TownMesh(const std::string& name, const Color& colour) {
     MeshBuilder b(data);
     std::vector<Vector2> ring;
     for (int i = 0; i < 10; ++i) {
-        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 10.0f;
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / 10.0f;
         ring.emplace_back(1.35f * std::cos(a), 1.15f * std::sin(a));
     }
     b.Prism(ring, 0.22f, 0.4f, {0.80f, 0.78f, 0.72f}, colour);

@@ -1,8 +1,9 @@
 #include "worldmap/drawing/mesh_builder.h"
 
+#include "engine/math/mathf.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace sy {
@@ -70,7 +71,7 @@ void MeshBuilder::Cone(const engine::Vector3& base, float radius, float height, 
 void MeshBuilder::Peak(const engine::Vector3& base, float radius, float height, int sides,
                        const engine::Color& rock, const engine::Color& cap, float capFrom) {
     const engine::Vector3 tip = base + engine::Vector3(0.0f, height, 0.0f);
-    const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
+    const float step = 2.0f * engine::Mathf::PI / static_cast<float>(sides);
     for (int i = 0; i < sides; ++i) {
         const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
         const engine::Vector3 p(base.x + radius * std::cos(a0), base.y, base.z + radius * std::sin(a0));
@@ -102,7 +103,7 @@ void MeshBuilder::Puff(const engine::Vector3& centre, const engine::Vector3& siz
 
 void MeshBuilder::Dome(const engine::Vector3& centre, const engine::Vector3& size, int segments, int rings,
                        const engine::Color& colour) {
-    const float pi = std::numbers::pi_v<float>;
+    const float pi = engine::Mathf::PI;
     auto point = [&](int ring, int seg) {
         const float lat = 0.5f * pi * static_cast<float>(ring) / static_cast<float>(rings);
         const float lon = 2.0f * pi * static_cast<float>(seg) / static_cast<float>(segments);

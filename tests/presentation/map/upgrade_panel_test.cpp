@@ -19,7 +19,7 @@
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo_test_rows.h"
 #include "support/engine_fixture.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
-#include "presentation/map/waiting_cargo_pedastal.h"
+#include "presentation/map/waiting_cargo_pedestal.h"
 #include "presentation/map/world_map_location_displays.h"
 #include "round/cargo/cargo.h"
 #include "shipments/controller/shipment_controller.h"
@@ -35,12 +35,12 @@ class WaitingCargoTest : public FactoryMapTest {
     void Wait(const char* key) {
         CityCargo::WaitingCargo(*city->locationData)->push_back(WaitingPlayableCargo{cargo::Make(key)});
     }
-    WaitingCargoPedastal& Pedestal(int i) const {
-        return *display->pedastals[static_cast<std::size_t>(i)].Get();
+    WaitingCargoPedestal& Pedestal(int i) const {
+        return *display->pedestals[static_cast<std::size_t>(i)].Get();
     }
     bool Shown(int i) const { return Pedestal(i).gameObject().activeSelf(); }
     std::string Shows(int i) const {
-        const WaitingCargoPedastal& p = Pedestal(i);
+        const WaitingCargoPedestal& p = Pedestal(i);
         return p.currentCargo && p.created.IsAlive() ? p.currentCargo->name() : std::string();
     }
 
@@ -106,7 +106,7 @@ TEST_F(WaitingCargoTest, TheSceneGivesEveryCityOneDisplay) {
     ASSERT_TRUE(displays.AddDisplays());  // a second pass adds none
     const auto onOther = other.gameObject().GetComponentsInChildren<WaitingCargoIconDisplay>(true);
     ASSERT_EQ(onOther.size(), 1u);
-    EXPECT_EQ(onOther[0]->pedastals.size(), 2u);
+    EXPECT_EQ(onOther[0]->pedestals.size(), 2u);
     EXPECT_EQ(onOther[0]->location(), other.locationData.get());
     // Mons already had one (made by the fixture), so it got none more.
     EXPECT_EQ(city->gameObject().GetComponentsInChildren<WaitingCargoIconDisplay>(true).size(), 1u);

@@ -11,7 +11,7 @@
 #include "round/boosts/boost_manager.h"
 #include "round/spawning/game_pace.h"
 #include "round/stars/train_star.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
 #include "trains/data/component_misc_data.h"
 
 namespace {

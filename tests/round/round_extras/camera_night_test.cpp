@@ -15,7 +15,7 @@
 #include "round/camera/look_at_train.h"
 #include "round/night/enable_game_objects_at_nighttime.h"
 #include "round/night/round_time_of_day.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 

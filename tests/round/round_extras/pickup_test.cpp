@@ -19,9 +19,9 @@
 #include "round/scoring/level_stats.h"
 #include "round/spawning/random_spawn_data.h"
 #include "round/states/last_train_movement.h"
-#include "trains/carriage.h"
-#include "trains/components/train_engine.h"
-#include "trains/train_crash_manager.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "round/pickups/token_spawn_point.h"
 #include "round/pickups/wind_reward_pickup.h"
 #include "round/scoring/level_stats.h"
-#include "trains/wind_source.h"
+#include "trains/environment/wind_source.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "round/stars/train_star.h"
 #include "round/stars/train_star_object.h"
 #include "round/stars/train_stars_level_data.h"
-#include "trains/components/realtime_crash_cleaner.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/crash/realtime_crash_cleaner.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/crash/train_collision.h"
+#include "trains/crash/train_collision_data.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/data/component_misc_data.h"
-#include "trains/train_collision.h"
-#include "trains/train_collision_data.h"
-#include "trains/train_crash_manager.h"
 #include "trains/train_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "drawing_fixture.h"
 #include "engine/app/application.h"
-#include "worldmap/drawing/hex_mesh_chunk_corner_sticher.h"
+#include "worldmap/drawing/hex_mesh_chunk_corner_stitcher.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
 #include "worldmap/drawing/instanced_map_bake.h"
 #include "worldmap/drawing/map_piece_repair.h"
@@ -139,11 +139,11 @@ TEST_F(MapDrawingTest, TheViewTakesTheShippedBake) {
 namespace drawing_test {
 namespace {
 
-using Sticher = sy::HexMeshChunkCornerSticher;
+using Stitcher = sy::HexMeshChunkCornerStitcher;
 
-TEST(CornerSticher, SpotsNeedTheCornersCellAndANeighbourInsideTheChunkToShareTheFill) {
+TEST(CornerStitcher, SpotsNeedTheCornersCellAndANeighbourInsideTheChunkToShareTheFill) {
     const auto plain = [](sy::MapCoord) { return sy::MapCell::TerrainType::PLAIN; };
-    Sticher s(
+    Stitcher s(
         {0, 0}, engine::Vector3(0.0f), [](sy::MapCell::TerrainType) { return 0.0f; }, true);
     engine::MeshData fill;
     fill.positions = {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}};
@@ -152,7 +152,7 @@ TEST(CornerSticher, SpotsNeedTheCornersCellAndANeighbourInsideTheChunkToShareThe
     EXPECT_TRUE(s.spotsToFix().empty()) << "the chunk's first cell has no neighbour inside it";
     s.AddFillPiece({2, 2}, fill, sy::MapCell::TerrainType::PLAIN, plain);
     ASSERT_EQ(s.spotsToFix().size(), 1u);
-    const Sticher::FillSpot& spot = s.spotsToFix()[0];
+    const Stitcher::FillSpot& spot = s.spotsToFix()[0];
     EXPECT_TRUE(spot.N && spot.E && spot.S && spot.W);
     EXPECT_NEAR(spot.radiusSq, 0.25f + 0.001f, 1e-5f);
     // A vertex just north of the spot snaps onto it; one level with it but far away does not.
@@ -163,8 +163,8 @@ TEST(CornerSticher, SpotsNeedTheCornersCellAndANeighbourInsideTheChunkToShareThe
     EXPECT_FALSE(s.GetBestFixSpot(spot.pos + engine::Vector3(0.0f, 0.01f, 0.1f), moved)) << "off its plane";
 }
 
-TEST(CornerSticher, ACollapsedFirstEdgeDropsItsTriangle) {
-    Sticher s(
+TEST(CornerStitcher, ACollapsedFirstEdgeDropsItsTriangle) {
+    Stitcher s(
         {0, 0}, engine::Vector3(0.0f), [](sy::MapCell::TerrainType) { return 0.0f; }, true);
     engine::MeshData m;
     m.positions = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {2, 0, 1}};
@@ -177,10 +177,10 @@ TEST(CornerSticher, ACollapsedFirstEdgeDropsItsTriangle) {
 TEST(SewMeshSeams, PullsOnlyNearVerticesTogether) {
     engine::MeshData m;
     m.positions = {{0, 0, 0}, {0.00004f, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1.01f, 0, 0}};
-    EXPECT_EQ(Sticher::SewMeshSeams(m, 0.0001f), 1) << "equal positions are not counted, far ones untouched";
+    EXPECT_EQ(Stitcher::SewMeshSeams(m, 0.0001f), 1) << "equal positions are not counted, far ones untouched";
     EXPECT_EQ(m.positions[1], m.positions[0]);
     EXPECT_EQ(m.positions[4], engine::Vector3(1.01f, 0, 0));
-    EXPECT_EQ(Sticher::HashVector3({1.5f, 0, 2.5f}, 1.0f), (2 << 16) | 2) << "halves round to even";
+    EXPECT_EQ(Stitcher::HashVector3({1.5f, 0, 2.5f}, 1.0f), (2 << 16) | 2) << "halves round to even";
 }
 
 class AuthoringChunkTest : public MapDrawingTest {};

@@ -4,6 +4,7 @@
 
 #include "core/date_utils.h"
 #include "core/zintu_time.h"
+#include "engine/time/seconds_per_day.h"
 #include "engine/ui/text/text.h"
 #include "round/scoring/special_event_manager.h"
 #include "ui/localisation/localisation.h"
@@ -24,7 +25,7 @@ bool UIPromoButton_EventActive::IsShowableFromSpecialCases() const {
 
 bool UIPromoButton_EventActive::WouldTextChange(TimeSpan shown, TimeSpan next) {
     using std::chrono::duration_cast;
-    using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+    using Days = std::chrono::duration<std::int64_t, std::ratio<engine::SECONDS_PER_DAY>>;
     const auto d = [](TimeSpan t) { return duration_cast<Days>(t).count(); };
     const auto h = [](TimeSpan t) { return duration_cast<std::chrono::hours>(t).count() % 24; };
     const auto m = [](TimeSpan t) { return duration_cast<std::chrono::minutes>(t).count() % 60; };

@@ -3,7 +3,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "round/assembly/round_tutorials.h"
-#include "trains/component_data_types.h"
+#include "trains/component_base/component_data_types.h"
 #include "trains/train.h"
 
 namespace sy {

@@ -15,8 +15,8 @@
 #include "track/track_colours.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

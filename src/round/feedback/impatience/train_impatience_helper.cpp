@@ -14,9 +14,9 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "track/track.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

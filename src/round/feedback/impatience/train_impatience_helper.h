@@ -24,13 +24,14 @@ class TrainImpatienceHelper : public ITrainImpatience {
 
     /// Any train restarted because its patience ran out.
     static inline engine::Event<> OnImpatienceBeginMoving;
-    /// Any train's own countdown reached its warning (a caught impatience does not raise it).
-    static inline engine::Event<> OnTrainWarning;
     /// The sound cues: "Train_Cranky" (warning), "Train_Cranky_Resume" (ring fired),
     /// "Train_Cranky_Circle" (caught from a ring). The sound layer plays them.
     static inline engine::Event<const char*> OnSoundCue;
 
     explicit TrainImpatienceHelper(TrainController& controller);
+
+    /// This train's own countdown reached its warning (a caught impatience does not raise it).
+    engine::Event<> OnTrainWarning;
 
     /// The stopping limit: the round's difficulty row (clamped to the table); the end-of-round time once
     /// the time bar has filled; else by impatience and whether the track ahead is blocked. 0 without rows.

@@ -13,9 +13,9 @@
 #include "round/feedback/highlights/track_warning_light_manager.h"
 #include "round/feedback/signs/track_lollipop_trigger.h"
 #include "track/track.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

@@ -13,11 +13,11 @@
 #include "track/track.h"
 #include "track/track_gate.h"
 #include "track/track_utils.h"
-#include "trains/components/train_engine.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train.h"
-#include "trains/train_component_types.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

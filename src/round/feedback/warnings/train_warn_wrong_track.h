@@ -11,7 +11,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
-#include "trains/train_component.h"
+#include "trains/component_base/train_component.h"
 
 namespace engine {
 class Prefab;

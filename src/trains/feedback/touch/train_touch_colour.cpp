@@ -9,9 +9,9 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "track/track.h"
-#include "trains/carriage.h"
+#include "trains/carriage/carriage.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

@@ -20,10 +20,10 @@
 #include "track/track.h"
 #include "track/track_connection.h"
 #include "track/track_gate.h"
-#include "trains/carriage.h"
-#include "trains/components/train_indicator.h"
+#include "trains/carriage/carriage.h"
+#include "trains/components/look/train_indicator.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

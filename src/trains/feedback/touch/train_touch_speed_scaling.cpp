@@ -7,9 +7,9 @@
 #include "engine/math/json.h"
 #include "engine/time/time.h"
 #include "track/track.h"
-#include "trains/components/train_engine.h"
+#include "trains/components/driving/train_engine.h"
+#include "trains/control/train_controller.h"
 #include "trains/train.h"
-#include "trains/train_controller.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "engine/math/json.h"
 #include "engine/time/time.h"
 #include "track/track.h"
-#include "trains/train_controller.h"
+#include "trains/control/train_controller.h"
 
 namespace sy {
 

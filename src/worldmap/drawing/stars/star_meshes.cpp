@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
+#include "engine/math/mathf.h"
 #include "round/scoring/special_event_manager.h"
 #include "worldmap/drawing/mesh_builder.h"
 
@@ -15,8 +15,6 @@ namespace {
 using engine::Color;
 using engine::Vector3;
 
-constexpr float PI = std::numbers::pi_v<float>;
-
 Vector3 Polar(float radius, float angle, float z) {
     return {radius * std::cos(angle), radius * std::sin(angle), z};
 }
@@ -25,10 +23,10 @@ Vector3 Polar(float radius, float angle, float z) {
 void Star(MeshBuilder& b, float r, float z, const Color& body, const Color& tip) {
     const Vector3 c(0.0f, 0.0f, z);
     for (int i = 0; i < 5; ++i) {
-        const float a0 = PI * (0.5f + 0.4f * static_cast<float>(i));
+        const float a0 = engine::Mathf::PI * (0.5f + 0.4f * static_cast<float>(i));
         const Vector3 point = Polar(r, a0, z);
-        const Vector3 left = Polar(0.42f * r, a0 + PI * 0.2f, z);
-        const Vector3 right = Polar(0.42f * r, a0 - PI * 0.2f, z);
+        const Vector3 left = Polar(0.42f * r, a0 + engine::Mathf::PI * 0.2f, z);
+        const Vector3 right = Polar(0.42f * r, a0 - engine::Mathf::PI * 0.2f, z);
         // The point's outer third in the tip colour, the rest in the body colour.
         const Vector3 ml = left + (point - left) * 0.62f, mr = right + (point - right) * 0.62f;
         b.Triangle(c, ml, left, body);
@@ -50,7 +48,7 @@ void Fan(MeshBuilder& b, float x, float y, float r, float z, float a0, float a1,
 }
 
 void Dot(MeshBuilder& b, float x, float y, float r, float z, const Color& colour) {
-    Fan(b, x, y, r, z, 0.0f, 2.0f * PI, 10, colour);
+    Fan(b, x, y, r, z, 0.0f, 2.0f * engine::Mathf::PI, 10, colour);
 }
 
 std::shared_ptr<const engine::Mesh> Make(engine::MeshData data, const char* name) {
@@ -60,8 +58,8 @@ std::shared_ptr<const engine::Mesh> Make(engine::MeshData data, const char* name
 /// A rounded pill: a box of half width hw with half discs of radius hh at both ends.
 void Pill(MeshBuilder& b, float hw, float hh, float z, const Color& colour) {
     b.Quad({-hw, -hh, z}, {hw, -hh, z}, {hw, hh, z}, {-hw, hh, z}, colour);
-    Fan(b, hw, 0.0f, hh, z, -0.5f * PI, 0.5f * PI, 8, colour);
-    Fan(b, -hw, 0.0f, hh, z, 0.5f * PI, 1.5f * PI, 8, colour);
+    Fan(b, hw, 0.0f, hh, z, -0.5f * engine::Mathf::PI, 0.5f * engine::Mathf::PI, 8, colour);
+    Fan(b, -hw, 0.0f, hh, z, 0.5f * engine::Mathf::PI, 1.5f * engine::Mathf::PI, 8, colour);
 }
 
 /// A large star: a rim star of radius 1 with a body star in front; `decorate` adds the event's marks.
@@ -124,7 +122,8 @@ std::shared_ptr<const engine::Mesh> StarMeshes::SpecialEvent(SpecialEvent::Type 
                    Color(0.20f, 0.42f, 0.70f), 0.78f, [](MeshBuilder& b) {
                        Dot(b, 0.0f, 0.0f, 0.12f, -0.01f, Color::White());
                        for (int i = 0; i < 5; ++i) {
-                           const Vector3 p = Polar(0.45f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
+                           const Vector3 p =
+                               Polar(0.45f, engine::Mathf::PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
                            Dot(b, p.x, p.y, 0.06f, -0.01f, Color(0.92f, 0.97f, 1.0f));
                        }
                    });
@@ -141,7 +140,8 @@ std::shared_ptr<const engine::Mesh> StarMeshes::SpecialEvent(SpecialEvent::Type 
         RimmedStar("StarBirthday", Color(1.0f, 0.45f, 0.62f), Color(1.0f, 0.85f, 0.30f),
                    Color(0.45f, 0.10f, 0.30f), Color(0.60f, 0.18f, 0.42f), 0.78f, [](MeshBuilder& b) {
                        for (int i = 0; i < 5; ++i) {
-                           const Vector3 p = Polar(0.28f, PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
+                           const Vector3 p =
+                               Polar(0.28f, engine::Mathf::PI * (0.5f + 0.4f * static_cast<float>(i)), 0.0f);
                            Dot(b, p.x, p.y, 0.055f, -0.01f, Color(1.0f, 0.80f, 0.25f));
                        }
                        Dot(b, 0.0f, 0.0f, 0.08f, -0.01f, Color(1.0f, 0.96f, 0.85f));

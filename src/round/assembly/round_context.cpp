@@ -1,0 +1,47 @@
+#include "round/assembly/round_context.h"
+
+#include "round/level/game_timer.h"
+#include "round/level/level_controller.h"
+#include "round/scoring/level_stats.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+
+RoundContext& RoundContext::On(engine::GameObject& round) {
+    if (RoundContext* existing = round.GetComponent<RoundContext>()) return *existing;
+    return round.AddComponent<RoundContext>();
+}
+
+GameStateManager* RoundContext::states() const {
+    return states_.Get();
+}
+
+GameTimer* RoundContext::timer() const {
+    return timer_.Get();
+}
+
+LevelController* RoundContext::levelController() const {
+    return levelController_.Get();
+}
+
+LevelStats* RoundContext::levelStats() const {
+    return levelStats_.Get();
+}
+
+void RoundContext::SetStates(GameStateManager& states) {
+    states_ = &states;
+}
+
+void RoundContext::SetTimer(GameTimer& timer) {
+    timer_ = &timer;
+}
+
+void RoundContext::SetLevelController(LevelController& controller) {
+    levelController_ = &controller;
+}
+
+void RoundContext::SetLevelStats(LevelStats& stats) {
+    levelStats_ = &stats;
+}
+
+}  // namespace sy

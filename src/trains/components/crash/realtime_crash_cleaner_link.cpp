@@ -1,0 +1,63 @@
+#include "trains/components/crash/realtime_crash_cleaner_link.h"
+
+#include <algorithm>
+
+#include "engine/object/game_object.h"
+#include "trains/crash/train_collision_round.h"
+
+namespace sy {
+
+TrainCrashRealtimeCleaner& TrainCrashRealtimeCleanerLink::Install(
+    TrainCrashManager& manager, std::shared_ptr<const TrainCrashRealtimeCleanerData> data) {
+    engine::GameObject& go = manager.gameObject();
+    auto* link = go.GetComponent<TrainCrashRealtimeCleanerLink>();
+    if (!link) {
+        link = &go.AddComponent<TrainCrashRealtimeCleanerLink>();
+        link->manager = &manager;
+        TrainCrashRealtimeCleaner& cleaner = go.AddComponent<TrainCrashRealtimeCleaner>();
+        cleaner.host = link;
+        link->cleaner = &cleaner;
+    }
+    TrainCrashRealtimeCleaner& cleaner = *link->cleaner.Get();
+    cleaner.crashCleanerData = std::move(data);
+    manager.SetCrashCleaner(link);
+    return cleaner;
+}
+
+void TrainCrashRealtimeCleanerLink::HandleCrashedCarriages(const std::vector<Carriage*>& carriages,
+                                                           const std::vector<Carriage::CargoLoad>& cargo,
+                                                           engine::Object* star) {
+    if (TrainCrashRealtimeCleaner* c = cleaner.Get()) c->HandleCrashedCarriages(carriages, cargo, star);
+}
+
+void TrainCrashRealtimeCleanerLink::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
+    if (TrainCrashManager* m = manager.Get()) m->RemoveCarriageWaitingToBeCleared(carriage);
+}
+
+void TrainCrashRealtimeCleanerLink::RemoveCargoWaitingToBeCleared(const Carriage::CargoLoad& cargo) {
+    TrainCrashManager* m = manager.Get();
+    if (!m) return;
+    auto& waiting = m->cargoWaitingToBeCleared;
+    auto it = std::find_if(waiting.begin(), waiting.end(), [&](const Carriage::CargoLoad& c) {
+        return c.cargoKind == cargo.cargoKind && c.cargoWeight == cargo.cargoWeight;
+    });
+    if (it != waiting.end()) waiting.erase(it);
+}
+
+std::vector<engine::Rigidbody*> TrainCrashRealtimeCleanerLink::GetAllFreeRigidBodies(
+    const Carriage::CargoLoad&) {
+    return {};  // crashed cargo has no loose bodies of its own yet
+}
+
+void TrainCrashRealtimeCleanerLink::CollectStar(engine::Object& star) {
+    // A collected star is no longer part of the wreck.
+    if (TrainCrashManager* m = manager.Get())
+        std::erase_if(m->starsToBeCleared, [&](const engine::Ref<engine::Object>& s) { return s == &star; });
+    if (ICrashRound* round = ICrashRound::Current()) round->CollectReleasedStar(star);
+}
+
+void TrainCrashRealtimeCleanerLink::OnDestroy() {
+    if (TrainCrashManager* m = manager.Get(); m && m->crashCleaner() == this) m->SetCrashCleaner(nullptr);
+}
+
+}  // namespace sy

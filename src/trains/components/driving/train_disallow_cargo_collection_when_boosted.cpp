@@ -1,0 +1,33 @@
+#include "trains/components/driving/train_disallow_cargo_collection_when_boosted.h"
+
+#include "trains/carriage/carriage.h"
+#include "trains/component_base/train_component_types.h"
+#include "trains/train.h"
+
+namespace sy {
+
+SY_REGISTER_TRAIN_COMPONENT(TrainDisallowCargoCollectionWhenBoosted);
+
+void TrainDisallowCargoCollectionWhenBoosted::AttachedToTrain(ITrainHost&,
+                                                              const std::shared_ptr<TrainComponentData>&) {
+    boosts_ += OnTrainBoosted.Subscribe([](Train& t) { Boost_OnTrainBoosted(t); });
+    boosts_ += OnTrainEndedBoost.Subscribe([](Train& t) { Boost_OnTrainEndedBoost(t); });
+}
+
+void TrainDisallowCargoCollectionWhenBoosted::Boost_OnTrainBoosted(Train& train) {
+    if (!train.IsBoosted()) return;
+    for (Carriage* c : train.carriages())
+        if (c) c->allowsCargoCollection = false;
+}
+
+void TrainDisallowCargoCollectionWhenBoosted::Boost_OnTrainEndedBoost(Train& train) {
+    if (train.IsBoosted()) return;
+    for (Carriage* c : train.carriages())
+        if (c) c->allowsCargoCollection = true;
+}
+
+void TrainDisallowCargoCollectionWhenBoosted::CleanUp() {
+    boosts_.Clear();
+}
+
+}  // namespace sy

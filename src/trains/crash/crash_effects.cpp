@@ -1,0 +1,69 @@
+#include "trains/crash/crash_effects.h"
+
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/pool/pool.h"
+#include "engine/pool/pool_manager.h"
+#include "engine/time/time.h"
+#include "trains/carriage/carriage.h"
+#include "trains/crash/crash_lives.h"
+#include "trains/crash/train_collision.h"
+#include "trains/train.h"
+
+namespace sy {
+
+void CarriageCollision::Start() {
+    if (!spawnPool) spawnPool = engine::PoolManager::Find(SPAWN_POOL_ID);
+    if (!spawnPool) engine::Log::Error("Cant find particle pool");
+}
+
+bool CarriageCollision::HandleCollision(const engine::Collision& collision) {
+    const engine::ContactPoint* contact = nullptr;
+    for (const engine::ContactPoint& c : collision.contacts) {
+        const engine::Collider* other = c.otherCollider.Get();
+        if (other && other->gameObject().layer == COLLISION_LAYER) {
+            contact = &c;
+            break;
+        }
+    }
+    if (!contact) return false;
+    engine::Collider* other = contact->otherCollider.Get();
+    const double now = engine::Time::realtimeSinceStartup();
+    if (now - lastImpactTime > minTimeBetweenParticles) {
+        lastImpactCollider = other;
+        lastImpactTime = now;
+        if (spawnPool && !impactParticlesPrefab.empty()) {
+            if (auto prefab = engine::Resources::Load<engine::Prefab>(impactParticlesPrefab))
+                spawnPool->Spawn(*prefab, contact->point + offset, rotation);
+        }
+        return true;
+    }
+    // A body sliding along the same ground stays quiet for as long as it slides.
+    if (lastImpactCollider.Get() == other) lastImpactTime = now;
+    return false;
+}
+
+void TrainCrashParticles::Start() {
+    spawnPool = engine::PoolManager::Find(CarriageCollision::SPAWN_POOL_ID);
+    if (!spawnPool) engine::Log::Error("Could not find spawn pool '{0}'!", CarriageCollision::SPAWN_POOL_ID);
+    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe([this](const TrainCollisionData& data) {
+        if (spawnPool && impactParticles)
+            spawnPool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
+    });
+    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
+        TrainCrashLives* lives = TrainCrashLives::instance();
+        if (!spawnPool || !lives || !lives->HasExceededAllowedCrashes()) return;
+        Carriage* loco = train.Locomotive();
+        if (!loco) return;
+        for (const auto& prefab : {smokeParticles, smokeTrailParticles})
+            if (prefab)
+                spawnPool->Spawn(*prefab, loco->transform().position(), engine::IdentityQuaternion(),
+                                 &loco->transform());
+    });
+}
+
+}  // namespace sy
