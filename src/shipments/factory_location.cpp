@@ -122,6 +122,15 @@ void FactoryLocation::LoadRoutes() const {
             unreadable_.push_back(saved);
             continue;
         }
+        // A next stop outside the loop (home is one past the last stop) would index outside the stops:
+        // the train starts its loop again.
+        if (route->nextStop < 0 || route->nextStop > route->StopCount()) {
+            engine::Log::Error(
+                "Factory '{0}': saved route {1}: field 'nextStop' {2} is outside its {3} stops; "
+                "the train starts its loop again",
+                name(), i, route->nextStop, route->StopCount());
+            route->nextStop = 0;
+        }
         bool duplicate = false;
         for (const auto& r : routes_)
             duplicate = duplicate || r->homeLocation == route->homeLocation;

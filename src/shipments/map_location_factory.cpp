@@ -338,6 +338,8 @@ bool MapLocationFactory::HandleClickOnLocation() {
 
 void MapLocationFactory::OnClicked() {
     if (IsInteractionBlocked() || IsClearing()) return;
+    // While the layout is edited a tap focuses the factory there (its connections window opens).
+    if (FocusInEditMode()) return;
     if (!HandleClickOnLocation()) FactoryMapServices::GoToLocation(*this);
 }
 

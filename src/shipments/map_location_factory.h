@@ -129,6 +129,10 @@ class MapLocationFactory : public MapTileLocation {
         return factoryData ? factoryData->name() : MapTileLocation::GetLocationName();
     }
     int GetVisionRadius() const override { return factoryData ? factoryData->visionRadius : 0; }
+    bool ConnectedFlag() const override { return factoryData && factoryData->IsConnectedToNetwork(); }
+    void SetConnectedFlag(bool connected) override {
+        if (factoryData) factoryData->SetConnectedToNetwork(connected);
+    }
 
   protected:
     void Start() override;

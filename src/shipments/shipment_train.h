@@ -1,9 +1,9 @@
 #pragma once
 // Shipment trains: the saved record of each train (which one, whether bought, the journey it is on, where it
 // last stopped) and the list of them in the save. The player-owned fleet is retired: the owned, waiting and
-// active trains are always none, and the list is emptied whenever the world map's locations are set up and
-// whenever two saves are merged; records are still made on demand by id (the shop, the wandering
-// shipments) and every record is advanced each frame.
+// active trains are always none, and the records never bought are dropped whenever the world map's
+// locations are set up and whenever two saves are merged (a bought train is kept); records are still made
+// on demand by id (the shop, the wandering shipments) and every record is advanced each frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,14 +64,22 @@ class ShipmentTrainRecords {
     ShipmentTrain& GetTrain(const std::string& id);
     bool UnlockTrain(const std::string& id) { return GetTrain(id).UnlockTrain(); }
     void UpdateTrains(DateTime now);
-    void VerifyTrains() { trains.clear(); }
-    void Merge() { trains.clear(); }
+    /// The map's locations were set up, or two saves were merged: the records never bought go, the trains the
+    /// player bought stay with their journeys.
+    void VerifyTrains() { DropUnbought(); }
+    void Merge() { DropUnbought(); }
 
     /// The records of the save's list; an entry that cannot be read is logged and left out.
     void Load(const ShipmentTrainData& saved);
     void Store(ShipmentTrainData& saved) const;
 
     std::vector<std::shared_ptr<ShipmentTrain>> trains;
+
+  private:
+    void DropUnbought() {
+        std::erase_if(trains,
+                      [](const std::shared_ptr<ShipmentTrain>& t) { return !t || !t->HasPurchased(); });
+    }
 };
 
 /// Buying a shipment train in the shop: ownership is tested before anything is charged.

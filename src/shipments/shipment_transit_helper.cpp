@@ -263,27 +263,18 @@ void ShipmentTransitHelper::ReawakenJourney(DateTime now) {
     if (ahead >= elapsed) return;
     DateTime t = route_->positionData->utc + Span(ahead);
     MakeShipmentStop(t, true);
+    // Whole loops of the absence, at most MAX_CATCH_UP_LOOPS a call: each visits the rest of the loop once
+    // (its stops and home). What remains beyond them is caught up by the next call, which again finds a
+    // whole loop elapsed; the part shorter than a loop is walked by the following steps.
     const double loop = totalJourneyLoopTime_;
-    const double remaining = elapsed - ahead;
-    if (loop > 0.0 && remaining > loop) {
-        // The whole loops of the absence, at once: each stop takes, of that many visits, what fits, the
-        // same as visiting it loop after loop. The train is where the first stop left it, that many loops
-        // later; the part of the absence shorter than a loop is walked by the following steps.
-        const double loops = std::ceil(remaining / loop) - 1.0;
-        const int visits = static_cast<int>(std::min(loops, 1.0e9));
-        for (const ShipmentStop& stop : route_->stops) {
-            const int units =
-                static_cast<int>(std::min<double>(static_cast<double>(visits) * stop.units, 2.0e9));
-            if (CityLocation* city = ShipmentLocations::CityAt(stop.coord))
-                CityCargo::DeliverCargo(*city, stop.cargo, units);
-            else if (FactoryLocation* factory = ShipmentLocations::FactoryAt(stop.coord))
-                factory->DeliverCargo(stop.cargo, units);
+    if (loop > 0.0) {
+        double remaining = elapsed - ahead;
+        for (int i = 0; i < MAX_CATCH_UP_LOOPS && remaining > loop; ++i) {
+            t = t + Span(loop);
+            remaining -= loop;
+            for (int stop = 0; stop <= route_->StopCount(); ++stop)
+                MakeShipmentStop(t, true);
         }
-        t = t + Span(loops * loop);
-        route_->positionData->utc = t;
-        while (route_->nextStop < route_->StopCount() &&
-               AutoShipmentRoute::IsStopFull(route_->stops[route_->nextStop]))
-            route_->nextStop += 1;
     }
     if (route_->AreAllStopsFull()) {
         TrackTilePosition& pos = *route_->positionData;

@@ -2,9 +2,9 @@
 // ShipmentTransitHelper: the route driver. It moves the train of one automatic route through real (UTC)
 // time: it keeps the loop's path over the location network and the cell path to the next stop, walks the
 // train cell by cell by each cell's travel seconds, delivers at the stops, holds the train at home while
-// every stop is full, and after an absence catches up whole loops at once. Everything it moves is stored in
-// the route, so the next start continues where the train was. It is owned by the shipment controller, one
-// per route; its one subscription (tile drags) ends with it.
+// every stop is full, and after an absence catches up whole loops, at most 101 a call. Everything it moves is
+// stored in the route, so the next start continues where the train was. It is owned by the shipment
+// controller, one per route; its one subscription (tile drags) ends with it.
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +65,9 @@ class ShipmentTransitHelper {
     bool didStopBecauseDestinationsAreFull() const { return stoppedFull_; }
     float totalJourneyLoopTime() const { return totalJourneyLoopTime_; }
     std::string ToString() const;
+
+    /// The whole loops one catch-up makes at most; a longer absence is spread over several frames.
+    static constexpr int MAX_CATCH_UP_LOOPS = 101;
 
   private:
     static constexpr std::int64_t FORCE_REBUILD = -1;

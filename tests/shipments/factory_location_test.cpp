@@ -152,6 +152,26 @@ TEST_F(FactoryTest, SavedRoutesLoadOnceKeepWhatCannotBeReadAndDropRepeats) {
     EXPECT_EQ(saved.routes[1].json, broken);
 }
 
+TEST_F(FactoryTest, ASavedNextStopOutsideTheLoopIsRepairedWithAnError) {
+    Build();
+    FactoryProgressData& saved = *data().progressData();
+    AutoShipmentRoute route = *RouteTo(*mons, *factory);
+    route.InitialisePosition(T0);
+    // Home (one past the last stop) is a place in the loop and is kept; outside it, the loop starts again.
+    const std::vector<std::pair<int, int>> cases = {{-1, 0}, {2, 0}, {7, 0}, {1, 1}, {0, 0}};
+    for (const auto& [next, repaired] : cases) {
+        SCOPED_TRACE(next);
+        route.nextStop = next;
+        saved.routes = {{SaveCodec<AutoShipmentRouteRecord>::Write(route)}};
+        FactoryLocation reader;  // reads the same save entry as the factory's data
+        static_cast<engine::Object&>(reader).name = data().name();
+        engine::LogCapture log;
+        ASSERT_EQ(reader.ShipmentRoutes().size(), 1u);
+        EXPECT_EQ(reader.ShipmentRoutes()[0]->nextStop, repaired);
+        EXPECT_EQ(log.Contains("field 'nextStop'"), next != repaired) << next;
+    }
+}
+
 TEST_F(FactoryTest, RouteValidityRepairsUnitsAndRefusesRepeatedStops) {
     Build();
     AutoShipmentRoute zero(mons->coordinate(), {{factory->coordinate(), coal, 0}});

@@ -1,5 +1,6 @@
-// The map trains: where a route train stands on its cell (the straight halves through the centre, the
-// shrinking into a location at its centre), and the order of the one-off shipments' trains.
+// The map trains: where a route train stands on its cell (along its tile's curve, else the straight halves
+// through the centre, and shrinking into a location at its centre), and the order of the one-off shipments'
+// trains.
 #include <gtest/gtest.h>
 
 #include "shipment_fixture.h"
@@ -44,6 +45,38 @@ TEST_F(MapTrainPoseTest, TheTrainRunsFromTheEntryEdgeThroughTheCentreToTheExitEd
     // Facing: towards the centre on the first half, towards the exit on the second.
     EXPECT_GT(glm::dot(WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, 0.2f)).forward, -west), 0.99f);
     EXPECT_GT(glm::dot(WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, 0.8f)).forward, north), 0.99f);
+}
+
+TEST_F(MapTrainPoseTest, OnATileTheTrainRunsAlongItsConnectionsCurve) {
+    const MapCoord cell{5, 5};
+    Tile(cell, "WN");
+    eng().Frame(1.0 / 60.0);
+    const engine::Vector3 c = map->GetCellPosition3D(cell);
+    const engine::Vector3 west =
+        (SquareGridData::GetPosition(MapCoord{4, 5}) - SquareGridData::GetPosition(cell)) * 0.5f;
+    const engine::Vector3 north =
+        (SquareGridData::GetPosition(MapCoord{5, 6}) - SquareGridData::GetPosition(cell)) * 0.5f;
+    // The bend is the quarter curve about the corner between the west and north edges.
+    const engine::Vector3 corner = c + west + north;
+    struct Case {
+        float p;
+        engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        {0.0f, c + west}, {0.5f, corner - north * 0.70710678f - west * 0.70710678f}, {1.0f, c + north}};
+    for (const Case& k : cases) {
+        const auto pose = WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, k.p));
+        EXPECT_NEAR(glm::distance(pose.position, k.expected), 0.0f, 1e-4f) << k.p;
+    }
+    // It leaves the west edge heading east, and reaches the north edge heading north.
+    EXPECT_GT(glm::dot(WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, 0.0f)).forward,
+                       -glm::normalize(west)),
+              0.99f);
+    EXPECT_GT(glm::dot(WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, 1.0f)).forward,
+                       glm::normalize(north)),
+              0.99f);
+    // Not the straight halves: mid-bend the train is off the cell's centre.
+    EXPECT_GT(glm::distance(WorldMapAutoShipmentTrain::GetWorldPosOnTrack(At(cell, 0.5f)).position, c), 0.3f);
 }
 
 TEST_F(MapTrainPoseTest, OnALocationTheTrainShrinksToNothingAtItsCentre) {

@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         AbsenceCase{"AMonth", 2592000, 50, {0, 1}, 2592000, true}),
     [](const ::testing::TestParamInfo<AbsenceCase>& info) { return std::string(info.param.name); });
 
-TEST_F(RouteDriverTest, AfterAWeekAwayTheTrainIsWithinALoopOfNowInOneUpdate) {
+TEST_F(RouteDriverTest, AWeekAwayIsCaughtUpAHundredAndOneLoopsACallUntilWithinALoopOfNow) {
     // A route to a city never fills (the city takes what fits and the train goes on), so the catch-up
-    // walks loops until the deliveries stop changing anything and then jumps the rest.
+    // walks whole loops, at most 101 a call; the next calls carry on until the train is within a loop of now.
     MapTileLocation& bruges = CargoCity("Bruges", {8, 1}, "Cargo_Fish");
     Row({7, 1}, 1);
     registry->RecalculateCityPaths();
@@ -121,8 +121,22 @@ TEST_F(RouteDriverTest, AfterAWeekAwayTheTrainIsWithinALoopOfNowInOneUpdate) {
     ShipmentTransitHelper driver(toCity, T0);
     ASSERT_TRUE(driver.IsPathValid());
     const double loop = driver.GetTotalLoopTimeUnmultiplied();
+    ASSERT_GT(loop, 0.0);
+    ASSERT_GT(shipment_time::ONE_WEEK / loop, 2.0 * ShipmentTransitHelper::MAX_CATCH_UP_LOOPS)
+        << "the week holds more loops than two calls catch up";
     const DateTime later = T0 + Secs(shipment_time::ONE_WEEK);
+    int stops = 0;
+    auto counted =
+        ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe([&](AutoShipmentRoute&, MapCoord) { ++stops; });
+    const DateTime entered = toCity->positionData->utc;
     driver.UpdateShipment(later);
+    const double caughtUp = SecondsBetween(entered, toCity->positionData->utc);
+    EXPECT_LE(caughtUp, (ShipmentTransitHelper::MAX_CATCH_UP_LOOPS + 1) * loop + 1e-3)
+        << "one call, 101 loops";
+    EXPECT_GT(SecondsBetween(toCity->positionData->utc, later), loop) << "the rest waits for the next calls";
+    EXPECT_EQ(stops, 1) << "the catch-up announces each stop once";
+    for (int call = 0; call < 200 && SecondsBetween(toCity->positionData->utc, later) > loop; ++call)
+        driver.UpdateShipment(later);
     EXPECT_LE(SecondsBetween(toCity->positionData->utc, later), loop);
     EXPECT_GE(SecondsBetween(toCity->positionData->utc, later), 0.0);
 }

@@ -148,8 +148,17 @@ TEST_F(JourneyTest, TrainRecordsAndTheirSavedForm) {
     EXPECT_EQ(back.currentActiveJourney->lastVisitedCoord, (MapCoord{1, 1}));
     EXPECT_EQ(back.currentActiveJourney->lastTileEntryTimeUTC,
               train.currentActiveJourney->lastTileEntryTimeUTC);
+    // Setting the map up again, or merging two saves, keeps what the player bought; a record made only on
+    // demand (never bought) goes.
+    loaded.GetTrain("Wanderer");
+    ASSERT_EQ(loaded.trains.size(), 2u);
     loaded.VerifyTrains();
-    EXPECT_TRUE(loaded.trains.empty());
+    ASSERT_EQ(loaded.trains.size(), 1u);
+    EXPECT_EQ(loaded.trains[0]->id.id, "Hauler");
+    loaded.GetTrain("Wanderer");
+    loaded.Merge();
+    ASSERT_EQ(loaded.trains.size(), 1u);
+    EXPECT_TRUE(loaded.trains[0]->HasPurchased());
 }
 
 TEST_F(JourneyTest, ABoughtTrainIsNotChargedAgain) {

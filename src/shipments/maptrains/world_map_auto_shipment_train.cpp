@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_manager.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
@@ -14,9 +15,12 @@
 #include "shipments/map_location_factory.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/drawing/tiles/track_tile_mesh.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/square_grid_data.h"
@@ -41,6 +45,20 @@ Vector3 EdgePoint(MapCoord c, CompassDirection side) {
     const Vector3 next = SquareGridData::GetPosition(MapCoord{c.c + o.c, c.r + o.r});
     const Vector3 here = SquareGridData::GetPosition(c);
     return centre + (next - here) * 0.5f;
+}
+
+/// The track tile on the cell has a connection between the two sides (either way round).
+bool TileConnects(MapCoord c, CompassDirection a, CompassDirection b) {
+    WorldMap* map = WorldMap::instance();
+    MapCell* cell = map ? map->GetCell(c) : nullptr;
+    const TrackTilePiece* tile = cell ? cell->GetCellObject<TrackTilePiece>() : nullptr;
+    if (!tile) return false;
+    if (const TrackTileMesh* mesh = tile->trackMesh())
+        return mesh->FindConnection(a, b) || mesh->FindConnection(b, a);
+    // A tile not drawn (yet) has its definition's connections.
+    for (const SquareGridConnection& k : tile->GetConnections())
+        if ((k.from == a && k.to == b) || (k.from == b && k.to == a)) return true;
+    return false;
 }
 
 bool IsActiveLocationCell(MapCoord c) {
@@ -75,6 +93,27 @@ WorldMapAutoShipmentTrain::Pose WorldMapAutoShipmentTrain::GetWorldPosOnTrack(co
     const Vector3 a = EdgePoint(p.coord, p.entryDirection);
     const Vector3 b = EdgePoint(p.coord, p.exitDirection);
     const float f = p.percentOnTile;
+    if (p.entryDirection != p.exitDirection && TileConnects(p.coord, p.entryDirection, p.exitDirection)) {
+        // Along the tile's own connection: a straight through the centre, or the quarter curve about the
+        // corner between the two sides (the cell's half widths are its radii), as the track is drawn.
+        const Vector3 toA = a - c, toB = b - c;
+        const bool straight = glm::dot(toA, toB) < -1e-4f;
+        const float t = std::clamp(f, 0.0f, 1.0f);
+        Vector3 dir;
+        if (straight) {
+            pose.position = a + (b - a) * t;
+            dir = b - a;
+        } else {
+            const Vector3 corner = c + toA + toB;
+            const Vector3 u = a - corner, v = b - corner;
+            const float angle = t * 1.5707963f;
+            pose.position = corner + u * std::cos(angle) + v * std::sin(angle);
+            dir = -u * std::sin(angle) + v * std::cos(angle);
+        }
+        dir.y = 0.0f;
+        if (glm::length(dir) > 1e-5f) pose.forward = glm::normalize(dir);
+        return pose;
+    }
     Vector3 from = a, to = c;
     float t = std::clamp(2.0f * f, 0.0f, 1.0f);
     if (f >= 0.5f) {
@@ -143,7 +182,26 @@ void WorldMapAutoShipmentTrain::UpdatePositionOnPath() {
     transform().SetPosition(Vector3(pose.position.x, at.y, pose.position.z));
     const float yaw = glm::degrees(std::atan2(pose.forward.x, pose.forward.z));
     transform().localRotation = engine::Euler(0.0f, yaw, 0.0f);
-    transform().localScale = Vector3(pose.scale * scale);
+    // The reveal pops the train up from nothing, overshooting a little.
+    float pop = 1.0f;
+    if (revealLeft_ > 0.0f) {
+        revealLeft_ = std::max(0.0f, revealLeft_ - engine::Time::deltaTime());
+        const float t = 1.0f - revealLeft_ / REVEAL_SECONDS;
+        pop = t < 0.7f ? 1.2f * (t / 0.7f) : 1.2f - 0.2f * ((t - 0.7f) / 0.3f);
+    }
+    transform().localScale = Vector3(invisible_ ? 0.0f : pose.scale * scale * pop);
+}
+
+void WorldMapAutoShipmentTrain::MakeInvisible() {
+    invisible_ = true;
+    revealLeft_ = 0.0f;
+    if (engine::GameObject* m = model_.Get()) m->SetActive(false);
+}
+
+void WorldMapAutoShipmentTrain::Reveal() {
+    invisible_ = false;
+    revealLeft_ = REVEAL_SECONDS;
+    if (engine::GameObject* m = model_.Get()) m->SetActive(true);
 }
 
 void WorldMapAutoShipmentTrain::LateUpdate() {
@@ -154,7 +212,15 @@ bool WorldMapAutoShipmentTrain::HurryTap() {
     if (!route_ || FactoryMapServices::IsCameraBlocked() || MapTileEditMode::isInEditingMode ||
         FactoryMapServices::IsMapTutorialQueuedOrRunning())
         return false;
-    DoSingleStepHurry(HURRY_SPEED, {});
+    DoSingleStepHurry(HURRY_SPEED, [] {
+        if (engine::AudioManager* audio = engine::AudioManager::Instance())
+            audio->FadeOutAllOfSound(HURRY_LOOP_SOUND, 1.0f);
+    });
+    // The tap's sounds play also when the train already hurries.
+    if (engine::AudioManager* audio = engine::AudioManager::Instance()) {
+        audio->PlaySound(HURRY_SOUND);
+        audio->PlaySound(HURRY_LOOP_SOUND);
+    }
     return true;
 }
 

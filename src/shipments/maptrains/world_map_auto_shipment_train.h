@@ -1,8 +1,9 @@
 #pragma once
 // WorldMapAutoShipmentTrain: the train of one automatic route on the world map. Each frame it places itself
-// on the track from its route's saved position, along straight half-cell segments through the cell's
-// centre, shrinking into a location at its centre and growing out again. A tap hurries it for one step:
-// the route runs ten times faster until the train's next stop, and a hurried train reaching its factory
+// on the track from its route's saved position: along the track tile's connection on a cell with a tile
+// (a straight, or the quarter curve of a bend), else along straight half-cell segments through the
+// cell's centre, shrinking into a location at its centre and growing out again. A tap hurries it for one
+// step: the route runs ten times faster until the train's next stop, and a hurried train reaching its factory
 // clears the factory at once. Its model is a small engine and wagon in the home city's colour.
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
         float scale = 1.0f;
     };
     static constexpr float HURRY_SPEED = 10.0f;
+    /// A tap's hurry plays the first, and the loop until the hurry ends (it fades out over a second).
+    static constexpr const char* HURRY_SOUND = "HurryTrain";
+    static constexpr const char* HURRY_LOOP_SOUND = "HurryTrain_Lp";
+    static constexpr float REVEAL_SECONDS = 0.35f;
 
     float heightOffset = 0.61f;
     /// Set by the visualisation from the focus of the factory's lines.
@@ -41,7 +46,7 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     void OnNoFocus() { SetGreyed(false); }
     void OnUnfocused() { SetGreyed(true); }
 
-    /// The pose on a track position: straight halves through the cell's centre.
+    /// The pose on a track position: along the tile's connection, else straight halves through the centre.
     static Pose GetWorldPosOnTrack(const TrackTilePosition& p);
     void UpdatePositionOnPath();
 
@@ -53,6 +58,10 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     void CleanupSingleStepHurry();
     bool IsHurrying() const { return hurrying_; }
     void Cleanup();
+    /// Hides the train (its route is still being shown as new); Reveal shows it again with a pop.
+    void MakeInvisible();
+    void Reveal();
+    bool isInvisible() const { return invisible_; }
 
   protected:
     void LateUpdate() override;
@@ -70,6 +79,9 @@ class WorldMapAutoShipmentTrain : public engine::Behaviour {
     bool hurrying_ = false;
     bool greyed_ = false;
     bool placed_ = false;
+    bool invisible_ = false;
+    /// Seconds left of the reveal's pop (0 when none runs).
+    float revealLeft_ = 0.0f;
     engine::Color colour_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 

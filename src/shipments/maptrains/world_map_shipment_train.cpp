@@ -50,6 +50,7 @@ engine::ui::Text& Label(engine::GameObject& go, float size) {
     auto& text = go.AddComponent<engine::ui::Text>();
     text.SetFontSize(size);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color(0.96f, 0.95f, 0.90f, 1.0f));
     text.raycastTarget = false;
     return text;
 }
@@ -60,12 +61,13 @@ engine::GameObject& MakeBubble(engine::Transform& canvas, engine::Transform& tra
     auto& follow = go.AddComponent<WorldSpaceCircleFollow>();
     follow.targetTransform = train;
     follow.worldCamera = engine::Camera::main();
-    follow.worldSpaceOffset = {0.0f, 1.2f, 0.0f};
+    // High enough over the train not to cover the town it stands in.
+    follow.worldSpaceOffset = {0.0f, 2.8f, 0.0f};
     follow.distanceFromTarget = RangeCurve{0.05f, 0.05f};
     auto& back = go.AddComponent<engine::ui::Image>();
     back.SetSprite(engine::ui::UiSprites::Get("panel"));
     back.SetType(engine::ui::Image::Type::Sliced);
-    back.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.92f));
+    back.SetColor(engine::Color(0.13f, 0.19f, 0.27f, 0.94f));  // light text on a dark plate
     back.raycastTarget = false;
 
     engine::GameObject& cargoGo =
@@ -127,6 +129,7 @@ void WorldMapShipmentTrain::SetShipmentTrain(ShipmentTrain& train) {
     if (journey_ && journey_->ArrivalTimeUtc() > ZintuTime::UtcNow() && info &&
         !info->followTrainPrefab.empty() && canvas) {
         bubble_ = MakeBubble(*canvas, transform());
+        ApplyHidden();
         UpdateCircleFollower();
     }
 }
@@ -195,7 +198,48 @@ void WorldMapShipmentTrain::FixPosition(const std::vector<WorldMapShipmentTrain*
         moveForwardByX_ -= moveForwardByX_ * resetLerp;
 }
 
+void WorldMapShipmentTrain::Hide(const HideTrainOnStateData& entry) {
+    modelHidden_ = entry.hideTrainModel;
+    hurryHidden_ = entry.hideHurryButton;
+    timeHidden_ = entry.hideShipmentTime;
+    ApplyHidden();
+}
+
+void WorldMapShipmentTrain::Show() {
+    modelHidden_ = hurryHidden_ = timeHidden_ = false;
+    ApplyHidden();
+}
+
+void WorldMapShipmentTrain::ApplyHidden() {
+    if (engine::GameObject* m = model_.Get()) m->SetActive(!modelHidden_);
+    engine::GameObject* bubble = bubble_.Get();
+    if (!bubble) return;
+    // The bubble goes when both its parts are hidden; otherwise only the named part.
+    bubble->SetActive(!(hurryHidden_ && timeHidden_));
+    for (engine::Transform* child : bubble->transform().children()) {
+        engine::GameObject& part = child->gameObject();
+        if (part.name == "Hurry") part.SetActive(!hurryHidden_);
+        if (part.name == "Time") part.SetActive(!timeHidden_);
+    }
+}
+
+void WorldMapShipmentTrain::ApplyStateHiding() {
+    int active = -1;
+    for (std::size_t i = 0; i < hideDuringStates.size(); ++i)
+        if (!hideDuringStates[i].stateRef.name.empty() && hideDuringStates[i].stateRef.IsActive()) {
+            active = static_cast<int>(i);
+            break;
+        }
+    if (active == hiddenBy_) return;
+    hiddenBy_ = active;
+    if (active < 0)
+        Show();
+    else
+        Hide(hideDuringStates[active]);
+}
+
 void WorldMapShipmentTrain::Update() {
+    ApplyStateHiding();
     UpdatePositionOnPath();
     highlighter_->UpdateCreation();
 }

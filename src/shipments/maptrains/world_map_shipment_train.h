@@ -13,6 +13,8 @@
 #include "engine/object/ref.h"
 #include "playerdata/map_coord.h"
 
+#include "ui/windows/state_manager.h"
+
 namespace sy {
 
 class ShipmentInTransit;
@@ -21,6 +23,14 @@ class WorldMapPathHighlighter;
 
 class WorldMapShipmentTrain : public engine::Behaviour {
   public:
+    /// A world-map UI state during which parts of the train are hidden.
+    struct HideTrainOnStateData {
+        SimpleStateRef stateRef;
+        bool hideTrainModel = false;
+        bool hideHurryButton = false;
+        bool hideShipmentTime = false;
+    };
+
     WorldMapShipmentTrain();
     WorldMapShipmentTrain(const WorldMapShipmentTrain&) = delete;
     WorldMapShipmentTrain& operator=(const WorldMapShipmentTrain&) = delete;
@@ -50,6 +60,14 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     float moveForwardByX() const { return moveForwardByX_; }
     void HighlightPath();
 
+    /// The states that hide parts of the train: while any is active, the first active one's parts are hidden.
+    std::vector<HideTrainOnStateData> hideDuringStates;
+    /// Hides the parts `entry` names; Show brings everything back.
+    void Hide(const HideTrainOnStateData& entry);
+    void Show();
+    bool isModelHidden() const { return modelHidden_; }
+    bool isHurryHidden() const { return hurryHidden_; }
+
   protected:
     void Update() override;
     void OnDestroy() override;
@@ -63,6 +81,13 @@ class WorldMapShipmentTrain : public engine::Behaviour {
     std::string trainId_;
     int order_ = 0;
     float moveForwardByX_ = 0.0f;
+    /// The entry applied now (-1: everything shown).
+    int hiddenBy_ = -1;
+    bool modelHidden_ = false;
+    bool hurryHidden_ = false;
+    bool timeHidden_ = false;
+    void ApplyStateHiding();
+    void ApplyHidden();
 };
 
 }  // namespace sy

@@ -1,5 +1,7 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 
+#include "engine/assets/field_reader.h"
+
 #include <algorithm>
 
 #include "core/zintu_time.h"
@@ -20,6 +22,17 @@
 namespace sy {
 
 SY_REGISTER_COMPONENT(WorldMapShipmentVisualization);
+
+void WorldMapShipmentVisualization::Read(const engine::FieldReader& r) {
+    for (const engine::FieldReader& e : r.Array("hideDuringStates")) {
+        WorldMapShipmentTrain::HideTrainOnStateData d;
+        d.stateRef.name = e.Get<std::string>("state");
+        e.Read("hideTrainModel", d.hideTrainModel);
+        e.Read("hideHurryButton", d.hideHurryButton);
+        e.Read("hideShipmentTime", d.hideShipmentTime);
+        hideDuringStates.push_back(std::move(d));
+    }
+}
 
 void WorldMapShipmentVisualization::Awake() {
     SingletonBehaviour::Awake();
@@ -129,6 +142,7 @@ void WorldMapShipmentVisualization::NoFocusAutoShipmentTrain(const AutoShipmentR
 WorldMapShipmentTrain* WorldMapShipmentVisualization::AddShipmentTrain(ShipmentTrain& train) {
     engine::GameObject& go = engine::GameObject::Create("ShipmentTrain", &transform());
     auto& shown = go.AddComponent<WorldMapShipmentTrain>();
+    shown.hideDuringStates = hideDuringStates;
     trains_.emplace_back(shown);
     shown.SetShipmentTrain(train);
     return &shown;

@@ -12,6 +12,12 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 
+#include "shipments/maptrains/world_map_shipment_train.h"
+
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class AutoShipmentRoute;
@@ -23,14 +29,20 @@ class WorldMapShipmentTrain;
 
 class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipmentVisualization> {
   public:
-    /// The bubbles stand under the map's screens.
-    static constexpr int BUBBLE_SORTING_ORDER = 12;
+    /// The bubbles stand over the locations' labels and under the map's screens and the edit mode.
+    static constexpr int BUBBLE_SORTING_ORDER = 11;
     float focusedTrainSize = 1.2f;
     float unfocusedTrainSize = 0.2f;
     float defaultTrainSize = 1.0f;
 
     WorldMapShipmentVisualization() = default;
-    WorldMapShipmentVisualization(const WorldMapShipmentVisualization& other) : SingletonBehaviour(other) {}
+    WorldMapShipmentVisualization(const WorldMapShipmentVisualization& other)
+        : SingletonBehaviour(other), hideDuringStates(other.hideDuringStates) {}
+
+    /// Authored: "hideDuringStates": [{"state": NAME, "hideTrainModel", "hideHurryButton",
+    /// "hideShipmentTime"}]: the states that hide parts of each one-off shipment's map train.
+    void Read(const engine::FieldReader& r);
+    std::vector<WorldMapShipmentTrain::HideTrainOnStateData> hideDuringStates;
     WorldMapShipmentVisualization& operator=(const WorldMapShipmentVisualization&) = delete;
 
     void CreateShipmentTrains();

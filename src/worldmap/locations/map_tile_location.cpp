@@ -16,7 +16,15 @@ bool MapTileLocation::IsLocationEnabled() const {
 }
 
 bool MapTileLocation::IsLocationConnected() const {
-    return CanLocationBeConnected() && locationData && locationData->IsConnectedToNetwork();
+    return CanLocationBeConnected() && ConnectedFlag();
+}
+
+bool MapTileLocation::ConnectedFlag() const {
+    return locationData && locationData->IsConnectedToNetwork();
+}
+
+void MapTileLocation::SetConnectedFlag(bool connected) {
+    if (locationData) locationData->SetConnectedToNetwork(connected);
 }
 
 bool MapTileLocation::IsStartingCity() const {
@@ -29,8 +37,8 @@ bool MapTileLocation::IsHidden() const {
 
 void MapTileLocation::MarkAsConnected(bool quiet) {
     // The objectives opened on a first connection hang on `quiet` too; none are authored yet.
+    SetConnectedFlag(true);
     if (!locationData) return;
-    locationData->SetConnectedToNetwork(true);
     locationData->SetHasBeenDiscovered(true);
     if (!quiet) QueueFirstConnectionTutorial(true);
 }
@@ -113,7 +121,7 @@ void MapTileLocation::CenterCamera(const ViewportPosition& position, int zoom) c
 }
 
 void MapTileLocation::MarkAsDisconnected() {
-    if (locationData) locationData->SetConnectedToNetwork(false);
+    SetConnectedFlag(false);
 }
 
 int MapTileLocation::DistanceTo(const MapTileLocation& other) const {

@@ -72,6 +72,9 @@ class MapTileLocation : public CellObject {
     bool IsLocationEnabled() const;
     /// Enabled, active, and connected in its data or the starting city.
     bool IsLocationConnected() const;
+    /// The saved "joined to the network" flag of the location's data; a factory keeps it in its own data.
+    virtual bool ConnectedFlag() const;
+    virtual void SetConnectedFlag(bool connected);
     /// Enabled and active: the registry may connect it.
     bool CanLocationBeConnected() const;
     bool AllowConnectionsThroughTile() const { return IsLocationEnabled(); }

@@ -1,0 +1,158 @@
+// The timed map steps on a running engine with a stepped clock: a step's life (skip, start delay, start,
+// timed or polled wait, end, end delay) and the level-up steps that wait on the screen or the player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/routine/routine.h"
+#include "engine/time/time.h"
+#include "mapscreens/effects/map_effect_context.h"
+#include "mapscreens/effects/map_effect_utils.h"
+#include "mapscreens/levelup/location_level_up_map_steps.h"
+#include "support/engine_fixture.h"
+
+namespace mapscreens_test {
+namespace {
+
+/// A step that writes down when each of its calls came (in frames).
+class RecordingStep : public sy::LocationLevelUpEffect {
+  public:
+    bool skip = false;
+    bool finishedAtOnce = true;
+    int finishAfterPolls = 0;
+    std::vector<std::pair<std::string, std::int64_t>> calls;
+
+    bool ShouldSkip(sy::MapEffectContext&, sy::MapTileLocation*) override { return skip; }
+    void StartEffect(sy::MapEffectContext&, sy::MapTileLocation*) override { Note("start"); }
+    void EndEffect() override { Note("end"); }
+    bool HasEffectFinished() override {
+        Note("poll");
+        return finishedAtOnce || --finishAfterPolls < 0;
+    }
+
+  private:
+    void Note(const char* what) { calls.emplace_back(what, engine::Time::frameCount()); }
+};
+
+class MapEffectsTest : public testing_support::EngineTest {
+  protected:
+    /// Runs the step's routine on an object of the scene; true once the routine has ended.
+    void Start(std::shared_ptr<RecordingStep> step) {
+        engine::GameObject& go = engine::GameObject::Create("Runner");
+        runner_ = &go.AddComponent<Runner>();
+        done_ = false;
+        engine::StartRoutine(*runner_, Wrap(std::move(step)));
+    }
+    void Run(float seconds) { eng().RunFrames(static_cast<int>(seconds * 8.0f + 0.5f), 0.125); }
+    bool done() const { return done_; }
+    std::int64_t startFrame = 0;
+
+  private:
+    class Runner : public engine::Behaviour {};
+    engine::Routine Wrap(std::shared_ptr<RecordingStep> step) {
+        startFrame = engine::Time::frameCount();
+        co_await sy::MapEffectUtils::RunEffect(step, ctx_, nullptr);
+        done_ = true;
+    }
+    sy::MapEffectContext ctx_;
+    Runner* runner_ = nullptr;
+    bool done_ = false;
+};
+
+std::vector<std::string> Names(const RecordingStep& s) {
+    std::vector<std::string> out;
+    for (const auto& c : s.calls)
+        out.push_back(c.first);
+    return out;
+}
+
+TEST_F(MapEffectsTest, ASkippedStepStartsNothingAndWaitsForNothing) {
+    auto step = std::make_shared<RecordingStep>();
+    step->skip = true;
+    step->startingDelay = 2.0f;
+    step->duration = 3.0f;
+    step->endingDelay = 1.0f;
+    Start(step);
+    EXPECT_TRUE(done()) << "ended at once";
+    EXPECT_TRUE(step->calls.empty());
+}
+
+TEST_F(MapEffectsTest, DelaysAndDurationsAreWaitedInOrder) {
+    struct Case {
+        const char* what;
+        float startDelay, duration, endDelay;
+        bool custom;
+        int polls;
+        std::vector<std::string> calls;
+        float endsAfter;  // seconds
+    };
+    const std::vector<Case> cases = {
+        {"no waits: end right after start", 0, 0, 0, false, 0, {"start", "end"}, 0.0f},
+        {"negative delays count as none", -1, 0, -2, false, 0, {"start", "end"}, 0.0f},
+        {"start delay, duration, end delay", 0.5f, 1.0f, 0.25f, false, 0, {"start", "end"}, 1.75f},
+        {"custom: finished at once, the duration not waited",
+         0,
+         10,
+         0.5f,
+         true,
+         0,
+         {"start", "poll", "end"},
+         0.5f},
+        {"custom: polled each frame", 0, 10, 0, true, 2, {"start", "poll", "poll", "poll", "end"}, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto step = std::make_shared<RecordingStep>();
+        step->startingDelay = c.startDelay;
+        step->duration = c.duration;
+        step->endingDelay = c.endDelay;
+        step->useCustomControlledDuration = c.custom;
+        step->finishedAtOnce = c.polls == 0;
+        step->finishAfterPolls = c.polls;
+        Start(step);
+        const int frames = static_cast<int>(c.endsAfter * 8.0f + 0.5f);
+        if (frames > 0) {
+            eng().RunFrames(frames - 1, 0.125);
+            EXPECT_FALSE(done()) << "ended a frame early";
+            eng().RunFrames(1, 0.125);
+        }
+        EXPECT_TRUE(done());
+        EXPECT_EQ(Names(*step), c.calls);
+    }
+}
+
+TEST_F(MapEffectsTest, TheCargoUnlockedStepWaitsOneRealSecondAndThenForItsScreen) {
+    sy::LocationLevelUpUnlockCargo step;
+    step.cargoUnlockedState = "CargoUnlocked";
+    bool screenOpen = true;
+    sy::MapEffectContext ctx;
+    ctx.stateIsActive = [&](const std::string& s) { return s == "CargoUnlocked" && screenOpen; };
+    step.StartEffect(ctx, nullptr);
+    screenOpen = false;
+    Run(0.875f);
+    EXPECT_FALSE(step.HasEffectFinished()) << "not before a second";
+    Run(0.25f);
+    EXPECT_TRUE(step.HasEffectFinished()) << "the screen was never shown";
+    step.StartEffect(ctx, nullptr);
+    screenOpen = true;
+    Run(2.0f);
+    EXPECT_FALSE(step.HasEffectFinished()) << "the screen is still open";
+    screenOpen = false;
+    EXPECT_TRUE(step.HasEffectFinished());
+}
+
+TEST_F(MapEffectsTest, StepsWithoutTheirSceneDoNothingAndFinish) {
+    sy::MapEffectContext ctx;  // no camera, no map, no registry
+    sy::LocationLevelUpHighlightPath path;
+    path.StartEffect(ctx, nullptr);
+    EXPECT_TRUE(path.HasEffectFinished()) << "no path particles: finished at once";
+    sy::LocationLevelUpExitEditMode exit;
+    EXPECT_TRUE(exit.ShouldSkip(ctx, nullptr)) << "outside the edit mode";
+    EXPECT_EQ(ctx.PlaySound("LevelUp_City"), -1) << "no sound manager: nothing plays";
+}
+
+}  // namespace
+}  // namespace mapscreens_test
