@@ -23,8 +23,8 @@
 #include "objectives/objective_system_manager.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
-#include "tutorials/map_location_services_link.h"
-#include "tutorials/tutorial_queue.h"
+#include "tutorials/links/map_location_services_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "ui/input/multi_touch_input_module.h"
 #include "worldmap/camera/world_panning.h"
 
