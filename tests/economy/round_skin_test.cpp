@@ -7,8 +7,8 @@
 #include "engine/assets/resources.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
-#include "trains/data/component_layout_data.h"
 #include "trains/carriage/destination_carriage_prefab_sets.h"
+#include "trains/data/component_layout_data.h"
 #include "trains/train_definition.h"
 
 namespace {
