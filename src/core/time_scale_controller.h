@@ -14,8 +14,8 @@ class TimeScaleController : public SingletonBehaviour<TimeScaleController> {
   public:
     static constexpr const char* kResourceName = "TimeScaleController";
     static constexpr float DEFAULT_TIME_SCALE = 1.0f;
-    /// The physics step at time scale 1.
-    static constexpr float PhysicsDefaultTimeStep = 0.02f;
+    /// The physics step at time scale 1 (set at boot for the device by the resolution controller).
+    static inline float PhysicsDefaultTimeStep = 0.02f;
 
     struct TimeScaleInfo {
         float scale = DEFAULT_TIME_SCALE;

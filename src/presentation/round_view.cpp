@@ -1,4 +1,5 @@
 #include "presentation/round_view.h"
+#include "presentation/weather/weather_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +176,10 @@ void RoundView::OnEnable() {
 
 void RoundView::OnDisable() {
     events_.Clear();
+    if (forcedNight_ && WeatherManager::OverrideTimeOfDay == WeatherManager::MIDNIGHT) {
+        WeatherManager::OverrideTimeOfDay = -1.0f;
+        forcedNight_ = false;
+    }
 }
 
 void RoundView::LateUpdate() {
@@ -212,6 +217,12 @@ void RoundView::ShowLevel(LevelWorld& world) {
     RoundMeshObject("Ground", std::move(ground),
                     Unlit(night ? NightGroundColour() : GroundColour(), "Ground"), &view.transform());
     if (night) {
+        // The whole game turns to its night look for the round (themes, night-time components); the
+        // forced hour ends with the round.
+        WeatherManager::OverrideTimeOfDay = WeatherManager::MIDNIGHT;
+        forcedNight_ = true;
+        if (WeatherManager* weather = engine::FindObjectOfType<WeatherManager>()) weather->UpdateTimeOfDay();
+        engine::RenderSettings::Active().shadowColour = NightShadowColour();
         engine::RenderSettings::Active().ambientLight = {0.30f, 0.31f, 0.40f, 1.0f};
         for (engine::Light* light : engine::World::Current()->FindObjectsOfType<engine::Light>())
             light->intensity *= NIGHT_LIGHT_SHARE;

@@ -57,6 +57,7 @@ class RoundView : public engine::Behaviour {
     static engine::Color GroundColour() { return {0.33f, 0.50f, 0.30f, 1.0f}; }
     static engine::Color NightGroundColour() { return {0.10f, 0.16f, 0.14f, 1.0f}; }
     static constexpr float NIGHT_LIGHT_SHARE = 0.6f;  // of the sun's intensity left at night
+    static engine::Color NightShadowColour() { return {0.45f, 0.50f, 0.72f, 1.0f}; }
     static engine::Color WarningLightColour() { return {1.0f, 0.93f, 0.35f, 1.0f}; }
     static engine::Color DragBandColour() { return {0.98f, 0.97f, 0.90f, 1.0f}; }
     static constexpr float DRAG_BAND_WIDTH = 5.0f;
@@ -115,6 +116,7 @@ class RoundView : public engine::Behaviour {
     std::shared_ptr<engine::Material> connectionMaterial_;
     engine::SubscriptionSet events_;
     float clock_ = 0.0f;
+    bool forcedNight_ = false;  // the round forced the night hour
 };
 
 }  // namespace sy

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/app/frame_rate.h"
 #include "engine/app/null_window_driver.h"
 #include "engine/app/screen.h"
 #include "engine/app/sdl_window_driver.h"
@@ -228,6 +230,9 @@ int Application::Run(int argc, const char* const* argv) {
             double dt = cl.fixedDt;
             app.driver->PollEvents(engine);
             if (!fixedSteps) {
+                if (const int fps = FrameRate::targetFrameRate(); fps > 0) {
+                    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
+                }
                 const auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<double>(now - last).count();
                 last = now;

@@ -8,6 +8,7 @@ struct ScreenState {
     int height = 720;
     float dpi = 96.0f;
     bool fullScreen = false;
+    float renderScale = 1.0f;
 };
 ScreenState g_screen;
 }  // namespace
@@ -34,6 +35,15 @@ bool Screen::fullScreen() {
 }
 void Screen::SetFullScreen(bool value) {
     g_screen.fullScreen = value;
+}
+void Screen::SetResolution(int width, int height) {
+    const int along = g_screen.width >= g_screen.height ? g_screen.width : g_screen.height;
+    const int asked = width >= height ? width : height;
+    const float scale = along > 0 && asked > 0 ? static_cast<float>(asked) / static_cast<float>(along) : 1.0f;
+    g_screen.renderScale = scale < 0.1f ? 0.1f : (scale > 1.0f ? 1.0f : scale);
+}
+float Screen::renderScale() {
+    return g_screen.renderScale;
 }
 
 }  // namespace engine

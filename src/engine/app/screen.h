@@ -15,6 +15,13 @@ class Screen {
     static void SetSize(int width, int height, float dpi = 96.0f);
     static bool fullScreen();
     static void SetFullScreen(bool value);
+
+    /// Asks for the frame to be drawn at `width` x `height` pixels and shown stretched over the drawable
+    /// area (a phone's lower rendering resolution). The window keeps its size, and so do width() and
+    /// height(), which input and layout use; only the drawing gets coarser.
+    static void SetResolution(int width, int height);
+    /// The share of the drawable area's pixels along each edge that the frame is drawn at (0 < s <= 1).
+    static float renderScale();
 };
 
 }  // namespace engine

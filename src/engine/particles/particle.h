@@ -11,6 +11,8 @@ struct Particle {
     float remainingLifetime = 1.0f;
     float startSize = 1.0f;
     Color startColor = Color::White();
+    /// Where between the lifetime velocity's two constants this particle moves (0..1 per axis).
+    Vector3 velocityPick{0.0f};
 
     /// 0 when born, 1 when it dies.
     float NormalizedAge() const {

@@ -126,6 +126,16 @@ void ParticleSystemSettings::Read(const FieldReader& r) {
         s.Read("angle", shape.angle);
         s.Read("box", shape.box);
     }
+    if (r.Has("velocityOverLifetime")) {
+        const FieldReader v = r.Child("velocityOverLifetime");
+        velocityOverLifetimeEnabled = v.Get<bool>("enabled", true);
+        velocityMode = ReadEnum<ParticleCurveMode>(
+            v, "mode",
+            {{"Constant", ParticleCurveMode::Constant}, {"TwoConstants", ParticleCurveMode::TwoConstants}},
+            velocityMode);
+        v.Read("min", velocityMin);
+        v.Read("max", velocityMax);
+    }
     if (r.Has("colorOverLifetime")) {
         const FieldReader c = r.Child("colorOverLifetime");
         colorOverLifetimeEnabled = c.Get<bool>("enabled", true);

@@ -9,6 +9,8 @@
 //                 "bursts": [{"time": 0, "count": 30, "cycles": 1, "interval": 0.01}]},
 //    "shape": {"type": "Sphere" | "Cone" | "Box", "radius": 1, "angle": 25, "box": [1, 1, 1]},
 //    "colorOverLifetime": {"enabled": true, "gradient": {...}},
+//    "velocityOverLifetime": {"enabled": true, "mode": "Constant" | "TwoConstants", "min": [x, y, z],
+//                             "max": [x, y, z]},
 //    "material": "particles/smoke"}
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ class ScaledRange {
 
 enum class ParticleSimulationSpace { Local = 0, World = 1 };
 enum class ParticleShapeType { Sphere = 0, Cone = 1, Box = 2 };
+/// How the velocity over lifetime is given: one constant (`velocityMax`), or a value between two constants
+/// picked per particle and axis; a curve is not supported by this engine.
+enum class ParticleCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, TwoConstants = 3 };
 
 struct ParticleBurst {
     float time = 0.0f;
@@ -86,6 +91,12 @@ struct ParticleSystemSettings {
 
     bool colorOverLifetimeEnabled = false;
     Gradient colorOverLifetime;
+
+    // A velocity added to every particle's own, in the simulation space, while it lives.
+    bool velocityOverLifetimeEnabled = false;
+    ParticleCurveMode velocityMode = ParticleCurveMode::Constant;
+    Vector3 velocityMin{0.0f};
+    Vector3 velocityMax{0.0f};  // the constant in Constant mode
 
     std::string material;  // for the renderer; empty: its default particle material
 

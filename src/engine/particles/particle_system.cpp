@@ -156,6 +156,7 @@ void ParticleSystem::Emit(int count) {
         p.startColor = settings.startColor;
         p.position = world ? t.TransformPoint(position) : position;
         p.velocity = (world ? t.TransformDirection(direction) : direction) * speed;
+        if (settings.velocityOverLifetimeEnabled) p.velocityPick = {rng_.Value(), rng_.Value(), rng_.Value()};
         if (p.startLifetime > 0.0f) particles_.push_back(p);
     }
     Recount(had);
@@ -198,9 +199,17 @@ void ParticleSystem::Step(float dt) {
             gravity = transform().InverseTransformDirection(gravity);
         }
     }
+    const bool lifetimeVelocity = settings.velocityOverLifetimeEnabled;
+    const bool twoConstants = settings.velocityMode == ParticleCurveMode::TwoConstants;
     for (Particle& p : particles_) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
+        if (lifetimeVelocity) {
+            const Vector3 extra = twoConstants
+                                      ? glm::mix(settings.velocityMin, settings.velocityMax, p.velocityPick)
+                                      : settings.velocityMax;
+            p.position += extra * dt;
+        }
     }
 
     if (state_ == PlayState::Playing && withinDuration_) {

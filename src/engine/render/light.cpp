@@ -21,6 +21,7 @@ std::vector<Light*>& EnabledLights() {
 void Light::Read(const FieldReader& r) {
     r.Read("color", color);
     r.Read("intensity", intensity);
+    r.Read("shadows", shadows);
 }
 
 DirectionalLight Light::Value() const {

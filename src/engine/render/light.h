@@ -14,8 +14,10 @@ class Light final : public Behaviour {
   public:
     Color color = Color::White();
     float intensity = 1.0f;
+    /// Whether it casts shadows (at the resolution of the quality preset in force).
+    bool shadows = true;
 
-    /// Authored fields: "color", "intensity".
+    /// Authored fields: "color", "intensity", "shadows".
     void Read(const FieldReader& r);
     /// This light as the value the device draws with.
     DirectionalLight Value() const;

@@ -21,12 +21,17 @@ struct RenderStats {
     int instances = 0;  // meshes drawn, counting every instance
     int triangles = 0;
     int culled = 0;  // single items outside a camera's frustum
+    // The shadow map pass, counted apart from the camera's own draws.
+    int shadowDrawCalls = 0;
+    int shadowTriangles = 0;
 };
 
 /// The fog, ambient and light values one camera draws with.
 struct Lighting {
     RenderSettings settings;
     DirectionalLight light;
+    /// Texels along each edge of the light's shadow map; 0 draws no shadows.
+    int shadowResolution = 0;
 };
 
 class RenderDevice {

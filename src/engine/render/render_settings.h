@@ -23,6 +23,11 @@ struct RenderSettings {
     Color ambientGroundColor{0.05f, 0.04f, 0.04f, 1.0f};
     float ambientIntensity = 1.0f;
 
+    // The game's own shadows: the global shader colour "_ShadowColour" (rgb: what the sun's light becomes
+    // in shadow, a: how strongly) and how far in front of a camera shadows are drawn.
+    Color shadowColour{0.55f, 0.58f, 0.72f, 1.0f};
+    float shadowDistance = 1000.0f;
+
     /// How much of a surface's own colour survives the fog at `distance` (1 = no fog), as the shaders do.
     float FogFactor(float distance) const;
     /// The ambient light reaching a surface facing `normal` (world space).

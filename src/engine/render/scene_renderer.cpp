@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/null_render_device.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -67,6 +68,7 @@ Lighting SceneRenderer::CurrentLighting() const {
     l.settings = RenderSettings::Active();
     if (const Light* light = Light::active()) {
         l.light = light->Value();
+        l.shadowResolution = light->shadows ? QualitySettings::current().shadowResolution : 0;
     } else {
         l.light.enabled = false;
     }

@@ -13,6 +13,7 @@
 #include "ui/language/ui_language_dropdown.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
+#include "ui/settings/dark_mode_setting_row.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -70,6 +71,9 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
         if (engine::Transform* row = item->transform().parent())
             RectTransform::Of(row->gameObject()).SetSizeDelta(Vector2(0, 28));
     }
+
+    // The dark-mode choice, below the language.
+    DarkModeSettingRow::Create(root.transform(), Vector2(0, -25));
 
     RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();

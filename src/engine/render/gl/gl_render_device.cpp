@@ -15,11 +15,14 @@
 #define SY_DRIVER_ALLOCATIONS
 #endif
 
+#include "engine/app/screen.h"
 #include "engine/log/log.h"
 #include "engine/render/draw_batcher.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/gl/gl_shadow_pass.h"
+#include "engine/render/graphics_device_info.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -53,11 +56,13 @@ struct GlRenderDevice::Impl {
     std::unique_ptr<GlRenderTarget> frame;  // what cameras without a target draw into
     DrawBatcher batcher;
     std::uint64_t cameraStamp = 0;
+    std::unique_ptr<gl::GlShadowPass> shadows;
 
     ~Impl() {
         SY_DRIVER_ALLOCATIONS;
         if (context) {
             programs = {};
+            shadows.reset();
             frame.reset();
             if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
             if (whiteTexture) glDeleteTextures(1, &whiteTexture);
@@ -75,7 +80,13 @@ struct GlRenderDevice::Impl {
     }
 
     void EnsureFrame() {
-        const Vector2Int size = DrawableSize();
+        // A lower rendering resolution draws a smaller frame, stretched over the window when shown.
+        const Vector2Int full = DrawableSize();
+        const float scale = Screen::renderScale();
+        const Vector2Int size = scale >= 1.0f
+                                    ? full
+                                    : Vector2Int(std::max(1, static_cast<int>(full.x * scale + 0.5f)),
+                                                 std::max(1, static_cast<int>(full.y * scale + 0.5f)));
         if (!frame || frame->width != size.x || frame->height != size.y) {
             frame = std::make_unique<GlRenderTarget>(token, size.x, size.y, false, false);
         }
@@ -162,6 +173,7 @@ struct GlRenderDevice::Impl {
         ambient("u_AmbientSky", s.ambientSkyColor);
         ambient("u_AmbientEquator", s.ambientEquatorColor);
         ambient("u_AmbientGround", s.ambientGroundColor);
+        if (shadows) shadows->SetUniforms(p, lighting);
     }
 
     /// Sets the program's uniforms from the properties; returns the next free texture unit.
@@ -247,7 +259,13 @@ std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(const WindowOptions& opti
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     impl->EnsureFrame();
     if (!impl->frame->valid) return fail("the frame buffer is incomplete");
+    impl->shadows = std::make_unique<gl::GlShadowPass>(impl->token);
 
+    {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        GraphicsDeviceInfo::Set(renderer ? renderer : "", version ? version : "");
+    }
     auto device = std::unique_ptr<GlRenderDevice>(new GlRenderDevice(std::move(impl)));
     Log::Info("OpenGL device: {0}", device->Description());
     return device;
@@ -289,6 +307,10 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     const auto x = static_cast<GLint>(r.x + 0.5f), y = static_cast<GLint>(r.y + 0.5f);
     const auto w = static_cast<GLsizei>(r.width + 0.5f), h = static_cast<GLsizei>(r.height + 0.5f);
     if (w <= 0 || h <= 0) return;
+
+    // The sun's shadow map first: it draws into a target of its own.
+    d.shadows->Render(
+        camera, list, lighting, [&d](const Mesh& mesh) { return d.MeshOf(mesh); }, d.instanceBuffer, stats_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
     glViewport(x, y, w, h);
@@ -385,8 +407,9 @@ void GlRenderDevice::EndFrame() {
     const Vector2Int size = d.DrawableSize();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frame->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool stretched = d.frame->width != size.x || d.frame->height != size.y;
     glBlitFramebuffer(0, 0, d.frame->width, d.frame->height, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+                      stretched ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(d.window);
 }

@@ -24,8 +24,11 @@ namespace {
     "out vec2 v_Uv;\n"        \
     "out float v_Depth;\n"
 
-constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(void main() {
-    vec4 view = u_View * (a_Model * vec4(a_Position, 1.0));
+constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(out vec3 v_World;
+void main() {
+    vec4 world = a_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    vec4 view = u_View * world;
     v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
     v_Color = a_Color;
     v_Uv = a_Uv0;
@@ -65,13 +68,43 @@ constexpr const char* BILLBOARD_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS 
     "    return mix(u_FogColor.rgb, c, clamp(f, 0.0, 1.0));\n"                                  \
     "}\n"
 
+// --- Shadows -------------------------------------------------------------------------------------------
+// The sun's shadow map (see GlShadowPass): ShadowAmount is 0 where the sun reaches a point and 1 where a
+// caster hides it, blended over four filtered taps; ShadowTint is what the sun's light is multiplied by
+// there: the shadow colour "_ShadowColour", by its alpha.
+#define SY_SHADOW_GLSL                                                                          \
+    "in vec3 v_World;\n"                                                                        \
+    "uniform int u_ShadowOn;\n"                                                                 \
+    "uniform mat4 u_ShadowMatrix;\n"                                                            \
+    "uniform sampler2DShadow u_ShadowMap;\n"                                                    \
+    "uniform vec4 u_ShadowColour;\n"                                                            \
+    "uniform vec2 u_ShadowTexel;\n"                                                             \
+    "float ShadowAmount(vec3 n) {\n"                                                            \
+    "    if (u_ShadowOn == 0) return 0.0;\n"                                                    \
+    "    vec4 s = u_ShadowMatrix * vec4(v_World + n * (u_ShadowTexel.y * 1.5), 1.0);\n"         \
+    "    vec3 c = s.xyz / s.w;\n"                                                               \
+    "    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 0.0;\n" \
+    "    float d = u_ShadowTexel.x * 0.75;\n"                                                   \
+    "    float lit = texture(u_ShadowMap, vec3(c.xy + vec2(-d, -d), c.z))\n"                    \
+    "              + texture(u_ShadowMap, vec3(c.xy + vec2(d, -d), c.z))\n"                     \
+    "              + texture(u_ShadowMap, vec3(c.xy + vec2(-d, d), c.z))\n"                     \
+    "              + texture(u_ShadowMap, vec3(c.xy + vec2(d, d), c.z));\n"                     \
+    "    return 1.0 - lit * 0.25;\n"                                                            \
+    "}\n"                                                                                       \
+    "vec3 ShadowTint(float s) {\n"                                                              \
+    "    return mix(vec3(1.0), u_ShadowColour.rgb, s * u_ShadowColour.a);\n"                    \
+    "}\n"
+// --- End of shadows ------------------------------------------------------------------------------------
+
 constexpr const char* VERTEX_COLOUR_FRAGMENT =
     "#version 330 core\n"
     "in vec3 v_Normal;\nin vec4 v_Color;\nin vec2 v_Uv;\nin float v_Depth;\n"
-    "uniform vec4 _Color;\n" SY_FOG_GLSL
+    "uniform vec4 _Color;\n" SY_FOG_GLSL SY_SHADOW_GLSL
     "out vec4 o_Color;\n"
     "void main() {\n"
     "    vec4 c = v_Color * _Color;\n"
+    "    vec3 n = length(v_Normal) > 1e-6 ? normalize(v_Normal) : vec3(0.0);\n"
+    "    c.rgb *= ShadowTint(ShadowAmount(n));\n"
     "    o_Color = vec4(ApplyFog(c.rgb, v_Depth), c.a);\n"
     "}\n";
 
@@ -86,7 +119,7 @@ constexpr const char* STANDARD_FRAGMENT =
     "uniform vec3 u_AmbientFlat;\n"
     "uniform vec3 u_AmbientSky;\n"
     "uniform vec3 u_AmbientEquator;\n"
-    "uniform vec3 u_AmbientGround;\n" SY_FOG_GLSL
+    "uniform vec3 u_AmbientGround;\n" SY_FOG_GLSL SY_SHADOW_GLSL
     "out vec4 o_Color;\n"
     "void main() {\n"
     "    vec3 n = length(v_Normal) > 1e-6 ? normalize(v_Normal) : vec3(0.0, 1.0, 0.0);\n"
@@ -96,7 +129,9 @@ constexpr const char* STANDARD_FRAGMENT =
     "                             : mix(u_AmbientEquator, u_AmbientGround, -n.y);\n"
     "    }\n"
     "    vec4 albedo = _Color * texture(_MainTex, v_Uv) * v_Color;\n"
-    "    vec3 lit = albedo.rgb * (ambient + u_LightColor * max(dot(n, -u_LightDir), 0.0));\n"
+    "    float facing = max(dot(n, -u_LightDir), 0.0);\n"
+    "    vec3 direct = u_LightColor * facing * (facing > 0.0 ? ShadowTint(ShadowAmount(n)) : vec3(1.0));\n"
+    "    vec3 lit = albedo.rgb * (ambient + direct);\n"
     "    o_Color = vec4(ApplyFog(lit, v_Depth), albedo.a);\n"
     "}\n";
 
@@ -139,6 +174,7 @@ constexpr const char* PARTICLE_FRAGMENT =
     "}\n";
 
 #undef SY_FOG_GLSL
+#undef SY_SHADOW_GLSL
 
 // The UI canvas: vertices are in the canvas's own units, so clipping compares them with the clip rectangle
 // directly.
