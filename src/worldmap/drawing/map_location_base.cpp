@@ -112,8 +112,11 @@ void MapLocationBase::Build(MapTileLocation& location) {
     text.renderQueue = 3100;
     text_ = text;
     const float hh = PlateHalfHeight(text);
-    plate_ =
+    engine::GameObject& plate =
         MeshChild("Plate", PlateMesh(text, colour), LocationColours::HighlightMaterial(), label.transform());
+    // A name floating over the town throws no shadow on it.
+    plate.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+    plate_ = plate;
 
     const CityLocation* data = location.locationData.get();
     stars_ = data ? std::max(0, data->MaxLevel()) : 0;

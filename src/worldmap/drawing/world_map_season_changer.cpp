@@ -63,6 +63,22 @@ void WorldMapSeasonChanger::Read(const engine::FieldReader& r) {
         seasonAssetSets.push_back({Pixel(map[static_cast<std::size_t>(i)], std::string(names[i]) + "Map"),
                                    Pixel(engine::Color::White(), std::string(names[i]) + "Clouds"),
                                    clouds[static_cast<std::size_t>(i)]});
+    // The night sets, when given, the same way.
+    const std::vector<engine::Color> nightMap = colours("nightMapTints");
+    const std::vector<engine::Color> nightClouds = colours("nightCloudTints");
+    if (nightMap.empty() && nightClouds.empty()) return;
+    if (nightMap.size() != 4 || nightClouds.size() != 4) {
+        engine::Log::Error(
+            "WorldMapSeasonChanger: fields 'nightMapTints' and 'nightCloudTints' need four colours each "
+            "(Winter, Spring, Summer, Autumn); the night sets are left out");
+        return;
+    }
+    nightSeasonAssetSets.clear();
+    for (int i = 0; i < 4; ++i)
+        nightSeasonAssetSets.push_back(
+            {Pixel(nightMap[static_cast<std::size_t>(i)], std::string(names[i]) + "NightMap"),
+             Pixel(engine::Color::White(), std::string(names[i]) + "NightClouds"),
+             nightClouds[static_cast<std::size_t>(i)]});
 }
 
 WorldMapSeasonChanger::Season WorldMapSeasonChanger::GetSeason(int m) {

@@ -5,8 +5,9 @@
 // clouds' texture and tint, and may colour the camera's background.
 //
 // Authored fields: "mapTints" and "cloudTints" (four colours each, Winter, Spring, Summer, Autumn): each
-// becomes a day set whose textures are one pixel of that tint. There is no weather in this build, so it
-// is always day; the night sets stay empty unless set in code.
+// becomes a day set whose textures are one pixel of that tint; "nightMapTints" and "nightCloudTints" the
+// same for the night sets. Whoever knows the time of day sets `isDayTime` and applies the season again
+// when it turns (the world's weather object does); without it, it is always day.
 #include <functional>
 #include <memory>
 #include <optional>

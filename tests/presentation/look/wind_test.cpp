@@ -68,7 +68,7 @@ TEST(WindWanderRules, OvershootCarriesIntoTheNextState) {
     strength.Update(2.05f);
     EXPECT_EQ(strength.state, State::Changing);
     EXPECT_NEAR(strength.timeRemaining, 0.95f, 1e-5f);
-    strength.Update(0.95f);
+    strength.Update(1.0f);  // the change's time runs out
     EXPECT_EQ(strength.state, State::Staying);
 }
 

@@ -3,6 +3,10 @@
 // gone at the lowest quality preset. Pictures are kept under artefacts/look/.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
@@ -44,14 +48,24 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
         savedSettings_ = engine::RenderSettings::Active();
         engine::Settings::Main().SetString(W::DarkModeOptionKey, "UseGameCycle");
         W::OverrideTimeOfDay = W::MIDDAY;
+        W::OverrideWeatherType = W::WeatherTypes::Sun;  // the pictures do not depend on the quarter hour
         auto weather = engine::Resources::Load<engine::Prefab>("presentation/weather/WorldWeather");
         ASSERT_TRUE(weather) << "the shipped world weather object";
         engine::Instantiate(*weather);
-        engine::GameObject::Create("View").AddComponent<sy::WorldMapView>();
+        // The map's view as the World scene places it (with its season changer).
+        const nlohmann::json scene = nlohmann::json::parse(
+            std::ifstream(std::filesystem::path(SWITCHYARD_DATA_DIR) / "scenes" / "World.json"));
+        engine::Prefab view;
+        view.file = "scenes/World.json";
+        for (const nlohmann::json& o : scene["objects"])
+            if (o.value("name", "") == "WorldMapView") view.object = o;
+        ASSERT_FALSE(view.object.is_null()) << "the World scene's map view";
+        engine::Instantiate(view);
         eng().RunFrames(3);
     }
     void TearDown() override {
         W::OverrideTimeOfDay = -1.0f;
+        W::OverrideWeatherType = W::WeatherTypes::Invalid;
         engine::QualitySettings::SetQualityLevel(2);
         engine::RenderSettings::Active() = savedSettings_;
         sy::DayNight::Reset();
