@@ -14,7 +14,7 @@ const std::array<QualityLevel, 4> kQualityPresets{{
 }};
 
 int& QualityIndex() {
-    static int index = static_cast<int>(kQualityPresets.size()) - 1;
+    static int index = 2;  // "Good"
     return index;
 }
 }  // namespace

@@ -17,7 +17,7 @@ class QualitySettings {
   public:
     /// The presets, lowest first: "Fastest" (no shadows), "Fast", "Good", "Beautiful".
     static std::span<const QualityLevel> levels();
-    /// The index in force (the highest preset until one is chosen).
+    /// The index in force ("Good" until one is chosen).
     static int GetQualityLevel();
     /// Chooses a preset; an index outside the list is clamped into it.
     static void SetQualityLevel(int index);

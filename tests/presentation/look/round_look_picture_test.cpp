@@ -51,10 +51,10 @@ TEST(RoundLookPicture, TheStoredQualityLevelSetsTheRoundsResolution) {
     StoreGraphicsLevel(highSave.path(), "Highest");
     const std::filesystem::path lowPng = LookArtefact("round_quality_low"),
                                 highPng = LookArtefact("round_quality_highest");
-    const RunResult low = PlayLevel("mons_1", lowSave.path(), lowPng, 6);
+    const RunResult low = PlayLevel("berlin_2", lowSave.path(), lowPng, 9);
     if (Headless(low)) GTEST_SKIP() << "no GL context on this machine: " << low.output;
     ASSERT_EQ(low.exitCode, 0) << low.output;
-    const RunResult high = PlayLevel("mons_1", highSave.path(), highPng, 6);
+    const RunResult high = PlayLevel("berlin_2", highSave.path(), highPng, 9);
     ASSERT_EQ(high.exitCode, 0) << high.output;
 
     const presentation_test::Png lowPicture = presentation_test::ReadPng(lowPng.string());
