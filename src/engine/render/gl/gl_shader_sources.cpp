@@ -85,6 +85,7 @@ constexpr const char* BILLBOARD_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS 
     "    vec3 c = s.xyz / s.w;\n"                                                               \
     "    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 0.0;\n" \
     "    float d = u_ShadowTexel.x * 0.75;\n"                                                   \
+    "    c.z -= 0.001;\n" /* a surface does not shadow itself through the filtering */          \
     "    float lit = texture(u_ShadowMap, vec3(c.xy + vec2(-d, -d), c.z))\n"                    \
     "              + texture(u_ShadowMap, vec3(c.xy + vec2(d, -d), c.z))\n"                     \
     "              + texture(u_ShadowMap, vec3(c.xy + vec2(-d, d), c.z))\n"                     \
