@@ -79,6 +79,10 @@ class EffectsQualityController : public engine::Behaviour, public IEffectsQualit
 
     // IEffectsQuality
     bool IsEnabled(GameEffects effect) const override;
+    int GraphicsLevel() const override { return static_cast<int>(CurrentDeviceCapability); }
+    void SetGraphicsLevel(int level) override {
+        SetGraphicsLevel(static_cast<DeviceCapability>(level < 0 ? 0 : (level > 3 ? 3 : level)));
+    }
     bool IsEnabledOnDevice(GameEffects effect) const;
     void SetEnabled(GameEffects effect, bool enabled);
     void SetGraphicsLevel(DeviceCapability capability);

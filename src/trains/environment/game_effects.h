@@ -31,6 +31,10 @@ class IEffectsQuality {
     virtual ~IEffectsQuality() = default;
     /// Whether `effect` is switched on for this device.
     virtual bool IsEnabled(GameEffects effect) const = 0;
+    /// The graphics level in force (0 lowest to 3 highest); -1 for a source without levels.
+    virtual int GraphicsLevel() const { return -1; }
+    /// The player's choice of graphics level (the settings screen), applied at once and stored.
+    virtual void SetGraphicsLevel(int /*level*/) {}
 
     /// The registered source, or null when there is no effects-quality controller.
     static IEffectsQuality* Current();

@@ -14,6 +14,7 @@
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/settings/dark_mode_setting_row.h"
+#include "ui/settings/graphics_level_setting_row.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -40,7 +41,7 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::
 }  // namespace
 
 SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
-    RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {420, 300});
+    RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {420, 360});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
@@ -56,12 +57,12 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     slide.hidePosition = Vector2(0, -10);
 
     RectTransform& languageLabel =
-        UiNode(root.transform(), "LanguageLabel", {0.5f, 0.5f}, {-95, 20}, {170, 30});
+        UiNode(root.transform(), "LanguageLabel", {0.5f, 0.5f}, {-95, 45}, {170, 30});
     Label(languageLabel, "UI_Settings_Language", 20, engine::TextAnchor::MiddleLeft, INK);
 
     engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(root.transform());
     RectTransform& dropdownRect = RectTransform::Of(dropdown.gameObject());
-    dropdownRect.SetAnchoredPosition(Vector2(95, 20));
+    dropdownRect.SetAnchoredPosition(Vector2(95, 45));
     dropdownRect.SetSizeDelta(Vector2(170, 32));
     dropdown.gameObject().AddComponent<UILanguageDropdown>();
     if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
@@ -72,8 +73,9 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
             RectTransform::Of(row->gameObject()).SetSizeDelta(Vector2(0, 28));
     }
 
-    // The dark-mode choice, below the language.
-    DarkModeSettingRow::Create(root.transform(), Vector2(0, -25));
+    // The dark-mode choice and the graphics level, below the language.
+    DarkModeSettingRow::Create(root.transform(), Vector2(0, 0));
+    GraphicsLevelSettingRow::Create(root.transform(), Vector2(0, -45));
 
     RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();

@@ -14,7 +14,7 @@ class TwoToneButton;
 
 class SettingsWindow : public UIWindowCanvas {
   public:
-    /// The window's object tree under `canvas` (a 420 x 300 panel in the middle), hidden.
+    /// The window's object tree under `canvas` (a 420 x 360 panel in the middle), hidden.
     static SettingsWindow& Create(engine::Transform& canvas);
 
     void Toggle();

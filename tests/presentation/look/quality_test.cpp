@@ -154,6 +154,19 @@ TEST_F(QualityControllerTest, ALevelSwitchesPresetAndResolutionAtOnceAndIsStored
     EXPECT_FLOAT_EQ(engine::Screen::renderScale(), 1.0f);
 }
 
+TEST_F(QualityControllerTest, TheSettingsScreenReachesTheLevelThroughTheEffectsSource) {
+    Make(DeviceCapability::High);
+    sy::IEffectsQuality* quality = sy::IEffectsQuality::Current();
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->GraphicsLevel(), 2);
+    quality->SetGraphicsLevel(0);
+    EXPECT_EQ(quality->GraphicsLevel(), 0);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+    quality->SetGraphicsLevel(9);  // past the end: the highest
+    EXPECT_EQ(quality->GraphicsLevel(), 3);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 3);
+}
+
 TEST_F(QualityControllerTest, TheFrameRateAndPhysicsStepFollowTheEffect) {
     engine::GameObject::Create("Resolution").AddComponent<sy::ResolutionController>();
     EffectsQualityController& c = Make(DeviceCapability::Medium);

@@ -1,9 +1,11 @@
 // Rounds as a player sees them, the game run offscreen: a round at the lowest and at the highest quality
-// level chosen on the settings screen earlier (stored on the device), and Amsterdam 2, which is played
-// in wind with blown dust and drifting clouds. The pictures are kept under artefacts/look/.
+// level chosen on the settings screen earlier (stored on the device), and Amsterdam 2 played with the
+// shipped windy-round scene (blown dust, drifting clouds). The pictures are kept under artefacts/look/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/settings/settings.h"
@@ -32,13 +34,19 @@ void StoreGraphicsLevel(const std::filesystem::path& saveDir, const std::string&
     ASSERT_TRUE(settings.Save());
 }
 
-RunResult PlayLevel(const std::string& level, const std::filesystem::path& saveDir,
-                    const std::filesystem::path& png, double seconds) {
+RunResult PlayLevelFile(const std::string& levelFile, const std::filesystem::path& saveDir,
+                        const std::filesystem::path& png, double seconds) {
     std::filesystem::remove(png);
     return RunCommand("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR
-                      "/switchyard --level " SWITCHYARD_SOURCE_DIR "/data/round/level_data/" +
-                      level + ".json --seconds " + std::to_string(seconds) + " --seed 3 --save-dir " +
+                      "/switchyard --level " +
+                      levelFile + " --seconds " + std::to_string(seconds) + " --seed 3 --save-dir " +
                       saveDir.string() + " --screenshot " + png.string());
+}
+
+RunResult PlayLevel(const std::string& level, const std::filesystem::path& saveDir,
+                    const std::filesystem::path& png, double seconds) {
+    return PlayLevelFile(SWITCHYARD_SOURCE_DIR "/data/round/level_data/" + level + ".json", saveDir, png,
+                         seconds);
 }
 
 bool Headless(const RunResult& r) {
@@ -66,10 +74,15 @@ TEST(RoundLookPicture, TheStoredQualityLevelSetsTheRoundsResolution) {
     EXPECT_EQ(lowPicture.height, highPicture.height * 2 / 3);
 }
 
-TEST(RoundLookPicture, AmsterdamTwoIsPlayedInWind) {
+TEST(RoundLookPicture, ALevelWithTheWindyRoundSceneIsPlayedInWind) {
     testing_support::TempDir save;
+    // Amsterdam 2 as shipped, with the windy-round scene placed.
+    std::ifstream shipped(SWITCHYARD_SOURCE_DIR "/data/round/level_data/amsterdam_2.json");
+    nlohmann::json level = nlohmann::json::parse(shipped);
+    level["createPrefabsInScene"] = {"round/extras/windy_round"};
+    const std::filesystem::path levelFile = save.Write("amsterdam_2_windy.json", level.dump());
     const std::filesystem::path png = LookArtefact("round_wind");
-    const RunResult r = PlayLevel("amsterdam_2", save.path(), png, 8);
+    const RunResult r = PlayLevelFile(levelFile.string(), save.path(), png, 8);
     if (Headless(r)) GTEST_SKIP() << "no GL context on this machine: " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("WindEffectedParticles unable"), std::string::npos) << r.output;
