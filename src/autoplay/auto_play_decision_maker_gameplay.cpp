@@ -343,14 +343,18 @@ Train* Self::GetTrainCausingCrash() const {
     std::vector<Vector3> positions(trains.size());
     for (float t = 0.0f; t < crashLookAheadTime; t += crashLookAheadStep) {
         for (std::size_t i = 0; i < trains.size(); ++i) {
+            // A stopped train stays where it stands.
             const TrainEngine* e = trains[i]->engine();
-            const float speed = e ? e->GetMaxSpeed() : 0.0f;
+            const float speed = e && !trains[i]->Stopped() ? e->GetMaxSpeed() : 0.0f;
             positions[i] = iterators[i] ? iterators[i]->MoveForwards(crashLookAheadStep * speed)
                                         : trains[i]->GetPosition();
         }
+        // The answer is clicked to stop it: a train already stopped would be started again by the click,
+        // into the crash, so of a pair it is the one still running that answers.
         for (std::size_t j = 0; j < trains.size(); ++j)
             for (std::size_t k = 0; k < trains.size(); ++k)
-                if (j != k && glm::distance(positions[j], positions[k]) < crashDistanceCheck)
+                if (j != k && !trains[j]->Stopped() &&
+                    glm::distance(positions[j], positions[k]) < crashDistanceCheck)
                     return trains[j];
     }
     return nullptr;

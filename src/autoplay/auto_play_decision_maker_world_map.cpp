@@ -16,11 +16,13 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/event_system.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/compass_direction_utils.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -63,6 +65,31 @@ template <typename T>
 T* PickRandom(const std::vector<T*>& list) {
     if (list.empty()) return nullptr;
     return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+/// Whether a press at a main-camera viewport point reaches the map's ground itself, with no button,
+/// panel or tile above it.
+bool PressAtViewportReachesMapGround(Vector2 viewport) {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!camera || !events) return false;
+    engine::ui::PointerEventData e;
+    const Vector3 screen = camera->ViewportToScreenPoint(Vector3(viewport, 0.0f));
+    e.position = Vector2(screen.x, screen.y);
+    std::vector<engine::ui::RaycastResult> hits;
+    events->RaycastAll(e, hits);
+    return !hits.empty() && hits.front().gameObject.IsAlive() &&
+           hits.front().gameObject->GetComponent<WorldPanning>() != nullptr;
+}
+
+/// The map cell under a main-camera viewport point, through the map's ground plane.
+MapCell* MapCellAtViewport(WorldMap& map, Vector2 viewport) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return nullptr;
+    const engine::Ray ray = camera->ViewportPointToRay(Vector3(viewport, 0.0f));
+    if (std::abs(ray.direction.y) < 1e-5f) return nullptr;
+    const float t = -ray.origin.y / ray.direction.y;
+    return t > 0.0f ? map.GetNearestCell(ray.origin + ray.direction * t) : nullptr;
 }
 
 }  // namespace
@@ -348,6 +375,43 @@ void WorldMapSelf::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities
     controller()->ClickDrag(true, centre - move * 0.5f, centre + move * 0.5f, 0.5f, 0.5f, 0.1f);
 }
 
+std::optional<WorldMapSelf::PanDrag> WorldMapSelf::PanDragViewport(WorldMap& map, MapCoord target) const {
+    // Well inside the part of the screen where the map shows while editing, clear of its edges and bars.
+    const Viewport& r = isVisibleInEditModeViewport;
+    const float inset = 0.1f;
+    const Vector2 low(r.x + inset, r.y + inset);
+    const Vector2 high(r.width - inset, r.height - inset);
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    const auto usable = [&](Vector2 v) {
+        if (v.x < low.x || v.x > high.x || v.y < low.y || v.y > high.y) return false;
+        const MapCell* cell = MapCellAtViewport(map, v);
+        return cell && cell->IsEmpty() && PressAtViewportReachesMapGround(v);
+    };
+    const Vector2 centre(0.5f, 0.5f);
+    for (MapCell* cell : map.GetCellsAroundCoordinate(target, 3)) {
+        if (!cell || !cell->IsEmpty()) continue;
+        const Vector3 v = Utils::MainCameraViewportPoint(map.GetCellPosition3D(cell->coord));
+        if (v.z > 0.0f && usable(Vector2(v.x, v.y))) return PanDrag{Vector2(v.x, v.y), centre};
+    }
+    // The ring is off the screen (or under the bars): drag across the middle of the map's part of the
+    // screen, as far as it allows, moving the target towards it.
+    const Vector3 t = Utils::MainCameraViewportPoint(map.GetCellPosition3D(target));
+    const Vector2 middle = (low + high) * 0.5f;
+    Vector2 move = middle - Vector2(t.x, t.y);
+    if (t.z < 0.0f) move = -move;  // behind the camera the projection turns over
+    const float distance = glm::length(move);
+    if (distance < 1e-4f) return std::nullopt;
+    move /= distance;
+    float length = distance;
+    if (std::abs(move.x) > 1e-4f) length = std::min(length, (high.x - low.x) / std::abs(move.x));
+    if (std::abs(move.y) > 1e-4f) length = std::min(length, (high.y - low.y) / std::abs(move.y));
+    for (const float share : {1.0f, 0.8f, 0.6f, 0.4f}) {
+        const Vector2 half = move * (length * share * 0.5f);
+        if (usable(middle - half)) return PanDrag{middle - half, middle + half};
+    }
+    return std::nullopt;
+}
+
 bool WorldMapSelf::OpenEditMode() {
     if (MapTileEditMode::isInEditingMode) return true;
     engine::GameObject* open = Utils::FindWithTag(TAG_EDIT_MODE_OPEN);
@@ -404,16 +468,6 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
                    CompassDirectionUtils::ShortString(growth->exit));
         const Vector3 targetWorld = map->GetCellPosition3D(target);
         Utils::Log("\tStarting panning to view tile position...");
-        MapCell* handle = nullptr;
-        for (MapCell* cell : map->GetCellsAroundCoordinate(target, 3))
-            if (cell && cell->IsEmpty()) {
-                handle = cell;
-                break;
-            }
-        if (!handle) {
-            c->Resume();
-            co_return;
-        }
         const auto inside = [&] {
             const Vector3 v = Utils::MainCameraViewportPoint(targetWorld);
             const Viewport& r = isVisibleInEditModeViewport;
@@ -421,9 +475,17 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         };
         int attempts = 0;
         while (!inside()) {
+            // The map moves with each drag, so the handle is found again before each.
+            const std::optional<PanDrag> drag = PanDragViewport(*map, target);
+            if (!drag) {
+                c->Resume();
+                co_return;
+            }
+            Utils::Log("\t\tPanning the map from {0},{1} to {2},{3} of the view", drag->from.x, drag->from.y,
+                       drag->to.x, drag->to.y);
             const auto corners = c->CanvasCorners();
-            c->ClickDrag(true, CanvasPoint(map->GetCellPosition3D(handle->coord)),
-                         Utils::GetElementCentrePosition(corners), 0.5f, 0.5f, 0.1f);
+            c->ClickDrag(true, Utils::ViewportToCanvas(corners, drag->from),
+                         Utils::ViewportToCanvas(corners, drag->to), 0.5f, 0.5f, 0.1f);
             co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
             if (++attempts > MAX_ATTEMPTS_TO_PAN) {
                 c->Resume();

@@ -20,6 +20,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "playerdata/map_coord.h"
 #include "ui/windows/state_manager.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ namespace sy {
 
 class CityLocation;
 class MapTileLocation;
+class WorldMap;
 
 class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
   public:
@@ -105,6 +107,17 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     bool HasActiveRoutine() const;
 
     MapTileLocation* GetTileLocation(const std::string& cityName);
+
+    /// A drag (main-camera viewport points) that brings `target` towards the middle of the view while
+    /// editing: from the first empty cell of the ring of radius 3 around the target to the screen's
+    /// centre when that cell shows well inside the map's part of the screen; else a drag as long as that
+    /// part allows, across its middle, in the direction that moves the target in. Its start is a point
+    /// where a press reaches the map's ground, not a button or a tile. None when no such start exists.
+    struct PanDrag {
+        engine::Vector2 from{0.0f};
+        engine::Vector2 to{0.0f};
+    };
+    std::optional<PanDrag> PanDragViewport(WorldMap& map, MapCoord target) const;
 
   private:
     void StopActiveRoutine();

@@ -13,6 +13,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
+#include "playerdata/build_versions_data.h"
 
 namespace sy {
 
@@ -58,6 +59,13 @@ void DebugButtonStartAutoPlayer::Awake() {
     auto& button = go.AddComponent<ui::Button>();
     button.targetGraphic = &image;
     button_ = &button;
+    // A player's build has no debug tools: the trigger never shows there.
+    if (!IsIncludedInBuild()) canvasObject.SetActive(false);
+}
+
+bool DebugButtonStartAutoPlayer::IsIncludedInBuild() {
+    const BuildVersionsData* build = BuildVersionsData::instance();
+    return build && build->ActiveConfig().debugPanelIncluded;
 }
 
 void DebugButtonStartAutoPlayer::Start() {
@@ -75,6 +83,7 @@ engine::ui::Button* DebugButtonStartAutoPlayer::button() const {
 }
 
 void DebugButtonStartAutoPlayer::SetShown(bool shown) {
+    shown = shown && IsIncludedInBuild();
     if (engine::GameObject* c = canvas_.Get(); c && c->activeSelf() != shown) c->SetActive(shown);
 }
 

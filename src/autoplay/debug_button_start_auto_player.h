@@ -1,7 +1,9 @@
 #pragma once
 // DebugButtonStartAutoPlayer: the testers' on-screen button that starts the automated player. It sits in
-// the bottom left corner over every scene; the controller hides it while the player runs (a real touch
-// stops the player and brings it back). It is tagged so that the automated player never presses it.
+// the bottom left corner over every scene of a build that includes the debug tools (the active build
+// configuration's "debugPanelIncluded"), and never in a player's build; the controller hides it while the
+// player runs (a real touch stops the player and brings it back). It is tagged so that the automated
+// player never presses it.
 //
 // Fields (Preloader scene): "sprite" (its image, a PNG path under the data folder).
 #include <string>
@@ -36,8 +38,10 @@ class DebugButtonStartAutoPlayer : public engine::Behaviour {
     /// The on-screen trigger, when one exists.
     static DebugButtonStartAutoPlayer* instance() { return instance_.Get(); }
     engine::ui::Button* button() const;
-    /// Shows or hides the trigger.
+    /// Shows or hides the trigger; it stays hidden in a build without the debug tools.
     void SetShown(bool shown);
+    /// Whether the active build configuration includes the debug tools.
+    static bool IsIncludedInBuild();
 
   protected:
     void Awake() override;

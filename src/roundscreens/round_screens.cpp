@@ -455,6 +455,7 @@ void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow:
     component.canvas = &group;
     component.adButton = &watch;
     component.skipButton = &skip;
+    if (PostGameCountUpCargo* count = countUp.Get()) count->crashes = services.crashes;
     component.Bind(std::move(services));
     salvage = &component;
     if (PostGameCountUpCargo* count = countUp.Get()) count->salvageCargoWindow = &component;

@@ -1,7 +1,7 @@
 // The game itself run with --autoplay on the shipped content from a fresh save: the automated player plays
-// rounds, completes an objective and grows the map's network by itself; the run exits cleanly with one
-// JSON summary line, logs no error, and leaves a save that loads and whose balances are the start
-// balances plus every recorded earning minus every recorded spending.
+// rounds, completes an objective and grows the map's network to the next city by itself; the run exits
+// cleanly with one JSON summary line, logs no error, and leaves a save that loads and whose balances are
+// the start balances plus every recorded earning minus every recorded spending.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -50,13 +50,15 @@ nlohmann::json SummaryOf(const std::string& output) {
 TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
     testing_support::TempDir save;
     const GameRun run =
-        RunGame("--headless --autoplay --seconds 600 --seed 7 --save-dir " + save.path().string());
+        RunGame("--headless --autoplay --seconds 600 --seed 1 --save-dir " + save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     const nlohmann::json summary = SummaryOf(run.output);
     ASSERT_TRUE(summary.is_object()) << run.output;
     EXPECT_GE(summary["rounds"]["played"].get<int>(), 3) << summary.dump();
     EXPECT_GE(summary["tilesPlaced"].get<int>(), 1) << summary.dump();
+    // Back on the map after its rounds it leaves Mons's detail and grows the network to Bruges.
+    EXPECT_EQ(summary["citiesConnected"], nlohmann::json::array({"Bruges"})) << summary.dump();
     // Mons's first objective is a round played to its end: measured in the round, so the objective system
     // must outlive the map's scene.
     EXPECT_GE(summary["objectivesCompleted"].get<int>(), 1) << summary.dump();
@@ -85,7 +87,7 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     EXPECT_GE(onMap, 1);
 
     // And the game starts again on it without an error.
-    const GameRun again = RunGame("--headless --frames 120 --seed 7 --save-dir " + save.path().string());
+    const GameRun again = RunGame("--headless --frames 120 --seed 1 --save-dir " + save.path().string());
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
 }

@@ -10,17 +10,20 @@
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/auto_play_decision_maker_world_map.h"
 #include "autoplay/auto_player_runner.h"
+#include "autoplay/debug_button_start_auto_player.h"
 #include "economy/shop/queued_container_display.h"
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/scene/object_builder.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/event_system.h"
 #include "mapscreens/map_screen_gates_link.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
+#include "playerdata/build_versions_data.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tutorials/links/map_location_services_link.h"
@@ -199,6 +202,106 @@ TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheM
     EXPECT_EQ(controller->GetCoroutineQueueSize(), 1);
     Frames(90);
     EXPECT_LT(offCentre(), before);
+}
+
+// Back from a round the map opens on the city played, its detail up. A tap beside the detail closes it
+// wherever the camera stands, and the map's ground takes a press at every point of the view that no
+// panel covers: beyond the map's edge too, where the camera looks out at the farthest zoom.
+TEST_F(WorldMapDecisionTest, TheCitysDetailClosesOnATapBesideItAtEveryZoomThePlayerReaches) {
+    using Zoom = sy::CameraZoomSettings::ZoomState;
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    for (const char* name : {"Mons", "Bruges"})
+        for (const Zoom zoom : {Zoom::PLAYER_ZOOM_MIN, Zoom::STANDARD, Zoom::PLAYER_ZOOM_MAX}) {
+            SCOPED_TRACE(std::string(name) + " at zoom " + std::to_string(static_cast<int>(zoom)));
+            sy::MapTileLocation* city = City(name);
+            ASSERT_NE(city, nullptr);
+            panning->CenterCameraOnPosition(city->transform().position(), engine::Vector2(0.5f, 0.5f), zoom,
+                                            0.0f);
+            panning->SnapToTarget();
+            Frames(2);
+            int missed = 0;
+            for (int i = 0; i <= 10; ++i)
+                for (int j = 0; j <= 10; ++j) {
+                    engine::ui::PointerEventData e;
+                    e.position = engine::Vector2(WIDTH * (i + 0.5f) / 11.0f, HEIGHT * (j + 0.5f) / 11.0f);
+                    std::vector<engine::ui::RaycastResult> hits;
+                    events->RaycastAll(e, hits);
+                    missed += hits.empty() ? 1 : 0;
+                }
+            EXPECT_EQ(missed, 0) << "points of the view where a press reaches nothing";
+
+            if (!city->IsLocationConnected()) continue;
+            DetailState()->FocusOnMapLocation(*city);
+            Frames(10);
+            ASSERT_TRUE(DetailFocused());
+            controller->StartAutoplayer();
+            controller->timeUntilNextDecision = 100.0f;
+            maker->Perform(Action::ClickBackgroundScreenButton);
+            Frames(60);
+            EXPECT_FALSE(DetailFocused());
+            EXPECT_EQ(sy::StateManager::instance()->GetTopState()->gameObject().name, "Map");
+        }
+}
+
+// Growing the network with the cell to build on far off the screen: the map is grabbed where it shows,
+// dragged until the cell is in view, and the tile is laid.
+TEST_F(WorldMapDecisionTest, GrowingTowardsACellFarOffTheScreenPansItIntoViewAndLaysTheTile) {
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    // Close in, beside the network: the cells next to Mons lie off the screen.
+    panning->CenterCameraOnPosition(mons->transform().position() + engine::Vector3(-60.0f, 0.0f, -45.0f),
+                                    engine::Vector2(0.5f, 0.5f),
+                                    sy::CameraZoomSettings::ZoomState::PLAYER_ZOOM_MIN, 0.0f);
+    panning->SnapToTarget();
+    Frames(2);
+    const engine::Vector3 v = engine::Camera::main()->WorldToViewportPoint(mons->transform().position());
+    ASSERT_TRUE(v.x > 1.0f || v.y > 1.0f || v.x < 0.0f || v.y < 0.0f) << "Mons is still on screen";
+    OnlyDo(Action::AttemptGrowNetwork);
+    controller->StartAutoplayer();
+    controller->enableLogging = true;
+    engine::LogCapture log;
+    for (int i = 0; i < 60 * 40 && !log.Contains("Accepting tile changes"); ++i)
+        Frames(1);
+    controller->Pause();
+    EXPECT_TRUE(log.Contains("Panning the map from"));
+    EXPECT_TRUE(log.Contains("Accepting tile changes"));
+    int onMap = 0;
+    for (const auto& t : sy::PlayerTileBank::LoadTiles())
+        onMap += t.isOnMap ? 1 : 0;
+    EXPECT_GE(onMap, 1);
+}
+
+// The testers' start button is a debug tool: a player's build (the shipped active configuration) never
+// shows it, not even when the automated player stops; a build with the debug tools shows it.
+TEST_F(WorldMapDecisionTest, ThePlayersBuildNeverShowsTheStartButtonAndATestersBuildDoes) {
+    sy::DebugButtonStartAutoPlayer* trigger = sy::DebugButtonStartAutoPlayer::instance();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_NE(trigger->button(), nullptr);
+    const engine::GameObject& button = trigger->button()->gameObject();
+    sy::BuildVersionsData* build = sy::BuildVersionsData::instance();
+    ASSERT_NE(build, nullptr);
+    ASSERT_FALSE(build->ActiveConfig().debugPanelIncluded) << "the shipped build is a player's";
+    EXPECT_FALSE(button.activeInHierarchy());
+    controller->StartAutoplayer();
+    Frames(2);
+    controller->StopAutoplayer();
+    Frames(2);
+    EXPECT_FALSE(button.activeInHierarchy());
+
+    const struct RestoreBuild {
+        sy::BuildVersionsData* build;
+        ~RestoreBuild() { build->activeConfig.debugPanelIncluded = false; }
+    } restore{build};
+    build->activeConfig.debugPanelIncluded = true;
+    trigger->SetShown(true);
+    EXPECT_TRUE(button.activeInHierarchy());
+    controller->StartAutoplayer();
+    EXPECT_FALSE(button.activeInHierarchy()) << "hidden while the automated player runs";
 }
 
 TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
@@ -43,7 +44,9 @@ class RemoteSave : public testing_support::EngineTest {
         PowerOff();
         server.reset();
         engine::Settings::Main().DeleteAll();
-        engine::Settings::Main().Load(serverFolder.path() / "gone" / "settings.json");
+        // Back to memory only: a file here would take the next tests' saves to disk, in a folder of this
+        // test's, where a later test's save would find and restore them from its backup.
+        engine::Settings::Main().Load(std::filesystem::path());
         DeviceInfo::SetDeviceNameForTest(std::nullopt);
         EngineTest::TearDown();
     }

@@ -16,8 +16,6 @@ namespace {
 using economy_test::EconomyTest;
 
 TEST_F(EconomyTest, TheRoundLoadsTheCarriagesOfTheChosenSkin) {
-    GTEST_SKIP() << "the merged round no longer reloads the carriages of a skin chosen after the first load; "
-                    "to be mended with the round context";
     engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
     auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_1");
     ASSERT_NE(level, nullptr);

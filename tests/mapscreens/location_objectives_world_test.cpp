@@ -192,15 +192,13 @@ TEST_F(LocationObjectivesWorldTest, AClaimThatHasBegunEndsWhenThePlayerLeavesThe
 }
 
 TEST_F(LocationObjectivesWorldTest, MonssFirstRoundWinsItsObjectiveWhichIsClaimedBackOnTheMap) {
-    GTEST_SKIP() << "with the score screen and the first tutorial now in every round, the round played here "
-                    "does not come back to the map within the test; to be mended with them";
     // The first round's tutorial would hold the round for the player's guided drag: this test is about the
     // objective the round wins by running out its day.
+    OpenWithObjectives();
     if (const auto tutorials =
             engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
         for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
             if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
-    OpenWithObjectives();
     CityObjective* objective = Objective();
     const int id = objective->data().uniqueId;
     const std::int64_t coinsBefore = Coins();
@@ -213,8 +211,10 @@ TEST_F(LocationObjectivesWorldTest, MonssFirstRoundWinsItsObjectiveWhichIsClaime
     // The round ends on its score screen; the player leaves it for the map.
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (auto* view = engine::FindObjectOfType<sy::GameRewardView>())
-                if (view->quitButton && view->quitButton->interactable()) view->HandleQuitButtonOnClick();
+            const sy::GameStateManager* round = sy::GameStateManager::instance();
+            if (round && round->IsInState(sy::GameStateManager::GameState::ScoreScreen))
+                if (auto* view = engine::FindObjectOfType<sy::GameRewardView>())
+                    if (view->quitButton && view->quitButton->interactable()) view->HandleQuitButtonOnClick();
             return ActiveScene() == "World" && DetailFocused();
         },
         240.0f));

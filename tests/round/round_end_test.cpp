@@ -85,39 +85,49 @@ class RoundEndTest : public testing_support::EngineTest {
         eng().Frame(END_FRAME);
     }
 
+    /// Starts the round and drags a train entering Belfry (it runs left to right), bound for Burg's exit,
+    /// down onto Burg (it runs right to left) ahead of it: the connection lands heading right, towards
+    /// Burg's entrance, where the train comes to stand.
+    sy::Train* StrandATrainOnBurg(engine::LogCapture& log) {
+        sy::HeadlessRound::Build("round/level_data/stuck", [this](const std::string& l) { summary = l; });
+        for (int i = 0; i < 600 && !sy::GameStateManager::instance()->IsTopState(GameState::Game); ++i)
+            eng().Frame(END_FRAME);
+        EXPECT_TRUE(sy::GameStateManager::instance()->IsTopState(GameState::Game));
+        if (!sy::GameStateManager::instance()->IsTopState(GameState::Game)) return nullptr;
+
+        auto def = engine::Resources::Load<sy::TrainDefinition>("trains/basic");
+        sy::LevelController& level = *sy::LevelController::instance();
+        sy::Train& train = sy::Train::BuildTrain(def, sy::Destination("2"), level.trainContainer());
+        train.Initialise(&TrackNamed("Belfry"), sy::Heading::Right, nullptr, 1.0f);
+        level.TakeTrain(train);
+        for (int i = 0; i < 600 && !train.HasBegunEntering(); ++i)
+            eng().Frame(END_FRAME);
+        eng().RunFrames(30);
+
+        engine::Vector3 onto = train.GetPosition();
+        onto.x += 160.0f;
+        onto = sy::TrackUtils::FindClosestPoint(TrackNamed("Burg"), onto);
+        Drag(train.GetPosition(), onto);
+        EXPECT_EQ(train.exitingTrack(), &TrackNamed("Burg"));
+        if (train.exitingTrack() != &TrackNamed("Burg")) return nullptr;
+        // The drag's anchor heads for an end that lets no train out: no colour is looked up for its missing
+        // destination.
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not get material"), 0);
+        return &train;
+    }
+    void Drag(const engine::Vector3& from, const engine::Vector3& onto) {
+        Finger(engine::TouchPhase::Began, from);
+        for (int i = 1; i <= 12; ++i)
+            Finger(engine::TouchPhase::Moved, from + (onto - from) * (i / 12.0f));
+        Finger(engine::TouchPhase::Ended, onto);
+    }
+
     std::string summary;
 };
 
 TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpen) {
     engine::LogCapture log;
-    sy::HeadlessRound::Build("round/level_data/stuck", [this](const std::string& l) { summary = l; });
-    for (int i = 0; i < 600 && !sy::GameStateManager::instance()->IsTopState(GameState::Game); ++i)
-        eng().Frame(END_FRAME);
-    ASSERT_TRUE(sy::GameStateManager::instance()->IsTopState(GameState::Game));
-
-    // A train entering Belfry (it runs left to right) bound for Burg's exit; Burg runs right to left.
-    auto def = engine::Resources::Load<sy::TrainDefinition>("trains/basic");
-    sy::LevelController& level = *sy::LevelController::instance();
-    sy::Train& train = sy::Train::BuildTrain(def, sy::Destination("2"), level.trainContainer());
-    train.Initialise(&TrackNamed("Belfry"), sy::Heading::Right, nullptr, 1.0f);
-    level.TakeTrain(train);
-    for (int i = 0; i < 600 && !train.HasBegunEntering(); ++i)
-        eng().Frame(END_FRAME);
-    eng().RunFrames(30);
-
-    // Dragged down onto Burg ahead of it: the connection lands heading right, towards Burg's entrance.
-    engine::Vector3 onto = train.GetPosition();
-    onto.x += 160.0f;
-    onto = sy::TrackUtils::FindClosestPoint(TrackNamed("Burg"), onto);
-    const engine::Vector3 from = train.GetPosition();
-    Finger(engine::TouchPhase::Began, from);
-    for (int i = 1; i <= 12; ++i)
-        Finger(engine::TouchPhase::Moved, from + (onto - from) * (i / 12.0f));
-    Finger(engine::TouchPhase::Ended, onto);
-    ASSERT_EQ(train.exitingTrack(), &TrackNamed("Burg"));
-    // The drag's anchor heads for an end that lets no train out: no colour is looked up for its missing
-    // destination.
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Could not get material"), 0);
+    ASSERT_NE(StrandATrainOnBurg(log), nullptr);
 
     // Well past the day's end (20 s) and the stop times of a train at a track's end.
     for (int i = 0; i < 60 * 120 && summary.empty(); ++i)
@@ -129,6 +139,34 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
     EXPECT_EQ(line["trainsExited"], 0) << summary;
     EXPECT_EQ(line["trainsCleared"], 1) << summary;
     EXPECT_EQ(line["trainsCrashed"], 0) << summary;
+}
+
+// A player (or the automated player) who keeps pressing the standing train without ever getting it moving
+// holds the count while each press lasts, not for ever: the round still ends.
+TEST_F(RoundEndTest, PressesThatNeverGetAStuckTrainMovingDoNotKeepTheRoundOpen) {
+    engine::LogCapture log;
+    sy::Train* train = StrandATrainOnBurg(log);
+    ASSERT_NE(train, nullptr);
+    const engine::Ref<sy::Train> stuck(*train);
+    // A finger on the train for three quarters of every second.
+    for (int i = 0; i < 60 * 120 && summary.empty(); ++i) {
+        if (!stuck.IsAlive()) {
+            eng().Frame(END_FRAME);
+            continue;
+        }
+        const engine::Vector3 at = stuck->GetPosition();
+        const int inSecond = i % 60;
+        if (inSecond < 45)
+            Finger(inSecond == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Stationary, at);
+        else if (inSecond == 45)
+            Finger(engine::TouchPhase::Ended, at);
+        else
+            eng().Frame(END_FRAME);
+    }
+    ASSERT_FALSE(summary.empty()) << "the round never ended";
+    const nlohmann::json line = nlohmann::json::parse(summary);
+    EXPECT_EQ(line["endReason"], "TIME_UP") << summary;
+    EXPECT_EQ(line["trainsCleared"], 1) << summary;
 }
 
 }  // namespace

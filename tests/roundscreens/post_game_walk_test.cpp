@@ -5,12 +5,14 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "engine/ui/controls/button.h"
 #include "round/cargo/container_cargo_object.h"
+#include "round/cargo/train_cargo.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "trains/carriage/carriage.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace {
 
@@ -155,6 +157,36 @@ TEST_F(RoundScreensTest, UnitsBankedDuringTheRoundGetNoBox) {
     EXPECT_EQ(collected[0].destination.label, "1") << "the first unbanked unit takes the first destination";
     EXPECT_EQ(collected[1].cargo.name(), "B");
     EXPECT_TRUE(lost.empty());
+}
+
+// A train lost in a crash never brought its cargo to an exit: the cargo still lying in the wreck is listed
+// on the count-up's "Lost in crashes" side, with the destinations it was bound for.
+TEST_F(RoundScreensTest, TheCargoOfATrainLostInACrashIsListedUnderLostInCrashes) {
+    WithScreens();
+    BeginInGame();
+    Deliver("A", "1");
+    auto& crashes = engine::GameObject::Create("TrainCrashManager").AddComponent<sy::TrainCrashManager>();
+    for (const char* kind : {"A", "B"}) {
+        auto& piece = engine::GameObject::Create("Piece").AddComponent<sy::TrainCargo>();
+        piece.cargo = sy::cargo::Make(kind);
+        piece.destination = sy::Destination("3");
+        crashes.cargoWaitingToBeCleared.push_back({kind, 0.0f, engine::Ref<engine::Component>(piece)});
+    }
+    // The round's screen takes the wrecks it was given: one box on the left, two on the right.
+    screens->countUp->crashes = &crashes;
+    EndRound();
+    Seconds(1.6);
+    EXPECT_EQ(screens->countUp->leftAttachPoints().size(), 1u);
+    EXPECT_EQ(screens->countUp->rightAttachPoints().size(), 2u);
+
+    // The lists themselves (the count has banked the delivered unit by now).
+    std::vector<sy::PostGameCountUpCargo::CargoDestinationPair> collected, lost;
+    sy::PostGameCountUpCargo::BuildLists(collected, lost, &crashes);
+    EXPECT_TRUE(collected.empty());
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_EQ(lost[0].cargo.name(), "A");
+    EXPECT_EQ(lost[1].cargo.name(), "B");
+    EXPECT_EQ(lost[1].destination.label, "3");
 }
 
 TEST(PostGameCargoTest, SharesRoundHalvesToEven) {

@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with stored settings in a temporary folder and recording twins of every platform
 // service; everything is put back when the test ends.
+#include <filesystem>
 #include <memory>
 
 #include "core/zintu_time.h"
@@ -26,7 +27,9 @@ class ServicesTest : public testing_support::EngineTest {
         EngineTest::TearDown();
         engine::PlatformServices::Reset();
         engine::Settings::Main().DeleteAll();
-        engine::Settings::Main().Load(settingsDir.path() / "gone" / "settings.json");
+        // Back to memory only: a file here would take the next tests' saves to disk, in a folder of this
+        // test's, where a later test's save would find and restore them from its backup.
+        engine::Settings::Main().Load(std::filesystem::path());
         sy::ZintuTime::SetClock(nullptr);
     }
 

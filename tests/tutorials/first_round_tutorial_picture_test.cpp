@@ -86,22 +86,22 @@ TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
 
 namespace {
 
-// Back on the map after the first round's tutorial (played by the automated player, headless), the map's
-// first-steps tutorial shows over the world map once the player has looked at Mons:
+// Back on the map after the first round (played by the automated player, headless), the map's first-steps
+// tutorial shows over the world map once the player has looked at Mons:
 // artefacts/tutorials/map_first_tile.png.
 TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
-    GTEST_SKIP() << "the map now opens on the last played city, and the first tile tutorial no longer starts "
-                    "within this run; to be mended with the map tutorials";
     const std::filesystem::path png =
         std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" / "tutorials" / "map_first_tile.png";
     std::filesystem::create_directories(png.parent_path());
     std::filesystem::remove(png);
     testing_support::TempDir save;
+    // The first round (its tutorial, its day, its count-up and score screen) is over within two minutes.
     const PictureRun first = RunTutorialGameOffscreen(
-        "--headless --autoplay --seed 1 --seconds 45 --save-dir " + save.path().string());
+        "--headless --autoplay --seed 7 --seconds 120 --save-dir " + save.path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    // The automated player goes on: it looks at Mons and leaves it, and the map's tutorial shows.
-    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 1 --seconds 14 --save-dir " +
+    ASSERT_NE(first.output.find("\"played\":1"), std::string::npos) << first.output;
+    // The game starts again on the map; the automated player looks at Mons, and the map's tutorial shows.
+    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 8 --seconds 14 --save-dir " +
                                                     save.path().string() + " --screenshot " + png.string());
     if (run.headless) GTEST_SKIP() << "no GL context on this machine";
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -3,6 +3,7 @@
 // clock and a save owner with a new player's save; plus small tutorials, criteria and actions made in code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ class TutorialTest : public testing_support::EngineTest {
         EngineTest::TearDown();
         installId.reset();
         engine::Settings::Main().DeleteAll();
-        engine::Settings::Main().Load(settings.path() / "gone" / "settings.json");
+        // Back to memory only: a file here would take the next tests' saves to disk, in a folder of this
+        // test's, where a later test's save would find and restore them from its backup.
+        engine::Settings::Main().Load(std::filesystem::path());
         sy::ZintuTime::SetClock(nullptr);
     }
     sy::TutorialProgressData& Progress() { return progression->activePlayerData()->tutorialProgress; }

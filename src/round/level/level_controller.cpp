@@ -317,15 +317,17 @@ void LevelController::ClearStrandedTrains(float dt) {
     std::vector<Train*> cleared;
     for (Train* t : trains()) {
         const auto* controller = dynamic_cast<const TrainController*>(t->controller());
-        // Standing at a track end it cannot leave by, with no finger on it and no connection on its way.
-        const bool stranded = controller && t->HasBegunEntering() && !t->IsExiting() &&
-                              !controller->IsHandlingInput() && !controller->IsMakingConnection() &&
+        // Standing at a track end it cannot leave by.
+        const bool standing = controller && t->HasBegunEntering() && !t->IsExiting() &&
                               controller->IsBlocked() && t->engine() &&
                               t->engine()->currentTrainSpeed <= 0.0f;
-        if (!stranded) continue;
-        float seconds = dt;
+        if (!standing) continue;
+        float seconds = 0.0f;
         for (const auto& [id, before] : strandedTime_)
-            if (id == t->id()) seconds += before;
+            if (id == t->id()) seconds = before;
+        // A finger on it, or a connection on its way, holds the count without starting it again: drags
+        // that never get the train moving must not keep the round open for ever.
+        if (!controller->IsHandlingInput() && !controller->IsMakingConnection()) seconds += dt;
         if (seconds >= STRANDED_TRAIN_CLEAR_TIME) {
             cleared.push_back(t);
         } else {

@@ -12,6 +12,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
+#include "round/cargo/train_cargo.h"
 #include "round/scoring/level_stats.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
@@ -21,6 +22,7 @@
 #include "roundscreens/postgame/post_game_cargo.h"
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "trains/carriage/carriage.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace sy {
 
@@ -117,7 +119,8 @@ engine::Routine PostGameCountUpCargo::ReturnRoutine(std::vector<engine::Ref<Post
 }
 
 void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collected,
-                                      std::vector<CargoDestinationPair>& lost) {
+                                      std::vector<CargoDestinationPair>& lost,
+                                      const TrainCrashManager* crashes) {
     LevelStats* stats = LevelStats::instance();
     if (!stats) return;
     const ContainerCollectionManager* containers = ContainerCollectionManager::instance();
@@ -132,6 +135,12 @@ void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collect
         const std::vector<Destination>& crashed = kind.crashedCargo();
         for (int unit = 0; unit < kind.lostInCrash(); ++unit)
             lost.push_back({kind.cargo, crashed[static_cast<std::size_t>(unit) % crashed.size()]});
+    }
+    if (!crashes) return;
+    for (const Carriage::CargoLoad& load : crashes->cargoWaitingToBeCleared) {
+        const auto* piece = dynamic_cast<const TrainCargo*>(load.piece.Get());
+        if (!piece || (containers && containers->IsContainerCargo(piece->cargo))) continue;
+        lost.push_back({piece->cargo, piece->destination});
     }
 }
 
@@ -179,7 +188,7 @@ void PostGameCountUpCargo::OnEnter() {
     }
     std::vector<CargoDestinationPair> collected;
     std::vector<CargoDestinationPair> lost;
-    BuildLists(collected, lost);
+    BuildLists(collected, lost, crashes.Get());
     sharedState.runningRoutine = true;
     engine::StartRoutine(*this, PostGameCargo::CountRoutine(*this, std::move(collected), std::move(lost)));
 }

@@ -27,6 +27,7 @@ class ContainerCargoObject;
 class GameSalvageCargoWindow;
 class MultiplierText;
 class PostGameCargoUnit;
+class TrainCrashManager;
 
 class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen {
   public:
@@ -72,6 +73,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     engine::Ref<MultiplierText> multiplierText;
     /// The crash window of this screen: after a crash it may offer to salvage the round.
     engine::Ref<GameSalvageCargoWindow> salvageCargoWindow;
+    /// The round's wrecks: the cargo of trains lost in crashes is counted among the lost.
+    engine::Ref<TrainCrashManager> crashes;
     /// The grids' areas; the boxes are laid out in rows inside them.
     engine::Ref<engine::Transform> leftGrid;
     engine::Ref<engine::Transform> rightGrid;
@@ -86,9 +89,12 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
 
     /// The situation of the round that has just ended; after a crash the salvage window decides (and shows).
     CargoState ChooseSituation();
-    /// The round's delivered units not yet banked, and its lost units, leaving out reward containers.
+    /// The round's delivered units not yet banked, and its lost units, leaving out reward containers: the
+    /// delivered units a crash took back, then the cargo still lying in the wrecks of `crashes` (trains
+    /// lost in crashes never brought it to an exit).
     static void BuildLists(std::vector<CargoDestinationPair>& collected,
-                           std::vector<CargoDestinationPair>& lost);
+                           std::vector<CargoDestinationPair>& lost,
+                           const TrainCrashManager* crashes = nullptr);
     /// Makes `left` and `right` boxes in the two grids.
     void UpdateLayout(int left, int right);
     const std::vector<engine::Ref<PostGameCargoUnit>>& leftAttachPoints() const { return left_; }
