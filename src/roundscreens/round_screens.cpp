@@ -59,9 +59,9 @@
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
-#include "ui/round/round_widgets.h"
 #include "trains/crash/train_crash_manager.h"
 #include "ui/layout/split_grid_layout.h"
+#include "ui/round/round_widgets.h"
 
 namespace sy {
 
@@ -397,16 +397,18 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     // The two grids side by side (a divider between them), their cells sized for the round's counts.
     RectTransform& grids = Node(window.transform(), "Grids", {0.5f, 0.5f}, {0, -45}, {860, 290});
     auto& row = grids.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    // The two grids share the room; the divider keeps its width (and the right grid shown, even empty).
+    row.childForceExpandWidth = false;
     auto& split = grids.gameObject().AddComponent<SplitGridLayout>();
     split.layoutGroup = &row;
     split.panelSpacing = 12.0f;
     split.maxSize = {64.0f, 64.0f};
     split.sizeForNormalAspectRatio = {860.0f, 290.0f};
     split.sizeForWideAspectRatio = {880.0f, 280.0f};
-    split.prefab = std::make_shared<engine::Prefab>("CargoCell",
-                                                    [](engine::GameObject& go) { RectTransform::Of(go); });
+    split.prefab =
+        std::make_shared<engine::Prefab>("CargoCell", [](engine::GameObject& go) { RectTransform::Of(go); });
     const auto side = [&](const char* name, Color tint) -> engine::ui::GridLayoutGroup& {
-        RectTransform& frame = Node(grids.transform(), name, {0.5f, 0.5f}, {0, 0}, {420, 290});
+        RectTransform& frame = Node(grids.transform(), name, {0.5f, 0.5f}, {0, 0}, {416, 290});
         Panel(frame, tint);
         // Each side takes half the room, whatever its cells would prefer.
         auto& element = frame.gameObject().AddComponent<engine::ui::LayoutElement>();
@@ -428,7 +430,7 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     dividerElement.flexibleW = 0.0f;
     split.middlePanel = &divider.gameObject();
     split.rightGrid = &side("Lost", Color(0.27f, 0.17f, 0.18f, 1.0f));
-    // The captions over the two grids (the divider keeps the right grid shown, even empty).
+    // The captions over the two grids.
     for (const auto& [name, key, x] : {std::tuple{"DeliveredCaption", "UI_Round_Delivered", -217.0f},
                                        std::tuple{"LostCaption", "UI_Round_Lost", 217.0f}}) {
         RectTransform& caption = Node(window.transform(), name, {0.5f, 0.5f}, {x, 128}, {300, 32});

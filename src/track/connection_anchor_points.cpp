@@ -61,7 +61,8 @@ void TrackConnectionAnchorPoints::HandleOnConnectionRemoved(TrackConnection& c) 
     if (engine::Pool* pool = spawnPool.Get()) {
         for (engine::GameObject* a : {it->second.first.Get(), it->second.second.Get()}) {
             if (!a || !pool->IsSpawned(*a)) continue;
-            for (MaterialFadeOut* fade : a->GetComponentsInChildren<MaterialFadeOut>()) fade->FadeOut(fadeOutTime);
+            for (MaterialFadeOut* fade : a->GetComponentsInChildren<MaterialFadeOut>())
+                fade->FadeOut(fadeOutTime);
             pool->Despawn(*a, fadeOutTime + 0.1f);
         }
     }

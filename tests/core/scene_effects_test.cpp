@@ -13,6 +13,7 @@
 #include "core/effects/outline_highlight.h"
 #include "core/effects/play_particles.h"
 #include "core/effects/spawn_nested_prefab.h"
+#include "core/effects/spline_scale_shift_modifier.h"
 #include "core/effects/temp_replace_material.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
@@ -24,6 +25,8 @@
 #include "engine/pool/pool.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/spline/spline.h"
+#include "engine/spline/spline_mesh.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -33,7 +36,8 @@ using testing_support::EngineTest;
 class SceneEffectsTest : public EngineTest {
   protected:
     /// An object with a mesh renderer showing a material of `colour`.
-    static engine::MeshRenderer& Drawn(const char* name, engine::Color colour, engine::Transform* parent = nullptr) {
+    static engine::MeshRenderer& Drawn(const char* name, engine::Color colour,
+                                       engine::Transform* parent = nullptr) {
         engine::GameObject& go = engine::GameObject::Create(name, parent);
         auto& r = go.AddComponent<engine::MeshRenderer>();
         auto m = std::make_shared<engine::Material>("Standard");
@@ -49,12 +53,14 @@ TEST_F(SceneEffectsTest, ATreesMaterialsAreSwappedAndComeBackWhenTheSwapsGo) {
     const auto rootOwn = root.sharedMaterials;
     const nlohmann::json authored = {{"newMaterial", {{"shader", "Standard"}, {"color", {1, 0.8, 0.3, 1}}}}};
     const auto data = sy::TempReplaceMaterial::ReplacementData::Read(engine::FieldReader(authored, "boost"));
-    const std::vector<sy::TempReplaceMaterial*> swaps = data.ReplaceAllMaterialsOnGameObject(root.gameObject());
+    const std::vector<sy::TempReplaceMaterial*> swaps =
+        data.ReplaceAllMaterialsOnGameObject(root.gameObject());
     ASSERT_EQ(swaps.size(), 2u);
     EXPECT_EQ(&swaps.front()->gameObject(), &child.gameObject()) << "descendants first, the root last";
     EXPECT_EQ(root.sharedMaterial(), data.newMaterial);
     EXPECT_EQ(child.sharedMaterial()->color(), engine::Color(1, 0.8f, 0.3f, 1));
-    for (sy::TempReplaceMaterial* s : swaps) s->SetEnabled(false);
+    for (sy::TempReplaceMaterial* s : swaps)
+        s->SetEnabled(false);
     EXPECT_EQ(root.sharedMaterials, rootOwn);
     EXPECT_EQ(child.sharedMaterial()->color(), engine::Color::Blue());
 }
@@ -120,10 +126,13 @@ TEST_F(SceneEffectsTest, AnOutlineDrawsItsModelsAboveItAndUnhighlightPutsThemBac
 }
 
 TEST_F(SceneEffectsTest, AColourCurveBlendsByItsCurveClamped) {
-    const nlohmann::json authored = {{"time", {{"min", {0, 0, 0, 1}},
-                                               {"max", {1, 0.5, 0, 1}},
-                                               {"curve", {{"keys", {{{"time", 0}, {"value", 0}, {"outTangent", 2}},
-                                                                    {{"time", 1}, {"value", 2}, {"inTangent", 2}}}}}}}}};
+    const nlohmann::json authored = {{"time",
+                                      {{"min", {0, 0, 0, 1}},
+                                       {"max", {1, 0.5, 0, 1}},
+                                       {"curve",
+                                        {{"keys",
+                                          {{{"time", 0}, {"value", 0}, {"outTangent", 2}},
+                                           {{"time", 1}, {"value", 2}, {"inTangent", 2}}}}}}}}};
     const sy::ColorCurve c = sy::ColorCurve::Read(engine::FieldReader(authored, "hud"), "time", {});
     EXPECT_EQ(c.GetValue(0.25f), engine::Color(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(c.GetValue(1.0f), engine::Color(1, 0.5f, 0, 1)) << "a blend above 1 is clamped";
@@ -132,9 +141,8 @@ TEST_F(SceneEffectsTest, AColourCurveBlendsByItsCurveClamped) {
 }
 
 TEST_F(SceneEffectsTest, ParticlesComeFromTheSharedPoolOrAnErrorIsLogged) {
-    auto prefab = std::make_shared<engine::Prefab>("Puff", [](engine::GameObject& go) {
-        go.AddComponent<engine::ParticleSystem>();
-    });
+    auto prefab = std::make_shared<engine::Prefab>(
+        "Puff", [](engine::GameObject& go) { go.AddComponent<engine::ParticleSystem>(); });
     engine::GameObject& at = engine::GameObject::Create("Exit");
     at.transform().SetPosition({5, 0, 3});
     auto& play = at.AddComponent<sy::PlayParticlesFromPool>();
@@ -161,8 +169,7 @@ TEST_F(SceneEffectsTest, ParticlesComeFromTheSharedPoolOrAnErrorIsLogged) {
 }
 
 TEST_F(SceneEffectsTest, ANestedTemplateStandsBesideItsSpawner) {
-    data().Write("props/lamp.json",
-                 R"({"type": "Prefab", "object": {"name": "Lamp", "components": []}})");
+    data().Write("props/lamp.json", R"({"type": "Prefab", "object": {"name": "Lamp", "components": []}})");
     data().Write("props/street.json",
                  R"({"type": "Prefab", "object": {"name": "Street", "children": [
                      {"name": "LampSpot", "position": [2, 0, 1],
@@ -186,6 +193,40 @@ TEST_F(SceneEffectsTest, ANestedTemplateStandsBesideItsSpawner) {
         EXPECT_NE(std::string(e.what()).find("prefab"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("props/none"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(SceneEffectsTest, AScaleShiftModifierChangesTheCrossSectionOfItsSplineMesh) {
+    engine::GameObject& go = engine::GameObject::Create("Connection");
+    auto& spline = go.AddComponent<engine::Spline>();
+    spline.SetNodes({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}});
+    spline.Recompute();
+    auto& mesh = go.AddComponent<engine::SplineMesh>();
+    mesh.SetRibbonWidth(2.0f);
+    auto& modifier = go.AddComponent<sy::SplineScaleShiftModifier>();
+    const engine::SplineMesh& m = mesh;
+    EXPECT_EQ(modifier.ModifyVertex(m, {1, 1, 1}, 0.5f), engine::Vector3(1, 1, 1))
+        << "the defaults change nothing";
+    modifier.scale = 2.0f;
+    modifier.offset = 0.5f;
+    EXPECT_EQ(modifier.ModifyVertex(m, {1, 1, 1}, 0.5f), engine::Vector3(2.5f, 1, 1));
+
+    // Lifted along the normal and twice as wide: every vertex of the ribbon.
+    modifier.direction = {0, 1, 0};
+    modifier.scale = 1.0f;
+    modifier.offset = 0.25f;
+    auto& widen = go.AddComponent<sy::SplineScaleShiftModifier>();
+    widen.scale = 2.0f;
+    mesh.Rebuild();
+    const std::vector<engine::Vector3>& positions = mesh.mesh()->data().positions;
+    ASSERT_FALSE(positions.empty());
+    for (const engine::Vector3& p : positions) {
+        EXPECT_NEAR(p.y, 0.25f, 1e-4f);
+        EXPECT_NEAR(std::abs(p.x), 2.0f, 1e-4f);
+    }
+    widen.SetEnabled(false);
+    mesh.Rebuild();
+    EXPECT_NEAR(std::abs(mesh.mesh()->data().positions.front().x), 1.0f, 1e-4f)
+        << "a disabled modifier is left out";
 }
 
 }  // namespace

@@ -76,24 +76,23 @@ TEST_F(PauseReplayPicture, ThePauseScreenShowsTheCrashReplayBesideItsButtons) {
     ASSERT_NE(panel, nullptr);
     auto& manager = engine::GameObject::Create("CrashGifRecorder").AddComponent<sy::RecordGifManager>();
     sy::RecordGif_UIPlayback& playback = sy::CrashReplayPanel::Build(panel->gameObject(), manager);
-    Frame();
-    EXPECT_FALSE(playback.gameObject().activeSelf()) << "nothing recorded: the frame is hidden";
-    // A recording is ready and saved: it loops in the frame and the panel shows with its share button.
-    playback.gameObject().SetActive(true);
-    playback.frames = CrashFrames(16);
-    playback.frameDelta = 1.0f / 15.0f;
     sy::RecordGifOnEvent::savedGifs().push_back("crash.gif");
     screens->pauseButton->OnClicked();
     Frame(18);  // the panel has popped out
     ASSERT_EQ(gsm->CurrentState(), GameState::Pause);
+    EXPECT_FALSE(playback.gameObject().activeSelf()) << "nothing recorded yet: the frame is hidden";
+    // A recording is ready (as its manager announces one): it loops in the frame.
+    playback.gameObject().SetActive(true);
+    playback.frames = CrashFrames(16);
+    playback.frameDelta = 1.0f / 15.0f;
     // Show the moment of the crash.
     playback.frame = 14;
     playback.time = 1.0f;
     playback.Advance(0.0f);
     engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Image img = testing_support::DrawOverlays(
-        *device_, W, H, {0.33f, 0.52f, 0.31f, 1.0f},
-        testing_support::ArtefactPath("roundscreens", "pause_crash_replay"));
+    const engine::Image img =
+        testing_support::DrawOverlays(*device_, W, H, {0.33f, 0.52f, 0.31f, 1.0f},
+                                      testing_support::ArtefactPath("roundscreens", "pause_crash_replay"));
     ASSERT_EQ(img.width, W);
     // Colours near `c` in a box of the picture (from its top left, as it is seen).
     const auto count = [&img](int x0, int y0, int x1, int y1, engine::Color32 c) {

@@ -211,7 +211,13 @@ class ObjectivePanelSoundsTest : public LocationObjectivePanelsTest {
         sounds.ListenToPanel(panel->OnPanelWillShow, panel->OnPanelWillHide, panel->OnTickLanded);
         return sounds;
     }
-    int Plays(const std::string& group) const { return recording->PlayCount(group); }
+    /// Voices started of the group (any of its variations).
+    int Plays(const std::string& group) const {
+        int n = 0;
+        for (const std::string& clip : recording->Played())
+            n += clip.rfind(group, 0) == 0 ? 1 : 0;
+        return n;
+    }
 
     engine::RecordingAudioDevice* recording = nullptr;
     sy::PlayerGameSettings stored;
@@ -226,24 +232,27 @@ TEST_F(ObjectivePanelSoundsTest, ShowingAndTheLandingTickSoundAsTheSceneAuthorsT
     recording->ClearLog();
     panel->LoadDetails(mons);
     EXPECT_EQ(Plays(sounds.objectiveHide.groupname), 1) << "showing fires the authored hide sound\n"
-                                                       << recording->Text();
+                                                        << recording->Text();
     int landed = 0;
     const engine::Subscription tick = panel->OnTickLanded.Subscribe([&] { ++landed; });
     const int swipesBefore = Plays("UI_Cosmetic_Swipe");
     Seconds(0.5);
     ASSERT_EQ(panel->look(), Look::Completed);
     ASSERT_TRUE(panel->tick.Get()->activeSelf());
-    EXPECT_EQ(Plays("UI_Cosmetic_Swipe"), swipesBefore + 1) << "the clip's swipe as the tick flies in";
+    Seconds(0.125);  // the clip's first frame
+    EXPECT_EQ(Plays("UI_Cosmetic_Swipe"), swipesBefore + 1) << "the clip's swipe as the tick flies in\n"
+                                                            << recording->Text();
     EXPECT_EQ(landed, 0) << "the tick is still in the air";
     EXPECT_EQ(Plays(sounds.onTickEvent.groupname), 0);
-    Seconds(0.375);
+    Seconds(0.25);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(Plays(sounds.onTickEvent.groupname), 1) << recording->Text();
     EXPECT_NEAR(panel->tick.Get()->transform().localScale.x, 1.0f, 0.12f);
     // Hiding fires the authored appear sound; a disabled component hears nothing.
+    const int appearsBefore = Plays(sounds.objectiveAppear.groupname);
     sounds.SetEnabled(false);
     panel->LoadDetails(nullptr);
-    EXPECT_EQ(Plays(sounds.objectiveAppear.groupname), 0) << recording->Text();
+    EXPECT_EQ(Plays(sounds.objectiveAppear.groupname), appearsBefore) << recording->Text();
 }
 
 TEST_F(ObjectivePanelSoundsTest, WithoutItsClipTheTickLandsAtOnce) {

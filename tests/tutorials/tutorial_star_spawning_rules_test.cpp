@@ -23,7 +23,8 @@ class StarSpawningRulesTest : public testing_support::EngineTest {
         rules = &engine::GameObject::Create("Round").AddComponent<sy::TutorialStarSpawningRules>();
         rules->services.progress = [this] { return &progress; };
         rules->services.tutorialInProgress = [this] { return running; };
-        rules->services.findTutorial = [this](const std::string& name) -> std::shared_ptr<const sy::TutorialData> {
+        rules->services.findTutorial =
+            [this](const std::string& name) -> std::shared_ptr<const sy::TutorialData> {
             return name == keepsStarsAway->name() ? keepsStarsAway : nullptr;
         };
         rules->services.windRound = [this] { return windy; };

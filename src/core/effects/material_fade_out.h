@@ -23,7 +23,8 @@ class MaterialFadeOut : public engine::Behaviour {
 
     MaterialFadeOut() = default;
     /// A copy fades a material of its own.
-    MaterialFadeOut(const MaterialFadeOut& other) : Behaviour(other), materialColorName(other.materialColorName) {}
+    MaterialFadeOut(const MaterialFadeOut& other)
+        : Behaviour(other), materialColorName(other.materialColorName) {}
 
     /// Authored: "materialColorName".
     void Read(const engine::FieldReader& r);

@@ -14,7 +14,8 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(TempReplaceMaterial);
 
-TempReplaceMaterial::ReplacementData TempReplaceMaterial::ReplacementData::Read(const engine::FieldReader& r) {
+TempReplaceMaterial::ReplacementData TempReplaceMaterial::ReplacementData::Read(
+    const engine::FieldReader& r) {
     const engine::FieldReader m = r.Child("newMaterial");
     ReplacementData data;
     data.newMaterial = std::make_shared<engine::Material>(m.Get<std::string>("shader", "Standard"));

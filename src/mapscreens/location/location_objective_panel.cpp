@@ -72,7 +72,9 @@ namespace opd = objective_panel_detail;
 
 // The tick clip's landing event.
 SY_REGISTER_ANIMATION_EVENT(LocationObjectivePanel, "DoOnTickLanded",
-                            [](LocationObjectivePanel& p, const engine::AnimationEvent&) { p.DoOnTickLanded(); });
+                            [](LocationObjectivePanel& p, const engine::AnimationEvent&) {
+                                p.DoOnTickLanded();
+                            });
 
 using engine::Vector2;
 using engine::ui::RectTransform;

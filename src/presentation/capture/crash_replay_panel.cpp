@@ -24,7 +24,7 @@ constexpr const char* REPLAY_CLICK_SOUND = "UI_Button_Click";
 RecordGif_UIPlayback& CrashReplayPanel::Build(engine::GameObject& pausePanel, RecordGifManager& manager) {
     using namespace round_ui;
     using engine::ui::RectTransform;
-    RectTransform& panel = Node(pausePanel.transform(), "CrashReplay", {1.0f, 0.5f}, {174, 0}, {300, 330});
+    RectTransform& panel = Node(pausePanel.transform(), "CrashReplay", {1.0f, 0.5f}, {174, 0}, {300, 380});
     Panel(panel, PANEL);
     auto& group = panel.gameObject().AddComponent<engine::ui::CanvasGroup>();
     // The panel pops out beside the pause panel each time the pause screen opens.
@@ -33,15 +33,16 @@ RecordGif_UIPlayback& CrashReplayPanel::Build(engine::GameObject& pausePanel, Re
     RectTransform& title = Node(panel.transform(), "Title", {0.5f, 1.0f}, {0, -34}, {270, 40});
     LocalisedLabel(title, "UI_Round_CrashReplay", 26, INK, true);
 
-    // The recording, framed like a screen in the panel.
-    RectTransform& frame = Node(panel.transform(), "Frame", {0.5f, 1.0f}, {0, -158}, {272, 206});
+    // The recording (4:3, as recorded), framed like a screen in the panel; as tall as the pause panel, the
+    // share button well clear under it.
+    RectTransform& frame = Node(panel.transform(), "Frame", {0.5f, 1.0f}, {0, -162}, {272, 206});
     Panel(frame, NEUTRAL, "white");
     RectTransform& screen = Node(frame.transform(), "Playback", {0.5f, 0.5f}, {0, 0}, {264, 198});
     auto& picture = screen.gameObject().AddComponent<engine::ui::RawImage>();
     picture.raycastTarget = false;
 
     engine::ui::Button& share =
-        Button(panel.transform(), "Share", "UI_Round_ShareCrash", {0.5f, 0.0f}, {0, 44}, {240, 56}, SHARE);
+        Button(panel.transform(), "Share", "UI_Round_ShareCrash", {0.5f, 0.0f}, {0, 52}, {240, 56}, SHARE);
     auto& clickSound = share.gameObject().AddComponent<PlaySFXGroupOnButtonClick>();
     clickSound.onPressed = REPLAY_PRESS_SOUND;
     clickSound.onClick = REPLAY_CLICK_SOUND;

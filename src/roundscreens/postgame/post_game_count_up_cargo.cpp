@@ -202,8 +202,8 @@ void PostGameCountUpCargo::UpdateLayout(int left, int right) {
     }
     SplitGridLayout* split = splitLayout.Get();
     if (!split) {
-        engine::Log::Error(this, "The cargo count screen has no grids: its {0} and {1} boxes are not shown", left,
-                           right);
+        engine::Log::Error(this, "The cargo count screen has no grids: its {0} and {1} boxes are not shown",
+                           left, right);
         return;
     }
     split->UpdateLayout(left, right);

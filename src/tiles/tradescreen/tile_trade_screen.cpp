@@ -133,7 +133,7 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
 
     // Made switched off, so that their fields are set before they wake.
     TwoToneButton& trade = TradeButton(group.transform(), "OpenTileTradeButton", "UI_TileTrader_Open",
-                                      {1.0f, 0.0f}, {-110.0f, above}, {180.0f, 64.0f}, kTrade);
+                                       {1.0f, 0.0f}, {-110.0f, above}, {180.0f, 64.0f}, kTrade);
     trade.gameObject().SetActive(false);
     auto& open = trade.gameObject().AddComponent<OpenTileTradeButton>();
     open.button = &trade;
@@ -145,7 +145,7 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
 
     if (shopState.empty()) return;
     TwoToneButton& shop = TradeButton(group.transform(), "OpenTileShopButton", "UI_TileShop_Open",
-                                     {1.0f, 0.0f}, {-110.0f, above + 80.0f}, {180.0f, 64.0f}, kShop);
+                                      {1.0f, 0.0f}, {-110.0f, above + 80.0f}, {180.0f, 64.0f}, kShop);
     shop.gameObject().SetActive(false);
     auto& toShop = shop.gameObject().AddComponent<OpenTileShopFromMapButton>();
     toShop.button = &shop;
@@ -218,9 +218,9 @@ void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
 
     const float low = TileDrawerScreen::STRIP_HEIGHT + kStripLift + 50.0f;
     TwoToneButton& ok = TradeButton(go.transform(), "OK", "UI_OK", {1.0f, 0.0f}, {-125.0f, low + 90.0f},
-                                   {190.0f, 64.0f}, kConfirm);
+                                    {190.0f, 64.0f}, kConfirm);
     TwoToneButton& cancel = TradeButton(go.transform(), "Cancel", "UI_Cancel", {1.0f, 0.0f}, {-125.0f, low},
-                                       {190.0f, 64.0f}, kDismiss);
+                                        {190.0f, 64.0f}, kDismiss);
     window.btnOK = &ok;
     window.btnCancel = &cancel;
     ok.SetInteractable(false);
@@ -234,9 +234,9 @@ void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
     quick.layer = engine::ui::UI_LAYER;
     Stretch(RectTransform::Of(quick));
     TwoToneButton& wood = TradeButton(quick.transform(), "Wood", "UI_TileTrader_QuickWood", {0.0f, 0.0f},
-                                     {125.0f, low + 90.0f}, {200.0f, 64.0f}, kWood);
+                                      {125.0f, low + 90.0f}, {200.0f, 64.0f}, kWood);
     TwoToneButton& iron = TradeButton(quick.transform(), "Iron", "UI_TileTrader_QuickIron", {0.0f, 0.0f},
-                                     {125.0f, low}, {200.0f, 64.0f}, kIron);
+                                      {125.0f, low}, {200.0f, 64.0f}, kIron);
     quick.SetActive(false);
     auto& quickTrades = quick.AddComponent<MapTileTradeQuickTradeButtons>();
     quickTrades.tradeWindow = &window;

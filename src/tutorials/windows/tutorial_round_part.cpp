@@ -26,7 +26,9 @@ namespace {
 
 void AddStarSpawningRules(engine::GameObject& round) {
     auto& rules = round.AddComponent<TutorialStarSpawningRules>();
-    rules.services.progress = []() -> const TutorialProgressData* { return TutorialData::tutorialProgress(); };
+    rules.services.progress = []() -> const TutorialProgressData* {
+        return TutorialData::tutorialProgress();
+    };
     rules.services.tutorialInProgress = [] { return StateGameTutorial::TutorialInProgress; };
     rules.services.findTutorial = [](const std::string& name) -> std::shared_ptr<const TutorialData> {
         const auto database = engine::Resources::Load<TutorialsDatabase>(TutorialsDatabase::kResourceName);

@@ -31,7 +31,8 @@ TwoToneButton& FlatButton(engine::Transform& parent, const char* name, const std
     button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
     button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
     // The label keeps off the face's rounded ends.
-    RectTransform& textRect = UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));
+    RectTransform& textRect =
+        UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));
     auto& label = textRect.gameObject().AddComponent<engine::ui::Text>();
     label.SetFontSize(labelSize);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);

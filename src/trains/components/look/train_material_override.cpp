@@ -20,7 +20,8 @@ SY_REGISTER_TRAIN_COMPONENT(TrainMaterialOverride);
 namespace {
 
 /// The authored {"newMaterial": {"shader", "color"}}; none (logged) when it names none.
-std::optional<TempReplaceMaterial::ReplacementData> MaterialOverrideReplacement(const ComponentMaterialOverrideData& data) {
+std::optional<TempReplaceMaterial::ReplacementData> MaterialOverrideReplacement(
+    const ComponentMaterialOverrideData& data) {
     const nlohmann::json& j = data.replacementMaterial;
     if (!j.is_object() || !j.contains("newMaterial") || !j["newMaterial"].is_object()) {
         engine::Log::Error("{0}: replacementMaterial.newMaterial is missing; the train keeps its look",
