@@ -1,5 +1,6 @@
 #include "trains/components/look/train_material_override.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -47,15 +48,27 @@ void TrainMaterialOverride::AttachedToTrain(ITrainHost& host, const std::shared_
     std::vector<engine::GameObject*> roots{&host.trainBehaviour().gameObject()};
     for (int i = 0; i < host.CarriageCount(); ++i)
         if (engine::Transform* t = host.CarriageTransform(i)) roots.push_back(&t->gameObject());
-    for (engine::GameObject* root : roots)
+    // A carriage under the train's own object is already part of its tree: each mesh is swapped once.
+    const auto under = [](const engine::GameObject& go, const engine::GameObject& root) {
+        for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+        return false;
+    };
+    for (engine::GameObject* root : roots) {
+        const bool covered = std::any_of(roots.begin(), roots.end(), [&](const engine::GameObject* other) {
+            return other != root && under(*root, *other);
+        });
+        if (covered) continue;
         for (TempReplaceMaterial* swap : replacement->ReplaceAllMaterialsOnGameObject(*root))
             materialOverrides.emplace_back(*swap);
+    }
 }
 
 void TrainMaterialOverride::CleanUp() {
     // Disabled now, so the meshes show their own materials at once; the components go at the frame's end.
-    for (const engine::Ref<TempReplaceMaterial>& ref : materialOverrides) {
-        if (TempReplaceMaterial* swap = ref.Get()) {
+    // Last swap first, so that each renderer ends with its own materials.
+    for (auto it = materialOverrides.rbegin(); it != materialOverrides.rend(); ++it) {
+        if (TempReplaceMaterial* swap = it->Get()) {
             swap->SetEnabled(false);
             engine::Destroy(swap);
         }
