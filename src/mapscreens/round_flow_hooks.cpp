@@ -1,17 +1,21 @@
 // How rounds are joined to the world map: the boot's first-start check reads the save and launches
 // cities' rounds through RoundLauncher; the Game scene builds its round once it has loaded; each finished
-// round returns to the World scene. A round asked for on the command line (--level) is the headless
-// runner's and is left to it.
+// round returns to the World scene, and the tiles received during a round are shown arriving in the
+// drawer by the next world map. A round asked for on the command line (--level) is the headless runner's
+// and is left to it.
 #include "core/load_to_gameplay_if_wanted.h"
 #include "core/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/game_object.h"
 #include "mapscreens/return_to_map_after_score.h"
 #include "mapscreens/round_launcher.h"
+#include "mapscreens/round_tiles_for_map.h"
 #include "mapscreens/save_first_start_state.h"
+#include "mapscreens/states/state_tiles_from_game.h"
 #include "round/assembly/round_assembly.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
+#include "tiles/received/track_tile_notification.h"
 
 namespace sy {
 namespace {
@@ -25,6 +29,7 @@ bool RoundFromCommandLine() {
 void RoundLauncher::InstallRoundFlow() {
     LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>());
     LoadToGameplayIfWanted::SetRoundLaunch(std::make_shared<RoundLauncher>());
+    TrackTileNotification::queueTilesForMap = State_TilesFromGame::QueueTilesForMap;
     // Lives as long as the process: the flow is installed once, at start-up.
     static engine::Subscription gameLoaded;
     gameLoaded = LoadingBarDisplay::OnFinishedLoadingScene.Subscribe([](Scenes scene) {
@@ -42,6 +47,11 @@ namespace {
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
     "ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
         if (!RoundFromCommandLine()) round.AddComponent<ReturnToMapAfterScore>();
+    });
+
+[[maybe_unused]] const bool kRegisteredTilesForMap = RoundAssembly::RegisterPart(
+    "TilesForMap", RoundAssembly::NEXT_ROUND_AFTER_SCORE + 1, [](engine::GameObject& round) {
+        if (!RoundFromCommandLine()) round.AddComponent<RoundTilesForMap>();
     });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "roundscreens/round_screens.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
@@ -22,7 +23,9 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
@@ -56,8 +59,9 @@
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
-#include "roundscreens/round_screen_widgets.h"
 #include "trains/crash/train_crash_manager.h"
+#include "ui/layout/split_grid_layout.h"
+#include "ui/round/round_widgets.h"
 
 namespace sy {
 
@@ -390,18 +394,50 @@ void RoundScreens::BuildPostGame(engine::Transform& root) {
     RectTransform& title = Node(window.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {400, 48});
     LocalisedLabel(title, "UI_Round_CargoCount", 34, INK, true);
 
-    const auto side = [&](const char* name, const char* key, float x, Color tint) -> engine::Transform& {
-        RectTransform& frame = Node(window.transform(), name, {0.5f, 0.5f}, {x, -30}, {420, 330});
+    // The two grids side by side (a divider between them), their cells sized for the round's counts.
+    RectTransform& grids = Node(window.transform(), "Grids", {0.5f, 0.5f}, {0, -45}, {860, 290});
+    auto& row = grids.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    // The two grids share the room; the divider keeps its width (and the right grid shown, even empty).
+    row.childForceExpandWidth = false;
+    auto& split = grids.gameObject().AddComponent<SplitGridLayout>();
+    split.layoutGroup = &row;
+    split.panelSpacing = 12.0f;
+    split.maxSize = {64.0f, 64.0f};
+    split.sizeForNormalAspectRatio = {860.0f, 290.0f};
+    split.sizeForWideAspectRatio = {880.0f, 280.0f};
+    split.prefab =
+        std::make_shared<engine::Prefab>("CargoCell", [](engine::GameObject& go) { RectTransform::Of(go); });
+    const auto side = [&](const char* name, Color tint) -> engine::ui::GridLayoutGroup& {
+        RectTransform& frame = Node(grids.transform(), name, {0.5f, 0.5f}, {0, 0}, {416, 290});
         Panel(frame, tint);
-        RectTransform& caption = Node(frame.transform(), "Caption", {0.5f, 1.0f}, {0, -22}, {300, 32});
-        LocalisedLabel(caption, key, 22, SOFT, true);
-        RectTransform& grid = Node(frame.transform(), "Grid", {0.5f, 0.5f}, {0, -18}, {396, 270});
-        return grid.transform();
+        // Each side takes half the room, whatever its cells would prefer.
+        auto& element = frame.gameObject().AddComponent<engine::ui::LayoutElement>();
+        element.minW = 0.0f;
+        element.preferredW = 0.0f;
+        element.flexibleW = 1.0f;
+        auto& grid = frame.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
+        // The cell size is worked out for the whole panel: little padding and no spacing (a box is
+        // smaller than its cell) keep every cell inside its side.
+        grid.padding = {4, 4, 4, 4};
+        grid.childAlignment = engine::TextAnchor::UpperCenter;
+        return grid;
     };
+    split.leftGrid = &side("Delivered", Color(0.18f, 0.26f, 0.22f, 1.0f));
+    RectTransform& divider = Node(grids.transform(), "Divider", {0.5f, 0.5f}, {0, 0}, {4, 270});
+    Panel(divider, Color(0.30f, 0.36f, 0.45f, 1.0f), "white");
+    auto& dividerElement = divider.gameObject().AddComponent<engine::ui::LayoutElement>();
+    dividerElement.minW = dividerElement.preferredW = 4.0f;
+    dividerElement.flexibleW = 0.0f;
+    split.middlePanel = &divider.gameObject();
+    split.rightGrid = &side("Lost", Color(0.27f, 0.17f, 0.18f, 1.0f));
+    // The captions over the two grids.
+    for (const auto& [name, key, x] : {std::tuple{"DeliveredCaption", "UI_Round_Delivered", -217.0f},
+                                       std::tuple{"LostCaption", "UI_Round_Lost", 217.0f}}) {
+        RectTransform& caption = Node(window.transform(), name, {0.5f, 0.5f}, {x, 128}, {300, 32});
+        LocalisedLabel(caption, key, 22, SOFT, true);
+    }
     auto& countUpComponent = gameObject().AddComponent<PostGameCountUpCargo>();
-    countUpComponent.leftGrid =
-        &side("Delivered", "UI_Round_Delivered", -225, Color(0.18f, 0.26f, 0.22f, 1.0f));
-    countUpComponent.rightGrid = &side("Lost", "UI_Round_Lost", 225, Color(0.27f, 0.17f, 0.18f, 1.0f));
+    countUpComponent.splitLayout = &split;
     RectTransform& passes = Node(window.transform(), "Pass", {0.0f, 1.0f}, {100, -40}, {120, 56});
     auto& passText = passes.gameObject().AddComponent<MultiplierText>();
     passText.multiplierlabel = &Label(passes, 40, GOLD, true);

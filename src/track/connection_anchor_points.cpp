@@ -1,6 +1,10 @@
 #include "track/connection_anchor_points.h"
 
+#include "core/effects/material_fade_out.h"
+#include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/pool/pool_manager.h"
@@ -9,6 +13,18 @@
 #include "track/track_connection.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(TrackConnectionAnchorPoints);
+
+void TrackConnectionAnchorPoints::Read(const engine::FieldReader& r) {
+    if (r.Has("anchorPrefab")) {
+        const std::string path = r.Get<std::string>("anchorPrefab");
+        anchorPrefab = engine::Resources::Load<engine::Prefab>(path);
+        if (!anchorPrefab) r.Fail("anchorPrefab", "no anchor template at '" + path + "'");
+    }
+    r.Read("fadeOutTime", fadeOutTime);
+    if (fadeOutTime < 0.0f) r.Fail("fadeOutTime", "must not be negative");
+}
 
 void TrackConnectionAnchorPoints::Start() {
     spawnPool = engine::PoolManager::Find(SPAWN_POOL);
@@ -43,9 +59,11 @@ void TrackConnectionAnchorPoints::HandleOnConnectionRemoved(TrackConnection& c) 
     const auto it = spawnedAnchors.find(&c);
     if (it == spawnedAnchors.end()) return;
     if (engine::Pool* pool = spawnPool.Get()) {
-        // The anchors' own fade (a material fade among their children) runs for fadeOutTime.
         for (engine::GameObject* a : {it->second.first.Get(), it->second.second.Get()}) {
-            if (a && pool->IsSpawned(*a)) pool->Despawn(*a, fadeOutTime + 0.1f);
+            if (!a || !pool->IsSpawned(*a)) continue;
+            for (MaterialFadeOut* fade : a->GetComponentsInChildren<MaterialFadeOut>())
+                fade->FadeOut(fadeOutTime);
+            pool->Despawn(*a, fadeOutTime + 0.1f);
         }
     }
     spawnedAnchors.erase(it);

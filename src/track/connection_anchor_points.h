@@ -1,7 +1,10 @@
 #pragma once
 // TrackConnectionAnchorPoints: puts an anchor object at both ends of every finalised connection, scaled
-// by the mesh size of the track it joins, and gives them back to the pool a little after the connection
-// is removed.
+// by the mesh size of the track it joins; when the connection is removed the anchors fade out over
+// `fadeOutTime` (every MaterialFadeOut under them) and go back to the pool a little after.
+//
+// Authored (the round's feedback template): "anchorPrefab" (resource path of the anchor template; one
+// that is not there is an error naming the field), "fadeOutTime" (seconds, not negative).
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "engine/pool/pool.h"
 
 namespace engine {
+class FieldReader;
 class GameObject;
 class Prefab;
 }  // namespace engine
@@ -23,6 +27,12 @@ class TrackConnection;
 class TrackConnectionAnchorPoints : public engine::Behaviour {
   public:
     static constexpr const char* SPAWN_POOL = "GamePool";
+
+    TrackConnectionAnchorPoints() = default;
+    TrackConnectionAnchorPoints(const TrackConnectionAnchorPoints& other)
+        : Behaviour(other), anchorPrefab(other.anchorPrefab), fadeOutTime(other.fadeOutTime) {}
+
+    void Read(const engine::FieldReader& r);
 
     /// Looks the pool up ("Could not find spawn pool '{0}'!" when missing) and joins the connections'
     /// finalised and removed events.

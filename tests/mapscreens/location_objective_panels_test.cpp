@@ -5,6 +5,14 @@
 // objective is still to come shows the countdown until it opens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animation.h"
+#include "engine/assets/prefab.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/text/text.h"
@@ -13,6 +21,9 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objectives_fixture.h"
+#include "presentation/audio/objective_sfx.h"
+#include "presentation/audio/sfx_library.h"
+#include "presentation/audio/sfx_volume_control.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace {
@@ -161,6 +172,106 @@ TEST_F(LocationObjectivePanelsTest, TheFutureObjectiveCountsDownThenOpens) {
     Seconds(0.25);
     EXPECT_FALSE(future->IsShowing()) << "time is up: the panel hides";
     EXPECT_EQ(future->nextObjective(), nullptr);
+}
+
+/// The panel heard through the recording audio device, with the objective sounds as the shipped World
+/// scene authors them: showing plays the authored show sound, the completion's tick clip plays its swipe
+/// as the tick flies in and the tick sound as it lands.
+class ObjectivePanelSoundsTest : public LocationObjectivePanelsTest {
+  protected:
+    void SetUp() override {
+        LocationObjectivePanelsTest::SetUp();
+        auto device = std::make_unique<engine::RecordingAudioDevice>();
+        recording = device.get();
+        engine::Audio::SetDevice(std::move(device));
+        sy::SFXVolumeControl::ResetStatics();
+        sy::SFXLibrary::ResetStatics();
+        sy::SFXVolumeControl::settingsSource = [this]() -> sy::PlayerGameSettings& { return stored; };
+        ASSERT_NE(sy::SFXLibrary::Ensure(), nullptr);
+    }
+    void TearDown() override {
+        LocationObjectivePanelsTest::TearDown();
+        sy::SFXVolumeControl::ResetStatics();
+        sy::SFXLibrary::ResetStatics();
+        engine::Audio::Reset();
+    }
+    /// The World scene's objective sounds, made from the scene's own authored fields, listening to the panel.
+    sy::ObjectiveSFX& SceneSounds() {
+        std::ifstream in(std::filesystem::path(SWITCHYARD_DATA_DIR) / "scenes/World.json");
+        const nlohmann::json scene = nlohmann::json::parse(in);
+        nlohmann::json authored;
+        for (const nlohmann::json& object : scene.at("objects"))
+            for (const nlohmann::json& c : object.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "ObjectiveSFX") authored = c;
+        EXPECT_FALSE(authored.is_null()) << "the World scene places no ObjectiveSFX";
+        engine::Prefab prefab;
+        prefab.file = "scenes/World.json";
+        prefab.object = {{"name", "MapSounds"}, {"components", nlohmann::json::array({authored})}};
+        auto& sounds = *engine::Instantiate(prefab).GetComponent<sy::ObjectiveSFX>();
+        sounds.ListenToPanel(panel->OnPanelWillShow, panel->OnPanelWillHide, panel->OnTickLanded);
+        return sounds;
+    }
+    /// Voices started of the group (any of its variations).
+    int Plays(const std::string& group) const {
+        int n = 0;
+        for (const std::string& clip : recording->Played())
+            n += clip.rfind(group, 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+    engine::RecordingAudioDevice* recording = nullptr;
+    sy::PlayerGameSettings stored;
+};
+
+TEST_F(ObjectivePanelSoundsTest, ShowingAndTheLandingTickSoundAsTheSceneAuthorsThem) {
+    Start({List({Row(907, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(908, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 50)})});
+    MakePanels();
+    sy::ObjectiveSFX& sounds = SceneSounds();
+    Active("Mons")->progress()->MarkObjectiveComplete();
+    recording->ClearLog();
+    panel->LoadDetails(mons);
+    EXPECT_EQ(Plays(sounds.objectiveHide.groupname), 1) << "showing fires the authored hide sound\n"
+                                                        << recording->Text();
+    int landed = 0;
+    const engine::Subscription tick = panel->OnTickLanded.Subscribe([&] { ++landed; });
+    const int swipesBefore = Plays("UI_Cosmetic_Swipe");
+    Seconds(0.5);
+    ASSERT_EQ(panel->look(), Look::Completed);
+    ASSERT_TRUE(panel->tick.Get()->activeSelf());
+    Seconds(0.125);  // the clip's first frame
+    EXPECT_EQ(Plays("UI_Cosmetic_Swipe"), swipesBefore + 1) << "the clip's swipe as the tick flies in\n"
+                                                            << recording->Text();
+    EXPECT_EQ(landed, 0) << "the tick is still in the air";
+    EXPECT_EQ(Plays(sounds.onTickEvent.groupname), 0);
+    Seconds(0.25);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(Plays(sounds.onTickEvent.groupname), 1) << recording->Text();
+    EXPECT_NEAR(panel->tick.Get()->transform().localScale.x, 1.0f, 0.12f);
+    // Hiding fires the authored appear sound; a disabled component hears nothing.
+    const int appearsBefore = Plays(sounds.objectiveAppear.groupname);
+    sounds.SetEnabled(false);
+    panel->LoadDetails(nullptr);
+    EXPECT_EQ(Plays(sounds.objectiveAppear.groupname), appearsBefore) << recording->Text();
+}
+
+TEST_F(ObjectivePanelSoundsTest, WithoutItsClipTheTickLandsAtOnce) {
+    Start({List({Row(909, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(910, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 50)})});
+    MakePanels();
+    sy::ObjectiveSFX& sounds = SceneSounds();
+    panel->gameObject().GetComponent<engine::Animation>()->SetClip(nullptr);
+    Active("Mons")->progress()->MarkObjectiveComplete();
+    panel->LoadDetails(mons);
+    recording->ClearLog();
+    Seconds(0.5);
+    ASSERT_EQ(panel->look(), Look::Completed);
+    EXPECT_TRUE(panel->tick.Get()->activeSelf());
+    EXPECT_EQ(panel->tick.Get()->transform().localScale.x, 1.0f);
+    EXPECT_EQ(Plays(sounds.onTickEvent.groupname), 1) << recording->Text();
+    panel->LoadDetails(nullptr);
+    Seconds(3);
+    EXPECT_FALSE(panel->tick.Get()->activeSelf()) << "the tick leaves with the objective";
 }
 
 }  // namespace

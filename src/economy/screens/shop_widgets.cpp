@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "ui/controls/flat_button.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
@@ -53,30 +54,11 @@ engine::ui::Text& Localised(RectTransform& rt, const std::string& key, float siz
 
 TwoToneButton& Button(engine::Transform& parent, const char* name, const std::string& key, Vector2 anchor,
                       Vector2 position, Vector2 size, Color face) {
-    RectTransform& rt = UiNode(parent, name, anchor, position, size);
-    auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
-    image.SetSprite(engine::ui::UiSprites::Get("button"));
-    image.SetType(engine::ui::Image::Type::Sliced);
-    auto& button = rt.gameObject().AddComponent<TwoToneButton>();
-    button.targetGraphic = &image;
-    image.SetColor(face);
-    button.colors.normalColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
-    button.colors.highlightedColor = Color::White();
-    button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
-    button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
-    RectTransform& textRect =
-        UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size - Vector2(12.0f));
-    engine::ui::Text& label =
-        key.empty() ? Text(textRect, 21.0f, Color::White()) : Localised(textRect, key, 21.0f, Color::White());
-    button.elementGraphics.emplace_back(&label);
-    button.elementColors.normalColor = Color::White();
-    button.elementColors.highlightedColor = Color::White();
-    button.elementColors.pressedColor = kInk;
-    return button;
+    return FlatButton(parent, name, key, anchor, position, size, face);
 }
 
 engine::ui::Text& ButtonLabel(TwoToneButton& button) {
-    return *button.transform().Find("Label")->gameObject().GetComponent<engine::ui::Text>();
+    return FlatButtonLabel(button);
 }
 
 CustomTabView& PageView(RectTransform& rt, engine::Transform*& content) {

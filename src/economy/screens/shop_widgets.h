@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/types.h"
+#include "ui/controls/flat_button.h"
 
 namespace engine {
 class Transform;
@@ -21,7 +22,7 @@ class TwoToneButton;
 
 namespace sy::economy::shopui {
 
-inline const engine::Color kInk{0.97f, 0.94f, 0.86f, 1.0f};
+inline const engine::Color kInk = FLAT_INK;
 inline const engine::Color kDim{0.05f, 0.06f, 0.10f, 0.72f};
 inline const engine::Color kPanel{0.13f, 0.16f, 0.24f, 0.96f};
 inline const engine::Color kShopBlue{0.30f, 0.52f, 0.78f, 1.0f};
@@ -38,7 +39,7 @@ engine::ui::Text& Text(engine::ui::RectTransform& rt, float size, engine::Color 
 /// A label showing the localisation key's text in the language in use.
 engine::ui::Text& Localised(engine::ui::RectTransform& rt, const std::string& key, float size,
                             engine::Color colour);
-/// A button with a face of `face` and a label (empty `key`: the label's text is set by code).
+/// A FlatButton with the shop's label size (empty `key`: the label's text is set by code).
 TwoToneButton& Button(engine::Transform& parent, const char* name, const std::string& key,
                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                       engine::Color face);

@@ -1,11 +1,14 @@
 #include "engine/spline/spline_mesh.h"
 
+#include <vector>
+
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh_builder.h"
+#include "engine/spline/spline_mesh_modifier.h"
 
 namespace engine {
 
@@ -101,6 +104,18 @@ void SplineMesh::Rebuild() {
     parts.startCap = startCapMesh_ ? &startCapMesh_->data() : nullptr;
     parts.endCap = endCapMesh_ ? &endCapMesh_->data() : nullptr;
     parts.ribbonWidth = ribbonWidth_;
+    std::vector<const SplineMeshModifier*> modifiers;
+    for (const SplineMeshModifier* m : gameObject().GetComponents<SplineMeshModifier>())
+        if (m->enabled()) modifiers.push_back(m);
+    if (!modifiers.empty()) {
+        parts.modify = [this, &modifiers](Vector3& position, Vector2& uv, Vector3& normal, float t) {
+            for (const SplineMeshModifier* m : modifiers) {
+                position = m->ModifyVertex(*this, position, t);
+                uv = m->ModifyUV(*this, uv, t);
+                normal = m->ModifyNormal(*this, normal, t);
+            }
+        };
+    }
     mesh_->SetData(
         BuildSplineMesh(s->curve(), segmentStart_, segmentEnd_, segmentCount_, parts, builtCurveToMesh_));
 }

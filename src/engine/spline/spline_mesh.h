@@ -7,7 +7,8 @@
 // first and last slots while they are set (BuildSplineMesh). A cap is removed by setting it to none and
 // restored by setting it back. The mesh follows the spline on its own object unless told to follow
 // another; it is built again at the end of a frame in which its settings, its spline's shape or the two
-// objects' placement changed, or at once by Rebuild().
+// objects' placement changed, or at once by Rebuild(). The SplineMeshModifier components on its object
+// change the vertices as they are bent.
 //
 // Authored fields: "segmentStart" (default 0), "segmentEnd" (default 1), "segmentCount" (default 1),
 // "ribbonWidth" (default 1).
@@ -63,10 +64,11 @@ class SplineMesh : public Behaviour {
     std::uint32_t buildCount() const { return buildCount_; }
 
     void LateUpdate() override;
+    /// Builds again at the end of the frame (a vertex modifier on this object changed).
+    void MarkDirty() { dirty_ = true; }
 
   private:
     Matrix4x4 CurveToMesh(const Spline& s) const;
-    void MarkDirty() { dirty_ = true; }
 
     Ref<Spline> followed_;
     float segmentStart_ = 0.0f;

@@ -94,15 +94,18 @@ MeshData BuildSplineMesh(const SplineCurve& curve, float from, float to, int seg
         const float slotStart = from + slotLength * static_cast<float>(slot);
         const auto base = static_cast<std::uint32_t>(out.positions.size());
         for (std::size_t v = 0; v < m.positions.size(); ++v) {
-            const Vector3& p = m.positions[v];
+            Vector3 p = m.positions[v];
             const float t = slotStart + (p.z - extent.zMin) * extent.inverseLength * slotLength;
+            Vector2 uv = v < m.uv0.size() ? m.uv0[v] : Vector2(0.0f);
+            Vector3 own = v < m.normals.size() ? m.normals[v] : vec3::up;
+            if (parts.modify) parts.modify(p, uv, own, t);
             const Quaternion frame = curve.GetRotation(t);
             const Vector3 local = curve.GetPosition(t) + frame * Vector3(p.x, p.y, 0.0f);
-            const Vector3 normal = frame * (v < m.normals.size() ? m.normals[v] : vec3::up);
+            const Vector3 normal = frame * own;
             out.positions.push_back(Vector3(curveToMesh * Vector4(local, 1.0f)));
             const Vector3 n = normalMatrix * normal;
             out.normals.push_back(glm::dot(n, n) > 0.0f ? glm::normalize(n) : vec3::up);
-            out.uv0.push_back(v < m.uv0.size() ? m.uv0[v] : Vector2(0.0f));
+            out.uv0.push_back(uv);
             if (anyUv1) out.uv1.push_back(v < m.uv1.size() ? m.uv1[v] : Vector2(0.0f));
             if (anyColors) out.colors.push_back(v < m.colors.size() ? m.colors[v] : Color::White());
         }

@@ -7,6 +7,8 @@
 // normal. A start cap takes the first slot's place and an end cap the last's (with a single slot the start
 // cap wins). Without a segment mesh the slots are a flat ribbon of `ribbonWidth`, uv0.x across (0 left,
 // 1 right) and uv0.y along each slot; its triangles turn counter-clockwise about the normal.
+#include <functional>
+
 #include "engine/math/types.h"
 #include "engine/render/mesh_data.h"
 #include "engine/spline/spline_curve.h"
@@ -19,6 +21,9 @@ struct SplineMeshParts {
     const MeshData* startCap = nullptr;
     const MeshData* endCap = nullptr;
     float ribbonWidth = 1.0f;
+    /// Changes each vertex (position, uv0 and normal in the segment mesh's own space) before it is bent,
+    /// given the spline parameter it is bent to; none leaves them as they are.
+    std::function<void(Vector3& position, Vector2& uv, Vector3& normal, float t)> modify = {};
 };
 
 /// The bent mesh; `curveToMesh` takes the curve's local space into the space of the result (identity when

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_event.h"
+#include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -15,6 +18,7 @@
 #include "objectives/city_objective_descriptions.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
+#include "presentation/audio/play_sfx_group_on_animation_event.h"
 #include "presentation/audio/sfx_events.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
@@ -65,6 +69,13 @@ engine::ui::Image& Panel(RectTransform& rt, Color colour) {
 }  // namespace objective_panel_detail
 
 namespace opd = objective_panel_detail;
+
+// The tick clip's landing event.
+SY_REGISTER_ANIMATION_EVENT(LocationObjectivePanel, "DoOnTickLanded",
+                            [](LocationObjectivePanel& p, const engine::AnimationEvent&) {
+                                p.DoOnTickLanded();
+                            });
+
 using engine::Vector2;
 using engine::ui::RectTransform;
 using objectives::CityObjective;
@@ -113,6 +124,20 @@ LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent
     RectTransform& reward = UiNode(body.transform(), "Reward", {0.5f, 1.0f}, {0, -134}, {w, 22});
     panel.rewardLabel = &opd::PanelText(reward, 16, opd::GOLD, engine::TextAnchor::MiddleLeft);
     panel.rewardTransform = &reward.transform();
+
+    // The tick stamped on a completed objective, in the card's top right corner; its clip plays on the
+    // panel's own object, which also carries the sound its events ask for.
+    RectTransform& tick = UiNode(body.transform(), "Tick", {1.0f, 1.0f}, {-30, -30}, {44, 44});
+    auto& tickImage = tick.gameObject().AddComponent<engine::ui::Image>();
+    tickImage.SetSprite(engine::ui::UiSprites::Get("checkmark"));
+    tickImage.SetColor(opd::GOLD);
+    tickImage.raycastTarget = false;
+    tick.gameObject().SetActive(false);
+    panel.tick = &tick.gameObject();
+    auto& animation = root.gameObject().AddComponent<engine::Animation>();
+    animation.playAutomatically = false;
+    if (auto clip = engine::Resources::Load<engine::AnimationClip>(TICK_CLIP)) animation.SetClip(clip);
+    root.gameObject().AddComponent<PlaySFXGroupOnAnimationEvent>();
 
     panel.body->SetActive(false);
     return panel;
@@ -232,6 +257,8 @@ void LocationObjectivePanel::UpdateDetails(const CityObjective& objective) {
 void LocationObjectivePanel::SetLook(Look look) {
     look_ = look;
     if (engine::GameObject* b = body.Get()) b->SetActive(look != Look::Hidden);
+    if (engine::GameObject* mark = tick.Get(); mark && look != Look::Completed && look != Look::Claimed)
+        mark->SetActive(false);
     engine::ui::Image* card = background.Get();
     engine::ui::Text* status = statusLabel.Get();
     switch (look) {
@@ -287,6 +314,23 @@ void LocationObjectivePanel::ShowCompletion(const CityObjective* objective) {
     if (!completed) return;
     SetLook(Look::Completed);
     SFXEvents::ObjectiveCompleteAnim();
+    StampTick();
+}
+
+void LocationObjectivePanel::StampTick() {
+    engine::GameObject* mark = tick.Get();
+    if (!mark) return;
+    mark->SetActive(true);
+    engine::Animation* animation = gameObject().GetComponent<engine::Animation>();
+    if (animation && animation->clip()) {
+        // From the start each time: the clip holds its last pose and would not run again.
+        animation->Stop();
+        mark->transform().localScale = {0, 0, 1};
+        if (animation->Play()) return;
+    }
+    // Without its clip (already logged as missing) the tick simply shows, landed.
+    mark->transform().localScale = {1, 1, 1};
+    DoOnTickLanded();
 }
 
 void LocationObjectivePanel::FinishAnimation(Look after) {

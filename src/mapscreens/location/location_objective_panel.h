@@ -76,8 +76,15 @@ class LocationObjectivePanel : public engine::Behaviour {
     /// Where the reward is given from (its effects start there).
     engine::Ref<engine::Transform> rewardTransform;
 
+    /// The tick stamped on a completed objective, and its clip (its events play the sounds).
+    engine::Ref<engine::GameObject> tick;
+    /// The tick's clip, a data asset under the resources.
+    static constexpr const char* TICK_CLIP = "ui/anim/objective_tick";
+
     engine::Event<> OnPanelWillShow;
     engine::Event<> OnPanelWillHide;
+    /// The tick of the completion landed (raised by the tick clip's event).
+    engine::Event<> OnTickLanded;
     engine::Event<> OnObjectiveFailed;
     /// A world-map claim sequence ended and gave the map back.
     engine::Event<> OnWorldClaimObjectiveReward;
@@ -96,6 +103,8 @@ class LocationObjectivePanel : public engine::Behaviour {
     bool ClaimReward();
     /// Claims a completed objective, else starts the removal of the failed one.
     void RemoveAndHideObjective();
+    /// Raises OnTickLanded; the tick clip calls it as the tick lands.
+    void DoOnTickLanded() { OnTickLanded.Invoke(); }
 
     objectives::CityObjective* currentObjective() const;
     bool isShowing() const { return isShowing_; }
@@ -119,6 +128,7 @@ class LocationObjectivePanel : public engine::Behaviour {
     void SetLook(Look look);
     void ShowCompletion(const objectives::CityObjective* objective);
     void FinishAnimation(Look after);
+    void StampTick();
     void HandleStateChanged(objectives::CityObjective& objective);
     void BlockWorldMapControl();
     void AllowWorldMapControl();

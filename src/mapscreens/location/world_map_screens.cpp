@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/events/base_raycaster.h"
@@ -15,6 +16,7 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "presentation/audio/objective_sfx.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -49,6 +51,18 @@ void WorldMapScreens::Awake() {
     objectives::ObjectiveRewardSelector& reward = objectives::ObjectiveRewardSelector::Build(rewardRoot);
     reward.activeStates.push_back(SimpleStateRef{rewardBoxState});
     rewardWindow_ = &reward;
+}
+
+void WorldMapScreens::Start() {
+    LocationSummaryWindow* window = window_.Get();
+    LocationObjectivePanel* panel = window ? window->objectivePanel.Get() : nullptr;
+    if (!panel) return;
+    ObjectiveSFX* sounds = engine::FindObjectOfType<ObjectiveSFX>(true);
+    if (!sounds) {
+        engine::Log::Warning("The World scene has no objective sounds; the objective panel stays silent");
+        return;
+    }
+    sounds->ListenToPanel(panel->OnPanelWillShow, panel->OnPanelWillHide, panel->OnTickLanded);
 }
 
 objectives::ObjectiveRewardSelector* WorldMapScreens::rewardWindow() const {

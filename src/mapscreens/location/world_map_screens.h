@@ -3,7 +3,8 @@
 // window (and its objective panels) and the reward window that opens won boxes, the taps on the map's
 // locations, and the way back from a round: the city whose round was just played is focused again once
 // the map is up, so its detail (and its next level) is what the player sees. It hands the screens what
-// they reach on the map.
+// they reach on the map, and hands the objective panel's show, hide and tick events to the scene's
+// objective sounds (`ObjectiveSFX`) once every object of the scene is up.
 //
 // Fields (World scene): "detailState": the location detail state's name; "rewardBoxState": the state
 // the reward window shows in.
@@ -45,6 +46,7 @@ class WorldMapScreens : public engine::Behaviour {
 
   protected:
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
 
   private:

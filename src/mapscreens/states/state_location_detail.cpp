@@ -11,7 +11,10 @@
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/flavour/fade_to_black.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
+#include "worldmap/locations/map_location_city.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -46,6 +49,7 @@ void State_LocationDetail::Read(const engine::FieldReader& r) {
 
 void State_LocationDetail::Awake() {
     if (!instance_) instance_ = this;
+    InstallCityServices();
     xpBarChanged_ = economy::AutoPurchaseXPBar::OnXPBarChangedState.Subscribe(
         [this](economy::AutoPurchaseXPBar::State state) { HandleXPBarState(static_cast<int>(state)); });
     rewardFinished_ = MapProgressEvents::OnRewardFinished.Subscribe(
@@ -63,11 +67,39 @@ void State_LocationDetail::Start() {
 }
 
 void State_LocationDetail::OnDestroy() {
+    if (cityServicesInstalled_) MapLocationCity::cityServices = {};
     xpBarChanged_ = {};
     rewardFinished_ = {};
     browsingFocused_ = {};
     editMode_ = {};
     if (instance_ == this) instance_.Reset();
+}
+
+void State_LocationDetail::InstallCityServices() {
+    if (instance_.Get() != this) return;  // the scene's first detail answers for its cities
+    cityServicesInstalled_ = true;
+    const engine::Ref<State_LocationDetail> self(*this);
+    MapLocationCity::CityServices& s = MapLocationCity::cityServices;
+    s.focusedInDetail = [self]() -> MapTileLocation* {
+        const State_LocationDetail* detail = self.Get();
+        return detail ? detail->focusedLocation() : nullptr;
+    };
+    s.canPlay = [self] {
+        const State_LocationDetail* detail = self.Get();
+        return detail && detail->CanPlay();
+    };
+    s.xpBarHoldsContainer = [] { return XPBarHasOrWillHaveContainer(); };
+    s.blockPlayingOtherLocation = [self] {
+        if (State_LocationDetail* detail = self.Get())
+            detail->BlockPlaying(BlockPlayReason::PlayingOtherLocation);
+    };
+    s.fadeToBlack = [](float seconds) { FadeToBlack::DoFade(seconds); };
+    // The camera closes in on the city while the screen darkens.
+    s.zoomIntoLocation = [](MapLocationCity& city) {
+        if (WorldPanning* panning = WorldPanning::instance())
+            panning->CenterCameraOnPosition(city.transform().position(), engine::Vector2(0.5f, 0.5f),
+                                            WorldPanning::ZoomState::CLOSEUP);
+    };
 }
 
 void State_LocationDetail::HandleXPBarState(int state) {
@@ -158,6 +190,11 @@ bool State_LocationDetail::PlayFocusedLocation() {
     }
     // Filled again now: a city focused while play was blocked kept the earlier city's configuration.
     if (!PrepareRoundOf(*focused_)) return false;
+    // A city fades into its round (the camera flying in) before the Game scene loads.
+    if (auto* city = dynamic_cast<MapLocationCity*>(focused_.Get()); city && cityServicesInstalled_) {
+        if (!city->isZoomingIntoLocation()) city->FadeIntoLoadGameScene();
+        return true;
+    }
     BlockPlaying(BlockPlayReason::PlayingOtherLocation);
     RoundLauncher::LoadGame();
     return true;

@@ -2,8 +2,10 @@
 // State_LocationDetail: the one location (city or factory) the player has focused on the world map, and
 // where a round begins. Focusing a connected city fills the next round's launch configuration with it,
 // stores it as the last played location and shows the location detail state; playing starts that city's
-// round unless something forbids it now. It also keeps the reasons that forbid starting a round: each is
-// a flag set and cleared by its owner, and a round may start only when none is set.
+// round unless something forbids it now (a city fades into it: the screen darkens and the camera flies
+// in before the Game scene loads; it answers the cities' own taps for that). It also keeps the reasons that
+// forbid starting a round: each is a flag set and cleared by its owner, and a round may start only when none
+// is set.
 //
 // Fields (scene): "locationDetailState", "mapBrowsingState", "locationLevelUpState": state names.
 #include <cstdint>
@@ -93,6 +95,11 @@ class State_LocationDetail : public engine::Behaviour {
     /// The launch configuration of the next round: the focused city at its reached level.
     bool PrepareRoundOf(const MapTileLocation& location) const;
     void HandleXPBarState(int state);
+    /// Answers the cities' taps (MapLocationCity::cityServices) for this scene: the focus, whether
+    /// playing is allowed, the fade and the camera's flight into the city.
+    void InstallCityServices();
+
+    bool cityServicesInstalled_ = false;
 
     engine::Ref<MapTileLocation> focused_;
     std::int32_t blockedPlayReasonFlags_ = 0;

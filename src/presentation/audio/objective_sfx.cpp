@@ -25,6 +25,19 @@ void ObjectiveSFX::OnDisable() {
     events_.Clear();
 }
 
+void ObjectiveSFX::ListenToPanel(engine::Event<>& willShow, engine::Event<>& willHide,
+                                 engine::Event<>& tickLanded) {
+    willShow.Subscribe(id(), [this] {
+        if (isActiveAndEnabled()) HandlePanelWillShow();
+    });
+    willHide.Subscribe(id(), [this] {
+        if (isActiveAndEnabled()) HandlePanelWillHide();
+    });
+    tickLanded.Subscribe(id(), [this] {
+        if (isActiveAndEnabled()) HandleTickLanded();
+    });
+}
+
 void ObjectiveSFX::HandleObjectiveStateChanged(const objectives::CityObjective& objective) {
     const auto& progress = objective.progress();
     if (progress && progress->state() == objectives::ObjectiveProgressRecord::State::COMPLETE)

@@ -2,6 +2,7 @@
 // ObjectiveSFX: the objectives' sounds: an objective becoming complete plays `objectiveComplete`. The
 // objective panel's show, hide and tick-landed moments fire `objectiveHide`, `objectiveAppear` and
 // `onTickEvent` (show fires the hide sound and hide the appear sound, as authored). Listens while enabled.
+// The panel is built by the map's screens, which hand its three events over with `ListenToPanel`.
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "presentation/audio/sfx_group_trigger.h"
@@ -38,6 +39,10 @@ class ObjectiveSFX : public engine::Behaviour {
     void HandlePanelWillShow() const { objectiveHide.Fire(); }
     void HandlePanelWillHide() const { objectiveAppear.Fire(); }
     void HandleTickLanded() const { onTickEvent.Fire(); }
+
+    /// Follows an objective panel's show, hide and tick-landed events; they sound only while this
+    /// component is enabled, and the handlers end with it.
+    void ListenToPanel(engine::Event<>& willShow, engine::Event<>& willHide, engine::Event<>& tickLanded);
 
   private:
     engine::SubscriptionSet events_;

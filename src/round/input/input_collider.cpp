@@ -2,11 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "round/input/input_manager.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(InputCollider);
 
 void InputCollider::TouchBegan(const GameTouch& touch) {
     isWatchingTouch = true;

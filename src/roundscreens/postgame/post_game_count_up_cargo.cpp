@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
 #include "round/cargo/train_cargo.h"
@@ -23,6 +24,7 @@
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_crash_manager.h"
+#include "ui/layout/split_grid_layout.h"
 
 namespace sy {
 
@@ -207,30 +209,25 @@ void PostGameCountUpCargo::UpdateLayout(int left, int right) {
             if (PostGameCargoUnit* unit = box.Get()) engine::Destroy(&unit->gameObject());
         list->clear();
     }
-    const auto fill = [](engine::Transform* area, int count,
+    SplitGridLayout* split = splitLayout.Get();
+    if (!split) {
+        engine::Log::Error(this, "The cargo count screen has no grids: its {0} and {1} boxes are not shown",
+                           left, right);
+        return;
+    }
+    split->UpdateLayout(left, right);
+    // One box per cell, a little smaller than its cell so the grid reads as boxes.
+    const auto fill = [](const std::vector<engine::Ref<engine::Transform>>& cells, engine::Vector2 cell,
                          std::vector<engine::Ref<PostGameCargoUnit>>& out) {
-        if (!area || count <= 0) return;
-        const engine::ui::RectTransform* rect = engine::ui::RectTransform::Find(area->gameObject());
-        const engine::Vector2 size = rect ? rect->size() : engine::Vector2(300.0f, 200.0f);
-        // The largest square cell (at most 64) with which every box fits.
-        float cell = 64.0f;
-        int columns = 1;
-        for (; cell > 8.0f; cell -= 2.0f) {
-            columns = std::max(1, static_cast<int>(size.x / cell));
-            const int rows = (count + columns - 1) / columns;
-            if (rows * cell <= size.y) break;
-        }
-        const float box = cell * 0.86f;
-        for (int i = 0; i < count; ++i) {
-            const int col = i % columns;
-            const int row = i / columns;
-            out.emplace_back(&PostGameCargoUnit::Create(
-                *area, {cell * (static_cast<float>(col) + 0.5f), -cell * (static_cast<float>(row) + 0.5f)},
-                {box, box}));
-        }
+        for (const engine::Ref<engine::Transform>& ref : cells)
+            if (engine::Transform* point = ref.Get())
+                out.emplace_back(
+                    &PostGameCargoUnit::Create(*point, {cell.x * 0.5f, -cell.y * 0.5f}, cell * 0.86f));
     };
-    fill(leftGrid.Get(), left, left_);
-    fill(rightGrid.Get(), right, right_);
+    const engine::ui::GridLayoutGroup* grid = split->leftGrid.Get();
+    const engine::Vector2 cell = grid ? grid->cellSize : engine::Vector2(64.0f);
+    fill(split->leftAttachPoints, cell, left_);
+    fill(split->rightAttachPoints, cell, right_);
 }
 
 void PostGameCountUpCargo::CloseWindow() {

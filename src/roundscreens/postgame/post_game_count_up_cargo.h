@@ -27,6 +27,7 @@ class ContainerCargoObject;
 class GameSalvageCargoWindow;
 class MultiplierText;
 class PostGameCargoUnit;
+class SplitGridLayout;
 class TrainCrashManager;
 
 class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen {
@@ -75,9 +76,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     engine::Ref<GameSalvageCargoWindow> salvageCargoWindow;
     /// The round's wrecks: the cargo of trains lost in crashes is counted among the lost.
     engine::Ref<TrainCrashManager> crashes;
-    /// The grids' areas; the boxes are laid out in rows inside them.
-    engine::Ref<engine::Transform> leftGrid;
-    engine::Ref<engine::Transform> rightGrid;
+    /// The two grids (delivered left, lost right); each box sits in one of their cells.
+    engine::Ref<SplitGridLayout> splitLayout;
     Timing timing;
     SharedState sharedState;
     /// When the victory music started, in real seconds since start-up (all-stars rounds); now unless set.

@@ -20,7 +20,6 @@
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/labels/game_value_label.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
-#include "roundscreens/round_screen_widgets.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
 #include "roundscreens/scorescreen/game_reward_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
@@ -31,6 +30,7 @@
 #include "roundscreens/scorescreen/post_game_open_star_medals.h"
 #include "ui/labels/cycling_labels.h"
 #include "ui/localisation/localisation.h"
+#include "ui/round/round_widgets.h"
 
 namespace sy {
 

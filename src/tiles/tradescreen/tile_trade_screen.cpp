@@ -33,6 +33,7 @@
 #include "tiles/trader/tile_trader_loader.h"
 #include "tiles/trader/tile_trader_queue.h"
 #include "tiles/trader/todays_tile_trade_panel.h"
+#include "ui/controls/flat_button.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
@@ -57,7 +58,7 @@ const Color kConfirm{0.32f, 0.70f, 0.38f, 1.0f};
 const Color kDismiss{0.44f, 0.46f, 0.54f, 1.0f};
 const Color kWood{0.62f, 0.42f, 0.24f, 1.0f};
 const Color kIron{0.50f, 0.58f, 0.66f, 1.0f};
-const Color kInk{0.97f, 0.94f, 0.86f, 1.0f};
+const Color kInk = FLAT_INK;
 const Color kBacking{0.16f, 0.12f, 0.26f, 1.0f};
 const Color kPanel{0.13f, 0.16f, 0.24f, 0.94f};
 const Color kIronTile{0.56f, 0.63f, 0.70f, 1.0f};
@@ -90,28 +91,10 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, Color co
     return text;
 }
 
-// A labelled button in the map's flat look: its face lightens under the pointer and darkens when pressed.
-TwoToneButton& FlatButton(engine::Transform& parent, const char* name, const char* key, Vector2 anchor,
-                          Vector2 position, Vector2 size, Color face) {
-    RectTransform& rt = UiNode(parent, name, anchor, position, size);
-    auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
-    image.SetSprite(engine::ui::UiSprites::Get("button"));
-    image.SetType(engine::ui::Image::Type::Sliced);
-    auto& button = rt.gameObject().AddComponent<TwoToneButton>();
-    button.targetGraphic = &image;
-    // The face carries the colour and the states tint it, so pictures that join the button's graphics
-    // keep their own colours and dim with it.
-    image.SetColor(face);
-    button.colors.normalColor = Color(0.92f, 0.92f, 0.92f, 1.0f);
-    button.colors.highlightedColor = Color::White();
-    button.colors.pressedColor = Color(0.7f, 0.7f, 0.7f, 1.0f);
-    button.colors.disabledColor = Color(0.5f, 0.5f, 0.5f, 0.75f);
-    RectTransform& textRect = UiNode(rt.transform(), "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    button.elementGraphics.emplace_back(&Label(textRect, key, 22.0f, Color::White()));
-    button.elementColors.normalColor = Color::White();
-    button.elementColors.highlightedColor = Color::White();
-    button.elementColors.pressedColor = kInk;
-    return button;
+// The trader's buttons, a little larger in type than the shop's.
+TwoToneButton& TradeButton(engine::Transform& parent, const char* name, const char* key, Vector2 anchor,
+                           Vector2 position, Vector2 size, Color face) {
+    return FlatButton(parent, name, key, anchor, position, size, face, 22.0f);
 }
 
 }  // namespace
@@ -149,8 +132,8 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
     const float above = TileDrawerScreen::STRIP_HEIGHT + 50.0f;
 
     // Made switched off, so that their fields are set before they wake.
-    TwoToneButton& trade = FlatButton(group.transform(), "OpenTileTradeButton", "UI_TileTrader_Open",
-                                      {1.0f, 0.0f}, {-110.0f, above}, {180.0f, 64.0f}, kTrade);
+    TwoToneButton& trade = TradeButton(group.transform(), "OpenTileTradeButton", "UI_TileTrader_Open",
+                                       {1.0f, 0.0f}, {-110.0f, above}, {180.0f, 64.0f}, kTrade);
     trade.gameObject().SetActive(false);
     auto& open = trade.gameObject().AddComponent<OpenTileTradeButton>();
     open.button = &trade;
@@ -161,8 +144,8 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
     tradeButton_ = &open;
 
     if (shopState.empty()) return;
-    TwoToneButton& shop = FlatButton(group.transform(), "OpenTileShopButton", "UI_TileShop_Open",
-                                     {1.0f, 0.0f}, {-110.0f, above + 80.0f}, {180.0f, 64.0f}, kShop);
+    TwoToneButton& shop = TradeButton(group.transform(), "OpenTileShopButton", "UI_TileShop_Open",
+                                      {1.0f, 0.0f}, {-110.0f, above + 80.0f}, {180.0f, 64.0f}, kShop);
     shop.gameObject().SetActive(false);
     auto& toShop = shop.gameObject().AddComponent<OpenTileShopFromMapButton>();
     toShop.button = &shop;
@@ -234,10 +217,10 @@ void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
     window.loadingSpinner = &loading.gameObject();
 
     const float low = TileDrawerScreen::STRIP_HEIGHT + kStripLift + 50.0f;
-    TwoToneButton& ok = FlatButton(go.transform(), "OK", "UI_OK", {1.0f, 0.0f}, {-125.0f, low + 90.0f},
-                                   {190.0f, 64.0f}, kConfirm);
-    TwoToneButton& cancel = FlatButton(go.transform(), "Cancel", "UI_Cancel", {1.0f, 0.0f}, {-125.0f, low},
-                                       {190.0f, 64.0f}, kDismiss);
+    TwoToneButton& ok = TradeButton(go.transform(), "OK", "UI_OK", {1.0f, 0.0f}, {-125.0f, low + 90.0f},
+                                    {190.0f, 64.0f}, kConfirm);
+    TwoToneButton& cancel = TradeButton(go.transform(), "Cancel", "UI_Cancel", {1.0f, 0.0f}, {-125.0f, low},
+                                        {190.0f, 64.0f}, kDismiss);
     window.btnOK = &ok;
     window.btnCancel = &cancel;
     ok.SetInteractable(false);
@@ -250,10 +233,10 @@ void TileTradeScreen::MakeWindow(engine::Transform& canvas) {
     engine::GameObject& quick = engine::GameObject::Create("QuickTrades", &go.transform());
     quick.layer = engine::ui::UI_LAYER;
     Stretch(RectTransform::Of(quick));
-    TwoToneButton& wood = FlatButton(quick.transform(), "Wood", "UI_TileTrader_QuickWood", {0.0f, 0.0f},
-                                     {125.0f, low + 90.0f}, {200.0f, 64.0f}, kWood);
-    TwoToneButton& iron = FlatButton(quick.transform(), "Iron", "UI_TileTrader_QuickIron", {0.0f, 0.0f},
-                                     {125.0f, low}, {200.0f, 64.0f}, kIron);
+    TwoToneButton& wood = TradeButton(quick.transform(), "Wood", "UI_TileTrader_QuickWood", {0.0f, 0.0f},
+                                      {125.0f, low + 90.0f}, {200.0f, 64.0f}, kWood);
+    TwoToneButton& iron = TradeButton(quick.transform(), "Iron", "UI_TileTrader_QuickIron", {0.0f, 0.0f},
+                                      {125.0f, low}, {200.0f, 64.0f}, kIron);
     quick.SetActive(false);
     auto& quickTrades = quick.AddComponent<MapTileTradeQuickTradeButtons>();
     quickTrades.tradeWindow = &window;

@@ -1,6 +1,8 @@
-// The round's tutorials: the tutorial states' runner and the in-round tutorial window, joined to every
-// round (headless ones too: a round whose level plays a tutorial holds its spawning until the tutorial has
-// run, so the window must be there to run it).
+// The round's tutorials: the tutorial states' runner, the in-round tutorial window and the rules that keep
+// stars off trains (by the player's flags, a running tutorial, the wind), joined to every round (headless
+// ones too: a round whose level plays a tutorial holds its spawning until the tutorial has run, so the
+// window must be there to run it).
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
@@ -9,7 +11,11 @@
 #include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/states/state_game_tutorial.h"
+#include "trains/environment/wind_source.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/data/tutorials_database.h"
 #include "tutorials/hints/handy_hint.h"
+#include "tutorials/links/tutorial_star_spawning_rules.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
@@ -18,8 +24,22 @@
 namespace sy {
 namespace {
 
+void AddStarSpawningRules(engine::GameObject& round) {
+    auto& rules = round.AddComponent<TutorialStarSpawningRules>();
+    rules.services.progress = []() -> const TutorialProgressData* {
+        return TutorialData::tutorialProgress();
+    };
+    rules.services.tutorialInProgress = [] { return StateGameTutorial::TutorialInProgress; };
+    rules.services.findTutorial = [](const std::string& name) -> std::shared_ptr<const TutorialData> {
+        const auto database = engine::Resources::Load<TutorialsDatabase>(TutorialsDatabase::kResourceName);
+        return database ? database->FindByName(name) : nullptr;
+    };
+    rules.services.windRound = [] { return IWindSource::Current() != nullptr; };
+}
+
 void AddRoundTutorials(engine::GameObject& round) {
     RoundAssembly::EnsureInScene<StateGameTutorial>(round);
+    AddStarSpawningRules(round);
     TutorialsRoundLink& link = TutorialsRoundLink::Instance();
     engine::GameObject& canvas = TutorialWindowBuilder::Canvas(&round.transform(), "TutorialCanvas");
     // Hints are not inside the window, so they stay when a step hides the window.

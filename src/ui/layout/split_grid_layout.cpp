@@ -65,7 +65,8 @@ void SplitGridLayout::UpdateCellSize(int leftCount, int rightCount) {
     float w = size.x - spacing;
     const float h = size.y;
     engine::GameObject* middle = middlePanel.Get();
-    const bool middleShown = middle && middle->activeInHierarchy();
+    // The middle panel's own switch: the screen around it may still be hidden while it is laid out.
+    const bool middleShown = middle && middle->activeSelf();
     if (middleShown) {
         const auto* middleRect = engine::ui::RectTransform::Find(*middle);
         const float middleWidth = middleRect ? middleRect->rect().width : 0.0f;

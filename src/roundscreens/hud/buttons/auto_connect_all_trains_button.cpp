@@ -8,9 +8,9 @@
 #include "engine/ui/text/text.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
-#include "roundscreens/round_screen_widgets.h"
 #include "trains/control/train_control.h"
 #include "trains/train.h"
+#include "ui/round/round_widgets.h"
 
 namespace sy {
 

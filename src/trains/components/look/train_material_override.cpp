@@ -1,5 +1,7 @@
 #include "trains/components/look/train_material_override.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/assets/field_reader.h"
@@ -7,8 +9,7 @@
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/object/world.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/data/component_protection_data.h"
 #include "trains/train_host.h"
@@ -19,23 +20,21 @@ SY_REGISTER_TRAIN_COMPONENT(TrainMaterialOverride);
 
 namespace {
 
-/// The authored {"newMaterial": {"shader", "color"}}; null (logged) when it names none.
-std::shared_ptr<engine::Material> NewMaterial(const ComponentMaterialOverrideData& data) {
+/// The authored {"newMaterial": {"shader", "color"}}; none (logged) when it names none.
+std::optional<TempReplaceMaterial::ReplacementData> MaterialOverrideReplacement(
+    const ComponentMaterialOverrideData& data) {
     const nlohmann::json& j = data.replacementMaterial;
     if (!j.is_object() || !j.contains("newMaterial") || !j["newMaterial"].is_object()) {
         engine::Log::Error("{0}: replacementMaterial.newMaterial is missing; the train keeps its look",
                            data.name);
-        return nullptr;
+        return std::nullopt;
     }
     try {
-        const engine::FieldReader r(j["newMaterial"], data.name, "replacementMaterial.newMaterial");
-        auto m = std::make_shared<engine::Material>(r.Get<std::string>("shader", "Standard"));
-        m->name = "TrainMaterialOverride";
-        m->SetColor(r.Get<engine::Color>("color", engine::Color::White()));
-        return m;
+        return TempReplaceMaterial::ReplacementData::Read(
+            engine::FieldReader(j, data.name, "replacementMaterial"));
     } catch (const engine::AssetError& e) {
         engine::Log::Error("{0}; the train keeps its look", e.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -43,24 +42,37 @@ std::shared_ptr<engine::Material> NewMaterial(const ComponentMaterialOverrideDat
 
 void TrainMaterialOverride::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& d) {
     auto data = std::dynamic_pointer_cast<ComponentMaterialOverrideData>(d);
-    const std::shared_ptr<engine::Material> material = data ? NewMaterial(*data) : nullptr;
-    if (!material) return;
+    const std::optional<TempReplaceMaterial::ReplacementData> replacement =
+        data ? MaterialOverrideReplacement(*data) : std::nullopt;
+    if (!replacement) return;
     std::vector<engine::GameObject*> roots{&host.trainBehaviour().gameObject()};
     for (int i = 0; i < host.CarriageCount(); ++i)
         if (engine::Transform* t = host.CarriageTransform(i)) roots.push_back(&t->gameObject());
+    // A carriage under the train's own object is already part of its tree: each mesh is swapped once.
+    const auto under = [](const engine::GameObject& go, const engine::GameObject& root) {
+        for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+            if (&t->gameObject() == &root) return true;
+        return false;
+    };
     for (engine::GameObject* root : roots) {
-        for (engine::MeshRenderer* r : root->GetComponentsInChildren<engine::MeshRenderer>()) {
-            materialOverrides.push_back({engine::Ref<engine::Renderer>(*r), r->sharedMaterials});
-            std::vector<std::shared_ptr<engine::Material>> replaced(r->sharedMaterials.size(), material);
-            if (replaced.empty()) replaced.push_back(material);
-            r->sharedMaterials = std::move(replaced);
-        }
+        const bool covered = std::any_of(roots.begin(), roots.end(), [&](const engine::GameObject* other) {
+            return other != root && under(*root, *other);
+        });
+        if (covered) continue;
+        for (TempReplaceMaterial* swap : replacement->ReplaceAllMaterialsOnGameObject(*root))
+            materialOverrides.emplace_back(*swap);
     }
 }
 
 void TrainMaterialOverride::CleanUp() {
-    for (Replacement& o : materialOverrides)
-        if (engine::Renderer* r = o.renderer.Get()) r->sharedMaterials = std::move(o.previousMaterials);
+    // Disabled now, so the meshes show their own materials at once; the components go at the frame's end.
+    // Last swap first, so that each renderer ends with its own materials.
+    for (auto it = materialOverrides.rbegin(); it != materialOverrides.rend(); ++it) {
+        if (TempReplaceMaterial* swap = it->Get()) {
+            swap->SetEnabled(false);
+            engine::Destroy(swap);
+        }
+    }
     materialOverrides.clear();
 }
 

@@ -1,4 +1,4 @@
-#include "roundscreens/round_screen_widgets.h"
+#include "ui/round/round_widgets.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The round screens' building blocks made in code: panels, labels and buttons in the screens' colours.
+// The round's interface made in code: panels, labels and buttons in the round's colours, for the round's
+// own screens and for the panels other parts of the game add to them (the pause screen's crash replay),
+// so that all of a round's interface reads as one.
 #include <string>
 
 #include "engine/math/types.h"
@@ -23,6 +25,8 @@ inline const engine::Color GOLD{1.0f, 0.80f, 0.22f, 1.0f};
 inline const engine::Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 inline const engine::Color STOP{0.80f, 0.33f, 0.28f, 1.0f};
 inline const engine::Color NEUTRAL{0.42f, 0.47f, 0.55f, 1.0f};
+/// A button that sends something out of the game (sharing a recording).
+inline const engine::Color SHARE{0.36f, 0.62f, 0.86f, 1.0f};
 
 engine::ui::RectTransform& Node(engine::Transform& parent, const char* name, engine::Vector2 anchor,
                                 engine::Vector2 position, engine::Vector2 size);

@@ -1,0 +1,54 @@
+#include "mapscreens/states/state_tiles_from_game.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "ui/windows/simple_state.h"
+#include "ui/windows/state_manager.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(State_TilesFromGame);
+
+void State_TilesFromGame::QueueTilesForMap(const std::vector<TileValueDefinition>& tiles) {
+    for (const TileValueDefinition& tile : tiles)
+        if (tile.tile) tilesJustUnlocked_.push_back(tile);
+}
+
+int State_TilesFromGame::PopTiles(TrackTileDrawer& drawer, const std::vector<TileValueDefinition>& tiles) {
+    int bounced = 0;
+    for (const TileValueDefinition& tile : tiles) {
+        TrackTileDrawerSlot* slot = tile.tile ? drawer.GetDrawerSlotForTile(*tile.tile, tile.value) : nullptr;
+        if (!slot) continue;
+        slot->TileAddedBounce(BOUNCE_STEP * static_cast<float>(bounced));
+        ++bounced;
+    }
+    if (bounced > 0) drawer.ShowRewardGlow();
+    return bounced;
+}
+
+void State_TilesFromGame::Init() {
+    if (SimpleState* s = state()) update_ = s->OnUpdate.Subscribe([this](SimpleState&) { HandleUpdate(); });
+}
+
+void State_TilesFromGame::Show() {
+    const std::vector<TileValueDefinition> tiles(tilesJustUnlocked_.begin(), tilesJustUnlocked_.end());
+    tilesJustUnlocked_.clear();
+    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) {
+        PopTiles(*drawer, tiles);
+    } else {
+        engine::Log::Warning("The world map has no tile drawer: {0} tiles won in the round are not shown",
+                             tiles.size());
+    }
+    shown_ = true;
+    FinishWithoutPoppingState();
+}
+
+void State_TilesFromGame::HandleUpdate() {
+    if (!shown_) return;
+    shown_ = false;
+    if (StateManager* manager = StateManager::instance()) manager->PopState();
+}
+
+}  // namespace sy

@@ -1,0 +1,98 @@
+// The hand-over between the map and its rounds on the shipped scenes: a tap on the city already focused
+// fades into its round (the screen darkens, the camera closes in, the Game scene loads once the fade is
+// over) and nothing starts while playing is blocked; tiles received in a round are shown arriving in the
+// drawer by the next map, once.
+#include <gtest/gtest.h>
+
+#include "mapscreens/states/state_tiles_from_game.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/track_tile_piece.h"
+#include "tutorials/data/tutorials_database.h"
+#include "world_scene_fixture.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_location_city.h"
+
+namespace mapscreens_test {
+namespace {
+
+class WorldRoundHandoverTest : public WorldSceneTest {
+  protected:
+    void SetUp() override {
+        WorldSceneTest::SetUp();
+        sy::State_TilesFromGame::ClearForTest();
+    }
+    void TearDown() override {
+        sy::State_TilesFromGame::ClearForTest();
+        WorldSceneTest::TearDown();
+    }
+    /// The shipped tutorials count as played: they would hold the map's taps.
+    static void TutorialsPlayed() {
+        if (const auto tutorials =
+                engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+            for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+                if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
+    }
+};
+
+TEST_F(WorldRoundHandoverTest, ASecondTapOnTheFocusedCityFadesIntoItsRound) {
+    OpenWorld();
+    TutorialsPlayed();
+    auto* mons = dynamic_cast<sy::MapLocationCity*>(City("Mons"));
+    ASSERT_NE(mons, nullptr) << "the map's cities answer their own taps";
+    Tap(OnScreen(*mons));
+    ASSERT_TRUE(DetailFocused());
+    EXPECT_EQ(sy::MapLocationCity::cityServices.focusedInDetail(), mons);
+
+    // Blocked: the second tap starts nothing.
+    DetailState()->BlockPlaying(sy::State_LocationDetail::BlockPlayReason::StarReward);
+    Tap(OnScreen(*mons));
+    EXPECT_FALSE(mons->isZoomingIntoLocation());
+    Step(8);
+    EXPECT_EQ(ActiveScene(), "World");
+    DetailState()->UnblockPlaying(sy::State_LocationDetail::BlockPlayReason::StarReward);
+
+    int fades = 0;
+    const engine::Subscription fading =
+        sy::MapLocationCity::OnFadeIntoLocationTransition.Subscribe([&](sy::MapTileLocation& l, float) {
+            ++fades;
+            EXPECT_EQ(&l, mons);
+        });
+    Tap(OnScreen(*mons));
+    EXPECT_TRUE(mons->isZoomingIntoLocation());
+    EXPECT_EQ(fades, 1);
+    EXPECT_TRUE(
+        DetailState()->IsPlayBlockedBy(sy::State_LocationDetail::BlockPlayReason::PlayingOtherLocation));
+    EXPECT_EQ(ActiveScene(), "World") << "the round waits for the fade";
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Game"; }, 10.0f)) << "scene " << ActiveScene();
+    EXPECT_EQ(fades, 1) << "one fade per city";
+}
+
+TEST_F(WorldRoundHandoverTest, TilesReceivedInARoundArriveInTheNextMapsDrawerOnce) {
+    OpenWorld();
+    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    ASSERT_NE(drawer, nullptr);
+    const std::vector<sy::TrackTileDrawerSlot*> slots = drawer->filledSlots();
+    ASSERT_FALSE(slots.empty()) << "the new player's starting tiles";
+    const sy::TrackTilePiece* first = slots.front()->FirstTile();
+    ASSERT_NE(first, nullptr);
+    const sy::TileValueDefinition won{first->tileDef, first->tileValue()};
+    EXPECT_EQ(sy::State_TilesFromGame::PopTiles(*drawer, {won, sy::TileValueDefinition{}}), 1)
+        << "a tile without a stack is passed over";
+
+    // As a round hands them over: the next World scene shows them and empties the queue.
+    sy::State_TilesFromGame::QueueTilesForMap({won, won});
+    ASSERT_EQ(sy::State_TilesFromGame::tilesJustUnlocked().size(), 2u);
+    eng().scenes().LoadSceneNow(1);
+    ASSERT_TRUE(StepUntil([] { return sy::State_TilesFromGame::tilesJustUnlocked().empty(); }, 5.0f));
+    Step(4);
+    const std::string states = sy::StateManager::instance()->GetActiveStateString();
+    EXPECT_EQ(states.find("TilesFromGame"), std::string::npos) << "its state is popped again: " << states;
+    // A second map in a row has nothing to show.
+    eng().scenes().LoadSceneNow(1);
+    Step(6);
+    EXPECT_TRUE(sy::State_TilesFromGame::tilesJustUnlocked().empty());
+}
+
+}  // namespace
+}  // namespace mapscreens_test
