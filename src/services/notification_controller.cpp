@@ -4,12 +4,15 @@
 #include <cctype>
 
 #include "core/string_utils.h"
+#include "engine/assets/type_registry.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
 #include "services/alert.h"
 #include "services/android_notifications.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(NotificationController);
 namespace {
 
 DateTime DeviceUtcNow() {

@@ -32,11 +32,12 @@ class NotificationController : public SingletonBehaviour<NotificationController>
 
     std::shared_ptr<ShipmentNotifications> shipmentNotifications;
     std::shared_ptr<ObjectiveSystemNotifications> objectiveNotifications;
-    std::string notificationRequestTitle;
-    std::string notificationRequestCancel;
-    std::string notificationRequestAccept;
-    std::string portNotificationRequestMessage;
-    std::string objectiveNotificationRequestMessage;
+    // The request's texts, by localisation key.
+    std::string notificationRequestTitle = "UI_Notif_Request_Title";
+    std::string notificationRequestCancel = "UI_Notif_Request_Later";
+    std::string notificationRequestAccept = "UI_Notif_Request_Allow";
+    std::string portNotificationRequestMessage = "UI_Notif_Request_Ports";
+    std::string objectiveNotificationRequestMessage = "UI_Notif_Request_Objectives";
     engine::Color32 androidNotificationColour = DEFAULT_COLOUR;
 
     static bool AndroidHasEnabledNotifications();

@@ -1,5 +1,7 @@
 #include "services/rate_the_app_controller.h"
 
+#include "engine/assets/type_registry.h"
+
 #include <fmt/format.h>
 
 #include "core/list_utils.h"
@@ -15,6 +17,8 @@
 #include "services/alert.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(RateTheAppController);
 namespace {
 
 bool Holds(const std::function<bool()>& f) {
