@@ -1,5 +1,7 @@
 #include "playerdata/player_data_info_summary.h"
 
+#include "playerdata/merge/map_value_evaluator.h"
+
 namespace sy {
 
 bool PlayerDataInfoSummary::IsBetterThan(const PlayerDataInfoSummary& other) const {
@@ -11,9 +13,9 @@ bool PlayerDataInfoSummary::IsBetterThan(const PlayerDataInfoSummary& other) con
 PlayerDataInfoSummary PlayerDataUtilities::GetPlayerDataInfoSummary(const PlayerDataStore* save) {
     PlayerDataInfoSummary summary;
     if (!save) return summary;
-    summary.playerData = *save;
+    summary.playerData.emplace(*save);
     summary.playerInfo = save->saveInfoData;
-    summary.tiles = MapValueEvaluator::CountTiles(save->tiles);
+    summary.tileCounts = MapValueEvaluator::CountTiles(save->tiles).counts;
     const StoredTrackTileBridges& bridges = save->builtTileBridges;
     summary.bridgeCount = bridges._bridges ? static_cast<std::int64_t>(bridges._bridges->size()) : 0;
     summary.destroyedBridgeCount =

@@ -105,8 +105,7 @@ MergeUserProfilesPanel& MergeUserProfilesPanel::Create(engine::Transform& canvas
     w.simpleChoicePanel = &Group(simple);
     RectTransform& simpleText =
         mui::Node(simple.transform(), "Message", {0.5f, 0.5f}, {0, 40}, {WIDTH - 80, 150});
-    engine::ui::Text& message =
-        mui::KeyText(simpleText, "UI_Merge_SimpleMessage", 21, TextAnchor::MiddleCenter, mui::INK);
+    mui::KeyText(simpleText, "UI_Merge_SimpleMessage", 21, TextAnchor::MiddleCenter, mui::INK);
 
     w.simpleMergeLocalButton = &mui::CaptionButton(simple.transform(), "MergeLocalMap",
                                                    "UI_Merge_KeepLocalMap", {0.5f, 0.0f}, {0, 60}, {320, 50});

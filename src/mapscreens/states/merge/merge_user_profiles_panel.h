@@ -7,6 +7,7 @@
 //
 // The window is built in code (Create) under the map's canvas and follows the merge state.
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>

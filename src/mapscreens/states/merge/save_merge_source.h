@@ -3,6 +3,7 @@
 // that waits for a merge decision, and how they hand the player's choice back. BackEndMergeSource answers
 // from the game's back end (nothing pending while there is none); tests give their own.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 

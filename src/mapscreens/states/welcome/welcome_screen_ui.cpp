@@ -1,6 +1,7 @@
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/back_end.h"
 #include "backend/screens/cloud_status_canvas.h"

@@ -7,6 +7,7 @@
 //
 // Built in code (on its own canvas) when the boot scene's object awakes; the boot loader shows it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
