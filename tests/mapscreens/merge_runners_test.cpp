@@ -93,9 +93,12 @@ class MergeRunnersTest : public testing_support::EngineTest {
     }
     void Frame(int n = 1) { eng().RunFrames(n, 1.0 / 60.0); }
     std::string Top() const { return manager->GetTopState()->name(); }
-    /// The server copy is loaded: the back end's event.
+    /// The server copy is loaded (the back end's event) and the map's queue is asked again (as when the
+    /// map comes back on top).
     void Loaded() {
         source->updated.Invoke();
+        Frame(2);
+        controller->ProcessQueue();
         Frame(2);
     }
     static bool Shown(const engine::ui::CanvasGroup* group) { return group && group->alpha > 0.5f; }

@@ -27,7 +27,8 @@ class WelcomeScreenTest : public boot_test::BootTest {
   protected:
     void SetUp() override {
         BootTest::SetUp();
-        engine::Settings::Main().DeleteKey(WelcomeScreenUI::ANSWERED_KEY);
+        // A restart of the game keeps its stored settings.
+        if (!restarting) engine::Settings::Main().DeleteKey(WelcomeScreenUI::ANSWERED_KEY);
         WriteBootScene();
         Provide();
     }
@@ -52,6 +53,7 @@ class WelcomeScreenTest : public boot_test::BootTest {
 
     std::shared_ptr<FakeFirstStartState> state;
     std::shared_ptr<FakeRoundLaunch> launch;
+    bool restarting = false;
 };
 
 TEST_F(WelcomeScreenTest, AFirstStartShowsItOnceAndARestartGoesOnWithoutIt) {
@@ -67,10 +69,8 @@ TEST_F(WelcomeScreenTest, AFirstStartShowsItOnceAndARestartGoesOnWithoutIt) {
     EXPECT_EQ(engine::Settings::Main().GetInt(WelcomeScreenUI::ANSWERED_KEY), 1);
 
     // The player quits before the first round is over: the save still reads as a first start.
-    boot_test::ResetBootState();
-    RestartEngine();
-    WriteBootScene();
-    Provide();
+    restarting = true;
+    RestartEngine();  // the boot's state is reset and the same first-start answers provided
     eng().scenes().LoadSceneNow(0);
     Step(8);
     EXPECT_EQ(launch->prepared, std::vector<std::string>{"Mons"}) << "straight into the first round";
