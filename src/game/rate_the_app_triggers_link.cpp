@@ -14,6 +14,7 @@ void RateTheAppTriggersLink::Install() {
     static engine::SubscriptionSet triggers;
     if (!triggers.Empty()) return;
     RateTheAppController::isOnline = [] { return UIPlatformHooks::NetworkReachable(); };
+    RateTheAppController::isAutomatedPlayerRunning = [] { return UIPlatformHooks::AutoPlayRunning(); };
     triggers += MapProgressEvents::OnEndLevelUpAnimation.Subscribe([] {
         if (RateTheAppController* rate = RateTheAppController::instance()) rate->OnEndLevelUpAnimation();
     });
