@@ -7,8 +7,8 @@
 //
 // The window is built in code (Create) under the map's canvas and follows the merge state.
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
