@@ -168,6 +168,7 @@ TEST_F(LeaderboardTablesTest, RoundsReachTheBoardAndTheScoreScreenShowsItsTopFou
     ASSERT_TRUE(page.ShouldInstantiateForLocation(koln));
     page.LoadDetails(koln);
     ASSERT_TRUE(RunUntil([&] { return page.RowCount() == 5; }));
+    EXPECT_FALSE(page.noScores->activeSelf());
 }
 
 TEST_F(LeaderboardTablesTest, WithoutASignInTheTableCannotConnectAndTheFourthRetryOpensTheBoardsScreen) {
@@ -206,6 +207,7 @@ TEST_F(LeaderboardTablesTest, WithoutASignInTheTableCannotConnectAndTheFourthRet
     page.LoadDetails(koln);
     eng().Frame(1.0 / 30.0);
     EXPECT_EQ(page.RowCount(), 0u);
+    EXPECT_TRUE(page.noScores->activeSelf()) << "an empty list says so";
 }
 
 TEST_F(LeaderboardTablesTest, ALevelWithoutABoardShowsTheCannotConnectPanelAtOnce) {

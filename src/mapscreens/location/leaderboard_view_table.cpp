@@ -33,7 +33,7 @@ const Color ROW{0.20f, 0.27f, 0.37f, 1.0f};
 const Color TEXT{0.96f, 0.95f, 0.90f, 1.0f};
 const Color RANK{0.98f, 0.80f, 0.30f, 1.0f};
 const Color CAPTION{0.72f, 0.78f, 0.84f, 1.0f};
-constexpr float ROW_WIDTH = 340.0f;
+constexpr float ROW_WIDTH = 276.0f;
 constexpr float ROW_HEIGHT = 30.0f;
 
 engine::ui::Text& PageLabel(RectTransform& rt, float size, Color colour, engine::TextAnchor anchor,
@@ -57,9 +57,12 @@ void BuildRow(engine::GameObject& root) {
     face.SetColor(ROW);
     RectTransform& rank = UiNode(root.transform(), "Rank", {0.0f, 0.5f}, {26, 0}, {44, 26});
     engine::ui::Text& rankLabel = PageLabel(rank, 17, RANK, engine::TextAnchor::MiddleCenter, true);
-    RectTransform& name = UiNode(root.transform(), "Name", {0.0f, 0.5f}, {150, 0}, {190, 26});
+    RectTransform& name = UiNode(root.transform(), "Name", {0.0f, 0.5f}, {120, 0}, {140, 26});
     engine::ui::Text& nameLabel = PageLabel(name, 17, TEXT, engine::TextAnchor::MiddleLeft, false);
-    RectTransform& score = UiNode(root.transform(), "Score", {1.0f, 0.5f}, {-62, 0}, {96, 26});
+    // Long player names shrink to their box.
+    nameLabel.SetResizeTextForBestFit(true);
+    nameLabel.SetBestFitRange(10.0f, 17.0f);
+    RectTransform& score = UiNode(root.transform(), "Score", {1.0f, 0.5f}, {-50, 0}, {80, 26});
     engine::ui::Text& scoreLabel = PageLabel(score, 17, TEXT, engine::TextAnchor::MiddleRight, true);
     auto& row = root.AddComponent<LeaderboardViewTableRow>();
     row.labels.formatlabels = {{"{2}", &rankLabel}, {"{0}", &nameLabel}, {"{1}", &scoreLabel}};
@@ -73,12 +76,12 @@ void BuildRow(engine::GameObject& root) {
 LeaderboardViewTable& LeaderboardViewTable::Create(
     engine::Transform& window, std::function<std::vector<int>(int leaderboard)> localScores) {
     using namespace leaderboard_view_table_detail;
-    RectTransform& root = UiNode(window, "Leaderboard", {0.0f, 0.5f}, {-196, 0}, {380, 420});
+    RectTransform& root = UiNode(window, "Leaderboard", {0.0f, 0.5f}, {-156, 0}, {300, 420});
     auto& background = root.gameObject().AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
     background.SetType(engine::ui::Image::Type::Sliced);
     background.SetColor(PAGE);
-    RectTransform& captionNode = UiNode(root.transform(), "Caption", {0.5f, 1.0f}, {0, -30}, {340, 32});
+    RectTransform& captionNode = UiNode(root.transform(), "Caption", {0.5f, 1.0f}, {0, -30}, {276, 32});
     engine::ui::Text& captionLabel =
         PageLabel(captionNode, 20, CAPTION, engine::TextAnchor::MiddleCenter, true);
     RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -60}, {ROW_WIDTH, 340});
@@ -90,7 +93,12 @@ LeaderboardViewTable& LeaderboardViewTable::Create(
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
 
+    RectTransform& emptyNode = UiNode(root.transform(), "NoScores", {0.5f, 1.0f}, {0, -100}, {260, 60});
+    engine::ui::Text& emptyLabel = PageLabel(emptyNode, 17, CAPTION, engine::TextAnchor::MiddleCenter, false);
+    emptyLabel.SetText(Localisation::GetString("UI_Leaderboards_NoScores"));
+
     auto& table = root.gameObject().AddComponent<LeaderboardViewTable>();
+    table.noScores = &emptyNode.gameObject();
     table.rowPrefab = std::make_shared<engine::Prefab>("LeaderboardViewTableRow", BuildRow);
     table.container = &rows;
     table.caption = &captionLabel;
@@ -129,6 +137,15 @@ void LeaderboardViewTable::SetPreferredTimeScope(SocialTimeScope scope) {
     ShowCaption();
 }
 
+void LeaderboardViewTable::ShowNoScores(bool shown) {
+    if (engine::GameObject* note = noScores.Get()) {
+        note->SetActive(shown);
+        if (shown)
+            if (auto* text = note->GetComponent<engine::ui::Text>())
+                text->SetText(Localisation::GetString("UI_Leaderboards_NoScores"));
+    }
+}
+
 void LeaderboardViewTable::ShowCaption() {
     engine::ui::Text* text = caption.Get();
     if (!text) return;
@@ -160,6 +177,7 @@ std::vector<LeaderboardViewTable::LeaderboardData> LeaderboardViewTable::LocalEn
 
 void LeaderboardViewTable::Clear() {
     ++request_;
+    ShowNoScores(true);
     if (engine::ui::RectTransform* rows = container.Get()) {
         std::vector<engine::GameObject*> made;
         for (int i = 0; i < rows->transform().childCount(); ++i)
@@ -207,6 +225,7 @@ void LeaderboardViewTable::LoadDetails(const MapTileLocation& location) {
 void LeaderboardViewTable::LoadEntries(const std::vector<LeaderboardData>& entries) {
     engine::ui::RectTransform* rows = container.Get();
     if (!rowPrefab || !rows) return;
+    ShowNoScores(entries.empty());
     for (const LeaderboardData& entry : entries) {
         engine::GameObject& made = engine::Instantiate(*rowPrefab, &rows->transform());
         if (LeaderboardViewTableRow* row = made.GetComponent<LeaderboardViewTableRow>())

@@ -14,6 +14,7 @@
 #include "ui/events/ui_platform_hooks.h"
 
 namespace engine {
+class GameObject;
 class Prefab;
 class Transform;
 namespace ui {
@@ -47,6 +48,8 @@ class LeaderboardViewTable : public engine::Behaviour {
     std::shared_ptr<engine::Prefab> rowPrefab;
     engine::Ref<engine::ui::RectTransform> container;
     engine::Ref<engine::ui::Text> caption;
+    /// The note shown while the list is empty.
+    engine::Ref<engine::GameObject> noScores;
     std::string currentPlayerNameString = "UI_Leaderboards_Me";
     std::function<std::vector<int>(int leaderboard)> localScores;
 
@@ -75,6 +78,7 @@ class LeaderboardViewTable : public engine::Behaviour {
   private:
     void LoadEntries(const std::vector<LeaderboardData>& entries);
     void ShowCaption();
+    void ShowNoScores(bool shown);
 
     LeaderboardType lbType_ = LeaderboardType::WORLD;
     SocialTimeScope timeScope_ = SocialTimeScope::Week;

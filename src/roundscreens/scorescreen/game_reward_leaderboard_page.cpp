@@ -41,6 +41,8 @@ void BuildLeaderboardRow(engine::GameObject& root) {
     RectTransform& name = Node(root.transform(), "Name", {0.0f, 0.5f}, {330, 0}, {400, 34});
     Text& nameLabel = Label(name, 22, INK);
     nameLabel.SetAlignment(engine::TextAnchor::MiddleLeft);
+    nameLabel.SetResizeTextForBestFit(true);  // long player names shrink to their box
+    nameLabel.SetBestFitRange(12.0f, 22.0f);
     RectTransform& score = Node(root.transform(), "Score", {1.0f, 0.5f}, {-90, 0}, {160, 34});
     Text& scoreLabel = Label(score, 22, INK, true);
     scoreLabel.SetAlignment(engine::TextAnchor::MiddleRight);
