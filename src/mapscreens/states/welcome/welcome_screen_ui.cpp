@@ -147,8 +147,10 @@ void WelcomeScreenUI::Show() {
         StartNewGame();
         return;
     }
-    // Nobody could answer it: the automated player plays, or the run has no window.
-    if (UIPlatformHooks::AutoPlayRunning() || engine::Application::commandLine().headless) {
+    // Nobody could answer it: the automated player plays, the run has no window, or it is a scripted run
+    // that stops after a set number of frames or seconds (which must play the same with and without one).
+    const engine::CommandLine& cl = engine::Application::commandLine();
+    if (UIPlatformHooks::AutoPlayRunning() || cl.headless || cl.frames || cl.seconds) {
         engine::Log::Info("Nobody to answer the welcome screen: a new game starts");
         StartNewGame();
         return;
