@@ -63,12 +63,12 @@ void GameSettingsControls::Start() {
                            gameObject().name);
         return;
     }
-    RectTransform& sound = window->AddRow("Sound", "UI_Settings_Sound");
+    RectTransform& effectsRow = window->AddRow("Effects", "UI_Settings_Sound");
     RectTransform& music = window->AddRow("Music", "UI_Settings_Music");
     RectTransform& notifications = window->AddRow("Notifications", "UI_Settings_Notifications");
 
     auto& sliders = window->gameObject().AddComponent<GameSettingsSliders>();
-    sliders.sfxSlider = &RowSlider(sound);
+    sliders.sfxSlider = &RowSlider(effectsRow);
     sliders.musicSlider = &RowSlider(music);
     sliders_ = &sliders;
     auto& toggle = notifications.gameObject().AddComponent<NotificationToggle>();
