@@ -155,6 +155,11 @@ TEST_F(LeaderboardTablesTest, RoundsReachTheBoardAndTheScoreScreenShowsItsTopFou
         return table.hasSetLeaderboard() && !rows.empty() && rows[0] == "1 " + names[4] + " 900";
     }));
     EXPECT_EQ(RowTexts(table.activeRows()).size(), 4u);
+    // The board's answer marks the round's own list (the one the round keeps its scores under) uploaded.
+    EXPECT_TRUE(progression->activePlayerData()
+                    ->GetHighscoreTable()
+                    .GetTable(PlayerProgressionStatsLink::LeaderboardName(KOLN_BOARD))
+                    .hasTopScoreBeenUploaded);
 
     // The location window's page of Köln lists the same board.
     engine::GameObject& window = engine::GameObject::Create("Window", &canvas->transform());
