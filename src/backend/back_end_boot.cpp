@@ -14,11 +14,13 @@ SY_REGISTER_CORE_SINGLETON("BackEnd", [] {
     BackEnd::Init(BackEnd::ResolveOptions({cl.backendUrl, cl.backendTitleId, cl.backendAccount}));
 });
 
-// The cloud status line shows only in builds that save to the cloud and switch its display on.
+// The cloud status line shows only in builds that save to the cloud and switch its display on (in the
+// code's features or the active build configuration's "experimentalFeatures").
 SY_REGISTER_CORE_SINGLETON("CloudStatusCanvas", [] {
-    if (!CloudStatusOverlay::ShouldShow(BuildVersionsData::ENABLE_CLOUD_SAVING(),
-                                        BuildVersionsData::ExperimentalFeatures))
-        return;
+    const BuildVersionsData* data = BuildVersionsData::instance();
+    const std::int32_t features =
+        BuildVersionsData::ExperimentalFeatures | (data ? data->ActiveConfig().experimentalFeatures : 0);
+    if (!CloudStatusOverlay::ShouldShow(BuildVersionsData::ENABLE_CLOUD_SAVING(), features)) return;
     CloudStatusOverlay::SafeInit();
 });
 

@@ -2,10 +2,41 @@
 
 #include "engine/app/application.h"
 #include "mapscreens/states/map_state_event_controller.h"
+#include "objectives/objective_system_manager.h"
 #include "services/notification_controller.h"
+#include "services/notification_settings.h"
+#include "shipments/factory_location.h"
+#include "shipments/shipment_events.h"
+#include "ui/localisation/localisation.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy {
+
+std::vector<FactoryEventForecast> MapNotificationsLink::FactoryForecast() {
+    std::vector<FactoryEventForecast> out;
+    for (const ShipmentEvents::ShipmentEvent& e : ShipmentEvents::GetShipmentEventsForFactory()) {
+        FactoryEventForecast f;
+        switch (e.eventType) {
+            case ShipmentEvents::EventType::LocationFull:
+                f.type = FactoryEventForecast::Type::LocationFull;
+                break;
+            case ShipmentEvents::EventType::FactoryFirstSlotFull:
+                f.type = FactoryEventForecast::Type::FactoryFirstSlotFull;
+                break;
+            default:
+                f.type = FactoryEventForecast::Type::Other;
+                break;
+        }
+        f.utcTime = e.eventTime;
+        if (e.location) {
+            const std::string name = e.location->name();
+            f.locationDisplayName =
+                Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
 
 void MapNotificationsLink::Install() {
     // Lives as long as the process.
@@ -13,6 +44,26 @@ void MapNotificationsLink::Install() {
     if (!queueStarted.IsActive())
         queueStarted = MapStateEventController::OnQueueStarted.Subscribe(
             [] { NotificationController::ClearAllNotifications(); });
+    NotificationSettings::textOf = [](const std::string& key) -> std::optional<std::string> {
+        if (!Localisation::HasString(key)) return std::nullopt;
+        return Localisation::GetString(key);
+    };
+    ShipmentNotifications::forecastEvents = [] { return FactoryForecast(); };
+    ObjectiveSystemNotifications::objectiveState = []() -> std::optional<ObjectiveNotificationState> {
+        const objectives::ObjectiveSystemManager* system = objectives::ObjectiveSystemManager::instance();
+        if (!system) return std::nullopt;
+        ObjectiveNotificationState state;
+        state.objectivesFull = system->AreObjectivesFull();
+        state.utcTimeObjectivesWillBeFull = system->GetUTCTimeObjectivesWillBeFull();
+        // The event objectives' series carry no notification texts: no event note is placed.
+        return state;
+    };
+}
+
+void MapNotificationsLink::Uninstall() {
+    NotificationSettings::textOf = nullptr;
+    ShipmentNotifications::forecastEvents = nullptr;
+    ObjectiveSystemNotifications::objectiveState = nullptr;
 }
 
 namespace {

@@ -14,11 +14,35 @@ engine::Subscription& SignInRelay() {
     return relay;
 }
 
+engine::Subscription& SignInFailedRelay() {
+    static engine::Subscription relay;
+    return relay;
+}
+
+/// The scores with their players' names, as the leaderboard tables show them.
+std::vector<SocialBoardScore> BoardScoresWithNames(const std::vector<SocialScore>& scores,
+                                                   const std::vector<SocialProfile>& profiles) {
+    std::vector<SocialBoardScore> out;
+    for (const SocialScore& s : scores) {
+        SocialBoardScore row{s.userId, {}, s.value, s.rank, false, false};
+        if (const std::optional<SocialProfile> user = ZintuSocial::GetUserWithID(profiles, s.userId)) {
+            // A player who has set no name is shown by id, as the game services name the local player.
+            row.name = user->userName.empty() ? user->id : user->userName;
+            row.userFound = true;
+            row.isLocalUser = ZintuSocial::IsLoggedInUser(*user);
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
 }  // namespace
 
 void UIPlatformHooksLink::Install() {
     if (SignInRelay().IsActive()) return;
     SignInRelay() = ZintuSocial::OnLoggedIn.Subscribe([] { UIPlatformHooks::OnSocialLoggedIn().Invoke(); });
+    SignInFailedRelay() =
+        ZintuSocial::OnLoginFailed.Subscribe([] { UIPlatformHooks::OnSocialLoginFailed().Invoke(); });
 
     UIPlatformHooks& h = UIPlatformHooks::Get();
     h.socialLoggedIn = [] {
@@ -37,6 +61,29 @@ void UIPlatformHooksLink::Install() {
             social->OpenLeaderboard(static_cast<LeaderboardId>(leaderboard),
                                     static_cast<LeaderboardTimeScope>(static_cast<int>(scope)));
     };
+    h.forceOpenLeaderboard = [](int leaderboard, SocialTimeScope scope) {
+        if (ZintuSocial* social = ZintuSocial::instance())
+            social->ForceOpenLeaderboard(static_cast<LeaderboardId>(leaderboard),
+                                         static_cast<LeaderboardTimeScope>(static_cast<int>(scope)));
+    };
+    h.socialLogin = [] {
+        if (ZintuSocial* social = ZintuSocial::instance()) social->DoLogin();
+    };
+    h.downloadScores = [](int leaderboard, SocialTimeScope scope, bool friendsOnly,
+                          std::function<void(std::vector<SocialBoardScore>)> done) {
+        ZintuSocial* social = ZintuSocial::instance();
+        if (!social) {
+            done({});
+            return;
+        }
+        social->DownloadScoresForLevel(
+            static_cast<LeaderboardId>(leaderboard),
+            static_cast<LeaderboardTimeScope>(static_cast<int>(scope)),
+            friendsOnly ? LeaderboardUserScope::FriendsOnly : LeaderboardUserScope::Global,
+            [done](std::vector<SocialScore> scores, std::vector<SocialProfile> profiles) {
+                done(BoardScoresWithNames(scores, profiles));
+            });
+    };
     h.backendLoggedIn = [] {
         const BackEnd* backEnd = BackEnd::instance();
         return backEnd && backEnd->IsLoggedIn();
@@ -53,6 +100,7 @@ void UIPlatformHooksLink::Install() {
 
 void UIPlatformHooksLink::Uninstall() {
     SignInRelay().Reset();
+    SignInFailedRelay().Reset();
     UIPlatformHooks::Reset();
 }
 

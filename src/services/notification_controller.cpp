@@ -4,12 +4,19 @@
 #include <cctype>
 
 #include "core/string_utils.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
 #include "services/alert.h"
 #include "services/android_notifications.h"
+#include "services/notification_schedule.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(NotificationController);
 namespace {
 
 DateTime DeviceUtcNow() {
@@ -87,6 +94,24 @@ void NotificationController::AllowNotifications(AlertResult result) {
         OnNotificationsEnabled.Invoke();
     }
     SetTimeLastRequestedNotifications(DeviceUtcNow());
+}
+
+void NotificationController::Read(const engine::FieldReader& r) {
+    r.Read("schedule", schedule);
+}
+
+void NotificationController::Awake() {
+    SingletonBehaviour::Awake();
+    if (schedule.empty() || (shipmentNotifications && objectiveNotifications)) return;
+    const std::shared_ptr<NotificationSchedule> loaded =
+        engine::Resources::Load<NotificationSchedule>(schedule);
+    if (!loaded) {
+        engine::Log::Error(
+            "NotificationController: the notifications '{0}' could not be loaded; none are placed", schedule);
+        return;
+    }
+    if (!shipmentNotifications) shipmentNotifications = loaded->shipments;
+    if (!objectiveNotifications) objectiveNotifications = loaded->objectives;
 }
 
 void NotificationController::Start() {

@@ -15,6 +15,10 @@
 #include "services/objective_system_notifications.h"
 #include "services/shipment_notifications.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class NotificationController : public SingletonBehaviour<NotificationController> {
@@ -32,12 +36,14 @@ class NotificationController : public SingletonBehaviour<NotificationController>
 
     std::shared_ptr<ShipmentNotifications> shipmentNotifications;
     std::shared_ptr<ObjectiveSystemNotifications> objectiveNotifications;
-    std::string notificationRequestTitle;
-    std::string notificationRequestCancel;
-    std::string notificationRequestAccept;
-    std::string portNotificationRequestMessage;
-    std::string objectiveNotificationRequestMessage;
+    // The request's texts, by localisation key.
+    std::string notificationRequestTitle = "UI_Notif_Request_Title";
+    std::string notificationRequestCancel = "UI_Notif_Request_Later";
+    std::string notificationRequestAccept = "UI_Notif_Request_Allow";
+    std::string portNotificationRequestMessage = "UI_Notif_Request_Ports";
+    std::string objectiveNotificationRequestMessage = "UI_Notif_Request_Objectives";
     engine::Color32 androidNotificationColour = DEFAULT_COLOUR;
+    std::string schedule;
 
     static bool AndroidHasEnabledNotifications();
     static void SetAndroidHasEnabledNotifications(bool enabled);
@@ -58,12 +64,15 @@ class NotificationController : public SingletonBehaviour<NotificationController>
     static void ClearAllNotifications();
     static void OnApplicationWillQuit();
     static engine::Color32 GetColour();
+    /// "schedule": the resource path of the authored notifications (a NotificationSchedule).
+    void Read(const engine::FieldReader& r);
     /// Places one notification at a device-clock local time.
     static void SendNotificationsLocalTime(const DateTime& deviceLocal, const std::string& title,
                                            const std::string& text, const std::string& sound,
                                            NotificationAction action);
 
   protected:
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 };

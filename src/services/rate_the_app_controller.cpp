@@ -1,5 +1,8 @@
 #include "services/rate_the_app_controller.h"
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+
 #include <fmt/format.h>
 
 #include "core/list_utils.h"
@@ -13,8 +16,11 @@
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "services/alert.h"
+#include "worldmap/city_location.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(RateTheAppController);
 namespace {
 
 bool Holds(const std::function<bool()>& f) {
@@ -37,10 +43,24 @@ bool RateTheAppController::SupportsRequestReview() {
     return engine::PlatformServices::Review().IsSupported();
 }
 
+void RateTheAppController::Read(const engine::FieldReader& r) {
+    r.Read("orCityConnected", orCityConnected);
+    r.Read("askForNewRatingAfterDays", askForNewRatingAfterDays);
+}
+
+bool RateTheAppController::UnlockConditionMet() const {
+    for (const std::string& name : orCityConnected) {
+        const std::shared_ptr<CityLocation> city = CityLocation::LoadCity(name);
+        if (city && city->IsConnectedToNetwork()) return true;
+    }
+    return false;
+}
+
 bool RateTheAppController::CanAskForAppRating() const {
     if (Holds(isAutomatedPlayerRunning)) return false;
-    return SupportsRequestReview() && Holds(isOnline) && Holds(unlockConditionMet) &&
-           CanRateFromLastVersion() && gameRoundsPlayedInThisSession > 0;
+    const bool progressed = unlockConditionMet ? unlockConditionMet() : UnlockConditionMet();
+    return SupportsRequestReview() && Holds(isOnline) && progressed && CanRateFromLastVersion() &&
+           gameRoundsPlayedInThisSession > 0;
 }
 
 bool RateTheAppController::CanRateFromLastVersion() const {

@@ -15,6 +15,10 @@
 #include "core/singleton_behaviour.h"
 #include "engine/event/event.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
@@ -37,6 +41,8 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     static inline std::function<std::string()> playerId;
     static inline std::function<bool()> isAutomatedPlayerRunning;
 
+    /// The progress condition: any of these cities (by name) connected to the network.
+    std::vector<std::string> orCityConnected;
     float askForNewRatingAfterDays = 270;
     std::string feedbackEmail;
     std::vector<std::string> feedbackSubject{"I'm having issues with Ferrovel"};
@@ -48,6 +54,9 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     bool playerDidJustReceiveNewTiles = false;
     std::int32_t gameRoundsPlayedInThisSession = 0;
 
+    void Read(const engine::FieldReader& r);
+    /// Any city of `orCityConnected` is connected (a name that names no city is logged and skipped).
+    bool UnlockConditionMet() const;
     bool CanAskForAppRating() const;
     void AskForRating();
     static bool SupportsRequestReview();

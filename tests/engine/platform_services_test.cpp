@@ -88,6 +88,26 @@ TEST(DesktopNotificationsTest, CancelledNotificationsNeverComeDue) {
     EXPECT_EQ(service.DueCount(), 0);
 }
 
+// The worker waits for the earliest notification while later ones are placed: the list it waits on
+// grows (and moves) under it, which must not leave it reading the old list.
+TEST(DesktopNotificationsTest, PlacingMoreWhileTheWorkerWaitsKeepsEveryNotification) {
+    DesktopNotificationService service;
+    PlacedNotification n;
+    n.delay = std::chrono::hours(1);
+    for (int id = 1; id <= 40; ++id) {
+        n.queueId = id;
+        service.Place(n);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets the worker start waiting
+    }
+    n.queueId = 41;
+    n.delay = std::chrono::milliseconds(0);
+    service.Place(n);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (service.DueCount() < 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(service.DueCount(), 1) << "only the one that is due";
+}
+
 namespace {
 struct CountingListener : AdvertListener {
     void OnAdvertReady(const std::string&) override {}

@@ -2,6 +2,9 @@
 // round, whose Game scene releases trains; the World scene waits for the player.
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/button.h"
+#include "mapscreens/states/welcome/welcome_screen_ui.h"
+
 #include <filesystem>
 
 #include "../core/boot_fixture.h"
@@ -52,6 +55,14 @@ TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    // The first start shows the welcome screen; its new-game button starts the first round.
+    sy::WelcomeScreenUI* welcome = nullptr;
+    for (int i = 0; i < 80 && !(welcome && welcome->IsShowing()); ++i) {
+        Step();
+        welcome = engine::FindObjectOfType<sy::WelcomeScreenUI>();
+    }
+    ASSERT_TRUE(welcome && welcome->IsShowing()) << "scene " << ActiveScene();
+    welcome->newGameButton->onClick.Invoke();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
     EXPECT_TRUE(sy::LoadToGameplayIfWanted::instance()->IsFirstBoot());
     EXPECT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();

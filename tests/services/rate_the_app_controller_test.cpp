@@ -4,11 +4,13 @@
 
 #include "core/zintu_time.h"
 #include "core/zintu_time_manual_clock.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "playerdata/device_info.h"
 #include "playerdata/player_progression.h"
 #include "services/rate_the_app_controller.h"
 #include "services_fixture.h"
+#include "worldmap/city_location.h"
 
 using namespace sy;
 using std::chrono::hours;
@@ -125,6 +127,25 @@ TEST_F(RateTheAppTest, StoreReviewOpensTheLinkOnlyWhenThereIsOne) {
     rate->OpenAppStoreReview();
     EXPECT_EQ(shell->Opened(),
               std::vector<std::string>{"https://store.example.com/details?id=com.switchyard.railway"});
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped progress condition: the rating is asked for only once one of the listed cities is connected.
+TEST_F(RateTheAppTest, ThePlayerHasProgressedOnceAListedCityIsConnected) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    RateTheAppController::unlockConditionMet = {};
+    rate->orCityConnected = {"Nowhere", "Koln"};
+    EXPECT_FALSE(rate->UnlockConditionMet());
+    EXPECT_FALSE(rate->CanAskForAppRating());
+    const std::shared_ptr<CityLocation> koln = CityLocation::LoadCity("Koln");
+    ASSERT_TRUE(koln);
+    koln->SetConnectedToNetwork(true);
+    EXPECT_TRUE(rate->UnlockConditionMet());
+    EXPECT_TRUE(rate->CanAskForAppRating());
+    EXPECT_GE(log.Count(engine::LogLevel::Error, "Nowhere"), 1) << "a name that names no city is logged";
 }
 
 }  // namespace

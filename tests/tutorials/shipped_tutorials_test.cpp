@@ -7,7 +7,9 @@
 #include "../core/boot_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "engine/ui/controls/button.h"
 #include "mapscreens/round_launcher.h"
+#include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
@@ -79,6 +81,14 @@ TEST_F(ShippedTutorialsTest, AFirstStartPlaysMonssFirstTutorialInItsFirstRound) 
     PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    // The first start shows the welcome screen; its new-game button starts the first round.
+    WelcomeScreenUI* welcome = nullptr;
+    for (int i = 0; i < 80 && !(welcome && welcome->IsShowing()); ++i) {
+        eng().Frame(1.0 / 30.0);
+        welcome = engine::FindObjectOfType<WelcomeScreenUI>();
+    }
+    ASSERT_TRUE(welcome && welcome->IsShowing()) << "scene " << ActiveScene();
+    welcome->newGameButton->onClick.Invoke();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
     EXPECT_TRUE(LoadToGameplayIfWanted::instance()->IsFirstBoot());
     for (int i = 0; i < 60; ++i)

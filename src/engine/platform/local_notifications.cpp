@@ -48,7 +48,9 @@ void DesktopNotificationService::Run() {
         auto next = std::min_element(pending_.begin(), pending_.end(),
                                      [](const Pending& a, const Pending& b) { return a.at < b.at; });
         if (next->at > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->at);
+            // A copy: the wait reads the deadline again after the list may have grown and moved.
+            const std::chrono::steady_clock::time_point at = next->at;
+            wake_.wait_until(lock, at);
             continue;  // something may have been placed or cancelled meanwhile
         }
         Pending due = *next;

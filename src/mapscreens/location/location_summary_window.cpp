@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/location/leaderboard_view_table.h"
 #include "mapscreens/location/location_future_objective_panel.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/states/state_location_detail.h"
@@ -70,7 +71,8 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
 
 LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
                                                      const std::string& detailState,
-                                                     LocationObjectivePanel::Services services) {
+                                                     LocationObjectivePanel::Services services,
+                                                     std::function<std::vector<int>(int)> localScores) {
     RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 420});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
@@ -94,6 +96,8 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
         &LocationFutureObjectivePanel::Create(root.transform(), {0, -140}, {330, 64}, services.objectives);
     window.objectivePanel =
         &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
+
+    window.leaderboardPage = &LeaderboardViewTable::Create(root.transform(), std::move(localScores));
 
     window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
     window.closeButton = &MakeButton(root.transform(), "Close", "UI_Close", {100, 48}, {120, 54},
@@ -119,6 +123,7 @@ void LocationSummaryWindow::Awake() {
     unfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {
         if (LocationObjectivePanel* panel = objectivePanel.Get()) panel->Unload();
         if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->Hide();
+        if (LeaderboardViewTable* page = leaderboardPage.Get()) page->Clear();
     });
     listUpdated_ = objectives::ObjectiveSystemManager::OnObjectiveListUpdated.Subscribe([this] {
         const State_LocationDetail* detail = State_LocationDetail::instance();
@@ -192,6 +197,10 @@ void LocationSummaryWindow::Update() {
 void LocationSummaryWindow::Fill(const MapTileLocation& location) {
     if (engine::ui::Text* t = title.Get()) t->SetText(LocationLevelText::Title(location));
     if (engine::ui::Text* t = level.Get()) t->SetText(LocationLevelText::Level(location));
+    if (LeaderboardViewTable* page = leaderboardPage.Get()) {
+        page->gameObject().SetActive(page->ShouldInstantiateForLocation(location));
+        page->LoadDetails(location);
+    }
     ShowRefusal();
 }
 

@@ -7,6 +7,9 @@
 // While it shows, the objective system opens no new objectives (the map's queue does that afterwards).
 // A claim that has begun ends even when the player leaves the city: the hidden window stays enabled
 // until its objective panel has finished.
+#include <functional>
+#include <vector>
+
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "mapscreens/location/location_objective_panel.h"
@@ -21,6 +24,7 @@ class Text;
 
 namespace sy {
 
+class LeaderboardViewTable;
 class LocationFutureObjectivePanel;
 class MapTileLocation;
 class TwoToneButton;
@@ -29,8 +33,10 @@ class LocationSummaryWindow : public UIStateWindow {
   public:
     /// The window (a 360 x 420 panel at the right edge) under `canvas`, following the state named
     /// `detailState`; its objective panels reach the map through `services`.
+    /// `localScores` reads the save's high-score list of a board for the leaderboard page.
     static LocationSummaryWindow& Create(engine::Transform& canvas, const std::string& detailState,
-                                         LocationObjectivePanel::Services services);
+                                         LocationObjectivePanel::Services services,
+                                         std::function<std::vector<int>(int leaderboard)> localScores = {});
 
     engine::Ref<TwoToneButton> playButton;
     engine::Ref<TwoToneButton> closeButton;
@@ -39,6 +45,8 @@ class LocationSummaryWindow : public UIStateWindow {
     engine::Ref<engine::ui::Text> reason;
     engine::Ref<LocationObjectivePanel> objectivePanel;
     engine::Ref<LocationFutureObjectivePanel> futureObjectivePanel;
+    /// The city's scores beside the window.
+    engine::Ref<LeaderboardViewTable> leaderboardPage;
 
     /// Fills the window for `location`.
     void Fill(const MapTileLocation& location);

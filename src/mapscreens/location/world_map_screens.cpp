@@ -16,7 +16,9 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "playerdata/player_progression.h"
 #include "presentation/audio/objective_sfx.h"
+#include "round/scoring/level_stats_progress_link.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -43,7 +45,15 @@ void WorldMapScreens::Awake() {
     services.panning = [] { return WorldPanning::instance(); };
     services.locations = [] { return WorldMapLocations::instance(); };
     services.mapTutorialQueuedOrRunning = [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); };
-    window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState, std::move(services));
+    // The leaderboard page's local list: the save's high scores of the board, best first.
+    auto localScores = [](int leaderboard) -> std::vector<int> {
+        PlayerProgression* progression =
+            PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr;
+        return progression ? PlayerProgressionHighScores(*progression).GetLocalScoreList(leaderboard)
+                           : std::vector<int>{};
+    };
+    window_ = &LocationSummaryWindow::Create(canvasObject.transform(), detailState, std::move(services),
+                                             std::move(localScores));
 
     // The reward window covers the screen while its state shows; it hides itself at its start.
     engine::GameObject& rewardRoot = engine::GameObject::Create("RewardBoxWindow", &canvasObject.transform());

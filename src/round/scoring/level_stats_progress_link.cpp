@@ -44,9 +44,36 @@ void PlayerProgressionStatsLink::AddTotalTrainsDelivered(int trainsDelivered) {
 }
 
 void PlayerProgressionStatsLink::PostHighScore(int leaderboard, int score) {
-    // The platform's leaderboards are the game services' to post to; the local list is kept here.
-    if (PlayerDataStore* save = Save())
-        save->GetHighscoreTable().PostHighScore(LeaderboardName(leaderboard), score);
+    // The local list keeps the score; the platform's board gets it, or the list's best while that has not
+    // reached the board yet.
+    PlayerDataStore* save = Save();
+    if (!save) return;
+    const int toPost = save->GetHighscoreTable().PostHighScore(LeaderboardName(leaderboard), score);
+    if (LevelStatsPlayServices* services = LevelStatsPlayServices::Current())
+        services->PostHighscore(leaderboard, toPost);
+}
+
+// --- Local high scores ----------------------------------------------------------------------------------
+
+int PlayerProgressionHighScores::GetHighScore(int leaderboard) const {
+    const std::vector<int> scores = GetLocalScoreList(leaderboard);
+    return scores.empty() ? 0 : scores.front();
+}
+
+void PlayerProgressionHighScores::SetHighscoreFromServer(int leaderboard, int score) {
+    if (PlayerDataStore* save = progression_.activePlayerData())
+        save->GetHighscoreTable().UpdateScoreFromServer(
+            PlayerProgressionStatsLink::LeaderboardName(leaderboard), score);
+}
+
+std::vector<int> PlayerProgressionHighScores::GetLocalScoreList(int leaderboard) const {
+    PlayerDataStore* save = progression_.activePlayerData();
+    if (!save) return {};
+    // Read without adding an empty list to the save.
+    const auto& lists = save->GetHighscoreTable().scoresDictionary;
+    const auto it = lists.find(PlayerProgressionStatsLink::LeaderboardName(leaderboard));
+    if (it == lists.end()) return {};
+    return {it->second.scores.begin(), it->second.scores.end()};
 }
 
 std::string PlayerProgressionStatsLink::LeaderboardName(int leaderboard) {
@@ -108,6 +135,10 @@ void RoundProgressLinks::Awake() {
         progress_ = std::make_unique<PlayerProgressionStatsLink>(*progression);
         LevelStatsProgress::SetCurrent(progress_.get());
     }
+    if (!RoundHighScores::Current()) {
+        highScores_ = std::make_unique<PlayerProgressionHighScores>(*progression);
+        RoundHighScores::SetCurrent(highScores_.get());
+    }
     const RoundLevelController* controller = RoundLevelController::Current();
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     if (!LevelStatsCity::Current() && city && city->keepsProgress() && progression->activePlayerData()) {
@@ -127,8 +158,10 @@ void RoundProgressLinks::OnDestroy() {
 
 void RoundProgressLinks::Release() {
     if (progress_) LevelStatsProgress::Clear(progress_.get());
+    if (highScores_) RoundHighScores::Clear(highScores_.get());
     if (cityLevels_) LevelStatsCity::Clear(cityLevels_.get());
     progress_.reset();
+    highScores_.reset();
     cityLevels_.reset();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/object/component.h"
+#include "round/assembly/round_services.h"
 #include "round/scoring/level_stats_services.h"
 
 namespace sy {
@@ -31,6 +32,19 @@ class PlayerProgressionStatsLink : public LevelStatsProgress {
   private:
     PlayerDataStore* Save() const;
 
+    PlayerProgression& progression_;
+};
+
+/// The save's local high-score lists, by a level's leaderboard, for the round's level data.
+class PlayerProgressionHighScores : public RoundHighScores {
+  public:
+    explicit PlayerProgressionHighScores(PlayerProgression& progression) : progression_(progression) {}
+
+    int GetHighScore(int leaderboard) const override;
+    void SetHighscoreFromServer(int leaderboard, int score) override;
+    std::vector<int> GetLocalScoreList(int leaderboard) const override;
+
+  private:
     PlayerProgression& progression_;
 };
 
@@ -71,6 +85,7 @@ class RoundProgressLinks : public engine::Behaviour {
     void Release();
 
     std::unique_ptr<PlayerProgressionStatsLink> progress_;
+    std::unique_ptr<PlayerProgressionHighScores> highScores_;
     std::unique_ptr<PlayerProgressionCityLevels> cityLevels_;
 };
 

@@ -43,6 +43,11 @@ class LevelStatsPlayServices : public RoundLink<LevelStatsPlayServices> {
     static constexpr const char* FINISHED_ROUND = "FINISHED_ROUND";
     static constexpr const char* DELIVERED_TRAINS = "DELIVERED_TRAINS";
     virtual void SendIncrementEvent(const std::string& event, int amount) = 0;
+    /// Reports a score to the platform's leaderboard (only while the player is signed in there).
+    virtual void PostHighscore(int leaderboard, int score) {
+        (void)leaderboard;
+        (void)score;
+    }
 };
 
 /// The round screens' crash screen.

@@ -64,6 +64,8 @@ void GameRewardView::Start() {
         clicks_ += b->onClick.Subscribe([this] { SelectTab(false); });
     if (engine::ui::Button* b = starsTabButton.Get())
         clicks_ += b->onClick.Subscribe([this] { SelectTab(true); });
+    if (engine::ui::Button* b = leaderboardTabButton.Get())
+        clicks_ += b->onClick.Subscribe([this] { SelectLeaderboardTab(); });
     if (engine::ui::CanvasGroup* group = window.Get(); group && !shown_) ShowWindow(*group, false);
 }
 
@@ -116,6 +118,13 @@ void GameRewardView::OnGameRewardStateBegan() {
 void GameRewardView::SelectTab(bool stars) {
     if (engine::GameObject* tab = scoreTab.Get()) tab->SetActive(!stars);
     if (engine::GameObject* tab = starsTab.Get()) tab->SetActive(stars);
+    if (engine::GameObject* tab = leaderboardTab.Get()) tab->SetActive(false);
+}
+
+void GameRewardView::SelectLeaderboardTab() {
+    if (engine::GameObject* tab = scoreTab.Get()) tab->SetActive(false);
+    if (engine::GameObject* tab = starsTab.Get()) tab->SetActive(false);
+    if (engine::GameObject* tab = leaderboardTab.Get()) tab->SetActive(true);
 }
 
 bool GameRewardView::IsUnlockingStarRewards() const {

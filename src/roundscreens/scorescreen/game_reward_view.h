@@ -48,11 +48,14 @@ class GameRewardView : public engine::Behaviour {
     std::string shownSound;
     std::string buttonSound;
 
-    /// The screen's tabs: the score page and the star medals page, one shown at a time.
+    /// The screen's tabs: the score page, the star medals page and the leaderboard page, one shown at a
+    /// time.
     engine::Ref<engine::GameObject> scoreTab;
     engine::Ref<engine::GameObject> starsTab;
+    engine::Ref<engine::GameObject> leaderboardTab;
     engine::Ref<engine::ui::Button> scoreTabButton;
     engine::Ref<engine::ui::Button> starsTabButton;
+    engine::Ref<engine::ui::Button> leaderboardTabButton;
 
     /// The round it shows and the state stack whose ScoreScreen state opens it.
     void Bind(ScoreScreenRound round, GameStateManager& states);
@@ -68,6 +71,7 @@ class GameRewardView : public engine::Behaviour {
     void HandlePlayAgainButtonOnClick();
     void HandleQuitButtonOnClick();
     void SelectTab(bool stars);
+    void SelectLeaderboardTab();
     void SetupForRoundTypes();
 
   protected:

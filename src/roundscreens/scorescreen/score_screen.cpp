@@ -21,6 +21,7 @@
 #include "roundscreens/hud/labels/game_value_label.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
+#include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
 #include "roundscreens/scorescreen/game_reward_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
@@ -211,12 +212,17 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     RectTransform& title = Node(card.transform(), "Title", {0.5f, 1.0f}, {0, -44}, {600, 52});
     LocalisedLabel(title, "UI_Score_Title", 38, INK, true);
     engine::ui::Button& scoreTabButton = Button(card.transform(), "ScoreTab", "UI_Score_ScoreTab",
-                                                {0.5f, 1.0f}, {-110, -108}, {200, 50}, NEUTRAL);
+                                                {0.5f, 1.0f}, {-220, -108}, {200, 50}, NEUTRAL);
     engine::ui::Button& starsTabButton = Button(card.transform(), "StarsTab", "UI_Score_StarsTab",
-                                                {0.5f, 1.0f}, {110, -108}, {200, 50}, NEUTRAL);
+                                                {0.5f, 1.0f}, {0, -108}, {200, 50}, NEUTRAL);
+    engine::ui::Button& leaderboardTabButton =
+        Button(card.transform(), "LeaderboardTab", "UI_Score_LeaderboardTab", {0.5f, 1.0f}, {220, -108},
+               {200, 50}, NEUTRAL);
 
     RectTransform& scorePage = Node(card.transform(), "ScorePage", {0.5f, 0.5f}, {0, -20}, {920, 380});
     RectTransform& starsPage = Node(card.transform(), "StarsPage", {0.5f, 0.5f}, {0, -20}, {920, 380});
+    RectTransform& leaderboardPage =
+        Node(card.transform(), "LeaderboardPage", {0.5f, 0.5f}, {0, -20}, {920, 380});
 
     engine::ui::Button& playAgain = Button(card.transform(), "PlayAgain", "UI_Score_PlayAgain", {0.5f, 0.0f},
                                            {-150, 54}, {260, 64}, NEUTRAL);
@@ -231,6 +237,8 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     screen.starsTab = &starsPage.gameObject();
     screen.scoreTabButton = &scoreTabButton;
     screen.starsTabButton = &starsTabButton;
+    screen.leaderboardTab = &leaderboardPage.gameObject();
+    screen.leaderboardTabButton = &leaderboardTabButton;
     screen.difficultyLevelStrings = LevelNames();
     screen.shownSound = sounds.screenShown;
     screen.buttonSound = sounds.buttonPressed;
@@ -238,6 +246,8 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
 
     BuildScorePage(scorePage.transform(), round);
     BuildStarsPage(starsPage.transform(), city, std::move(stars));
+    leaderboard = &GameRewardLeaderboardViewTable::Build(leaderboardPage.transform(), round.level);
+    leaderboardPage.gameObject().SetActive(false);
     screen.starRewardPanel = medals;
     // The tabs' marks: a new best on the score tab, a level opened on the star tab.
     const auto badge = [](engine::ui::Button& tab) -> engine::GameObject& {

@@ -25,6 +25,7 @@
 namespace sy {
 
 class GameRewardEarningsPanel;
+class GameRewardLeaderboardViewTable;
 class GameRewardScorePanel;
 class GameRewardStarMedalsPanel;
 class GameRewardView;
@@ -58,6 +59,7 @@ class ScoreScreen : public engine::Behaviour {
     engine::Ref<GameRewardScorePanel> scorePanel;
     engine::Ref<GameRewardEarningsPanel> earnings;
     engine::Ref<GameRewardStarMedalsPanel> medals;
+    engine::Ref<GameRewardLeaderboardViewTable> leaderboard;
 
   private:
     void BuildScorePage(engine::Transform& page, const ScoreScreenRound& round);

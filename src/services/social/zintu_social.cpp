@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_progress_link.h"
 #include "services/social/leaderboard_list.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
@@ -33,6 +34,11 @@ std::string ZintuSocial::GetUserName() {
 
 void ZintuSocial::Awake() {
     SingletonBehaviour::Awake();
+    if (instance() != this) return;
+    roundScores_ = std::make_unique<SocialRoundScores>([this](int leaderboard, int score) {
+        PostHighscore(static_cast<LeaderboardId>(leaderboard), score);
+    });
+    if (!LevelStatsPlayServices::Current()) LevelStatsPlayServices::SetCurrent(roundScores_.get());
 }
 
 void ZintuSocial::Start() {
@@ -51,6 +57,7 @@ void ZintuSocial::Start() {
 void ZintuSocial::OnDestroy() {
     *alive_ = false;
     initialSubscriptions_.clear();
+    roundScores_.reset();
     SingletonBehaviour::OnDestroy();
 }
 
@@ -114,7 +121,8 @@ void ZintuSocial::PostHighscore(LeaderboardId id, std::int32_t score) {
         if (!*alive) return;
         postingHighscore = false;
         if (PlayerProgression* p = PlayerProgression::instance(); p && p->activePlayerData())
-            p->activePlayerData()->GetHighscoreTable().MarkHighscoreRecorded(ToString(id), success, score);
+            p->activePlayerData()->GetHighscoreTable().MarkHighscoreRecorded(
+                PlayerProgressionStatsLink::LeaderboardName(static_cast<int>(id)), success, score);
     });
 }
 

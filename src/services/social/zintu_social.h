@@ -8,6 +8,7 @@
 // progress made offline is not lost: it is sent when the achievement states are next loaded.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/routine/routine.h"
 #include "services/social/game_services.h"
 #include "services/social/leaderboard_id.h"
+#include "services/social/social_round_scores.h"
 
 namespace sy {
 
@@ -109,6 +111,8 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     static void SaveAchievementProgress(const std::string& playGamesId, float percent);
 
     std::vector<engine::Subscription> initialSubscriptions_;
+    /// Rounds post their scores through this object while it lives.
+    std::unique_ptr<SocialRoundScores> roundScores_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -16,6 +16,11 @@ engine::Event<>& UIPlatformHooks::OnSocialLoggedIn() {
     return e;
 }
 
+engine::Event<>& UIPlatformHooks::OnSocialLoginFailed() {
+    static engine::Event<> e;
+    return e;
+}
+
 namespace {
 bool Ask(const std::function<bool()>& f, bool fallback) {
     return f ? f() : fallback;

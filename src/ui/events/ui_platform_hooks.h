@@ -4,6 +4,7 @@
 // network and the graphics quality levels. The platform services fill these when they start; an unset hook
 // answers as a desktop build without those services would (nobody signed in, nothing opened, no automated
 // player, network up).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ namespace sy {
 /// The time scope of a leaderboard view.
 enum class SocialTimeScope { Today = 0, Week = 1, AllTime = 2 };
 
+/// One downloaded leaderboard score with its player's name (`userFound` false when no profile of that
+/// player came with it).
+struct SocialBoardScore {
+    std::string userId;
+    std::string name;
+    std::int64_t score = 0;
+    std::int64_t rank = 0;
+    bool isLocalUser = false;
+    bool userFound = false;
+};
+
 struct UIPlatformHooks {
     std::function<bool()> autoPlayRunning;
 
@@ -23,6 +35,15 @@ struct UIPlatformHooks {
     std::function<void()> openAchievements;
     std::function<void()> openLeaderboards;
     std::function<void(int leaderboard, SocialTimeScope scope)> openLeaderboard;
+    /// Opens that board's own screen even when nobody is signed in.
+    std::function<void(int leaderboard, SocialTimeScope scope)> forceOpenLeaderboard;
+    /// Starts an interactive sign-in; its end raises OnSocialLoggedIn or OnSocialLoginFailed.
+    std::function<void()> socialLogin;
+    /// The top scores of a board for the period, of friends or of everyone; answers on the main thread, at
+    /// once with nothing when nobody is signed in.
+    std::function<void(int leaderboard, SocialTimeScope scope, bool friendsOnly,
+                       std::function<void(std::vector<SocialBoardScore>)> done)>
+        downloadScores;
 
     std::function<bool()> backendLoggedIn;
     std::function<std::string()> backendPlayerId;
@@ -45,6 +66,8 @@ struct UIPlatformHooks {
     static void Reset();
     /// Raised by the game services when the player signs in.
     static engine::Event<>& OnSocialLoggedIn();
+    /// Raised by the game services when a sign-in fails.
+    static engine::Event<>& OnSocialLoginFailed();
 
     // The answers, with their fallbacks.
     static bool AutoPlayRunning();

@@ -9,9 +9,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_ui_text.h"
 #include "ui/themes/ui_theme_select_dropdown.h"
 
 namespace sy {
@@ -34,27 +32,19 @@ std::string DarkModeSettingRow::OptionKey(const std::string& value) {
     return {};
 }
 
-DarkModeSettingRow& DarkModeSettingRow::Create(engine::Transform& parent, engine::Vector2 position) {
+DarkModeSettingRow& DarkModeSettingRow::Create(engine::Transform& area) {
     using engine::ui::RectTransform;
-    RectTransform& root = UiNode(parent, "DarkModeSetting", {0.5f, 0.5f}, position, {360, 32});
-    RectTransform& label = UiNode(root.transform(), "Label", {0.5f, 0.5f}, {-95, 0}, {170, 30});
-    auto& text = label.gameObject().AddComponent<engine::ui::Text>();
-    text.SetFontSize(20);
-    text.SetAlignment(engine::TextAnchor::MiddleLeft);
-    text.SetColor({0.95f, 0.95f, 0.92f, 1.0f});
-    label.gameObject().AddComponent<LocalisedUIText>().UpdateString(LABEL_KEY);
-
-    engine::ui::Dropdown& list = engine::ui::DefaultControls::CreateDropdown(root.transform());
+    engine::ui::Dropdown& list = engine::ui::DefaultControls::CreateDropdown(area);
     RectTransform& listRect = RectTransform::Of(list.gameObject());
-    listRect.SetAnchoredPosition(engine::Vector2(95, 0));
-    listRect.SetSizeDelta(engine::Vector2(170, 32));
+    listRect.SetAnchoredPosition(engine::Vector2(0, 0));
+    listRect.SetSizeDelta(RectTransform::Of(area.gameObject()).sizeDelta());
     if (list.captionText) list.captionText->SetFontSize(18);
     if (engine::ui::Text* item = list.itemText.Get()) {
         item->SetFontSize(18);
         if (engine::Transform* row = item->transform().parent())
             RectTransform::Of(row->gameObject()).SetSizeDelta(engine::Vector2(0, 28));
     }
-    auto& row = root.gameObject().AddComponent<DarkModeSettingRow>();
+    auto& row = area.gameObject().AddComponent<DarkModeSettingRow>();
     row.dropdown = &list;
     return row;
 }

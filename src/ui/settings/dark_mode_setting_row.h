@@ -2,7 +2,7 @@
 // DarkModeSettingRow: the settings row of the dark-mode option: a label and a list of the five choices
 // ("Default", "UseGameCycle", "UseSystem", "AlwaysLight", "AlwaysDark"), shown by their localised names.
 // Picking one stores it under "ios_darkmode" and tells the weather to choose the time of day again
-// (UIThemeSelectDropdown::OnDarkModeChanged). Self-contained: Create places it under any parent.
+// (UIThemeSelectDropdown::OnDarkModeChanged). Create fills a control area (a settings row) with the dropdown.
 #include <string>
 
 #include "engine/event/event.h"
@@ -26,7 +26,7 @@ class DarkModeSettingRow : public engine::Behaviour {
     static std::string OptionKey(const std::string& value);
 
     /// A 360 x 32 row centred at `position` under `parent`.
-    static DarkModeSettingRow& Create(engine::Transform& parent, engine::Vector2 position);
+    static DarkModeSettingRow& Create(engine::Transform& area);
 
     engine::Ref<engine::ui::Dropdown> dropdown;
 

@@ -3,7 +3,7 @@
 // ("Low", "Medium", "High", "Highest", by their localised names), showing the level in force. Picking one
 // hands it to the effects-quality controller, which applies it at once (quality preset, resolution,
 // effects) and stores it. Without a controller the list shows nothing and changes nothing.
-// Self-contained: Create places it under any parent.
+// Create fills a control area (a settings row) with the dropdown.
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -23,7 +23,7 @@ class GraphicsLevelSettingRow : public engine::Behaviour {
     static constexpr const char* LABEL_KEY = "UI_Settings_Graphics";
 
     /// A 360 x 32 row centred at `position` under `parent`.
-    static GraphicsLevelSettingRow& Create(engine::Transform& parent, engine::Vector2 position);
+    static GraphicsLevelSettingRow& Create(engine::Transform& area);
 
     engine::Ref<engine::ui::Dropdown> dropdown;
 

@@ -1,5 +1,7 @@
 #include "ui/settings/settings_window.h"
 
+#include <algorithm>
+
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/controls/default_controls.h"
@@ -41,7 +43,7 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::
 }  // namespace
 
 SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
-    RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {420, 360});
+    RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {WIDTH, 300});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
@@ -50,20 +52,22 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     SettingsWindow& window = go.AddComponent<SettingsWindow>();
 
     // The title slides down into place as the window shows.
-    RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {380, 44});
+    RectTransform& title = UiNode(root.transform(), "Title", {0.5f, 1.0f}, {0, -40}, {WIDTH - 40, 44});
     Label(title, "UI_Settings_Title", 30, engine::TextAnchor::MiddleCenter, INK).SetBold(true);
     auto& slide = title.gameObject().AddComponent<UIShowHideTween>();
     slide.showPosition = Vector2(0, -40);
     slide.hidePosition = Vector2(0, -10);
 
-    RectTransform& languageLabel =
-        UiNode(root.transform(), "LanguageLabel", {0.5f, 0.5f}, {-95, 45}, {170, 30});
-    Label(languageLabel, "UI_Settings_Language", 20, engine::TextAnchor::MiddleLeft, INK);
+    // The rows hang from under the title.
+    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -80}, {WIDTH - 40, 0});
+    rows.SetPivot(Vector2(0.5f, 1.0f));
+    window.rows_ = &rows.transform();
 
-    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(root.transform());
+    RectTransform& languageArea = window.AddRow("Language", "UI_Settings_Language");
+    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(languageArea.transform());
     RectTransform& dropdownRect = RectTransform::Of(dropdown.gameObject());
-    dropdownRect.SetAnchoredPosition(Vector2(95, 45));
-    dropdownRect.SetSizeDelta(Vector2(170, 32));
+    dropdownRect.SetAnchoredPosition(Vector2(0, 0));
+    dropdownRect.SetSizeDelta(Vector2(CONTROL_WIDTH, 32));
     dropdown.gameObject().AddComponent<UILanguageDropdown>();
     if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
     if (engine::ui::Text* item = dropdown.itemText.Get()) {
@@ -74,8 +78,9 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     }
 
     // The dark-mode choice and the graphics level, below the language.
-    DarkModeSettingRow::Create(root.transform(), Vector2(0, 0));
-    GraphicsLevelSettingRow::Create(root.transform(), Vector2(0, -45));
+    DarkModeSettingRow::Create(window.AddRow("DarkMode", DarkModeSettingRow::LABEL_KEY).transform());
+    GraphicsLevelSettingRow::Create(
+        window.AddRow("Graphics", GraphicsLevelSettingRow::LABEL_KEY).transform());
 
     RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();
@@ -97,11 +102,32 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     window.closeButton = &button;
     window.closeClicked_ = button.onClick.Subscribe([&window] { window.FadeOut(); });
 
-    RectTransform& hint = UiNode(root.transform(), "Hint", {0.5f, 0.0f}, {0, 24}, {380, 24});
+    RectTransform& hint = UiNode(root.transform(), "Hint", {0.5f, 0.0f}, {0, 24}, {WIDTH - 40, 24});
     Label(hint, "UI_Settings_Hint", 14, engine::TextAnchor::MiddleCenter, Color(0.7f, 0.75f, 0.8f, 1.0f));
 
     window.StartHidden();
     return window;
+}
+
+RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
+    engine::Transform& list = *rows_.Get();
+    const float y = -ROW_HEIGHT * (static_cast<float>(rowCount_) + 0.5f);
+    RectTransform& row = UiNode(list, name, {0.5f, 1.0f}, {0, y}, {WIDTH - 40, ROW_HEIGHT});
+    const float labelWidth = WIDTH - 40 - CONTROL_WIDTH - 16;
+    RectTransform& label =
+        UiNode(row.transform(), "Label", {0.0f, 0.5f}, {labelWidth * 0.5f, 0}, {labelWidth, ROW_HEIGHT - 8});
+    Label(label, labelKey, 20, engine::TextAnchor::MiddleLeft, INK);
+    RectTransform& control = UiNode(row.transform(), "Control", {1.0f, 0.5f}, {-CONTROL_WIDTH * 0.5f, 0},
+                                    {CONTROL_WIDTH, ROW_HEIGHT - 8});
+    ++rowCount_;
+    Relayout();
+    return control;
+}
+
+void SettingsWindow::Relayout() {
+    // Title and rows above, the close button and the hint below.
+    const float height = 80.0f + ROW_HEIGHT * static_cast<float>(rowCount_) + 110.0f;
+    RectTransform::Of(gameObject()).SetSizeDelta(Vector2(WIDTH, std::max(300.0f, height)));
 }
 
 void SettingsWindow::Toggle() {

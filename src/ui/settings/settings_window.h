@@ -1,12 +1,17 @@
 #pragma once
-// SettingsWindow: the settings menu's window: its title, the language list and a close button, every text a
-// localisation key. Built in code under a canvas; it starts hidden and shows with the window fade.
+// SettingsWindow: the settings menu's window: its title, a list of rows (each a localised label on the left
+// and its control on the right: the language list first, then whatever the screens that own the other
+// settings add with AddRow) and a close button, every text a localisation key. Built in code under a
+// canvas; it starts hidden and shows with the window fade. The window grows with its rows.
 #include "engine/object/ref.h"
 #include "ui/windows/ui_window_canvas.h"
 
 namespace engine {
 class Transform;
+namespace ui {
+class RectTransform;
 }
+}  // namespace engine
 
 namespace sy {
 
@@ -17,7 +22,15 @@ class SettingsWindow : public UIWindowCanvas {
     /// The window's object tree under `canvas` (a 420 x 360 panel in the middle), hidden.
     static SettingsWindow& Create(engine::Transform& canvas);
 
+    static constexpr float WIDTH = 460.0f;
+    static constexpr float ROW_HEIGHT = 44.0f;
+    static constexpr float CONTROL_WIDTH = 200.0f;
+
     void Toggle();
+    /// A new row at the end of the list, labelled with the text of `labelKey`; returns the area its control
+    /// goes in (CONTROL_WIDTH x ROW_HEIGHT - 8, anchored in the middle).
+    engine::ui::RectTransform& AddRow(const char* name, const char* labelKey);
+    int rowCount() const { return rowCount_; }
 
     engine::Ref<TwoToneButton> closeButton;
 
@@ -28,6 +41,10 @@ class SettingsWindow : public UIWindowCanvas {
     void WindowDidHide() override {}
 
   private:
+    void Relayout();
+
+    engine::Ref<engine::Transform> rows_;
+    int rowCount_ = 0;
     engine::Subscription closeClicked_;
 };
 

@@ -1,0 +1,29 @@
+#include "mapscreens/states/merge/merge_state_conditions.h"
+
+#include "engine/object/world.h"
+#include "mapscreens/levelup/location_level_up_manager.h"
+#include "mapscreens/states/merge/merge_user_profiles_panel.h"
+#include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/windows/state_manager.h"
+#include "worldmap/camera/world_panning.h"
+
+namespace sy {
+
+bool MergeStateConditions::CanShowMergeState() {
+    if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (MapTileEditMode::isInEditingMode) return false;
+    if (const WorldPanning* camera = WorldPanning::instance();
+        camera && camera->IsBlocked(WorldPanning::FACTORY))
+        return false;
+    if (const State_LocationDetail* detail = State_LocationDetail::instance(); detail && detail->IsFocused())
+        return false;
+    if (StateManager::IsPushingHierarchy) return false;
+    if (const auto* levelUp = engine::FindObjectOfType<LocationLevelUpManager>();
+        levelUp && levelUp->IsShowingLocationLevelUp())
+        return false;
+    return !MergeUserProfilesPanel::Ignoring();
+}
+
+}  // namespace sy

@@ -1,0 +1,12 @@
+#pragma once
+// When the map may show a merge decision or the update notice: not while a map tutorial is queued or runs,
+// the map is in edit mode, the camera is held for a factory, a location is focused, the map pushes a chain
+// of states or a location level-up is shown; and not once the player chose to ignore the merge since the
+// World scene was loaded.
+namespace sy {
+
+struct MergeStateConditions {
+    static bool CanShowMergeState();
+};
+
+}  // namespace sy

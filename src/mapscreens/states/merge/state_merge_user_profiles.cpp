@@ -1,0 +1,24 @@
+#include "mapscreens/states/merge/state_merge_user_profiles.h"
+
+#include "engine/assets/type_registry.h"
+#include "mapscreens/states/merge/merge_state_conditions.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(State_MergeUserProfiles);
+
+SaveMergeSource& State_MergeUserProfiles::Source() {
+    if (!source) source = SaveMergeSource::FromBackEnd();
+    return *source;
+}
+
+bool State_MergeUserProfiles::ShouldShow() {
+    SaveMergeSource& s = Source();
+    return s.IsProfileMergePending() && s.IsProfileMergeSafe() && MergeStateConditions::CanShowMergeState();
+}
+
+void State_MergeUserProfiles::Init() {
+    updated_ = Source().SubscribeUpdatedPlayerData([this] { SignalReadiness(); });
+}
+
+}  // namespace sy

@@ -1,0 +1,77 @@
+// The testers' debug options in the settings window: a build whose active configuration includes the
+// debug panel gets the back end's logging switch, the edge markers switch and the device log's export
+// (to the clipboard); a production build gets none of them.
+#include <gtest/gtest.h>
+
+#include "backend/back_end_log.h"
+#include "backend/debug/debug_options_rows.h"
+#include "backend/screens/backend_debug_canvas.h"
+#include "engine/input/clipboard.h"
+#include "engine/object/game_object.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "playerdata/build_versions_data.h"
+#include "support/engine_fixture.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_launcher.h"
+
+namespace {
+
+using namespace sy;
+
+class DebugOptionsRowsTest : public testing_support::EngineTest {
+  protected:
+    void Build(bool debugPanel) {
+        // The build's data is loaded once per run: its active configuration is set for the test.
+        data().Write(
+            "playerdata/BuildVersionsData.json",
+            R"({"type": "BuildVersionsData", "buildVersion": "19.1", "activeConfig": {"backEnd": 1}})");
+        build = BuildVersionsData::instance();
+        ASSERT_NE(build, nullptr);
+        before = build->activeConfig.debugPanelIncluded;
+        build->activeConfig.debugPanelIncluded = debugPanel;
+        engine::GameObject& go = engine::GameObject::Create("SettingsWindowLauncher");
+        launcher = &go.AddComponent<SettingsWindowLauncher>();
+        rows = &go.AddComponent<DebugOptionsRows>();
+        eng().RunFrames(2, 1.0 / 60.0);
+    }
+    void TearDown() override {
+        if (build) build->activeConfig.debugPanelIncluded = before;
+        engine::Settings::Main().DeleteAll();
+        EngineTest::TearDown();
+    }
+    SettingsWindowLauncher* launcher = nullptr;
+    DebugOptionsRows* rows = nullptr;
+    BuildVersionsData* build = nullptr;
+    bool before = false;
+};
+
+TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDeviceLog) {
+    Build(true);
+    ASSERT_TRUE(DebugOptionsRows::DebugPanelIncluded());
+    EXPECT_EQ(launcher->window()->rowCount(), 4) << "the language and the three debug options";
+    ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog);
+    const bool logging = BackEndLog::Enabled();
+    EXPECT_EQ(rows->backendLogging->isOn(), logging);
+    rows->backendLogging->SetIsOn(!logging);
+    EXPECT_EQ(BackEndLog::Enabled(), !logging);
+    rows->backendLogging->SetIsOn(logging);
+    rows->edgeProtection->SetIsOn(true);
+    EXPECT_TRUE(BackendDebugCanvas::ShowEdgeProtectionDebug());
+
+    engine::Log::Warning("the signal at Mons is stuck");
+    rows->exportLog->onClick.Invoke();
+    EXPECT_NE(engine::Clipboard::GetText().find(" - [warning] the signal at Mons is stuck"),
+              std::string::npos)
+        << engine::Clipboard::GetText();
+}
+
+TEST_F(DebugOptionsRowsTest, AProductionBuildShowsNoDebugOptions) {
+    Build(false);
+    EXPECT_FALSE(DebugOptionsRows::DebugPanelIncluded());
+    EXPECT_EQ(launcher->window()->rowCount(), 1);
+    EXPECT_FALSE(rows->exportLog);
+}
+
+}  // namespace
