@@ -1,8 +1,10 @@
-// The floating indicators of the edit mode in the shipped World scene, played by mouse: with the Coal
-// Works joined to Mons, lifting a tile of the joining path off the map cuts the factory off. Its info
-// bubble then shows the lost port in the lost colour, the cut-off mark shows over it, the broken-network
-// button steps to it, and the layout may not be traded; Cancel puts the tile back and clears the marks.
-// The picture of the marks is kept as artefacts/mapscreens/map_indicators.png.
+// The floating indicators of the edit mode in the shipped World scene, played by mouse, with the Coal
+// Works joined to Mons by Iron tiles. Lifting a tile of the joining path off the map cuts the factory
+// off: the cut-off mark shows over it, the broken-network button steps to it, the factory's own bubble
+// stays hidden (the factory is out of the network) and the layout may not be traded; Cancel puts the
+// tile back and clears the marks. Laying a Wood tile in the gap instead joins the factory again with one
+// key less: its bubble shows the lost key in the lost colour. That picture is kept as
+// artefacts/mapscreens/map_indicators.png.
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
@@ -17,6 +19,7 @@
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/map_indicators_screen.h"
 #include "support/offscreen_gl.h"
+#include "support/text_fit.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 #include "worldmap/camera/world_panning.h"
 
@@ -49,6 +52,24 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
         LookAt(Factory("CoalWorks")->transform().position(), 40.0f);
         OpenEditMode();
     }
+    /// The drawer's stack of Wood tiles of that shape.
+    static sy::TrackTileDrawerSlot* WoodStackOf(const std::string& tileName) {
+        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+            if (sy::TrackTilePiece* t = slot->FirstTile();
+                t && t->tileDef && t->tileDef->name == tileName && t->tileValue() == sy::TileValue::Wood)
+                return slot;
+        return nullptr;
+    }
+    /// The Iron tile east of Mons swapped for a Wood one, by mouse.
+    void SwapInAWoodTile() {
+        LiftTileIntoDrawer({30, 32});
+        sy::TrackTileDrawerSlot* wood = WoodStackOf("straight_ew");
+        ASSERT_NE(wood, nullptr) << "the new player's drawer holds Wood straights";
+        Drag(Screen(wood->transform().position()), Screen(sy::MapCoord{30, 32}));
+        Step(4);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        ASSERT_NE(sy::WorldMap::instance()->GetCell({30, 32})->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    }
     /// Drags the tile on `cell` off the map and drops it over the drawer.
     void LiftTileIntoDrawer(sy::MapCoord cell) {
         ASSERT_NE(sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>(), nullptr);
@@ -72,19 +93,17 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     LiftTileIntoDrawer({30, 32});
     ASSERT_EQ(sy::WorldMap::instance()->GetCell({30, 32})->GetCellObject<sy::TrackTilePiece>(), nullptr);
     Step(2);
-    // The bubble: one port less (and its keys), in the lost colour, without sparkles.
+    // The factory is out of the network: its bubble hides, though its lost port still holds the trade.
     EXPECT_LT(bubble->GetKeyDelta(), 0);
+    EXPECT_FALSE(bubble->isFactoryValid);
+    EXPECT_FALSE(bubble->follower->isVisible());
     EXPECT_TRUE(screen->factoryBubbles()->IsShowingAnyChange());
-    EXPECT_TRUE(bubble->slotsGroups->activeSelf());
-    EXPECT_FALSE(bubble->positiveParticles->activeSelf());
-    EXPECT_EQ(bubble->colourThese.front()->color(), bubble->lostColour.value());
-    EXPECT_NE(bubble->lostColour.value(), engine::Color(0, 0, 0, 1)) << "the theme has the lost colour";
-    EXPECT_TRUE(bubble->follower->isVisible());
     EXPECT_FALSE(sy::MapTileEditMode::IsCurrentLayoutValidForTrade());
     // The cut-off mark over the factory, reached by the broken-network button.
     const auto& marks = screen->disconnectedCities()->ActiveIndicators();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks.front()->location(), Factory("CoalWorks"));
+    EXPECT_TRUE(marks.front()->follower->isVisible());
     ASSERT_TRUE(sy::MapTileEditMode::disconnectedCities.activeCount);
     EXPECT_EQ(sy::MapTileEditMode::disconnectedCities.activeCount(), 1);
 
@@ -103,17 +122,29 @@ using MapIndicatorsPictureTest =
     testing_support::OffscreenSceneTest<MapIndicatorsWorldTest, MapIndicatorsWorldTest::WIDTH,
                                         MapIndicatorsWorldTest::HEIGHT>;
 
-TEST_F(MapIndicatorsPictureTest, TheCutOffMarkAndTheFactoryBubble) {
+TEST_F(MapIndicatorsPictureTest, AWoodTileInThePathCostsTheFactoryAKey) {
     OpenWorld();
     JoinCoalWorksAndEditAgain();
-    LiftTileIntoDrawer({30, 32});
+    SwapInAWoodTile();
     Step(30);
     engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "map_indicators"));
-    ASSERT_GT(out.width, 0);
     sy::FactoryInfoBubble* bubble = CoalBubble();
     ASSERT_NE(bubble, nullptr);
+    // Joined again with the same port, one key less: the key line alone, lost colour, no sparkles.
+    EXPECT_TRUE(bubble->isFactoryValid);
+    EXPECT_EQ(bubble->GetKeyDelta(), -1);
     EXPECT_TRUE(bubble->follower->isVisible());
+    EXPECT_TRUE(bubble->keysGroups->activeSelf());
+    EXPECT_FALSE(bubble->slotsGroups->activeSelf());
+    EXPECT_FALSE(bubble->positiveParticles->activeSelf());
+    EXPECT_EQ(bubble->colourThese.front()->color(), bubble->lostColour.value());
+    EXPECT_NE(bubble->lostColour.value(), engine::Color(0, 0, 0, 1)) << "the theme has the lost colour";
+    EXPECT_TRUE(bubble->isInteractable());
+    EXPECT_TRUE(Indicators()->disconnectedCities()->ActiveIndicators().empty());
+    const std::vector<std::string> overflowing = testing_support::OverflowingTexts(bubble->gameObject());
+    EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "map_indicators"));
+    ASSERT_GT(out.width, 0);
 }
 
 }  // namespace

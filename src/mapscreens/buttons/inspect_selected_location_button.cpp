@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "objectives/rewards/objective_reward_selector.h"
+#include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
 #include "worldmap/locations/map_tile_location.h"
 

@@ -76,7 +76,7 @@ void FactoryInfoBubble::FollowCity(MapTileLocation& location,
     MapObjectFloatingIndicator::FollowCity(location, controller);
     if (originalSnapshot) {
         engine::Log::Error("Trying to re-follow factory[{0}] - but we already are",
-                           location.gameObject().name());
+                           location.gameObject().name);
         return;
     }
     if (!factory()) return;

@@ -1,5 +1,6 @@
 #include "mapscreens/indicators/map_indicator_templates.h"
 
+#include "engine/math/animation_curve.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/factory_info_bubble.h"
@@ -48,12 +50,16 @@ engine::ui::Text& IndicatorText(RectTransform& rt, float size, Color colour, boo
 
 /// The bubble's root with its follower (beside the target, inside the screen) and a pointer arrow.
 WorldSpaceCircleFollow& IndicatorRoot(engine::Transform& canvas, const char* name, Vector2 size,
-                                      RectTransform*& root) {
+                                      engine::Vector3 offset, RectTransform*& root) {
     root = &UiNode(canvas, name, {0.5f, 0.5f}, {0, 0}, size);
     auto& follow = root->gameObject().AddComponent<WorldSpaceCircleFollow>();
     follow.worldCamera = engine::Camera::main();
-    follow.worldSpaceOffset = {0.0f, 1.5f, 0.0f};
+    follow.worldSpaceOffset = offset;
     follow.distanceFromTarget = RangeCurve{0.07f, 0.07f};
+    // A hidden bubble shrinks away; at every zoom it keeps its size.
+    follow.doScale = true;
+    follow.scaleOverDistanceCurve =
+        RangeCurve(0.0f, 1.0f, engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
     RectTransform& pivot = UiNode(root->transform(), "Pointer", {0.5f, 0.5f}, {0, 0}, {size.y, size.y});
     RectTransform& arrow = UiNode(pivot.transform(), "Arrow", {0.5f, 0.5f}, {size.y * 0.55f, 0.0f},
                                   {size.y * 0.45f, size.y * 0.36f});
@@ -67,7 +73,8 @@ WorldSpaceCircleFollow& IndicatorRoot(engine::Transform& canvas, const char* nam
 
 DisconnectedCityIndicator& MapIndicatorTemplates::DisconnectedCity(engine::Transform& canvas) {
     RectTransform* root = nullptr;
-    WorldSpaceCircleFollow& follow = IndicatorRoot(canvas, "DisconnectedCityIndicator", {60, 60}, root);
+    WorldSpaceCircleFollow& follow =
+        IndicatorRoot(canvas, "DisconnectedCityIndicator", {60, 60}, {-2.5f, 1.5f, 0.0f}, root);
     RectTransform& rim = UiNode(root->transform(), "Rim", {0.5f, 0.5f}, {0, 0}, {60, 60});
     engine::ui::Image& rimImage = IndicatorImage(rim, "knob", INDICATOR_RIM);
     auto& button = rim.gameObject().AddComponent<engine::ui::Button>();
@@ -92,18 +99,25 @@ DisconnectedCityIndicator& MapIndicatorTemplates::DisconnectedCity(engine::Trans
 
 FactoryInfoBubble& MapIndicatorTemplates::FactoryInfo(engine::Transform& canvas) {
     RectTransform* root = nullptr;
-    WorldSpaceCircleFollow& follow = IndicatorRoot(canvas, "FactoryInfoBubble", {150, 62}, root);
-    RectTransform& panel = UiNode(root->transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {150, 62});
+    WorldSpaceCircleFollow& follow =
+        IndicatorRoot(canvas, "FactoryInfoBubble", {176, 60}, {2.5f, 1.5f, 0.0f}, root);
+    RectTransform& panel = UiNode(root->transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {176, 60});
     engine::ui::Image& panelImage = IndicatorImage(panel, "button", INDICATOR_COIN, true);
     auto& button = panel.gameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &panelImage;
     RectTransform& sparkle = UiNode(panel.transform(), "Sparkle", {1.0f, 1.0f}, {-6, -6}, {22, 22});
     IndicatorImage(sparkle, "knob", Color(1.0f, 0.97f, 0.7f, 0.95f)).raycastTarget = false;
     WiggleUIElement::WiggleSettings(25.0f, 0.4f, engine::EaseType::QuadInOut).ApplyTo(sparkle.gameObject());
-    RectTransform& slots = UiNode(panel.transform(), "Slots", {0.5f, 0.5f}, {0, 13}, {140, 26});
-    RectTransform& keys = UiNode(panel.transform(), "Keys", {0.5f, 0.5f}, {0, -13}, {140, 26});
-    engine::ui::Text& slotsText = IndicatorText(slots, 19, INDICATOR_INK, true);
-    engine::ui::Text& keysText = IndicatorText(keys, 19, INDICATOR_INK, true);
+    // The two lines stack in the middle of the panel; a hidden line leaves the other centred.
+    RectTransform& lines = UiNode(panel.transform(), "Lines", {0.5f, 0.5f}, {0, 0}, {164, 52});
+    auto& stack = lines.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    stack.childAlignment = engine::TextAnchor::MiddleCenter;
+    stack.childControlWidth = stack.childControlHeight = false;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    RectTransform& slots = UiNode(lines.transform(), "Slots", {0.5f, 0.5f}, {0, 0}, {164, 24});
+    RectTransform& keys = UiNode(lines.transform(), "Keys", {0.5f, 0.5f}, {0, 0}, {164, 24});
+    engine::ui::Text& slotsText = IndicatorText(slots, 17, INDICATOR_INK, true);
+    engine::ui::Text& keysText = IndicatorText(keys, 17, INDICATOR_INK, true);
     auto& text = root->gameObject().AddComponent<FactoryInfoBubbleText>();
     text.labels = {{"UI_FactoryBubble_Ports", slotsText}, {"UI_FactoryBubble_Keys", keysText}};
 
@@ -124,7 +138,8 @@ FactoryInfoBubble& MapIndicatorTemplates::FactoryInfo(engine::Transform& canvas)
 
 NextFactoryIndicator& MapIndicatorTemplates::NextFactory(engine::Transform& canvas) {
     RectTransform* root = nullptr;
-    WorldSpaceCircleFollow& follow = IndicatorRoot(canvas, "NextFactoryIndicator", {64, 64}, root);
+    WorldSpaceCircleFollow& follow =
+        IndicatorRoot(canvas, "NextFactoryIndicator", {64, 64}, {0.0f, 1.5f, 0.0f}, root);
     RectTransform& rim = UiNode(root->transform(), "Rim", {0.5f, 0.5f}, {0, 0}, {64, 64});
     engine::ui::Image& rimImage = IndicatorImage(rim, "knob", INDICATOR_RIM);
     auto& button = rim.gameObject().AddComponent<engine::ui::Button>();

@@ -117,6 +117,9 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     auto& inspectButton = inspect.gameObject().AddComponent<InspectSelectedLocationButton>();
     inspectButton.button = inspect;
     inspectButton.detail = [] { return State_LocationDetail::instance(); };
+    // Offered once the player has laid tiles through the edit mode's own introduction.
+    inspectButton.enableFlags.flagOperatorPairs = {
+        {FlagOperatorPair::Operator::And, TutorialCompleteFlags::PlacedTiles}};
     window.inspectButton = inspectButton;
 
     // In the objective's place: a factory has no objective.
@@ -124,6 +127,9 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
                                        {310, 46}, Color(0.55f, 0.42f, 0.72f, 1.0f), 18, {0.5f, 1.0f});
     auto& notifications = notify.gameObject().AddComponent<GameNotificationsButton>();
     notifications.button = notify;
+    // Offered once the player runs a second city: by then there is port cargo to be told of.
+    notifications.enablePanelWithFlags.flagOperatorPairs = {
+        {FlagOperatorPair::Operator::And, TutorialCompleteFlags::HasBegunSecondShift}};
     window.factoryNotificationPanel = notifications;
     // It flashes until pressed once.
     notify.StartFlashing();
