@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
+#include "engine/render/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "mapscreens/buttons/game_notifications_button.h"
@@ -13,8 +14,11 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "playerdata/player_progression.h"
 #include "services/notification_controller.h"
+#include "support/offscreen_gl.h"
+#include "support/text_fit.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
+#include "ui/localisation/localisation.h"
 #include "world_scene_fixture.h"
 
 namespace mapscreens_test {
@@ -94,6 +98,29 @@ TEST_F(LocationButtonsWorldTest, TheNotificationButtonIsOfferedToAnUnregisteredP
     notify->SetShouldBeActive(true);
     EXPECT_FALSE(notify->gameObject().activeSelf());
     sy::NotificationController::SetAndroidHasEnabledNotifications(false);
+}
+
+using LocationButtonsPictureTest =
+    testing_support::OffscreenSceneTest<LocationButtonsWorldTest, LocationButtonsWorldTest::WIDTH,
+                                        LocationButtonsWorldTest::HEIGHT>;
+
+TEST_F(LocationButtonsPictureTest, InspectBelowTheObjectiveInEnglishAndGerman) {
+    OpenWorld();
+    sy::TutorialData::tutorialProgress()->AddFlag(sy::TutorialCompleteFlags::PlacedTiles);
+    for (const auto& [language, picture] : {std::pair{sy::LanguageId::English, "location_inspect"},
+                                            std::pair{sy::LanguageId::German, "location_inspect_de"}}) {
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(sy::Localisation::SetLanguage(language));
+        FocusMons();
+        sy::LocationSummaryWindow* window = Window();
+        ASSERT_TRUE(window->inspectButton->gameObject().activeInHierarchy());
+        const std::vector<std::string> overflowing = testing_support::OverflowingTexts(window->gameObject());
+        EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
+        ASSERT_GT(DrawScene(testing_support::ArtefactPath("mapscreens", picture)).width, 0);
+        window->closeButton->onClick.Invoke();
+        Step(6);
+    }
+    sy::Localisation::SetLanguage(sy::LanguageId::English);
 }
 
 }  // namespace

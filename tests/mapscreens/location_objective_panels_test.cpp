@@ -13,6 +13,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objectives_fixture.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace {
@@ -161,6 +162,34 @@ TEST_F(LocationObjectivePanelsTest, TheFutureObjectiveCountsDownThenOpens) {
     Seconds(0.25);
     EXPECT_FALSE(future->IsShowing()) << "time is up: the panel hides";
     EXPECT_EQ(future->nextObjective(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocationObjectivePanelsTest, AnEasierLevelThanTheObjectiveAllowsShowsTheWarningForAWhile) {
+    Start({List({Row(903, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})});
+    MakePanels();
+    engine::ui::Text* warning = panel->difficultyWarningLabel.Get();
+    ASSERT_NE(warning, nullptr);
+    // Without an objective shown the warning stays away.
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(1);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+
+    panel->LoadDetails(mons);
+    ASSERT_NE(panel->currentObjective(), nullptr);
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(1);
+    EXPECT_TRUE(warning->gameObject().activeSelf());
+    EXPECT_EQ(warning->text(), "Needs Hard or harder");
+    EXPECT_FALSE(panel->statusLabel.Get()->gameObject().activeSelf()) << "the warning takes the status line";
+    Seconds(panel->difficultyWarningSeconds + 0.25);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+    EXPECT_TRUE(panel->statusLabel.Get()->gameObject().activeSelf());
+
+    // A difficulty past the known ones is refused with an error, and shows nothing.
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(7);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
 }
 
 }  // namespace

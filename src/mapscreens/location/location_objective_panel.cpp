@@ -13,6 +13,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "objectives/city_objective.h"
 #include "objectives/city_objective_descriptions.h"
+#include "objectives/objective_catalogue.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "presentation/audio/sfx_events.h"
@@ -21,6 +22,7 @@
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -114,8 +116,47 @@ LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent
     panel.rewardLabel = &opd::PanelText(reward, 16, opd::GOLD, engine::TextAnchor::MiddleLeft);
     panel.rewardTransform = &reward.transform();
 
+    RectTransform& warning = UiNode(body.transform(), "DifficultyWarning", {0.5f, 1.0f}, {0, -110}, {w, 22});
+    panel.difficultyWarningLabel = &opd::PanelText(warning, 15, opd::ALERT, engine::TextAnchor::MiddleRight);
+    panel.difficultyWarningLabel->SetBold(true);
+    warning.gameObject().SetActive(false);
+    panel.difficultyBlocked_ = MapLocationBase::OnLowerDifficultyBlockedByObjective().Subscribe(
+        [&panel](int minimum) { panel.ShowDifficultyWarning(minimum); });
+
     panel.body->SetActive(false);
     return panel;
+}
+
+void LocationObjectivePanel::ShowDifficultyWarning(int minimumDifficulty) {
+    if (!currentObjective()) return;
+    engine::ui::Text* label = difficultyWarningLabel.Get();
+    if (!label) return;
+    static const std::vector<std::string> DEFAULT_DIFFICULTY_KEYS = {
+        "UI_Difficulty_Normal", "UI_Difficulty_Hard", "UI_Difficulty_Chaos", "UI_Difficulty_ChaosPlus"};
+    const objectives::ObjectiveSystemManager* system = System();
+    const objectives::CityObjectiveDescriptions* descriptions =
+        system && system->catalogue ? system->catalogue->descriptions.get() : nullptr;
+    const std::vector<std::string>& keys = descriptions && !descriptions->difficultyStrings.empty()
+                                               ? descriptions->difficultyStrings
+                                               : DEFAULT_DIFFICULTY_KEYS;
+    if (minimumDifficulty < 0 || minimumDifficulty >= static_cast<int>(keys.size())) {
+        engine::Log::Error("No difficulty text for difficulty {0}", minimumDifficulty);
+        return;
+    }
+    label->SetText(
+        Localisation::Format("UI_Objective_DifficultyWarning",
+                             {Localisation::GetString(keys[static_cast<std::size_t>(minimumDifficulty)])}));
+    label->gameObject().SetActive(true);
+    // The status line gives way to the warning while it shows.
+    if (engine::ui::Text* status = statusLabel.Get()) status->gameObject().SetActive(false);
+    engine::StopRoutine(warningRoutine_);
+    warningRoutine_ = engine::StartRoutine(*this, HideDifficultyWarningLater());
+}
+
+engine::Routine LocationObjectivePanel::HideDifficultyWarningLater() {
+    co_await engine::WaitSeconds{difficultyWarningSeconds};
+    if (engine::ui::Text* label = difficultyWarningLabel.Get()) label->gameObject().SetActive(false);
+    if (engine::ui::Text* status = statusLabel.Get()) status->gameObject().SetActive(true);
 }
 
 objectives::ObjectiveSystemManager* LocationObjectivePanel::System() const {
@@ -408,6 +449,7 @@ void LocationObjectivePanel::OnDisable() {
 }
 
 void LocationObjectivePanel::OnDestroy() {
+    difficultyBlocked_ = {};
     SetCurrent(nullptr);
     AllowWorldMapControl();
 }

@@ -75,6 +75,10 @@ class LocationObjectivePanel : public engine::Behaviour {
     engine::Ref<engine::ui::Image> progressFill;
     /// Where the reward is given from (its effects start there).
     engine::Ref<engine::Transform> rewardTransform;
+    /// Says which difficulty the objective needs when the player picks an easier level; it shows for
+    /// `difficultyWarningSeconds`.
+    engine::Ref<engine::ui::Text> difficultyWarningLabel;
+    float difficultyWarningSeconds = 3.0f;
 
     engine::Event<> OnPanelWillShow;
     engine::Event<> OnPanelWillHide;
@@ -96,6 +100,9 @@ class LocationObjectivePanel : public engine::Behaviour {
     bool ClaimReward();
     /// Claims a completed objective, else starts the removal of the failed one.
     void RemoveAndHideObjective();
+    /// The player picked a level easier than `minimumDifficulty` (0 Normal ... 3 Chaos+), which the
+    /// current objective does not allow: the warning names the easiest it does. Nothing without one.
+    void ShowDifficultyWarning(int minimumDifficulty);
 
     objectives::CityObjective* currentObjective() const;
     bool isShowing() const { return isShowing_; }
@@ -124,6 +131,7 @@ class LocationObjectivePanel : public engine::Behaviour {
     void AllowWorldMapControl();
     engine::Routine ClaimOnWorldMap(int id);
     engine::Routine RemoveSingleAttemptOnWorldMap(int id);
+    engine::Routine HideDifficultyWarningLater();
 
     int currentId_ = 0;
     std::shared_ptr<const CityLocation> currentHome_;
@@ -133,6 +141,8 @@ class LocationObjectivePanel : public engine::Behaviour {
     Look look_ = Look::Hidden;
     engine::Subscription stateChanged_;
     engine::Subscription progressUpdated_;
+    engine::Subscription difficultyBlocked_;
+    engine::RoutineHandle warningRoutine_;
     std::shared_ptr<const CityLocation> finishingHome_;
     bool waitingForTutorial_ = false;
 };
