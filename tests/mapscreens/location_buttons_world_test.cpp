@@ -8,6 +8,8 @@
 #include "engine/render/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "linked_world_scene_fixture.h"
+#include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/buttons/game_notifications_button.h"
 #include "mapscreens/buttons/inspect_selected_location_button.h"
 #include "mapscreens/location/location_summary_window.h"
@@ -19,12 +21,11 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
 #include "ui/localisation/localisation.h"
-#include "world_scene_fixture.h"
 
 namespace mapscreens_test {
 namespace {
 
-class LocationButtonsWorldTest : public WorldSceneTest {
+class LocationButtonsWorldTest : public LinkedWorldSceneTest {
   protected:
     static engine::Vector2 CentreOf(const engine::Component& c) {
         const auto corners = engine::ui::RectTransform::Of(c.gameObject()).GetWorldCorners();
@@ -100,6 +101,31 @@ TEST_F(LocationButtonsWorldTest, TheNotificationButtonIsOfferedToAnUnregisteredP
     sy::NotificationController::SetAndroidHasEnabledNotifications(false);
 }
 
+TEST_F(LocationButtonsWorldTest, TheEventButtonTakesThePlayerToTheEventsCity) {
+    OpenWorld();
+    auto* screens = engine::FindObjectOfType<sy::WorldMapScreens>();
+    ASSERT_NE(screens, nullptr);
+    sy::EventActivePromoButton* promo = screens->eventButton();
+    ASSERT_NE(promo, nullptr);
+    sy::MapCoord eventCell = sy::MapCoord::Invalid();
+    promo->eventLocation = [&] { return eventCell; };
+    Step(6);
+    EXPECT_FALSE(promo->gameObject().activeSelf()) << "no event, no button";
+    EXPECT_FALSE(promo->HandleClick());
+    EXPECT_FALSE(DetailFocused());
+
+    eventCell = City("Mons")->coordinate();
+    Step(6);
+    ASSERT_TRUE(promo->gameObject().activeInHierarchy()) << "shown on the browsing map";
+    engine::ui::Canvas::ForceUpdateCanvases();
+    Tap(CentreOf(*promo));
+    Step(4);
+    EXPECT_TRUE(DetailFocused()) << sy::StateManager::instance()->GetActiveStateString();
+    EXPECT_EQ(DetailState()->focusedLocation(), City("Mons"));
+    Step(6);
+    EXPECT_FALSE(promo->gameObject().activeSelf()) << "hidden while a city is focused";
+}
+
 using LocationButtonsPictureTest =
     testing_support::OffscreenSceneTest<LocationButtonsWorldTest, LocationButtonsWorldTest::WIDTH,
                                         LocationButtonsWorldTest::HEIGHT>;
@@ -121,6 +147,17 @@ TEST_F(LocationButtonsPictureTest, InspectBelowTheObjectiveInEnglishAndGerman) {
         Step(6);
     }
     sy::Localisation::SetLanguage(sy::LanguageId::English);
+}
+
+TEST_F(LocationButtonsPictureTest, TheEventButtonUnderTheShopButtons) {
+    OpenWorld();
+    sy::EventActivePromoButton* promo = engine::FindObjectOfType<sy::WorldMapScreens>()->eventButton();
+    promo->eventLocation = [] { return City("Mons")->coordinate(); };
+    Step(6);
+    ASSERT_TRUE(promo->gameObject().activeInHierarchy());
+    const std::vector<std::string> overflowing = testing_support::OverflowingTexts(promo->gameObject());
+    EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
+    ASSERT_GT(DrawScene(testing_support::ArtefactPath("mapscreens", "map_event_button")).width, 0);
 }
 
 }  // namespace

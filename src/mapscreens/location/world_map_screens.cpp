@@ -1,11 +1,14 @@
 #include "mapscreens/location/world_map_screens.h"
 
+#include "economy/screens/shop_widgets.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/events/base_raycaster.h"
+#include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
 #include "mapscreens/states/state_location_detail.h"
@@ -15,6 +18,7 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "ui/controls/two_tone_button.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -49,6 +53,43 @@ void WorldMapScreens::Awake() {
     objectives::ObjectiveRewardSelector& reward = objectives::ObjectiveRewardSelector::Build(rewardRoot);
     reward.activeStates.push_back(SimpleStateRef{rewardBoxState});
     rewardWindow_ = &reward;
+
+    // Down the left edge under the shop's buttons (laid out in screen pixels as they are): the way to the
+    // running special event's city.
+    engine::GameObject& eventCanvas = engine::GameObject::Create("MapEventCanvas", &transform());
+    eventCanvas.layer = engine::ui::UI_LAYER;
+    eventCanvas.AddComponent<engine::ui::Canvas>().sortingOrder = SORTING_ORDER;
+    eventCanvas.AddComponent<engine::ui::CanvasScaler>().uiScaleMode =
+        engine::ui::ScaleMode::ConstantPixelSize;
+    eventCanvas.AddComponent<engine::ui::GraphicRaycaster>();
+    TwoToneButton& event = economy::shopui::Button(eventCanvas.transform(), "EventPromoButton",
+                                                   "UI_Map_EventButton", {0.0f, 1.0f}, {120.0f, -266.0f},
+                                                   {180.0f, 60.0f}, engine::Color(0.78f, 0.26f, 0.24f, 1.0f));
+    auto& promo = event.gameObject().AddComponent<EventActivePromoButton>();
+    promo.button = event;
+    promo.eventLocation = [] {
+        const objectives::ObjectiveSystemManager* system = objectives::ObjectiveSystemManager::instance();
+        return system ? system->FindLocationForActiveEvent() : MapCoord::Invalid();
+    };
+    promo.locationAt = [](MapCoord cell) -> MapTileLocation* {
+        const WorldMapLocations* registry = WorldMapLocations::instance();
+        return registry ? registry->GetLocationAtCoord(cell) : nullptr;
+    };
+    eventButton_ = promo;
+    event.gameObject().SetActive(false);
+}
+
+void WorldMapScreens::ShowEventButton() {
+    EventActivePromoButton* promo = eventButton_.Get();
+    if (!promo) return;
+    // The event's answer changes only as objectives open and close: looked at twice a second.
+    eventCheckIn_ -= engine::Time::unscaledDeltaTime();
+    if (eventCheckIn_ > 0.0f) return;
+    eventCheckIn_ = 0.5f;
+    const State_LocationDetail* detail = State_LocationDetail::instance();
+    const SimpleState* browse = detail ? detail->mapBrowsingState.state() : nullptr;
+    const bool show = browse && browse->focused() && promo->EventLocation() != nullptr;
+    if (promo->gameObject().activeSelf() != show) promo->gameObject().SetActive(show);
 }
 
 objectives::ObjectiveRewardSelector* WorldMapScreens::rewardWindow() const {
@@ -66,6 +107,7 @@ bool WorldMapScreens::AddTapTargets() {
 void WorldMapScreens::LateUpdate() {
     if (!tapsAdded_) tapsAdded_ = AddTapTargets();
     if (tapsAdded_ && pendingFocus_) FocusPending();
+    ShowEventButton();
 }
 
 void WorldMapScreens::FocusPending() {
