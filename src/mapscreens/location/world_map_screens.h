@@ -54,12 +54,14 @@ class WorldMapScreens : public engine::Behaviour {
     bool AddTapTargets();
     void FocusPending();
     void ShowEventButton();
+    bool AddTrainBadge();
 
     engine::Ref<LocationSummaryWindow> window_;
     engine::Ref<objectives::ObjectiveRewardSelector> rewardWindow_;
     engine::Ref<EventActivePromoButton> eventButton_;
     float eventCheckIn_ = 0.0f;
     bool tapsAdded_ = false;
+    bool trainBadgeAdded_ = false;
     static inline std::optional<MapCoord> pendingFocus_;
 };
 
