@@ -5,6 +5,9 @@
 // objective is still to come shows the countdown until it opens.
 #include <gtest/gtest.h>
 
+#include "economy/purchase/easy_purchase_button.h"
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/text/text.h"
@@ -190,6 +193,71 @@ TEST_F(LocationObjectivePanelsTest, AnEasierLevelThanTheObjectiveAllowsShowsTheW
     // A difficulty past the known ones is refused with an error, and shows nothing.
     sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(7);
     EXPECT_FALSE(warning->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The skip offer: the shipped objective skip, 5 tokens, finishes the objective now.
+class LocationObjectiveSkipTest : public LocationObjectivePanelsTest {
+  protected:
+    void MakePanelsWithSkip() {
+        MakePanels();
+        auto item = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/skip_objective");
+        ASSERT_NE(item, nullptr);
+        panel->SetSkipItem(item);
+        ASSERT_NE(panel->openSkipPanelButton.Get(), nullptr);
+        ASSERT_NE(panel->finishObjectiveButton.Get(), nullptr);
+    }
+    bool SkipShown() const { return panel->openSkipPanelButton->gameObject().activeSelf(); }
+    bool OfferShown() const { return panel->finishObjectiveButton->IsPanelShowing(); }
+};
+
+TEST_F(LocationObjectiveSkipTest, TheOfferOpensForAWhileAndBuyingItFinishesTheObjective) {
+    Start({List({Row(911, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(912, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 5)})});
+    progression->SetBalance("Tokens", 5);
+    ASSERT_NO_FATAL_FAILURE(MakePanelsWithSkip());
+    panel->LoadDetails(mons);
+    ASSERT_EQ(panel->currentObjective()->data().uniqueId, 911);
+    EXPECT_TRUE(SkipShown()) << "a skippable objective, and tokens to pay";
+    EXPECT_FALSE(OfferShown());
+
+    panel->OpenSkipPanel();
+    EXPECT_TRUE(OfferShown());
+    EXPECT_FALSE(SkipShown());
+    Seconds(panel->delayToCloseSkipPanel + 0.25);
+    EXPECT_FALSE(OfferShown()) << "an offer left alone closes";
+    EXPECT_TRUE(SkipShown());
+
+    panel->OpenSkipPanel();
+    Seconds(0.25);
+    auto* buy =
+        panel->finishObjectiveButton->gameObject().GetComponentInChildren<sy::economy::EasyPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(panel->finishObjectiveButton->ItemToBuy(), buy->itemToBuy);
+    ASSERT_TRUE(buy->HandleClick());
+    EXPECT_EQ(save().GetBalance("Tokens"), 0);
+    EXPECT_TRUE(Active("Mons") == nullptr || Active("Mons")->data().uniqueId != 911 ||
+                Active("Mons")->progress()->completed())
+        << "the skipped objective is complete";
+    Seconds(panel->delayBeforeShowingCompletion + 0.25);
+    EXPECT_EQ(panel->look(), Look::Completed) << "and the panel claims it";
+}
+
+TEST_F(LocationObjectiveSkipTest, NoTokensOrNoFurtherObjectiveOffersNoSkip) {
+    Start({List({Row(921, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(922, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 5)})});
+    progression->SetBalance("Tokens", 4);
+    ASSERT_NO_FATAL_FAILURE(MakePanelsWithSkip());
+    panel->LoadDetails(mons);
+    ASSERT_NE(panel->currentObjective(), nullptr);
+    EXPECT_FALSE(SkipShown()) << "4 tokens do not pay 5";
+    EXPECT_FALSE(panel->finishObjectiveButton->gameObject()
+                     .GetComponentInChildren<sy::economy::EasyPurchaseButton>(true)
+                     ->HandleClick());
+    EXPECT_EQ(save().GetBalance("Tokens"), 4);
 }
 
 }  // namespace

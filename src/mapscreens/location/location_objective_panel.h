@@ -28,6 +28,13 @@ class Text;
 
 namespace sy {
 
+class TwoToneButton;
+namespace economy {
+class EasyPurchaseButton;
+class MultiPurchaseButton;
+class TabbedShopItemData;
+}  // namespace economy
+
 class CityLocation;
 class MapTileLocation;
 class State_LocationDetail;
@@ -79,6 +86,11 @@ class LocationObjectivePanel : public engine::Behaviour {
     /// `difficultyWarningSeconds`.
     engine::Ref<engine::ui::Text> difficultyWarningLabel;
     float difficultyWarningSeconds = 3.0f;
+    /// The skip controls: the button that opens the offer, the offer (buying it finishes the objective),
+    /// and how long an opened offer stays.
+    engine::Ref<TwoToneButton> openSkipPanelButton;
+    engine::Ref<economy::MultiPurchaseButton> finishObjectiveButton;
+    float delayToCloseSkipPanel = 5.0f;
 
     engine::Event<> OnPanelWillShow;
     engine::Event<> OnPanelWillHide;
@@ -103,6 +115,14 @@ class LocationObjectivePanel : public engine::Behaviour {
     /// The player picked a level easier than `minimumDifficulty` (0 Normal ... 3 Chaos+), which the
     /// current objective does not allow: the warning names the easiest it does. Nothing without one.
     void ShowDifficultyWarning(int minimumDifficulty);
+    /// Builds the skip offer of `item` (the objective skip sold in the shop's data).
+    void SetSkipItem(std::shared_ptr<economy::TabbedShopItemData> item);
+    void SetSkipUIActive(bool active);
+    /// The current objective may be skipped now, and the offer paid for.
+    bool IsObjectiveSkippable() const;
+    void RefreshSkipButton();
+    /// The skip button's press: the offer opens for a while.
+    void OpenSkipPanel();
 
     objectives::CityObjective* currentObjective() const;
     bool isShowing() const { return isShowing_; }
@@ -132,6 +152,7 @@ class LocationObjectivePanel : public engine::Behaviour {
     engine::Routine ClaimOnWorldMap(int id);
     engine::Routine RemoveSingleAttemptOnWorldMap(int id);
     engine::Routine HideDifficultyWarningLater();
+    engine::Routine CloseSkipPanelLater();
 
     int currentId_ = 0;
     std::shared_ptr<const CityLocation> currentHome_;
@@ -143,6 +164,8 @@ class LocationObjectivePanel : public engine::Behaviour {
     engine::Subscription progressUpdated_;
     engine::Subscription difficultyBlocked_;
     engine::RoutineHandle warningRoutine_;
+    engine::RoutineHandle skipCloseRoutine_;
+    engine::SubscriptionSet skipSubscriptions_;
     std::shared_ptr<const CityLocation> finishingHome_;
     bool waitingForTutorial_ = false;
 };

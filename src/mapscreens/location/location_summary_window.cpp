@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/canvas.h"
@@ -41,6 +43,7 @@ const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
 const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
 const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
+constexpr const char* SKIP_OBJECTIVE_ITEM = "economy/shop/skip_objective";
 
 engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -107,6 +110,9 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
         &LocationFutureObjectivePanel::Create(root.transform(), {0, -140}, {330, 64}, services.objectives);
     window.objectivePanel =
         &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
+    // The objective's skip offer sells the shop's objective skip.
+    if (auto skip = engine::Resources::Load<economy::TabbedShopItemData>(SKIP_OBJECTIVE_ITEM))
+        window.objectivePanel->SetSkipItem(std::move(skip));
 
     window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
     window.closeButton = &MakeButton(root.transform(), "Close", "UI_Close", {100, 48}, {120, 54},
