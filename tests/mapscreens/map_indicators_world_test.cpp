@@ -16,8 +16,11 @@
 #include "engine/ui/text/text.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
+#include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/map_indicators_screen.h"
+#include "shipments/maptrains/world_map_shipment_train.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/bubbles/world_space_circle_follow.h"
@@ -145,6 +148,52 @@ TEST_F(MapIndicatorsPictureTest, AWoodTileInThePathCostsTheFactoryAKey) {
     EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "map_indicators"));
     ASSERT_GT(out.width, 0);
+}
+
+}  // namespace
+}  // namespace mapscreens_test
+
+namespace mapscreens_test {
+namespace {
+
+TEST_F(MapIndicatorsWorldTest, AMarkFollowsEachTrainWithoutAPathUntilItIsMended) {
+    OpenWorld();
+    sy::DisconnectedShipmentTrainController* marks = Indicators()->disconnectedTrains();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(marks->visualization.Get(), nullptr) << "placed with the scene's map trains";
+    EXPECT_TRUE(marks->DisconnectedTrains().empty()) << "a new player runs no one-off train";
+
+    engine::GameObject& go = engine::GameObject::Create("OneOffTrain");
+    auto& train = go.AddComponent<sy::WorldMapShipmentTrain>();
+    std::vector<sy::WorldMapShipmentTrain*> broken{&train};
+    marks->UpdateIndicators(broken);
+    ASSERT_EQ(marks->ActiveDisconnectedIndicators().size(), 1u);
+    sy::DisconnectedShipmentTrainIndicator* mark = marks->ActiveDisconnectedIndicators().front().Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->train(), &train);
+    EXPECT_EQ(mark->follower->targetTransform.Get(), &train.transform());
+    broken = {&train};
+    marks->UpdateIndicators(broken);
+    ASSERT_EQ(marks->ActiveDisconnectedIndicators().size(), 1u);
+    EXPECT_EQ(marks->ActiveDisconnectedIndicators().front().Get(), mark) << "the same train keeps its mark";
+
+    // On screen a tap does nothing; far off it brings the train into view.
+    train.transform().SetPosition(engine::Camera::main()->transform().position() +
+                                  engine::Camera::main()->transform().forward() * 40.0f);
+    Step();
+    EXPECT_FALSE(mark->HandleClick());
+    train.transform().SetPosition(engine::Vector3(4000.0f, 0.0f, 4000.0f));
+    Step();
+    EXPECT_TRUE(mark->HandleClick());
+
+    // Mended: the mark shrinks away and is gone.
+    std::vector<sy::WorldMapShipmentTrain*> none;
+    marks->UpdateIndicators(none);
+    EXPECT_TRUE(marks->ActiveDisconnectedIndicators().empty());
+    engine::Ref<sy::DisconnectedShipmentTrainIndicator> dying = mark;
+    Step(4);
+    EXPECT_EQ(dying.Get(), nullptr);
+    engine::Destroy(go);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "economy/screens/tabbed_shop_tab_data.h"
 #include "economy/screens/ui_btn_open_shop_menu.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/ui/text/text.h"
 #include "mapscreens/shipments/show_purchase_shipment_train_notification.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_train.h"
@@ -69,8 +70,13 @@ TEST_F(ExtrasTabWorldTest, TheTrainTheTileBagAndTheBadge) {
     TabbedShopItem* bag = ExtrasRowOf(shop, "tile_bag_iron");
     ASSERT_NE(train, nullptr);
     ASSERT_NE(bag, nullptr);
-    ASSERT_NE(ExtrasRowOf(shop, "more_objectives"), nullptr);
+    TabbedShopItem* objectives = ExtrasRowOf(shop, "more_objectives");
+    ASSERT_NE(objectives, nullptr);
     Frame(4);
+    // Each price names its currency.
+    EXPECT_EQ(train->priceText->text(), "1500 coins");
+    EXPECT_EQ(bag->priceText->text(), "10 tokens");
+    EXPECT_EQ(objectives->priceText->text(), "10 tokens");
     Draw("world_shop_extras_tab");
 
     // 500 coins do not pay for the train: refused, nothing bought.

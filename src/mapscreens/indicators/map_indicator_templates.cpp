@@ -11,6 +11,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
+#include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/next_factory_indicator.h"
 #include "mapscreens/widgets/wiggle_ui_element.h"
@@ -95,6 +96,27 @@ DisconnectedCityIndicator& MapIndicatorTemplates::DisconnectedCity(engine::Trans
     bubble.graphicElements = {engine::Ref<engine::ui::Graphic>(&rimImage)};
     bubble.disconnectedZoom.zoomState = CameraZoomSettings::ZoomState::STANDARD;
     return bubble;
+}
+
+DisconnectedShipmentTrainIndicator& MapIndicatorTemplates::DisconnectedTrain(engine::Transform& canvas) {
+    RectTransform* root = nullptr;
+    WorldSpaceCircleFollow& follow =
+        IndicatorRoot(canvas, "DisconnectedShipmentTrainIndicator", {52, 52}, {0.0f, 1.2f, 0.0f}, root);
+    RectTransform& rim = UiNode(root->transform(), "Rim", {0.5f, 0.5f}, {0, 0}, {52, 52});
+    engine::ui::Image& rimImage = IndicatorImage(rim, "knob", INDICATOR_RIM);
+    auto& button = rim.gameObject().AddComponent<engine::ui::Button>();
+    button.targetGraphic = &rimImage;
+    RectTransform& face = UiNode(rim.transform(), "Face", {0.5f, 0.5f}, {0, 0}, {44, 44});
+    IndicatorImage(face, "knob", INDICATOR_COIN).raycastTarget = false;
+    RectTransform& mark = UiNode(face.transform(), "Mark", {0.5f, 0.5f}, {0, 0}, {44, 44});
+    IndicatorText(mark, 28, INDICATOR_INK, true).SetText(DisconnectedCityIndicator::SINGLE_MARK);
+    WiggleUIElement::WiggleSettings(12.0f, 0.6f, engine::EaseType::QuadInOut).ApplyTo(mark.gameObject());
+
+    auto& indicator = root->gameObject().AddComponent<DisconnectedShipmentTrainIndicator>();
+    indicator.follower = follow;
+    indicator.button = button;
+    indicator.disconnectedZoom.zoomState = CameraZoomSettings::ZoomState::STANDARD;
+    return indicator;
 }
 
 FactoryInfoBubble& MapIndicatorTemplates::FactoryInfo(engine::Transform& canvas) {

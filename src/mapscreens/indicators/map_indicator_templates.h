@@ -9,11 +9,13 @@ class Transform;
 namespace sy {
 
 class DisconnectedCityIndicator;
+class DisconnectedShipmentTrainIndicator;
 class FactoryInfoBubble;
 class NextFactoryIndicator;
 
 struct MapIndicatorTemplates {
     static DisconnectedCityIndicator& DisconnectedCity(engine::Transform& canvas);
+    static DisconnectedShipmentTrainIndicator& DisconnectedTrain(engine::Transform& canvas);
     static FactoryInfoBubble& FactoryInfo(engine::Transform& canvas);
     static NextFactoryIndicator& NextFactory(engine::Transform& canvas);
 };

@@ -2,12 +2,15 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
+#include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/map_indicator_templates.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/network/world_map_locations.h"
@@ -41,6 +44,13 @@ void MapIndicatorsScreen::Awake() {
     };
     factories_ = factories;
 
+    auto& trains = canvasObject.AddComponent<DisconnectedShipmentTrainController>();
+    trains.indicatorParent = &canvasObject.transform();
+    trains.indicatorPrefab = [](engine::Transform& parent) -> DisconnectedShipmentTrainIndicator& {
+        return MapIndicatorTemplates::DisconnectedTrain(parent);
+    };
+    trains_ = trains;
+
     engine::Ref<DisconnectedCityIndicatorController> disconnectedRef = disconnected_;
     MapTileEditMode::disconnectedCities.activeCount = [disconnectedRef] {
         const DisconnectedCityIndicatorController* c = disconnectedRef.Get();
@@ -71,6 +81,8 @@ void MapIndicatorsScreen::Start() {
         c->locations = registry;
         c->lookAtTarget = lookAt;
     }
+    if (DisconnectedShipmentTrainController* c = trains_.Get())
+        c->visualization = engine::FindObjectOfType<WorldMapShipmentVisualization>();
 }
 
 void MapIndicatorsScreen::OnDestroy() {
