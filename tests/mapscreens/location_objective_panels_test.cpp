@@ -9,8 +9,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "economy/purchase/easy_purchase_button.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/object/game_object.h"
@@ -24,6 +27,7 @@
 #include "presentation/audio/objective_sfx.h"
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/sfx_volume_control.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace {
@@ -272,6 +276,99 @@ TEST_F(ObjectivePanelSoundsTest, WithoutItsClipTheTickLandsAtOnce) {
     panel->LoadDetails(nullptr);
     Seconds(3);
     EXPECT_FALSE(panel->tick.Get()->activeSelf()) << "the tick leaves with the objective";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocationObjectivePanelsTest, AnEasierLevelThanTheObjectiveAllowsShowsTheWarningForAWhile) {
+    Start({List({Row(903, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})});
+    MakePanels();
+    engine::ui::Text* warning = panel->difficultyWarningLabel.Get();
+    ASSERT_NE(warning, nullptr);
+    // Without an objective shown the warning stays away.
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(1);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+
+    panel->LoadDetails(mons);
+    ASSERT_NE(panel->currentObjective(), nullptr);
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(1);
+    EXPECT_TRUE(warning->gameObject().activeSelf());
+    EXPECT_EQ(warning->text(), "Needs Hard or harder");
+    EXPECT_FALSE(panel->statusLabel.Get()->gameObject().activeSelf()) << "the warning takes the status line";
+    Seconds(panel->difficultyWarningSeconds + 0.25);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+    EXPECT_TRUE(panel->statusLabel.Get()->gameObject().activeSelf());
+
+    // A difficulty past the known ones is refused with an error, and shows nothing.
+    sy::MapLocationBase::OnLowerDifficultyBlockedByObjective()(7);
+    EXPECT_FALSE(warning->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The skip offer: the shipped objective skip, 5 tokens, finishes the objective now.
+class LocationObjectiveSkipTest : public LocationObjectivePanelsTest {
+  protected:
+    void MakePanelsWithSkip() {
+        MakePanels();
+        auto item = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/skip_objective");
+        ASSERT_NE(item, nullptr);
+        panel->SetSkipItem(item);
+        ASSERT_NE(panel->openSkipPanelButton.Get(), nullptr);
+        ASSERT_NE(panel->finishObjectiveButton.Get(), nullptr);
+    }
+    bool SkipShown() const { return panel->openSkipPanelButton->gameObject().activeSelf(); }
+    bool OfferShown() const { return panel->finishObjectiveButton->IsPanelShowing(); }
+};
+
+TEST_F(LocationObjectiveSkipTest, TheOfferOpensForAWhileAndBuyingItFinishesTheObjective) {
+    Start({List({Row(911, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(912, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 5)})});
+    progression->SetBalance("Tokens", 5);
+    ASSERT_NO_FATAL_FAILURE(MakePanelsWithSkip());
+    panel->LoadDetails(mons);
+    ASSERT_EQ(panel->currentObjective()->data().uniqueId, 911);
+    EXPECT_TRUE(SkipShown()) << "a skippable objective, and tokens to pay";
+    EXPECT_FALSE(OfferShown());
+
+    panel->OpenSkipPanel();
+    EXPECT_TRUE(OfferShown());
+    EXPECT_FALSE(SkipShown());
+    Seconds(panel->delayToCloseSkipPanel + 0.25);
+    EXPECT_FALSE(OfferShown()) << "an offer left alone closes";
+    EXPECT_TRUE(SkipShown());
+
+    panel->OpenSkipPanel();
+    Seconds(0.25);
+    auto* buy =
+        panel->finishObjectiveButton->gameObject().GetComponentInChildren<sy::economy::EasyPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(panel->finishObjectiveButton->ItemToBuy(), buy->itemToBuy);
+    ASSERT_TRUE(buy->HandleClick());
+    EXPECT_EQ(save().GetBalance("Tokens"), 0);
+    EXPECT_TRUE(Active("Mons") == nullptr || Active("Mons")->data().uniqueId != 911 ||
+                Active("Mons")->progress()->completed())
+        << "the skipped objective is complete";
+    Seconds(panel->delayBeforeShowingCompletion + 0.25);
+    EXPECT_EQ(panel->look(), Look::Completed) << "and the panel claims it";
+}
+
+TEST_F(LocationObjectiveSkipTest, NoTokensOrNoFurtherObjectiveOffersNoSkip) {
+    Start({List({Row(921, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25),
+                 Row(922, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 5)})});
+    progression->SetBalance("Tokens", 4);
+    ASSERT_NO_FATAL_FAILURE(MakePanelsWithSkip());
+    panel->LoadDetails(mons);
+    ASSERT_NE(panel->currentObjective(), nullptr);
+    EXPECT_FALSE(SkipShown()) << "4 tokens do not pay 5";
+    EXPECT_FALSE(panel->finishObjectiveButton->gameObject()
+                     .GetComponentInChildren<sy::economy::EasyPurchaseButton>(true)
+                     ->HandleClick());
+    EXPECT_EQ(save().GetBalance("Tokens"), 4);
 }
 
 }  // namespace

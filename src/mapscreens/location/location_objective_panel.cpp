@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/purchase/easy_purchase_button.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_event.h"
 #include "engine/assets/resources.h"
@@ -16,15 +18,19 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "objectives/city_objective.h"
 #include "objectives/city_objective_descriptions.h"
+#include "objectives/objective_catalogue.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
+#include "playerdata/player_progression.h"
 #include "presentation/audio/play_sfx_group_on_animation_event.h"
 #include "presentation/audio/sfx_events.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -98,7 +104,8 @@ LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent
     headingText.SetBold(true);
     headingText.SetText(Localisation::GetString("UI_Objective_Heading"));
 
-    RectTransform& single = UiNode(body.transform(), "SingleAttempt", {0.5f, 1.0f}, {0, -16}, {w, 22});
+    // Clear of the skip button at the top right.
+    RectTransform& single = UiNode(body.transform(), "SingleAttempt", {0.5f, 1.0f}, {-45, -16}, {w - 90, 22});
     opd::PanelText(single, 14, opd::ALERT, engine::TextAnchor::MiddleRight)
         .SetText(Localisation::GetString("UI_Objective_SingleAttempt"));
     panel.singleAttemptObjectiveParent = &single.gameObject();
@@ -138,9 +145,147 @@ LocationObjectivePanel& LocationObjectivePanel::Create(engine::Transform& parent
     animation.playAutomatically = false;
     if (auto clip = engine::Resources::Load<engine::AnimationClip>(TICK_CLIP)) animation.SetClip(clip);
     root.gameObject().AddComponent<PlaySFXGroupOnAnimationEvent>();
+    RectTransform& warning = UiNode(body.transform(), "DifficultyWarning", {0.5f, 1.0f}, {0, -110}, {w, 22});
+    panel.difficultyWarningLabel = &opd::PanelText(warning, 15, opd::ALERT, engine::TextAnchor::MiddleRight);
+    panel.difficultyWarningLabel->SetBold(true);
+    warning.gameObject().SetActive(false);
+    panel.difficultyBlocked_ = MapLocationBase::OnLowerDifficultyBlockedByObjective().Subscribe(
+        [&panel](int minimum) { panel.ShowDifficultyWarning(minimum); });
 
     panel.body->SetActive(false);
     return panel;
+}
+
+void LocationObjectivePanel::SetSkipItem(std::shared_ptr<economy::TabbedShopItemData> item) {
+    engine::GameObject* bodyObject = body.Get();
+    if (!bodyObject || !item || finishObjectiveButton.Get()) return;
+    RectTransform& bodyRect = RectTransform::Of(*bodyObject);
+    const float w = bodyRect.sizeDelta().x - 24.0f;
+    // The small "Skip" at the top right, beside the heading.
+    RectTransform& open = UiNode(bodyObject->transform(), "SkipButton", {1.0f, 1.0f}, {-52, -16}, {84, 26});
+    auto& openImage = open.gameObject().AddComponent<engine::ui::Image>();
+    openImage.SetSprite(engine::ui::UiSprites::Get("button"));
+    openImage.SetType(engine::ui::Image::Type::Sliced);
+    auto& openButton = open.gameObject().AddComponent<TwoToneButton>();
+    openButton.targetGraphic = &openImage;
+    openButton.colors.normalColor = opd::ALERT;
+    openButton.colors.highlightedColor = opd::GOLD;
+    RectTransform& openText = UiNode(open.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {80, 26});
+    auto& openLabel = opd::PanelText(openText, 14, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+    openLabel.SetBold(true);
+    openLabel.SetText(Localisation::GetString("UI_Objective_Skip"));
+    openSkipPanelButton = openButton;
+    skipSubscriptions_ += openButton.onClick.Subscribe([this] { OpenSkipPanel(); });
+
+    // The offer over the status and reward lines while it is open.
+    RectTransform& offer = UiNode(bodyObject->transform(), "SkipOffer", {0.5f, 1.0f}, {0, -122}, {w, 44});
+    opd::Panel(offer, opd::CARD);
+    RectTransform& buy = UiNode(offer.transform(), "Buy", {0.5f, 0.5f}, {0, 0}, {w - 8, 38});
+    auto& buyImage = buy.gameObject().AddComponent<engine::ui::Image>();
+    buyImage.SetSprite(engine::ui::UiSprites::Get("button"));
+    buyImage.SetType(engine::ui::Image::Type::Sliced);
+    auto& buyButton = buy.gameObject().AddComponent<TwoToneButton>();
+    buyButton.targetGraphic = &buyImage;
+    buyButton.colors.normalColor = opd::FILL;
+    RectTransform& buyText = UiNode(buy.transform(), "Price", {0.5f, 0.5f}, {0, 0}, {w - 16, 38});
+    auto& price = opd::PanelText(buyText, 16, engine::Color::White(), engine::TextAnchor::MiddleCenter);
+    price.SetBold(true);
+    auto& easy = buy.gameObject().AddComponent<economy::EasyPurchaseButton>();
+    easy.button = buyButton;
+    easy.itemToBuy = std::move(item);
+    easy.panel = &offer.gameObject();
+    easy.priceLabel.formatString = LocalisedString("UI_Objective_SkipFor");
+    easy.priceLabel.label = price;
+    auto& multi = offer.gameObject().AddComponent<economy::MultiPurchaseButton>();
+    multi.children = {engine::Ref<economy::EasyPurchaseButtonBase>(&easy)};
+    multi.adPurchase = easy;
+    multi.Bind();
+    finishObjectiveButton = multi;
+    skipSubscriptions_ += multi.OnBeganPurchase.Subscribe([this] {
+        objectives::ObjectiveSystemManager* system = System();
+        const CityObjective* objective = currentObjective();
+        if (!system || !objective) return;
+        system->StorePendingSkipPurchase(*objective);
+        if (PlayerProgression* progression = PlayerProgression::instance()) progression->SaveImmediately();
+    });
+    skipSubscriptions_ += multi.OnCompletedPurchase.Subscribe([this](bool) {
+        if (economy::MultiPurchaseButton* m = finishObjectiveButton.Get()) m->HidePanel();
+        RefreshSkipButton();
+    });
+    offer.gameObject().SetActive(false);
+    open.gameObject().SetActive(false);
+}
+
+void LocationObjectivePanel::SetSkipUIActive(bool active) {
+    if (TwoToneButton* open = openSkipPanelButton.Get()) open->gameObject().SetActive(active);
+    if (economy::MultiPurchaseButton* offer = finishObjectiveButton.Get())
+        offer->gameObject().SetActive(active);
+}
+
+bool LocationObjectivePanel::IsObjectiveSkippable() const {
+    const economy::MultiPurchaseButton* offer = finishObjectiveButton.Get();
+    const objectives::ObjectiveSystemManager* system = System();
+    const CityObjective* objective = currentObjective();
+    return offer && system && objective && offer->CanAfford() && system->CanSkipObjective(objective);
+}
+
+void LocationObjectivePanel::RefreshSkipButton() {
+    TwoToneButton* open = openSkipPanelButton.Get();
+    if (!open || !currentObjective()) return;
+    const economy::MultiPurchaseButton* offer = finishObjectiveButton.Get();
+    const bool show = IsObjectiveSkippable() && !(offer && offer->IsPanelShowing());
+    if (open->gameObject().activeSelf() != show) open->gameObject().SetActive(show);
+}
+
+void LocationObjectivePanel::OpenSkipPanel() {
+    economy::MultiPurchaseButton* offer = finishObjectiveButton.Get();
+    if (!offer) return;
+    offer->ShowPanel();
+    if (TwoToneButton* open = openSkipPanelButton.Get()) open->gameObject().SetActive(false);
+    engine::StopRoutine(skipCloseRoutine_);
+    skipCloseRoutine_ = engine::StartRoutine(*this, CloseSkipPanelLater());
+}
+
+engine::Routine LocationObjectivePanel::CloseSkipPanelLater() {
+    for (;;) {
+        co_await engine::WaitSeconds{delayToCloseSkipPanel};
+        const economy::MultiPurchaseButton* offer = finishObjectiveButton.Get();
+        if (!offer || !offer->IsPressed()) break;  // held: it looks again later
+    }
+    if (economy::MultiPurchaseButton* offer = finishObjectiveButton.Get()) offer->HidePanel();
+    RefreshSkipButton();
+}
+
+void LocationObjectivePanel::ShowDifficultyWarning(int minimumDifficulty) {
+    if (!currentObjective()) return;
+    engine::ui::Text* label = difficultyWarningLabel.Get();
+    if (!label) return;
+    static const std::vector<std::string> DEFAULT_DIFFICULTY_KEYS = {
+        "UI_Difficulty_Normal", "UI_Difficulty_Hard", "UI_Difficulty_Chaos", "UI_Difficulty_ChaosPlus"};
+    const objectives::ObjectiveSystemManager* system = System();
+    const objectives::CityObjectiveDescriptions* descriptions =
+        system && system->catalogue ? system->catalogue->descriptions.get() : nullptr;
+    const std::vector<std::string>& keys = descriptions && !descriptions->difficultyStrings.empty()
+                                               ? descriptions->difficultyStrings
+                                               : DEFAULT_DIFFICULTY_KEYS;
+    if (minimumDifficulty < 0 || minimumDifficulty >= static_cast<int>(keys.size())) {
+        engine::Log::Error("No difficulty text for difficulty {0}", minimumDifficulty);
+        return;
+    }
+    label->SetText(
+        Localisation::Format("UI_Objective_DifficultyWarning",
+                             {Localisation::GetString(keys[static_cast<std::size_t>(minimumDifficulty)])}));
+    label->gameObject().SetActive(true);
+    // The status line gives way to the warning while it shows.
+    if (engine::ui::Text* status = statusLabel.Get()) status->gameObject().SetActive(false);
+    engine::StopRoutine(warningRoutine_);
+    warningRoutine_ = engine::StartRoutine(*this, HideDifficultyWarningLater());
+}
+
+engine::Routine LocationObjectivePanel::HideDifficultyWarningLater() {
+    co_await engine::WaitSeconds{difficultyWarningSeconds};
+    if (engine::ui::Text* label = difficultyWarningLabel.Get()) label->gameObject().SetActive(false);
+    if (engine::ui::Text* status = statusLabel.Get()) status->gameObject().SetActive(true);
 }
 
 objectives::ObjectiveSystemManager* LocationObjectivePanel::System() const {
@@ -300,6 +445,9 @@ void LocationObjectivePanel::Show() {
     SFXEvents::ObjectiveAppear(objective->data().isSingleAttemptObjective);
     isShowing_ = true;
     OnPanelWillShow.Invoke();
+    SetSkipUIActive(true);
+    if (economy::MultiPurchaseButton* offer = finishObjectiveButton.Get()) offer->ForceHidePanel();
+    RefreshSkipButton();
 }
 
 void LocationObjectivePanel::Hide() {
@@ -307,6 +455,7 @@ void LocationObjectivePanel::Hide() {
     if (!isShowing_) return;
     isShowing_ = false;
     OnPanelWillHide.Invoke();
+    if (economy::MultiPurchaseButton* offer = finishObjectiveButton.Get()) offer->HidePanel();
 }
 
 void LocationObjectivePanel::ShowCompletion(const CityObjective* objective) {
@@ -367,6 +516,7 @@ void LocationObjectivePanel::RemoveAndHideObjective() {
 
 engine::Routine LocationObjectivePanel::ClaimOnWorldMap(int id) {
     BlockWorldMapControl();
+    SetSkipUIActive(false);
     finishingId_ = id;
     finishingHome_ = currentHome_;
     const std::shared_ptr<const CityLocation> home = finishingHome_;
@@ -392,6 +542,7 @@ engine::Routine LocationObjectivePanel::ClaimOnWorldMap(int id) {
 
 engine::Routine LocationObjectivePanel::RemoveSingleAttemptOnWorldMap(int id) {
     BlockWorldMapControl();
+    SetSkipUIActive(false);
     finishingId_ = id;
     finishingHome_ = currentHome_;
     const std::shared_ptr<const CityLocation> home = finishingHome_;
@@ -452,6 +603,8 @@ void LocationObjectivePanel::OnDisable() {
 }
 
 void LocationObjectivePanel::OnDestroy() {
+    difficultyBlocked_ = {};
+    skipSubscriptions_.Clear();
     SetCurrent(nullptr);
     AllowWorldMapControl();
 }

@@ -28,6 +28,13 @@ class Text;
 
 namespace sy {
 
+class TwoToneButton;
+namespace economy {
+class EasyPurchaseButton;
+class MultiPurchaseButton;
+class TabbedShopItemData;
+}  // namespace economy
+
 class CityLocation;
 class MapTileLocation;
 class State_LocationDetail;
@@ -75,6 +82,15 @@ class LocationObjectivePanel : public engine::Behaviour {
     engine::Ref<engine::ui::Image> progressFill;
     /// Where the reward is given from (its effects start there).
     engine::Ref<engine::Transform> rewardTransform;
+    /// Says which difficulty the objective needs when the player picks an easier level; it shows for
+    /// `difficultyWarningSeconds`.
+    engine::Ref<engine::ui::Text> difficultyWarningLabel;
+    float difficultyWarningSeconds = 3.0f;
+    /// The skip controls: the button that opens the offer, the offer (buying it finishes the objective),
+    /// and how long an opened offer stays.
+    engine::Ref<TwoToneButton> openSkipPanelButton;
+    engine::Ref<economy::MultiPurchaseButton> finishObjectiveButton;
+    float delayToCloseSkipPanel = 5.0f;
 
     /// The tick stamped on a completed objective, and its clip (its events play the sounds).
     engine::Ref<engine::GameObject> tick;
@@ -105,6 +121,17 @@ class LocationObjectivePanel : public engine::Behaviour {
     void RemoveAndHideObjective();
     /// Raises OnTickLanded; the tick clip calls it as the tick lands.
     void DoOnTickLanded() { OnTickLanded.Invoke(); }
+    /// The player picked a level easier than `minimumDifficulty` (0 Normal ... 3 Chaos+), which the
+    /// current objective does not allow: the warning names the easiest it does. Nothing without one.
+    void ShowDifficultyWarning(int minimumDifficulty);
+    /// Builds the skip offer of `item` (the objective skip sold in the shop's data).
+    void SetSkipItem(std::shared_ptr<economy::TabbedShopItemData> item);
+    void SetSkipUIActive(bool active);
+    /// The current objective may be skipped now, and the offer paid for.
+    bool IsObjectiveSkippable() const;
+    void RefreshSkipButton();
+    /// The skip button's press: the offer opens for a while.
+    void OpenSkipPanel();
 
     objectives::CityObjective* currentObjective() const;
     bool isShowing() const { return isShowing_; }
@@ -134,6 +161,8 @@ class LocationObjectivePanel : public engine::Behaviour {
     void AllowWorldMapControl();
     engine::Routine ClaimOnWorldMap(int id);
     engine::Routine RemoveSingleAttemptOnWorldMap(int id);
+    engine::Routine HideDifficultyWarningLater();
+    engine::Routine CloseSkipPanelLater();
 
     int currentId_ = 0;
     std::shared_ptr<const CityLocation> currentHome_;
@@ -143,6 +172,10 @@ class LocationObjectivePanel : public engine::Behaviour {
     Look look_ = Look::Hidden;
     engine::Subscription stateChanged_;
     engine::Subscription progressUpdated_;
+    engine::Subscription difficultyBlocked_;
+    engine::RoutineHandle warningRoutine_;
+    engine::RoutineHandle skipCloseRoutine_;
+    engine::SubscriptionSet skipSubscriptions_;
     std::shared_ptr<const CityLocation> finishingHome_;
     bool waitingForTutorial_ = false;
 };

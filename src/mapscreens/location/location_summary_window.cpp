@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/canvas.h"
@@ -9,11 +11,19 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/buttons/game_notifications_button.h"
+#include "mapscreens/buttons/inspect_selected_location_button.h"
+#include "mapscreens/indicators/map_indicator_templates.h"
+#include "mapscreens/indicators/map_object_floating_indicator.h"
+#include "mapscreens/indicators/next_factory_indicator.h"
 #include "mapscreens/location/leaderboard_view_table.h"
 #include "mapscreens/location/location_future_objective_panel.h"
 #include "mapscreens/location/location_level_text.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/widgets/stop_flashing_when_clicked.h"
+#include "mapscreens/widgets/toggle_for_aspect_ratio.h"
 #include "objectives/objective_system_manager.h"
+#include "shipments/map_location_factory.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
@@ -34,6 +44,7 @@ const Color INK{0.96f, 0.95f, 0.90f, 1.0f};
 const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
 const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
+constexpr const char* SKIP_OBJECTIVE_ITEM = "economy/shop/skip_objective";
 
 engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -45,8 +56,8 @@ engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
 }
 
 TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const char* key, Vector2 position,
-                          Vector2 size, Color face) {
-    RectTransform& rt = UiNode(parent, name, {0.5f, 0.0f}, position, size);
+                          Vector2 size, Color face, float textSize = 22, Vector2 anchor = {0.5f, 0.0f}) {
+    RectTransform& rt = UiNode(parent, name, anchor, position, size);
     auto& image = rt.gameObject().AddComponent<engine::ui::Image>();
     image.SetSprite(engine::ui::UiSprites::Get("button"));
     image.SetType(engine::ui::Image::Type::Sliced);
@@ -59,8 +70,8 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
     button.elementColors.normalColor = Color::White();
     button.elementColors.highlightedColor = Color::White();
     button.elementColors.pressedColor = face;
-    RectTransform& textRect = UiNode(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
-    auto& label = Label(textRect, 22, Color::White());
+    RectTransform& textRect = UiNode(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size - Vector2(12, 0));
+    auto& label = Label(textRect, textSize, Color::White());
     label.SetBold(true);
     textRect.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
     button.elementGraphics.emplace_back(&label);
@@ -73,13 +84,18 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
                                                      const std::string& detailState,
                                                      LocationObjectivePanel::Services services,
                                                      std::function<std::vector<int>(int)> localScores) {
-    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 420});
+    RectTransform& root = UiNode(canvas, "LocationSummaryWindow", {1.0f, 0.5f}, {-200, 10}, {360, 470});
     engine::GameObject& go = root.gameObject();
     auto& background = go.AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("panel"));
     background.SetType(engine::ui::Image::Type::Sliced);
     background.SetColor(PANEL);
     LocationSummaryWindow& window = go.AddComponent<LocationSummaryWindow>();
+    // On a screen taller than wide the window stands lower, clear of the city the camera centres.
+    auto& placement = go.AddComponent<TogglePositionForAspectRatio>();
+    placement.target = root;
+    placement.landscapePosition = root.anchoredPosition();
+    placement.portraitPosition = {-190.0f, -180.0f};
     window.activeState.name = detailState;
     window.focused = StateFocus::FOCUSED_IN_HIERARCHY;
     window.objectiveSystem_ = services.objectives;
@@ -89,19 +105,54 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     window.title->SetBold(true);
     RectTransform& level = UiNode(root.transform(), "Level", {0.5f, 1.0f}, {0, -78}, {330, 28});
     window.level = &Label(level, 20, SOFT);
-    RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 110}, {330, 44});
+    RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 160}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
 
     window.futureObjectivePanel =
         &LocationFutureObjectivePanel::Create(root.transform(), {0, -140}, {330, 64}, services.objectives);
     window.objectivePanel =
         &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
+    // The objective's skip offer sells the shop's objective skip.
+    if (auto skip = engine::Resources::Load<economy::TabbedShopItemData>(SKIP_OBJECTIVE_ITEM))
+        window.objectivePanel->SetSkipItem(std::move(skip));
 
     window.leaderboardPage = &LeaderboardViewTable::Create(root.transform(), std::move(localScores));
 
     window.playButton = &MakeButton(root.transform(), "Play", "UI_Location_Play", {-70, 48}, {170, 54}, GO);
     window.closeButton = &MakeButton(root.transform(), "Close", "UI_Close", {100, 48}, {120, 54},
                                      Color(0.42f, 0.47f, 0.55f, 1.0f));
+
+    TwoToneButton& inspect = MakeButton(root.transform(), "Inspect", "UI_Location_Inspect", {0, 110},
+                                        {200, 42}, Color(0.24f, 0.46f, 0.72f, 1.0f), 19);
+    auto& inspectButton = inspect.gameObject().AddComponent<InspectSelectedLocationButton>();
+    inspectButton.button = inspect;
+    inspectButton.detail = [] { return State_LocationDetail::instance(); };
+    // Offered once the player has laid tiles through the edit mode's own introduction.
+    inspectButton.enableFlags.flagOperatorPairs = {
+        {FlagOperatorPair::Operator::And, TutorialCompleteFlags::PlacedTiles}};
+    window.inspectButton = inspectButton;
+
+    // In the objective's place: a factory has no objective.
+    TwoToneButton& notify = MakeButton(root.transform(), "Notifications", "UI_Location_Notify", {0, -190},
+                                       {310, 46}, Color(0.55f, 0.42f, 0.72f, 1.0f), 18, {0.5f, 1.0f});
+    auto& notifications = notify.gameObject().AddComponent<GameNotificationsButton>();
+    notifications.button = notify;
+    // Offered once the player runs a second city: by then there is port cargo to be told of.
+    notifications.enablePanelWithFlags.flagOperatorPairs = {
+        {FlagOperatorPair::Operator::And, TutorialCompleteFlags::HasBegunSecondShift}};
+    window.factoryNotificationPanel = notifications;
+    // It flashes until pressed once.
+    notify.StartFlashing();
+    notify.gameObject().AddComponent<StopFlashingWhenClicked>();
+    notifications.SetShouldBeActive(false);
+
+    auto& nextFactory = go.AddComponent<MapObjectFloatingIndicatorController>();
+    nextFactory.indicatorParent = &canvas;
+    nextFactory.indicatorPrefab = [](engine::Transform& parent) -> MapObjectFloatingIndicator& {
+        return MapIndicatorTemplates::NextFactory(parent);
+    };
+    window.nextFactoryDisplay = nextFactory;
+
     window.playClicked_ = window.playButton->onClick.Subscribe([] {
         if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->PlayFocusedLocation();
     });
@@ -119,6 +170,9 @@ void LocationSummaryWindow::Awake() {
             system->CheckForNewObjectives();
         LoadObjectives(&l);
         Fill(l);
+        if (GameNotificationsButton* notify = factoryNotificationPanel.Get())
+            notify->SetShouldBeActive(!l.isCity);
+        nextFactoryPending_ = true;
     });
     unfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {
         if (LocationObjectivePanel* panel = objectivePanel.Get()) panel->Unload();
@@ -169,7 +223,20 @@ void LocationSummaryWindow::WindowWillHide() {
     if (LocationFutureObjectivePanel* future = futureObjectivePanel.Get()) future->Hide();
 }
 
+void LocationSummaryWindow::ShowNextFactory(const MapTileLocation* location) {
+    MapObjectFloatingIndicatorController* display = nextFactoryDisplay.Get();
+    if (!display) return;
+    const auto* factory = dynamic_cast<const MapLocationFactory*>(location);
+    MapLocationFactory* next = factory ? MapLocationFactory::GetNextBestFactory(factory) : nullptr;
+    if (!next) return display->ClearAllIndicators();
+    std::vector<MapTileLocation*> list{next};
+    display->UpdateIndicators(list);
+}
+
 void LocationSummaryWindow::WindowDidHide() {
+    if (MapObjectFloatingIndicatorController* display = nextFactoryDisplay.Get())
+        display->ClearAllIndicators();
+    nextFactoryPending_ = false;
     const LocationObjectivePanel* panel = objectivePanel.Get();
     SetKeepEnabled(panel && panel->finishingObjectiveId() != 0);
 }
@@ -192,6 +259,10 @@ void LocationSummaryWindow::Update() {
         if (t->text() != shown) t->SetText(shown);
     }
     ShowRefusal();
+    if (nextFactoryPending_ && !IsFading()) {
+        nextFactoryPending_ = false;
+        ShowNextFactory(location);
+    }
 }
 
 void LocationSummaryWindow::Fill(const MapTileLocation& location) {

@@ -25,13 +25,16 @@ class Text;
 namespace sy {
 
 class LeaderboardViewTable;
+class GameNotificationsButton;
+class InspectSelectedLocationButton;
 class LocationFutureObjectivePanel;
+class MapObjectFloatingIndicatorController;
 class MapTileLocation;
 class TwoToneButton;
 
 class LocationSummaryWindow : public UIStateWindow {
   public:
-    /// The window (a 360 x 420 panel at the right edge) under `canvas`, following the state named
+    /// The window (a 360 x 470 panel at the right edge) under `canvas`, following the state named
     /// `detailState`; its objective panels reach the map through `services`.
     /// `localScores` reads the save's high-score list of a board for the leaderboard page.
     static LocationSummaryWindow& Create(engine::Transform& canvas, const std::string& detailState,
@@ -47,6 +50,12 @@ class LocationSummaryWindow : public UIStateWindow {
     engine::Ref<LocationFutureObjectivePanel> futureObjectivePanel;
     /// The city's scores beside the window.
     engine::Ref<LeaderboardViewTable> leaderboardPage;
+    /// Asks for notification permission; offered for factories only.
+    engine::Ref<GameNotificationsButton> factoryNotificationPanel;
+    /// Opens the tile drawer on the focused location.
+    engine::Ref<InspectSelectedLocationButton> inspectButton;
+    /// The pointer to the nearest other factory with cargo, while a factory without cargo is focused.
+    engine::Ref<MapObjectFloatingIndicatorController> nextFactoryDisplay;
 
     /// Fills the window for `location`.
     void Fill(const MapTileLocation& location);
@@ -70,6 +79,7 @@ class LocationSummaryWindow : public UIStateWindow {
   private:
     void ShowRefusal();
     void LoadObjectives(const MapTileLocation* location);
+    void ShowNextFactory(const MapTileLocation* location);
 
     std::function<objectives::ObjectiveSystemManager*()> objectiveSystem_;
     engine::Subscription focused_;
@@ -77,6 +87,8 @@ class LocationSummaryWindow : public UIStateWindow {
     engine::Subscription listUpdated_;
     engine::Subscription playClicked_;
     engine::Subscription closeClicked_;
+    /// The next-factory pointer waits for the window to show (the state change clears it).
+    bool nextFactoryPending_ = false;
 };
 
 }  // namespace sy

@@ -1,14 +1,25 @@
 #include "mapscreens/location/world_map_screens.h"
 
+#include "economy/screens/shop_screens.h"
+#include "economy/screens/shop_widgets.h"
+#include "economy/screens/tabbed_shop_tab_data.h"
+#include "economy/screens/ui_btn_open_shop_menu.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
+#include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"
+#include "mapscreens/shipments/show_purchase_shipment_train_notification.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/objective_system_manager.h"
@@ -16,9 +27,12 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "objectives/shop/tabbed_shop_item_data_pack.h"
 #include "playerdata/player_progression.h"
 #include "presentation/audio/objective_sfx.h"
 #include "round/scoring/level_stats_progress_link.h"
+#include "ui/controls/two_tone_button.h"
+#include "ui/layout/ui_node.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -61,6 +75,75 @@ void WorldMapScreens::Awake() {
     objectives::ObjectiveRewardSelector& reward = objectives::ObjectiveRewardSelector::Build(rewardRoot);
     reward.activeStates.push_back(SimpleStateRef{rewardBoxState});
     rewardWindow_ = &reward;
+
+    // Down the left edge under the shop's buttons (laid out in screen pixels as they are): the way to the
+    // running special event's city.
+    engine::GameObject& eventCanvas = engine::GameObject::Create("MapEventCanvas", &transform());
+    eventCanvas.layer = engine::ui::UI_LAYER;
+    eventCanvas.AddComponent<engine::ui::Canvas>().sortingOrder = SORTING_ORDER;
+    eventCanvas.AddComponent<engine::ui::CanvasScaler>().uiScaleMode =
+        engine::ui::ScaleMode::ConstantPixelSize;
+    eventCanvas.AddComponent<engine::ui::GraphicRaycaster>();
+    TwoToneButton& event = economy::shopui::Button(eventCanvas.transform(), "EventPromoButton",
+                                                   "UI_Map_EventButton", {0.0f, 1.0f}, {120.0f, -266.0f},
+                                                   {180.0f, 60.0f}, engine::Color(0.78f, 0.26f, 0.24f, 1.0f));
+    auto& promo = event.gameObject().AddComponent<EventActivePromoButton>();
+    promo.button = event;
+    promo.eventLocation = [] {
+        const objectives::ObjectiveSystemManager* system = objectives::ObjectiveSystemManager::instance();
+        return system ? system->FindLocationForActiveEvent() : MapCoord::Invalid();
+    };
+    promo.locationAt = [](MapCoord cell) -> MapTileLocation* {
+        const WorldMapLocations* registry = WorldMapLocations::instance();
+        return registry ? registry->GetLocationAtCoord(cell) : nullptr;
+    };
+    eventButton_ = promo;
+    event.gameObject().SetActive(false);
+}
+
+bool WorldMapScreens::AddTrainBadge() {
+    const economy::ShopScreens* shop = engine::FindObjectOfType<economy::ShopScreens>();
+    economy::UIBtnOpenShopMenu* button = shop ? shop->shopButton() : nullptr;
+    if (!button) return false;
+    std::vector<std::shared_ptr<const economy::TabbedShopItemData>> trains;
+    for (const auto& tab : shop->tabs)
+        if (tab)
+            for (const auto& item : tab->items)
+                if (std::dynamic_pointer_cast<const TabbedShopItemData_Train>(item)) trains.push_back(item);
+    if (trains.empty()) return true;  // the shop sells no train: no badge
+    // A red "!" on the button's corner.
+    engine::ui::RectTransform& badge =
+        UiNode(button->transform(), "TrainBadge", {1.0f, 1.0f}, {-8.0f, -8.0f}, {30.0f, 30.0f});
+    auto& circle = badge.gameObject().AddComponent<engine::ui::Image>();
+    circle.SetSprite(engine::ui::UiSprites::Get("knob"));
+    circle.SetColor(engine::Color(0.86f, 0.24f, 0.22f, 1.0f));
+    circle.raycastTarget = false;
+    engine::ui::RectTransform& mark = UiNode(badge.transform(), "Mark", {0.5f, 0.5f}, {0, 0}, {30.0f, 30.0f});
+    auto& text = mark.gameObject().AddComponent<engine::ui::Text>();
+    text.SetFontSize(20.0f);
+    text.SetBold(true);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color::White());
+    text.raycastTarget = false;
+    text.SetText("!");
+    badge.gameObject().SetActive(false);
+    auto& notification = button->gameObject().AddComponent<ShowPurchaseShipmentTrainNotification>();
+    notification.notificationSymbol = &badge.gameObject();
+    notification.shopItems = std::move(trains);
+    return true;
+}
+
+void WorldMapScreens::ShowEventButton() {
+    EventActivePromoButton* promo = eventButton_.Get();
+    if (!promo) return;
+    // The event's answer changes only as objectives open and close: looked at twice a second.
+    eventCheckIn_ -= engine::Time::unscaledDeltaTime();
+    if (eventCheckIn_ > 0.0f) return;
+    eventCheckIn_ = 0.5f;
+    const State_LocationDetail* detail = State_LocationDetail::instance();
+    const SimpleState* browse = detail ? detail->mapBrowsingState.state() : nullptr;
+    const bool show = browse && browse->focused() && promo->EventLocation() != nullptr;
+    if (promo->gameObject().activeSelf() != show) promo->gameObject().SetActive(show);
 }
 
 void WorldMapScreens::Start() {
@@ -90,6 +173,8 @@ bool WorldMapScreens::AddTapTargets() {
 void WorldMapScreens::LateUpdate() {
     if (!tapsAdded_) tapsAdded_ = AddTapTargets();
     if (tapsAdded_ && pendingFocus_) FocusPending();
+    ShowEventButton();
+    if (!trainBadgeAdded_) trainBadgeAdded_ = AddTrainBadge();
 }
 
 void WorldMapScreens::FocusPending() {

@@ -14,6 +14,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "worldmap/map_coord_utils.h"
 
@@ -42,6 +43,8 @@ class WorldMapScreens : public engine::Behaviour {
     static void ResetForTest() { pendingFocus_.reset(); }
 
     LocationSummaryWindow* window() const { return window_.Get(); }
+    /// The button of the running special event, shown on the browsing map while there is one.
+    EventActivePromoButton* eventButton() const { return eventButton_.Get(); }
     objectives::ObjectiveRewardSelector* rewardWindow() const;
 
   protected:
@@ -52,10 +55,15 @@ class WorldMapScreens : public engine::Behaviour {
   private:
     bool AddTapTargets();
     void FocusPending();
+    void ShowEventButton();
+    bool AddTrainBadge();
 
     engine::Ref<LocationSummaryWindow> window_;
     engine::Ref<objectives::ObjectiveRewardSelector> rewardWindow_;
+    engine::Ref<EventActivePromoButton> eventButton_;
+    float eventCheckIn_ = 0.0f;
     bool tapsAdded_ = false;
+    bool trainBadgeAdded_ = false;
     static inline std::optional<MapCoord> pendingFocus_;
 };
 

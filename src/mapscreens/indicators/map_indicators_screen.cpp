@@ -1,0 +1,93 @@
+#include "mapscreens/indicators/map_indicators_screen.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/events/base_raycaster.h"
+#include "mapscreens/indicators/disconnected_city_indicator.h"
+#include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
+#include "mapscreens/indicators/factory_info_bubble.h"
+#include "mapscreens/indicators/map_indicator_templates.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/camera/world_panning.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(MapIndicatorsScreen);
+
+void MapIndicatorsScreen::Awake() {
+    engine::GameObject& canvasObject = engine::GameObject::Create("MapIndicatorsCanvas", &transform());
+    canvasObject.layer = engine::ui::UI_LAYER;
+    auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = SORTING_ORDER;
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+
+    auto& disconnected = canvasObject.AddComponent<DisconnectedCityIndicatorController>();
+    disconnected.indicatorParent = &canvasObject.transform();
+    disconnected.indicatorPrefab = [](engine::Transform& parent) -> MapObjectFloatingIndicator& {
+        return MapIndicatorTemplates::DisconnectedCity(parent);
+    };
+    disconnected_ = disconnected;
+
+    auto& factories = canvasObject.AddComponent<FactoryInfoBubbleController>();
+    factories.indicatorParent = &canvasObject.transform();
+    engine::Ref<FactoryInfoBubbleController> factoriesRef = factories;
+    factories.indicatorPrefab = [factoriesRef](engine::Transform& parent) -> MapObjectFloatingIndicator& {
+        FactoryInfoBubble& bubble = MapIndicatorTemplates::FactoryInfo(parent);
+        if (const FactoryInfoBubbleController* c = factoriesRef.Get()) bubble.locations = c->locations;
+        return bubble;
+    };
+    factories_ = factories;
+
+    auto& trains = canvasObject.AddComponent<DisconnectedShipmentTrainController>();
+    trains.indicatorParent = &canvasObject.transform();
+    trains.indicatorPrefab = [](engine::Transform& parent) -> DisconnectedShipmentTrainIndicator& {
+        return MapIndicatorTemplates::DisconnectedTrain(parent);
+    };
+    trains_ = trains;
+
+    engine::Ref<DisconnectedCityIndicatorController> disconnectedRef = disconnected_;
+    MapTileEditMode::disconnectedCities.activeCount = [disconnectedRef] {
+        const DisconnectedCityIndicatorController* c = disconnectedRef.Get();
+        return c ? static_cast<int>(c->ActiveIndicators().size()) : 0;
+    };
+    MapTileEditMode::disconnectedCities.tap = [disconnectedRef](int index) {
+        const DisconnectedCityIndicatorController* c = disconnectedRef.Get();
+        if (!c || index < 0 || index >= static_cast<int>(c->ActiveIndicators().size())) return;
+        if (MapObjectFloatingIndicator* bubble = c->ActiveIndicators()[index].Get())
+            bubble->HandleOnClickIndicator();
+    };
+    MapTileEditMode::factoryBubblesPending = [factoriesRef] {
+        const FactoryInfoBubbleController* c = factoriesRef.Get();
+        return c && c->IsShowingAnyChange();
+    };
+}
+
+void MapIndicatorsScreen::Start() {
+    // The map's registry and camera rig wake with the scene; they are there by the first frame.
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    const WorldPanning* panning = WorldPanning::instance();
+    engine::Transform* lookAt = panning ? panning->lookAtTarget.Get() : nullptr;
+    if (DisconnectedCityIndicatorController* c = disconnected_.Get()) {
+        c->locations = registry;
+        c->lookAtTarget = lookAt;
+    }
+    if (FactoryInfoBubbleController* c = factories_.Get()) {
+        c->locations = registry;
+        c->lookAtTarget = lookAt;
+    }
+    if (DisconnectedShipmentTrainController* c = trains_.Get())
+        c->visualization = engine::FindObjectOfType<WorldMapShipmentVisualization>();
+}
+
+void MapIndicatorsScreen::OnDestroy() {
+    MapTileEditMode::disconnectedCities = {};
+    MapTileEditMode::factoryBubblesPending = nullptr;
+}
+
+}  // namespace sy

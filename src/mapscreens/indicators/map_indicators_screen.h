@@ -1,0 +1,35 @@
+#pragma once
+// MapIndicatorsScreen: the World scene's canvas of the floating indicators that the edit mode raises:
+// the marks over cities an edit cut off and over one-off trains whose path it broke (the cities' the edit
+// mode's broken-network button steps through) and the bubbles over factories whose slots or keys the edit
+// changes (a layout with such a change may not be traded). It hands the edit mode those two answers and takes
+// them back when it goes.
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace sy {
+
+class DisconnectedCityIndicatorController;
+class DisconnectedShipmentTrainController;
+class FactoryInfoBubbleController;
+
+class MapIndicatorsScreen : public engine::Behaviour {
+  public:
+    static constexpr int SORTING_ORDER = 15;  // over the map's labels, under its windows
+
+    DisconnectedCityIndicatorController* disconnectedCities() const { return disconnected_.Get(); }
+    FactoryInfoBubbleController* factoryBubbles() const { return factories_.Get(); }
+    DisconnectedShipmentTrainController* disconnectedTrains() const { return trains_.Get(); }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Ref<DisconnectedCityIndicatorController> disconnected_;
+    engine::Ref<FactoryInfoBubbleController> factories_;
+    engine::Ref<DisconnectedShipmentTrainController> trains_;
+};
+
+}  // namespace sy
