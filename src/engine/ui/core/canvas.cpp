@@ -215,7 +215,8 @@ void Canvas::BuildBatches() {
             const auto at = static_cast<std::size_t>(i);
             for (std::size_t b = 0; b < usedBatches_; ++b) {
                 Batch& batch = *batches_[b];
-                if (at < batch.firstDrawn || at >= batch.endDrawn || batch.refilled == batchRebuilds_) continue;
+                if (at < batch.firstDrawn || at >= batch.endDrawn || batch.refilled == batchRebuilds_)
+                    continue;
                 batch.refilled = batchRebuilds_;
                 FillBatch(batch);
             }

@@ -37,6 +37,9 @@ void CanvasDrawTree::Collect(const Canvas& canvas) {
     hierarchyStamp_ = HierarchyStamp::Current();
     ++generation_;
     nodes_.clear();
+    poses_.clear();
+    settings_.clear();
+    graphics_.clear();
     marked_.clear();
     nested_.clear();
     CollectObject(canvas, canvas.transform(), -1);
@@ -60,7 +63,10 @@ void CanvasDrawTree::CollectObject(const Canvas& canvas, Transform& t, int paren
     if (parts.group && parts.group->enabled()) n.group = parts.group;
     const int index = static_cast<int>(nodes_.size());
     if (rt) rt->SetDrawSlot(this, index, generation_);
+    if (n.graphic) graphics_.push_back(index);
+    if (n.group || n.mask) settings_.push_back({index});
     nodes_.push_back(n);
+    poses_.push_back({&t});
     for (Transform* child : t.children())
         CollectObject(canvas, *child, index);
     nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
@@ -72,20 +78,24 @@ bool CanvasDrawTree::NestedChanged() const {
 }
 
 void CanvasDrawTree::ScanUnreported() {
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        Node& n = nodes_[i];
-        const Transform& t = *n.transform;
-        // The canvas's own object is the canvas's space: its pose moves no entry.
-        bool changed = i > 0 && (t.localPosition != n.position || t.localRotation != n.rotation ||
-                                 t.localScale != n.scale);
-        if (n.group && (n.group->alpha != n.groupAlpha || n.group->ignoreParentGroups != n.groupIgnoresParents))
-            changed = true;
-        if (n.mask && n.mask->padding != n.maskPadding) changed = true;
-        if (n.graphic && n.graphic->material.get() != n.graphicMaterial) changed = true;
-        if (changed && !n.marked) {
-            n.marked = true;
-            marked_.push_back(static_cast<int>(i));
-        }
+    const auto mark = [this](int i) {
+        Node& n = nodes_[static_cast<std::size_t>(i)];
+        if (n.marked) return;
+        n.marked = true;
+        marked_.push_back(i);
+    };
+    // The canvas's own object is the canvas's space: its pose moves no entry.
+    for (std::size_t i = 1; i < poses_.size(); ++i) {
+        const Pose& p = poses_[i];
+        const Transform& t = *p.transform;
+        if (t.localPosition != p.position || t.localRotation != p.rotation || t.localScale != p.scale)
+            mark(static_cast<int>(i));
+    }
+    for (const Setting& s : settings_) {
+        const Node& n = nodes_[static_cast<std::size_t>(s.node)];
+        if ((n.group && (n.group->alpha != s.alpha || n.group->ignoreParentGroups != s.ignoresParents)) ||
+            (n.mask && n.mask->padding != s.padding))
+            mark(s.node);
     }
 }
 
@@ -93,23 +103,29 @@ bool CanvasDrawTree::UpdateNode(int index, float rootAlpha) {
     Node& n = nodes_[static_cast<std::size_t>(index)];
     n.marked = false;
     const Transform& t = *n.transform;
-    n.position = t.localPosition;
-    n.rotation = t.localRotation;
-    n.scale = t.localScale;
+    Pose& pose = poses_[static_cast<std::size_t>(index)];
+    pose.position = t.localPosition;
+    pose.rotation = t.localRotation;
+    pose.scale = t.localScale;
+    Setting* setting = nullptr;
+    if (n.group || n.mask) {
+        setting = &*std::lower_bound(settings_.begin(), settings_.end(), index,
+                                     [](const Setting& s, int i) { return s.node < i; });
+    }
     const Node* p = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
     const Matrix4x4 toCanvas = p ? p->toCanvas * t.localMatrix() : Matrix4x4(1.0f);
     float alpha = p ? p->alpha : rootAlpha;
     bool hidden = p && p->hidden;
     if (n.group) {
-        n.groupAlpha = n.group->alpha;
-        n.groupIgnoresParents = n.group->ignoreParentGroups;
-        alpha = n.groupIgnoresParents ? n.groupAlpha : alpha * n.groupAlpha;
+        setting->alpha = n.group->alpha;
+        setting->ignoresParents = n.group->ignoreParentGroups;
+        alpha = setting->ignoresParents ? setting->alpha : alpha * setting->alpha;
         if (alpha <= 0.0f) hidden = true;
     }
     bool clipped = p && p->clipped;
     Rect clip = p ? p->clip : Rect{};
     if (n.mask) {
-        n.maskPadding = n.mask->padding;
+        setting->padding = n.mask->padding;
         const Rect c = detail::ClipOf(*RectTransform::Find(t.gameObject()), *n.mask, toCanvas);
         clip = clipped ? detail::Intersect(clip, c) : c;
         clipped = true;
@@ -127,7 +143,6 @@ bool CanvasDrawTree::UpdateNode(int index, float rootAlpha) {
 
 bool CanvasDrawTree::UpdateGraphic(Node& n) {
     Graphic& g = *n.graphic;
-    n.graphicMaterial = g.material.get();
     bool visible = !n.hidden;
     if (visible) {
         const VertexHelper& vh = g.vertices();
@@ -161,9 +176,10 @@ bool CanvasDrawTree::UpdateGraphic(Node& n) {
 
 void CanvasDrawTree::RebuildDrawn() {
     drawn_.clear();
-    for (Node& n : nodes_) {
+    for (const int i : graphics_) {
+        Node& n = nodes_[static_cast<std::size_t>(i)];
         n.drawnIndex = -1;
-        if (!n.graphic || !n.visible) continue;
+        if (!n.visible) continue;
         Graphic& g = *n.graphic;
         n.drawnIndex = static_cast<int>(drawn_.size());
         Drawn d;

@@ -5,10 +5,10 @@
 // The list (objects, their graphics, masks, groups) is collected again when the hierarchy stamp moves
 // (objects made, destroyed, moved, switched; components added or removed; behaviours enabled or
 // disabled). Between collections the elements mark their own entries: a rectangle that changed, a graphic
-// whose vertices, colour or tint changed (RectTransform::MarkDrawChanged). What no element can tell is
-// looked at each frame, in one tight pass: the Transform's local pose (a public field anyone may write),
-// a group's alpha, a mask's padding, a graphic's material. Only marked entries and the branches below
-// those whose place, alpha or clip changed are worked out again.
+// whose vertices, colour, tint or material changed (RectTransform::MarkDrawChanged). What no element can
+// tell is looked at each frame, in one tight pass over compact copies: the Transform's local pose (a
+// public field anyone may write), and the few groups' alphas and masks' paddings. Only marked entries and
+// the branches below those whose place, alpha or clip changed are worked out again.
 //
 // Update() answers what that means for the batches: nothing, the batches of some drawn graphics (their
 // vertices, tint, alpha or place changed), or everything (a graphic appeared or vanished, or what it batches
@@ -73,15 +73,6 @@ class CanvasDrawTree {
         RectMask* mask = nullptr;
         CanvasGroup* group = nullptr;
         bool marked = false;
-        // The pose last seen.
-        Vector3 position{0.0f};
-        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector3 scale{1.0f};
-        // A group's and a mask's settings last seen, and a graphic's material.
-        float groupAlpha = 1.0f;
-        bool groupIgnoresParents = false;
-        Vector4 maskPadding{0.0f};
-        const void* graphicMaterial = nullptr;
         // What follows from the branch above.
         Matrix4x4 toCanvas{1.0f};
         float alpha = 1.0f;
@@ -110,6 +101,24 @@ class CanvasDrawTree {
     bool all_ = true;  // everything is worked out again at the next Update
     float rootAlpha_ = 1.0f;
     std::vector<Node> nodes_;
+    /// The pose of each entry's Transform last seen (apart from the nodes: the frame's one look at every
+    /// entry reads only these).
+    struct Pose {
+        const Transform* transform = nullptr;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+    std::vector<Pose> poses_;
+    /// The entries with a group or a mask, with its settings last seen.
+    struct Setting {
+        int node = 0;
+        float alpha = 1.0f;
+        bool ignoresParents = false;
+        Vector4 padding{0.0f};
+    };
+    std::vector<Setting> settings_;
+    std::vector<int> graphics_;  // the entries with a graphic, in order
     std::vector<int> marked_;
     // Nested canvases met while collecting, with whether they sorted on their own then (a change of that
     // changes which objects belong here).

@@ -13,7 +13,7 @@ namespace engine::ui {
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other),
       raycastTarget(other.raycastTarget),
-      material(other.material),
+      material_(other.material_),
       color_(other.color_),
       tint_(other.tint_) {}
 
@@ -43,8 +43,14 @@ const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     return m;
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    if (m == material_) return;
+    material_ = std::move(m);
+    MarkDrawChanged();
+}
+
 const Material& Graphic::materialForRendering() const {
-    return material ? *material : *DefaultMaterial();
+    return material_ ? *material_ : *DefaultMaterial();
 }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {

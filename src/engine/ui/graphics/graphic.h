@@ -31,7 +31,8 @@ class Graphic : public Behaviour {
     bool raycastTarget = true;
 
     /// The material to draw with; the shared UI material when unset.
-    std::shared_ptr<Material> material;
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m);
     const Material& materialForRendering() const;
     static const std::shared_ptr<Material>& DefaultMaterial();
 
@@ -81,6 +82,7 @@ class Graphic : public Behaviour {
     /// Tells the canvas that draws this graphic that it changed.
     void MarkDrawChanged() const;
 
+    std::shared_ptr<Material> material_;
     Color color_ = Color::White();
     Color tint_ = Color::White();
     Color fadeFrom_ = Color::White();

@@ -23,7 +23,8 @@ std::vector<RectTransform*>& LayoutRebuilder::Pending() {
 }
 
 bool LayoutRebuilder::InsideRunningPass(const Transform& t) {
-    return std::any_of(running_.begin(), running_.end(), [&t](const Transform* r) { return t.IsChildOf(*r); });
+    return std::any_of(running_.begin(), running_.end(),
+                       [&t](const Transform* r) { return t.IsChildOf(*r); });
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rt) {
