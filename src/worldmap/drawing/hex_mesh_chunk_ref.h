@@ -64,13 +64,15 @@ class HexMeshChunkRef : public engine::Behaviour {
     void UpdateCell(const WorldMap& map, MapCoord globalCoord,
                     const HexMeshChunk::GetTerrainTypeFunc& terrainFunc);
 
+    /// Makes the groups' meshes from the chunks (or, without merging, lets the chunks draw again); the
+    /// rebuilds call it, as does a change of `mergeGroupChunks`' caller.
+    void MergeGroups();
+
   protected:
     void OnDestroy() override;
 
   private:
     void ApplyRenderer(HexMeshChunk& chunk) const;
-    /// Makes the groups' meshes from the chunks (or, without merging, lets the chunks draw again).
-    void MergeGroups();
     const MapPieceMeshes& Data() const { return meshData ? *meshData : MapPieceMeshes::Shared(); }
 
     std::vector<engine::Ref<HexMeshChunk>> chunks_;

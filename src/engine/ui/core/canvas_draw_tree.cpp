@@ -207,20 +207,24 @@ CanvasDrawTree::Change CanvasDrawTree::Update(const Canvas& canvas) {
         rootAlpha_ = rootAlpha;
         all_ = true;
     }
+    // Marks made while entries are worked out (a graphic making its vertices) wait for the next frame.
+    std::vector<int>& work = working_;
+    work.clear();
     if (all_) {
+        work.swap(marked_);
         for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
             UpdateNode(i, rootAlpha);
-        marked_.clear();
         all_ = false;
         RebuildDrawn();
         return Change::All;
     }
     ScanUnreported();
     if (marked_.empty()) return Change::None;
+    work.swap(marked_);
     // Parents before children: an entry whose branch inherits something new takes its branch along.
-    std::sort(marked_.begin(), marked_.end());
+    std::sort(work.begin(), work.end());
     int covered = 0;
-    for (const int i : marked_) {
+    for (const int i : work) {
         if (i < covered) continue;
         if (UpdateNode(i, rootAlpha)) {
             const int end = nodes_[static_cast<std::size_t>(i)].end;
@@ -229,7 +233,6 @@ CanvasDrawTree::Change CanvasDrawTree::Update(const Canvas& canvas) {
             covered = end;
         }
     }
-    marked_.clear();
     if (all_) {
         all_ = false;
         RebuildDrawn();

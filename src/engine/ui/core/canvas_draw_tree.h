@@ -120,6 +120,7 @@ class CanvasDrawTree {
     std::vector<Setting> settings_;
     std::vector<int> graphics_;  // the entries with a graphic, in order
     std::vector<int> marked_;
+    std::vector<int> working_;  // the marks being worked out this frame
     // Nested canvases met while collecting, with whether they sorted on their own then (a change of that
     // changes which objects belong here).
     std::vector<std::pair<const Canvas*, bool>> nested_;

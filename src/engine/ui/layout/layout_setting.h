@@ -2,6 +2,7 @@
 // LayoutSetting: a plain setting of a layout part (a spacing, a padding, a preferred size) that reads as
 // its value and, when assigned a different value, marks the layout for a pass. Callers keep writing
 // `group.spacing = 8`; the layout never has to look at every part each frame to find out.
+#include <type_traits>
 #include <utility>
 
 #include "engine/math/types.h"
@@ -40,12 +41,20 @@ struct LayoutVector2 {
     LayoutSetting<float> x, y;
 
     LayoutVector2(float x0, float y0) : x(x0), y(y0) {}
-    LayoutVector2& operator=(const Vector2& v) {
+    LayoutVector2(const LayoutVector2&) = default;
+    /// Part by part, each marking the layout when it changes (also for `cellSize = {100, 50}`).
+    LayoutVector2& operator=(const LayoutVector2& v) = default;
+    template <typename V>
+    requires std::is_convertible_v<const V&, Vector2> LayoutVector2& operator=(const V& value) {
+        const Vector2 v = value;
         x = v.x;
         y = v.y;
         return *this;
     }
     operator Vector2() const { return {x.get(), y.get()}; }  // NOLINT: reads as a Vector2
+    friend bool operator==(const LayoutVector2& a, const LayoutVector2& b) {
+        return Vector2(a) == Vector2(b);
+    }
 };
 
 }  // namespace engine::ui
