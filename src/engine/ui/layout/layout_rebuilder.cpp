@@ -30,6 +30,9 @@ bool LayoutRebuilder::InsideRunningPass(const Transform& t) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rt) {
     const Transform& self = rt.transform();
     if (!running_.empty() && InsideRunningPass(self)) return;
+    // Switching an object on moves the hierarchy stamp, which lays its canvas out whole: what changes
+    // while it is off needs no mark.
+    if (!rt.gameObject().activeInHierarchy()) return;
     // Up through parents that place their children: their inputs read this element's sizes.
     RectTransform* root = &rt;
     bool underCanvas = rt.parts().canvas != nullptr;
