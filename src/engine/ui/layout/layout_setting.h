@@ -55,6 +55,7 @@ struct LayoutVector2 {
     friend bool operator==(const LayoutVector2& a, const LayoutVector2& b) {
         return Vector2(a) == Vector2(b);
     }
+    friend bool operator==(const LayoutVector2& a, const Vector2& b) { return Vector2(a) == b; }
 };
 
 }  // namespace engine::ui
