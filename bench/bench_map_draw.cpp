@@ -2,7 +2,8 @@
 // culled by the fog, the cloud blanket, the towns and labels, the starting tiles): the frame's updates
 // and its draw, with the null device (the CPU side: culling, batching) and with the real GL device
 // offscreen (Mesa's llvmpipe draws on the CPU too, so its time is the software rasteriser's). Draw calls,
-// instances and triangles per frame are reported as counters.
+// instances and triangles per frame are reported as counters, and the run closes with the draw calls
+// beside the offscreen frame time.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/scene_renderer.h"
+#include "summary_reporter.h"
 #include "worldmap/drawing/world_map_view.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 #include "worldmap/world_map.h"
@@ -46,6 +48,7 @@ void RunMapFrames(benchmark::State& state, engine::RenderDevice& device) {
     state.counters["triangles"] = s.triangles;
     state.counters["terrainBatches"] =
         view.terrain() ? static_cast<double>(view.terrain()->cells.size()) : 0.0;
+    state.counters["terrainDraws"] = view.terrain() ? view.terrain()->MergedDraws() : 0.0;
 }
 
 void BM_WholeMapFrameNullDevice(benchmark::State& state) {
@@ -71,6 +74,22 @@ void BM_WholeMapFrameOffscreenGl(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMapFrameOffscreenGl)->Unit(benchmark::kMillisecond);
 
+void PrintMapDraws(const bench::SummaryReporter& r) {
+    const auto* cpu = r.Find("BM_WholeMapFrameNullDevice");
+    const auto* gl = r.Find("BM_WholeMapFrameOffscreenGl");
+    const auto* any = gl ? gl : cpu;
+    if (!any) return;
+    const auto draws =
+        static_cast<int>(any->counters.count("drawCalls") ? any->counters.at("drawCalls") : 0.0);
+    std::printf("\nThe whole world map: %d draw calls a frame (goal <= 40: %s)", draws,
+                draws <= 40 ? "met" : "MISSED");
+    if (gl) std::printf(", %.1f %s a frame offscreen", gl->realTime, gl->unit.c_str());
+    if (cpu) std::printf(", %.3f %s on the null device", cpu->realTime, cpu->unit.c_str());
+    std::printf("\n");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithSummary(argc, argv, PrintMapDraws);
+}

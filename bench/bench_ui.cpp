@@ -1,7 +1,8 @@
 // Layout and batching of a shop-sized screen: a scroll list of 500 rows (panel, icon, two labels), laid
 // out by a vertical group under a content size fitter, drawn with the null device: scrolled every frame,
 // left alone, and with one label changing every frame. Reports draw calls, and layout passes and batch
-// rebuilds per frame.
+// rebuilds per frame, and closes with what a still frame and a one-label frame cost against a scrolled
+// one (which places and batches every row again).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
+#include "summary_reporter.h"
 
 namespace {
 
@@ -150,6 +152,25 @@ void BM_UiShopList500OneLabelChanges(benchmark::State& state) {
 }
 BENCHMARK(BM_UiShopList500OneLabelChanges)->Unit(benchmark::kMicrosecond);
 
+void PrintUiRatios(const bench::SummaryReporter& r) {
+    const auto* full = r.Find("BM_UiShopList500");
+    const auto* still = r.Find("BM_UiShopList500Still");
+    const auto* label = r.Find("BM_UiShopList500OneLabelChanges");
+    if (!full || !still || !label || full->realTime <= 0.0) return;
+    const double stillRatio = still->realTime / full->realTime;
+    const double labelRatio = label->realTime / full->realTime;
+    std::printf("\nUI frame costs against a full rebuild (BM_UiShopList500, %.1f %s a frame):\n",
+                full->realTime, full->unit.c_str());
+    std::printf("  still frame        %.3f  (goal <= 0.1: %s)\n", stillRatio,
+                stillRatio <= 0.1 ? "met" : "MISSED");
+    std::printf("  one label changes  %.3f  (goal <= 0.3: %s)\n", labelRatio,
+                labelRatio <= 0.3 ? "met" : "MISSED");
+    std::printf("  one label / still  %.3f\n",
+                still->realTime > 0.0 ? label->realTime / still->realTime : 0.0);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunWithSummary(argc, argv, PrintUiRatios);
+}

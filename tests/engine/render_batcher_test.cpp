@@ -87,6 +87,7 @@ TEST_F(RenderBatcherTest, ItemsOutsideTheFrustumAreCulled) {
 }
 
 TEST_F(RenderBatcherTest, QueuesOrderDrawsAndBlendedDrawsGoFarToNear) {
+    batcher.SetInstanceRepeats(false);  // the order of the single draws, each a batch of its own
     list.Add(Item(sprite, 2));
     list.Add(Item(sprite, 8));
     list.Add(Item(opaqueA, 9));
@@ -109,6 +110,7 @@ TEST_F(RenderBatcherTest, QueuesOrderDrawsAndBlendedDrawsGoFarToNear) {
 }
 
 TEST_F(RenderBatcherTest, OpaqueDrawsAreGroupedByMaterialThenMesh) {
+    batcher.SetInstanceRepeats(false);  // the order of the single draws, each a batch of its own
     DrawItem a1 = Item(opaqueA, 3), b1 = Item(opaqueB, 4), a2 = Item(opaqueA, 5), cubeA = Item(opaqueA, 4);
     cubeA.mesh = &cube;
     for (const DrawItem& d : {a1, b1, cubeA, a2})
@@ -124,6 +126,7 @@ TEST_F(RenderBatcherTest, OpaqueDrawsAreGroupedByMaterialThenMesh) {
 }
 
 TEST_F(RenderBatcherTest, ManyMaterialsStayGroupedFromBuildToBuild) {
+    batcher.SetInstanceRepeats(false);  // the order of the single draws, each a batch of its own
     // More groups than the batcher first has room for, built twice over the same batcher: every
     // material's draws still come together, in the order the materials were first met.
     std::vector<std::unique_ptr<Material>> materials;
@@ -143,6 +146,43 @@ TEST_F(RenderBatcherTest, ManyMaterialsStayGroupedFromBuildToBuild) {
             EXPECT_EQ(b[2 * i + 1].material, materials[i].get());
         }
     }
+}
+
+TEST_F(RenderBatcherTest, RepeatedOpaqueItemsDrawAsOneInstancedBatchNearToFar) {
+    MaterialPropertyBlock white, alsoWhite, red;
+    white.SetColor("_Color", Color::White());
+    alsoWhite.SetColor("_Color", Color::White());
+    red.SetColor("_Color", Color(1, 0, 0, 1));
+    DrawItem far = Item(opaqueA, 9), near = Item(opaqueA, 2), mid = Item(opaqueA, 5);
+    far.block = &white;
+    near.block = &alsoWhite;
+    mid.block = &white;
+    DrawItem other = Item(opaqueA, 12);  // behind the others: it does not break their run
+    other.block = &red;
+    for (const DrawItem& d : {far, near, other, mid, Item(sprite, 3), Item(sprite, 6)})
+        list.Add(d);
+    batcher.Build(camera, list);
+    const auto& b = batcher.batches();
+    // The three alike (their blocks set the same values) draw as one; the red one, and every blended
+    // one, stays on its own.
+    ASSERT_EQ(b.size(), 4u);
+    const DrawBatch& run = b[0];
+    const DrawBatch& single = b[1];
+    EXPECT_TRUE(run.instanced);
+    ASSERT_EQ(run.count, 3u);
+    EXPECT_FLOAT_EQ(run.matrices[0][3].z, 2.0f);
+    EXPECT_FLOAT_EQ(run.matrices[1][3].z, 5.0f);
+    EXPECT_FLOAT_EQ(run.matrices[2][3].z, 9.0f);
+    EXPECT_EQ(single.block, &red);
+    EXPECT_EQ(single.count, 1u);
+    EXPECT_TRUE(b[2].transparent);
+    EXPECT_TRUE(b[3].transparent);
+    EXPECT_EQ(b[2].count + b[3].count, 2u);
+
+    // Off, every item is a draw of its own.
+    batcher.SetInstanceRepeats(false);
+    batcher.Build(camera, list);
+    EXPECT_EQ(batcher.batches().size(), 6u);
 }
 
 TEST_F(RenderBatcherTest, NullDeviceCountsWhatItWouldDraw) {

@@ -103,6 +103,7 @@ TEST_F(RenderSceneTest, CameraTakesItsPoseFromItsTransformAndSizeFromTheScreen) 
 }
 
 TEST_F(RenderSceneTest, DrawsEnabledRenderersOnActiveObjectsOnly) {
+    device.SetInstanceRepeats(false);  // each renderer's draw a batch of its own, to count them
     MakeCamera("Main", 0.0f, "MainCamera");
     MeshRenderer& shown = MakeCube("Shown", {0, 0, 0});
     MeshRenderer& disabled = MakeCube("Disabled", {1, 0, 0});

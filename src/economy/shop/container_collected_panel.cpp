@@ -64,7 +64,7 @@ engine::Transform& ContainerCollectedPanel::AttachPoint() {
 engine::Vector2 ContainerCollectedPanel::CurrentPanelSize() const {
     const engine::ui::LayoutElement* layout = containerUiPanel.Get();
     if (!layout) return {0.0f, 0.0f};
-    return {std::max(layout->minW, 0.0f), std::max(layout->minH, 0.0f)};
+    return {std::max(layout->minW.get(), 0.0f), std::max(layout->minH.get(), 0.0f)};
 }
 
 void ContainerCollectedPanel::SetPanelSize(engine::Vector2 size) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -15,6 +16,18 @@ int QueueOf(int itemQueue, const Material& m) {
 }  // namespace
 
 namespace {
+/// Two property blocks that set the same values (each renderer holds its own, often alike).
+bool SameBlock(const MaterialPropertyBlock* a, const MaterialPropertyBlock* b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    const auto& x = a->properties().entries();
+    const auto& y = b->properties().entries();
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i].name != y[i].name || !(x[i].value == y[i].value)) return false;
+    return true;
+}
+
 // Pointers are aligned: their low bits say nothing, so the slot is taken from higher ones.
 std::size_t SlotOf(const void* p, std::size_t mask) {
     const auto bits = reinterpret_cast<std::uintptr_t>(p);
@@ -129,8 +142,32 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
         return a.order < b.order;
     });
     batches_.reserve(keyed_.size());
-    for (const Keyed& k : keyed_)
-        batches_.push_back(k.batch);
+    repeatMatrices_.clear();
+    repeatMatrices_.reserve(keyed_.size());  // never reallocated below: the batches point into it
+    const auto repeats = [](const DrawBatch& a, const DrawBatch& b) {
+        return !b.instanced && !b.transparent && a.mesh == b.mesh && a.material == b.material &&
+               SameBlock(a.block, b.block) && a.layer == b.layer && a.renderQueue == b.renderQueue;
+    };
+    for (std::size_t i = 0; i < keyed_.size();) {
+        const DrawBatch& first = keyed_[i].batch;
+        std::size_t end = i + 1;
+        if (instanceRepeats_ && !first.instanced && !first.transparent) {
+            while (end < keyed_.size() && end - i < INSTANCE_BATCH_SIZE && repeats(first, keyed_[end].batch))
+                ++end;
+        }
+        if (end - i == 1) {
+            batches_.push_back(first);
+        } else {
+            DrawBatch run = first;
+            run.instanced = true;
+            run.count = static_cast<std::uint32_t>(end - i);
+            run.matrices = repeatMatrices_.data() + repeatMatrices_.size();
+            for (std::size_t k = i; k < end; ++k)
+                repeatMatrices_.push_back(*keyed_[k].batch.matrices);
+            batches_.push_back(run);
+        }
+        i = end;
+    }
 }
 
 }  // namespace engine

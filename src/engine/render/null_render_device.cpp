@@ -18,6 +18,7 @@ void NullRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList
     if (camera.clearFlags == CameraClearFlags::SolidColor && !camera.targetTexture) {
         lastClear_ = camera.backgroundColor;
     }
+    batcher_.SetInstanceRepeats(instanceRepeats_);
     batcher_.Build(camera, list);
     ++stats_.cameras;
     stats_.culled += batcher_.culledCount();

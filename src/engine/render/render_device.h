@@ -56,9 +56,13 @@ class RenderDevice {
     virtual bool ReadTexture(const RenderTexture& texture, Image& out) = 0;
 
     const RenderStats& stats() const { return stats_; }
+    /// Whether single draws that repeat one mesh and material go as one instanced draw (the default);
+    /// off, every item is a draw of its own, as a picture to compare against.
+    void SetInstanceRepeats(bool on) { instanceRepeats_ = on; }
 
   protected:
     RenderStats stats_;
+    bool instanceRepeats_ = true;
 };
 
 }  // namespace engine

@@ -179,7 +179,7 @@ ui::LayoutElement* TrackTileDrawerSlot::layout() const {
 
 float TrackTileDrawerSlot::slotWidth() const {
     const ui::LayoutElement* l = layout();
-    return l ? l->minW : 0.0f;
+    return l ? l->minW.get() : 0.0f;
 }
 
 void TrackTileDrawerSlot::SetLayoutWidth(float w) {

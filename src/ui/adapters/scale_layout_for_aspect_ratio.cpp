@@ -19,7 +19,7 @@ ScaleLayoutForAspectRatio::LayoutSettings ReadSettings(const engine::FieldReader
     r.Read("flexibleHeight", s.m_FlexibleHeight);
     return s;
 }
-void Set(float v, float& out) {
+void Set(float v, engine::ui::LayoutSetting<float>& out) {
     if (v >= 0.0f) out = v;
 }
 }  // namespace

@@ -29,10 +29,76 @@ HexMeshChunk* HexMeshChunkRef::GetChunk(MapCoord coord) const {
     return chunks_[static_cast<std::size_t>(gc + gr * gridCols_)].Get();
 }
 
+std::vector<engine::GameObject*> HexMeshChunkRef::GetGroups() const {
+    std::vector<engine::GameObject*> out;
+    for (const auto& ref : groups_)
+        if (engine::GameObject* g = ref.Get()) out.push_back(g);
+    return out;
+}
+
 void HexMeshChunkRef::ApplyRenderer(HexMeshChunk& chunk) const {
     if (auto* r = chunk.GetComponent<engine::MeshRenderer>()) {
         r->SetSharedMaterial(material);
         r->shadowCastingMode = castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off;
+        r->SetEnabled(mergeGroupChunks <= 0);
+    }
+}
+
+void HexMeshChunkRef::MergeGroups() {
+    const int per = mergeGroupChunks;
+    for (HexMeshChunk* c : GetChunks())
+        if (auto* r = c->GetComponent<engine::MeshRenderer>(); r && r->enabled() != (per <= 0))
+            r->SetEnabled(per <= 0);
+    if (per <= 0 || gridCols_ <= 0 || gridRows_ <= 0) {
+        for (engine::GameObject* g : GetGroups())
+            engine::DestroyImmediate(g);
+        groups_.clear();
+        return;
+    }
+    const int groupCols = (gridCols_ + per - 1) / per;
+    const int groupRows = (gridRows_ + per - 1) / per;
+    const auto groupCount = static_cast<std::size_t>(groupCols * groupRows);
+    for (std::size_t i = groupCount; i < groups_.size(); ++i)
+        if (engine::GameObject* g = groups_[i].Get()) engine::DestroyImmediate(g);
+    groups_.resize(groupCount);
+    for (int gr = 0; gr < groupRows; ++gr) {
+        for (int gc = 0; gc < groupCols; ++gc) {
+            // The chunks' meshes at their places relative to the group's first chunk.
+            std::vector<engine::CombineInstance> parts;
+            engine::Vector3 origin(0.0f);
+            bool first = true;
+            for (int r = gr * per; r < std::min((gr + 1) * per, gridRows_); ++r) {
+                for (int c = gc * per; c < std::min((gc + 1) * per, gridCols_); ++c) {
+                    HexMeshChunk* chunk = chunks_[static_cast<std::size_t>(c + r * gridCols_)].Get();
+                    if (!chunk || !chunk->gameObject().activeInHierarchy()) continue;
+                    const auto* filter = chunk->GetComponent<engine::MeshFilter>();
+                    if (!filter || !filter->mesh() || filter->mesh()->indexCount() == 0) continue;
+                    const engine::Vector3 at = chunk->transform().localPosition;
+                    if (first) origin = at;
+                    first = false;
+                    engine::Matrix4x4 m = chunk->transform().localMatrix();
+                    m[3] = engine::Vector4(at - origin, 1.0f);
+                    parts.push_back({&filter->mesh()->data(), m});
+                }
+            }
+            engine::Ref<engine::GameObject>& slot = groups_[static_cast<std::size_t>(gc + gr * groupCols)];
+            engine::GameObject* go = slot.Get();
+            if (!go) {
+                go = &engine::GameObject::Create(
+                    "Group(" + std::to_string(gc) + "," + std::to_string(gr) + ")", &transform());
+                go->AddComponent<engine::MeshFilter>();
+                go->AddComponent<engine::MeshRenderer>();
+                slot = *go;
+            }
+            go->layer = gameObject().layer;
+            go->transform().localPosition = origin;
+            go->GetComponent<engine::MeshFilter>()->SetMesh(
+                std::make_shared<engine::Mesh>(engine::Combine(parts), "ChunkGroup"));
+            auto* renderer = go->GetComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterial(material);
+            renderer->shadowCastingMode =
+                castShadows ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off;
+        }
     }
 }
 
@@ -74,6 +140,7 @@ void HexMeshChunkRef::RebuildChunks(const WorldMap& map) {
         fog_ = WorldMapFogOfWar::OnFogDidUpdate().Subscribe([this](WorldMapFogOfWar& fog) {
             for (HexMeshChunk* c : GetChunks())
                 c->HandleOnFogDidUpdate(fog);
+            if (mergeGroupChunks > 0) MergeGroups();
         });
 }
 
@@ -89,6 +156,7 @@ void HexMeshChunkRef::UpdateChunkMeshes(const WorldMap& map,
     for (HexMeshChunk* chunk : GetChunks())
         chunk->RebuildChunk(map, Data(), primaryTileType, terrainFunc, isFlat, &repair,
                             sewMeshSeams ? sewDistance : 0.0f);
+    MergeGroups();
 }
 
 void HexMeshChunkRef::UpdateChunkMeshesWithProgress(const WorldMap& map,
@@ -100,6 +168,7 @@ void HexMeshChunkRef::UpdateChunkMeshesWithProgress(const WorldMap& map,
         chunks[i]->RebuildChunk(map, Data(), primaryTileType, terrainFunc, isFlat);
         if (progress && progress(static_cast<float>(i + 1) / static_cast<float>(chunks.size()))) break;
     }
+    MergeGroups();
 }
 
 void HexMeshChunkRef::UpdateCell(const WorldMap& map, MapCoord globalCoord,
@@ -108,6 +177,7 @@ void HexMeshChunkRef::UpdateCell(const WorldMap& map, MapCoord globalCoord,
     if (!chunk || chunk->rebuildFrame == static_cast<std::int32_t>(engine::Time::frameCount())) return;
     const RNGSeed seed(RNG_SEED);
     chunk->RebuildChunk(map, Data(), primaryTileType, terrainFunc, isFlat);
+    MergeGroups();
 }
 
 void HexMeshChunkRef::OnDestroy() {

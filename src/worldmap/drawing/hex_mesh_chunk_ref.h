@@ -1,8 +1,11 @@
 #pragma once
 // HexMeshChunkRef: a set of terrain chunks covering the map, one child object per chunk with its combined
 // mesh. The world map's drawing keeps two: the ground and the cloud blanket over the cells nobody can see
-// yet. Rebuilds seed the shared random generator with a fixed seed for their duration and give it back
-// afterwards, so the same terrain always gets the same variants and no other draw is disturbed.
+// yet. With `mergeGroupChunks` set, the chunks are drawn merged: every square of that many chunks a side is
+// one mesh on a group object of its own (the chunks' meshes at their places), made again after each rebuild,
+// while the chunks keep their meshes and stop drawing them. Rebuilds seed the shared random generator with a
+// fixed seed for their duration and give it back afterwards, so the same terrain always gets the same
+// variants and no other draw is disturbed.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +31,8 @@ class HexMeshChunkRef : public engine::Behaviour {
     TileType primaryTileType = TileType::ROUND_TILE;
     /// Chunks whose cells are all hidden switch themselves off.
     bool disableIfHidden = false;
+    /// Chunks per side of a merged group, drawn in one draw call; 0 draws every chunk on its own.
+    int mergeGroupChunks = 0;
     std::shared_ptr<engine::Material> material;
     /// The pieces; the shipped set when unset.
     const MapPieceMeshes* meshData = nullptr;
@@ -38,6 +43,8 @@ class HexMeshChunkRef : public engine::Behaviour {
     int gridRows() const { return gridRows_; }
     /// The chunk that holds `coord`; nullptr outside the grid.
     HexMeshChunk* GetChunk(MapCoord coord) const;
+    /// The group objects drawing merged chunks (empty without merging).
+    std::vector<engine::GameObject*> GetGroups() const;
 
     /// Makes the chunk objects for the map (a last, partly filled chunk where the map's size is not a whole
     /// number of chunks). Chunks of the right size are kept and only get their renderer settings again.
@@ -57,6 +64,10 @@ class HexMeshChunkRef : public engine::Behaviour {
     void UpdateCell(const WorldMap& map, MapCoord globalCoord,
                     const HexMeshChunk::GetTerrainTypeFunc& terrainFunc);
 
+    /// Makes the groups' meshes from the chunks (or, without merging, lets the chunks draw again); the
+    /// rebuilds call it, as does a change of `mergeGroupChunks`' caller.
+    void MergeGroups();
+
   protected:
     void OnDestroy() override;
 
@@ -65,6 +76,7 @@ class HexMeshChunkRef : public engine::Behaviour {
     const MapPieceMeshes& Data() const { return meshData ? *meshData : MapPieceMeshes::Shared(); }
 
     std::vector<engine::Ref<HexMeshChunk>> chunks_;
+    std::vector<engine::Ref<engine::GameObject>> groups_;
     int gridCols_ = 0;
     int gridRows_ = 0;
     engine::Subscription fog_;

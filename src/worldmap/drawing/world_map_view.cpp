@@ -168,6 +168,8 @@ void WorldMapView::BuildClouds(WorldMap& map) {
     auto& clouds = go.AddComponent<HexMeshChunkRef>();
     clouds.chunkSize = {8, 8};
     clouds.isFlat = true;
+    // Drawn as four groups of 4 x 4 chunks: the blanket takes four draw calls instead of sixty-four.
+    clouds.mergeGroupChunks = 4;
     clouds.material = std::make_shared<engine::Material>("Custom/VertexColour");
     clouds.material->name = "Clouds";
     clouds.RebuildChunks(map);

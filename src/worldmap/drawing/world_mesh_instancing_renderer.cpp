@@ -60,16 +60,20 @@ void WorldMeshInstancingRenderer::LoadMeshData(const WorldMap& map, const MapPie
                          [](const engine::Vector3& a, const engine::Vector3& c) { return a.z < c.z; });
     cells = std::move(batches);
     culled_ = false;
+    mergedFrom_.made = false;
 }
 
 void WorldMeshInstancingRenderer::SetBatches(std::vector<MeshInstanceData> batches) {
     cells = std::move(batches);
     culled_ = false;
+    mergedFrom_.made = false;
 }
 
 std::span<const std::uint64_t> WorldMeshInstancingRenderer::GetVisibilityMap() {
-    if (visibilityMap_.size() != static_cast<std::size_t>(WorldMap::maxRows))
+    if (visibilityMap_.size() != static_cast<std::size_t>(WorldMap::maxRows)) {
         visibilityMap_.assign(static_cast<std::size_t>(WorldMap::maxRows), ~std::uint64_t{0});
+        ++visibilityVersion_;
+    }
     return visibilityMap_;
 }
 
@@ -86,6 +90,7 @@ void WorldMeshInstancingRenderer::UpdateVisibilityMap(const FastHash& visible) {
         if (r >= 2) v |= Widen(f[r - 2]) | Widen(f[r - 1]);
         visibilityMap_[r] = v;
     }
+    ++visibilityVersion_;
 }
 
 void WorldMeshInstancingRenderer::GetVisibleRange(IntRange& colRange, IntRange& rowRange) {
@@ -118,6 +123,66 @@ void WorldMeshInstancingRenderer::CullFrame() {
         b.drawCount = CullingJob{map, b.working, cols, rows}.Execute();
     }
     culled_ = true;
+    if (mergeGroupCells <= 0) return;
+    const engine::Vector3 scale = transform().localScale;
+    const MergedFrom now{visibilityVersion_, cols, rows, mergeGroupCells, scale, true};
+    const MergedFrom& was = mergedFrom_;
+    if (was.made && was.visibility == now.visibility && was.cols.from == cols.from &&
+        was.cols.to == cols.to && was.rows.from == rows.from && was.rows.to == rows.to &&
+        was.groupCells == now.groupCells && was.scale == scale)
+        return;
+    mergedFrom_ = now;
+    MergeSurvivors();
+}
+
+void WorldMeshInstancingRenderer::MergeSurvivors() {
+    const engine::Vector3 scale = transform().localScale;
+    // The instanced draw's arithmetic, done once here: each position scaled then moved, each normal by the
+    // inverse transpose of the scale.
+    const engine::Vector3 normalScale(scale.x != 0.0f ? 1.0f / scale.x : 0.0f,
+                                      scale.y != 0.0f ? 1.0f / scale.y : 0.0f,
+                                      scale.z != 0.0f ? 1.0f / scale.z : 0.0f);
+    const int groupCells = mergeGroupCells;
+    const int groupsPerRow = (std::max(64, to.c) + groupCells - 1) / groupCells;
+    std::vector<engine::MeshData> groups;
+    for (const MeshInstanceData& b : cells) {
+        const engine::MeshData& src = b.mesh->data();
+        for (int i = 0; i < b.drawCount; ++i) {
+            const engine::Vector3 p = b.working[static_cast<std::size_t>(i)];
+            const int col = std::max(0, RoundHalfEven(p.x / SquareGridData::cellWidth));
+            const int row = std::max(0, RoundHalfEven(p.z / SquareGridData::cellHeight));
+            const auto g = static_cast<std::size_t>(col / groupCells + (row / groupCells) * groupsPerRow);
+            if (groups.size() <= g) groups.resize(g + 1);
+            engine::MeshData& d = groups[g];
+            const auto base = static_cast<std::uint32_t>(d.positions.size());
+            for (const engine::Vector3& v : src.positions)
+                d.positions.push_back(scale * v + p);
+            // Streams a piece lacks are filled as the instanced draw reads them: zero normals and uvs,
+            // white colours.
+            const std::size_t n = src.positions.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                d.normals.push_back(k < src.normals.size() ? normalScale * src.normals[k]
+                                                           : engine::Vector3(0.0f));
+                d.colors.push_back(k < src.colors.size() ? src.colors[k] : engine::Color::White());
+                d.uv0.push_back(k < src.uv0.size() ? src.uv0[k] : engine::Vector2(0.0f));
+                d.uv1.push_back(k < src.uv1.size() ? src.uv1[k] : engine::Vector2(0.0f));
+            }
+            for (const std::uint32_t idx : src.indices)
+                d.indices.push_back(base + idx);
+        }
+    }
+    merged_.resize(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (!merged_[g]) merged_[g] = std::make_unique<engine::Mesh>();
+        merged_[g]->name = "TerrainGroup";
+        merged_[g]->SetData(std::move(groups[g]));
+    }
+}
+
+int WorldMeshInstancingRenderer::MergedDraws() const {
+    if (mergeGroupCells <= 0) return 0;
+    return static_cast<int>(std::count_if(merged_.begin(), merged_.end(),
+                                          [](const auto& m) { return m && m->indexCount() > 0; }));
 }
 
 void WorldMeshInstancingRenderer::DrawBatches() {
@@ -125,6 +190,11 @@ void WorldMeshInstancingRenderer::DrawBatches() {
     if (!culled_ || !renderer || !material) return;
     const engine::Vector3 scale = transform().localScale;
     const int layer = gameObject().layer;
+    if (mergeGroupCells > 0) {
+        for (const auto& m : merged_)
+            if (m && m->indexCount() > 0) renderer->DrawMesh(*m, *material, engine::Matrix4x4(1.0f), layer);
+        return;
+    }
     for (MeshInstanceData& b : cells) {
         if (b.drawCount <= 0) continue;
         const auto n = static_cast<std::size_t>(b.drawCount);
@@ -162,6 +232,8 @@ void WorldMeshInstancingRenderer::OnDisable() {
     }
     visibilityMap_.clear();
     culled_ = false;
+    merged_.clear();
+    mergedFrom_.made = false;
 }
 
 }  // namespace sy

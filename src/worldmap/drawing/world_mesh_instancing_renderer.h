@@ -4,6 +4,11 @@
 // chunks and groups their positions by mesh; every frame a culling pass keeps, per batch, the positions
 // whose cell is near a visible cell and lies in the range of cells on screen, and only those are drawn.
 //
+// The survivors are drawn merged by chunk group: every surviving piece of a square of `mergeGroupCells`
+// cells goes into one mesh of the group (the same triangles at the same places), so the whole board takes a
+// few draw calls. The merged meshes are made again only when the culling's inputs change (the fog, the range
+// on screen, the batches). With `mergeGroupCells` at 0 each batch is one instanced draw instead.
+//
 // The visibility map (one 64-bit word per map row) is rebuilt from the fog of war whenever it changes: a
 // cell may be drawn when a visible cell lies one column either side of it, in its own row or up to two rows
 // south (tall pieces stand in front of the cell behind them). It is always sized by the world map's row
@@ -52,8 +57,12 @@ class WorldMeshInstancingRenderer : public engine::Behaviour {
         int Execute() const;
     };
 
+    static constexpr int MERGE_GROUP_CELLS = 32;
+
     MapCoord from{0, 0};
     MapCoord to{64, 64};
+    /// Cells per side of a merged chunk group; 0 draws every batch instanced.
+    int mergeGroupCells = MERGE_GROUP_CELLS;
     int seed = BAKE_SEED;
     std::shared_ptr<engine::Material> material;
     std::vector<MeshInstanceData> cells;
@@ -79,6 +88,8 @@ class WorldMeshInstancingRenderer : public engine::Behaviour {
     void DrawBatches();
     /// Instances that survived the last culling, over all batches.
     int VisibleInstances() const;
+    /// The merged meshes of the chunk groups drawn last frame (empty when drawing instanced).
+    int MergedDraws() const;
 
   protected:
     void Awake() override;
@@ -86,7 +97,21 @@ class WorldMeshInstancingRenderer : public engine::Behaviour {
     void OnDisable() override;
 
   private:
+    /// Makes the chunk groups' meshes from this frame's survivors.
+    void MergeSurvivors();
+
     std::vector<std::uint64_t> visibilityMap_;
+    std::uint64_t visibilityVersion_ = 1;  // moves with every change of the visibility map
+    // What the merged meshes were made from; they are made again when any of it differs.
+    struct MergedFrom {
+        std::uint64_t visibility = 0;
+        IntRange cols, rows;
+        int groupCells = 0;
+        engine::Vector3 scale{0.0f};
+        bool made = false;
+    };
+    MergedFrom mergedFrom_;
+    std::vector<std::unique_ptr<engine::Mesh>> merged_;
     engine::Subscription fog_;
     bool culled_ = false;
 };

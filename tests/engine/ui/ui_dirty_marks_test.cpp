@@ -151,9 +151,9 @@ TEST_F(UiDirtyMarksTest, ATurnedWorldCanvasDrawsItsBatchesInHierarchyOrder) {
     auto under = std::make_shared<Material>("UI/Default");
     auto over = std::make_shared<Material>("UI/Default");
     for (LayoutElement* row : rows)
-        row->GetComponent<ui::Image>()->material = under;
-    label->material = under;
-    panel->material = over;
+        row->GetComponent<ui::Image>()->SetMaterial(under);
+    label->SetMaterial(under);
+    panel->SetMaterial(over);
     Frame();
     ASSERT_EQ(canvas->batchCount(), 2);
 

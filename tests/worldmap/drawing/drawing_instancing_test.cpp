@@ -124,11 +124,46 @@ TEST_F(InstancingTest, OneFrameOfTheWholeMapIsAFewInstancedDraws) {
     engine::NullRenderDevice device;
     engine::SceneRenderer renderer(device);
     WorldMeshInstancingRenderer& r = Renderer();
-    engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+    r.mergeGroupCells = 0;
+    engine::Camera& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
     eng().RunFrames(1);
     renderer.RenderFrame();
     EXPECT_EQ(device.stats().drawCalls, static_cast<int>(r.cells.size()));
     EXPECT_EQ(device.stats().instances, r.VisibleInstances());
+    const int triangles = device.stats().triangles;
+
+    // Merged by chunk group: one draw per group of 32 x 32 cells, the same triangles (seen from above the
+    // whole board: single draws are culled by the frustum, instanced ones are not).
+    camera.farClipPlane = 5000.0f;
+    camera.transform().SetRotation(engine::Euler(90.0f, 0.0f, 0.0f));
+    camera.transform().SetPosition({96.0f, 600.0f, 80.0f});
+    r.mergeGroupCells = WorldMeshInstancingRenderer::MERGE_GROUP_CELLS;
+    eng().RunFrames(1);
+    renderer.RenderFrame();
+    EXPECT_EQ(r.MergedDraws(), 4);
+    EXPECT_EQ(device.stats().drawCalls, 4);
+    EXPECT_EQ(device.stats().triangles, triangles);
+    // A still frame keeps the merged meshes; a fog update makes them again from the new survivors.
+    std::vector<std::uint64_t> versions;
+    const auto meshVersions = [&] {
+        std::vector<std::uint64_t> v;
+        for (const auto& b : device.frameBatches())
+            v.push_back(b.mesh->version());
+        return v;
+    };
+    versions = meshVersions();
+    eng().RunFrames(1);
+    renderer.RenderFrame();
+    EXPECT_EQ(meshVersions(), versions);
+    sy::FastHash few;
+    few.Clear();
+    few.Add({10, 10});  // drawn: columns 9 to 11, rows 10 to 12, all in the first group
+    r.UpdateVisibilityMap(few);
+    eng().RunFrames(1);
+    renderer.RenderFrame();
+    EXPECT_EQ(r.MergedDraws(), 1);
+    EXPECT_LE(device.stats().drawCalls, 1);
+    EXPECT_LT(device.stats().triangles, triangles / 50);
 }
 
 }  // namespace

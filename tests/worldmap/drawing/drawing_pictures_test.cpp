@@ -77,6 +77,51 @@ TEST_F(MapPictureTest, TheWholeMapOnANewSave) {
     EXPECT_EQ(view.tiles()->tilesDrawn(), 7);
 }
 
+TEST_F(MapPictureTest, TheMergedDrawsShowTheSamePixelsAsOneDrawPerPiece) {
+    LayStartingLine();
+    sy::WorldMapView& view = View();
+    ASSERT_NE(view.terrain(), nullptr);
+    ASSERT_NE(view.clouds(), nullptr);
+    sy::WorldMeshInstancingRenderer& terrain = *view.terrain();
+    sy::HexMeshChunkRef& clouds = *view.clouds();
+    const auto drawAs = [&](bool merged, const std::string& name) {
+        terrain.mergeGroupCells = merged ? sy::WorldMeshInstancingRenderer::MERGE_GROUP_CELLS : 0;
+        clouds.mergeGroupChunks = merged ? 4 : 0;
+        clouds.MergeGroups();
+        device_->SetInstanceRepeats(merged);
+        return Draw(name);
+    };
+    const engine::Image before = drawAs(false, "whole_map_one_draw_per_piece");
+    const int drawsBefore = Stats().drawCalls;
+    const engine::Image after = drawAs(true, "whole_map_merged");
+    ASSERT_GT(before.width, 0);
+    ASSERT_EQ(before.width, after.width);
+    ASSERT_EQ(before.height, after.height);
+    // The bench's map (without these tiles) takes at most 40; here the merged draws are a small share.
+    EXPECT_GT(drawsBefore, 3 * Stats().drawCalls) << drawsBefore << " draws before, " << Stats().drawCalls;
+    // Moved on the CPU instead of in the vertex program, a vertex may land a rounding step away: a pixel on
+    // an edge or a seam between two pieces may then show what lies next to it. Such pixels are few and
+    // stand alone; a piece drawn wrong or missing would differ over a patch of pixels.
+    const auto differs = [&](int x, int y) {
+        const engine::Color32 a = before.GetPixel(x, y), b = after.GetPixel(x, y);
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+    };
+    int differing = 0, inPatches = 0;
+    for (int y = 1; y + 1 < before.height; ++y)
+        for (int x = 1; x + 1 < before.width; ++x) {
+            if (!differs(x, y)) continue;
+            ++differing;
+            int around = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if ((dx || dy) && differs(x + dx, y + dy)) ++around;
+            if (around >= 2) ++inPatches;
+        }
+    const int pixels = before.width * before.height;
+    EXPECT_LE(differing * 2000, pixels) << differing << " of " << pixels << " pixels differ";
+    EXPECT_EQ(inPatches, 0) << "pixels that differ together with two or more of their neighbours";
+}
+
 TEST_F(MapPictureTest, WaterForestAndTheCityLabelAreWhereTheMapSaysTheyAre) {
     LayStartingLine();
     View();

@@ -330,6 +330,7 @@ void GlRenderDevice::RenderCamera(const CameraParams& cameraIn, const DrawList& 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    d.batcher.SetInstanceRepeats(instanceRepeats_);
     d.batcher.Build(camera, list);
     ++stats_.cameras;
     stats_.culled += d.batcher.culledCount();

@@ -32,6 +32,10 @@ struct Canvas::Batch {
     MeshData data;
     Mesh mesh;
     MaterialPropertyBlock block;
+    // The run of the draw tree's drawn graphics this batch holds.
+    std::size_t firstDrawn = 0;
+    std::size_t endDrawn = 0;
+    std::uint64_t refilled = 0;  // the rebuild that last made it again
 };
 
 namespace {
@@ -166,24 +170,65 @@ void Canvas::ForceUpdateCanvases() {
 Canvas::Batch& Canvas::NextBatch() {
     if (usedBatches_ == batches_.size()) batches_.push_back(std::make_unique<Batch>());
     Batch& b = *batches_[usedBatches_++];
-    b.data.positions.clear();
-    b.data.uv0.clear();
-    b.data.uv1.clear();
-    b.data.colors.clear();
-    b.data.indices.clear();
     b.mainTex.reset();
     b.fontTex.reset();
     b.mainSet = false;
     return b;
 }
 
+void Canvas::FillBatch(Batch& b) {
+    b.data.positions.clear();
+    b.data.uv0.clear();
+    b.data.uv1.clear();
+    b.data.colors.clear();
+    b.data.indices.clear();
+    MeshData& d = b.data;
+    const std::vector<CanvasDrawTree::Drawn>& drawn = drawTree_.drawn();
+    for (std::size_t i = b.firstDrawn; i < b.endDrawn; ++i) {
+        const CanvasDrawTree::Drawn& g = drawn[i];
+        Color mul = g.graphic->tint();
+        mul.a *= g.alpha;
+        const Matrix4x4& toCanvas = *g.toCanvas;
+        const VertexHelper& vh = g.graphic->vertices();
+        const auto base = static_cast<std::uint32_t>(d.positions.size());
+        for (const UIVertex& v : vh.vertices()) {
+            d.positions.emplace_back(toCanvas * Vector4(v.position, 1.0f));
+            d.colors.push_back(
+                Color(v.color.r * mul.r, v.color.g * mul.g, v.color.b * mul.b, v.color.a * mul.a));
+            d.uv0.push_back(v.uv0);
+            d.uv1.push_back(v.uv1);
+        }
+        for (std::uint32_t i2 : vh.indices())
+            d.indices.push_back(base + i2);
+    }
+    b.mesh.SetData(std::move(b.data));
+    b.data = MeshData{};
+}
+
 void Canvas::BuildBatches() {
-    if (!drawTree_.Update(*this) && batchesBuilt_) return;
-    batchesBuilt_ = true;
+    const CanvasDrawTree::Change change = drawTree_.Update(*this);
+    if (change == CanvasDrawTree::Change::None && batchesBuilt_) return;
     ++batchRebuilds_;
+    if (change == CanvasDrawTree::Change::Some && batchesBuilt_) {
+        // The runs stand: only the batches holding a changed graphic are made again.
+        for (const int i : drawTree_.changedDrawn()) {
+            const auto at = static_cast<std::size_t>(i);
+            for (std::size_t b = 0; b < usedBatches_; ++b) {
+                Batch& batch = *batches_[b];
+                if (at < batch.firstDrawn || at >= batch.endDrawn || batch.refilled == batchRebuilds_)
+                    continue;
+                batch.refilled = batchRebuilds_;
+                FillBatch(batch);
+            }
+        }
+        return;
+    }
+    batchesBuilt_ = true;
     usedBatches_ = 0;
     Batch* cur = nullptr;
-    for (const CanvasDrawTree::Drawn& g : drawTree_.drawn()) {
+    const std::vector<CanvasDrawTree::Drawn>& drawn = drawTree_.drawn();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const CanvasDrawTree::Drawn& g = drawn[i];
         const std::shared_ptr<Texture>& tex = g.mainTexture;
         const std::shared_ptr<Texture>& font = g.fontTexture;
         const bool usesMain = g.usesMainTexture;
@@ -196,33 +241,18 @@ void Canvas::BuildBatches() {
             cur->material = g.material;
             cur->clipped = g.clipped;
             cur->clip = g.clip;
+            cur->firstDrawn = i;
         }
+        cur->endDrawn = i + 1;
         if (usesMain && !cur->mainSet) {
             cur->mainTex = tex;
             cur->mainSet = true;
         }
         if (font && !cur->fontTex) cur->fontTex = font;
-
-        Color mul = g.graphic->tint();
-        mul.a *= g.alpha;
-        MeshData& d = cur->data;
-        const Matrix4x4& toCanvas = *g.toCanvas;
-        const VertexHelper& vh = g.graphic->vertices();
-        const auto base = static_cast<std::uint32_t>(d.positions.size());
-        for (const UIVertex& v : vh.vertices()) {
-            d.positions.emplace_back(toCanvas * Vector4(v.position, 1.0f));
-            d.colors.push_back(
-                Color(v.color.r * mul.r, v.color.g * mul.g, v.color.b * mul.b, v.color.a * mul.a));
-            d.uv0.push_back(v.uv0);
-            d.uv1.push_back(v.uv1);
-        }
-        for (std::uint32_t i : vh.indices())
-            d.indices.push_back(base + i);
     }
     for (std::size_t i = 0; i < usedBatches_; ++i) {
         Batch& b = *batches_[i];
-        b.mesh.SetData(std::move(b.data));
-        b.data = MeshData{};
+        FillBatch(b);
         b.block.Clear();
         if (b.mainTex) b.block.SetTexture("_MainTex", b.mainTex);
         if (b.fontTex) b.block.SetTexture("_FontTex", b.fontTex);

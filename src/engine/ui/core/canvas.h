@@ -10,9 +10,9 @@
 // Each frame a root canvas places itself, takes its scale factor from its CanvasScaler, runs the layout
 // pass when something it depends on changed, then batches its graphics in hierarchy order: consecutive
 // graphics that share material, textures and clip rectangle become one draw. Batches are rebuilt only when
-// something drawn changed (see CanvasDrawTree). A nested canvas with overrideSorting draws as a canvas of
-// its own. All batches of a canvas sort as one at the canvas's place, so a tilted world-space canvas keeps
-// its hierarchy order.
+// something drawn changed (see CanvasDrawTree), and only the batches that hold it when the runs stand. A
+// nested canvas with overrideSorting draws as a canvas of its own. All batches of a canvas sort as one at the
+// canvas's place, so a tilted world-space canvas keeps its hierarchy order.
 #include <memory>
 #include <vector>
 
@@ -104,6 +104,8 @@ class Canvas final : public Renderer {
   private:
     struct Batch;
     Batch& NextBatch();
+    /// Makes a batch's mesh from its run of drawn graphics.
+    void FillBatch(Batch& b);
 
     float scaleFactor_ = 1.0f;
     std::vector<std::unique_ptr<Batch>> batches_;

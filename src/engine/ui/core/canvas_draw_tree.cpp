@@ -18,16 +18,32 @@ namespace engine::ui {
 void CanvasDrawTree::Reset() {
     canvas_ = nullptr;
     nodes_.clear();
+    marked_.clear();
     nested_.clear();
     drawn_.clear();
+    all_ = true;
+}
+
+void CanvasDrawTree::Mark(int index, std::uint64_t generation) {
+    if (generation != generation_ || index < 0 || index >= static_cast<int>(nodes_.size())) return;
+    Node& n = nodes_[static_cast<std::size_t>(index)];
+    if (n.marked) return;
+    n.marked = true;
+    marked_.push_back(index);
 }
 
 void CanvasDrawTree::Collect(const Canvas& canvas) {
     canvas_ = &canvas;
     hierarchyStamp_ = HierarchyStamp::Current();
+    ++generation_;
     nodes_.clear();
+    poses_.clear();
+    settings_.clear();
+    graphics_.clear();
+    marked_.clear();
     nested_.clear();
     CollectObject(canvas, canvas.transform(), -1);
+    all_ = true;
 }
 
 void CanvasDrawTree::CollectObject(const Canvas& canvas, Transform& t, int parent) {
@@ -42,12 +58,18 @@ void CanvasDrawTree::CollectObject(const Canvas& canvas, Transform& t, int paren
     n.transform = &t;
     n.parent = parent;
     if (parts.graphic && parts.graphic->enabled()) n.graphic = parts.graphic;
-    if (parts.mask && parts.mask->enabled() && RectTransform::Find(go)) n.mask = parts.mask;
+    RectTransform* rt = RectTransform::Find(go);
+    if (parts.mask && parts.mask->enabled() && rt) n.mask = parts.mask;
     if (parts.group && parts.group->enabled()) n.group = parts.group;
     const int index = static_cast<int>(nodes_.size());
+    if (rt) rt->SetDrawSlot(this, index, generation_);
+    if (n.graphic) graphics_.push_back(index);
+    if (n.group || n.mask) settings_.push_back({index});
     nodes_.push_back(n);
+    poses_.push_back({&t});
     for (Transform* child : t.children())
         CollectObject(canvas, *child, index);
+    nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
 }
 
 bool CanvasDrawTree::NestedChanged() const {
@@ -55,56 +77,68 @@ bool CanvasDrawTree::NestedChanged() const {
                        [](const auto& n) { return n.first->overrideSorting != n.second; });
 }
 
-bool CanvasDrawTree::Update(const Canvas& canvas) {
-    bool changed = false;
-    if (canvas_ != &canvas || hierarchyStamp_ != HierarchyStamp::Current() || NestedChanged()) {
-        Collect(canvas);
-        changed = true;
+void CanvasDrawTree::ScanUnreported() {
+    const auto mark = [this](int i) {
+        Node& n = nodes_[static_cast<std::size_t>(i)];
+        if (n.marked) return;
+        n.marked = true;
+        marked_.push_back(i);
+    };
+    // The canvas's own object is the canvas's space: its pose moves no entry.
+    for (std::size_t i = 1; i < poses_.size(); ++i) {
+        const Pose& p = poses_[i];
+        const Transform& t = *p.transform;
+        if (t.localPosition != p.position || t.localRotation != p.rotation || t.localScale != p.scale)
+            mark(static_cast<int>(i));
     }
-    // What lies above a canvas that sorts itself still fades it.
-    const Transform* above = canvas.transform().parent();
-    const float rootAlpha = above ? CanvasGroup::EffectiveAlpha(above->gameObject()) : 1.0f;
-    drawn_.clear();
-    for (Node& n : nodes_) {
-        if (UpdateNode(n, rootAlpha)) changed = true;
+    for (const Setting& s : settings_) {
+        const Node& n = nodes_[static_cast<std::size_t>(s.node)];
+        if ((n.group && (n.group->alpha != s.alpha || n.group->ignoreParentGroups != s.ignoresParents)) ||
+            (n.mask && n.mask->padding != s.padding))
+            mark(s.node);
     }
-    return changed;
 }
 
-bool CanvasDrawTree::UpdateNode(Node& n, float rootAlpha) {
+bool CanvasDrawTree::UpdateNode(int index, float rootAlpha) {
+    Node& n = nodes_[static_cast<std::size_t>(index)];
+    n.marked = false;
     const Transform& t = *n.transform;
+    Pose& pose = poses_[static_cast<std::size_t>(index)];
+    pose.position = t.localPosition;
+    pose.rotation = t.localRotation;
+    pose.scale = t.localScale;
+    Setting* setting = nullptr;
+    if (n.group || n.mask) {
+        setting = &*std::lower_bound(settings_.begin(), settings_.end(), index,
+                                     [](const Setting& s, int i) { return s.node < i; });
+    }
     const Node* p = n.parent >= 0 ? &nodes_[static_cast<std::size_t>(n.parent)] : nullptr;
-    const bool posed =
-        t.localPosition != n.position || t.localRotation != n.rotation || t.localScale != n.scale;
-    if (posed) {
-        n.position = t.localPosition;
-        n.rotation = t.localRotation;
-        n.scale = t.localScale;
-    }
-    n.moved = false;
-    if (p && (n.fresh || posed || p->moved)) {
-        n.toCanvas = p->toCanvas * t.localMatrix();
-        n.moved = true;
-    } else if (!p && n.fresh) {
-        n.toCanvas = Matrix4x4(1.0f);  // the canvas's own space
-        n.moved = true;
-    }
-    n.fresh = false;
-
-    n.alpha = p ? p->alpha : rootAlpha;
-    n.hidden = p && p->hidden;
+    const Matrix4x4 toCanvas = p ? p->toCanvas * t.localMatrix() : Matrix4x4(1.0f);
+    float alpha = p ? p->alpha : rootAlpha;
+    bool hidden = p && p->hidden;
     if (n.group) {
-        n.alpha = n.group->ignoreParentGroups ? n.group->alpha : n.alpha * n.group->alpha;
-        if (n.alpha <= 0.0f) n.hidden = true;
+        setting->alpha = n.group->alpha;
+        setting->ignoresParents = n.group->ignoreParentGroups;
+        alpha = setting->ignoresParents ? setting->alpha : alpha * setting->alpha;
+        if (alpha <= 0.0f) hidden = true;
     }
-    n.clipped = p && p->clipped;
-    n.clip = p ? p->clip : Rect{};
+    bool clipped = p && p->clipped;
+    Rect clip = p ? p->clip : Rect{};
     if (n.mask) {
-        const Rect c = detail::ClipOf(*RectTransform::Find(t.gameObject()), *n.mask, n.toCanvas);
-        n.clip = n.clipped ? detail::Intersect(n.clip, c) : c;
-        n.clipped = true;
+        setting->padding = n.mask->padding;
+        const Rect c = detail::ClipOf(*RectTransform::Find(t.gameObject()), *n.mask, toCanvas);
+        clip = clipped ? detail::Intersect(clip, c) : c;
+        clipped = true;
     }
-    return n.graphic && UpdateGraphic(n);
+    const bool inherited = toCanvas != n.toCanvas || alpha != n.alpha || hidden != n.hidden ||
+                           clipped != n.clipped || (clipped && !(clip == n.clip));
+    n.toCanvas = toCanvas;
+    n.alpha = alpha;
+    n.hidden = hidden;
+    n.clipped = clipped;
+    n.clip = clip;
+    if (n.graphic && UpdateGraphic(n)) all_ = true;
+    return inherited;
 }
 
 bool CanvasDrawTree::UpdateGraphic(Node& n) {
@@ -122,37 +156,89 @@ bool CanvasDrawTree::UpdateGraphic(Node& n) {
         const Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
         visible = box.Overlaps(n.clip);
     }
-    bool changed = visible != n.visible;
-    n.visible = visible;
-    if (!visible) return changed;
-
-    Drawn d;
-    d.graphic = &g;
-    d.toCanvas = &n.toCanvas;
-    d.alpha = n.alpha;
-    d.clipped = n.clipped;
-    d.clip = n.clip;
-    d.material = &g.materialForRendering();
-    d.usesMainTexture = g.usesMainTexture();
-    if (d.usesMainTexture) d.mainTexture = g.mainTexture();
-    d.fontTexture = g.fontTexture();
-
-    if (n.moved || g.verticesVersion() != n.verticesVersion || g.tint() != n.tint ||
-        n.alpha != n.drawnAlpha || n.clipped != n.drawnClipped || (n.clipped && !(n.clip == n.drawnClip)) ||
-        d.material != n.material || d.mainTexture.get() != n.mainTexture ||
-        d.fontTexture.get() != n.fontTexture) {
-        changed = true;
-        n.verticesVersion = g.verticesVersion();
-        n.tint = g.tint();
-        n.drawnAlpha = n.alpha;
-        n.drawnClipped = n.clipped;
-        n.drawnClip = n.clip;
-        n.material = d.material;
-        n.mainTexture = d.mainTexture.get();
-        n.fontTexture = d.fontTexture.get();
+    if (visible != n.visible) {
+        n.visible = visible;
+        return true;
     }
-    drawn_.push_back(std::move(d));
-    return changed;
+    if (!visible || all_) return false;
+    // Drawn before and still: the same batch unless what it batches by changed.
+    Drawn& d = drawn_[static_cast<std::size_t>(n.drawnIndex)];
+    const std::shared_ptr<Texture> main = g.usesMainTexture() ? g.mainTexture() : nullptr;
+    if (d.material != &g.materialForRendering() || d.usesMainTexture != g.usesMainTexture() ||
+        d.mainTexture != main || d.fontTexture != g.fontTexture() || d.clipped != n.clipped ||
+        (n.clipped && !(d.clip == n.clip)))
+        return true;
+    // Its vertices, tint, alpha or place may have changed: its batch is made again.
+    d.alpha = n.alpha;
+    changedDrawn_.push_back(n.drawnIndex);
+    return false;
+}
+
+void CanvasDrawTree::RebuildDrawn() {
+    drawn_.clear();
+    for (const int i : graphics_) {
+        Node& n = nodes_[static_cast<std::size_t>(i)];
+        n.drawnIndex = -1;
+        if (!n.visible) continue;
+        Graphic& g = *n.graphic;
+        n.drawnIndex = static_cast<int>(drawn_.size());
+        Drawn d;
+        d.graphic = &g;
+        d.toCanvas = &n.toCanvas;
+        d.alpha = n.alpha;
+        d.clipped = n.clipped;
+        d.clip = n.clip;
+        d.material = &g.materialForRendering();
+        d.usesMainTexture = g.usesMainTexture();
+        if (d.usesMainTexture) d.mainTexture = g.mainTexture();
+        d.fontTexture = g.fontTexture();
+        drawn_.push_back(std::move(d));
+    }
+}
+
+CanvasDrawTree::Change CanvasDrawTree::Update(const Canvas& canvas) {
+    if (canvas_ != &canvas || hierarchyStamp_ != HierarchyStamp::Current() || NestedChanged())
+        Collect(canvas);
+    changedDrawn_.clear();
+    // What lies above a canvas that sorts itself still fades it.
+    const Transform* above = canvas.transform().parent();
+    const float rootAlpha = above ? CanvasGroup::EffectiveAlpha(above->gameObject()) : 1.0f;
+    if (rootAlpha != rootAlpha_) {
+        rootAlpha_ = rootAlpha;
+        all_ = true;
+    }
+    // Marks made while entries are worked out (a graphic making its vertices) wait for the next frame.
+    std::vector<int>& work = working_;
+    work.clear();
+    if (all_) {
+        work.swap(marked_);
+        for (int i = 0; i < static_cast<int>(nodes_.size()); ++i)
+            UpdateNode(i, rootAlpha);
+        all_ = false;
+        RebuildDrawn();
+        return Change::All;
+    }
+    ScanUnreported();
+    if (marked_.empty()) return Change::None;
+    work.swap(marked_);
+    // Parents before children: an entry whose branch inherits something new takes its branch along.
+    std::sort(work.begin(), work.end());
+    int covered = 0;
+    for (const int i : work) {
+        if (i < covered) continue;
+        if (UpdateNode(i, rootAlpha)) {
+            const int end = nodes_[static_cast<std::size_t>(i)].end;
+            for (int j = i + 1; j < end; ++j)
+                UpdateNode(j, rootAlpha);
+            covered = end;
+        }
+    }
+    if (all_) {
+        all_ = false;
+        RebuildDrawn();
+        return Change::All;
+    }
+    return changedDrawn_.empty() ? Change::None : Change::Some;
 }
 
 }  // namespace engine::ui

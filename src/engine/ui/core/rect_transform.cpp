@@ -4,8 +4,10 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "engine/object/hierarchy_stamp.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/core/canvas_draw_tree.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine::ui {
@@ -20,7 +22,9 @@ RectTransform::RectTransform(const RectTransform& other)
       anchoredPosition_(other.anchoredPosition_),
       sizeDelta_(other.sizeDelta_) {}
 
-RectTransform::~RectTransform() = default;
+RectTransform::~RectTransform() {
+    LayoutRebuilder::Forget(*this);
+}
 
 const UiParts& RectTransform::parts() const {
     if (!parts_) parts_ = std::make_unique<UiParts>();
@@ -157,8 +161,20 @@ RectTransform* RectTransform::GetChild(int index) const {
     return c ? Find(c->gameObject()) : nullptr;
 }
 
+void RectTransform::SetDrawSlot(CanvasDrawTree* tree, int index, std::uint64_t generation) {
+    drawTree_ = tree;
+    drawIndex_ = index;
+    drawGeneration_ = generation;
+    drawStamp_ = HierarchyStamp::Current();
+}
+
+void RectTransform::MarkDrawChanged() {
+    if (drawTree_ && drawStamp_ == HierarchyStamp::Current()) drawTree_->Mark(drawIndex_, drawGeneration_);
+}
+
 void RectTransform::SyncSelf() {
     ++version_;
+    MarkDrawChanged();
     // At the top of a UI tree the canvas (or whoever owns the object) places the Transform itself.
     const RectTransform* p = parentRect();
     if (!p) return;
@@ -180,7 +196,7 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::Changed() {
-    LayoutRebuilder::MarkLayoutForRebuild();
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
     SyncTree();
 }
 

@@ -21,6 +21,8 @@ class Camera;
 
 namespace engine::ui {
 
+class CanvasDrawTree;
+
 enum class Axis { Horizontal = 0, Vertical = 1 };
 enum class Edge { Left, Right, Top, Bottom };
 
@@ -75,6 +77,10 @@ class RectTransform final : public Component {
     void SyncTree();
     /// Counts changes of this element's rectangle or its place in its parent (for caches of what is drawn).
     std::uint64_t version() const { return version_; }
+    /// Tells the canvas that draws this element that its rectangle or its graphic changed.
+    void MarkDrawChanged();
+    /// Where the drawing tree of a canvas keeps this element, from its collection `generation` on.
+    void SetDrawSlot(CanvasDrawTree* tree, int index, std::uint64_t generation);
 
     /// The RectTransform of a scene object, added when missing.
     static RectTransform& Of(GameObject& go);
@@ -84,6 +90,7 @@ class RectTransform final : public Component {
     const UiParts& parts() const;
 
   private:
+    friend class LayoutRebuilder;
     void Changed();
     void SyncSelf();
 
@@ -93,6 +100,13 @@ class RectTransform final : public Component {
     Vector2 anchoredPosition_{0.0f};
     Vector2 sizeDelta_{100.0f};
     std::uint64_t version_ = 1;
+    bool layoutPending_ = false;  // waits, as a marked subtree, for its canvas's layout pass
+    // The drawing tree entry, good while the hierarchy stamp it was set at is current (any destruction,
+    // the tree's canvas's included, moves the stamp).
+    CanvasDrawTree* drawTree_ = nullptr;
+    int drawIndex_ = -1;
+    std::uint64_t drawGeneration_ = 0;
+    std::uint64_t drawStamp_ = 0;
     // Walks ask for the parent rectangle and the object's parts many times a frame.
     mutable const Transform* parentTransform_ = nullptr;
     mutable std::uint64_t parentStamp_ = 0;

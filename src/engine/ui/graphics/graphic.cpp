@@ -13,7 +13,7 @@ namespace engine::ui {
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other),
       raycastTarget(other.raycastTarget),
-      material(other.material),
+      material_(other.material_),
       color_(other.color_),
       tint_(other.tint_) {}
 
@@ -21,6 +21,17 @@ void Graphic::SetColor(const Color& c) {
     if (c == color_) return;
     color_ = c;
     verticesDirty_ = true;
+    MarkDrawChanged();
+}
+
+void Graphic::SetTint(const Color& c) {
+    if (c == tint_) return;
+    tint_ = c;
+    MarkDrawChanged();
+}
+
+void Graphic::MarkDrawChanged() const {
+    rectTransform().MarkDrawChanged();
 }
 
 const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
@@ -32,15 +43,21 @@ const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
     return m;
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    if (m == material_) return;
+    material_ = std::move(m);
+    MarkDrawChanged();
+}
+
 const Material& Graphic::materialForRendering() const {
-    return material ? *material : *DefaultMaterial();
+    return material_ ? *material_ : *DefaultMaterial();
 }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha) {
     Color to = target;
     if (!useAlpha) to.a = tint_.a;
     if (duration <= 0.0f || !isActiveAndEnabled()) {
-        tint_ = to;
+        SetTint(to);
         fading_ = false;
         return;
     }
@@ -63,10 +80,10 @@ void Graphic::Update() {
     fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();
     const float t = fadeDuration_ > 0.0f ? fadeElapsed_ / fadeDuration_ : 1.0f;
     if (t >= 1.0f) {
-        tint_ = fadeTo_;
+        SetTint(fadeTo_);
         fading_ = false;
     } else {
-        tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
+        SetTint(Color::Lerp(fadeFrom_, fadeTo_, t));
     }
 }
 
@@ -98,7 +115,8 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 
 void Graphic::SetVerticesDirty() {
     verticesDirty_ = true;
-    LayoutRebuilder::MarkLayoutForRebuild();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    MarkDrawChanged();
 }
 
 bool Graphic::verticesStale() const {

@@ -31,7 +31,8 @@ class Graphic : public Behaviour {
     bool raycastTarget = true;
 
     /// The material to draw with; the shared UI material when unset.
-    std::shared_ptr<Material> material;
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m);
     const Material& materialForRendering() const;
     static const std::shared_ptr<Material>& DefaultMaterial();
 
@@ -47,7 +48,7 @@ class Graphic : public Behaviour {
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     Color tint() const { return tint_; }
-    void SetTint(const Color& c) { tint_ = c; }
+    void SetTint(const Color& c);
 
     /// The vertices are rebuilt before the next draw, and the layout (which may size by them) runs again.
     void SetVerticesDirty();
@@ -78,6 +79,10 @@ class Graphic : public Behaviour {
     virtual void OnPopulateMesh(VertexHelper& vh);
 
   private:
+    /// Tells the canvas that draws this graphic that it changed.
+    void MarkDrawChanged() const;
+
+    std::shared_ptr<Material> material_;
     Color color_ = Color::White();
     Color tint_ = Color::White();
     Color fadeFrom_ = Color::White();

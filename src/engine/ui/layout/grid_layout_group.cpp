@@ -24,7 +24,7 @@ int FittingCount(float room, float cell, float gap) {
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren().size());
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount.get());
     int minColumns = 1, preferredColumns = 1;
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = n;
@@ -40,7 +40,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren().size());
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount.get());
     int minRows = 1;
     if (constraint == Constraint::FixedColumnCount) {
         minRows = CeilDiv(count, n);
@@ -64,7 +64,7 @@ void GridLayoutGroup::SetLayoutVertical() {
     const int count = static_cast<int>(kids.size());
     if (count == 0) return;
     const Vector2 size = rectTransform().size();
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount.get());
     int cellsX = 1, cellsY = 1;
     if (constraint == Constraint::FixedColumnCount) {
         cellsX = n;
@@ -76,8 +76,8 @@ void GridLayoutGroup::SetLayoutVertical() {
         cellsX = FittingCount(size.x - padding.horizontal(), cellSize.x, spacing.x);
         cellsY = FittingCount(size.y - padding.vertical(), cellSize.y, spacing.y);
     }
-    const int cornerX = static_cast<int>(startCorner) % 2;
-    const int cornerY = static_cast<int>(startCorner) / 2;
+    const int cornerX = static_cast<int>(startCorner.get()) % 2;
+    const int cornerY = static_cast<int>(startCorner.get()) / 2;
     int perMain = 0, actualX = 0, actualY = 0;
     if (startAxis == StartAxis::Horizontal) {
         perMain = cellsX;

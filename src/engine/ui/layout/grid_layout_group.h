@@ -11,27 +11,17 @@ class GridLayoutGroup final : public LayoutGroup {
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100.0f, 100.0f};
-    Vector2 spacing{0.0f};
-    Corner startCorner = Corner::UpperLeft;
-    StartAxis startAxis = StartAxis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
+    LayoutVector2 cellSize{100.0f, 100.0f};
+    LayoutVector2 spacing{0.0f, 0.0f};
+    LayoutSetting<Corner> startCorner = Corner::UpperLeft;
+    LayoutSetting<StartAxis> startAxis = StartAxis::Horizontal;
+    LayoutSetting<Constraint> constraint = Constraint::Flexible;
+    LayoutSetting<int> constraintCount = 2;
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
-    std::uint64_t layoutSettingsDigest() const override {
-        return BaseDigest()
-            .Add(cellSize)
-            .Add(spacing)
-            .Add(startCorner)
-            .Add(startAxis)
-            .Add(constraint)
-            .Add(constraintCount)
-            .value();
-    }
 };
 
 }  // namespace engine::ui

@@ -10,21 +10,11 @@ namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
-    float spacing = 0.0f;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
-
-    std::uint64_t layoutSettingsDigest() const override {
-        return BaseDigest()
-            .Add(spacing)
-            .Add(childForceExpandWidth)
-            .Add(childForceExpandHeight)
-            .Add(childControlWidth)
-            .Add(childControlHeight)
-            .value();
-    }
+    LayoutSetting<float> spacing = 0.0f;
+    LayoutSetting<bool> childForceExpandWidth = true;
+    LayoutSetting<bool> childForceExpandHeight = true;
+    LayoutSetting<bool> childControlWidth = true;
+    LayoutSetting<bool> childControlHeight = true;
 
   protected:
     HorizontalOrVerticalLayoutGroup() = default;

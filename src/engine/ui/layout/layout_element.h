@@ -2,18 +2,18 @@
 // LayoutElement: sizes set by hand for the layout pass, over what the object's graphic reports. A value
 // below zero is unset. With `ignoreLayout` a layout group leaves the object where it is.
 #include "engine/object/component.h"
-#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
+#include "engine/ui/layout/layout_setting.h"
 
 namespace engine::ui {
 
 class LayoutElement final : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
   public:
-    bool ignore = false;
-    float minW = -1.0f, minH = -1.0f;
-    float preferredW = -1.0f, preferredH = -1.0f;
-    float flexibleW = -1.0f, flexibleH = -1.0f;
-    int priority = 1;
+    LayoutSetting<bool> ignore = false;
+    LayoutSetting<float> minW = -1.0f, minH = -1.0f;
+    LayoutSetting<float> preferredW = -1.0f, preferredH = -1.0f;
+    LayoutSetting<float> flexibleW = -1.0f, flexibleH = -1.0f;
+    LayoutSetting<int> priority = 1;
 
     float minWidth() const override { return minW; }
     float preferredWidth() const override { return preferredW; }
@@ -23,18 +23,6 @@ class LayoutElement final : public Behaviour, public ILayoutElement, public ILay
     float flexibleHeight() const override { return flexibleH; }
     int layoutPriority() const override { return priority; }
     bool ignoreLayout() const override { return ignore; }
-    std::uint64_t layoutSettingsDigest() const override {
-        return LayoutDigest()
-            .Add(ignore)
-            .Add(minW)
-            .Add(minH)
-            .Add(preferredW)
-            .Add(preferredH)
-            .Add(flexibleW)
-            .Add(flexibleH)
-            .Add(priority)
-            .value();
-    }
 };
 
 }  // namespace engine::ui

@@ -7,15 +7,15 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/text/text_mesh_builder.h"
-#include "engine/ui/layout/layout_digest.h"
 #include "engine/ui/layout/layout_interfaces.h"
+#include "engine/ui/layout/layout_setting.h"
 
 namespace engine::ui {
 
 class RectTransform;
 
 struct RectOffset {
-    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
+    LayoutSetting<float> left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
 };
@@ -23,7 +23,7 @@ struct RectOffset {
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
   public:
     RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    LayoutSetting<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return totalMin_[0]; }
@@ -36,9 +36,6 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
     const std::vector<RectTransform*>& rectChildren() const { return children_; }
 
   protected:
-    /// The group's own fields, for the digests of the kinds of group.
-    LayoutDigest BaseDigest() const { return LayoutDigest().Add(padding).Add(childAlignment); }
-
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup& other)
         : Behaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}

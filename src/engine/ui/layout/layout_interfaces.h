@@ -7,8 +7,6 @@
 // - ILayoutIgnorer: takes its object out of its parent's layout group.
 // The horizontal axis is done first (inputs, then sizes), then the vertical, since heights (of wrapped
 // text) may depend on widths.
-#include <cstdint>
-
 namespace engine::ui {
 
 class ILayoutElement {
@@ -24,10 +22,6 @@ class ILayoutElement {
     virtual float flexibleHeight() const { return -1.0f; }
     /// Among several elements on one object, the highest priority that reports a value (>= 0) wins.
     virtual int layoutPriority() const { return 0; }
-    /// A digest of the plain fields this part lays out by (fields a caller can change without any call the
-    /// layout could notice); the layout pass runs again when it changes. Parts whose settings all go through
-    /// setters that mark the layout dirty keep the default.
-    virtual std::uint64_t layoutSettingsDigest() const { return 0; }
 };
 
 class ILayoutController {
@@ -35,10 +29,6 @@ class ILayoutController {
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
-    /// A digest of the plain fields this part lays out by (fields a caller can change without any call the
-    /// layout could notice); the layout pass runs again when it changes. Parts whose settings all go through
-    /// setters that mark the layout dirty keep the default.
-    virtual std::uint64_t layoutSettingsDigest() const { return 0; }
 };
 
 /// A controller of its own rectangle: it runs before the groups on the same object.

@@ -30,19 +30,6 @@ void CollectObject(GameObject& go, std::vector<LayoutTracker::Node>& out) {
         CollectObject(child->gameObject(), out);
 }
 
-/// The parts of `nodes` that report a digest: parts whose settings all go through setters report none.
-void DigestParts(const std::vector<LayoutTracker::Node>& nodes, std::vector<LayoutTracker::Digested>& out) {
-    out.clear();
-    for (const auto& n : nodes) {
-        for (const ILayoutElement* e : n.elements)
-            if (const auto d = e->layoutSettingsDigest()) out.push_back({e, nullptr, d});
-        for (const auto* list : {&n.selfControllers, &n.groups}) {
-            for (const ILayoutController* c : *list)
-                if (const auto d = c->layoutSettingsDigest()) out.push_back({nullptr, c, d});
-        }
-    }
-}
-
 }  // namespace
 
 void LayoutTracker::Collect(RectTransform& root, std::vector<Node>& out) {
@@ -50,8 +37,9 @@ void LayoutTracker::Collect(RectTransform& root, std::vector<Node>& out) {
     CollectObject(root.gameObject(), out);
 }
 
-void LayoutTracker::Run(std::vector<Node>& nodes) {
+void LayoutTracker::Run(const RectTransform& root, std::vector<Node>& nodes) {
     ++LayoutRebuilder::passCount_;
+    LayoutRebuilder::running_.push_back(&root.transform());
     // Widths first: heights (of wrapped text) may depend on them.
     for (const bool horizontal : {true, false}) {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
@@ -65,36 +53,29 @@ void LayoutTracker::Run(std::vector<Node>& nodes) {
             }
         }
     }
-}
-
-bool LayoutTracker::SettingsChanged() {
-    bool changed = false;
-    for (Digested& p : digested_) {
-        const std::uint64_t d =
-            p.element ? p.element->layoutSettingsDigest() : p.controller->layoutSettingsDigest();
-        if (d != p.digest) {
-            p.digest = d;
-            changed = true;
-        }
-    }
-    return changed;
+    LayoutRebuilder::running_.pop_back();
 }
 
 bool LayoutTracker::RebuildIfDirty(RectTransform& root) {
-    bool dirty = LayoutRebuilder::dirtyStamp() != dirtyStamp_;
-    if (root_ != &root || HierarchyStamp::Current() != hierarchyStamp_) {
+    const bool collect = root_ != &root || HierarchyStamp::Current() != hierarchyStamp_;
+    if (collect) {
         root_ = &root;
         Collect(root, nodes_);
-        DigestParts(nodes_, digested_);
-        dirty = true;
-    } else if (SettingsChanged()) {
-        dirty = true;
+        hierarchyStamp_ = HierarchyStamp::Current();
     }
-    hierarchyStamp_ = HierarchyStamp::Current();
-    if (!dirty) return false;
-    Run(nodes_);
-    // What the pass itself changed is part of the result, not a reason for another pass.
-    dirtyStamp_ = LayoutRebuilder::dirtyStamp();
+    // The marked subtrees of this tree: all of them when the whole tree runs.
+    LayoutRebuilder::TakePending(root.transform(), marked_);
+    if (collect || LayoutRebuilder::dirtyStamp() != dirtyStamp_) {
+        Run(root, nodes_);
+        // What the pass itself changed is part of the result, not a reason for another pass.
+        dirtyStamp_ = LayoutRebuilder::dirtyStamp();
+        return true;
+    }
+    if (marked_.empty()) return false;
+    for (RectTransform* sub : marked_) {
+        Collect(*sub, scratch_);
+        Run(*sub, scratch_);
+    }
     return true;
 }
 

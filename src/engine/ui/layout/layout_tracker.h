@@ -1,8 +1,8 @@
 #pragma once
-// LayoutTracker: remembers the layout parts of one UI tree and what they last ran on, so the layout pass
-// runs only when something changed: the hierarchy (objects, components, enabled states), a size or
-// content (LayoutRebuilder::MarkLayoutForRebuild), or the plain fields of a layout part (its digest).
-// An unchanged frame costs one look at each part's digest instead of a walk of the whole tree.
+// LayoutTracker: remembers the layout parts of one UI tree so the layout pass runs only over what changed:
+// the whole tree when the hierarchy changed (objects, components, enabled states) or every layout was
+// marked (LayoutRebuilder::MarkLayoutForRebuild(), which a layout part's setting calls), else only the
+// subtrees marked by a size or content change inside it. An unchanged frame looks at no part at all.
 //
 // The part pointers are only used while the hierarchy stamp they were collected at is current: any
 // destruction, removal or switch moves the stamp, and the list is collected afresh before use.
@@ -17,7 +17,7 @@ class RectTransform;
 
 class LayoutTracker {
   public:
-    /// Runs the pass over `root` if it is dirty; true when it ran.
+    /// Runs the pass over what is dirty in `root`'s tree; true when any ran.
     bool RebuildIfDirty(RectTransform& root);
     /// Forgets what was collected (the next call runs the pass).
     void Reset() { root_ = nullptr; }
@@ -29,24 +29,16 @@ class LayoutTracker {
     };
     /// The objects below `root` with live layout parts, parents before children.
     static void Collect(RectTransform& root, std::vector<Node>& out);
-    /// The pass over collected nodes.
-    static void Run(std::vector<Node>& nodes);
-
-    /// A part that reports a digest of its plain fields, with the digest it last had.
-    struct Digested {
-        const ILayoutElement* element = nullptr;
-        const ILayoutController* controller = nullptr;
-        std::uint64_t digest = 0;
-    };
+    /// The pass over nodes collected under `root`.
+    static void Run(const RectTransform& root, std::vector<Node>& nodes);
 
   private:
-    bool SettingsChanged();
-
     const RectTransform* root_ = nullptr;
     std::uint64_t hierarchyStamp_ = 0;
     std::uint64_t dirtyStamp_ = 0;
     std::vector<Node> nodes_;
-    std::vector<Digested> digested_;
+    std::vector<Node> scratch_;  // a marked subtree's nodes
+    std::vector<RectTransform*> marked_;
 };
 
 }  // namespace engine::ui
