@@ -9,9 +9,9 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
-#include "roundscreens/round_screen_widgets.h"
 #include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
+#include "ui/round/round_widgets.h"
 
 namespace sy {
 namespace {
