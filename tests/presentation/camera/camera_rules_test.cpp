@@ -23,6 +23,7 @@
 #include "presentation/camera/scale_on_camera_distance.h"
 #include "presentation/camera/scale_world_on_edit.h"
 #include "presentation/camera/time_impact.h"
+#include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "trains/crash/train_collision_data.h"
@@ -251,26 +252,36 @@ TEST_F(CameraRulesTest, TimeImpactHoldsItsOwnEntryExactlyWhileItRunsInRealSecond
     engine::GameObject& a = engine::GameObject::Create("ImpactA");
     a.SetActive(false);
     auto& impact = a.AddComponent<sy::TimeImpact>();
-    impact.notifyOnEvent = sy::NotifyOnEvent::EventName::Immediately;  // fires as it is enabled
+    impact.notifyOnEvent = sy::NotifyOnEvent::EventName::FinishShiftComplete;
     impact.timeScale = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.25f);
     impact.duration = 0.5f;
     const int before = sy::TimeImpact::timeScalerCount;
     a.SetActive(true);
     EXPECT_EQ(impact.timeKey, "TimeImpact" + std::to_string(before + 1));
-    EXPECT_TRUE(impact.running);
-    EXPECT_FLOAT_EQ(controller.GetHighestPriorityScalarValue(), 0.25f);
-    Frames(2);
-    EXPECT_NEAR(engine::Time::timeScale(), 0.25f, 1e-6f);
-    Frames(27);  // 0.5 real seconds at 1/60, however slow the game runs
-    EXPECT_TRUE(impact.running);
-    Frames(2);
     EXPECT_FALSE(impact.running);
+    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    int frames = 0;
+    for (; frames < 100 && (frames == 0 || impact.running); ++frames) {
+        Frames(1);
+        if (frames == 2) {
+            EXPECT_TRUE(impact.running);
+            EXPECT_FLOAT_EQ(controller.GetHighestPriorityScalarValue(), 0.25f);
+            EXPECT_NEAR(engine::Time::timeScale(), 0.25f, 1e-6f);
+        }
+    }
+    // 0.5 real seconds at 1/60 s a frame, however slow the game runs (the pace's real time reads the frame
+    // in which the scale drops by the new scale, so it may end a few frames early, never late).
+    EXPECT_GE(frames, 26);
+    EXPECT_LE(frames, 32);
     EXPECT_FLOAT_EQ(controller.GetHighestPriorityScalarValue(), 1.0f) << "its entry is gone";
     auto& other = engine::GameObject::Create("ImpactB").AddComponent<sy::TimeImpact>();
     EXPECT_NE(other.timeKey, impact.timeKey);
     a.SetActive(false);
     a.SetActive(true);
     EXPECT_EQ(impact.timeKey, "TimeImpact" + std::to_string(before + 3)) << "a new key at each enabling";
+    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    Frames(2);
+    EXPECT_LT(controller.GetHighestPriorityScalarValue(), 1.0f);
     a.SetActive(false);
     EXPECT_FLOAT_EQ(controller.GetHighestPriorityScalarValue(), 1.0f) << "disabling mid-way removes it";
 }
