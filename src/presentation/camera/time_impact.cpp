@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/json.h"
+#include "engine/object/game_object.h"
 #include "engine/object/world.h"
 
 namespace sy {
@@ -63,8 +64,12 @@ engine::Routine TimeImpact::Run() {
         co_return;
     }
     float t = 0.0f;
-    if (affectTime == GamePace::TimeScaleType::ScaledTime)
+    if (affectTime == GamePace::TimeScaleType::ScaledTime) {
+        // The round keeps no time-scale owner until an effect asks for one: the first impact makes it, in
+        // this scene, so normal speed returns with the scene.
+        if (!Controller()) engine::GameObject::Create("TimeScaleController").AddComponent<TimeScaleController>();
         if (TimeScaleController* c = Controller()) c->AddTimeScalar(timeKey, timeScale.Evaluate(0.0f), timeScalePriority);
+    }
     while (t < duration) {
         const float s = timeScale.Evaluate(t / duration);
         if (affectTime == GamePace::TimeScaleType::ScaledTime) {
