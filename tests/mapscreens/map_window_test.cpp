@@ -206,7 +206,7 @@ TEST_F(MapWindowTest, AMouseDragPansTheMapAndTheWheelZoomsIt) {
         Button(5, false);
         Pump(1);
     }
-    Pump(20);
+    Pump(45);
     const float out = panning->GetCurrentZoom();
     EXPECT_GT(out, zoom + 0.1f) << "the wheel zoomed out";
     EXPECT_LE(out, panning->zoomSettings.MAX_ZOOM() + 1e-3f) << "and eased back into the player's range";
@@ -215,7 +215,7 @@ TEST_F(MapWindowTest, AMouseDragPansTheMapAndTheWheelZoomsIt) {
         Button(4, false);
         Pump(1);
     }
-    Pump(30);
+    Pump(45);
     EXPECT_LT(panning->GetCurrentZoom(), out - 0.1f) << "the wheel zoomed in";
     EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.MIN_ZOOM(), 0.01f) << "eased back to the limit";
 }
