@@ -336,8 +336,23 @@ void WorldMapSelf::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities
     // would be nothing left to play, so the map is dragged back towards the first of them.
     if (cities.empty()) return;
     const auto corners = controller()->CanvasCorners();
-    const Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
-    if (v.z < 0.0f) return;
+    Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
+    if (v.z < 0.0f) {
+        // A low camera can have the city behind it: drag toward where it lies on the ground instead, seen
+        // through a point a little way from the middle of the view in its direction.
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        const engine::Ray ray = camera->ViewportPointToRay(Vector3(0.5f, 0.5f, 0.0f));
+        if (std::abs(ray.direction.y) < 1e-5f) return;
+        const Vector3 middle = ray.GetPoint(-ray.origin.y / ray.direction.y);
+        Vector3 toward = cities.front()->transform().position() - middle;
+        toward.y = 0.0f;
+        if (glm::length(toward) < 1e-3f) return;
+        v = Utils::MainCameraViewportPoint(middle + glm::normalize(toward) * 5.0f);
+        if (v.z < 0.0f) return;
+        // Far enough out that the drag is the longest allowed below.
+        v = Vector3(0.5f, 0.5f, v.z) + (v - Vector3(0.5f, 0.5f, v.z)) * 100.0f;
+    }
     const Vector2 centre = Utils::GetElementCentrePosition(corners);
     const Vector2 city = Utils::ViewportToCanvas(corners, Vector2(v.x, v.y));
     Vector2 move = centre - city;

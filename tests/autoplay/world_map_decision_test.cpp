@@ -187,8 +187,10 @@ TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheM
     };
     auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
     ASSERT_NE(panning, nullptr);
-    panning->CenterCamera(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
-                          engine::Vector2(0.5f, 0.5f));
+    // Far out, where the whole of the board lies in front of the camera.
+    panning->CenterCameraOnPosition(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
+                                    engine::Vector2(0.5f, 0.5f),
+                                    sy::WorldPanning::ZoomState::PLAYER_ZOOM_MAX);
     Frames(240);
     const float before = offCentre();
     ASSERT_GT(before, 1.0f) << "Mons is still on screen";
@@ -199,6 +201,37 @@ TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheM
     EXPECT_EQ(controller->GetCoroutineQueueSize(), 1);
     Frames(90);
     EXPECT_LT(offCentre(), before);
+}
+
+TEST_F(WorldMapDecisionTest, WithTheOnlyConnectedCityBehindALowCameraPlayingACityStillPansTowardsIt) {
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    // Close in, and the view moved on ahead of the camera until the city lies behind it, where no
+    // screen point shows it (the view still over the map's ground).
+    engine::Vector3 ahead = camera->transform().forward();
+    ahead.y = 0.0f;
+    panning->CenterCameraOnPosition(mons->transform().position() + glm::normalize(ahead) * 90.0f,
+                                    engine::Vector2(0.5f, 0.5f),
+                                    sy::WorldPanning::ZoomState::PLAYER_ZOOM_MIN);
+    Frames(240);
+    ASSERT_LT(camera->WorldToViewportPoint(mons->transform().position()).z, 0.0f);
+    const auto groundDistance = [&] {
+        const engine::Ray ray = camera->ViewportPointToRay(engine::Vector3(0.5f, 0.5f, 0.0f));
+        const engine::Vector3 middle = ray.GetPoint(-ray.origin.y / ray.direction.y);
+        return glm::length(engine::Vector2(middle.x, middle.z) -
+                           engine::Vector2(mons->transform().position().x, mons->transform().position().z));
+    };
+    const float before = groundDistance();
+    OnlyDo(Action::PlayRandomCity);
+    controller->StartAutoplayer();
+    controller->timeUntilNextDecision = 100.0f;
+    maker->Perform(Action::PlayRandomCity);
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1) << "a drag is queued";
+    Frames(90);
+    EXPECT_LT(groundDistance(), before - 5.0f) << "the view moved towards the city";
 }
 
 TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {

@@ -40,7 +40,8 @@ class CameraPicturesBase : public WorldSceneTest {
     }
 };
 
-using CameraPictureTest = testing_support::OffscreenSceneTest<CameraPicturesBase, PICTURE_WIDTH, PICTURE_HEIGHT>;
+using CameraPictureTest =
+    testing_support::OffscreenSceneTest<CameraPicturesBase, PICTURE_WIDTH, PICTURE_HEIGHT>;
 
 /// A city name as it shows: where it stands on the screen and how high its letters are, in pixels.
 struct ShownName {
@@ -62,10 +63,10 @@ std::vector<ShownName> NamesInView() {
         const engine::Vector3 v = camera->WorldToViewportPoint(mid);
         if (v.z <= 0.0f || v.x < 0.0f || v.x > 1.0f || v.y < 0.0f || v.y > 1.0f) continue;
         // The letters' height: the text's box from its foot to its top, through the camera.
-        const engine::Vector3 foot = camera->WorldToScreenPoint(
-            name->TransformPoint({box.center.x, box.min().y, box.center.z}));
-        const engine::Vector3 top = camera->WorldToScreenPoint(
-            name->TransformPoint({box.center.x, box.max().y, box.center.z}));
+        const engine::Vector3 foot =
+            camera->WorldToScreenPoint(name->TransformPoint({box.center.x, box.min().y, box.center.z}));
+        const engine::Vector3 top =
+            camera->WorldToScreenPoint(name->TransformPoint({box.center.x, box.max().y, box.center.z}));
         names.push_back({base->labelText(), v, std::abs(top.y - foot.y)});
     }
     return names;
@@ -77,7 +78,8 @@ TEST_F(CameraPictureTest, TheMapOpensOnThePlayersCitiesWithEveryNameInViewReadab
     sy::WorldPanning* panning = sy::WorldPanning::instance();
     ASSERT_NE(panning, nullptr);
     EXPECT_NEAR(panning->GetCurrentZoom(), 0.25f, 1e-3f);
-    sy::MapTileLocation* home = sy::WorldMapLocationUtils::GetStartingCity(*sy::WorldMapLocations::instance());
+    sy::MapTileLocation* home =
+        sy::WorldMapLocationUtils::GetStartingCity(*sy::WorldMapLocations::instance());
     ASSERT_NE(home, nullptr);
     const engine::Vector3 seen = engine::Camera::main()->WorldToViewportPoint(home->transform().position());
     EXPECT_NEAR(seen.x, 0.5f, 0.05f) << "the map opens on the player's own city";
@@ -97,7 +99,8 @@ TEST_F(CameraPictureTest, TheMapOpensOnThePlayersCitiesWithEveryNameInViewReadab
 TEST_F(CameraPictureTest, TheCameraFliesIntoACityAsItsWindowOpensAndBackAsItCloses) {
     OpenWorld();
     Step(4);
-    sy::MapTileLocation* home = sy::WorldMapLocationUtils::GetStartingCity(*sy::WorldMapLocations::instance());
+    sy::MapTileLocation* home =
+        sy::WorldMapLocationUtils::GetStartingCity(*sy::WorldMapLocations::instance());
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->lookAtMe.Get(), nullptr) << "every location has its marker";
     sy::WorldPanning* panning = sy::WorldPanning::instance();
@@ -130,10 +133,11 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
     bool crashed = false;
     engine::Vector3 where{0.0f};
-    engine::Subscription crash = sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData& c) {
-        if (!crashed) where = c.collisionPoint;
-        crashed = true;
-    });
+    engine::Subscription crash =
+        sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData& c) {
+            if (!crashed) where = c.collisionPoint;
+            crashed = true;
+        });
     for (int i = 0; i < 60 * 30 && !crashed; ++i)
         eng().RunFrames(1, 1.0 / 30.0);
     ASSERT_TRUE(crashed) << "the level crashes trains left alone within its first minute";

@@ -38,7 +38,8 @@ std::string FindXvfb() {
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t end = dirs.find(':', start);
-        const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string dir =
+            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
         if (::access(candidate.c_str(), X_OK) == 0) return candidate;
         if (end == std::string::npos) break;
@@ -58,8 +59,8 @@ class VirtualDisplay {
             name_ = ":" + std::to_string(n);
             pid_ = ::fork();
             if (pid_ == 0) {
-                ::execl(binary.c_str(), "Xvfb", name_.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                        static_cast<char*>(nullptr));
+                ::execl(binary.c_str(), "Xvfb", name_.c_str(), "-screen", "0", "1280x800x24", "-nolisten",
+                        "tcp", static_cast<char*>(nullptr));
                 ::_exit(127);
             }
             for (int i = 0; i < 100; ++i) {
@@ -143,7 +144,9 @@ class MapWindowTest : public WorldSceneTest {
                               HEIGHT - 1 - static_cast<int>(p.y), &rx, &ry, &child);
         XTestFakeMotionEvent(x_.display(), -1, rx, ry, 0);
     }
-    void Button(unsigned button, bool down) { XTestFakeButtonEvent(x_.display(), button, down ? True : False, 0); }
+    void Button(unsigned button, bool down) {
+        XTestFakeButtonEvent(x_.display(), button, down ? True : False, 0);
+    }
     /// The window of the size asked for among the top-level windows.
     Window FindWindow(Window root) {
         Window parent = 0, rootBack = 0;
@@ -217,7 +220,8 @@ TEST_F(MapWindowTest, AMouseDragPansTheMapAndTheWheelZoomsIt) {
     }
     Pump(45);
     EXPECT_LT(panning->GetCurrentZoom(), out - 0.1f) << "the wheel zoomed in";
-    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.MIN_ZOOM(), 0.01f) << "eased back to the limit";
+    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.MIN_ZOOM(), 0.01f)
+        << "eased back to the limit";
 }
 
 #else

@@ -100,7 +100,8 @@ void CameraFocusOnTrain::OnEvent(Train* train) {
 
 void CameraFocusOnTrainCrash::Read(const engine::FieldReader& r) {
     if (r.Has("defaultResponse")) defaultResponse.Read(r.Child("defaultResponse"));
-    if (r.Has("specialCrashEventResponse")) specialCrashEventResponse.Read(r.Child("specialCrashEventResponse"));
+    if (r.Has("specialCrashEventResponse"))
+        specialCrashEventResponse.Read(r.Child("specialCrashEventResponse"));
 }
 
 void CameraFocusOnTrainCrash::Start() {
@@ -132,7 +133,8 @@ void CameraFocusOnTrainCrash::OnCollision(const TrainCollisionData& crash) {
     Focus(crash.collisionPoint, defaultResponse);
 }
 
-void CameraFocusOnTrainCrash::OnCrashEvent(const TrainCollisionData& crash, CrashCounting::CrashEventType type) {
+void CameraFocusOnTrainCrash::OnCrashEvent(const TrainCollisionData& crash,
+                                           CrashCounting::CrashEventType type) {
     Focus(crash.collisionPoint,
           type == CrashCounting::CrashEventType::SPECIAL ? specialCrashEventResponse : defaultResponse);
 }

@@ -14,8 +14,8 @@
 #include "engine/tween/tween.h"
 #include "presentation/camera/camera_shaker.h"
 #include "presentation/reactors/shake_tween_property.h"
-#include "shipments/map_location_factory.h"
 #include "shipments/map/waiting_cargo_stacks.h"
+#include "shipments/map_location_factory.h"
 #include "trains/environment/game_effects.h"
 
 namespace sy {
@@ -41,22 +41,26 @@ void CameraShakeOnMap::Start() {
         const std::size_t slash = shakeTargetPath.find('/');
         const std::string root = shakeTargetPath.substr(0, slash);
         if (engine::GameObject* top = engine::World::Current()->Find(root))
-            shakeTarget = slash == std::string::npos ? &top->transform()
-                                                     : top->transform().Find(shakeTargetPath.substr(slash + 1));
+            shakeTarget = slash == std::string::npos
+                              ? &top->transform()
+                              : top->transform().Find(shakeTargetPath.substr(slash + 1));
         if (!shakeTarget)
-            engine::Log::Error(this, "CameraShakeOnMap: field 'shakeTarget' names '{0}', which the scene lacks; "
-                                     "this object shakes instead",
+            engine::Log::Error(this,
+                               "CameraShakeOnMap: field 'shakeTarget' names '{0}', which the scene lacks; "
+                               "this object shakes instead",
                                shakeTargetPath);
     }
     if (!shakeTarget) shakeTarget = transform();
     ApplyEffectSetting();
-    subscriptions_ += IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyEffectSetting(); });
+    subscriptions_ +=
+        IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyEffectSetting(); });
     subscriptions_ += WaitingCargoStacks::OnStackEmptied().Subscribe(
         [this](WaitingCargoStacks::ShakeType type) { Shake(static_cast<ShakeType>(type)); });
 }
 
 void CameraShakeOnMap::ApplyEffectSetting() {
-    if (IEffectsQuality::Current()) UpdateMaxShake(IEffectsQuality::IsSwitchedOff(GameEffects::GyroscopeCamera));
+    if (IEffectsQuality::Current())
+        UpdateMaxShake(IEffectsQuality::IsSwitchedOff(GameEffects::GyroscopeCamera));
 }
 
 void CameraShakeOnMap::Shake(ShakeType type) {
@@ -71,8 +75,8 @@ void CameraShakeOnMap::Shake(ShakeType type) {
     lastShake = strength;
     engine::Transform* target = shakeTarget.Get();
     if (!target || shakes.empty()) return;
-    const auto index = static_cast<std::size_t>(std::clamp(static_cast<int>(strength), 0,
-                                                           static_cast<int>(shakes.size()) - 1));
+    const auto index = static_cast<std::size_t>(
+        std::clamp(static_cast<int>(strength), 0, static_cast<int>(shakes.size()) - 1));
     const ShakeData& data = shakes[index];
     engine::TweenConfig config;
     config.AddProperty(std::make_shared<ShakeTweenProperty>(data.magnitude, data.shakeType));

@@ -73,8 +73,9 @@ void JuicyCamera::Read(const engine::FieldReader& r) {
     r.Read("gyroEffect", gyroEffect);
     r.Read("gravityFlipAxes", gravityFlipAxes);
     if (helicopterDuration <= 0.0f) {
-        engine::Log::Error("{0}: field 'helicopterDuration' is {1}; the drift needs a period above 0, 10 is used",
-                           r.FieldPath("helicopterDuration"), helicopterDuration);
+        engine::Log::Error(
+            "{0}: field 'helicopterDuration' is {1}; the drift needs a period above 0, 10 is used",
+            r.FieldPath("helicopterDuration"), helicopterDuration);
         helicopterDuration = 10.0f;
     }
 }
@@ -104,15 +105,16 @@ void JuicyCamera::OnEnable() {
     });
     subscriptions_ += TrainController::OnTouchBeganOnTrain.Subscribe(
         [this](Train&, int finger, const engine::Vector3& at) { dragStarts_[finger] = at; });
-    subscriptions_ += TrainController::OnTouchOnTrainMoved.Subscribe(
-        [this](Train&, int finger, const engine::Vector3& at) {
+    subscriptions_ +=
+        TrainController::OnTouchOnTrainMoved.Subscribe([this](Train&, int finger, const engine::Vector3& at) {
             const auto start = dragStarts_.find(finger);
             if (start != dragStarts_.end()) AddDragOffset(at - start->second);
         });
     subscriptions_ += TrainController::OnTouchOnTrainEnded.Subscribe(
         [this](Train&, int finger, const engine::Vector3&) { dragStarts_.erase(finger); });
     // The device's effect choices decide whether the sensor tilts the view (the player's reduced motion).
-    subscriptions_ += IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyGyroscopeSetting(); });
+    subscriptions_ +=
+        IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyGyroscopeSetting(); });
     if (IEffectsQuality::Current()) ApplyGyroscopeSetting();
 }
 
@@ -208,7 +210,8 @@ void JuicyCamera::Update() {
     // Aim at the look-at point.
     if (const engine::Transform* look = lookAtPosition.Get()) {
         const engine::Vector3 toward = look->position() - holder->position();
-        if (glm::length(toward) > 1e-4f) holder->SetRotation(engine::LookRotation(toward, cameraBaseUpVector));
+        if (glm::length(toward) > 1e-4f)
+            holder->SetRotation(engine::LookRotation(toward, cameraBaseUpVector));
     }
 }
 

@@ -50,7 +50,8 @@ void CameraTransformSettings::LerpTo(const CameraTransformSettings& other, float
     const float r = std::clamp(zoom->rotationCurve.Evaluate(t), 0.0f, 1.0f);
     const float f = zoom->fovCurve.Evaluate(t);
     const float o = zoom->orthoCurve.Evaluate(t);
-    const engine::Vector3 at(Blend(pos.x, other.pos.x, z), Blend(pos.y, other.pos.y, y), Blend(pos.z, other.pos.z, z));
+    const engine::Vector3 at(Blend(pos.x, other.pos.x, z), Blend(pos.y, other.pos.y, y),
+                             Blend(pos.z, other.pos.z, z));
     engine::Quaternion b = other.rot;
     if (glm::dot(rot, b) < 0.0f) b = -b;
     const engine::Quaternion turned = glm::normalize(rot * (1.0f - r) + b * r);

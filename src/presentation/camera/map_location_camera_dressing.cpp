@@ -15,7 +15,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(MapLocationCameraDressing);
 
 MapLocationCameraDressing::MapLocationCameraDressing()
-    : labelScale_(std::make_unique<ScaleOnCameraDistance>()), townOnEdit_(std::make_unique<ScaleWorldOnEdit>()) {}
+    : labelScale_(std::make_unique<ScaleOnCameraDistance>()),
+      townOnEdit_(std::make_unique<ScaleWorldOnEdit>()) {}
 
 MapLocationCameraDressing::MapLocationCameraDressing(const MapLocationCameraDressing& other)
     : Behaviour(other),

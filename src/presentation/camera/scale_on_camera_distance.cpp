@@ -28,7 +28,8 @@ void ScaleOnCameraDistance::Start() {
 
 void ScaleOnCameraDistance::LateUpdate() {
     const float dt = engine::Time::deltaTime();
-    tweenDefaultScaleTo += (defaultScale - tweenDefaultScaleTo) * std::clamp(defaultScaleLerpStrength * dt, 0.0f, 1.0f);
+    tweenDefaultScaleTo +=
+        (defaultScale - tweenDefaultScaleTo) * std::clamp(defaultScaleLerpStrength * dt, 0.0f, 1.0f);
     if (const WorldPanning* p = panning.Get()) {
         const float target = TargetMultiplier(p->GetCurrentZoom());
         scaleMultiplier += (target - scaleMultiplier) * std::clamp(lerpStrength * dt, 0.0f, 1.0f);

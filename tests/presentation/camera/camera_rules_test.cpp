@@ -290,9 +290,9 @@ class LocationZoomTest : public CameraRulesTest {
   protected:
     void SetUp() override {
         CameraRulesTest::SetUp();
-        panning_ = &camera_test::MakeRig(Vector3(0.0f), Vector3(-100.0f, 0.0f, -100.0f),
-                                         Vector3(100.0f, 0.0f, 100.0f),
-                                         sy::CameraZoomSettings::ZoomState::STANDARD);
+        panning_ =
+            &camera_test::MakeRig(Vector3(0.0f), Vector3(-100.0f, 0.0f, -100.0f),
+                                  Vector3(100.0f, 0.0f, 100.0f), sy::CameraZoomSettings::ZoomState::STANDARD);
         zoom_ = &panning_->gameObject().AddComponent<sy::LocationZoom>();
         zoom_->duration = 0.5f;
         zoom_->lightSwitchDelay = 0.2f;
