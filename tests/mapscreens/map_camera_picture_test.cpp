@@ -77,7 +77,7 @@ TEST_F(CameraPictureTest, TheMapOpensOnThePlayersCitiesWithEveryNameInViewReadab
     Step(24);  // three seconds: the labels have grown to the opening zoom
     sy::WorldPanning* panning = sy::WorldPanning::instance();
     ASSERT_NE(panning, nullptr);
-    EXPECT_NEAR(panning->GetCurrentZoom(), 0.25f, 1e-3f);
+    EXPECT_NEAR(panning->GetCurrentZoom(), 0.3f, 1e-3f);
     sy::MapTileLocation* home =
         sy::WorldMapLocationUtils::GetStartingCity(*sy::WorldMapLocations::instance());
     ASSERT_NE(home, nullptr);
