@@ -16,6 +16,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "presentation/camera/location_zoom.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -181,6 +182,9 @@ WorldMapSelf::ActionWeights WorldMapSelf::GetActionWeightings() const {
 }
 
 void WorldMapSelf::PerformDecision() {
+    // Taps aimed through a map camera still flying into or out of a city would land elsewhere: the
+    // decision waits for the view to stand.
+    if (const LocationZoom* zoom = LocationZoom::Find(); zoom && zoom->isFlying()) return;
     ActionWeights weights = GetActionWeightings();
     if (weights.Sum() <= 0) {
         const StateManager* manager = StateManager::instance();

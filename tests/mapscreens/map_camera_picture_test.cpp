@@ -1,8 +1,9 @@
 // The cameras as a player sees them, drawn by the OpenGL device on the SDL "offscreen" driver from the
 // shipped scenes at 1280x720: the world map at its opening view, where every city name in view is at
-// least 12 pixels high; the camera flown into a city as its window opens, and back as it closes; and a
-// round's camera shaken and swung toward a crash. Kept as artefacts/cameras/map_opening_view.png,
-// map_zoomed_into_city.png and round_crash_shake.png. Skipped, with the reason, without an OpenGL 3.3
+// least 12 pixels high; the camera closing in on a city as its window opens and flying into it as its
+// round starts; and a round's camera shaken and swung toward a crash. Kept as
+// artefacts/cameras/map_opening_view.png, map_city_window.png, map_zoomed_into_city.png and
+// round_crash_shake.png. Skipped, with the reason, without an OpenGL 3.3
 // context.
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/locations/map_location_city.h"
 
 namespace mapscreens_test {
 namespace {
@@ -96,7 +98,7 @@ TEST_F(CameraPictureTest, TheMapOpensOnThePlayersCitiesWithEveryNameInViewReadab
     ASSERT_GT(picture.width, 0);
 }
 
-TEST_F(CameraPictureTest, TheCameraFliesIntoACityAsItsWindowOpensAndBackAsItCloses) {
+TEST_F(CameraPictureTest, TheCameraClosesInOnACityAsItsWindowOpensAndFliesIntoItAsItsRoundStarts) {
     OpenWorld();
     Step(4);
     sy::MapTileLocation* home =
@@ -105,23 +107,32 @@ TEST_F(CameraPictureTest, TheCameraFliesIntoACityAsItsWindowOpensAndBackAsItClos
     ASSERT_NE(home->lookAtMe.Get(), nullptr) << "every location has its marker";
     sy::WorldPanning* panning = sy::WorldPanning::instance();
     engine::Camera* camera = engine::Camera::main();
-    const engine::Vector3 before = camera->transform().position();
+    const float opening = panning->GetCurrentZoom();
     Tap(OnScreen(*home));
     ASSERT_TRUE(StepUntil([] { return DetailFocused(); }, 3.0f));
-    EXPECT_FALSE(panning->enabled()) << "the flight holds the map camera";
-    Step(8);  // a second: the 0.7 s flight is over
-    EXPECT_LT(glm::length(camera->transform().position() - home->lookAtMe->transform().position()), 0.01f);
+    Step(16);
+    // The map camera itself keeps the view, with the city where the window leaves it room.
+    EXPECT_TRUE(panning->enabled());
+    EXPECT_LE(panning->GetCurrentZoom(), opening + 1e-3f) << "never farther out";
     const engine::Vector3 v = camera->WorldToViewportPoint(home->transform().position());
-    EXPECT_NEAR(v.x, 0.5f, 0.02f);
-    EXPECT_NEAR(v.y, 0.5f, 0.02f);
+    EXPECT_NEAR(v.x, home->viewportPosToFocus.landscape.x, 0.02f);
+    EXPECT_NEAR(v.y, home->viewportPosToFocus.landscape.y, 0.02f);
+    const engine::Image window = DrawScene(testing_support::ArtefactPath("cameras", "map_city_window"));
+    ASSERT_GT(window.width, 0);
+
+    // Starting its round flies the camera into the city's own view while the map fades.
+    // (The city's fade calls its zoom hook, then loads the round's scene: the hook alone here.)
+    const float height = camera->transform().position().y;
+    auto* city = dynamic_cast<sy::MapLocationCity*>(home);
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(sy::MapLocationCity::cityServices.zoomIntoLocation) << "the map links the city's zoom";
+    sy::MapLocationCity::cityServices.zoomIntoLocation(*city);
+    eng().RunFrames(20, 1.0 / 30.0);
+    EXPECT_FALSE(panning->enabled()) << "the flight holds the map camera";
+    EXPECT_LT(glm::length(camera->transform().position() - home->lookAtMe->transform().position()), 0.01f);
+    EXPECT_LT(camera->transform().position().y, height - 1.0f) << "on its way down to the city";
     const engine::Image picture = DrawScene(testing_support::ArtefactPath("cameras", "map_zoomed_into_city"));
     ASSERT_GT(picture.width, 0);
-
-    DetailState()->ClearFocus();
-    Step(8);
-    EXPECT_TRUE(panning->enabled()) << "the map camera is the player's again";
-    EXPECT_LT(glm::length(camera->transform().position() - before), 40.0f) << "back over the map";
-    EXPECT_GT(camera->transform().position().y, home->lookAtMe->transform().position().y + 5.0f);
 }
 
 TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {

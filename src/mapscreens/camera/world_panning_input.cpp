@@ -42,13 +42,7 @@ void WorldPanningInput::Awake() {
     exitEdit_ = MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
         if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
     });
-    // The camera flies into a city while its window is open, and into the city whose round starts.
-    locationFocused_ = State_LocationDetail::OnLocationFocused.Subscribe([this](MapTileLocation& location) {
-        if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->ZoomInto(location);
-    });
-    locationUnfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {
-        if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->UnZoom();
-    });
+    // The camera flies into the city whose round starts (the city's fade into the round).
     MapLocationCity::cityServices.zoomIntoLocation = [this](MapLocationCity& city) {
         if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->ZoomInto(city);
     };
@@ -85,8 +79,6 @@ void WorldPanningInput::OnDestroy() {
     WorldPanning::services = {};
     MapTileEditMode::cameraMayBeControlled = nullptr;
     MapLocationCity::cityServices.zoomIntoLocation = nullptr;
-    locationFocused_ = {};
-    locationUnfocused_ = {};
     if (MapTileEditMode* window = MapTileEditMode::instance()) window->focusOnBridge = nullptr;
     enterEdit_ = {};
     exitEdit_ = {};

@@ -28,8 +28,6 @@ class WorldPanningInput : public engine::Behaviour, public IPointerForwardingHan
 
     engine::Subscription enterEdit_;
     engine::Subscription exitEdit_;
-    engine::Subscription locationFocused_;
-    engine::Subscription locationUnfocused_;
     bool pushed_ = false;
 };
 

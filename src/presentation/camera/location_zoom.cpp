@@ -136,6 +136,7 @@ bool LocationZoom::DoZoom(engine::Camera& marker, engine::Light* light) {
 }
 
 engine::Routine LocationZoom::FlyIn(CameraTransformSettings marker) {
+    ++flights_;
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += engine::Time::deltaTime();
@@ -148,6 +149,7 @@ engine::Routine LocationZoom::FlyIn(CameraTransformSettings marker) {
         co_await engine::NextFrame{};
     }
     marker.UpdateClipPlane(initialCameraSettings);
+    --flights_;
 }
 
 bool LocationZoom::UnZoom() {
@@ -161,6 +163,7 @@ bool LocationZoom::UnZoom() {
 }
 
 engine::Routine LocationZoom::FlyBack(CameraTransformSettings start) {
+    ++flights_;
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += engine::Time::deltaTime();
@@ -179,6 +182,7 @@ engine::Routine LocationZoom::FlyBack(CameraTransformSettings start) {
         camera->fieldOfView = initialCameraSettings.fov;
     }
     if (WorldPanning* p = panning.Get()) p->SetEnabled(true);
+    --flights_;
 }
 
 void LocationZoom::OnPointerClick(engine::ui::PointerEventData& e) {

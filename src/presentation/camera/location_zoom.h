@@ -88,6 +88,8 @@ class LocationZoom : public engine::Behaviour, public engine::ui::IPointerClickH
     engine::Camera* cam() const;
     /// In flight or zoomed in: the map controller is off.
     bool isZoomed() const;
+    /// A flight in or back is under way.
+    bool isFlying() const { return flights_ > 0; }
     /// Gives every location of the map without a marker one (see above); how many it placed.
     int PlaceMarkers();
 
@@ -96,6 +98,7 @@ class LocationZoom : public engine::Behaviour, public engine::ui::IPointerClickH
   protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override { flights_ = 0; }  // its flights end with it
 
   private:
     engine::Routine FlyIn(CameraTransformSettings marker);
@@ -104,6 +107,7 @@ class LocationZoom : public engine::Behaviour, public engine::ui::IPointerClickH
     engine::Vector3 cameraLocalPosition_{0.0f};
     engine::Quaternion cameraLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool markersPlaced_ = false;
+    int flights_ = 0;
 };
 
 }  // namespace sy

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/time/time.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "presentation/camera/camera_focus.h"
 #include "presentation/camera/camera_shake_on_map.h"
 #include "presentation/camera/camera_shaker.h"
@@ -29,6 +30,7 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/environment/game_effects.h"
 #include "worldmap/camera/camera_rig.h"
+#include "worldmap/locations/map_location_city.h"
 
 namespace {
 
@@ -354,6 +356,20 @@ TEST_F(LocationZoomTest, TheCurvesShapeTheFlightHeightSeparatelyFromTheGround) {
     EXPECT_NEAR(map.transform().position().x, start.x, 1e-3f);
     EXPECT_NEAR(map.transform().position().z, start.z, 1e-3f);
     EXPECT_TRUE(sun_->enabled()) << "a location without a light swaps none";
+}
+
+TEST_F(LocationZoomTest, OnlyALocationWithAMarkerFliesAndATapOnTheMapWhileZoomedClosesIt) {
+    auto& city = engine::GameObject::Create("City").AddComponent<sy::MapLocationCity>();
+    EXPECT_FALSE(zoom_->ZoomInto(city)) << "no marker, no flight";
+    EXPECT_TRUE(panning_->enabled());
+    city.lookAtMe = marker_;
+    ASSERT_TRUE(zoom_->ZoomInto(city));
+    int closed = 0;
+    sy::WorldPanning::services.clearLocationFocus = [&closed] { ++closed; };
+    engine::ui::PointerEventData tap;
+    zoom_->OnPointerClick(tap);
+    EXPECT_EQ(closed, 1) << "the map controller is off: the zoom takes the tap and closes the location";
+    sy::WorldPanning::services = {};
 }
 
 TEST_F(CameraRulesTest, LabelsEaseToTheirDefaultScaleWhileTheirMultiplierFollowsTheZoom) {
