@@ -22,6 +22,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/compass_direction_utils.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -325,6 +326,15 @@ void WorldMapSelf::PlayRandomCity() {
         }
     }
     if (onScreen.empty()) {
+        // Close in, the network often lies just off the view: pulling back shows it, as a player would,
+        // before the map is dragged about.
+        const WorldPanning* panning = WorldPanning::instance();
+        if (panning && panning->GetCurrentZoom() < panning->zoomSettings.MAX_ZOOM() - 0.05f) {
+            Utils::Log("No connected city on screen: zooming out");
+            controller()->Pinch(Utils::GetElementCentrePosition(controller()->CanvasCorners()),
+                                ZOOM_OUT_DEFAULT, ZOOM_OUT_DELTA, 0.5f);
+            return;
+        }
         PanTowardsNetwork(WorldMapLocationUtils::GetConnectedCities(*locations));
         return;
     }

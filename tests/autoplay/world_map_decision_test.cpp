@@ -203,7 +203,7 @@ TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheM
     EXPECT_LT(offCentre(), before);
 }
 
-TEST_F(WorldMapDecisionTest, WithTheOnlyConnectedCityBehindALowCameraPlayingACityStillPansTowardsIt) {
+TEST_F(WorldMapDecisionTest, WithTheOnlyConnectedCityBehindALowCameraPlayingACityPullsBackUntilItShows) {
     sy::MapTileLocation* mons = City("Mons");
     ASSERT_NE(mons, nullptr);
     engine::Camera* camera = engine::Camera::main();
@@ -218,20 +218,15 @@ TEST_F(WorldMapDecisionTest, WithTheOnlyConnectedCityBehindALowCameraPlayingACit
                                     sy::WorldPanning::ZoomState::PLAYER_ZOOM_MIN);
     Frames(240);
     ASSERT_LT(camera->WorldToViewportPoint(mons->transform().position()).z, 0.0f);
-    const auto groundDistance = [&] {
-        const engine::Ray ray = camera->ViewportPointToRay(engine::Vector3(0.5f, 0.5f, 0.0f));
-        const engine::Vector3 middle = ray.GetPoint(-ray.origin.y / ray.direction.y);
-        return glm::length(engine::Vector2(middle.x, middle.z) -
-                           engine::Vector2(mons->transform().position().x, mons->transform().position().z));
-    };
-    const float before = groundDistance();
+    const float zoom = panning->GetCurrentZoom();
     OnlyDo(Action::PlayRandomCity);
     controller->StartAutoplayer();
     controller->timeUntilNextDecision = 100.0f;
     maker->Perform(Action::PlayRandomCity);
-    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1) << "a drag is queued";
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1) << "a gesture is queued";
     Frames(90);
-    EXPECT_LT(groundDistance(), before - 5.0f) << "the view moved towards the city";
+    EXPECT_GT(panning->GetCurrentZoom(), zoom + 0.2f) << "the pinch pulled the view back";
+    EXPECT_GT(camera->WorldToViewportPoint(mons->transform().position()).z, 0.0f) << "the city is in front";
 }
 
 TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {
