@@ -432,6 +432,13 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
                    target.c, target.r, CompassDirectionUtils::ShortString(growth->entry),
                    CompassDirectionUtils::ShortString(growth->exit));
         const Vector3 targetWorld = map->GetCellPosition3D(target);
+        // From close in, the far view shows the target at once where a close one needs pan after pan.
+        if (const WorldPanning* panning = WorldPanning::instance();
+            panning && panning->GetCurrentZoom() < panning->zoomSettings.MAX_ZOOM() - 0.05f) {
+            c->Pinch(Utils::GetElementCentrePosition(c->CanvasCorners()), ZOOM_OUT_DEFAULT, ZOOM_OUT_DELTA,
+                     0.5f);
+            co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+        }
         Utils::Log("\tStarting panning to view tile position...");
         MapCell* handle = nullptr;
         for (MapCell* cell : map->GetCellsAroundCoordinate(target, 3))
