@@ -27,6 +27,8 @@ PACKAGES=(
     libboost-graph-dev
     # real GL without a display (offscreen renders in tests and CI)
     libegl-mesa0 libgl1-mesa-dri
+    # a virtual X display for the window tests, and the X test extension's client to drive its mouse
+    xvfb libxtst-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
+#include "presentation/camera/location_zoom.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -208,6 +209,9 @@ WorldMapSelf::ActionWeights WorldMapSelf::GetActionWeightings() const {
 }
 
 void WorldMapSelf::PerformDecision() {
+    // Taps aimed through a map camera still flying into or out of a city would land elsewhere: the
+    // decision waits for the view to stand.
+    if (const LocationZoom* zoom = LocationZoom::Find(); zoom && zoom->isFlying()) return;
     ActionWeights weights = GetActionWeightings();
     if (weights.Sum() <= 0) {
         const StateManager* manager = StateManager::instance();
@@ -348,6 +352,15 @@ void WorldMapSelf::PlayRandomCity() {
         }
     }
     if (onScreen.empty()) {
+        // Close in, the network often lies just off the view: pulling back shows it, as a player would,
+        // before the map is dragged about.
+        const WorldPanning* panning = WorldPanning::instance();
+        if (panning && panning->GetCurrentZoom() < panning->zoomSettings.MAX_ZOOM() - 0.05f) {
+            Utils::Log("No connected city on screen: zooming out");
+            controller()->Pinch(Utils::GetElementCentrePosition(controller()->CanvasCorners()),
+                                ZOOM_OUT_DEFAULT, ZOOM_OUT_DELTA, 0.5f);
+            return;
+        }
         PanTowardsNetwork(WorldMapLocationUtils::GetConnectedCities(*locations));
         return;
     }
@@ -363,8 +376,23 @@ void WorldMapSelf::PanTowardsNetwork(const std::vector<MapTileLocation*>& cities
     // would be nothing left to play, so the map is dragged back towards the first of them.
     if (cities.empty()) return;
     const auto corners = controller()->CanvasCorners();
-    const Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
-    if (v.z < 0.0f) return;
+    Vector3 v = Utils::MainCameraViewportPoint(cities.front()->transform().position());
+    if (v.z < 0.0f) {
+        // A low camera can have the city behind it: drag toward where it lies on the ground instead, seen
+        // through a point a little way from the middle of the view in its direction.
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera) return;
+        const engine::Ray ray = camera->ViewportPointToRay(Vector3(0.5f, 0.5f, 0.0f));
+        if (std::abs(ray.direction.y) < 1e-5f) return;
+        const Vector3 middle = ray.GetPoint(-ray.origin.y / ray.direction.y);
+        Vector3 toward = cities.front()->transform().position() - middle;
+        toward.y = 0.0f;
+        if (glm::length(toward) < 1e-3f) return;
+        v = Utils::MainCameraViewportPoint(middle + glm::normalize(toward) * 5.0f);
+        if (v.z < 0.0f) return;
+        // Far enough out that the drag is the longest allowed below.
+        v = Vector3(0.5f, 0.5f, v.z) + (v - Vector3(0.5f, 0.5f, v.z)) * 100.0f;
+    }
     const Vector2 centre = Utils::GetElementCentrePosition(corners);
     const Vector2 city = Utils::ViewportToCanvas(corners, Vector2(v.x, v.y));
     Vector2 move = centre - city;
@@ -467,6 +495,13 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
                    target.c, target.r, CompassDirectionUtils::ShortString(growth->entry),
                    CompassDirectionUtils::ShortString(growth->exit));
         const Vector3 targetWorld = map->GetCellPosition3D(target);
+        // From close in, the far view shows the target at once where a close one needs pan after pan.
+        if (const WorldPanning* panning = WorldPanning::instance();
+            panning && panning->GetCurrentZoom() < panning->zoomSettings.MAX_ZOOM() - 0.05f) {
+            c->Pinch(Utils::GetElementCentrePosition(c->CanvasCorners()), ZOOM_OUT_DEFAULT, ZOOM_OUT_DELTA,
+                     0.5f);
+            co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
+        }
         Utils::Log("\tStarting panning to view tile position...");
         const auto inside = [&] {
             const Vector3 v = Utils::MainCameraViewportPoint(targetWorld);

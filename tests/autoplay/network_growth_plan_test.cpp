@@ -13,6 +13,7 @@
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/map_cell.h"
 
 namespace mapscreens_test {
@@ -27,11 +28,13 @@ class NetworkGrowthPlanTest : public EditModeSceneTest {
         ASSERT_NE(mons, nullptr);
         ASSERT_NE(bruges, nullptr);
         ASSERT_FALSE(bruges->IsLocationConnected());
-        engine::Camera* camera = engine::Camera::main();
-        const engine::Quaternion q = engine::Euler(60.0f, 0.0f, 0.0f);
+        // The map camera over the middle of the two, far enough out to see both and the cells between.
+        sy::WorldPanning* panning = sy::WorldPanning::instance();
+        ASSERT_NE(panning, nullptr);
         const engine::Vector3 middle = (mons->transform().position() + bruges->transform().position()) * 0.5f;
-        camera->transform().SetRotation(q);
-        camera->transform().SetPosition(middle + q * engine::Vector3(0.0f, 0.0f, -50.0f));
+        panning->CenterCameraOnPosition(middle, engine::Vector2(0.5f, 0.5f),
+                                        sy::WorldPanning::ZoomState::STANDARD);
+        panning->SnapToTarget();
         auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
         ASSERT_NE(buttons, nullptr);
         Tap(CentreOf(*buttons->openButton()));

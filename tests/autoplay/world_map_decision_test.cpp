@@ -190,8 +190,10 @@ TEST_F(WorldMapDecisionTest, WithEveryConnectedCityOffScreenPlayingACityPansTheM
     };
     auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
     ASSERT_NE(panning, nullptr);
-    panning->CenterCamera(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
-                          engine::Vector2(0.5f, 0.5f));
+    // Far out, where the whole of the board lies in front of the camera.
+    panning->CenterCameraOnPosition(mons->transform().position() + engine::Vector3(200.0f, 0.0f, 200.0f),
+                                    engine::Vector2(0.5f, 0.5f),
+                                    sy::WorldPanning::ZoomState::PLAYER_ZOOM_MAX);
     Frames(240);
     const float before = offCentre();
     ASSERT_GT(before, 1.0f) << "Mons is still on screen";
@@ -302,6 +304,32 @@ TEST_F(WorldMapDecisionTest, ThePlayersBuildNeverShowsTheStartButtonAndATestersB
     EXPECT_TRUE(button.activeInHierarchy());
     controller->StartAutoplayer();
     EXPECT_FALSE(button.activeInHierarchy()) << "hidden while the automated player runs";
+}
+
+TEST_F(WorldMapDecisionTest, WithTheOnlyConnectedCityBehindALowCameraPlayingACityPullsBackUntilItShows) {
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    auto* panning = engine::FindObjectOfType<sy::WorldPanning>();
+    ASSERT_NE(panning, nullptr);
+    // Close in, and the view moved on ahead of the camera until the city lies behind it, where no
+    // screen point shows it (the view still over the map's ground).
+    engine::Vector3 ahead = camera->transform().forward();
+    ahead.y = 0.0f;
+    panning->CenterCameraOnPosition(mons->transform().position() + glm::normalize(ahead) * 90.0f,
+                                    engine::Vector2(0.5f, 0.5f),
+                                    sy::WorldPanning::ZoomState::PLAYER_ZOOM_MIN);
+    Frames(240);
+    ASSERT_LT(camera->WorldToViewportPoint(mons->transform().position()).z, 0.0f);
+    const float zoom = panning->GetCurrentZoom();
+    OnlyDo(Action::PlayRandomCity);
+    controller->StartAutoplayer();
+    controller->timeUntilNextDecision = 100.0f;
+    maker->Perform(Action::PlayRandomCity);
+    EXPECT_EQ(controller->GetCoroutineQueueSize(), 1) << "a gesture is queued";
+    Frames(90);
+    EXPECT_GT(panning->GetCurrentZoom(), zoom + 0.2f) << "the pinch pulled the view back";
+    EXPECT_GT(camera->WorldToViewportPoint(mons->transform().position()).z, 0.0f) << "the city is in front";
 }
 
 TEST_F(WorldMapDecisionTest, StoppingDuringALongRoutineEndsItAndResumesTheController) {

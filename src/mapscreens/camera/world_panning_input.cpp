@@ -3,11 +3,13 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/type_registry.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "presentation/camera/location_zoom.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/forwarding/ui_event_forward_manager.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_location_city.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/world_map.h"
 
@@ -40,6 +42,10 @@ void WorldPanningInput::Awake() {
     exitEdit_ = MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
         if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
     });
+    // The camera flies into the city whose round starts (the city's fade into the round).
+    MapLocationCity::cityServices.zoomIntoLocation = [this](MapLocationCity& city) {
+        if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->ZoomInto(city);
+    };
     MapTileEditMode::cameraMayBeControlled = [] {
         const WorldPanning* p = WorldPanning::instance();
         return !p || p->CanControlCamera();
@@ -72,6 +78,7 @@ void WorldPanningInput::OnPinch(PinchRotateEventData& e) {
 void WorldPanningInput::OnDestroy() {
     WorldPanning::services = {};
     MapTileEditMode::cameraMayBeControlled = nullptr;
+    MapLocationCity::cityServices.zoomIntoLocation = nullptr;
     if (MapTileEditMode* window = MapTileEditMode::instance()) window->focusOnBridge = nullptr;
     enterEdit_ = {};
     exitEdit_ = {};

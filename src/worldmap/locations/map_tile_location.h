@@ -10,6 +10,9 @@
 #include <string>
 
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "worldmap/cell_object.h"
 
 namespace sy {
@@ -67,6 +70,10 @@ class MapTileLocation : public CellObject {
     int focusLevel = ZOOM_FOCUSED;
     ViewportPosition viewportPosToFocusEditMode;
     int focusLevelEditMode = ZOOM_CURRENT;
+    /// The view the map camera flies to when the city opens (a switched-off camera standing at the
+    /// location as a marker) and the location's own light for that view; either may be missing.
+    engine::Ref<engine::Camera> lookAtMe;
+    engine::Ref<engine::Light> takeMyLight;
 
     /// Enabled, active in the scene, and not switched off by its data.
     bool IsLocationEnabled() const;
