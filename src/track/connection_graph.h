@@ -87,8 +87,8 @@ class ConnectionGraph : public engine::Behaviour {
     /// With debug drawing on: the graph's landing areas for `debugGizmos`, drawn each frame.
     void LateUpdate() override;
     /// From each node, white lines to the two ends of every area it can land on and a green fan over the
-    /// area, for the heading and set that `debugGizmos` names; at most MAX_DEBUG_AREAS areas. Returns how
-    /// many areas it drew.
+    /// area, both headings, of the set (standard or extended) that `debugGizmos` names; at most
+    /// MAX_DEBUG_AREAS areas. Returns how many areas it drew.
     int DrawDebugGizmos() const;
     static constexpr int MAX_DEBUG_AREAS = 100;
     void OnDestroy() override;

@@ -34,36 +34,36 @@ int ConnectionGraph::DrawDebugGizmos() const {
     const engine::Color line = engine::Color::White();
     const engine::Color fan{0.0f, 1.0f, 0.0f, 0.5f};
     const engine::Vector3 lift{0.0f, kGraphDebugLift, 0.0f};
-    const Heading heading = debugShowHeading();
     const bool standard = debugGizmosShowStandard();
     D::MeshHolder mesh;
     int areas = 0;
     for (const TrackTrackGraphPair& pair : graphs) {
         for (const TrackGraphNode& node : pair.graph().nodes) {
             const engine::Vector3 from = node.Position() + lift;
-            for (const ConnectionList& list : node.GetConnectionListFromHeading(heading)) {
-                const Track* target = list.track();
-                if (!target) continue;
-                for (const auto* set : {&list.RightAreas(standard), &list.LeftAreas(standard)}) {
-                    for (const FloatRange& area : *set) {
-                        if (areas >= MAX_DEBUG_AREAS) {
-                            mesh.Draw();
-                            return areas;
+            for (const Heading heading : {Heading::Left, Heading::Right})
+                for (const ConnectionList& list : node.GetConnectionListFromHeading(heading)) {
+                    const Track* target = list.track();
+                    if (!target) continue;
+                    for (const auto* set : {&list.RightAreas(standard), &list.LeftAreas(standard)}) {
+                        for (const FloatRange& area : *set) {
+                            if (areas >= MAX_DEBUG_AREAS) {
+                                mesh.Draw();
+                                return areas;
+                            }
+                            ++areas;
+                            engine::Vector3 points[kGraphDebugFanPoints];
+                            for (int i = 0; i < kGraphDebugFanPoints; ++i) {
+                                const float t = static_cast<float>(i) / (kGraphDebugFanPoints - 1);
+                                const float d = area.Min() + (area.Max() - area.Min()) * t;
+                                points[i] = TrackUtils::GetPositionAtDistance(*target, d) + lift;
+                            }
+                            AddGraphDebugLine(mesh, from, points[0], line);
+                            AddGraphDebugLine(mesh, from, points[kGraphDebugFanPoints - 1], line);
+                            for (int i = 0; i + 1 < kGraphDebugFanPoints; ++i)
+                                mesh.AddTriangle(from, points[i], points[i + 1], fan);
                         }
-                        ++areas;
-                        engine::Vector3 points[kGraphDebugFanPoints];
-                        for (int i = 0; i < kGraphDebugFanPoints; ++i) {
-                            const float t = static_cast<float>(i) / (kGraphDebugFanPoints - 1);
-                            const float d = area.Min() + (area.Max() - area.Min()) * t;
-                            points[i] = TrackUtils::GetPositionAtDistance(*target, d) + lift;
-                        }
-                        AddGraphDebugLine(mesh, from, points[0], line);
-                        AddGraphDebugLine(mesh, from, points[kGraphDebugFanPoints - 1], line);
-                        for (int i = 0; i + 1 < kGraphDebugFanPoints; ++i)
-                            mesh.AddTriangle(from, points[i], points[i + 1], fan);
                     }
                 }
-            }
         }
     }
     mesh.Draw();

@@ -92,7 +92,10 @@ class DebugDrawPictureTest
         holder.AddTriangle({-3, 0, 0}, {-4.5f, 0, 0}, {-3, 0, -3}, Color(1, 0.6f, 0.1f, 1));
         holder.AddQuad({-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, Color(0.2f, 0.4f, 1, 1));
         holder.Draw();
-        quad_ = holder.ConstructMesh();
+        D::MeshHolder square;
+        square.AddQuad({-0.8f, 0, -0.8f}, {0.8f, 0, -0.8f}, {-0.8f, 0, 0.8f}, {0.8f, 0, 0.8f},
+                       Color(0.2f, 0.4f, 1, 1));
+        quad_ = square.ConstructMesh();
         D::DebugDraw(quad_, Color(0.2f, 1, 0.3f, 1), Vector3(3.5f, 0, 2),
                      engine::AngleAxis(45, engine::vec3::up), Vector3(1.2f));
         material_ = std::make_shared<engine::Material>("Custom/VertexColour");

@@ -241,7 +241,7 @@ TEST(ColourChannelTest, OneChannelReplaced) {
 
 namespace {
 
-class Marker : public engine::Behaviour {};
+class ObjectHelperMarker : public engine::Behaviour {};
 
 class ObjectHelpersTest : public EngineTest {
   protected:
@@ -251,21 +251,21 @@ class ObjectHelpersTest : public EngineTest {
 TEST_F(ObjectHelpersTest, GetInChildrenOrAddFindsAnActiveDescendantElseAddsToTheObject) {
     GameObject& root = GameObject::Create("Root");
     GameObject& hidden = GameObject::Create("Hidden", &root.transform());
-    hidden.AddComponent<Marker>();
+    hidden.AddComponent<ObjectHelperMarker>();
     hidden.SetActive(false);
-    Marker& added = GameObjectUtils::GetInChildrenOrAddComponent<Marker>(root);
+    ObjectHelperMarker& added = GameObjectUtils::GetInChildrenOrAddComponent<ObjectHelperMarker>(root);
     EXPECT_EQ(&added.gameObject(), &root) << "an inactive descendant's is not found";
     GameObject& other = GameObject::Create("Other");
     GameObject& child = GameObject::Create("Child", &other.transform());
-    Marker& inChild = child.AddComponent<Marker>();
-    EXPECT_EQ(&GameObjectUtils::GetInChildrenOrAddComponent<Marker>(other), &inChild);
-    EXPECT_EQ(other.GetComponent<Marker>(), nullptr);
+    ObjectHelperMarker& inChild = child.AddComponent<ObjectHelperMarker>();
+    EXPECT_EQ(&GameObjectUtils::GetInChildrenOrAddComponent<ObjectHelperMarker>(other), &inChild);
+    EXPECT_EQ(other.GetComponent<ObjectHelperMarker>(), nullptr);
 }
 
 TEST_F(ObjectHelpersTest, RemovingAndDestroyingHappenAtTheEndOfTheFrame) {
     GameObject& root = GameObject::Create("Root");
-    root.AddComponent<Marker>();
-    GameObjectUtils::SafeRemoveComponent<Marker>(root);
+    root.AddComponent<ObjectHelperMarker>();
+    GameObjectUtils::SafeRemoveComponent<ObjectHelperMarker>(root);
     GameObjectUtils::SafeRemoveComponent<Host>(root);  // none: nothing happens
     for (const char* name : {"A", "B", "C"})
         GameObject::Create(name, &root.transform());
@@ -273,7 +273,7 @@ TEST_F(ObjectHelpersTest, RemovingAndDestroyingHappenAtTheEndOfTheFrame) {
     EXPECT_EQ(root.transform().childCount(), 3) << "deferred while the game runs";
     Frame();
     EXPECT_EQ(root.transform().childCount(), 0);
-    EXPECT_EQ(root.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root.GetComponent<ObjectHelperMarker>(), nullptr);
 }
 
 TEST_F(ObjectHelpersTest, ATemplateCopyKeepsItsOwnLocalPlacementUnderTheParent) {
@@ -317,12 +317,12 @@ TEST_F(ObjectHelpersTest, ParticlesPlayOutBeforeTheirObjectGoesAndPlainObjectsGo
 TEST_F(ObjectHelpersTest, SetLayerOfAllReachesOnlyActiveObjectsWithTheComponent) {
     GameObject& root = GameObject::Create("Root");
     GameObject& a = GameObject::Create("A", &root.transform());
-    a.AddComponent<Marker>();
+    a.AddComponent<ObjectHelperMarker>();
     GameObject& b = GameObject::Create("B", &root.transform());
     GameObject& c = GameObject::Create("C", &root.transform());
-    c.AddComponent<Marker>();
+    c.AddComponent<ObjectHelperMarker>();
     c.SetActive(false);
-    GameObjectUtils::SetLayerOfAll<Marker>(root, 7);
+    GameObjectUtils::SetLayerOfAll<ObjectHelperMarker>(root, 7);
     EXPECT_EQ(a.layer, 7);
     EXPECT_EQ(b.layer, 0);
     EXPECT_EQ(c.layer, 0);

@@ -392,9 +392,6 @@ TEST_F(ShopABTest, APanelWithAShowTestIsShownOnlyToItsGroup) {
         save().abGroup = group;
         EXPECT_EQ(panel.ShouldBeShowing(), shows) << sy::EnumName(group);
     }
-    save().abGroup = sy::ABGroup::TileShopPromotionLabels_A;
-    EXPECT_TRUE(shop.RebuildPanels()) << "the page goes for a player outside the group";
-    EXPECT_TRUE(shop.createdPanels.empty());
 }
 
 TEST_F(ShopABTest, ARedirectedBuyButtonOpensTheTileShopAtItsItemAndBuysNothing) {

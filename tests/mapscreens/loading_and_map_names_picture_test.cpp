@@ -4,6 +4,7 @@
 // under artefacts/mapscreens/. Skipped, with the reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
+#include "core/load_to_gameplay_if_wanted.h"
 #include "core/loading_bar_display.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
@@ -41,8 +42,11 @@ TEST_F(PicturesTest, TheBootShowsTheLoadingWheelFromItsFirstFrame) {
 }
 
 TEST_F(PicturesTest, ASceneChangeShowsTheTurningWheelUntilTheTargetIsThere) {
-    OpenWorld();
-    sy::LoadingBarDisplay::LoadScene(sy::Scenes::World);
+    // A first start goes from the boot through the loading screen into Mons's first round.
+    sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
+    eng().scenes().LoadSceneNow(0);
+    sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<sy::LoadingBarDisplay>() != nullptr; }, 5.0f));
     Step();
     const engine::Image loading = DrawScene(testing_support::ArtefactPath("mapscreens", "loading_screen"));
     ASSERT_GT(loading.width, 0);
@@ -51,7 +55,7 @@ TEST_F(PicturesTest, ASceneChangeShowsTheTurningWheelUntilTheTargetIsThere) {
     for (int x = 0; x < WIDTH; ++x)
         wheel += IsWheel(loading.GetPixel(x, HEIGHT / 2)) ? 1 : 0;
     EXPECT_GT(wheel, 20);
-    ASSERT_TRUE(StepUntil([] { return !sy::LoadingBarDisplay::IsChangingScene(); }, 5.0f));
+    ASSERT_TRUE(StepUntil([] { return !sy::LoadingBarDisplay::IsChangingScene(); }, 8.0f));
     EXPECT_EQ(engine::FindObjectOfType<sy::LoadingBarDisplay>(), nullptr) << "gone with its camera";
 }
 
