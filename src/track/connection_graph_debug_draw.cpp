@@ -2,6 +2,10 @@
 #include <glm/geometric.hpp>
 
 #include "core/debug_draw.h"
+#include "engine/object/game_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader_library.h"
 #include "track/connection_graph.h"
 #include "track/track.h"
 #include "track/track_utils.h"
@@ -11,7 +15,7 @@ namespace sy {
 namespace {
 
 constexpr float kGraphDebugLineWidth = 0.12f;
-constexpr float kGraphDebugLift = 0.05f;  // above the track, so it is not hidden in it
+constexpr float kGraphDebugLift = 1.0f;  // above the track and its ground, so neither hides it
 constexpr int kGraphDebugFanPoints = 4;
 
 // A thin flat strip from a to b, seen from above.
@@ -27,15 +31,33 @@ void AddGraphDebugLine(D::MeshHolder& mesh, engine::Vector3 a, engine::Vector3 b
 }  // namespace
 
 void ConnectionGraph::LateUpdate() {
-    if (D::IsDebugDrawOn()) DrawDebugGizmos();
+    engine::GameObject* view = debugView_.Get();
+    if (!D::IsDebugDrawOn()) {
+        if (view && view->activeSelf()) view->SetActive(false);
+        return;
+    }
+    if (view) {
+        if (!view->activeSelf()) view->SetActive(true);
+        return;
+    }
+    D::MeshHolder mesh;
+    DrawDebugGizmos(mesh);
+    // Under the graph's object, so it goes with the level; its mesh is in world space.
+    engine::GameObject& go = engine::GameObject::Create("ConnectionGraphDebugView");
+    go.transform().SetParent(&transform(), true);
+    go.AddComponent<engine::MeshFilter>().SetMesh(std::make_shared<engine::Mesh>(mesh.ConstructMesh()));
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterial(D::debugMaterial());
+    renderer.shadowCastingMode = engine::ShadowCastingMode::Off;
+    renderer.renderQueue = engine::render_queue::TRANSPARENT;  // the fans at half opacity over the level
+    debugView_ = &go;
 }
 
-int ConnectionGraph::DrawDebugGizmos() const {
+int ConnectionGraph::DrawDebugGizmos(D::MeshHolder& mesh) const {
     const engine::Color line = engine::Color::White();
     const engine::Color fan{0.0f, 1.0f, 0.0f, 0.5f};
     const engine::Vector3 lift{0.0f, kGraphDebugLift, 0.0f};
     const bool standard = debugGizmosShowStandard();
-    D::MeshHolder mesh;
     int areas = 0;
     for (const TrackTrackGraphPair& pair : graphs) {
         for (const TrackGraphNode& node : pair.graph().nodes) {
@@ -66,7 +88,6 @@ int ConnectionGraph::DrawDebugGizmos() const {
                 }
         }
     }
-    mesh.Draw();
     return areas;
 }
 

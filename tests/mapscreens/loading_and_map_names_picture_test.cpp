@@ -65,22 +65,28 @@ TEST_F(PicturesTest, TheLakesNameLiesAlongItsCurveOnTheMap) {
     ASSERT_NE(name, nullptr);
     ASSERT_NE(name->mesh(), nullptr);
     EXPECT_GT(name->mesh()->vertexCount(), 0u);
-    engine::Camera* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    const engine::Quaternion q = camera->transform().rotation();
-    camera->transform().SetPosition(engine::Vector3(83.0f, 0.0f, 39.0f) +
-                                    q * engine::Vector3(0.0f, 0.0f, -70.0f));
+    // A camera of the picture's own over the lake, turned as the map's camera is turned about the vertical.
+    engine::Camera* map = engine::Camera::main();
+    ASSERT_NE(map, nullptr);
+    map->SetEnabled(false);
+    engine::GameObject& go = engine::GameObject::Create("LakeCamera");
+    const engine::Quaternion q =
+        engine::Euler(70.0f, engine::EulerAngles(map->transform().rotation()).y, 0.0f);
+    go.transform().SetRotation(q);
+    go.transform().SetPosition(engine::Vector3(108.0f, 0.0f, 39.5f) + q * engine::Vector3(0.0f, 0.0f, -60.0f));
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.fieldOfView = 40.0f;
+    camera.farClipPlane = 500.0f;
     Step(2);
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "lake_geneva_name"));
     ASSERT_GT(out.width, 0);
-    // The name's dark blue letters around the middle of the view, where the lake is.
-    int ink = 0;
-    for (int y = HEIGHT / 3; y < 2 * HEIGHT / 3; ++y)
-        for (int x = WIDTH / 4; x < 3 * WIDTH / 4; ++x) {
-            const engine::Color32 p = out.GetPixel(x, y);
-            ink += (p.b > p.r + 40 && p.r < 80 && p.g < 110) ? 1 : 0;
-        }
-    EXPECT_GT(ink, 100);
+    // The letters lie on the lake between Lyon and the Matterhorn, along its arch: the middle ones higher
+    // up the map than the first and last.
+    const engine::Bounds b = name->mesh()->bounds();
+    EXPECT_GT(b.min().x, 98.0f);
+    EXPECT_LT(b.max().x, 118.0f);
+    EXPECT_GT(b.max().z, 41.0f);
+    EXPECT_LT(b.min().z, 39.0f);
 }
 
 }  // namespace

@@ -21,13 +21,19 @@ class LanguageStatisticTest : public services_test::BackendServicesTest {
     void SetUp() override {
         BackendServicesTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
-        Localisation::SetLanguage(LanguageId::English);
+        Choose(LanguageId::English);
         engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
         LanguageStatisticLink::Install();
+    }
+    /// The player's choice in the settings: stored, then switched to.
+    static void Choose(LanguageId language) {
+        Localisation::SetSelectedLanguage(language);
+        Localisation::SetLanguage(language);
     }
     void TearDown() override {
         LanguageStatisticLink::Uninstall();
         BackEnd::Shutdown();
+        engine::Settings::Main().DeleteKey(Localisation::SELECTED_LOCALISATION);
         Localisation::SetLanguage(LanguageId::English);
         BackendServicesTest::TearDown();
     }
@@ -48,13 +54,13 @@ TEST_F(LanguageStatisticTest, TheLanguageIsReportedAfterTheLoginAndAfterEachSwit
     ASSERT_TRUE(RunUntil([&] { return backEnd.IsLoggedIn(); }));
     const std::string player = backEnd.playFabId();
     ASSERT_TRUE(RunUntil([&] { return Stored(player) == 10; })) << "English is 10";
-    Localisation::SetLanguage(LanguageId::French);
+    Choose(LanguageId::French);
     ASSERT_TRUE(RunUntil([&] { return Stored(player) == 14; })) << "French is 14";
 }
 
 TEST_F(LanguageStatisticTest, WithoutALoginNothingIsSent) {
     BackEnd& backEnd = BackEnd::Init({});  // offline
-    Localisation::SetLanguage(LanguageId::German);
+    Choose(LanguageId::German);
     for (int i = 0; i < 600; ++i)
         eng().Frame(1.0 / 30.0);
     EXPECT_FALSE(backEnd.IsLoggedIn());

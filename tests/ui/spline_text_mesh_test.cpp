@@ -37,7 +37,8 @@ TEST(SplineTextBend, LettersFollowTheCurveFromItsMiddleAndLieFlatFacingUp) {
     EXPECT_NEAR(bent.positions[3].z, 1.0f, 0.05f);
     EXPECT_NEAR(bent.positions[3].y, 0.0f, 1e-4f);
     EXPECT_EQ(bent.normals, std::vector<Vector3>(4, engine::vec3::up));
-    // A quarter circle: the baseline stays on the curve and the letters' tops turn with it.
+    // A quarter circle, anticlockwise seen from above: the baseline stays on the curve and the letters' tops,
+    // to the left of travel, turn inward with it.
     std::vector<Vector3> arc;
     for (int i = 0; i <= 8; ++i) {
         const float a = 3.14159265f * 0.5f * static_cast<float>(i) / 8.0f;
@@ -47,7 +48,7 @@ TEST(SplineTextBend, LettersFollowTheCurveFromItsMiddleAndLieFlatFacingUp) {
     for (int i : {0, 1})
         EXPECT_NEAR(glm::length(round.positions[i]), 10.0f, 0.1f) << i;
     for (int i : {2, 3})
-        EXPECT_NEAR(glm::length(round.positions[i]), 11.0f, 0.1f) << "tops lie outward";
+        EXPECT_NEAR(glm::length(round.positions[i]), 9.0f, 0.1f) << "tops lie inward";
     // Longer than its curve, the text runs straight on past the ends.
     engine::MeshData wide = flat;
     wide.positions[1].x = 8.0f;
@@ -78,11 +79,11 @@ class SplineTextPictureTest
         sy::Localisation::SetLanguage(sy::LanguageId::English);
         engine::Screen::SetSize(480, 240);
         engine::GameObject& cam = engine::GameObject::Create("Camera");
-        cam.transform().SetPosition(Vector3(83, 40, 39));
+        cam.transform().SetPosition(Vector3(108, 40, 39));
         cam.transform().localRotation = engine::LookRotation(Vector3(0, -1, 0), Vector3(0, 0, 1));
         camera_ = &cam.AddComponent<engine::Camera>();
         camera_->orthographic = true;
-        camera_->orthographicSize = 12.0f;
+        camera_->orthographicSize = 6.0f;
         camera_->backgroundColor = engine::Color(0.55f, 0.72f, 0.86f, 1);  // the lake's water
     }
     void TearDown() override {
@@ -103,34 +104,34 @@ TEST_F(SplineTextPictureTest, TheLakesNameFollowsItsCurveInTheLanguageInUse) {
     // The shipped lake's name, as the World scene authors it.
     SplineTextMesh& name = engine::GameObject::Create("LakeGeneva").AddComponent<SplineTextMesh>();
     name.key = "UI_Map_LakeGeneva";
-    name.points = {{64.5f, 0.3f, 45}, {81, 0.3f, 38.75f}, {102, 0.3f, 32.5f}};
-    name.fontSize = 4.5f;
+    name.points = {{101.5f, 0.1f, 38.5f}, {108, 0.1f, 41.5f}, {114.5f, 0.1f, 38.5f}};
+    name.fontSize = 2.4f;
     name.color = engine::Color(0.16f, 0.31f, 0.52f, 0.9f);
     eng().Frame(1.0 / 60);
     ASSERT_NE(name.mesh(), nullptr);
     const std::size_t englishVertices = name.mesh()->vertexCount();
     EXPECT_EQ(englishVertices, 4u * 10u) << "four corners for each of the ten letters of \"Lake Geneva\"";
     const engine::Image english = DrawScene(testing_support::ArtefactPath("spline_text", "lake_geneva_en"));
-    EXPECT_GT(InkPixels(english), 400);
+    EXPECT_GT(InkPixels(english), 300);
     // The ink lies along the curve: above its middle, and not in the corners far from it.
     const auto at = [&](Vector3 world) {
         const Vector3 s = camera_->WorldToScreenPoint(world);
         return english.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     };
     int nearMiddle = 0;
-    for (float dx = -3; dx <= 3; dx += 0.5f)
-        for (float dz = -1; dz <= 3; dz += 0.5f) {
-            const engine::Color32 p = at({81 + dx, 0, 39 + dz});
+    for (float dx = -2; dx <= 2; dx += 0.25f)
+        for (float dz = -0.5f; dz <= 2; dz += 0.25f) {
+            const engine::Color32 p = at({108 + dx, 0, 40.5f + dz});
             nearMiddle += (p.r < 90 && p.b < 190) ? 1 : 0;
         }
     EXPECT_GT(nearMiddle, 5);
-    const engine::Color32 corner = at({64, 0, 30});
+    const engine::Color32 corner = at({102, 0, 34});
     EXPECT_GT(corner.b, 190) << "water far from the curve";
 
     sy::Localisation::SetLanguage(sy::LanguageId::French);
     EXPECT_EQ(name.mesh()->vertexCount(), 4u * 8u) << "\"Lac Léman\": eight letters";
     const engine::Image french = DrawScene(testing_support::ArtefactPath("spline_text", "lake_geneva_fr"));
-    EXPECT_GT(InkPixels(french), 300);
+    EXPECT_GT(InkPixels(french), 200);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void SplineTextMesh::Refresh() {
     const std::shared_ptr<engine::Font> font = engine::Font::Default();
     if (!filter || !font || points.size() < 2 || key.empty()) return;
     engine::TextLayout layout;
-    layout.characterSize = fontSize / font->pixelHeight();
+    layout.characterSize = fontSize;  // units per em
     layout.anchor = engine::TextAnchor::MiddleCenter;
     layout.color = color;
     const engine::MeshData flat = engine::BuildTextMesh(*font, Localisation::GetString(key), layout);
