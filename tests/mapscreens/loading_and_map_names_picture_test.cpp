@@ -73,7 +73,8 @@ TEST_F(PicturesTest, TheLakesNameLiesAlongItsCurveOnTheMap) {
     const engine::Quaternion q =
         engine::Euler(70.0f, engine::EulerAngles(map->transform().rotation()).y, 0.0f);
     go.transform().SetRotation(q);
-    go.transform().SetPosition(engine::Vector3(108.0f, 0.0f, 39.5f) + q * engine::Vector3(0.0f, 0.0f, -60.0f));
+    go.transform().SetPosition(engine::Vector3(108.0f, 0.0f, 39.5f) +
+                               q * engine::Vector3(0.0f, 0.0f, -60.0f));
     auto& camera = go.AddComponent<engine::Camera>();
     camera.fieldOfView = 40.0f;
     camera.farClipPlane = 500.0f;
