@@ -2,9 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/object/transform.h"
-#include "engine/spline/spline.h"
-
 namespace sy {
 
 namespace {
@@ -33,25 +30,6 @@ bool Obstruction::ObstructsLine(engine::Vector3 A, engine::Vector3 B, float line
 
 bool Obstruction::ObstructsLine(engine::Vector2 A, engine::Vector2 B) const {
     return SegmentDistanceSq(A, B, Centre()) < RadiusSq();
-}
-
-engine::Bounds Obstruction::CalculateBounds(const engine::Spline& spline) {
-    const std::vector<engine::Vector3>& nodes = spline.nodes();
-    if (nodes.empty()) return {};
-    engine::Bounds box(spline.transform().TransformPoint(nodes.front()), engine::Vector3(0.0f));
-    for (const engine::Vector3& n : nodes)
-        box.Encapsulate(spline.transform().TransformPoint(n));
-    return box;
-}
-
-bool Obstruction::ObstructsSpline(const engine::Spline& spline, engine::Bounds box) const {
-    box.Expand(Radius());
-    if (!box.Contains(position)) return false;
-    const float t =
-        spline.ClosestParameter(position, SPLINE_SEARCH_ITERATIONS, 0.0f, 1.0f, SPLINE_STEP_ACCURACY);
-    const engine::Vector3 closest = spline.GetPosition(t);
-    const engine::Vector3 d = closest - position;
-    return glm::dot(d, d) < RadiusSq();
 }
 
 }  // namespace sy

@@ -4,10 +4,6 @@
 // with the object's scale on x.
 #include "engine/math/types.h"
 
-namespace engine {
-class Spline;
-}
-
 namespace sy {
 
 struct Obstruction {
@@ -21,15 +17,6 @@ struct Obstruction {
     /// Ground-plane points A and B (x, z).
     bool ObstructsLine(engine::Vector2 A, engine::Vector2 B) const;
     engine::Vector2 Centre() const { return {position.x, position.z}; }
-    /// The box is grown by Radius on every axis (each face by half of it); a centre outside it never
-    /// obstructs. Otherwise the spline's closest point to the centre (2 iterations, step 0.1) lies within
-    /// the radius.
-    bool ObstructsSpline(const engine::Spline& spline, engine::Bounds box) const;
-    /// The box round the spline's nodes in world space: from the first node, grown to hold every other.
-    static engine::Bounds CalculateBounds(const engine::Spline& spline);
-
-    static constexpr int SPLINE_SEARCH_ITERATIONS = 2;
-    static constexpr float SPLINE_STEP_ACCURACY = 0.1f;
 
     engine::Vector3 position{0.0f};  // world position
     float radius = 0.0f;             // local units
