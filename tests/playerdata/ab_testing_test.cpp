@@ -85,9 +85,9 @@ TEST_F(ABGroups, TheAuthoredControllerLeavesOutUnknownGroupsAndBadWeights) {
     const nlohmann::json j = nlohmann::json::parse(R"({
         "enabledGroups": ["FreeGiftPack_A", "NoSuchGroup", 7],
         "ABGroupWeightings": [
-            {"group": "FreeGiftPack_B", "weight": 2},
-            {"group": "Nope", "weight": 1},
-            {"group": "FreeGiftPack_A", "weight": 0}
+            {"abGroup": "FreeGiftPack_B", "weight": 2},
+            {"abGroup": "Nope", "weight": 1},
+            {"abGroup": "FreeGiftPack_A", "weight": 0}
         ]
     })");
     controller->Read(engine::FieldReader(j, "ABTestingController.json"));

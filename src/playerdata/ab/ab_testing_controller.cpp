@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/seeded_random.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/player_random.h"
+#include "playerdata/progress_records.h"
 
 namespace sy {
 
@@ -44,7 +45,7 @@ void ABTestingController::Read(const engine::FieldReader& r) {
     }
     ABGroupWeightings = WeightedSelector<ABGroup>();
     for (const engine::FieldReader& entry : r.Array("ABGroupWeightings")) {
-        const std::optional<ABGroup> g = ReadABGroupName(entry, "group");
+        const std::optional<ABGroup> g = ReadABGroupName(entry, "abGroup");
         const float weight = entry.Get<float>("weight", 0.0f);
         if (!g) continue;
         if (!(weight > 0.0f)) {
@@ -86,7 +87,13 @@ void ABTestingController::OnDestroy() {
 
 void ABTestingController::AssignGroup(PlayerDataStore& newSave) const {
     if (!ABGroupWeightings.Any()) return;
-    newSave.abGroup = ABGroupWeightings.Select(PlayerRandom::GenericGenerator());
+    // Drawn from the new save's own random seeds (salted), not from the game's shared random source: the
+    // draw is random across players, repeatable for a seeded run, and leaves every later draw of the game
+    // where it would have been.
+    newSave.playerSeeds.RunInitialisationCheck();
+    constexpr std::int32_t kABGroupSalt = 0x41424752;
+    SeededRandom draw(newSave.playerSeeds.GetValue(RandomSeeds::Keys::GachaBag, 0) ^ kABGroupSalt);
+    newSave.abGroup = ABGroupWeightings.Select(draw);
 }
 
 bool ABTestingController::IsGroupAvailableForUse(ABGroup group) const {

@@ -33,7 +33,7 @@ class ABTestingController : public SingletonBehaviour<ABTestingController> {
     /// The draw for new players.
     WeightedSelector<ABGroup> ABGroupWeightings;
 
-    /// Authored: "enabledGroups" (group names) and "ABGroupWeightings" ([{"group", "weight"}]). An unknown
+    /// Authored: "enabledGroups" (group names) and "ABGroupWeightings" ([{"abGroup", "weight"}]). An unknown
     /// group or a weight that is not above 0 is logged with the file and field and left out.
     void Read(const engine::FieldReader& r);
 
