@@ -85,9 +85,9 @@ TEST_F(ABGroups, TheAuthoredControllerLeavesOutUnknownGroupsAndBadWeights) {
     const nlohmann::json j = nlohmann::json::parse(R"({
         "enabledGroups": ["FreeGiftPack_A", "NoSuchGroup", 7],
         "ABGroupWeightings": [
-            {"abGroup": "FreeGiftPack_B", "weight": 2},
-            {"abGroup": "Nope", "weight": 1},
-            {"abGroup": "FreeGiftPack_A", "weight": 0}
+            {"name": "FreeGiftPack_B", "weight": 2},
+            {"name": "Nope", "weight": 1},
+            {"name": "FreeGiftPack_A", "weight": 0}
         ]
     })");
     controller->Read(engine::FieldReader(j, "ABTestingController.json"));

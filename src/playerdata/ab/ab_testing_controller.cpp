@@ -45,7 +45,7 @@ void ABTestingController::Read(const engine::FieldReader& r) {
     }
     ABGroupWeightings = WeightedSelector<ABGroup>();
     for (const engine::FieldReader& entry : r.Array("ABGroupWeightings")) {
-        const std::optional<ABGroup> g = ReadABGroupName(entry, "abGroup");
+        const std::optional<ABGroup> g = ReadABGroupName(entry, "name");
         const float weight = entry.Get<float>("weight", 0.0f);
         if (!g) continue;
         if (!(weight > 0.0f)) {

@@ -33,8 +33,9 @@ class ABTestingController : public SingletonBehaviour<ABTestingController> {
     /// The draw for new players.
     WeightedSelector<ABGroup> ABGroupWeightings;
 
-    /// Authored: "enabledGroups" (group names) and "ABGroupWeightings" ([{"abGroup", "weight"}]). An unknown
-    /// group or a weight that is not above 0 is logged with the file and field and left out.
+    /// Authored: "enabledGroups" (group names) and "ABGroupWeightings" ([{"name", "weight"}]: a group by name
+    /// and its weight). An unknown group or a weight that is not above 0 is logged with the file and field
+    /// and left out.
     void Read(const engine::FieldReader& r);
 
     /// The active save's group is the group (or, with the option, that group or any later one), and the
