@@ -317,7 +317,7 @@ void BackEnd::LoadTitleData() {
 }
 
 void BackEnd::SetLanguage(std::int32_t language) {
-    if (client_ && IsLoggedIn()) client_->SetLanguage(language);
+    if (client_ && IsLoggedIn() && BuildVersionsData::ENABLE_CLOUD_SAVING()) client_->SetLanguage(language);
 }
 
 void BackEnd::RegisterForPushNotification(const std::string& token) {

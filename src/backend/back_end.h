@@ -66,6 +66,8 @@ class BackEnd : public IRemoteSave {
     AsyncLoadCounter savingCounter;
 
     bool PlayFabEnabled() const { return client_ != nullptr; }
+    /// The game can reach the network: a back end is configured and its last call got an answer.
+    bool IsNetworkReachable() const { return client_ && client_->LastCallReachedServer(); }
 
     // Login.
     bool TryDoLoginToPlayFab();

@@ -63,9 +63,11 @@ void PlayFabClient::Call(const std::string& name, const Json& body,
     request.timeoutSeconds = options_.timeoutSeconds;
     try {
         engine::Http::Send(
-            std::move(request), [alive = alive_, name, onSuccess = std::move(onSuccess),
-                                 onError = std::move(onError)](const engine::HttpResponse& response) {
+            std::move(request),
+            [alive = alive_, reached = reachedServer_, name, onSuccess = std::move(onSuccess),
+             onError = std::move(onError)](const engine::HttpResponse& response) {
                 if (!*alive) return;
+                *reached = response.error.empty() && response.status != 0;
                 // An answer nested too deep is refused like any answer that is not the back end's.
                 const std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(response.body);
                 const Json answer = tooDeep ? Json(nullptr) : Json::parse(response.body, nullptr, false);

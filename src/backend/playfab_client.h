@@ -77,6 +77,9 @@ class PlayFabClient {
     void Tick();
     void ForgetAllCredentials();
     bool HasSession() const { return !sessionTicket_.empty(); }
+    /// The last call that finished got an answer (any answer): the back end could be reached. True before
+    /// the first call.
+    bool LastCallReachedServer() const { return *reachedServer_; }
     const BackEndOptions& options() const { return options_; }
     std::size_t PendingStatistics() const { return userStatisticsToUpdate.size(); }
 
@@ -94,6 +97,7 @@ class PlayFabClient {
     std::optional<double> statisticsDueAt_;
     // Answers that arrive after the client is gone are ignored.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> reachedServer_ = std::make_shared<bool>(true);
 };
 
 }  // namespace sy

@@ -1,6 +1,7 @@
 #include "backend/remote_player_data_updater.h"
 
 #include "backend/back_end_log.h"
+#include "playerdata/merge/ab_group_merger.h"
 #include "playerdata/merge/map_value_evaluator.h"
 #include "playerdata/player_progression.h"
 
@@ -95,9 +96,17 @@ void RemotePlayerDataUpdater::ApplyPlayerDataUpdate(MergeSourceFunction function
     const RemoteSaveVersion version = pendingPlayerData->version;
     try {
         PlayerDataStore next = [&] {
-            if (function == MergeSourceFunction::KEEPONLY_SERVER)
-                return PlayerDataStore(pendingPlayerData->data);
-            if (function == MergeSourceFunction::KEEPONLY_LOCAL) return PlayerDataStore(*active);
+            if (function == MergeSourceFunction::KEEPONLY_SERVER ||
+                function == MergeSourceFunction::KEEPONLY_LOCAL) {
+                const bool server = function == MergeSourceFunction::KEEPONLY_SERVER;
+                PlayerDataStore kept(server ? pendingPlayerData->data : *active);
+                // The A/B group is the player's for life: the copy kept whole still carries the group the
+                // player first drew, whichever copy holds it.
+                MergingInfo groupInfo;
+                groupInfo.takingMapFrom = server ? MergingSource::SERVER : MergingSource::LOCAL;
+                ABGroupMerger(kept).Merge(*active, pendingPlayerData->data, groupInfo);
+                return kept;
+            }
             MergingInfo info;
             if (function == MergeSourceFunction::MERGE_SERVERMAP) {
                 info.takingMapFrom = MergingSource::SERVER;

@@ -6,12 +6,19 @@
 //   D_LOG(&go, "Spawned {0}", name);                // pointing at a scene object
 //   D_LOG_WARNING("Odd gate {0}", id);
 //   D_LOG_ERROR("Lost train {0}", id);
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/math/types.h"
+
+namespace engine {
+class Material;
+class Mesh;
+}  // namespace engine
 
 namespace sy {
 
@@ -20,6 +27,28 @@ class D {
     // Switches for debugging code.
     static constexpr bool extraDebug = false;
     static constexpr bool isDebug = false;
+
+    // Debug drawing (core/debug_draw.h): coloured meshes drawn in the next frame, only in a debug build
+    // (NDEBUG not defined) and only while switched on (--debug-draw); otherwise every call does nothing.
+#ifdef NDEBUG
+    static constexpr bool debugDrawBuilt = false;
+#else
+    static constexpr bool debugDrawBuilt = true;
+#endif
+    class MeshHolder;
+    static bool IsDebugDrawOn();
+    static void SetDebugDrawOn(bool on);
+    /// The vertex-colour material the coloured forms draw with, made on first use.
+    static const std::shared_ptr<engine::Material>& debugMaterial();
+    /// A copy of the mesh with every point in `colour`, drawn with the debug material.
+    static void DebugDraw(const engine::Mesh& mesh, engine::Color colour, engine::Vector3 position,
+                          engine::Quaternion rotation, engine::Vector3 scale);
+    static void DebugDraw(const engine::Mesh& mesh, engine::Color colour, engine::Vector3 position);
+    /// The mesh drawn with the material (which must live until the next frame is drawn).
+    static void DebugDraw(const engine::Mesh& mesh, const engine::Material& material,
+                          engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
+    static void DebugDraw(const engine::Mesh& mesh, const engine::Material& material,
+                          engine::Vector3 position);
 
 #ifdef ZINTU_DEBUG
     // Log(text, object) names a context object rather than a value to format.

@@ -3,6 +3,7 @@
 #include "core/round_clock.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
 
 namespace sy {
@@ -103,6 +104,30 @@ engine::Transform& GameObjectUtils::FindCreateChild(engine::Transform& t, const 
     engine::GameObject& go = engine::GameObject::Create(name);
     go.transform().SetParent(&t, true);
     return go.transform();
+}
+
+void GameObjectUtils::DestroyChildren(engine::Transform& t) {
+    for (engine::Transform* child : GetAllChildren(t))
+        engine::Destroy(&child->gameObject());
+}
+
+engine::GameObject& GameObjectUtils::InstantiatePrefabOnTransform(const engine::Prefab& prefab,
+                                                                  engine::Transform& parent) {
+    // The template's placement is authored as local values: built under the parent, the copy keeps them.
+    return engine::Instantiate(prefab, &parent);
+}
+
+void GameObjectUtils::DestroyGameObjectAndFinishParticles(engine::GameObject& go) {
+    if (engine::ParticleSystem* particles = go.GetComponent<engine::ParticleSystem>()) {
+        DestroyParticlesOverTime(*particles, particles->startLifetimeMultiplier());
+        return;
+    }
+    engine::Destroy(&go);
+}
+
+void GameObjectUtils::DestroyParticlesOverTime(engine::ParticleSystem& particles, float delay) {
+    particles.Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
+    engine::Destroy(&particles.gameObject(), delay);
 }
 
 bool GameObjectUtils::SubFrameWaitForSeconds::Wait(float frameTime) {

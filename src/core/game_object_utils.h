@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/object/world.h"
 #include "engine/routine/routine.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace sy {
 
@@ -81,6 +87,36 @@ class GameObjectUtils {
     }
     /// The child named `name`, made (empty, at the origin) when there is none.
     static engine::Transform& FindCreateChild(engine::Transform& t, const std::string& name);
+    /// The first T on the object or an active descendant, depth first; else a T added to the object.
+    template <typename T>
+    static T& GetInChildrenOrAddComponent(engine::GameObject& go) {
+        if (T* t = go.GetComponentInChildren<T>(false)) return *t;
+        return go.AddComponent<T>();
+    }
+    /// Destroys the object's T (at the end of the frame) when it has one.
+    template <typename T>
+    static void SafeRemoveComponent(engine::GameObject& go) {
+        if (T* t = go.GetComponent<T>()) engine::Destroy(t);
+    }
+    /// Destroys every direct child's object at the end of the frame.
+    static void DestroyChildren(engine::Transform& t);
+    /// A copy of the template under `parent`, with the template's own local position, rotation and scale.
+    static engine::GameObject& InstantiatePrefabOnTransform(const engine::Prefab& prefab,
+                                                            engine::Transform& parent);
+    /// Without a particle system on the object: destroys it (end of frame). With one: lets its particles play
+    /// out (see DestroyParticlesOverTime, over the system's start-lifetime multiplier).
+    static void DestroyGameObjectAndFinishParticles(engine::GameObject& go);
+    /// Stops the system and its children emitting (live particles play on) and destroys its object after
+    /// `delay` seconds.
+    static void DestroyParticlesOverTime(engine::ParticleSystem& particles, float delay);
+    /// The layer of the object and of every descendant, inactive ones included.
+    static void SetLayerRecursively(engine::GameObject& go, int layer) { go.SetLayerRecursively(layer); }
+    /// The layer of the object of every T on the object and its active descendants.
+    template <typename T>
+    static void SetLayerOfAll(engine::GameObject& go, int layer) {
+        for (T* t : go.GetComponentsInChildren<T>(false))
+            t->gameObject().layer = layer;
+    }
 
     /// Lets one routine take several timed steps within a single frame.
     class SubFrameWaitForSeconds {

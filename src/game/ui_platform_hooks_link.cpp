@@ -2,6 +2,8 @@
 
 #include "backend/back_end.h"
 #include "engine/app/application.h"
+#include "presentation/map/promo/ui_promo_button.h"
+#include "services/internet_unavailable_alert.h"
 #include "services/rate_the_app_controller.h"
 #include "services/social/zintu_social.h"
 #include "ui/events/ui_platform_hooks.h"
@@ -96,12 +98,21 @@ void UIPlatformHooksLink::Install() {
         if (RateTheAppController* rate = RateTheAppController::instance())
             rate->OpenFeedbackEmail(RateTheAppController::EmailType::FEEDBACK, extra);
     };
+    // The game reaches the network through its back end: without one configured, or when its last call
+    // got no answer, the features that need the network say so.
+    h.networkReachable = [] {
+        const BackEnd* backEnd = BackEnd::instance();
+        return backEnd && backEnd->IsNetworkReachable();
+    };
+    h.showInternetUnavailable = [] { InternetUnavailableAlert::Show(); };
+    UIPromoButton::HasNetworkConnection() = [] { return UIPlatformHooks::NetworkReachable(); };
 }
 
 void UIPlatformHooksLink::Uninstall() {
     SignInRelay().Reset();
     SignInFailedRelay().Reset();
     UIPlatformHooks::Reset();
+    UIPromoButton::HasNetworkConnection() = nullptr;
 }
 
 namespace {

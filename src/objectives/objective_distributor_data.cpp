@@ -34,28 +34,40 @@ std::tuple<int, int, int> LocalDate(DateTime instant) {
     return {local.Year(), local.Month(), local.Day()};
 }
 
+void ReadObjectiveGenerationData(const engine::FieldReader& g,
+                                 ObjectiveDistributorData::ObjectiveGenerationData& out) {
+    out.maxObjectivesActive = g.Get<int>("maxObjectivesActive", 3);
+    if (out.maxObjectivesActive < 1) g.Fail("maxObjectivesActive", "at least one slot");
+    const auto minutes = g.Get<std::vector<float>>("minutesBetweenNewObjective", {5.0f, 110.0f});
+    if (minutes.size() != 2 || !(minutes[0] >= 0.0f) || minutes[1] < minutes[0])
+        g.Fail("minutesBetweenNewObjective", "[least, most] minutes, 0 <= least <= most");
+    out.minutesBetweenNewObjective = FloatRange(minutes[0], minutes[1]);
+    const auto curve = g.Get<std::vector<std::vector<float>>>("dailyObjectiveTimeMultiplier", {});
+    if (!curve.empty()) {
+        if (curve.size() != 2 || curve[0].size() != 2 || curve[1].size() != 2)
+            g.Fail("dailyObjectiveTimeMultiplier", "two keys [[slots, factor], [slots, factor]]");
+        out.dailyObjectiveTimeMultiplier =
+            engine::AnimationCurve::Linear(curve[0][0], curve[0][1], curve[1][0], curve[1][1]);
+    }
+}
+
 }  // namespace
 
 void ObjectiveDistributorData::Read(const engine::FieldReader& r) {
     fillAllObjectivesNMinutesAfterBecomingActive =
         r.Get<int>("fillAllObjectivesNMinutesAfterBecomingActive", 120);
     onlySkipFinishAttemptedObjectives = r.Get<bool>("onlySkipFinishAttemptedObjectives", false);
-    if (r.Has("normalGenerationData")) {
-        const engine::FieldReader g = r.Child("normalGenerationData");
-        normalGenerationData.maxObjectivesActive = g.Get<int>("maxObjectivesActive", 3);
-        if (normalGenerationData.maxObjectivesActive < 1) g.Fail("maxObjectivesActive", "at least one slot");
-        const auto minutes = g.Get<std::vector<float>>("minutesBetweenNewObjective", {5.0f, 110.0f});
-        if (minutes.size() != 2 || !(minutes[0] >= 0.0f) || minutes[1] < minutes[0])
-            g.Fail("minutesBetweenNewObjective", "[least, most] minutes, 0 <= least <= most");
-        normalGenerationData.minutesBetweenNewObjective = FloatRange(minutes[0], minutes[1]);
-        const auto curve = g.Get<std::vector<std::vector<float>>>("dailyObjectiveTimeMultiplier", {});
-        if (!curve.empty()) {
-            if (curve.size() != 2 || curve[0].size() != 2 || curve[1].size() != 2)
-                g.Fail("dailyObjectiveTimeMultiplier", "two keys [[slots, factor], [slots, factor]]");
-            normalGenerationData.dailyObjectiveTimeMultiplier =
-                engine::AnimationCurve::Linear(curve[0][0], curve[0][1], curve[1][0], curve[1][1]);
-        }
-    }
+    if (r.Has("normalGenerationData"))
+        ReadObjectiveGenerationData(r.Child("normalGenerationData"), normalGenerationData);
+    if (r.Has("groupForSpecialData")) groupForSpecialData = ABGroupTest::Read(r.Child("groupForSpecialData"));
+    if (r.Has("abTestGenerationData"))
+        ReadObjectiveGenerationData(r.Child("abTestGenerationData"), abTestGenerationData);
+    usesABTestData_.reset();
+}
+
+const ObjectiveDistributorData::ObjectiveGenerationData& ObjectiveDistributorData::ActiveData() const {
+    if (!usesABTestData_) usesABTestData_ = groupForSpecialData.IsEnabled();
+    return *usesABTestData_ ? abTestGenerationData : normalGenerationData;
 }
 
 ObjectiveDistributorData::SaveData* ObjectiveDistributorData::saveData() {

@@ -6,12 +6,14 @@
 // passed, every missing slot opens at once. A slot is freed when its objective closes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/date_utils_date_time.h"
 #include "core/ranges.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
+#include "playerdata/ab/ab_testing_controller.h"
 #include "playerdata/objective_save_records.h"
 
 namespace sy {
@@ -37,6 +39,10 @@ class ObjectiveDistributorData : public engine::DataAsset {
     int fillAllObjectivesNMinutesAfterBecomingActive = 120;
     bool onlySkipFinishAttemptedObjectives = false;
     ObjectiveGenerationData normalGenerationData;
+    /// When this A/B group test is enabled for the player, abTestGenerationData is the tuning in use.
+    ABGroupTest groupForSpecialData;
+    ObjectiveGenerationData abTestGenerationData{3, FloatRange{5.0f, 40.0f},
+                                                 engine::AnimationCurve::Linear(0.0f, 0.0f, 10.0f, 1.0f)};
 
     void Read(const engine::FieldReader& r) override;
 
@@ -50,7 +56,9 @@ class ObjectiveDistributorData : public engine::DataAsset {
 
     /// The save's record; null without a save.
     static SaveData* saveData();
-    const ObjectiveGenerationData& ActiveData() const { return normalGenerationData; }
+    /// The tuning in use: chosen by the A/B test the first time it is needed, then kept while the asset is
+    /// loaded.
+    const ObjectiveGenerationData& ActiveData() const;
     int maxObjectivesActive() const { return ActiveData().maxObjectivesActive; }
     FloatRange GetMinutesBetweenNewObjectives(int numObjectivesToday) const;
 
@@ -91,6 +99,7 @@ class ObjectiveDistributorData : public engine::DataAsset {
   private:
     std::shared_ptr<const CityLocation> CityAt(MapCoord coord) const;
     std::vector<std::shared_ptr<const CityLocation>> citiesListCache_;
+    mutable std::optional<bool> usesABTestData_;  // chosen on first use
 };
 
 }  // namespace sy::objectives

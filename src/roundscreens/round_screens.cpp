@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "core/load_scene_on_click.h"
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
@@ -553,7 +554,7 @@ void RoundScreens::BuildPause(engine::Transform& root) {
     restartButton->gameObject().AddComponent<RestartFromPauseButton>();
     quitButton =
         &Button(panel.transform(), "Quit", "UI_Round_Quit", {0.5f, 1.0f}, {0, -296}, {300, 62}, STOP);
-    quitButton->gameObject().AddComponent<QuitFromPauseButton>();
+    quitButton->gameObject().AddComponent<LoadSceneOnClick>().sceneToLoad = Scenes::World;
     RectTransform& version = Node(view.transform(), "Version", {1.0f, 0.0f}, {-170, 24}, {320, 28});
     auto& versionLabel = version.gameObject().AddComponent<GameVersionLabel>();
     versionLabel.label = &Label(version, 16, SOFT);

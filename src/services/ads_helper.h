@@ -69,6 +69,11 @@ class AdsHelper : public SingletonBehaviour<AdsHelper>, public engine::AdvertLis
     static inline std::function<void(bool paused)> pauseAllSound;
 
     std::vector<float> timesBetweenFirstXAds{5, 5, 10};
+    /// When the last interstitial was shown (real seconds since the process started); -1 before the first
+    /// loading screen of the process. Kept here, with the wrapper that lives as long as the process.
+    double lastInterstitialShownTime = -1.0;
+    /// Interstitials shown since the process started.
+    int interstitialsViewedInSession = 0;
     TimeUnit timeUnit = TimeUnit::MINUTES;
     AdPlacement videoAdPlacement = AdPlacement::rewardedVideo;
     bool enableLogging() const { return false; }

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/debug_log.h"
 #include "core/heading.h"
 #include "core/lazy_sequence.h"
 #include "engine/object/component.h"
+#include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "track/track_graph.h"
 
@@ -84,6 +86,16 @@ class ConnectionGraph : public engine::Behaviour {
 
     /// Builds every graph's finish-point tables.
     void Start() override;
+    /// With debug drawing on: the graph's landing areas are shown by a debug mesh under the level world,
+    /// made once (the graph does not change during a round).
+    void LateUpdate() override;
+    /// From each node, white lines to the two ends of every area it can land on and a green fan over the
+    /// area, both headings, of the set (standard or extended) that `debugGizmos` names; at most
+    /// MAX_DEBUG_AREAS areas. Returns how many areas it added.
+    int DrawDebugGizmos(D::MeshHolder& mesh) const;
+    /// The object that shows the debug mesh, once made.
+    engine::GameObject* debugView() const { return debugView_.Get(); }
+    static constexpr int MAX_DEBUG_AREAS = 100;
     void OnDestroy() override;
 
     /// The stored data matches exactly (versions, settings, nodes, lists, areas, gates).
@@ -102,6 +114,7 @@ class ConnectionGraph : public engine::Behaviour {
   private:
     void WarnIfOutOfDate() const;
     mutable bool warnedOutOfDate_ = false;
+    engine::Ref<engine::GameObject> debugView_;
 };
 
 }  // namespace sy

@@ -14,8 +14,9 @@ struct RunResult {
     std::string output;
 };
 
-inline RunResult RunGame(const std::string& args) {
-    const std::string cmd = SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
+/// `env`: variables set for the run ("NAME=value ..."), empty for none.
+inline RunResult RunGame(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " " SWITCHYARD_BINARY_DIR "/switchyard " + args + " 2>&1";
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -97,6 +97,55 @@ TEST_F(RemoteUpdater, ACopyOfANewerCloudFormatIsNotSafe) {
     EXPECT_EQ(updater.LoadedVersion(), -1);
 }
 
+TEST_F(RemoteUpdater, EveryWayOfApplyingAServerCopyKeepsThePlayersFirstGroup) {
+    using G = ABGroup;
+    using F = MergeSourceFunction;
+    struct Case {
+        const char* what;
+        F function;
+        G local, server;
+        const char *localFirst, *serverFirst;
+        G kept;
+    };
+    const Case cases[] = {
+        {"merge, local never drew", F::MERGE_PREFERRED, G::Unassigned, G::FreeGiftPack_B, "19.1", "19.1",
+         G::FreeGiftPack_B},
+        {"merge with the server's map", F::MERGE_SERVERMAP, G::FreeGiftPack_A, G::FreeGiftPack_B, "19.1",
+         "19.1", G::FreeGiftPack_B},
+        {"merge with the local map", F::MERGE_LOCALMAP, G::FreeGiftPack_A, G::FreeGiftPack_B, "19.1", "19.1",
+         G::FreeGiftPack_A},
+        {"merge, local installed earlier", F::MERGE_SERVERMAP, G::FreeGiftPack_A, G::FreeGiftPack_B, "19.0",
+         "19.1", G::FreeGiftPack_A},
+        // A copy kept whole still keeps the group: an unassigned copy takes the other's, and of two groups
+        // the earlier install's stays.
+        {"server copy without a group", F::KEEPONLY_SERVER, G::TileShopPromotionLabels_B, G::Unassigned,
+         "19.1", "19.1", G::TileShopPromotionLabels_B},
+        {"local copy without a group", F::KEEPONLY_LOCAL, G::Unassigned, G::TileShopPromotionLabels_A, "19.1",
+         "19.1", G::TileShopPromotionLabels_A},
+        {"server copy, local installed earlier", F::KEEPONLY_SERVER, G::FreeGiftPack_A, G::FreeGiftPack_B,
+         "19.0", "19.1", G::FreeGiftPack_A},
+        {"local copy, server installed earlier", F::KEEPONLY_LOCAL, G::FreeGiftPack_A, G::FreeGiftPack_B,
+         "19.1", "19.0", G::FreeGiftPack_B},
+        {"server copy, same install version", F::KEEPONLY_SERVER, G::FreeGiftPack_A, G::FreeGiftPack_B,
+         "19.1", "19.1", G::FreeGiftPack_B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoteSaveVersion::StoreLastKnown({});
+        engine::Settings::Main().SetString(PlayerProgression::PlayerPrefsKeys::UNVERIFIED_REMOTE_HASH, "");
+        PlayerDataStore local = save_test::MakePopulatedSave();
+        local.abGroup = c.local, local.buildVersionOfFirstInstall = c.localFirst;
+        owner->SetActivePlayerData(std::move(local));
+        PlayerDataStore copy = save_test::MakePopulatedSave();
+        copy.abGroup = c.server, copy.buildVersionOfFirstInstall = c.serverFirst;
+        RemotePlayerDataUpdater updater("ME", scheduler);
+        updater.HandleLoaded(std::move(copy), 3);
+        ASSERT_TRUE(updater.IsMergePending());
+        updater.MergeProfiles(c.function);
+        EXPECT_EQ(owner->activePlayerData()->abGroup, c.kept) << EnumName(owner->activePlayerData()->abGroup);
+    }
+}
+
 TEST_F(RemoteUpdater, ABrokenStoredVersionReadsAsNone) {
     engine::Settings::Main().SetString(PlayerProgression::PlayerPrefsKeys::LAST_REMOTE_SAVE_VERSION,
                                        "{\"dataVersion\":-4}");

@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/round_clock.h"
+#include "engine/assets/prefab.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/particles/particle_system.h"
 #include "engine/time/time.h"
 #include "support/engine_fixture.h"
 
@@ -231,6 +235,99 @@ TEST(ColourChannelTest, OneChannelReplaced) {
     const engine::Color d = GameObjectUtils::WithAlpha(c, 1);
     EXPECT_FLOAT_EQ(d.a, 1);
     EXPECT_FLOAT_EQ(d.r, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+class ObjectHelperMarker : public engine::Behaviour {};
+
+class ObjectHelpersTest : public EngineTest {
+  protected:
+    void Frame() { eng().Frame(0.1); }
+};
+
+TEST_F(ObjectHelpersTest, GetInChildrenOrAddFindsAnActiveDescendantElseAddsToTheObject) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& hidden = GameObject::Create("Hidden", &root.transform());
+    hidden.AddComponent<ObjectHelperMarker>();
+    hidden.SetActive(false);
+    ObjectHelperMarker& added = GameObjectUtils::GetInChildrenOrAddComponent<ObjectHelperMarker>(root);
+    EXPECT_EQ(&added.gameObject(), &root) << "an inactive descendant's is not found";
+    GameObject& other = GameObject::Create("Other");
+    GameObject& child = GameObject::Create("Child", &other.transform());
+    ObjectHelperMarker& inChild = child.AddComponent<ObjectHelperMarker>();
+    EXPECT_EQ(&GameObjectUtils::GetInChildrenOrAddComponent<ObjectHelperMarker>(other), &inChild);
+    EXPECT_EQ(other.GetComponent<ObjectHelperMarker>(), nullptr);
+}
+
+TEST_F(ObjectHelpersTest, RemovingAndDestroyingHappenAtTheEndOfTheFrame) {
+    GameObject& root = GameObject::Create("Root");
+    root.AddComponent<ObjectHelperMarker>();
+    GameObjectUtils::SafeRemoveComponent<ObjectHelperMarker>(root);
+    GameObjectUtils::SafeRemoveComponent<Host>(root);  // none: nothing happens
+    for (const char* name : {"A", "B", "C"})
+        GameObject::Create(name, &root.transform());
+    GameObjectUtils::DestroyChildren(root.transform());
+    EXPECT_EQ(root.transform().childCount(), 3) << "deferred while the game runs";
+    Frame();
+    EXPECT_EQ(root.transform().childCount(), 0);
+    EXPECT_EQ(root.GetComponent<ObjectHelperMarker>(), nullptr);
+}
+
+TEST_F(ObjectHelpersTest, ATemplateCopyKeepsItsOwnLocalPlacementUnderTheParent) {
+    engine::Prefab prefab;
+    prefab.object = nlohmann::json::parse(
+        R"({"name": "Lamp", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]})");
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().localPosition = {10, 0, 0};
+    GameObject& copy = GameObjectUtils::InstantiatePrefabOnTransform(prefab, parent.transform());
+    EXPECT_EQ(copy.transform().parent(), &parent.transform());
+    EXPECT_NEAR(copy.transform().localPosition.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(copy.transform().localPosition.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(copy.transform().localScale.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(copy.transform().position().x, 11.0f, 1e-4f);
+}
+
+TEST_F(ObjectHelpersTest, ParticlesPlayOutBeforeTheirObjectGoesAndPlainObjectsGoAtOnce) {
+    GameObject& plain = GameObject::Create("Plain");
+    engine::Ref<GameObject> plainRef(&plain);
+    GameObjectUtils::DestroyGameObjectAndFinishParticles(plain);
+    Frame();
+    EXPECT_FALSE(plainRef.IsAlive());
+
+    GameObject& smoke = GameObject::Create("Smoke");
+    engine::Ref<GameObject> smokeRef(&smoke);
+    auto& particles = smoke.AddComponent<engine::ParticleSystem>();
+    particles.SetStartLifetimeMultiplier(0.5f);
+    particles.Play();
+    GameObjectUtils::DestroyGameObjectAndFinishParticles(smoke);
+    EXPECT_FALSE(particles.isEmitting());
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_TRUE(smokeRef.IsAlive()) << "its particles still play out";
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_FALSE(smokeRef.IsAlive());
+}
+
+TEST_F(ObjectHelpersTest, SetLayerOfAllReachesOnlyActiveObjectsWithTheComponent) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& a = GameObject::Create("A", &root.transform());
+    a.AddComponent<ObjectHelperMarker>();
+    GameObject& b = GameObject::Create("B", &root.transform());
+    GameObject& c = GameObject::Create("C", &root.transform());
+    c.AddComponent<ObjectHelperMarker>();
+    c.SetActive(false);
+    GameObjectUtils::SetLayerOfAll<ObjectHelperMarker>(root, 7);
+    EXPECT_EQ(a.layer, 7);
+    EXPECT_EQ(b.layer, 0);
+    EXPECT_EQ(c.layer, 0);
+    GameObjectUtils::SetLayerRecursively(root, 9);
+    EXPECT_EQ(c.layer, 9) << "inactive ones included";
 }
 
 }  // namespace

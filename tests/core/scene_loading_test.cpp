@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "boot_fixture.h"
+#include "core/load_scene_on_click.h"
 #include "core/scenes.h"
+#include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/controls/button.h"
 
 using namespace sy;
 using boot_test::BootTest;
@@ -159,6 +165,37 @@ TEST_F(SceneLoadingTest, AFinishedHandlerMayStartTheNextChange) {
     EXPECT_TRUE(chained);
     EXPECT_EQ(ActiveScene(), "World");
     EXPECT_TRUE(Exists("WorldThing"));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene-changing button: a click loads its scene through the loading screen; a click while a change is
+// being requested is ignored; a button without a known scene is logged and does nothing.
+TEST_F(SceneLoadingTest, ALoadSceneOnClickButtonChangesSceneUnlessAChangeIsBeingRequested) {
+    engine::GameObject& go = engine::GameObject::Create("ToGame");
+    go.AddComponent<engine::ui::Button>();
+    auto& load = go.AddComponent<LoadSceneOnClick>();
+    load.Read(engine::FieldReader(nlohmann::json::parse(R"({"sceneToLoad": "Game"})"), "World.json"));
+    Step();
+    LoadingBarDisplay::isLoadingAScene = true;
+    go.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(events.empty()) << "ignored while a change is being requested";
+    LoadingBarDisplay::isLoadingAScene = false;
+    go.GetComponent<engine::ui::Button>()->onClick.Invoke();
+    ASSERT_GT(RunUntilFinished(), 0);
+    EXPECT_EQ(events.front(), "pre Game");
+    EXPECT_EQ(ActiveScene(), "Game");
+
+    engine::LogCapture log;
+    LoadSceneOnClick& bad = engine::GameObject::Create("Bad").AddComponent<LoadSceneOnClick>();
+    bad.Read(engine::FieldReader(nlohmann::json::parse(R"({"sceneToLoad": "Moon"})"), "World.json"));
+    EXPECT_FALSE(bad.sceneToLoad.has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "World.json"), 1);
+    LoadSceneOnClick& none = engine::GameObject::Create("None").AddComponent<LoadSceneOnClick>();
+    none.Read(engine::FieldReader(nlohmann::json::object(), "World.json"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "field sceneToLoad"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/zintu_time.h"
+#include "economy/ab/ab_modified_show_purchase_panel.h"
+#include "economy/ab/ab_modified_simple_purchase_button.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/purchase/rewarded_adverts.h"
@@ -21,8 +23,10 @@
 #include "economy/shop/reward_item_currency.h"
 #include "economy/shop/tabbed_shop_item_data_item.h"
 #include "economy_fixture.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "playerdata/ab/ab_testing_controller.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/tabs/custom_tab_view.h"
@@ -357,6 +361,67 @@ TEST_F(TileShopTest, TheBadgeCountsThePagesNeverSeenAndAPageOnceSeenStopsCountin
     shop.createdPanels[2]->MarkAsSeen();
     EXPECT_EQ(shop.createdPanels[2]->GetPriority(), sy::TabPriority::LOWEST) << "seen: the boost is gone";
     EXPECT_EQ(shop.CountUnseenShopPanels(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's A/B variants: a panel carrying a show test shows only to its group's players, and a buy
+// button redirected by the tile shop variant opens the tile shop at its item instead of buying it.
+class ShopABTest : public TileShopTest {
+  protected:
+    void SetUp() override {
+        TileShopTest::SetUp();
+        controller = &engine::GameObject::Create("ABTesting").AddComponent<sy::ABTestingController>();
+        controller->enabledGroups = {sy::ABGroup::TileShopPromotionLabels_B};
+    }
+    sy::ABTestingController* controller = nullptr;
+};
+
+TEST_F(ShopABTest, APanelWithAShowTestIsShownOnlyToItsGroup) {
+    auto a = Item("a", 100);
+    TileShopScreen& shop = Shop({a});
+    PurchasePanel& panel = *shop.createdPanels.at(0);
+    EXPECT_TRUE(panel.ShouldBeShowing()) << "without a test every player sees it";
+    auto& test = panel.gameObject().AddComponent<ABModifiedShowPurchasePanel>();
+    test.enableWhenInGroup = sy::ABGroup::TileShopPromotionLabels_B;
+    for (auto [group, shows] : {std::pair{sy::ABGroup::TileShopPromotionLabels_B, true},
+                                std::pair{sy::ABGroup::TileShopPromotionLabels_A, false},
+                                std::pair{sy::ABGroup::Unassigned, false}}) {
+        save().abGroup = group;
+        EXPECT_EQ(panel.ShouldBeShowing(), shows) << sy::EnumName(group);
+    }
+}
+
+TEST_F(ShopABTest, ARedirectedBuyButtonOpensTheTileShopAtItsItemAndBuysNothing) {
+    limiter().SetLastPurchaseTime(sy::ZintuTime::UtcNow() - std::chrono::hours(1));
+    auto offered = Item("offered", 100);
+    auto instead = Item("instead", 100);
+    for (auto [group, redirected] : {std::pair{sy::ABGroup::TileShopPromotionLabels_B, true},
+                                     std::pair{sy::ABGroup::TileShopPromotionLabels_A, false}}) {
+        SCOPED_TRACE(sy::EnumName(group));
+        save().abGroup = group;
+        SimplePurchaseButton& button = Button(offered);
+        button.gameObject().SetActive(false);
+        auto& variant = button.gameObject().AddComponent<ABPurchaseItemFromTileShop>();
+        variant.enableWhenInGroup = sy::ABGroup::TileShopPromotionLabels_B;
+        variant.modifiedPurchaseButton = &button;
+        variant.modifiedItemOffering = instead;
+        std::vector<std::string> opened;
+        variant.openTileShopToItem = [&](const std::shared_ptr<TabbedShopItemData>& item) {
+            opened.push_back(item->name);
+        };
+        button.gameObject().SetActive(true);
+        eng().RunFrames(1);
+        button.HandleClick();
+        EXPECT_EQ(opened, redirected ? std::vector<std::string>{"instead"} : std::vector<std::string>{});
+        EXPECT_EQ(Balance("Coins"), redirected ? 500 : 400) << "the variant's press buys nothing";
+        SetBalance("Coins", 500);
+        SetBalance("Tokens", 5);
+        limiter().SetLastPurchaseTime(sy::ZintuTime::UtcNow() - std::chrono::hours(1));
+        engine::DestroyImmediate(&button.gameObject());
+    }
 }
 
 }  // namespace

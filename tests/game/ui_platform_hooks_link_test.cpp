@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/back_end.h"
+#include "economy/purchase/purchase_price.h"
+#include "economy/purchase/simple_purchase_button.h"
+#include "economy/shop/reward_item_currency.h"
+#include "economy/shop/tabbed_shop_item_data_item.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"
 #include "game/ui_platform_hooks_link.h"
@@ -84,6 +90,42 @@ TEST_F(UIPlatformHooksLinkTest, WithoutABackEndNobodyIsLoggedInThereAndUnlinkedN
     eng().Frame(0.02);
     Press(board);
     EXPECT_TRUE(twin->pagesShown.empty());
+}
+
+// Something that needs the network while it is down: an advert purchase tells the player through the
+// platform's alert and asks for no advert; with the back end answering, the purchase goes ahead.
+TEST_F(UIPlatformHooksLinkTest, AnAdvertPurchaseWithoutTheNetworkShowsTheCannotConnectAlert) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);  // the alert's texts
+    BackEnd::Shutdown();
+    EXPECT_FALSE(UIPlatformHooks::NetworkReachable()) << "no back end: no network for the game";
+    auto item = std::make_shared<economy::TabbedShopItemData_Item>();
+    item->name = "advert_coins";
+    auto gift = std::make_shared<economy::RewardItem_Currency>();
+    gift->amount = economy::CurrencyAmount(economy::Currency::Tokens(), 3);
+    item->item = gift;
+    item->purchasePrice.purchaseType = economy::PurchasePrice::Method::ADVERT;
+    item->purchasePrice.rewardedVideo = "freeCoins";
+    engine::GameObject& go = engine::GameObject::Create("Buy");
+    auto& button = go.AddComponent<economy::SimplePurchaseButton>();
+    button.itemToBuy = item;
+    int started = 0;
+    engine::Subscription s = button.OnPurchaseStarted.Subscribe([&] { ++started; });
+    button.HandleClick();
+    ASSERT_EQ(dialogs->Requests().size(), 1u);
+    EXPECT_EQ(dialogs->Requests()[0].title, "No connection");
+    EXPECT_EQ(dialogs->Requests()[0].message,
+              "Switchyard could not reach the server. Please try again later.");
+    EXPECT_EQ(dialogs->Requests()[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(started, 0) << "nothing starts";
+    EXPECT_TRUE(adverts->Shown().empty());
+
+    // A configured back end that has not failed yet counts as reachable: the purchase starts.
+    BackEnd::Init(BackEndOptions{"http://127.0.0.1:9", "title", "", 1.0});
+    EXPECT_TRUE(UIPlatformHooks::NetworkReachable());
+    button.HandleClick();
+    EXPECT_EQ(dialogs->Requests().size(), 1u);
+    EXPECT_EQ(started, 1);
+    BackEnd::Shutdown();
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 // the connected cities; days are whole local calendar dates.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_reader.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
 #include "objectives/objective_distributor_data.h"
 #include "objectives_fixture.h"
+#include "playerdata/ab/ab_testing_controller.h"
 
 namespace {
 
@@ -148,6 +154,54 @@ TEST_F(DistributionTest, TheWaitIsClampedToTheLongestIntervalsOfAllSlots) {
     data().nextUpdateTime = Now() + std::chrono::hours(5);
     distributor.ClampObjectiveGenerationTime();
     EXPECT_EQ(data().nextUpdateTime, Now() + std::chrono::minutes(60));
+}
+
+}  // namespace
+
+namespace {
+
+// The A/B tuning: a player in the asset's group gets the A/B intervals, chosen once; a player in another
+// group, or a game without the A/B controller, the normal ones; an unknown group name is logged.
+TEST_F(DistributionTest, TheABGroupPicksItsTuningOnceAndOthersKeepTheNormalOne) {
+    engine::LogCapture log;
+    const nlohmann::json j = nlohmann::json::parse(R"({
+        "normalGenerationData": {"minutesBetweenNewObjective": [5, 110]},
+        "groupForSpecialData": {"group": "FreeGiftPack_B"},
+        "abTestGenerationData": {"maxObjectivesActive": 4, "minutesBetweenNewObjective": [5, 40]}
+    })");
+    struct Case {
+        const char* what;
+        bool controller;
+        sy::ABGroup player;
+        float most;
+        int slots;
+    };
+    const Case cases[] = {
+        {"in the group", true, sy::ABGroup::FreeGiftPack_B, 40.0f, 4},
+        {"another group", true, sy::ABGroup::FreeGiftPack_A, 110.0f, 3},
+        {"no controller", false, sy::ABGroup::FreeGiftPack_B, 110.0f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject& go = engine::GameObject::Create("ABTesting");
+        if (c.controller)
+            go.AddComponent<sy::ABTestingController>().enabledGroups = {sy::ABGroup::FreeGiftPack_B};
+        save().abGroup = c.player;
+        ObjectiveDistributorData asset;
+        asset.Read(engine::FieldReader(j, "ObjectiveDistribution.json"));
+        EXPECT_FLOAT_EQ(asset.ActiveData().minutesBetweenNewObjective.Max(), c.most);
+        EXPECT_EQ(asset.maxObjectivesActive(), c.slots);
+        save().abGroup = sy::ABGroup::Unassigned;  // chosen once: a later change shows only in a new load
+        EXPECT_EQ(asset.maxObjectivesActive(), c.slots);
+        engine::DestroyImmediate(&go);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    const nlohmann::json unknown = nlohmann::json::parse(R"({"groupForSpecialData": {"group": "Tuesday"}})");
+    ObjectiveDistributorData asset;
+    asset.Read(engine::FieldReader(unknown, "ObjectiveDistribution.json"));
+    EXPECT_EQ(asset.groupForSpecialData.group, sy::ABGroup::Unassigned);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error, "ObjectiveDistribution.json: field groupForSpecialData.group"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // objectives, and handlers that end with their owners.
 #include <gtest/gtest.h>
 
+#include "objectives/debug/automated_objective_completer.h"
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
 #include "round/states/game_state_manager.h"
@@ -137,6 +138,45 @@ TEST_F(ObjectiveSystemTest, HandlersEndWithTheirOwners) {
     system = nullptr;
     EXPECT_LT(sy::GameStateManager::OnGameStateChanged.SubscriberCount(), before);
     EXPECT_FALSE(sy::objectives::ObjectiveSystemManager::IsInitialised());
+}
+
+}  // namespace
+
+namespace {
+
+// The testers' completer: off until switched on; then it completes each open objective in turn, a tenth
+// of a second apart, and once through them asks the system to refresh, again and again.
+TEST_F(ObjectiveSystemTest, TheCompleterFinishesEveryOpenObjectiveOnceSwitchedOn) {
+    City("Bruges")->SetConnectedToNetwork(true);
+    Start(
+        {Mons({Row(0x201, ObjectiveType::FINISH_FULL_DAY, 0), Row(0x202, ObjectiveType::FINISH_FULL_DAY, 0)}),
+         List({Row(0x301, ObjectiveType::FINISH_FULL_DAY, 0)}, "Bruges")});
+    CityObjective* mons = Active("Mons");
+    CityObjective* bruges = Active("Bruges");
+    ASSERT_NE(mons, nullptr);
+    ASSERT_NE(bruges, nullptr);
+    auto& completer = engine::GameObject::Create("AutomatedObjectiveCompleter")
+                          .AddComponent<sy::objectives::AutomatedObjectiveCompleter>();
+    eng().RunFrames(12, 1.0 / 60);
+    EXPECT_FALSE(completer.running) << "off until a tester switches it on";
+    EXPECT_FALSE(mons->progress()->completed());
+    completer.runTest = true;
+    eng().RunFrames(1, 1.0 / 60);
+    EXPECT_TRUE(completer.running);
+    EXPECT_FALSE(completer.runTest);
+    EXPECT_EQ(completer.completedCount(), 1) << "one objective, then a pause";
+    eng().RunFrames(7, 1.0 / 60);
+    EXPECT_EQ(completer.completedCount(), 2);
+    EXPECT_TRUE(mons->progress()->completed());
+    EXPECT_TRUE(bruges->progress()->completed());
+    eng().RunFrames(7, 1.0 / 60);
+    EXPECT_GE(completer.refreshCount(), 1);
+    eng().RunFrames(30, 1.0 / 60);
+    EXPECT_TRUE(completer.running) << "it never stops by itself";
+    EXPECT_GE(completer.refreshCount(), 2);
+    EXPECT_EQ(completer.completedCount(), 2)
+        << "an unclaimed objective is visited again, not completed again";
+    engine::DestroyImmediate(&completer.gameObject());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/sound_bank.h"
+#include "playerdata/ab_group.h"
 #include "presentation/audio/sfx_events.h"
 #include "support/engine_fixture.h"
 
@@ -110,6 +111,8 @@ void NamesInJson(const nlohmann::json& j, const std::string& key, bool soundObje
     } else if (j.is_string() && !std::regex_search(key, busKey)) {
         const std::string name = j.get<std::string>();
         if (name.empty() || name == "[None]") return;
+        // An A/B group's name under a "group" key names a group of players, not of sounds.
+        if (sy::EnumFromName<sy::ABGroup>(name)) return;
         if (std::regex_search(key, soundKey) || (soundObject && std::regex_match(name, groupName)))
             groups.emplace(name, file + " (" + key + ")");
     }

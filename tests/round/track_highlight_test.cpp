@@ -2,6 +2,12 @@
 // the flash once a connection is laid, and the colour table's fallbacks.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -112,10 +118,39 @@ TEST_F(TrackHighlightTest, LayingTheConnectionShowsTheArrowsOnceMoreAndFlashesTh
 
 TEST(TrackFlashingHighlight, EachIterationRunsFromOpaqueToTransparentWhite) {
     sy::TrackFlashingHighlight f;
-    f.correctDestinationData = {1.0f, 0.0f, 1};
-    f.incorrectDestinationData = {0.9f, 0.0f, 3};
+    f.correctDestinationData = std::make_shared<sy::TrackFlashData>(1.0f, 0.0f, 1);
+    f.incorrectDestinationData = std::make_shared<sy::TrackFlashData>(0.9f, 0.0f, 3);
     f.Flash(sy::TrackFlashingHighlight::FlashType::IncorrectTrack);  // no renderer: nothing runs
     EXPECT_FALSE(f.flashing());
+}
+
+// The flash timings as data assets: the shipped ones load with their ease, which shapes each fade; a bad
+// value is logged with the file and field and the default kept.
+TEST(TrackFlashData, TheShippedTimingsLoadAndTheirEaseShapesTheFade) {
+    engine::Engine eng;
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    engine::GameObject& go = engine::GameObject::Create("Strip");
+    auto& f = go.AddComponent<sy::TrackFlashingHighlight>();
+    f.Initialize();
+    ASSERT_NE(f.correctDestinationData, nullptr);
+    ASSERT_NE(f.incorrectDestinationData, nullptr);
+    EXPECT_EQ(f.correctDestinationData->EaseType(), engine::EaseType::QuadOut);
+    EXPECT_EQ(f.incorrectDestinationData->Repetitions(), 3);
+    f.correctDestinationData = std::make_shared<sy::TrackFlashData>(1.0f, 0.0f, 1, engine::EaseType::QuadOut);
+    EXPECT_NEAR(f.ColourAt(0.5f).a, 0.25f, 1e-4f) << "a quadratic ease out fades three quarters by half time";
+    f.correctDestinationData = std::make_shared<sy::TrackFlashData>(1.0f, 0.0f, 1, engine::EaseType::Linear);
+    EXPECT_NEAR(f.ColourAt(0.5f).a, 0.5f, 1e-4f);
+
+    engine::LogCapture log;
+    sy::TrackFlashData bad;
+    bad.Read(engine::FieldReader(
+        nlohmann::json::parse(R"({"totalLength": -1, "repetitions": 0, "ease": "Wobbly", "delay": 0.2})"),
+        "flash_correct.json"));
+    EXPECT_FLOAT_EQ(bad.TotalLength(), 1.0f);
+    EXPECT_EQ(bad.Repetitions(), 1);
+    EXPECT_EQ(bad.EaseType(), engine::EaseType::Linear);
+    EXPECT_FLOAT_EQ(bad.Delay(), 0.2f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "flash_correct.json: field "), 3);
 }
 
 TEST(TrackColoursFallback, AMissingLabelIsMagenta) {

@@ -1,5 +1,7 @@
 #include "economy/purchase/simple_purchase_button.h"
 
+#include "ui/events/ui_platform_hooks.h"
+
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -75,6 +77,15 @@ void SimplePurchaseButton::UpdateAvailability() {
 }
 
 void SimplePurchaseButton::HandleClick() {
+    if (RedirectButtonClick) {
+        RedirectButtonClick();
+        return;
+    }
+    if (itemToBuy && itemToBuy->GetPurchasePrice().RequiresInternet() &&
+        !UIPlatformHooks::NetworkReachable()) {
+        if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailable) alert();
+        return;
+    }
     OnPurchaseStarted.Invoke();
     UpdateAvailability();
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {

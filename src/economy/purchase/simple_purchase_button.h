@@ -37,6 +37,8 @@ class SimplePurchaseButton : public engine::Behaviour {
     std::function<bool()> tutorialRunning;
     /// True while the shop bar buys a container by itself (purchases wait for it).
     std::function<bool()> barBusy;
+    /// Set by an A/B variant: a press runs this instead of the purchase.
+    std::function<void()> RedirectButtonClick;
 
     engine::Event<> OnPurchaseStarted;
     engine::Event<bool> OnPurchaseFinished;
@@ -46,7 +48,7 @@ class SimplePurchaseButton : public engine::Behaviour {
     bool blockPurchase() const { return blockPurchase_; }
     void setBlockPurchase(bool block);
     virtual void UpdateAvailability();
-    /// The press: every check, then the item's purchase.
+    /// The press: the A/B redirection when one is set; else every check, then the item's purchase.
     void HandleClick();
     bool purchasing() const { return purchasing_; }
 

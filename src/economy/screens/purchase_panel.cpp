@@ -1,5 +1,7 @@
 #include "economy/screens/purchase_panel.h"
 
+#include "economy/ab/ab_modified_show_purchase_panel.h"
+
 #include "core/zintu_time.h"
 #include "economy/active_save.h"
 #include "economy/screens/purchase_panel_pack.h"
@@ -39,7 +41,12 @@ void PurchasePanel::BoostPriorityUntilExplicitlySeen() {
 
 bool PurchasePanel::ShouldBeShowing() const {
     return itemData && itemData->HasUnlocked() && itemData->IsTimeLimitedPurchaseAvailable() &&
-           itemData->HasStockAvailable();
+           itemData->HasStockAvailable() && CanShowFromABTest();
+}
+
+bool PurchasePanel::CanShowFromABTest() const {
+    const ABModifiedShowPurchasePanel* test = gameObject().GetComponent<ABModifiedShowPurchasePanel>();
+    return !test || test->CanShow();
 }
 
 void PurchasePanel::MarkAsSeen() {

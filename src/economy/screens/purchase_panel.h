@@ -58,7 +58,10 @@ class PurchasePanel : public engine::Behaviour {
     TabPriority GetPriority() const;
     void UpdatePriority();
     void BoostPriorityUntilExplicitlySeen();
+    /// Unlocked, available now, in stock, and allowed by the panel's A/B test when it carries one.
     bool ShouldBeShowing() const;
+    /// An ABModifiedShowPurchasePanel on the panel's object decides; without one the panel may show.
+    bool CanShowFromABTest() const;
     void MarkAsSeen();
     void TryAndPurchase();
 

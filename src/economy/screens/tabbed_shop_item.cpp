@@ -1,5 +1,7 @@
 #include "economy/screens/tabbed_shop_item.h"
 
+#include "ui/events/ui_platform_hooks.h"
+
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -51,6 +53,11 @@ void TabbedShopItem::SetButtonColor(engine::Color c) {
 void TabbedShopItem::PurchaseButtonPressed() {
     TabbedShopItemData* item = itemData_.get();
     if (!item) return;
+    // An advert needs the network: without it the player is told so, and nothing starts.
+    if (item->GetPurchasePrice().RequiresInternet() && !UIPlatformHooks::NetworkReachable()) {
+        if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailable) alert();
+        return;
+    }
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
         engine::Log::Warning(
             "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",

@@ -127,6 +127,22 @@ void TileShopScreen::HandleWindowWillShow() {
     UpdatePanels();
     LoadPacks();
     if (CustomTabView* view = tabView.Get()) view->OnWindowShown();
+    if (openToItem_) {
+        const std::shared_ptr<TabbedShopItemData> item = std::move(openToItem_);
+        openToItem_.reset();
+        SnapToItem(*item);
+    }
+}
+
+void TileShopScreen::OpenToItem(const std::shared_ptr<TabbedShopItemData>& item) {
+    if (!item) return;
+    MenuTileShopStatePanel* w = window.Get();
+    if (w && w->IsShowing()) {
+        SnapToItem(*item);
+        return;
+    }
+    openToItem_ = item;
+    if (w) w->activeState.ActivateState();
 }
 
 void TileShopScreen::HandleWindowWillHide() {

@@ -63,6 +63,8 @@ class TileShopScreen : public engine::Behaviour {
     int CountUnseenShopPanels() const;
     void HideNonPurchasedPanels();
     void SnapToItem(const TabbedShopItemData& item);
+    /// Opens the tile shop's state and shows the item's page (at once when the shop is already open).
+    void OpenToItem(const std::shared_ptr<TabbedShopItemData>& item);
     void ScrollToItem(const TabbedShopItemData& item);
     bool IsWaitingToReturnToShop() const { return waitingToReturnToItem != nullptr; }
     PurchasePanel* PanelFor(const TabbedShopItemData& item) const;
@@ -77,6 +79,7 @@ class TileShopScreen : public engine::Behaviour {
     void Follow(PurchasePanel& panel);
     engine::Routine LoadPacksStaggered();
 
+    std::shared_ptr<TabbedShopItemData> openToItem_;  // shown when the window next shows
     engine::SubscriptionSet subscriptions_;
     engine::SubscriptionSet panelSubscriptions_;
     engine::RoutineHandle loader_;

@@ -50,6 +50,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.headless = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--debug-draw") {
+            out.debugDraw = true;
         } else if (a == "--fixed-dt") {
             if (!value(i, a, v)) return false;
             if (!ParseNumber(v, out.fixedDt) || out.fixedDt <= 0.0 || out.fixedDt > 1.0) {
@@ -143,6 +145,7 @@ std::string HelpText() {
         "  --record FILE       write the round's touches to FILE when it ends\n"
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --autoplay          the automated player plays; prints a JSON summary line at exit\n"
+        "  --debug-draw        draw the game's debug shapes (debug builds only)\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"
         "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
         "  --backend URL       the back end to keep the save with (else the setting BackendUrl; none: "

@@ -13,6 +13,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool autoplay = false;        // the automated player plays from the start
+    bool debugDraw = false;       // debug shapes are drawn (in debug builds)
     double fixedDt = 1.0 / 60.0;  // frame step when headless
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;

@@ -78,8 +78,10 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
     auto nextPoint = points.begin();
     for (std::size_t index = 0; index < list.items().size(); ++index) {
         const DrawItem& item = list.items()[index];
-        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
+        // The layer first: a camera never touches what it does not see (a loading screen's camera, drawn
+        // while the scene that queued those draws is being torn down).
         if (!camera.SeesLayer(item.layer)) continue;
+        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
         const Bounds world = TransformBounds(item.mesh->bounds(), item.matrix);
         if (!frustum.Intersects(world)) {
             ++culled_;
@@ -101,8 +103,8 @@ void DrawBatcher::Build(const CameraParams& camera, const DrawList& list) {
         keyed_.push_back(Keyed{0, viewDepth(sortPoint), order++, b});
     }
     for (const InstancedDrawItem& item : list.instanced()) {
-        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
         if (!camera.SeesLayer(item.layer)) continue;
+        if (!item.mesh || !item.material || item.mesh->indexCount() == 0) continue;
         const int queue = QueueOf(item.renderQueue, *item.material);
         for (std::size_t first = 0; first < item.matrixCount; first += INSTANCE_BATCH_SIZE) {
             DrawBatch b;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_object_utils.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -436,8 +437,7 @@ void FactoryConnectionsWindow::ClearAndResetTable() {
     keyCountLineBreak_.Reset();
     postUpdateOrder_.clear();
     if (engine::Transform* container = slotSummaryContainer.Get())
-        for (engine::Transform* child : container->children())
-            engine::Destroy(child->gameObject());
+        GameObjectUtils::DestroyChildren(*container);
     builtItems_ = 0;
 }
 

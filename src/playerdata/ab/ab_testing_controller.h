@@ -4,6 +4,8 @@
 // objects switch prepared variants on; ExperimentalFeatures are the build's own flags of unfinished
 // features (none are set in this build).
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton_behaviour.h"
@@ -12,9 +14,17 @@
 #include "engine/object/ref.h"
 #include "playerdata/ab_group.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class PlayerDataStore;
+
+/// A group by its member name in an authored field; none (logged with the file and field) for an unknown
+/// name.
+std::optional<ABGroup> ReadABGroupName(const engine::FieldReader& r, std::string_view key);
 
 class ABTestingController : public SingletonBehaviour<ABTestingController> {
   public:
@@ -22,6 +32,11 @@ class ABTestingController : public SingletonBehaviour<ABTestingController> {
     std::vector<ABGroup> enabledGroups;
     /// The draw for new players.
     WeightedSelector<ABGroup> ABGroupWeightings;
+
+    /// Authored: "enabledGroups" (group names) and "ABGroupWeightings" ([{"name", "weight"}]: a group by name
+    /// and its weight). An unknown group or a weight that is not above 0 is logged with the file and field
+    /// and left out.
+    void Read(const engine::FieldReader& r);
 
     /// The active save's group is the group (or, with the option, that group or any later one), and the
     /// asked group is live.
@@ -42,6 +57,8 @@ class ABTestingController : public SingletonBehaviour<ABTestingController> {
 struct ABGroupTest {
     ABGroup group = ABGroup::Unassigned;
     bool enableForHigher = false;
+    /// Authored {"group": name, "enableForHigher": bool}; an unknown group is logged and stays Unassigned.
+    static ABGroupTest Read(const engine::FieldReader& r);
     /// False without a controller.
     bool IsEnabled() const;
 };
@@ -53,6 +70,8 @@ class ABModifiedObject : public engine::Behaviour {
     bool enableWhenInHigherGroup = false;
     /// False without a controller.
     bool IsGroupEnabled() const;
+    /// Authored: "enableWhenInGroup" (a group name), "enableWhenInHigherGroup" (bool).
+    void ReadGroup(const engine::FieldReader& r);
 
   protected:
     void Awake() override { ModifyObject(IsGroupEnabled()); }
@@ -63,6 +82,8 @@ class ABModifiedObject : public engine::Behaviour {
 class ABActivatedObject : public ABModifiedObject {
   public:
     bool invert = false;
+    /// The group fields and "invert".
+    void Read(const engine::FieldReader& r);
 
   protected:
     void ModifyObject(bool groupIsEnabled) override;

@@ -17,7 +17,6 @@ SY_REGISTER_COMPONENT(PauseButton);
 SY_REGISTER_COMPONENT(PauseView);
 SY_REGISTER_COMPONENT(ResumeFromPauseButton);
 SY_REGISTER_COMPONENT(RestartFromPauseButton);
-SY_REGISTER_COMPONENT(QuitFromPauseButton);
 
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
@@ -127,11 +126,6 @@ void RestartFromPauseButton::OnClicked() {
     if (LoadingBarDisplay::isLoadingAScene) return;
     // The launch configuration is kept: the round plays again as it was launched.
     LoadingBarDisplay::LoadScene(Scenes::Game);
-}
-
-void QuitFromPauseButton::OnClicked() {
-    if (LoadingBarDisplay::isLoadingAScene) return;
-    LoadingBarDisplay::LoadScene(Scenes::World);
 }
 
 }  // namespace sy

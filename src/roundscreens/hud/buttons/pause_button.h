@@ -80,9 +80,4 @@ class RestartFromPauseButton : public PauseScreenButton {
     void OnClicked() override;
 };
 
-class QuitFromPauseButton : public PauseScreenButton {
-  public:
-    void OnClicked() override;
-};
-
 }  // namespace sy

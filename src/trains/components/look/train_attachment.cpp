@@ -1,5 +1,6 @@
 #include "trains/components/look/train_attachment.h"
 
+#include "core/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
@@ -27,14 +28,8 @@ void TrainAttachment::AttachedToTrain(ITrainHost& t, const std::shared_ptr<Train
 
 void TrainAttachment::CleanUp() {
     for (const engine::Ref<engine::GameObject>& ref : attachmentsSpawned) {
-        engine::GameObject* go = ref.Get();
-        if (!go) continue;
-        if (auto* particles = go->GetComponent<engine::ParticleSystem>()) {
-            particles->Stop(true);
-            engine::Destroy(go, particles->startLifetimeMultiplier());
-        } else {
-            engine::Destroy(go);
-        }
+        // Smoke and sparks of an attachment play out rather than vanish with the train.
+        if (engine::GameObject* go = ref.Get()) GameObjectUtils::DestroyGameObjectAndFinishParticles(*go);
     }
     attachmentsSpawned.clear();
 }
