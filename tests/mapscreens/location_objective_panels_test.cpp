@@ -27,6 +27,7 @@
 #include "presentation/audio/objective_sfx.h"
 #include "presentation/audio/sfx_library.h"
 #include "presentation/audio/sfx_volume_control.h"
+#include "ui/controls/two_tone_button.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 

@@ -10,6 +10,7 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
+#include "objectives/rewards/reward_box.h"
 #include "playerdata/other_save_records.h"
 #include "ui/windows/ui_multi_state_window.h"
 

@@ -7,6 +7,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "objectives/rewards/reward_box.h"
 #include "playerdata/tile_save_records.h"
 
 namespace engine {
