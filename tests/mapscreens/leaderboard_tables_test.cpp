@@ -177,8 +177,15 @@ TEST_F(LeaderboardTablesTest, RoundsReachTheBoardAndTheScoreScreenShowsItsTopFou
 }
 
 TEST_F(LeaderboardTablesTest, WithoutASignInTheTableCannotConnectAndTheFourthRetryOpensTheBoardsScreen) {
-    // No back end: every sign-in fails at once.
+    // No back end: every sign-in fails at once, while the network itself is up (offline, a retry only
+    // shows the no-network alert).
     IGameServices::SetCurrent(std::make_shared<BackendGameServices>(BackEndOptions{}));
+    const auto reachable = UIPlatformHooks::Get().networkReachable;
+    const struct RestoreReachable {
+        std::function<bool()> hook;
+        ~RestoreReachable() { UIPlatformHooks::Get().networkReachable = hook; }
+    } restoreReachable{reachable};
+    UIPlatformHooks::Get().networkReachable = [] { return true; };
     int forced = 0;
     UIPlatformHooks::Get().forceOpenLeaderboard = [&](int board, SocialTimeScope) {
         EXPECT_EQ(board, KOLN_BOARD);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh.h"
+#include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
 #include "ui/localisation/spline_text_mesh.h"
 #include "world_scene_fixture.h"
@@ -46,6 +47,14 @@ TEST_F(PicturesTest, ASceneChangeShowsTheTurningWheelUntilTheTargetIsThere) {
     sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    // The first start asks on the welcome screen first; its new-game button starts the first round.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const sy::WelcomeScreenUI* welcome = engine::FindObjectOfType<sy::WelcomeScreenUI>();
+            return welcome && welcome->IsShowing();
+        },
+        5.0f));
+    engine::FindObjectOfType<sy::WelcomeScreenUI>()->newGameButton->onClick.Invoke();
     ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<sy::LoadingBarDisplay>() != nullptr; }, 5.0f));
     Step();
     const engine::Image loading = DrawScene(testing_support::ArtefactPath("mapscreens", "loading_screen"));

@@ -66,8 +66,9 @@ class SettingsControlsTest : public testing_support::EngineTest {
     GameSettingsControls* controls = nullptr;
 };
 
+// The window's own rows (language, dark mode, graphics level) and the game's three.
 TEST_F(SettingsControlsTest, TheWindowListsLanguageSoundMusicAndNotifications) {
-    EXPECT_EQ(launcher->window()->rowCount(), 4);
+    EXPECT_EQ(launcher->window()->rowCount(), 6);
 }
 
 TEST_F(SettingsControlsTest, SlidersShowTheVolumesTimesTheirRangeAndSetThemWhenMoved) {

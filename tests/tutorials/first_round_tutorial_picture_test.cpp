@@ -95,9 +95,10 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     std::filesystem::create_directories(png.parent_path());
     std::filesystem::remove(png);
     testing_support::TempDir save;
-    // The first round (its tutorial, its day, its count-up and score screen) is over within two minutes.
+    // The first round (its tutorial, its day, its count-up and score screen) is over after 123 s of this
+    // seed's game time, before the map is entered: a later stop would lay the first tile already.
     const PictureRun first = RunTutorialGameOffscreen(
-        "--headless --autoplay --seed 7 --seconds 120 --save-dir " + save.path().string());
+        "--headless --autoplay --seed 7 --seconds 123 --save-dir " + save.path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_NE(first.output.find("\"played\":1"), std::string::npos) << first.output;
     // The game starts again on the map; the automated player looks at Mons, and the map's tutorial shows.

@@ -94,12 +94,14 @@ void State_LocationDetail::InstallCityServices() {
             detail->BlockPlaying(BlockPlayReason::PlayingOtherLocation);
     };
     s.fadeToBlack = [](float seconds) { FadeToBlack::DoFade(seconds); };
-    // The camera closes in on the city while the screen darkens.
-    s.zoomIntoLocation = [](MapLocationCity& city) {
-        if (WorldPanning* panning = WorldPanning::instance())
-            panning->CenterCameraOnPosition(city.transform().position(), engine::Vector2(0.5f, 0.5f),
-                                            WorldPanning::ZoomState::CLOSEUP);
-    };
+    // The camera closes in on the city while the screen darkens, unless the map camera's flight into
+    // the city answers for it already.
+    if (!s.zoomIntoLocation)
+        s.zoomIntoLocation = [](MapLocationCity& city) {
+            if (WorldPanning* panning = WorldPanning::instance())
+                panning->CenterCameraOnPosition(city.transform().position(), engine::Vector2(0.5f, 0.5f),
+                                                WorldPanning::ZoomState::CLOSEUP);
+        };
 }
 
 void State_LocationDetail::HandleXPBarState(int state) {
