@@ -50,7 +50,7 @@ nlohmann::json SummaryOf(const std::string& output) {
 TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
     testing_support::TempDir save;
     const GameRun run =
-        RunGame("--headless --autoplay --seconds 600 --seed 1 --save-dir " + save.path().string());
+        RunGame("--headless --autoplay --seconds 600 --seed 42 --save-dir " + save.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     const nlohmann::json summary = SummaryOf(run.output);
