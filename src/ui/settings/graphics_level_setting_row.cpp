@@ -4,12 +4,12 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "trains/environment/game_effects.h"
 #include "ui/localisation/localisation.h"
+#include "ui/settings/settings_window.h"
 
 namespace sy {
 
@@ -19,17 +19,8 @@ constexpr std::array<const char*, 4> kGraphicsLevelKeys{"UI_Graphics_Low", "UI_G
 }  // namespace
 
 GraphicsLevelSettingRow& GraphicsLevelSettingRow::Create(engine::Transform& area) {
-    using engine::ui::RectTransform;
-    engine::ui::Dropdown& list = engine::ui::DefaultControls::CreateDropdown(area);
-    RectTransform& listRect = RectTransform::Of(list.gameObject());
-    listRect.SetAnchoredPosition(engine::Vector2(0, 0));
-    listRect.SetSizeDelta(RectTransform::Of(area.gameObject()).sizeDelta());
-    if (list.captionText) list.captionText->SetFontSize(18);
-    if (engine::ui::Text* item = list.itemText.Get()) {
-        item->SetFontSize(18);
-        if (engine::Transform* row = item->transform().parent())
-            RectTransform::Of(row->gameObject()).SetSizeDelta(engine::Vector2(0, 28));
-    }
+    engine::ui::Dropdown& list =
+        SettingsWindow::RowDropdown(area, engine::ui::RectTransform::Of(area.gameObject()).sizeDelta());
     auto& row = area.gameObject().AddComponent<GraphicsLevelSettingRow>();
     row.dropdown = &list;
     return row;

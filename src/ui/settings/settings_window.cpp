@@ -64,18 +64,8 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     window.rows_ = &rows.transform();
 
     RectTransform& languageArea = window.AddRow("Language", "UI_Settings_Language");
-    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(languageArea.transform());
-    RectTransform& dropdownRect = RectTransform::Of(dropdown.gameObject());
-    dropdownRect.SetAnchoredPosition(Vector2(0, 0));
-    dropdownRect.SetSizeDelta(Vector2(CONTROL_WIDTH, 32));
+    engine::ui::Dropdown& dropdown = RowDropdown(languageArea.transform(), Vector2(CONTROL_WIDTH, 32));
     dropdown.gameObject().AddComponent<UILanguageDropdown>();
-    if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
-    if (engine::ui::Text* item = dropdown.itemText.Get()) {
-        item->SetFontSize(18);
-        // Rows tall enough for that size (the default row suits smaller text).
-        if (engine::Transform* row = item->transform().parent())
-            RectTransform::Of(row->gameObject()).SetSizeDelta(Vector2(0, 28));
-    }
 
     // The dark-mode choice and the graphics level, below the language.
     DarkModeSettingRow::Create(window.AddRow("DarkMode", DarkModeSettingRow::LABEL_KEY).transform());
@@ -122,6 +112,21 @@ RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
     ++rowCount_;
     Relayout();
     return control;
+}
+
+engine::ui::Dropdown& SettingsWindow::RowDropdown(engine::Transform& area, Vector2 size) {
+    engine::ui::Dropdown& dropdown = engine::ui::DefaultControls::CreateDropdown(area);
+    RectTransform& rect = RectTransform::Of(dropdown.gameObject());
+    rect.SetAnchoredPosition(Vector2(0, 0));
+    rect.SetSizeDelta(size);
+    if (dropdown.captionText) dropdown.captionText->SetFontSize(18);
+    if (engine::ui::Text* item = dropdown.itemText.Get()) {
+        item->SetFontSize(18);
+        // Rows tall enough for that size (the default row suits smaller text).
+        if (engine::Transform* row = item->transform().parent())
+            RectTransform::Of(row->gameObject()).SetSizeDelta(Vector2(0, 28));
+    }
+    return dropdown;
 }
 
 void SettingsWindow::Relayout() {

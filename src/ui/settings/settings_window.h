@@ -9,8 +9,9 @@
 namespace engine {
 class Transform;
 namespace ui {
+class Dropdown;
 class RectTransform;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace sy {
@@ -31,6 +32,8 @@ class SettingsWindow : public UIWindowCanvas {
     /// goes in (CONTROL_WIDTH x ROW_HEIGHT - 8, anchored in the middle).
     engine::ui::RectTransform& AddRow(const char* name, const char* labelKey);
     int rowCount() const { return rowCount_; }
+    /// A dropdown filling a row's control area at `size`, its texts sized for the window.
+    static engine::ui::Dropdown& RowDropdown(engine::Transform& area, engine::Vector2 size);
 
     engine::Ref<TwoToneButton> closeButton;
 
