@@ -2,23 +2,23 @@
 
 #include <vector>
 
-#include "engine/app/application.h"
 #include "shipments/maptrains/world_map_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_in_transit.h"
-#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
-void EditModeShipmentsLink::Install() {
-    MapTileEditMode::anyShipmentPathBroken = [] {
-        const WorldMapShipmentVisualization* trains = WorldMapShipmentVisualization::instance();
-        return trains && trains->AreAnyShipmentTrainsBroken();
+void EditModeShipmentsLink::Install(MapContext& context, engine::Ref<WorldMapShipmentVisualization> trains) {
+    MapEditModeHooks& hooks = context.editModeHooks;
+    hooks.anyShipmentPathBroken = [trains] {
+        const WorldMapShipmentVisualization* shown = trains.Get();
+        return shown && shown->AreAnyShipmentTrainsBroken();
     };
-    MapTileEditMode::cellsUnderRunningShipments = [] {
+    hooks.cellsUnderRunningShipments = [trains] {
         std::vector<MapCoord> cells;
-        if (const WorldMapShipmentVisualization* trains = WorldMapShipmentVisualization::instance())
-            for (const WorldMapShipmentTrain* train : trains->GetActiveTrains())
+        if (const WorldMapShipmentVisualization* shown = trains.Get())
+            for (const WorldMapShipmentTrain* train : shown->GetActiveTrains())
                 if (const auto& journey = train->GetShipmentData())
                     for (const MapCoord cell : journey->GetLockedTiles())
                         cells.push_back(cell);
@@ -26,15 +26,4 @@ void EditModeShipmentsLink::Install() {
     };
 }
 
-void EditModeShipmentsLink::Uninstall() {
-    MapTileEditMode::anyShipmentPathBroken = nullptr;
-    MapTileEditMode::cellsUnderRunningShipments = nullptr;
-}
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { EditModeShipmentsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

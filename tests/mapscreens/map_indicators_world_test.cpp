@@ -23,6 +23,8 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 #include "worldmap/camera/world_panning.h"
 
@@ -109,8 +111,9 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks.front()->location(), Factory("CoalWorks"));
     EXPECT_TRUE(marks.front()->follower->isVisible());
-    ASSERT_TRUE(sy::MapTileEditMode::disconnectedCities.activeCount);
-    EXPECT_EQ(sy::MapTileEditMode::disconnectedCities.activeCount(), 1);
+    const sy::MapContext* map = sy::MapTileEditMode::instance()->context();
+    ASSERT_TRUE(map && map->editModeHooks.disconnectedCities.activeCount);
+    EXPECT_EQ(map->editModeHooks.disconnectedCities.activeCount(), 1);
 
     // Cancel: the tile goes back, the marks shrink away and are gone.
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();

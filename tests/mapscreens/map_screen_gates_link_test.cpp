@@ -5,6 +5,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/map_screen_gates.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/open_tile_trade_button.h"
@@ -25,7 +26,6 @@ class MapScreenGatesLinkTest : public EditModeSceneTest {
     }
     std::function<bool()> startingTilesNeeded_;
     void TearDown() override {
-        sy::MapTileEditMode::anyShipmentPathBroken = nullptr;
         sy::MapScreenGatesLink::Uninstall();
         EditModeSceneTest::TearDown();
     }
@@ -48,7 +48,9 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonRefusesWhileTheLayoutIsInvalid) {
     ASSERT_TRUE(trade->interactable());
 
     // A shipment train that lost its way makes the layout invalid: the trader stays shut.
-    sy::MapTileEditMode::anyShipmentPathBroken = [] { return true; };
+    sy::MapContext* map = sy::MapTileEditMode::instance()->context();
+    ASSERT_NE(map, nullptr) << "the map assembly joins the World scene's edit mode";
+    map->editModeHooks.anyShipmentPathBroken = [] { return true; };
     EXPECT_FALSE(sy::MapScreenGates::layoutValidForTrade());
     Tap(CentreOf(*trade));
     Step(4);

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/settings/settings.h"
+#include "game/map_assembly.h"
 #include "mapscreens/location/world_map_screens.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/states/state_location_detail.h"
@@ -41,6 +42,7 @@ class WorldSceneTest : public boot_test::BootTest {
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
         sy::RoundLauncher::InstallRoundFlow();
+        sy::MapAssembly::Install(eng());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);

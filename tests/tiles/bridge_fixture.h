@@ -16,6 +16,7 @@
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/map_context.h"
 #include "worldmap/map_city_data.h"
 
 namespace network_test {
@@ -104,6 +105,13 @@ class BridgeTest : public DragTest {
         engine::Settings reread;
         if (!reread.Load(engine::Settings::FileIn(saveDir_.path()))) return {};
         return nlohmann::json::parse(reread.GetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"));
+    }
+
+    /// The hooks of the edit mode's map context, made on the edit mode's object when first asked for.
+    MapEditModeHooks& EditModeHooks() {
+        MapContext& context = MapContext::On(editMode->gameObject());
+        context.SetEditMode(editMode);
+        return context.editModeHooks;
     }
 
     testing_support::TempDir saveDir_;

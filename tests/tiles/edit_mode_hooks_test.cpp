@@ -41,7 +41,8 @@ class EditModeHooksTest : public BridgeTest {
         Frames(0.1f);
     }
     void TearDown() override {
-        MapTileEditMode::ResetStatics();  // the hooks hold the test's locals
+        EditModeHooks() = {};  // the hooks hold the test's locals
+        MapTileEditMode::ResetStatics();
         MapTileEditMode::ExitEditLayoutMode();
         ZintuTime::SetClock(nullptr);
         BridgeTest::TearDown();
@@ -123,10 +124,10 @@ TEST_F(EditModeHooksTest, TheDealOfTheDayFollowsTheLocalDateAndItsStock) {
     std::vector<int> offered;
     bool initialised = false;
     bool inStock = false;
-    MapTileEditMode::dailyDeal.isInitialised = [&] { return initialised; };
-    MapTileEditMode::dailyDeal.dealCount = [] { return 3; };
-    MapTileEditMode::dailyDeal.hasStock = [&](int) { return inStock; };
-    MapTileEditMode::dailyDeal.initialise = [&](int index) {
+    EditModeHooks().dailyDeal.isInitialised = [&] { return initialised; };
+    EditModeHooks().dailyDeal.dealCount = [] { return 3; };
+    EditModeHooks().dailyDeal.hasStock = [&](int) { return inStock; };
+    EditModeHooks().dailyDeal.initialise = [&](int index) {
         offered.push_back(index);
         initialised = true;
     };
@@ -141,8 +142,8 @@ TEST_F(EditModeHooksTest, TheDealOfTheDayFollowsTheLocalDateAndItsStock) {
 
 TEST_F(EditModeHooksTest, TheBrokenNetworkButtonVisitsIndicatorsFromIndexOne) {
     std::vector<int> tapped;
-    MapTileEditMode::disconnectedCities.activeCount = [] { return 3; };
-    MapTileEditMode::disconnectedCities.tap = [&](int i) { tapped.push_back(i); };
+    EditModeHooks().disconnectedCities.activeCount = [] { return 3; };
+    EditModeHooks().disconnectedCities.tap = [&](int i) { tapped.push_back(i); };
     MapTileEditMode::EnterEditLayoutMode();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(editMode->HandleBrokenNetworkButtonClick(), nullptr);
@@ -152,7 +153,7 @@ TEST_F(EditModeHooksTest, TheBrokenNetworkButtonVisitsIndicatorsFromIndexOne) {
 TEST_F(EditModeHooksTest, TutorialsAreTriedOnFocusAndOnTradePotential) {
     std::vector<std::string> tries;
     bool heldBack = false;
-    auto& hooks = MapTileEditMode::tutorialHooks;
+    auto& hooks = EditModeHooks().tutorials;
     hooks.focusTutorialsHeldBack = [&] { return heldBack; };
     hooks.tryTutorials = [&](bool tradeOnly) {
         tries.push_back(tradeOnly ? "trade" : "focus");
@@ -172,9 +173,9 @@ TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutor
     MakeStates();
     bool levelUp = false;
     bool wanted = false;
-    MapTileEditMode::locationLevelUpShowing = [&](bool orWanted) { return levelUp || (orWanted && wanted); };
+    EditModeHooks().locationLevelUpShowing = [&](bool orWanted) { return levelUp || (orWanted && wanted); };
     int tries = 0;
-    MapTileEditMode::tutorialHooks.tryTutorials = [&](bool) { return ++tries, false; };
+    EditModeHooks().tutorials.tryTutorials = [&](bool) { return ++tries, false; };
     MapTileEditMode::EnterEditLayoutMode();
     EXPECT_EQ(tries, 1);
     levelUp = true;
@@ -189,7 +190,7 @@ TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutor
     EXPECT_EQ(tries, 1);
     // A pending factory change keeps trades back though the layout is valid.
     EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValidForTrade());
-    MapTileEditMode::factoryBubblesPending = [] { return true; };
+    EditModeHooks().factoryBubblesPending = [] { return true; };
     EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValidForTrade());
 }
 
@@ -203,7 +204,7 @@ TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffC
     link->RemoveFromBoard();
     registry->MakeConnections();
     std::vector<std::string> queued;
-    MapTileEditMode::tutorialHooks.queueBrokenNetworkTutorial = [&](MapTileLocation& l) {
+    EditModeHooks().tutorials.queueBrokenNetworkTutorial = [&](MapTileLocation& l) {
         queued.push_back(l.GetLocationName());
     };
     MapTileEditMode::EnterEditLayoutMode();
@@ -211,7 +212,7 @@ TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffC
     EXPECT_TRUE(editMode->buttons().brokenNetworkShown);
     // With the shop waiting to return to an item nothing is queued.
     MapTileEditMode::ExitEditLayoutMode();
-    MapTileEditMode::tutorialHooks.shopWaitingToReturn = [] { return true; };
+    EditModeHooks().tutorials.shopWaitingToReturn = [] { return true; };
     MapTileEditMode::EnterEditLayoutMode();
     EXPECT_EQ(queued.size(), 1u);
 }
@@ -245,7 +246,7 @@ TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
 
 TEST_F(EditModeHooksTest, CancelWaitsWhileTheCameraMayNotBeControlled) {
     bool cameraFree = false;
-    MapTileEditMode::cameraMayBeControlled = [&] { return cameraFree; };
+    EditModeHooks().cameraMayBeControlled = [&] { return cameraFree; };
     MapTileEditMode::EnterEditLayoutMode();
     EXPECT_FALSE(editMode->ProcessCancelButton());
     cameraFree = true;
@@ -257,7 +258,7 @@ TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath)
     City("Bruges", {4, 3});
     registry->InitialiseConnections();
     std::vector<std::pair<MapCoord, MapCoord>> asked;
-    MapTileEditMode::shipmentPaths.findPath = [&](MapCoord from, MapCoord to) {
+    EditModeHooks().shipmentPaths.findPath = [&](MapCoord from, MapCoord to) {
         asked.emplace_back(from, to);
         return std::vector<MapCoord>{};
     };
@@ -267,10 +268,10 @@ TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].first, asked[0].second);
     float seconds = -1.0f;
-    MapTileEditMode::shipmentPaths.findPath = [](MapCoord from, MapCoord to) {
+    EditModeHooks().shipmentPaths.findPath = [](MapCoord from, MapCoord to) {
         return std::vector<MapCoord>{from, to};
     };
-    MapTileEditMode::shipmentPaths.secondsForPath = [&](const std::vector<MapCoord>& p) {
+    EditModeHooks().shipmentPaths.secondsForPath = [&](const std::vector<MapCoord>& p) {
         return seconds = static_cast<float>(p.size());
     };
     EXPECT_TRUE(MapTileEditMode::RunConnectionTest());

@@ -270,7 +270,7 @@ TEST_F(EditModeTest, LiftingTheOnlyTileToAConnectedCityShowsTheBrokenNetworkButt
 
 TEST_F(EditModeTest, TilesUnderRunningShipmentsAreLockedWhileEditing) {
     std::vector<MapCoord> under{{2, 3}};
-    MapTileEditMode::cellsUnderRunningShipments = [&] { return under; };
+    EditModeHooks().cellsUnderRunningShipments = [&] { return under; };
     const auto tileAt = [&](MapCoord c) { return map->GetCell(c)->GetCellObject<TrackTilePiece>(); };
     MapTileEditMode::EnterEditLayoutMode();
     EXPECT_TRUE(tileAt({2, 3})->IsTileLocked());

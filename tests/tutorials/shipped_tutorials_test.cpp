@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
+#include "game/map_assembly.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "playerdata/player_progression.h"
@@ -30,6 +31,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         RoundLauncher::InstallRoundFlow();
+        MapAssembly::Install(eng());
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);

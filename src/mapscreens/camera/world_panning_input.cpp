@@ -6,6 +6,7 @@
 #include "presentation/camera/location_zoom.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/forwarding/ui_event_forward_manager.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
@@ -46,7 +47,10 @@ void WorldPanningInput::Awake() {
     MapLocationCity::cityServices.zoomIntoLocation = [this](MapLocationCity& city) {
         if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->ZoomInto(city);
     };
-    MapTileEditMode::cameraMayBeControlled = [] {
+}
+
+void WorldPanningInput::JoinMap(MapContext& context) {
+    context.editModeHooks.cameraMayBeControlled = [] {
         const WorldPanning* p = WorldPanning::instance();
         return !p || p->CanControlCamera();
     };
@@ -77,7 +81,6 @@ void WorldPanningInput::OnPinch(PinchRotateEventData& e) {
 
 void WorldPanningInput::OnDestroy() {
     WorldPanning::services = {};
-    MapTileEditMode::cameraMayBeControlled = nullptr;
     MapLocationCity::cityServices.zoomIntoLocation = nullptr;
     if (MapTileEditMode* window = MapTileEditMode::instance()) window->focusOnBridge = nullptr;
     enterEdit_ = {};

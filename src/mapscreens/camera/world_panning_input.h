@@ -11,12 +11,15 @@
 
 namespace sy {
 
+class MapContext;
 class WorldPanning;
 
 class WorldPanningInput : public engine::Behaviour, public IPointerForwardingHandler, public IPinchHandler {
   public:
     engine::GameObject* GetForwardingObject() override { return &gameObject(); }
     void OnPinch(PinchRotateEventData& e) override;
+    /// Answers the edit mode of `context` whether the camera may be controlled (Cancel waits for it).
+    static void JoinMap(MapContext& context);
 
   protected:
     void Awake() override;

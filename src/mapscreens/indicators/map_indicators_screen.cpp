@@ -11,7 +11,7 @@
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/map_indicator_templates.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
-#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -50,19 +50,23 @@ void MapIndicatorsScreen::Awake() {
         return MapIndicatorTemplates::DisconnectedTrain(parent);
     };
     trains_ = trains;
+}
 
+void MapIndicatorsScreen::JoinMap(MapContext& context) const {
+    MapEditModeHooks& hooks = context.editModeHooks;
     engine::Ref<DisconnectedCityIndicatorController> disconnectedRef = disconnected_;
-    MapTileEditMode::disconnectedCities.activeCount = [disconnectedRef] {
+    engine::Ref<FactoryInfoBubbleController> factoriesRef = factories_;
+    hooks.disconnectedCities.activeCount = [disconnectedRef] {
         const DisconnectedCityIndicatorController* c = disconnectedRef.Get();
         return c ? static_cast<int>(c->ActiveIndicators().size()) : 0;
     };
-    MapTileEditMode::disconnectedCities.tap = [disconnectedRef](int index) {
+    hooks.disconnectedCities.tap = [disconnectedRef](int index) {
         const DisconnectedCityIndicatorController* c = disconnectedRef.Get();
         if (!c || index < 0 || index >= static_cast<int>(c->ActiveIndicators().size())) return;
         if (MapObjectFloatingIndicator* bubble = c->ActiveIndicators()[index].Get())
             bubble->HandleOnClickIndicator();
     };
-    MapTileEditMode::factoryBubblesPending = [factoriesRef] {
+    hooks.factoryBubblesPending = [factoriesRef] {
         const FactoryInfoBubbleController* c = factoriesRef.Get();
         return c && c->IsShowingAnyChange();
     };
@@ -83,11 +87,6 @@ void MapIndicatorsScreen::Start() {
     }
     if (DisconnectedShipmentTrainController* c = trains_.Get())
         c->visualization = engine::FindObjectOfType<WorldMapShipmentVisualization>();
-}
-
-void MapIndicatorsScreen::OnDestroy() {
-    MapTileEditMode::disconnectedCities = {};
-    MapTileEditMode::factoryBubblesPending = nullptr;
 }
 
 }  // namespace sy

@@ -2,8 +2,8 @@
 // MapIndicatorsScreen: the World scene's canvas of the floating indicators that the edit mode raises:
 // the marks over cities an edit cut off and over one-off trains whose path it broke (the cities' the edit
 // mode's broken-network button steps through) and the bubbles over factories whose slots or keys the edit
-// changes (a layout with such a change may not be traded). It hands the edit mode those two answers and takes
-// them back when it goes.
+// changes (a layout with such a change may not be traded). It hands the edit mode those two answers through
+// the map's context it joins; they answer "nothing there" once it is gone.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -12,6 +12,7 @@ namespace sy {
 class DisconnectedCityIndicatorController;
 class DisconnectedShipmentTrainController;
 class FactoryInfoBubbleController;
+class MapContext;
 
 class MapIndicatorsScreen : public engine::Behaviour {
   public:
@@ -20,11 +21,13 @@ class MapIndicatorsScreen : public engine::Behaviour {
     DisconnectedCityIndicatorController* disconnectedCities() const { return disconnected_.Get(); }
     FactoryInfoBubbleController* factoryBubbles() const { return factories_.Get(); }
     DisconnectedShipmentTrainController* disconnectedTrains() const { return trains_.Get(); }
+    /// Answers the edit mode of `context`: the active cut-off marks (and a tap on one), and whether a
+    /// factory bubble shows a change not yet kept.
+    void JoinMap(MapContext& context) const;
 
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Ref<DisconnectedCityIndicatorController> disconnected_;

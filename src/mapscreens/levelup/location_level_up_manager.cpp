@@ -23,6 +23,7 @@
 #include "tiles/editmode/edit_mode_location_selected.h"
 #include "tiles/editmode/edit_mode_new_location_effect.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -134,12 +135,14 @@ void LocationLevelUpManager::Awake() {
     // A driver that goes away must not be left in any list.
     subscriptions_ += ShipmentController::OnRouteDriverRemoved().Subscribe(
         [this](ShipmentTransitHelper& d) { ForgetRoute(&d); });
-    // The edit mode asks whether a level-up shows (or is wanted) through its hook.
-    MapTileEditMode::locationLevelUpShowing = [ref =
-                                                   engine::Ref<LocationLevelUpManager>(this)](bool orWanted) {
-        const LocationLevelUpManager* m = ref.Get();
-        return m && (m->isLevelingUp() || (orWanted && m->WantsToShowLevelUp()));
-    };
+}
+
+void LocationLevelUpManager::JoinMap(MapContext& context) {
+    context.editModeHooks.locationLevelUpShowing =
+        [ref = engine::Ref<LocationLevelUpManager>(this)](bool orWanted) {
+            const LocationLevelUpManager* m = ref.Get();
+            return m && (m->isLevelingUp() || (orWanted && m->WantsToShowLevelUp()));
+        };
 }
 
 void LocationLevelUpManager::Start() {
@@ -150,7 +153,6 @@ void LocationLevelUpManager::Start() {
 void LocationLevelUpManager::OnDestroy() {
     subscriptions_.Clear();
     commit_ = {};
-    MapTileEditMode::locationLevelUpShowing = nullptr;
     if (blocksSet_) {
         if (WorldPanning* camera = context.camera.Get()) camera->AllowCameraControl(WorldPanning::LEVEL_UP);
         FactoryMapServices::UnblockLocationInput(static_cast<std::int32_t>(InteractionBlockReason::LEVEL_UP));

@@ -34,6 +34,7 @@ namespace sy {
 class AutoShipmentRoute;
 class EditModeNewLocationEffect;
 class FactoryLocation;
+class MapContext;
 class MapLocationFactory;
 class MapTileLocation;
 class ShipmentTransitHelper;
@@ -70,6 +71,8 @@ class LocationLevelUpManager : public engine::Behaviour {
     bool WantsToShowLevelUp() const { return readyToShowLevelUp_ || HasLevelUpsToShow(); }
     bool IsShowingLocationLevelUp() const { return isLevelingUp_; }
     void WillShow() { isLevelingUp_ = true; }
+    /// Answers the edit mode of `context` whether a level-up shows (or is wanted).
+    void JoinMap(MapContext& context);
     void Show();
     void ExitEditMode();
     bool IsInEditMode() const;

@@ -15,6 +15,7 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_definition.h"
 #include "tiles/track_tile_piece.h"
@@ -36,6 +37,21 @@ bool CountsAsConnected(const MapTileLocation& location) {
 }
 
 }  // namespace
+
+MapContext* MapTileEditMode::context() const {
+    return context_.Get();
+}
+
+void MapTileEditMode::SetContext(MapContext& context) {
+    context_ = &context;
+}
+
+const MapEditModeHooks& MapTileEditMode::Hooks() {
+    static const MapEditModeHooks none;
+    const MapTileEditMode* window = instance();
+    const MapContext* context = window ? window->context() : nullptr;
+    return context ? context->editModeHooks : none;
+}
 
 // Static operations.
 
@@ -80,22 +96,25 @@ MapTileLocation* MapTileEditMode::FirstCutOffLocation() {
 bool MapTileEditMode::IsCurrentLayoutValid() {
     const WorldMapLocations* registry = WorldMapLocations::instance();
     if (!registry || registry->pathfinder().Network().empty()) return false;
-    if (anyShipmentPathBroken && anyShipmentPathBroken()) return false;
+    if (const auto& broken = Hooks().anyShipmentPathBroken; broken && broken()) return false;
     if (FirstCutOffLocation()) return false;
     const TileBridgeController* bridges = TileBridgeController::instance();
     return !bridges || bridges->AreAllBridgesCommitted();
 }
 
 bool MapTileEditMode::IsCurrentLayoutValidForTrade() {
-    return IsCurrentLayoutValid() && !(factoryBubblesPending && factoryBubblesPending());
+    const auto& pending = Hooks().factoryBubblesPending;
+    return IsCurrentLayoutValid() && !(pending && pending());
 }
 
 bool MapTileEditMode::IsDoingLocationLevelUp() {
-    return locationLevelUpShowing && locationLevelUpShowing(false);
+    const auto& showing = Hooks().locationLevelUpShowing;
+    return showing && showing(false);
 }
 
 bool MapTileEditMode::IsDoingOrWillDoLocationLevelUp() {
-    return locationLevelUpShowing && locationLevelUpShowing(true);
+    const auto& showing = Hooks().locationLevelUpShowing;
+    return showing && showing(true);
 }
 
 bool MapTileEditMode::ValidateAndSaveLayout() {
@@ -111,16 +130,6 @@ bool MapTileEditMode::ValidateAndSaveLayout() {
 void MapTileEditMode::ResetStatics() {
     isInEditingMode = false;
     reasonToBeBlocked = 0;
-    buttonsMustBeWithdrawn = nullptr;
-    anyShipmentPathBroken = nullptr;
-    cellsUnderRunningShipments = nullptr;
-    cameraMayBeControlled = nullptr;
-    locationLevelUpShowing = nullptr;
-    factoryBubblesPending = nullptr;
-    tutorialHooks = {};
-    dailyDeal = {};
-    disconnectedCities = {};
-    shipmentPaths = {};
 }
 
 int MapTileEditMode::DailyDealIndex(int year, int month, int day, int dealCount) {
@@ -141,6 +150,7 @@ bool MapTileEditMode::RunConnectionTest() {
         std::swap(connected[i], connected[static_cast<std::size_t>(engine::Random::Range(0, int(i) + 1))]);
     const MapTileLocation& from = *connected[0];
     const MapTileLocation& to = *connected[1];
+    const MapEditModeHooks::ShipmentPaths& shipmentPaths = Hooks().shipmentPaths;
     const std::vector<MapCoord> path = shipmentPaths.findPath
                                            ? shipmentPaths.findPath(from.coordinate(), to.coordinate())
                                            : std::vector<MapCoord>{};
@@ -280,6 +290,7 @@ void MapTileEditMode::WindowWillShow() {
 }
 
 void MapTileEditMode::OfferDailyDeal() {
+    const MapEditModeHooks::DailyDeal& dailyDeal = Hooks().dailyDeal;
     if (!dailyDeal.initialise || !dailyDeal.dealCount) return;
     if (dailyDeal.isInitialised && dailyDeal.isInitialised()) return;
     const DateTime today = ZintuTime::Now();
@@ -290,11 +301,12 @@ void MapTileEditMode::OfferDailyDeal() {
 }
 
 void MapTileEditMode::CheckForBrokenNetworkTutorial() {
-    if (tutorialHooks.shopWaitingToReturn && tutorialHooks.shopWaitingToReturn()) return;
+    const MapEditModeHooks::Tutorials& tutorials = Hooks().tutorials;
+    if (tutorials.shopWaitingToReturn && tutorials.shopWaitingToReturn()) return;
     if (IsCurrentLayoutValid()) return;
     MapTileLocation* cutOff = FirstCutOffLocation();
     UpdateCostAndButtons();
-    if (cutOff && tutorialHooks.queueBrokenNetworkTutorial) tutorialHooks.queueBrokenNetworkTutorial(*cutOff);
+    if (cutOff && tutorials.queueBrokenNetworkTutorial) tutorials.queueBrokenNetworkTutorial(*cutOff);
 }
 
 bool MapTileEditMode::DrawerHoldsAlloy() {
@@ -307,7 +319,7 @@ bool MapTileEditMode::DrawerHoldsAlloy() {
 }
 
 void MapTileEditMode::HandleOnEditStateGainedFocus() {
-    const TutorialHooks& t = tutorialHooks;
+    const MapEditModeHooks::Tutorials& t = Hooks().tutorials;
     hiddenForLevelUp_ = false;
     const bool heldBack =
         (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingLocationLevelUp();
@@ -320,7 +332,7 @@ void MapTileEditMode::HandleOnEditStateGainedFocus() {
 }
 
 void MapTileEditMode::HandleOnTradePotentialChanged() {
-    const TutorialHooks& t = tutorialHooks;
+    const MapEditModeHooks::Tutorials& t = Hooks().tutorials;
     if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingOrWillDoLocationLevelUp()) return;
     if (t.tryTutorials) t.tryTutorials(true);
 }
@@ -349,7 +361,7 @@ void MapTileEditMode::HandleTempConnected() {
 
 bool MapTileEditMode::ProcessCancelButton() {
     if (TileDropArea::AreAnyTilesBeingDragged() || IsExitingEditModeBlocked()) return false;
-    if (cameraMayBeControlled && !cameraMayBeControlled()) return false;
+    if (const auto& cameraFree = Hooks().cameraMayBeControlled; cameraFree && !cameraFree()) return false;
     OnPressedUndo.Invoke();
     PlayerTileBank::RevertToSavedData();
     WorldMapLocations::RecalculateCityPaths();
@@ -366,7 +378,8 @@ void MapTileEditMode::HandleCancelButtonClick() {
 }
 
 bool MapTileEditMode::ButtonsMustBeWithdrawn() const {
-    if (IsExitingEditModeBlocked() || (buttonsMustBeWithdrawn && buttonsMustBeWithdrawn())) return true;
+    if (IsExitingEditModeBlocked() || (Hooks().buttonsMustBeWithdrawn && Hooks().buttonsMustBeWithdrawn()))
+        return true;
     if (!StateManager::instance()) return false;
     return std::any_of(statesToHideButtons.begin(), statesToHideButtons.end(),
                        [](const SimpleStateRef& s) { return s.IsActive(); });
@@ -390,6 +403,7 @@ void MapTileEditMode::UpdateCostAndButtons() {
 }
 
 TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
+    const MapEditModeHooks::DisconnectedCities& disconnectedCities = Hooks().disconnectedCities;
     const int indicators = disconnectedCities.activeCount ? disconnectedCities.activeCount() : 0;
     if (indicators > 0 && disconnectedCities.tap) {
         ++disconnectedCityZoomIndex;
@@ -407,6 +421,7 @@ TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
 
 void MapTileEditMode::LockTilesDoingDeliveries() {
     WorldMap* map = WorldMap::instance();
+    const auto& cellsUnderRunningShipments = Hooks().cellsUnderRunningShipments;
     if (!map || !cellsUnderRunningShipments) return;
     for (const MapCoord coord : cellsUnderRunningShipments())
         if (const MapCell* cell = map->GetCell(coord))

@@ -17,8 +17,8 @@
 // Fields (World scene): "activeState" (state name), "statesToHideButtons" (state names).
 //
 // What the subsystems above the tiles decide (tutorials, the shop, the deal panel, the disconnected-city
-// indicators, shipments, the camera) reaches the window through the static hooks below; an unset hook
-// means "nothing there".
+// indicators, shipments, the camera) reaches the window through the hooks of the map's context it is
+// handed (MapContext::editModeHooks); without a context, or with a hook unset, there is nothing there.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +27,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "tiles/editmode/map_edit_mode_hooks.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/map_coord_utils.h"
 
@@ -36,6 +37,7 @@ class FieldReader;
 
 namespace sy {
 
+class MapContext;
 class MapTileLocation;
 class TileBridge;
 
@@ -53,40 +55,6 @@ class MapTileEditMode : public engine::Behaviour {
         bool brokenNetworkInteractable = false;
         /// The button group takes input (no exit-blocking reason is set).
         bool groupInteractable = true;
-    };
-
-    /// The tutorials the window tries (their screens live above the tiles).
-    struct TutorialHooks {
-        /// A state hierarchy is being pushed, the camera zooms to a factory or the shop opens to an item.
-        std::function<bool()> focusTutorialsHeldBack;
-        /// Tries the window's tutorials in order and stops at the first that shows; `tradeOnly` keeps to
-        /// those whose conditions ask for a completed tile trade. True when one showed.
-        std::function<bool(bool tradeOnly)> tryTutorials;
-        std::function<bool()> alloyTutorialShown;
-        std::function<void()> triggerAlloyTutorial;
-        /// The tile shop waits to return to an item: no broken-network tutorial then.
-        std::function<bool()> shopWaitingToReturn;
-        /// Hands the first cut-off location to the step that focuses it and queues the tutorial.
-        std::function<void(MapTileLocation&)> queueBrokenNetworkTutorial;
-    };
-    /// The deal-of-the-day panel, when the scene has one.
-    struct DailyDealHooks {
-        std::function<bool()> isInitialised;
-        std::function<int()> dealCount;
-        std::function<bool(int index)> hasStock;
-        std::function<void(int index)> initialise;
-    };
-    /// The indicators over cities the layout cut off.
-    struct DisconnectedCityHooks {
-        std::function<int()> activeCount;
-        /// Acts as a tap on the indicator at that index (it focuses its location).
-        std::function<void(int index)> tap;
-    };
-    /// What the shipments below the map answer for the diagnostic connection test.
-    struct ShipmentPathHooks {
-        /// The shipment path finder's path from one cell (leaving north) to another; empty when none.
-        std::function<std::vector<MapCoord>(MapCoord from, MapCoord to)> findPath;
-        std::function<float(const std::vector<MapCoord>& path)> secondsForPath;
     };
 
     static inline bool isInEditingMode = false;
@@ -109,26 +77,13 @@ class MapTileEditMode : public engine::Behaviour {
     static inline engine::Event<bool> OnUpdatedCost;
     static inline engine::Event<bool> OnExitingEditModeChanged;
     static inline std::int32_t reasonToBeBlocked = 0;
-    /// Seams for the subsystems above the tiles: whether the buttons must be withdrawn now (a purchase
-    /// being processed, a state that hides them) and whether some shipment train has a broken path.
-    static inline std::function<bool()> buttonsMustBeWithdrawn;
-    static inline std::function<bool()> anyShipmentPathBroken;
-    /// The cells the running shipments last visited; their tiles may not be moved while edit mode shows.
-    static inline std::function<std::vector<MapCoord>()> cellsUnderRunningShipments;
-    /// The location level-up manager shows a level-up (`orWanted`: or wants to show one).
-    static inline std::function<bool(bool orWanted)> locationLevelUpShowing;
-    /// Some factory info bubble shows a change not yet kept.
-    static inline std::function<bool()> factoryBubblesPending;
-    /// False while the camera may not be controlled: Cancel is refused then.
-    static inline std::function<bool()> cameraMayBeControlled;
-    static inline TutorialHooks tutorialHooks;
-    static inline DailyDealHooks dailyDeal;
-    static inline DisconnectedCityHooks disconnectedCities;
-    static inline ShipmentPathHooks shipmentPaths;
     /// Raised by the shop when a container pack was bought; while the window shows it commits the layout.
     static inline engine::Event<> OnContainerPackPurchased;
 
     static MapTileEditMode* instance() { return instance_.Get(); }
+    /// The map's context this window answers to (the map assembly hands it over); null before that.
+    MapContext* context() const;
+    void SetContext(MapContext& context);
 
     // Static operations.
     static void EnterEditLayoutMode();
@@ -206,8 +161,11 @@ class MapTileEditMode : public engine::Behaviour {
     bool ButtonsMustBeWithdrawn() const;
     void SetMapTilesMovable(bool movable);
     static bool DrawerHoldsAlloy();
+    /// The hooks of the window's context; all unset without a window or a context.
+    static const MapEditModeHooks& Hooks();
 
     static inline engine::Ref<MapTileEditMode> instance_;
+    engine::Ref<MapContext> context_;
     bool showing_ = false;
     bool hasMoved_ = false;
     Buttons buttons_;

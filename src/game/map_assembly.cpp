@@ -1,0 +1,52 @@
+#include "game/map_assembly.h"
+
+#include "engine/app/application.h"
+#include "engine/engine.h"
+#include "engine/object/world.h"
+#include "engine/scene/scene_manager.h"
+#include "mapscreens/camera/world_panning_input.h"
+#include "mapscreens/indicators/map_indicators_screen.h"
+#include "mapscreens/levelup/location_level_up_manager.h"
+#include "shipments/edit_mode_shipments_link.h"
+#include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+MapContext* MapAssembly::Build() {
+    WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
+    MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
+    if (!map || !editMode) return nullptr;
+    if (MapContext* joined = editMode->context()) return joined;
+    MapContext& context = MapContext::On(map->gameObject());
+    context.SetWorldMap(map);
+    context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
+    context.SetEditMode(editMode);
+    EditModeShipmentsLink::Install(context, engine::FindObjectOfType<WorldMapShipmentVisualization>(true));
+    if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))
+        indicators->JoinMap(context);
+    if (engine::FindObjectOfType<WorldPanningInput>(true)) WorldPanningInput::JoinMap(context);
+    if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true))
+        levelUp->JoinMap(context);
+    return &context;
+}
+
+void MapAssembly::Install(engine::Engine& eng) {
+    // Lives as long as the process; a new engine (tests make one each) takes it over.
+    static engine::Subscription loaded;
+    static const engine::Engine* installedOn = nullptr;
+    if (loaded.IsActive() && installedOn == &eng) return;
+    installedOn = &eng;
+    loaded = eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
+}
+
+namespace {
+
+[[maybe_unused]] const bool kMapAssemblyInstalled =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine& eng) { MapAssembly::Install(eng); });
+
+}  // namespace
+}  // namespace sy

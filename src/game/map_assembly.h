@@ -1,0 +1,22 @@
+#pragma once
+// MapAssembly: joins the World scene's map services once the scene has loaded. It makes the map's
+// context on the world map's object, hands it to the edit mode, and lets the services above the tiles
+// (the indicators, the level-up sequence, the camera, the shipment trains) answer the edit mode through
+// it. Everything it joins goes with the scene.
+namespace engine {
+class Engine;
+}
+
+namespace sy {
+
+class MapContext;
+
+struct MapAssembly {
+    /// Joins the map services of the loaded scenes; null when no scene holds a world map and an edit mode.
+    /// A map already joined keeps its context.
+    static MapContext* Build();
+    /// Builds the map at every scene load of `eng` from now on (a second call changes nothing).
+    static void Install(engine::Engine& eng);
+};
+
+}  // namespace sy

@@ -1,0 +1,39 @@
+#include "tiles/map_context.h"
+
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/world_map.h"
+
+namespace sy {
+
+MapContext& MapContext::On(engine::GameObject& map) {
+    if (MapContext* existing = map.GetComponent<MapContext>()) return *existing;
+    return map.AddComponent<MapContext>();
+}
+
+WorldMap* MapContext::worldMap() const {
+    return worldMap_.Get();
+}
+
+MapTileEditMode* MapContext::editMode() const {
+    return editMode_.Get();
+}
+
+TrackTileDrawer* MapContext::drawer() const {
+    return drawer_.Get();
+}
+
+void MapContext::SetWorldMap(WorldMap* map) {
+    worldMap_ = map;
+}
+
+void MapContext::SetEditMode(MapTileEditMode* editMode) {
+    editMode_ = editMode;
+    if (editMode) editMode->SetContext(*this);
+}
+
+void MapContext::SetDrawer(TrackTileDrawer* drawer) {
+    drawer_ = drawer;
+}
+
+}  // namespace sy

@@ -1,0 +1,48 @@
+// The map's context in the shipped World scene: once the scene has loaded, the world map's object holds
+// one context, the edit mode answers to it, and the services above the tiles answer the edit mode
+// through it. A World scene loaded again gets a context of its own.
+#include <gtest/gtest.h>
+
+#include "game/map_assembly.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
+#include "world_scene_fixture.h"
+#include "worldmap/world_map.h"
+
+namespace mapscreens_test {
+namespace {
+
+class MapAssemblyWorldTest : public WorldSceneTest {};
+
+TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
+    OpenWorld();
+    sy::WorldMap* map = engine::FindObjectOfType<sy::WorldMap>();
+    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+    ASSERT_TRUE(map && editMode);
+    sy::MapContext* context = map->GetComponent<sy::MapContext>();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(editMode->context(), context);
+    EXPECT_EQ(context->editMode(), editMode);
+    EXPECT_EQ(context->worldMap(), map);
+    EXPECT_EQ(context->drawer(), engine::FindObjectOfType<sy::TrackTileDrawer>(true));
+
+    const sy::MapEditModeHooks& hooks = context->editModeHooks;
+    ASSERT_TRUE(hooks.anyShipmentPathBroken && hooks.cellsUnderRunningShipments);
+    EXPECT_FALSE(hooks.anyShipmentPathBroken()) << "a new player runs no shipments";
+    ASSERT_TRUE(hooks.disconnectedCities.activeCount && hooks.factoryBubblesPending);
+    EXPECT_EQ(hooks.disconnectedCities.activeCount(), 0);
+    ASSERT_TRUE(hooks.locationLevelUpShowing && hooks.cameraMayBeControlled);
+    EXPECT_TRUE(hooks.cameraMayBeControlled());
+    EXPECT_EQ(sy::MapAssembly::Build(), context) << "a joined map keeps its context";
+
+    eng().scenes().LoadSceneNow(1);
+    Step(2);
+    sy::MapTileEditMode* again = sy::MapTileEditMode::instance();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->context(), nullptr);
+    EXPECT_TRUE(again->context()->editModeHooks.cameraMayBeControlled);
+}
+
+}  // namespace
+}  // namespace mapscreens_test
