@@ -10,6 +10,7 @@
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/editmode/container_pack_purchase_link.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "worldmap/world_map.h"
@@ -25,6 +26,7 @@ MapContext* MapAssembly::Build() {
     context.SetWorldMap(map);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
+    ContainerPackPurchaseLink::Install(context);
     EditModeShipmentsLink::Install(context, engine::FindObjectOfType<WorldMapShipmentVisualization>(true));
     if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))
         indicators->JoinMap(context);

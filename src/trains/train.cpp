@@ -277,7 +277,7 @@ void Train::UpdatePotentialExits() {
 }
 
 void Train::UpdateBestPotentialExit() {
-    bestPotentialExit = nullptr;
+    bestPotentialExit_ = TrackGateRef();
     if (trackHistory_.IsEmpty()) return;
     if (const ConnectionGraph* graph = CurrentGraph()) {
         const TrackConnection::ConnectionPoint end = trackHistory_.GetEndOfNextConnection();
@@ -285,8 +285,9 @@ void Train::UpdateBestPotentialExit() {
             const float position = trackHistory_.normalisedDistanceOnCurrentSection();
             const bool found =
                 tg->VisitNodesAfterPosition(end.heading, position, 0.0f, [&](const TrackGraphNode* n) {
-                    bestPotentialExit = n->GetConnectingGateForDestination(destination_, end.heading);
-                    return bestPotentialExit != nullptr;
+                    TrackGate* gate = n->GetConnectingGateForDestination(destination_, end.heading);
+                    bestPotentialExit_ = TrackGateRef(gate);
+                    return gate != nullptr;
                 });
             if (found) return;
         }
@@ -305,7 +306,7 @@ void Train::UpdateBestPotentialExit() {
             gate->ExitHeading() == heading ? d * d : (d + TURNING_AROUND_COST) * (d + TURNING_AROUND_COST);
         if (score < best) {
             best = score;
-            bestPotentialExit = gate;
+            bestPotentialExit_ = TrackGateRef(gate);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "track/destination.h"
+#include "track/track_gate_ref.h"
 #include "track/track_position.h"
 #include "trains/component_base/train_component_list.h"
 #include "trains/track_history.h"
@@ -123,7 +124,8 @@ class Train : public engine::Behaviour, public ITrainHost {
     /// Stores the destination, then raises OnTrainTargetTrackChanged (also when it is unchanged).
     void SetDestination(const Destination& d);
     const std::vector<TrackGate*>& potentialExits() const { return potentialExits_; }
-    TrackGate* GetBestTargetExit() const { return bestPotentialExit; }
+    /// The exit the train is best headed for, found at its last update; null when none (or its track went).
+    TrackGate* GetBestTargetExit() const { return bestPotentialExit_.Get(); }
     void UpdatePotentialExits();
     void UpdateBestPotentialExit();
     Track* GetClosestTrack() const;
@@ -220,7 +222,6 @@ class Train : public engine::Behaviour, public ITrainHost {
     bool alive = false;
     const ITrainSpawnSettings* spawnData = nullptr;
     float deathTimer = -1.0f;
-    TrackGate* bestPotentialExit = nullptr;
     std::vector<std::string> activeBoosts;
 
   private:
@@ -236,6 +237,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     ITrainControl* controller_ = nullptr;
     TrainLayout* layout_ = nullptr;
     TrackHistory trackHistory_;
+    TrackGateRef bestPotentialExit_;
     std::vector<TrackGate*> potentialExits_;
     std::vector<TrackGate*> exitCandidates_;  // gates matching the destination, open or not
     std::vector<engine::Ref<Carriage>> carriages_;

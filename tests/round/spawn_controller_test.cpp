@@ -219,7 +219,7 @@ TEST_F(SpawnControllerTest, TheBlockerKeepsTheTargetGateFromSendingTrainsBackUnt
     Step(SECOND + 2);
     ASSERT_EQ(level.taken.size(), 1u);
     sy::Train& train = *level.taken[0];
-    sy::TrackGate* exit = train.bestPotentialExit;
+    sy::TrackGate* exit = train.GetBestTargetExit();
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(exit->blockedDestination.Contains(sy::Destination("1")));
     ASSERT_EQ(controller->opposingSpawnBlocker()->trackers().size(), 1u);

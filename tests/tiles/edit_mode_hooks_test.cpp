@@ -89,7 +89,7 @@ TEST_F(EditModeHooksTest, TheWindowFollowsItsStateAndOkPopsIt) {
 
     // A state over the edit state keeps the editing open; losing the focus is told.
     int lostFocus = 0;
-    auto lost = MapTileEditMode::OnLayoutModeLostFocus.Subscribe([&] { ++lostFocus; });
+    auto lost = editMode->OnLayoutModeLostFocus.Subscribe([&] { ++lostFocus; });
     manager->ShowState(*overState);
     EXPECT_EQ(lostFocus, 1);
     EXPECT_TRUE(editMode->isShowing());
@@ -220,10 +220,10 @@ TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffC
 TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
     int commits = 0;
     auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
-    MapTileEditMode::OnContainerPackPurchased.Invoke();
+    editMode->HandleContainerPackPurchased();
     EXPECT_EQ(commits, 0);
     MapTileEditMode::EnterEditLayoutMode();
-    MapTileEditMode::OnContainerPackPurchased.Invoke();
+    editMode->HandleContainerPackPurchased();
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(editMode->isShowing());  // the window stays open
 }
@@ -231,7 +231,8 @@ TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
 TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
     int commits = 0;
     auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
-    ContainerPackPurchaseLink::Install();
+    EditModeHooks();  // makes the edit mode's context
+    ContainerPackPurchaseLink::Install(*editMode->context());
     MapTileEditMode::EnterEditLayoutMode();
     economy::TabbedShopItemData_Containers pack;
     economy::TabbedShopItemData_Currency coins;
@@ -239,7 +240,7 @@ TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
     EXPECT_EQ(commits, 0) << "only a container pack commits";
     economy::TabbedShopItemData::OnPurchasedItem.Invoke(pack);
     EXPECT_EQ(commits, 1);
-    ContainerPackPurchaseLink::Uninstall();
+    engine::DestroyImmediate(editMode->context());  // the map goes: the link with it
     economy::TabbedShopItemData::OnPurchasedItem.Invoke(pack);
     EXPECT_EQ(commits, 1);
 }

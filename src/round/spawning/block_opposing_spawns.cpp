@@ -20,7 +20,7 @@ void BlockOpposingSpawns::Cleanup() {
 
 void BlockOpposingSpawns::HandleTrainSpawned(Train& train) {
     TrackGate* entrance = train.GetEntranceGate();
-    TrackGate* exit = train.bestPotentialExit;
+    TrackGate* exit = train.GetBestTargetExit();
     const TrackGateRef exitRef(exit);
     // Only a block whose exit can be found again is placed: it is lifted through the handle.
     if (entrance && exitRef.IsSet() && entrance->allowExit && exit->allowEntrances) {

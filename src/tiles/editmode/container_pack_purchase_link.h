@@ -1,13 +1,13 @@
 #pragma once
 // Tells the map's edit mode when the shop sold a container pack (it then commits the layout while it
-// shows). Installed before the first scene loads.
+// shows). The game's map assembly joins it to the World scene's map context.
 namespace sy {
 
+class MapContext;
+
 struct ContainerPackPurchaseLink {
-    /// Follows the shop's purchases for the rest of the run (a second call changes nothing).
-    static void Install();
-    /// Stops following them (between tests).
-    static void Uninstall();
+    /// Follows the shop's purchases for as long as `context` lives.
+    static void Install(MapContext& context);
 };
 
 }  // namespace sy

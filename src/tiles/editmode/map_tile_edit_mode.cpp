@@ -77,12 +77,12 @@ void MapTileEditMode::ExitEditLayoutMode() {
 
 void MapTileEditMode::BlockExitingEditMode(UndoIsBlockedReason reason) {
     reasonToBeBlocked |= static_cast<std::int32_t>(reason);
-    OnExitingEditModeChanged.Invoke(reasonToBeBlocked != 0);
+    if (MapTileEditMode* window = instance()) window->buttons_.groupInteractable = false;
 }
 
 void MapTileEditMode::UnblockExitingEditMode(UndoIsBlockedReason reason) {
     reasonToBeBlocked &= ~static_cast<std::int32_t>(reason);
-    OnExitingEditModeChanged.Invoke(reasonToBeBlocked != 0);
+    if (MapTileEditMode* window = instance()) window->buttons_.groupInteractable = reasonToBeBlocked == 0;
 }
 
 MapTileLocation* MapTileEditMode::FirstCutOffLocation() {
@@ -177,8 +177,6 @@ void MapTileEditMode::Read(const engine::FieldReader& r) {
 void MapTileEditMode::Awake() {
     if (!instance_.Get()) instance_ = this;
     lifetime_ += OnCommitMapChanges.Subscribe([this] { hasMoved_ = false; });
-    lifetime_ +=
-        OnExitingEditModeChanged.Subscribe([this](bool blocked) { buttons_.groupInteractable = !blocked; });
 }
 
 void MapTileEditMode::Start() {
@@ -276,8 +274,6 @@ void MapTileEditMode::WindowWillShow() {
         whileShowing_ += event->Subscribe([this](TileBridge&) { UpdateCostAndButtons(); });
     whileShowing_ += WorldMapLocations::OnLocationsTempConnectedToNetwork().Subscribe(
         [this](const std::vector<MapTileLocation*>&) { HandleTempConnected(); });
-    // A bought container pack keeps the layout as it stands (refused when it is invalid).
-    whileShowing_ += OnContainerPackPurchased.Subscribe([] { ValidateAndSaveLayout(); });
     whileShowing_ += TrackTileDrawerSlot::OnTradePotentialChanged.Subscribe(
         [this](TrackTileDrawerSlot&) { HandleOnTradePotentialChanged(); });
     SetMapTilesMovable(true);
@@ -329,6 +325,10 @@ void MapTileEditMode::HandleOnEditStateGainedFocus() {
             t.triggerAlloyTutorial();
     }
     UpdateCostAndButtons();
+}
+
+void MapTileEditMode::HandleContainerPackPurchased() {
+    if (showing_) ValidateAndSaveLayout();
 }
 
 void MapTileEditMode::HandleOnTradePotentialChanged() {

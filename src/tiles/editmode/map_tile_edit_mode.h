@@ -72,13 +72,9 @@ class MapTileEditMode : public engine::Behaviour {
     static inline engine::Event<> OnCommitMapChanges;
     static inline engine::Event<> OnEnterEditLayoutMode;
     static inline engine::Event<> OnExitEditLayoutMode;
-    static inline engine::Event<> OnLayoutModeLostFocus;
     static inline engine::Event<> OnPressedUndo;
     static inline engine::Event<bool> OnUpdatedCost;
-    static inline engine::Event<bool> OnExitingEditModeChanged;
     static inline std::int32_t reasonToBeBlocked = 0;
-    /// Raised by the shop when a container pack was bought; while the window shows it commits the layout.
-    static inline engine::Event<> OnContainerPackPurchased;
 
     static MapTileEditMode* instance() { return instance_.Get(); }
     /// The map's context this window answers to (the map assembly hands it over); null before that.
@@ -130,6 +126,10 @@ class MapTileEditMode : public engine::Behaviour {
     void HandleOnEditStateGainedFocus();
     void HandleOnEditStateLostFocus();
     void HandleOnTradePotentialChanged();
+    /// The shop sold a container pack: while the window shows it commits the layout (refused when invalid).
+    void HandleContainerPackPurchased();
+    /// A state was pushed over the window's state (it stays open under it).
+    engine::Event<> OnLayoutModeLostFocus;
     /// At show: today's deal (game clock, local date) when a deal panel waits and the deal has stock.
     void OfferDailyDeal();
     /// At show: a layout that already cuts a location off queues the broken-network tutorial.

@@ -203,8 +203,9 @@ void TrainController::CreateConnection() {
 }
 
 void TrainController::ConnectToBestTrack() {
-    if (!owner_ || !owner_->bestPotentialExit) return;
-    UpdateTrack(owner_.Get(), owner_->bestPotentialExit->Position());
+    const TrackGate* best = owner_ ? owner_->GetBestTargetExit() : nullptr;
+    if (!best) return;
+    UpdateTrack(owner_.Get(), best->Position());
     if (!conn_) {
         if (Track* closest = owner_->GetClosestTrack())
             UpdateTrack(owner_.Get(), TrackUtils::FindClosestPoint(*closest, owner_->GetPosition()));

@@ -250,7 +250,7 @@ void TrainController::CheckIfHitPointOfNoReturn() {
     const TrackSection& section = history.CurrentSection();
     if (!section.IsExitable() || !section.track) return;
     if (section.track->GetExitGate(section.heading()).MatchesDestination(owner_->destination())) return;
-    TrackGate* best = owner_->bestPotentialExit;
+    TrackGate* best = owner_->GetBestTargetExit();
     if (!best || !best->track) return;
     ConnectionPoint start = history.GetEndOfNextConnection();
     if (FindTrackConnectionPoint(start, best->track.Get(), best->distanceOnTrack(), true,
