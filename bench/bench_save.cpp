@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "backend/player_data_adapter.h"
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "playerdata/install_id.h"
 #include "playerdata/md5.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

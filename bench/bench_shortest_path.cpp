@@ -12,7 +12,7 @@
 #include <ranges>
 #include <vector>
 
-#include "core/shortest_path.h"
+#include "core/containers/shortest_path.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "autoplay/auto_player_decision_maker.h"
 #include "autoplay/debug_button_start_auto_player.h"
 #include "autoplay/utils.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"

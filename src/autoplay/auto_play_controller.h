@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "autoplay/gesture_routine.h"
-#include "core/scenes.h"
+#include "core/boot/scenes.h"
 #include "engine/event/event.h"
 #include "engine/input/input.h"
 #include "engine/math/types.h"

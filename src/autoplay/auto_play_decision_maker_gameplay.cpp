@@ -5,7 +5,7 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/utils.h"
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

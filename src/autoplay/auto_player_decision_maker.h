@@ -4,7 +4,7 @@
 // when the player stops.
 //
 // Fields: "decisionMakingDelay" ({"from", "to"} seconds between decisions).
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 

@@ -2,7 +2,7 @@
 // ("coreSingletons"), with the address and title from the command line or the stored settings.
 #include "backend/back_end.h"
 #include "backend/screens/cloud_status_overlay.h"
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/app/application.h"
 #include "playerdata/build_versions_data.h"
 

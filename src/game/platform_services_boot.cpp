@@ -2,7 +2,7 @@
 // resource's "coreSingletons"): remote configuration, analytics, search-ads attribution, the social
 // sign-in and the game's event counters live on one object kept across scene loads.
 #include "backend/screens/cloud_status_overlay.h"
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "services/analytics/analytics_helper.h"

@@ -1,6 +1,6 @@
 #include "mapscreens/return_to_map_after_score.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/world.h"
 #include "mapscreens/location/world_map_screens.h"

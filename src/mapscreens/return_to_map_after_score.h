@@ -4,7 +4,7 @@
 // leaves for the map, the save is written and the round's city is focused there. A scene with a score
 // screen (an object named "ScoreScreen") leaves when the player presses its button; without one, or in a
 // run without a window, the finished round stays up for a moment and then leaves by itself.
-#include "core/scenes.h"
+#include "core/boot/scenes.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"

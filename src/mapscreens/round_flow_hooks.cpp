@@ -3,8 +3,8 @@
 // round returns to the World scene, and the tiles received during a round are shown arriving in the
 // drawer by the next world map. A round asked for on the command line (--level) is the headless runner's
 // and is left to it.
-#include "core/load_to_gameplay_if_wanted.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/load_to_gameplay_if_wanted.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/game_object.h"
 #include "mapscreens/return_to_map_after_score.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "round/cargo/cargo_manager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot_first_start_state.h"
+#include "core/boot/boot_first_start_state.h"
 
 namespace sy {
 

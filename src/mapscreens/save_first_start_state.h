@@ -5,7 +5,7 @@
 // tutorials through the round's tutorial link; without one, no city has such a tutorial.
 #include <string>
 
-#include "core/boot_first_start_state.h"
+#include "core/boot/boot_first_start_state.h"
 
 namespace sy {
 

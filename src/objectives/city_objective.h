@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "objectives/city_objective_data.h"
 #include "objectives/objective_progress_record.h"

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/list_utils.h"
-#include "core/zintu_time.h"
+#include "core/containers/list_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "objectives/city_objective.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
 #include "playerdata/ab/ab_testing_controller.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/boot_core_singletons.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/boot_core_singletons.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

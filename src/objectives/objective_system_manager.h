@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "objectives/city_objective.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "economy/shop/reward_item.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
+#include "core/time/date_utils_date_time.h"
 #include "playerdata/device_info.h"
 
 namespace sy {

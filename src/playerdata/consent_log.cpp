@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "playerdata/build_versions_data.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "playerdata/objective_save_records.h"
 #include "playerdata/save_codec.h"
 

@@ -3,8 +3,8 @@
 // key of every PerDeviceInt, so two devices of one player keep their credits and debits apart.
 #include <string>
 
-#include "core/per_device_int.h"
-#include "core/singleton.h"
+#include "core/device/per_device_int.h"
+#include "core/singletons/singleton.h"
 
 namespace sy {
 

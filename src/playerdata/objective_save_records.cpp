@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 
 namespace sy {
 

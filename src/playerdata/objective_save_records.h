@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "playerdata/map_coord.h"
 #include "playerdata/save_codec.h"
 

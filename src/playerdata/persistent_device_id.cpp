@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/json_helper.h"
+#include "core/utils/json_helper.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/device_info.h"
 

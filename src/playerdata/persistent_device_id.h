@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/per_device_int.h"
-#include "core/singleton.h"
+#include "core/device/per_device_int.h"
+#include "core/singletons/singleton.h"
 
 namespace sy {
 

@@ -1,6 +1,6 @@
 #include "playerdata/player_data_store.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/md5.h"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/per_device_int.h"
+#include "core/device/per_device_int.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "playerdata/ab_group.h"
 #include "playerdata/consent_log.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_file.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/singleton_resource.h"
+#include "core/singletons/singleton_resource.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/settings/settings.h"

@@ -2,7 +2,7 @@
 // ("coreSingletons"), from its template data/PlayerProgression.json, so the save is loaded before the
 // first playable scene and lives for the whole process. The template also gives a new player's opening
 // balances.
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
 #include "playerdata/install_id.h"
 #include "playerdata/player_progression.h"

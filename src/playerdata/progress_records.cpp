@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/seeded_random.h"
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "playerdata/base64.h"
 #include "playerdata/device_info.h"
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "playerdata/merge/merging.h"
 #include "playerdata/objective_save_records.h"

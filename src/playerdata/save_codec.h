@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "playerdata/save_json_writer.h"
 
 namespace sy {

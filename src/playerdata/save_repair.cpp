@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

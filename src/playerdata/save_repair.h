@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/routine/routine.h"
 #include "playerdata/save_repair_services.h"

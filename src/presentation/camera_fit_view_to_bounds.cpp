@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/load_scene_on_click.h"
+#include "core/boot/load_scene_on_click.h"
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"

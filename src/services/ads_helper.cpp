@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "core/list_utils.h"
-#include "core/zintu_time.h"
+#include "core/containers/list_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
 #include "playerdata/player_progression.h"

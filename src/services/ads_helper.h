@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_behaviour.h"
-#include "core/time_units.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/time/time_units.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/platform/advert_service.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/math/types.h"
 
 namespace sy {

@@ -3,7 +3,7 @@
 // desktop notifications go through AndroidNotifications; sharing a file opens its folder.
 #include <string>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "services/notification_action.h"
 
 namespace sy {

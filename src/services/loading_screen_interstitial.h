@@ -8,7 +8,7 @@
 //
 // Fields (Loading scene, on the loading display's object): "showInterstitialsFlags" (a tutorial flag
 // condition: {"flagOperatorPairs": [...], "invertCondition": bool}).
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

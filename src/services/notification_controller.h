@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "services/alert_result.h"

@@ -5,8 +5,8 @@
 #include <fmt/args.h>
 #include <nlohmann/json.hpp>
 
-#include "core/string_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
+#include "core/utils/string_utils.h"
 #include "engine/log/log.h"
 #include "services/android_notifications.h"
 #include "services/notification_controller.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "services/notification_action.h"
 
 namespace sy {

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "core/list_utils.h"
-#include "core/string_utils.h"
-#include "core/zintu_time.h"
+#include "core/containers/list_utils.h"
+#include "core/time/zintu_time.h"
+#include "core/utils/string_utils.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 
 namespace engine {

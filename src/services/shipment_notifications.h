@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/local_time.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/time/local_time.h"
 #include "services/notification_settings.h"
 
 namespace sy {

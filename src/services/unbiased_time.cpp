@@ -6,7 +6,7 @@
 #include <thread>
 #include <utility>
 
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/net/sntp_client.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

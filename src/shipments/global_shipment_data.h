@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "worldmap/tile_counter.h"
 
 namespace sy {

@@ -3,7 +3,7 @@
 // timings, for local notifications and the factory label's countdown. It reads and changes nothing.
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 
 namespace sy {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "engine/log/log.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"

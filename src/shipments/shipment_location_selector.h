@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "playerdata/other_save_records.h"
 #include "worldmap/city_location.h"
 

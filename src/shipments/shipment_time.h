@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/time/seconds_per_day.h"
 
 namespace sy::shipment_time {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/per_device_int.h"
+#include "core/device/per_device_int.h"
 #include "engine/event/event.h"
 #include "shipments/shipment_in_transit.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "engine/time/seconds_per_day.h"
 #include "shipments/factory_location.h"

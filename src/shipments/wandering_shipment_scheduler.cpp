@@ -1,7 +1,7 @@
 #include "shipments/wandering_shipment_scheduler.h"
 
-#include "core/list_utils.h"
-#include "core/zintu_time.h"
+#include "core/containers/list_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/active_save.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "playerdata/tutorial_complete_flags.h"

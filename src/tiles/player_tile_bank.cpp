@@ -1,6 +1,6 @@
 #include "tiles/player_tile_bank.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "tiles/track_tile_piece.h"

@@ -9,7 +9,7 @@
 #include <deque>
 #include <unordered_map>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/pool/pooled_ref.h"
 

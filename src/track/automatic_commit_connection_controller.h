@@ -5,7 +5,7 @@
 // from-point and the finger's position; without one in the scene both answers are no.
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/debug_log.h"
+#include "core/containers/lazy_sequence.h"
+#include "core/debug/debug_log.h"
 #include "core/heading.h"
-#include "core/lazy_sequence.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"

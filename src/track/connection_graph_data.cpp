@@ -4,7 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/json_helper.h"
+#include "core/utils/json_helper.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/containers/ranges.h"
 #include "core/heading.h"
-#include "core/ranges.h"
 #include "engine/assets/data_asset.h"
 
 namespace sy {

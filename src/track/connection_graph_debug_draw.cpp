@@ -1,7 +1,7 @@
 // The connection graph's debug drawing: where a connection from each node may land.
 #include <glm/geometric.hpp>
 
-#include "core/debug_draw.h"
+#include "core/debug/debug_draw.h"
 #include "engine/object/game_object.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"

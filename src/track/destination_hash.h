@@ -3,7 +3,7 @@
 // the set until it has been removed as often as it was added.
 #include <string>
 
-#include "core/counted_set.h"
+#include "core/containers/counted_set.h"
 #include "track/destination.h"
 
 namespace sy {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/heading.h"
-#include "core/math_utils.h"
+#include "core/utils/math_utils.h"
 #include "engine/math/types.h"
 #include "track/obstruction.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // SplineArea: a stretch of one track (the track and a parameter range), sampled like a spline stretch.
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "track/spline_utilities.h"

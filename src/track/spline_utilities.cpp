@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/math_utils.h"
+#include "core/utils/math_utils.h"
 #include "engine/log/log.h"
 
 namespace sy {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/spline/spline.h"
 

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "core/action_utils.h"
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
+#include "core/utils/action_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/containers/pair.h"
+#include "core/containers/shuffle_bag.h"
 #include "core/heading.h"
-#include "core/pair.h"
-#include "core/shuffle_bag.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "track/destination.h"

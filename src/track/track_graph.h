@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/containers/lazy_sequence.h"
+#include "core/containers/pair.h"
+#include "core/containers/ranges.h"
 #include "core/heading.h"
-#include "core/lazy_sequence.h"
-#include "core/pair.h"
-#include "core/ranges.h"
 #include "engine/object/object_id.h"
 #include "track/track_graph_node.h"
 #include "track/track_section_modifier.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/containers/pair.h"
+#include "core/containers/ranges.h"
 #include "core/heading.h"
-#include "core/pair.h"
-#include "core/ranges.h"
 #include "engine/math/types.h"
 #include "track/track_connection.h"
 

@@ -3,8 +3,8 @@
 // in or out, no stopping) or how fast they run on it.
 #include <string>
 
+#include "core/containers/ranges.h"
 #include "core/heading.h"
-#include "core/ranges.h"
 #include "engine/math/types.h"
 
 namespace sy {

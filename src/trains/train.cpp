@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/action_utils.h"
-#include "core/math_utils.h"
+#include "core/utils/action_utils.h"
+#include "core/utils/math_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"

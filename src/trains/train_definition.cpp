@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "engine/log/log.h"
 #include "trains/component_base/data_fields.h"
 #include "trains/component_base/train_component_data.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "core/csv_data_table_spreadsheet.h"
+#include "core/data/csv_data_table_spreadsheet.h"
 #include "engine/assets/data_asset.h"
 #include "trains/train_builder.h"
 

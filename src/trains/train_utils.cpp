@@ -1,6 +1,6 @@
 #include "trains/train_utils.h"
 
-#include "core/math_utils.h"
+#include "core/utils/math_utils.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "trains/train_host.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/assets/field_reader.h"
 #include "worldmap/map_cell.h"
 

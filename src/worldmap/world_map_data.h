@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/grid_storage.h"
+#include "core/containers/grid_storage.h"
 #include "engine/assets/data_asset.h"
 #include "worldmap/map_cell.h"
 

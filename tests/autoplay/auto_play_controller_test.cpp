@@ -8,7 +8,7 @@
 #include "autoplay/auto_play_decision_maker_gameplay.h"
 #include "autoplay/auto_player_decision_maker.h"
 #include "autoplay/auto_player_runner.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"
 #include "engine/input/input.h"

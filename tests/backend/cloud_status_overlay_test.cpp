@@ -9,7 +9,7 @@
 
 #include "backend/screens/backend_debug_overlay.h"
 #include "backend/screens/cloud_status_overlay.h"
-#include "core/edge_swipe_protection.h"
+#include "core/device/edge_swipe_protection.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/render/gl/gl_render_device.h"

@@ -1,4 +1,4 @@
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/behaviour_utils.h"
+#include "core/utils/behaviour_utils.h"
 
 #include <gtest/gtest.h>
 

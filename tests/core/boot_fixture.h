@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/boot_first_start_state.h"
-#include "core/device_utils.h"
-#include "core/load_scene_on_start.h"
-#include "core/load_to_gameplay_if_wanted.h"
-#include "core/loading_bar_display.h"
-#include "core/persistent_game_objects_resource.h"
+#include "core/boot/boot_first_start_state.h"
+#include "core/boot/load_scene_on_start.h"
+#include "core/boot/load_to_gameplay_if_wanted.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/boot/persistent_game_objects_resource.h"
+#include "core/device/device_utils.h"
 #include "engine/object/world.h"
 #include "support/engine_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "boot_fixture.h"
-#include "core/application_shortcut_manager.h"
-#include "core/boot_core_singletons.h"
-#include "core/scenes.h"
+#include "core/boot/application_shortcut_manager.h"
+#include "core/boot/boot_core_singletons.h"
+#include "core/boot/scenes.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

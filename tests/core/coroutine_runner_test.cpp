@@ -1,4 +1,4 @@
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/coroutine_scheduler.h"
+#include "core/routines/coroutine_scheduler.h"
 
 #include <gtest/gtest.h>
 

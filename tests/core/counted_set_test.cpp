@@ -1,4 +1,4 @@
-#include "core/counted_set.h"
+#include "core/containers/counted_set.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/csv_data_table.h"
-#include "core/csv_data_table_spreadsheet.h"
+#include "core/data/csv_data_table.h"
+#include "core/data/csv_data_table_spreadsheet.h"
 #include "engine/log/log.h"
 
 using namespace sy;

@@ -1,6 +1,6 @@
 // Debug drawing: the debug mesh builder's faces and numbering, and the coloured meshes drawn by the real GL
 // device only while debug drawing is switched on (the picture is kept as an artefact).
-#include "core/debug_draw.h"
+#include "core/debug/debug_draw.h"
 
 #include <gtest/gtest.h>
 

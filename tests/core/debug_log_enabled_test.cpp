@@ -1,6 +1,6 @@
 // Built as a development build: ZINTU_DEBUG switches development logging on for this file.
 #define ZINTU_DEBUG 1
-#include "core/debug_log.h"
+#include "core/debug/debug_log.h"
 
 #include <gtest/gtest.h>
 

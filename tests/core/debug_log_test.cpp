@@ -1,5 +1,5 @@
 // Built without ZINTU_DEBUG: development logging is compiled out.
-#include "core/debug_log.h"
+#include "core/debug/debug_log.h"
 
 #include <gtest/gtest.h>
 

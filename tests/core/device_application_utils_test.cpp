@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/application_shortcut_manager.h"
-#include "core/application_utils.h"
-#include "core/device_utils.h"
-#include "core/edge_swipe_protection.h"
-#include "core/haptics.h"
+#include "core/boot/application_shortcut_manager.h"
+#include "core/device/device_utils.h"
+#include "core/device/edge_swipe_protection.h"
+#include "core/device/haptics.h"
+#include "core/utils/application_utils.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"

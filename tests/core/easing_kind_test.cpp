@@ -1,10 +1,10 @@
-#include "core/easing_kind.h"
+#include "core/display/easing_kind.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "core/seeded_random.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"

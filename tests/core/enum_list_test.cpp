@@ -1,10 +1,10 @@
-#include "core/enum_list.h"
+#include "core/containers/enum_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/enum_utils.h"
+#include "core/utils/enum_utils.h"
 #include "engine/log/log.h"
 
 namespace {

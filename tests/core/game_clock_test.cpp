@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/date_utils.h"
-#include "core/local_time.h"
-#include "core/time_units.h"
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/date_utils.h"
+#include "core/time/local_time.h"
+#include "core/time/time_units.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/log/log.h"
 
 namespace sy {

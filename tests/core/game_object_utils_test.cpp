@@ -1,4 +1,4 @@
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/round_clock.h"
+#include "core/time/round_clock.h"
 #include "engine/assets/prefab.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"

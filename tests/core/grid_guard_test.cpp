@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/grid_storage.h"
-#include "core/guard_value.h"
+#include "core/containers/grid_storage.h"
+#include "core/containers/guard_value.h"
 #include "engine/log/log.h"
 
 using sy::GridStorage;

@@ -1,11 +1,11 @@
-#include "core/heap.h"
+#include "core/containers/heap.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/priority_queue.h"
+#include "core/containers/priority_queue.h"
 
 using sy::MaxHeap;
 using sy::MinHeap;

@@ -1,4 +1,4 @@
-#include "core/inspector_attributes.h"
+#include "core/data/inspector_attributes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

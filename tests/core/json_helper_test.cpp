@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/json_helper.h"
+#include "core/utils/json_helper.h"
 #include "engine/log/log.h"
 
 using namespace sy;

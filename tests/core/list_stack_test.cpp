@@ -1,4 +1,4 @@
-#include "core/list_stack.h"
+#include "core/containers/list_stack.h"
 
 #include <gtest/gtest.h>
 

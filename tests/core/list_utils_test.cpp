@@ -1,4 +1,4 @@
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/math_utils.h"
+#include "core/utils/math_utils.h"
 
 #include <gtest/gtest.h>
 

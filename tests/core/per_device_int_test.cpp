@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/json_helper.h"
-#include "core/per_device_int.h"
+#include "core/device/per_device_int.h"
+#include "core/utils/json_helper.h"
 #include "engine/log/log.h"
 
 using namespace sy;

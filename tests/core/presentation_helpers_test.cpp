@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "core/animator_utils.h"
-#include "core/fluid_number_display.h"
-#include "core/spline_sprite.h"
-#include "core/tiled_sprite.h"
-#include "core/tween_additions.h"
+#include "core/display/fluid_number_display.h"
+#include "core/display/spline_sprite.h"
+#include "core/display/tiled_sprite.h"
+#include "core/display/tween_additions.h"
+#include "core/utils/animator_utils.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"

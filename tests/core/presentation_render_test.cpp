@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "core/fluid_number_display.h"
-#include "core/spline_sprite.h"
-#include "core/tiled_sprite.h"
-#include "core/tween_additions.h"
+#include "core/display/fluid_number_display.h"
+#include "core/display/spline_sprite.h"
+#include "core/display/tiled_sprite.h"
+#include "core/display/tween_additions.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"

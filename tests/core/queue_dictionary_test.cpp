@@ -1,4 +1,4 @@
-#include "core/queue_dictionary.h"
+#include "core/containers/queue_dictionary.h"
 
 #include <gtest/gtest.h>
 

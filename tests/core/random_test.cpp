@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/random.h"
 
 using sy::IntRange;

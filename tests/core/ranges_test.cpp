@@ -1,4 +1,4 @@
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 
 #include <gtest/gtest.h>
 

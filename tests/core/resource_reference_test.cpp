@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resource_reference.h"
+#include "core/data/resource_reference.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "support/engine_fixture.h"

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_fixture.h"
-#include "core/load_scene_on_click.h"
-#include "core/scenes.h"
+#include "core/boot/load_scene_on_click.h"
+#include "core/boot/scenes.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"

@@ -1,4 +1,4 @@
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 
 #include <gtest/gtest.h>
 

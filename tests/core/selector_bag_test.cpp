@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "core/pair.h"
-#include "core/shuffle_bag.h"
-#include "core/weighted_selector.h"
+#include "core/containers/pair.h"
+#include "core/containers/shuffle_bag.h"
+#include "core/containers/weighted_selector.h"
 #include "engine/log/log.h"
 
 using sy::ShuffleBagCollection;

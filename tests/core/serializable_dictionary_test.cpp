@@ -1,4 +1,4 @@
-#include "core/serializable_dictionary.h"
+#include "core/containers/serializable_dictionary.h"
 
 #include <gtest/gtest.h>
 

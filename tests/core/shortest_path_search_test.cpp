@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/heap.h"
-#include "core/shortest_path.h"
+#include "core/containers/heap.h"
+#include "core/containers/shortest_path.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/shortest_path.h"
+#include "core/containers/shortest_path.h"
 
 #include <gtest/gtest.h>
 

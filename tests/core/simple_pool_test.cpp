@@ -1,4 +1,4 @@
-#include "core/simple_pool.h"
+#include "core/containers/simple_pool.h"
 
 #include <gtest/gtest.h>
 

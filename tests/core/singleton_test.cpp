@@ -1,12 +1,12 @@
-#include "core/singleton.h"
+#include "core/singletons/singleton.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "core/singleton_behaviour.h"
-#include "core/singleton_resource.h"
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/singletons/singleton_resource.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"

@@ -1,4 +1,4 @@
-#include "core/state_machine.h"
+#include "core/statemachine/state_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fsm_event_state.h"
+#include "core/statemachine/fsm_event_state.h"
 
 using sy::EventState;
 using sy::FiniteStateMachine;

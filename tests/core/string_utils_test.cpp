@@ -1,4 +1,4 @@
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/time_scale_controller.h"
+#include "core/time/time_scale_controller.h"
 
 #include <gtest/gtest.h>
 

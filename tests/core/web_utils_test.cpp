@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/web_utils.h"
+#include "core/utils/web_utils.h"
 #include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/object/game_object.h"

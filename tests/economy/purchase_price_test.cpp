@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/purchase/rewarded_adverts.h"

@@ -2,7 +2,7 @@
 // shown seconds change, and a limiter whose span has passed shows zero.
 #include <gtest/gtest.h>
 
-#include "core/date_utils.h"
+#include "core/time/date_utils.h"
 #include "economy/purchase/purchase_rate_limit_countdown_text.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy_fixture.h"

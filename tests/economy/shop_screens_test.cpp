@@ -4,7 +4,7 @@
 // frame clock, the badge of unseen pages, and a page dropped once its item is sold out.
 #include <gtest/gtest.h>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/ab/ab_modified_show_purchase_panel.h"
 #include "economy/ab/ab_modified_simple_purchase_button.h"
 #include "economy/purchase/purchase_price.h"

@@ -1,7 +1,7 @@
 // The compact text forms read from saves, data and links: compressed tile entries, dates, build version
 // numbers, Base64 names and link query strings. The input's first line goes to each reader.
-#include "core/string_utils.h"
-#include "core/web_utils.h"
+#include "core/utils/string_utils.h"
+#include "core/utils/web_utils.h"
 #include "fuzz_support.h"
 #include "playerdata/base64.h"
 #include "playerdata/save_codec.h"

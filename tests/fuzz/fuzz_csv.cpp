@@ -1,6 +1,6 @@
 // Tuning tables exported from spreadsheets, read through every getter.
-#include "core/csv_data_table.h"
-#include "core/string_utils.h"
+#include "core/data/csv_data_table.h"
+#include "core/utils/string_utils.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

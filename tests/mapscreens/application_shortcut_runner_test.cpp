@@ -4,7 +4,7 @@
 // otherwise dropped for good.
 #include <gtest/gtest.h>
 
-#include "core/application_shortcut_manager.h"
+#include "core/boot/application_shortcut_manager.h"
 #include "engine/object/game_object.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/map_state_events.h"

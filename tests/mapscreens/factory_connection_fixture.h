@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "edit_mode_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"

@@ -4,8 +4,8 @@
 // under artefacts/mapscreens/. Skipped, with the reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
-#include "core/load_to_gameplay_if_wanted.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/load_to_gameplay_if_wanted.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"

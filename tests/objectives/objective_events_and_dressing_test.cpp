@@ -3,7 +3,7 @@
 // that has ended, and the debug refresh that only runs with the debug options on.
 #include <gtest/gtest.h>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
 #include "round/cargo/cargo.h"

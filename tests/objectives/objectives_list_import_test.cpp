@@ -4,7 +4,7 @@
 // stops the import and keeps the earlier rows.
 #include <gtest/gtest.h>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "economy/shop/reward_item.h"
 #include "objectives/city_objective_descriptions.h"
 #include "objectives_fixture.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "playerdata/device_info.h"

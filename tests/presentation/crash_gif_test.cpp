@@ -6,7 +6,7 @@
 #include <set>
 #include <thread>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/native_dialogs.h"
 #include "engine/platform/platform_services.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/haptics.h"
+#include "core/device/haptics.h"
 #include "presentation/events/notify_on_event.h"
 #include "presentation/events/notify_on_position_event.h"
 #include "presentation/events/notify_on_track_event.h"

@@ -2,7 +2,7 @@
 // the tile values by number.
 #include <gtest/gtest.h>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
 #include "presentation/events/notify_on_map_event.h"
 #include "support/engine_fixture.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"

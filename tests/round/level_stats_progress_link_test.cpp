@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cargo_test_rows.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_fixture.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "round/assembly/round_context.h"
 #include "round/cargo_test_rows.h"
 #include "round/level/level_data.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/application_shortcut_manager.h"
+#include "core/boot/application_shortcut_manager.h"
 #include "engine/object/game_object.h"
 #include "round/input/in_game_application_shortcut_handler.h"
 #include "round/scoring/special_event_manager.h"

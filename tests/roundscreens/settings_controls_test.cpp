@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"

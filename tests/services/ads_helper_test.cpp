@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/assets/field_reader.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"

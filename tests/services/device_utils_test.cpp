@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/android_device_utils.h"
-#include "core/device_utils.h"
-#include "core/phone_dark_setting.h"
+#include "core/device/android_device_utils.h"
+#include "core/device/device_utils.h"
+#include "core/device/phone_dark_setting.h"
 #include "services/device/zintu_android_tools.h"
 #include "support/engine_fixture.h"
 

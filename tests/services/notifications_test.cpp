@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "services/android_notifications.h"

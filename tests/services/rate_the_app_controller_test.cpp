@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "playerdata/device_info.h"

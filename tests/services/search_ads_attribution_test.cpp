@@ -2,7 +2,7 @@
 // the desktop that has no attribution source.
 #include <gtest/gtest.h>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
 #include "playerdata/build_versions_data.h"
 #include "playerdata/device_info.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/object/object.h"
 #include "services/unbiased_time.h"
 #include "services_fixture.h"

@@ -1,6 +1,6 @@
 // The cargo value per hour that routes bring to cities, and the weighted table of destination cities and
 // their cargo imported from a sheet.
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "round/cargo_test_rows.h"
 #include "shipment_fixture.h"
 #include "shipments/city_cargo_per_hour.h"

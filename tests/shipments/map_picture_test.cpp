@@ -3,8 +3,8 @@
 // coin. The picture is kept as artefacts/shipments/factory_route.png.
 #include <gtest/gtest.h>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"

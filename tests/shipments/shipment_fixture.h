@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/settings/settings.h"
 #include "round/cargo/cargo.h"
 #include "shipments/auto_shipment_route.h"

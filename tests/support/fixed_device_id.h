@@ -3,7 +3,7 @@
 // tests of per-device counters and their merge.
 #include <string>
 
-#include "core/per_device_int.h"
+#include "core/device/per_device_int.h"
 
 namespace testing_support {
 

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/app/screen.h"
 #include "engine/math/random.h"
 #include "engine/ui/core/rect_transform.h"

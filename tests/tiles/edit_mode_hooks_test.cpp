@@ -4,7 +4,7 @@
 // the disconnected-city indicators; the tutorials tried on focus and on trade potential; the commit a
 // bought container pack makes; Cancel held while the camera is busy; the diagnostic connection test.
 #include "bridge_fixture.h"
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/shop/tabbed_shop_item_data_currency.h"
 #include "economy/shop/tabbed_shop_item_data_item.h"
 #include "engine/log/log.h"

@@ -3,7 +3,7 @@
 // their mean position at its screen point and zoom.
 #include <tuple>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "network_fixture.h"
 #include "tiles/editmode/edit_mode_new_location_effect_pulse_locations.h"

@@ -2,7 +2,7 @@
 // and the save as a run that stops at any moment would find it.
 #include <gtest/gtest.h>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"

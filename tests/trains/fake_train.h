@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/round_clock.h"
+#include "core/time/round_clock.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/render/material.h"

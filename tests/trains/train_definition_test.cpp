@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "fake_train.h"

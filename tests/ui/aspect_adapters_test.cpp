@@ -2,7 +2,7 @@
 // threshold, layout preferences, text fitting and mesh fitting.
 #include <gtest/gtest.h>
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/graphics/image.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"

@@ -1,7 +1,7 @@
 // State-bound windows and state-driven components over a small tree of UI states.
 #include <gtest/gtest.h>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/controls/button.h"

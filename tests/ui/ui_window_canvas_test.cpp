@@ -1,7 +1,7 @@
 // Window canvases: fades, reversals, snaps and the delayed start, counted through the four hooks.
 #include <gtest/gtest.h>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas_group.h"

@@ -3,7 +3,7 @@
 // objectives; each paid from the balance in one save write, a price the player cannot pay refused.
 #include <gtest/gtest.h>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/tabbed_shop_control.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/currency/currency_label.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/screens/shop_state_window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/object/game_object.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"

@@ -1,6 +1,6 @@
 #include "backend/screens/backend_debug_overlay.h"
 
-#include "core/edge_swipe_protection.h"
+#include "core/device/edge_swipe_protection.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"

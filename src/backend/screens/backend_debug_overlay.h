@@ -6,7 +6,7 @@
 #include <array>
 
 #include "backend/screens/backend_debug_canvas.h"
-#include "core/singleton_resource.h"
+#include "core/singletons/singleton_resource.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 

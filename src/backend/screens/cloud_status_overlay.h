@@ -9,7 +9,7 @@
 #include <string>
 
 #include "backend/screens/cloud_status_canvas.h"
-#include "core/singleton_resource.h"
+#include "core/singletons/singleton_resource.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 

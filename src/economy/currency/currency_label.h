@@ -3,7 +3,7 @@
 // new value over half a second when an amount lands or the balance changes.
 #include <string>
 
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "economy/currency/currency.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "economy/active_save.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"

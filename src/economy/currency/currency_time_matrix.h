@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/date_utils_date_time.h"
-#include "core/time_units.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/time/time_units.h"
 #include "economy/currency/currency_amount.h"
 #include "engine/assets/data_asset.h"
 

@@ -3,7 +3,7 @@
 // reach, and the colour that marks a change for a while after it.
 #include <string>
 
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 

@@ -1,6 +1,6 @@
 #include "economy/layout/change_scale_for_aspect_ratio.h"
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/routine/routine.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/date_utils.h"
+#include "core/time/date_utils.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"

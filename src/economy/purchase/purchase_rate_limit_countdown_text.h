@@ -4,7 +4,7 @@
 // set it uses the one on its own object or a parent; the text written is the one on its own object unless
 // set.
 #include <string>
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 

@@ -1,6 +1,6 @@
 #include "economy/purchase/purchase_rate_limiter.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/active_save.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

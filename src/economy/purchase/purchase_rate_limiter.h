@@ -4,8 +4,8 @@
 // limiter; that is reported (file and field) when it is read.
 #include <string>
 
-#include "core/date_utils_date_time.h"
-#include "core/time_units.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/time/time_units.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
 

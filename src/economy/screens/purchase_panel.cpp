@@ -2,7 +2,7 @@
 
 #include "economy/ab/ab_modified_show_purchase_panel.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/active_save.h"
 #include "economy/screens/purchase_panel_pack.h"
 #include "economy/shop/tabbed_shop_item_data.h"

@@ -1,6 +1,6 @@
 #include "economy/shop/currency_weighted_bag.h"
 
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -4,7 +4,7 @@
 // the queued-container display shows it.
 #include <string>
 
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "economy/shop/reward_item.h"
 #include "engine/event/event.h"
 #include "playerdata/other_save_records.h"

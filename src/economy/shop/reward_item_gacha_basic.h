@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "economy/shop/i_gacha_bag.h"
 #include "economy/shop/reward_item.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/log/log.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/date_utils_date_time.h"
-#include "core/time_units.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/time/time_units.h"
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"

@@ -1,6 +1,6 @@
 #include "mapscreens/buttons/inspect_selected_location_button.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "economy/purchase/purchase_price.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"

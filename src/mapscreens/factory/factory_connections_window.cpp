@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

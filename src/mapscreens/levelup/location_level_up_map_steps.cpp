@@ -1,6 +1,6 @@
 #include "mapscreens/levelup/location_level_up_map_steps.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"

@@ -1,6 +1,6 @@
 #include "mapscreens/levelup/state_location_level_up.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"

@@ -1,7 +1,7 @@
 #include "mapscreens/location/location_future_objective_panel.h"
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/rect_transform.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

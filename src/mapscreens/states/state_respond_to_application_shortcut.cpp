@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/application_shortcut_manager.h"
+#include "core/boot/application_shortcut_manager.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

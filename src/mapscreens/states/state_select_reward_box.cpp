@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"

@@ -1,6 +1,6 @@
 #include "mapscreens/widgets/toggle_for_aspect_ratio.h"
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"
 

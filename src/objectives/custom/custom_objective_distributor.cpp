@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/list_utils.h"
-#include "core/zintu_time.h"
+#include "core/containers/list_utils.h"
+#include "core/time/zintu_time.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/assets/data_asset.h"
 #include "objectives/city_objective.h"
 #include "objectives/custom/custom_objectives_list.h"

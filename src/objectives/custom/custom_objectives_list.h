@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ranges.h"
-#include "core/time_units.h"
+#include "core/containers/ranges.h"
+#include "core/time/time_units.h"
 #include "objectives/objectives_list.h"
 #include "round/cargo/cargo.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

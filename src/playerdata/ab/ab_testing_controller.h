@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "playerdata/ab_group.h"

@@ -1,6 +1,6 @@
 #include "playerdata/merge/ab_group_merger.h"
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "playerdata/player_data_store.h"
 
 namespace sy {

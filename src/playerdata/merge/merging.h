@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "playerdata/save_codec.h"
 
 namespace sy {

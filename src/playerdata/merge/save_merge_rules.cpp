@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "engine/log/log.h"
 #include "playerdata/merge/ab_group_merger.h"
 #include "playerdata/merge/find_near.h"

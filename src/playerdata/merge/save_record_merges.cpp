@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "playerdata/merge/find_near.h"
 
 namespace sy {

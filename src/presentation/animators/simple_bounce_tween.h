@@ -4,7 +4,7 @@
 // on their events; the object always lands back at its rest position.
 #include <string>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

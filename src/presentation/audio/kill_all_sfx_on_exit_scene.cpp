@@ -1,6 +1,6 @@
 #include "presentation/audio/kill_all_sfx_on_exit_scene.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/audio/audio_manager.h"
 
 namespace sy {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/loading_bar_display.h"
-#include "core/scenes.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/boot/scenes.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "presentation/audio/sfx_volume_control.h"

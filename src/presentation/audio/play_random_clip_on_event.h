@@ -3,7 +3,7 @@
 // named game event happens. Without one set it takes the first on its object or its children.
 #include <random>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/object/ref.h"
 #include "presentation/reactors/do_action_on_event.h"
 

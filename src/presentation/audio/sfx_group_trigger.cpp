@@ -1,6 +1,6 @@
 #include "presentation/audio/sfx_group_trigger.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/audio/audio_manager.h"
 #include "presentation/audio/sfx_volume_control.h"
 

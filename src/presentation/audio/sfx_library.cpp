@@ -1,6 +1,6 @@
 #include "presentation/audio/sfx_library.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "presentation/audio/sound_library_settings.h"
 

@@ -13,7 +13,7 @@
 //
 // Authored fields: "duration", "yCurve", "zCurve", "rotationCurve", "fovCurve", "orthoCurve" (curves over
 // 0..1 of the blend fraction), "lightSwitchDelay", "markerDistance", "markerPitch", "markerFieldOfView".
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

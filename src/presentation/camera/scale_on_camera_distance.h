@@ -6,7 +6,7 @@
 // Authored fields: "defaultScale", "scaleOverDistanceCurve" (a range curve whose min and max are the zoom
 // values its curve spans; the curve gives the multiplier), "lerpStrength", "defaultScaleLerpStrength"
 // (fractions of the way per second).
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

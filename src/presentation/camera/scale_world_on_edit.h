@@ -10,7 +10,7 @@
 // ({"from", "to"} seconds), "easing" and "easeReturn" (ease type numbers), "useDistanceCurve",
 // "delayForDistanceCurve"; ScaleColliderOnEdit: "doScale", "scaleInBrowseMode", "scaleInEditMode",
 // "doPosition", "positionInBrowseMode", "positionInEditMode".
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"

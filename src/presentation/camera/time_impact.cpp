@@ -1,6 +1,6 @@
 #include "presentation/camera/time_impact.h"
 
-#include "core/time_scale_controller.h"
+#include "core/time/time_scale_controller.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "core/coroutine_runner.h"
-#include "core/device_utils.h"
+#include "core/device/device_utils.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

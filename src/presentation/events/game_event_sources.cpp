@@ -1,6 +1,6 @@
 #include "presentation/events/game_event_sources.h"
 
-#include "core/haptics.h"
+#include "core/device/haptics.h"
 #include "presentation/events/game_event_binding.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/waiting_cargo_stacks.h"

@@ -1,6 +1,6 @@
 #include "presentation/map/fireworks_controller.h"
 
-#include "core/shuffle_bag.h"
+#include "core/containers/shuffle_bag.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/random.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

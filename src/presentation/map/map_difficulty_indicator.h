@@ -2,7 +2,7 @@
 // MapDifficultyIndicator: puts a city's difficulty bubble under the chosen star of its row. The bubble is
 // made once the city has at least `minimumStarsToShow` levels open, scales in when the row opens and out
 // when it folds, and glides after the chosen star, quickly at first after a change and then firmly.
-#include "core/tween_additions.h"
+#include "core/display/tween_additions.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/tween/tween_handle.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "core/device_utils.h"
+#include "core/device/device_utils.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"

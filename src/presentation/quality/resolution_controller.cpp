@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/device_utils.h"
-#include "core/time_scale_controller.h"
+#include "core/device/device_utils.h"
+#include "core/time/time_scale_controller.h"
 #include "engine/app/frame_rate.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"

@@ -6,7 +6,7 @@
 //
 // Authored fields: "highFPSRateEffect" (effect name, "SixtyFPS" by default), "lowHighFPS" [normal, high],
 // "lowHighFPS_proMotion" [normal, high].
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "trains/environment/game_effects.h"

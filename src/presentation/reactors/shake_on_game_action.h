@@ -2,7 +2,7 @@
 // ShakeOnGameAction: shakes its object (position, scale or rotation, any mix) when a named game event
 // happens, with a random delay, duration and strength drawn from ranges. Each event starts another shake;
 // running ones go on.
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/tween/tween_handle.h"
 #include "presentation/reactors/do_action_on_event.h"
 

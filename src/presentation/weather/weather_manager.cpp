@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/device_utils.h"
-#include "core/game_object_utils.h"
-#include "core/loading_bar_display.h"
-#include "core/zintu_time.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/device/device_utils.h"
+#include "core/time/zintu_time.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"

@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "core/date_utils_date_time.h"
-#include "core/phone_dark_setting.h"
+#include "core/device/phone_dark_setting.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

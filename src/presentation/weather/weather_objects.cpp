@@ -1,6 +1,6 @@
 #include "presentation/weather/weather_objects.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ranges.h"
-#include "core/weighted_selector.h"
+#include "core/containers/ranges.h"
+#include "core/containers/weighted_selector.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
 

@@ -10,7 +10,7 @@
 //                              strength; without wind it disables itself and the sails keep their speed.
 #include <memory>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

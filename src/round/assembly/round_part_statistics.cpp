@@ -3,7 +3,7 @@
 // containers, and writes its results into the save when it is finished.
 #include <memory>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"

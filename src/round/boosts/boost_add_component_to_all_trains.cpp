@@ -1,6 +1,6 @@
 #include "round/boosts/boost_add_component_to_all_trains.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

@@ -5,7 +5,7 @@
 // it is destroyed. It also tells the spawner when a boost that fills the tracks starts and ends.
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_services.h"

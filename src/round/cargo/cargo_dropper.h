@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

@@ -4,7 +4,7 @@
 // order the kinds came.
 #include <vector>
 
-#include "core/lazy_sequence.h"
+#include "core/containers/lazy_sequence.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/csv_data_table_spreadsheet.h"
-#include "core/singleton_scriptable_object.h"
+#include "core/data/csv_data_table_spreadsheet.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
 #include "track/destination_pairs.h"

@@ -1,6 +1,6 @@
 #include "round/cargo/cargo_spawn_pool.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

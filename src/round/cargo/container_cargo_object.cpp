@@ -1,6 +1,6 @@
 #include "round/cargo/container_cargo_object.h"
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

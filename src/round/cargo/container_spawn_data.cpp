@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "playerdata/player_progression.h"

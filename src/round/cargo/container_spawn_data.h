@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shuffle_bag.h"
+#include "core/containers/shuffle_bag.h"
 #include "playerdata/other_save_records.h"
 #include "round/spawning/random_spawn_data.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/coroutine_runner.h"
-#include "core/math_utils.h"
+#include "core/routines/coroutine_runner.h"
+#include "core/utils/math_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "round/level/level_controller.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"

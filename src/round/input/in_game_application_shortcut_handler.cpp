@@ -1,6 +1,6 @@
 #include "round/input/in_game_application_shortcut_handler.h"
 
-#include "core/application_shortcut_manager.h"
+#include "core/boot/application_shortcut_manager.h"
 #include "engine/assets/type_registry.h"
 
 namespace sy {

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "core/physics_layers.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/physics/layer_mask.h"

@@ -2,7 +2,7 @@
 // LevelGameInput: the default receiver of the train input layer. A touch that begins near a train is
 // handed to that train's touch controller, which then owns the finger; any other beginning touch raises
 // OnUnhandledTouchBegin. While the game plays the system's edge swipes are deferred on the protected edges.
-#include "core/edge_swipe_protection.h"
+#include "core/device/edge_swipe_protection.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "round/assembly/round_link.h"

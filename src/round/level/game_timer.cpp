@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
 #include "round/level/level_data.h"

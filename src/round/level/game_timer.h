@@ -5,8 +5,8 @@
 // seconds and the full bar, and ends the round once the day is over and the last trains have left.
 //
 // It is the round's clock (RoundClock) while it exists.
-#include "core/round_clock.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/round_clock.h"
 #include "engine/event/event.h"
 
 namespace sy {

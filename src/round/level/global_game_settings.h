@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "engine/physics/layer_mask.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/action_utils.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "round/spawning/spawn_data_round.h"
 #include "trains/components/driving/efficiency_monitor_rating.h"

@@ -5,7 +5,7 @@
 // to the near — and offers the destinations the level uses.
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "track/destination.h"
 

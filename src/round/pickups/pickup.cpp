@@ -1,6 +1,6 @@
 #include "round/pickups/pickup.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/game_object.h"

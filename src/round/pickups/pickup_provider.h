@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/shuffle_bag.h"
-#include "core/singleton_behaviour.h"
+#include "core/containers/shuffle_bag.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 

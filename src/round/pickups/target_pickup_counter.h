@@ -1,7 +1,7 @@
 #pragma once
 // TargetPickupCounter: counts the tokens of every kind that appeared and were collected in the round, for
 // the smash-the-targets objective, with a sound for each while sound effects are on.
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 
 namespace sy {

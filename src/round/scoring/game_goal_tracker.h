@@ -6,7 +6,7 @@
 // hurried out, and the round ends with FINISHED_GOAL in the Game update in which no train is left.
 #include <string>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/spawning/spawn_controller_level.h"

@@ -6,8 +6,8 @@
 // saved; the level statistics copy the total from OnScoreUpdated.
 #include <memory>
 
-#include "core/fluid_number_display.h"
-#include "core/singleton_behaviour.h"
+#include "core/display/fluid_number_display.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "round/scoring/game_scoring_data.h"
 

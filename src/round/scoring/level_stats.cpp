@@ -1,6 +1,6 @@
 #include "round/scoring/level_stats.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "round/assembly/round_context.h"

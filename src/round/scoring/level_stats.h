@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scenes.h"
-#include "core/singleton_behaviour.h"
+#include "core/boot/scenes.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/cargo/cargo_currency.h"

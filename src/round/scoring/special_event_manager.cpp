@@ -1,6 +1,6 @@
 #include "round/scoring/special_event_manager.h"
 
-#include "core/date_utils.h"
+#include "core/time/date_utils.h"
 #include "engine/assets/type_registry.h"
 
 namespace sy {

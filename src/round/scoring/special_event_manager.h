@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/assets/field_reader.h"
 #include "engine/render/mesh.h"
 #include "round/assembly/round_link.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/containers/shuffle_bag.h"
 #include "core/heading.h"
-#include "core/shuffle_bag.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "round/spawning/controlled_spawn_data.h"

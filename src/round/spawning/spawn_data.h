@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
 #include "round/spawning/exit_lock_limits.h"

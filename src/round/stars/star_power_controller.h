@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 
 namespace sy {

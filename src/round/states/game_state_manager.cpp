@@ -1,6 +1,6 @@
 #include "round/states/game_state_manager.h"
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"

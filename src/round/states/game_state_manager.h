@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/fsm_event_state.h"
-#include "core/singleton_behaviour.h"
-#include "core/state_machine.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/statemachine/fsm_event_state.h"
+#include "core/statemachine/state_machine.h"
 #include "engine/event/event.h"
 #include "engine/routine/routine.h"
 #include "round/states/state_action.h"

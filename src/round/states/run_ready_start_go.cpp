@@ -1,6 +1,6 @@
 #include "round/states/run_ready_start_go.h"
 
-#include "core/math_utils.h"
+#include "core/utils/math_utils.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

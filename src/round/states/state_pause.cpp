@@ -1,7 +1,7 @@
 #include "round/states/state_pause.h"
 
-#include "core/action_utils.h"
-#include "core/game_object_utils.h"
+#include "core/utils/action_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/input/input.h"
 #include "round/assembly/round_services.h"

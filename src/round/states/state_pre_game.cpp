@@ -1,6 +1,6 @@
 #include "round/states/state_pre_game.h"
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"

@@ -1,6 +1,6 @@
 #include "round/states/state_wait_for_crash.h"
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/round_level.h"

@@ -1,6 +1,6 @@
 #include "round/zones/carriage_splash_trigger.h"
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

@@ -2,7 +2,7 @@
 // GameCanvasBackground: the full-screen button behind the post-game screens, under the window that darkens
 // the round in those states. Each tap raises OnGameCanvasBackgroundClicked; every listener decides whether
 // the tap matters to it.
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/shuffle_bag.h"
+#include "core/containers/shuffle_bag.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_manager.h"

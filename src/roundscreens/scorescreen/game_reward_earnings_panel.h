@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object/component.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "roundscreens/scorescreen/screen_sound_cues.h"

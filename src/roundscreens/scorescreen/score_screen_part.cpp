@@ -4,7 +4,7 @@
 // takes the level the player has now chosen; quitting loads the world map, which focuses the city again.
 #include <memory>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"

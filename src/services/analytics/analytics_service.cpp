@@ -1,6 +1,6 @@
 #include "services/analytics/analytics_service.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
-#include "core/time_units.h"
+#include "core/singletons/singleton_behaviour.h"
+#include "core/time/time_units.h"
 #include "engine/event/event.h"
 #include "services/remoteconfig/remote_config_service.h"
 

@@ -1,6 +1,6 @@
 #include "services/searchads/ios_search_ads_attribution.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/date_utils_date_time.h"
-#include "core/json_helper.h"
+#include "core/time/date_utils_date_time.h"
+#include "core/utils/json_helper.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "services/social/leaderboard_id.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "services/social/zintu_achievement.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "round/scoring/level_stats.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/active_save.h"

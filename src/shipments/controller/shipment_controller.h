@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "shipments/factory_snapshot.h"

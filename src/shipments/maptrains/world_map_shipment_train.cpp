@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"

@@ -1,6 +1,6 @@
 #include "shipments/maptrains/world_map_shipment_train_hurry_button.h"
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "economy/currency/currency_time_matrix.h"
 #include "engine/assets/resources.h"
 #include "engine/ui/controls/button.h"

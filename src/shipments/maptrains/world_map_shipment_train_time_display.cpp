@@ -1,7 +1,7 @@
 #include "shipments/maptrains/world_map_shipment_train_time_display.h"
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "shipments/shipment_in_transit.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

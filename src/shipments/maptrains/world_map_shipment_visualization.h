@@ -7,7 +7,7 @@
 // frame every one-off train yields (moves on along its path) to the trains before it in that order.
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"

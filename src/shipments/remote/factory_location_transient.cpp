@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/pair.h"
-#include "core/shuffle_bag.h"
+#include "core/containers/pair.h"
+#include "core/containers/shuffle_bag.h"
 #include "playerdata/save_codec.h"
 
 namespace sy {

@@ -1,7 +1,7 @@
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/resources.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/assets/data_asset.h"
 #include "tiles/bags/track_tile_weightings.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/pair.h"
-#include "core/shuffle_bag.h"
+#include "core/containers/pair.h"
+#include "core/containers/shuffle_bag.h"
 #include "engine/object/ref.h"
 #include "playerdata/tutorial_complete_flags.h"
 #include "tiles/bags/gacha_result_model.h"

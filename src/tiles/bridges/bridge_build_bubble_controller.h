@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"

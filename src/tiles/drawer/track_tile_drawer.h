@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object/ref.h"

@@ -8,7 +8,7 @@
 //
 // Fields (World scene): "editModeState", "portConnectionViewState", "cityConnectionViewState" (state
 // names; the two views may be left out).
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "ui/windows/state_manager.h"

@@ -1,6 +1,6 @@
 #include "tiles/received/track_tile_notification.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "round/states/game_state_manager.h"

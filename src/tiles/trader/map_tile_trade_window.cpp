@@ -1,6 +1,6 @@
 #include "tiles/trader/map_tile_trade_window.h"
 
-#include "core/resource_reference_async.h"
+#include "core/data/resource_reference_async.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -1,6 +1,6 @@
 #include "tiles/trader/open_tile_trade_button.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"

@@ -1,8 +1,8 @@
 #include "tiles/trader/tile_trader_data.h"
 
-#include "core/date_utils.h"
 #include "core/seeded_random.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

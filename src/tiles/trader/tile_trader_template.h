@@ -6,7 +6,7 @@
 //
 // Fields: "slots" (1 to 8, default 5), "wheelPositions" (5 to 24, default 10), "wheelRadius" (2 to 8 units,
 // default 4.4).
-#include "core/resource_reference.h"
+#include "core/data/resource_reference.h"
 #include "engine/assets/data_asset.h"
 #include "tiles/trader/tile_trader_builder.h"
 

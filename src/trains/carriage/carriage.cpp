@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -1,6 +1,6 @@
 #include "trains/component_base/train_component.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "trains/train_host.h"
 
 namespace sy {

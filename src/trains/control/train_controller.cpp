@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/physics_layers.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"

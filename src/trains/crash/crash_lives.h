@@ -2,7 +2,7 @@
 // TrainCrashLives: counts the round's crashes against the crashes it allows and moves the round to
 // WaitForCrash when too many have happened. Crashes during tutorials and crashes that are not game-ending
 // are free. After the salvage window lets the round go on, the crashes so far are allowed.
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 
 namespace sy {

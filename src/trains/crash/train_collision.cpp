@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

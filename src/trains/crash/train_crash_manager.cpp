@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/action_utils.h"
-#include "core/game_object_utils.h"
+#include "core/utils/action_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "track/track_connection.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "trains/carriage/carriage.h"

@@ -1,6 +1,6 @@
 #include "trains/data/component_controller_data.h"
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "engine/math/json.h"
 #include "trains/component_base/component_data_types.h"
 #include "trains/component_base/data_fields.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
 #include "trains/component_base/train_component_data.h"

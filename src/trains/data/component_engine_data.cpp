@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/csv_data_table.h"
+#include "core/data/csv_data_table.h"
 #include "engine/log/log.h"
 #include "trains/component_base/component_data_types.h"
 #include "trains/component_base/data_fields.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "trains/carriage/carriage_set.h"
 #include "trains/component_base/train_component_data.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "round/spawning/controlled_spawn_data.h"
 #include "trains/component_base/data_fields.h"
 #include "tutorials/data/tutorial_asset_reading.h"

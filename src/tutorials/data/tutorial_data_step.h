@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/assets/field_reader.h"
 #include "tutorials/data/tutorial_flag_data.h"
 #include "tutorials/data/tutorial_step_component.h"

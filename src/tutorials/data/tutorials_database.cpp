@@ -1,6 +1,6 @@
 #include "tutorials/data/tutorials_database.h"
 
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
 #include "playerdata/tutorial_progress_data.h"
 #include "tutorials/data/tutorial_asset_reading.h"

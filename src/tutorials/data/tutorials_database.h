@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "tutorials/data/tutorial_data.h"
 
 namespace sy {

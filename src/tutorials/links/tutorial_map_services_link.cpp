@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/app/application.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/device_utils.h"
+#include "core/device/device_utils.h"
 #include "engine/time/time.h"
 
 namespace sy {

@@ -1,6 +1,6 @@
 #include "ui/adapters/flip_layout_group_for_aspect_ratio.h"
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

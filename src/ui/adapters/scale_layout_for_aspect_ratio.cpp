@@ -1,7 +1,7 @@
 #include "ui/adapters/scale_layout_for_aspect_ratio.h"
 
-#include "core/game_object_utils.h"
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 
 namespace sy {

@@ -1,6 +1,6 @@
 #include "ui/adapters/scale_rect_transform_size_delta_by_aspect_ratio.h"
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"

@@ -5,7 +5,7 @@
 // at its owner's word (its scale follows over a few frames). Placed in viewport units after every frame.
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -2,7 +2,7 @@
 // WorldSpaceFollow: a plain follower that sits on its target's screen point (viewport anchors), scaled
 // with the camera's zoom when asked. FollowTransform: a world object that copies another's position plus
 // an offset and, when asked, its scale.
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"

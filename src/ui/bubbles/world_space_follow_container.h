@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/ui/core/rect_transform.h"
 

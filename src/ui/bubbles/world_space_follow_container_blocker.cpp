@@ -1,6 +1,6 @@
 #include "ui/bubbles/world_space_follow_container_blocker.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/ui/core/rect_transform.h"
 #include "ui/bubbles/world_space_follow_container.h"

@@ -1,7 +1,7 @@
 #pragma once
 // AnalogueClock: turns an hour, a minute and a second hand (each optional) about an axis to a time of day,
 // or to the game clock's local time each frame.
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"

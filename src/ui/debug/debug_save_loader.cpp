@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/app/application.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -3,7 +3,7 @@
 // finished effect, and play a focus or click effect on request.
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/particles/particle_system.h"

@@ -4,8 +4,8 @@
 // has no entry. Sprites are named kit sprites.
 #include <string>
 
-#include "core/device_utils.h"
-#include "core/enum_list.h"
+#include "core/containers/enum_list.h"
+#include "core/device/device_utils.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/ui/graphics/image.h"

@@ -4,7 +4,7 @@
 // text that follows a world object (under the bubbles' container).
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/pool/pool.h"
 #include "ui/flavour/floating_flavour_text.h"

@@ -5,7 +5,7 @@
 //
 // Appearing runs the position and the scale tween together; the longer one (the position tween when equal)
 // starts the disappearing scale when it completes.
-#include "core/tween_additions.h"
+#include "core/display/tween_additions.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"

@@ -5,7 +5,7 @@
 // event was taken.
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "ui/forwarding/pinch_rotate_event_data.h"
 

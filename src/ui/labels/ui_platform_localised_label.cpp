@@ -1,6 +1,6 @@
 #include "ui/labels/ui_platform_localised_label.h"
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/ui/text/text.h"
 
 namespace sy {

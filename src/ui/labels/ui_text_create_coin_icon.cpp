@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

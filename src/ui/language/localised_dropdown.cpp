@@ -1,6 +1,6 @@
 #include "ui/language/localised_dropdown.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/dropdown_item.h"

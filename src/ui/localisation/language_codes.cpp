@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/device_utils.h"
+#include "core/device/device_utils.h"
 
 namespace sy {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/boot_core_singletons.h"
+#include "core/boot/boot_core_singletons.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "ui/localisation/duration.h"

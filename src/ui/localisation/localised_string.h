@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "ui/localisation/localisation.h"
 
 namespace sy {

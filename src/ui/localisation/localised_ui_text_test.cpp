@@ -1,6 +1,6 @@
 #include "ui/localisation/localised_ui_text_test.h"
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"

@@ -3,8 +3,8 @@
 // on the App Store); the key in use is the active platform's, an absent entry an empty key.
 #include <string>
 
-#include "core/device_utils.h"
-#include "core/enum_list.h"
+#include "core/containers/enum_list.h"
+#include "core/device/device_utils.h"
 #include "ui/localisation/localised_string.h"
 
 namespace sy {

@@ -1,6 +1,6 @@
 #include "ui/localisation/single_or_double_line_localised_ui_text.h"
 
-#include "core/string_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"

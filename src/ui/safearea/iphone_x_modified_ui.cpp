@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/coroutine_runner.h"
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/app/screen.h"
 
 namespace sy {

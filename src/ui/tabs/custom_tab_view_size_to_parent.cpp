@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_object_utils.h"
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"

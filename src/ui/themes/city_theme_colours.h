@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "engine/assets/field_reader.h"
 #include "engine/math/types.h"
 

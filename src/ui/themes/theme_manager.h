@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/singleton_scriptable_object.h"
+#include "core/singletons/singleton_scriptable_object.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "ui/themes/theme.h"

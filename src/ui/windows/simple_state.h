@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "core/coroutine_scheduler.h"
-#include "core/fsm_state.h"
+#include "core/routines/coroutine_scheduler.h"
+#include "core/statemachine/fsm_state.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/state_machine.h"
+#include "core/statemachine/state_machine.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"

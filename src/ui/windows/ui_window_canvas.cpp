@@ -1,6 +1,6 @@
 #include "ui/windows/ui_window_canvas.h"
 
-#include "core/coroutine_runner.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"

@@ -6,7 +6,7 @@
 // when they switch. The map camera's controller owns it and steps it once a frame.
 #include <array>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/object/component.h"

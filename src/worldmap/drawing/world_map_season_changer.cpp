@@ -4,7 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/json.h"

@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/render/material.h"

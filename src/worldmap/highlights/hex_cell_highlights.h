@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/math/types.h"
 #include "engine/object/object_id.h"
 #include "engine/object/ref.h"

@@ -1,7 +1,7 @@
 #include "worldmap/locations/map_location_city.h"
 
-#include "core/coroutine_runner.h"
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/routines/coroutine_runner.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/shortest_path.h"
+#include "core/containers/shortest_path.h"
 
 namespace sy {
 

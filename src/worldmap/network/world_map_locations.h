@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "worldmap/camera/camera_zoom_settings.h"

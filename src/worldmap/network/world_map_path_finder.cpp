@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "core/union_find.h"
+#include "core/containers/union_find.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "worldmap/cell_object.h"

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/shortest_path.h"
+#include "core/containers/shortest_path.h"
 #include "engine/object/ref.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/network/used_connections.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/time_scale_controller.h"
+#include "core/time/time_scale_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/time_scale_controller.h"
+#include "core/time/time_scale_controller.h"
 #include "engine/app/frame_rate.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"

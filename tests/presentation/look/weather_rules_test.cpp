@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/zintu_time.h"
-#include "core/zintu_time_manual_clock.h"
+#include "core/time/zintu_time.h"
+#include "core/time/zintu_time_manual_clock.h"
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"

@@ -1,6 +1,6 @@
 #include "mapscreens/states/merge/merge_user_profiles_panel.h"
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"

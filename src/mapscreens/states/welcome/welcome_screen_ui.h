@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boot_first_start_state.h"
+#include "core/boot/boot_first_start_state.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"

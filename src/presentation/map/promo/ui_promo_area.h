@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/weighted_selector.h"
+#include "core/containers/weighted_selector.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "engine/time/seconds_per_day.h"
 #include "engine/ui/text/text.h"
 #include "round/scoring/special_event_manager.h"

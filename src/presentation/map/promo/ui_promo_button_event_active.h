@@ -4,7 +4,7 @@
 // none, always. Its text is rewritten only when the time shown would change.
 #include <string>
 
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/object/ref.h"
 #include "presentation/map/promo/ui_promo_button.h"
 #include "round/scoring/special_event.h"

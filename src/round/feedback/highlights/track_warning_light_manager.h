@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/heading.h"
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "track/destination.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"

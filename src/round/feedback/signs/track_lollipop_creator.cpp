@@ -1,6 +1,6 @@
 #include "round/feedback/signs/track_lollipop_creator.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

@@ -1,7 +1,7 @@
 #include "round/feedback/warnings/train_warn_wrong_track.h"
 
-#include "core/coroutine_runner.h"
 #include "core/heading.h"
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"

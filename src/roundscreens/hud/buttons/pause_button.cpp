@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/loading_bar_display.h"
+#include "core/boot/loading_bar_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"

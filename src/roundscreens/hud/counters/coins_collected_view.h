@@ -1,7 +1,7 @@
 #pragma once
 // CoinsCollectedView: the coins the round's cargo has earned so far, counting up each time a coin fly-in
 // lands.
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

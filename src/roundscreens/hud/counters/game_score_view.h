@@ -1,7 +1,7 @@
 #pragma once
 // GameScoreView: the round's score on the HUD. A carriage leaving by its exit makes the label count, one
 // frame later (when the score has been added), to the round's score, over a third of a second.
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -4,7 +4,7 @@
 // are read before each save; those of the world map after each rebuild of its paths.
 #include <string>
 
-#include "core/fluid_number_display.h"
+#include "core/display/fluid_number_display.h"
 #include "economy/currency/currency.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"

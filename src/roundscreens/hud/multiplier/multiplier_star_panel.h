@@ -4,7 +4,7 @@
 // lost. Stars knocked off crashed trains count as lost until they are collected again.
 #include <stack>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"

@@ -4,7 +4,7 @@
 // back into its slot along the curve animation.
 #include <optional>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/list_utils.h"
-#include "core/string_utils.h"
+#include "core/containers/list_utils.h"
+#include "core/utils/string_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"

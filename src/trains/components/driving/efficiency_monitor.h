@@ -11,7 +11,7 @@
 // CleanUp) over any IEfficiencyMonitorTrain.
 #include <memory>
 
-#include "core/ranges.h"
+#include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "trains/component_base/train_component.h"
 #include "trains/components/driving/efficiency_monitor_rating.h"

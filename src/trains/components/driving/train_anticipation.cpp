@@ -1,6 +1,6 @@
 #include "trains/components/driving/train_anticipation.h"
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train_host.h"

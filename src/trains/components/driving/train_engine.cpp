@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/action_utils.h"
+#include "core/utils/action_utils.h"
 #include "engine/log/log.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/control/train_control.h"

@@ -1,6 +1,6 @@
 #include "trains/components/look/train_attachment.h"
 
-#include "core/game_object_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"

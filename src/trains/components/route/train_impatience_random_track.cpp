@@ -1,6 +1,6 @@
 #include "trains/components/route/train_impatience_random_track.h"
 
-#include "core/list_utils.h"
+#include "core/containers/list_utils.h"
 #include "engine/math/random.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/time_scale_controller.h"
+#include "core/time/time_scale_controller.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"

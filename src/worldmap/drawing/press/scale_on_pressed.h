@@ -2,7 +2,7 @@
 // ScaleOnPressed: a press feedback for a clickable map object. While the object's tap box is pressed its
 // target shrinks a little, and springs back on release; each change stops the running tween first, and
 // destroying the component stops it too.
-#include "core/tween_additions.h"
+#include "core/display/tween_additions.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

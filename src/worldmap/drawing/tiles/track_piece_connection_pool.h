@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/singleton_behaviour.h"
+#include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/pool/pooled_ref.h"
 #include "playerdata/tile_save_records.h"
