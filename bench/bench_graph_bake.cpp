@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "track/connection_graph_data.h"
-#include "track/graph_bake.h"
-#include "track/level_world_data.h"
+#include "track/graph/connection_graph_data.h"
+#include "track/graph/graph_bake.h"
+#include "track/world/level_world_data.h"
 
 namespace {
 

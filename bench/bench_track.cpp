@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
 #include "track/track.h"
 #include "track/track_utils.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
-#include "track/level_world.h"
+#include "track/world/level_world.h"
 
 namespace engine {
 class GameObject;

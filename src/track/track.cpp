@@ -11,9 +11,9 @@
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
-#include "track/level_world.h"
-#include "track/track_connection.h"
+#include "track/connections/track_connection.h"
 #include "track/track_direction_highlight.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 namespace {

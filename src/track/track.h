@@ -14,7 +14,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "track/track_gate.h"
+#include "track/gates/track_gate.h"
 #include "track/track_section_modifier.h"
 
 namespace engine {

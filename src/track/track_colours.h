@@ -10,8 +10,8 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/math/types.h"
-#include "track/destination.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination.h"
+#include "track/destinations/destination_pairs.h"
 
 namespace engine {
 class Material;

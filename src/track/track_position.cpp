@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/spline/spline.h"
+#include "track/connections/track_connection.h"
 #include "track/track.h"
-#include "track/track_connection.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/spline/spline_curve.h"
-#include "track/track_connection_ref.h"
+#include "track/connections/track_connection_ref.h"
 
 namespace engine {
 class Spline;

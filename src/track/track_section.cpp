@@ -6,8 +6,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/spline/spline.h"
+#include "track/connections/track_connection.h"
 #include "track/track.h"
-#include "track/track_connection.h"
 
 namespace sy {
 

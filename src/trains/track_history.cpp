@@ -8,9 +8,9 @@
 
 #include "engine/log/log.h"
 #include "engine/spline/spline.h"
-#include "track/connection_graph.h"
+#include "track/gates/track_gate.h"
+#include "track/graph/connection_graph.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 
 namespace sy {
 

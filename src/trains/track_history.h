@@ -12,7 +12,7 @@
 
 #include "core/heading.h"
 #include "engine/math/types.h"
-#include "track/track_connection.h"
+#include "track/connections/track_connection.h"
 #include "track/track_position.h"
 #include "track/track_section.h"
 

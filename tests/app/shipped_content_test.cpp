@@ -28,8 +28,8 @@
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
 #include "support/engine_fixture.h"
-#include "track/destination_list.h"
-#include "track/track_connection.h"
+#include "track/connections/track_connection.h"
+#include "track/destinations/destination_list.h"
 #include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/train_definition.h"
 

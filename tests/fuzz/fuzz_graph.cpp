@@ -4,9 +4,9 @@
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "fuzz_support.h"
-#include "track/connection_graph_data.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
+#include "track/graph/connection_graph_data.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
 
 namespace {
 sy::LevelWorld* g_world = nullptr;

@@ -5,11 +5,11 @@
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "fuzz_support.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
 #include "track/track.h"
 #include "track/track_utils.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietGame();

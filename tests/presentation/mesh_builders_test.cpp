@@ -12,11 +12,11 @@
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "support/engine_fixture.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
 #include "track/track.h"
 #include "track/track_mesh.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 #include "trains/carriage/carriage_model.h"
 
 namespace {

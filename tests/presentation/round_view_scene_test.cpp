@@ -11,8 +11,8 @@
 #include "engine/text/text_mesh.h"
 #include "presentation/camera_fit_view_to_bounds.h"
 #include "presentation/round_view.h"
-#include "track/level_world_data.h"
 #include "track/track_colours.h"
+#include "track/world/level_world_data.h"
 #include "trains/carriage/carriage_model.h"
 #include "trains/train_fixture.h"
 

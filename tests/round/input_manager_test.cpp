@@ -8,7 +8,7 @@
 #include "round/input/level_game_input.h"
 #include "round/level/level_controller_utils.h"
 #include "support/engine_fixture.h"
-#include "track/level_world.h"
+#include "track/world/level_world.h"
 
 using namespace input_test;
 using engine::TouchPhase;

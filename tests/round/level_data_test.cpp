@@ -12,7 +12,7 @@
 #include "round/level/level_data_with_ab_changes.h"
 #include "round_doubles.h"
 #include "support/engine_fixture.h"
-#include "track/level_world_data.h"
+#include "track/world/level_world_data.h"
 
 using namespace round_test;
 using sy::LevelData;

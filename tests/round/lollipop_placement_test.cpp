@@ -14,9 +14,9 @@
 #include "round/feedback/signs/track_lollipop_creator.h"
 #include "round/feedback/signs/track_lollipop_placement.h"
 #include "round/feedback/signs/track_lollipop_placement_controller.h"
-#include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_fixture.h"
+#include "track/world/level_world.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "round/spawning/controlled_spawn_data.h"
 #include "round/spawning/level_spawn_controller.h"
 #include "spawn_controller_test_level.h"
-#include "track/level_world_data.h"
+#include "track/world/level_world_data.h"
 #include "trains/carriage/carriage.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "round/spawning/spawn_controller_level.h"
 #include "round/spawning/spawn_data.h"
 #include "round/states/game_state_manager.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "trains/train_fixture.h"
 
 namespace spawn_test {

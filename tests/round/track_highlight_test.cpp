@@ -14,9 +14,9 @@
 #include "round/feedback/highlights/track_flashing_highlight.h"
 #include "round/feedback/highlights/track_highlight.h"
 #include "track/connection_fixture.h"
+#include "track/connections/track_connection.h"
 #include "track/track.h"
 #include "track/track_colours.h"
-#include "track/track_connection.h"
 #include "trains/train.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "round/level/level_controller_utils.h"
 #include "support/engine_fixture.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
 #include "track/track.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 
 namespace {
 

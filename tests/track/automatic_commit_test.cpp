@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "support/engine_fixture.h"
-#include "track/automatic_commit_connection_controller.h"
+#include "track/connections/automatic_commit_connection_controller.h"
 
 using sy::AutoCommitConnectionController;
 

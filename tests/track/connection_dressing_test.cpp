@@ -7,10 +7,10 @@
 #include "engine/log/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/spline/spline.h"
-#include "track/connection_anchor_points.h"
-#include "track/connection_particles.h"
-#include "track/ground_hug.h"
-#include "track/track_connection_utils.h"
+#include "track/connections/connection_anchor_points.h"
+#include "track/connections/connection_particles.h"
+#include "track/connections/track_connection_utils.h"
+#include "track/world/ground_hug.h"
 
 using sy::Heading;
 using sy::SplineAccuracy;

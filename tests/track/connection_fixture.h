@@ -5,8 +5,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/pool/pool.h"
-#include "track/track_connection.h"
-#include "track/track_connection_spline.h"
+#include "track/connections/track_connection.h"
+#include "track/connections/track_connection_spline.h"
 #include "track_fixture.h"
 
 namespace track_testing {

@@ -6,9 +6,9 @@
 
 #include "connection_fixture.h"
 #include "engine/log/log.h"
-#include "track/connection_graph.h"
-#include "track/connection_graph_data.h"
-#include "track/graph_bake.h"
+#include "track/graph/connection_graph.h"
+#include "track/graph/connection_graph_data.h"
+#include "track/graph/graph_bake.h"
 
 using sy::ConnectionGraph;
 using sy::ConnectionList;

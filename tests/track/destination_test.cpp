@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
-#include "track/destination.h"
-#include "track/destination_hash.h"
-#include "track/destination_list.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination.h"
+#include "track/destinations/destination_hash.h"
+#include "track/destinations/destination_list.h"
+#include "track/destinations/destination_pairs.h"
 
 using sy::Destination;
 

@@ -13,12 +13,12 @@
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "support/engine_fixture.h"
-#include "track/connection_graph.h"
-#include "track/connection_graph_data.h"
-#include "track/graph_bake.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
+#include "track/graph/connection_graph.h"
+#include "track/graph/connection_graph_data.h"
+#include "track/graph/graph_bake.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/object/game_object.h"
 #include "engine/spline/spline.h"
 #include "support/engine_fixture.h"
-#include "track/spline_area.h"
-#include "track/spline_utilities.h"
-#include "track/track_connection_utils.h"
+#include "track/connections/track_connection_utils.h"
+#include "track/splines/spline_area.h"
+#include "track/splines/spline_utilities.h"
 #include "track_fixture.h"
 
 using sy::FloatRange;

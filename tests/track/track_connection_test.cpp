@@ -6,8 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/spline/spline.h"
-#include "track/track_connection_ref.h"
-#include "track/track_connection_tunnel.h"
+#include "track/connections/track_connection_ref.h"
+#include "track/connections/track_connection_tunnel.h"
 
 using sy::Heading;
 using sy::SplineAccuracy;

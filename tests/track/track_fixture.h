@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
-#include "track/level_world.h"
-#include "track/level_world_builder.h"
-#include "track/level_world_data.h"
 #include "track/track.h"
+#include "track/world/level_world.h"
+#include "track/world/level_world_builder.h"
+#include "track/world/level_world_data.h"
 
 namespace track_testing {
 

@@ -6,8 +6,8 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "track/track_gate_blocker.h"
-#include "track/track_gate_prevent_spawning.h"
+#include "track/gates/track_gate_blocker.h"
+#include "track/gates/track_gate_prevent_spawning.h"
 #include "track/track_utils.h"
 #include "track_fixture.h"
 

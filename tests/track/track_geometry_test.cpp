@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/spline/spline.h"
-#include "track/obstruction_avoidance.h"
-#include "track/track_connection_position_finder.h"
+#include "track/connections/track_connection_position_finder.h"
 #include "track/track_utils.h"
+#include "track/world/obstruction_avoidance.h"
 #include "track_fixture.h"
 
 using sy::Heading;

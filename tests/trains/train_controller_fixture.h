@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "track/connection_graph.h"
-#include "track/track_connection_spline.h"
+#include "track/connections/track_connection_spline.h"
+#include "track/graph/connection_graph.h"
 #include "track/track_utils.h"
 #include "train_fixture.h"
 #include "trains/control/train_controller.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "fake_train.h"
 #include "track/connection_fixture.h"
-#include "track/track_connection.h"
+#include "track/connections/track_connection.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/data/component_engine_data.h"

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage.h"
 #include "trains/components/driving/train_engine.h"

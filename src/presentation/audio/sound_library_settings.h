@@ -9,7 +9,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "presentation/audio/sfx_group_trigger.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination_pairs.h"
 
 namespace sy {
 

@@ -1,9 +1,9 @@
 #include "presentation/audio/track_connection_sfx.h"
 
 #include "engine/object/game_object.h"
+#include "track/connections/track_connection.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_connection.h"
-#include "track/track_gate.h"
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"

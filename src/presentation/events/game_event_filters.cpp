@@ -1,8 +1,8 @@
 #include "presentation/events/game_event_filters.h"
 
+#include "track/connections/track_connection.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_connection.h"
-#include "track/track_gate.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/train.h"
 

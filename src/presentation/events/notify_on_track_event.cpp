@@ -4,9 +4,9 @@
 
 #include "presentation/events/game_event_filters.h"
 #include "round/feedback/signs/track_lollipop.h"
+#include "track/connections/track_connection.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_connection.h"
-#include "track/track_gate.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
 

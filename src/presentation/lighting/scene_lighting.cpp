@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
-#include "track/level_world.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 

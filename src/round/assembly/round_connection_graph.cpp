@@ -12,13 +12,13 @@
 #include "engine/object/game_object.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
-#include "track/connection_graph.h"
-#include "track/connection_graph_data.h"
-#include "track/graph_bake.h"
-#include "track/level_world.h"
+#include "track/connections/track_connection.h"
+#include "track/connections/track_connection_spline.h"
+#include "track/graph/connection_graph.h"
+#include "track/graph/connection_graph_data.h"
+#include "track/graph/graph_bake.h"
 #include "track/track.h"
-#include "track/track_connection.h"
-#include "track/track_connection_spline.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 namespace {

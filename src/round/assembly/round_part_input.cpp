@@ -20,9 +20,9 @@
 #include "round/level/level_controller_lookup.h"
 #include "round/level/level_data.h"
 #include "round/level/world_container.h"
-#include "track/level_world.h"
 #include "track/track.h"
 #include "track/track_utils.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 namespace {

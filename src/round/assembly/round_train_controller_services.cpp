@@ -10,8 +10,8 @@
 #include "round/states/game_state_manager.h"
 #include "round/states/state_game_tutorial.h"
 #include "round/states/state_wait_for_crash.h"
+#include "track/connections/track_connection.h"
 #include "track/track.h"
-#include "track/track_connection.h"
 #include "trains/control/train_controller.h"
 
 namespace sy {

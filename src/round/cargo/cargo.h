@@ -14,7 +14,7 @@
 
 #include "playerdata/other_save_records.h"
 #include "round/cargo/cargo_currency.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class Prefab;

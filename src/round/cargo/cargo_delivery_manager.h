@@ -13,7 +13,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "playerdata/other_save_records.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -11,7 +11,7 @@
 #include "core/singletons/singleton_scriptable_object.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination_pairs.h"
 
 namespace sy {
 

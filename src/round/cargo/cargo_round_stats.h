@@ -11,7 +11,7 @@
 #include "round/assembly/round_link.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -10,7 +10,7 @@
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/train_cargo.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination_pairs.h"
 #include "trains/carriage/carriage.h"
 
 namespace sy {

@@ -10,7 +10,7 @@
 #include "engine/object/ref.h"
 #include "engine/pool/pool.h"
 #include "playerdata/other_save_records.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class Prefab;

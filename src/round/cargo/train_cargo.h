@@ -7,7 +7,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "playerdata/other_save_records.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -17,7 +17,7 @@
 #include "round/input/input_collider.h"
 #include "round/input/input_manager_forwarder.h"
 #include "round/input/touch_recorder.h"
-#include "track/level_world.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "track/track_position.h"
 
 namespace sy {

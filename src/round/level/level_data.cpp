@@ -7,7 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
-#include "track/level_world_data.h"
+#include "track/world/level_world_data.h"
 #include "trains/component_base/data_fields.h"
 
 namespace sy {

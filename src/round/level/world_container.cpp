@@ -5,8 +5,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "track/level_world.h"
 #include "track/track.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 

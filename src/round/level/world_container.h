@@ -7,7 +7,7 @@
 
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class Transform;

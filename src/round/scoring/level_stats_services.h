@@ -10,7 +10,7 @@
 #include "round/assembly/round_link.h"
 #include "round/cargo/cargo.h"
 #include "round/states/end_game_reason.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

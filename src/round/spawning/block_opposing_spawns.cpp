@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "track/track_gate.h"
+#include "track/gates/track_gate.h"
 #include "trains/train.h"
 
 namespace sy {

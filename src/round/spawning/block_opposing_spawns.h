@@ -6,8 +6,8 @@
 
 #include "engine/event/event.h"
 #include "engine/object/object_id.h"
-#include "track/destination.h"
-#include "track/track_gate_ref.h"
+#include "track/destinations/destination.h"
+#include "track/gates/track_gate_ref.h"
 
 namespace sy {
 

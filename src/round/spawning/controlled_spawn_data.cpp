@@ -8,8 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "round/spawning/spawn_data.h"
-#include "track/level_world.h"
 #include "track/track.h"
+#include "track/world/level_world.h"
 
 namespace sy {
 

@@ -15,7 +15,7 @@
 #include "core/heading.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -18,8 +18,8 @@
 #include "round/spawning/spawn_system.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/state_game_tutorial.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "trains/train_definition.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/heading.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

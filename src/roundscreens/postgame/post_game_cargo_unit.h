@@ -8,7 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "round/cargo/cargo.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine::ui {
 class Image;

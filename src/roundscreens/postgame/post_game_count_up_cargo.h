@@ -15,7 +15,7 @@
 #include "engine/routine/routine.h"
 #include "round/cargo/cargo.h"
 #include "round/states/round_count_up_screen.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class Transform;

@@ -3,7 +3,7 @@
 // cosmetic skin). The carriage-set data asset implements it; a layout rule names its set by resource path.
 #include <vector>
 
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -11,7 +11,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_set.h"
 

@@ -8,11 +8,11 @@
 #include <limits>
 
 #include "engine/log/log.h"
-#include "track/automatic_commit_connection_controller.h"
-#include "track/connection_graph.h"
+#include "track/connections/automatic_commit_connection_controller.h"
+#include "track/gates/track_gate.h"
+#include "track/graph/connection_graph.h"
+#include "track/graph/track_graph.h"
 #include "track/track.h"
-#include "track/track_gate.h"
-#include "track/track_graph.h"
 #include "track/track_utils.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_controller.h"

@@ -9,7 +9,7 @@
 #include "engine/event/event.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/types.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "track/track_position.h"
 
 namespace sy {

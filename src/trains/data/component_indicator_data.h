@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "trains/component_base/train_component_data.h"
 
 namespace sy {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "trains/component_base/train_component_data.h"
 
 namespace sy {

@@ -12,7 +12,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination_pairs.h"
 #include "trains/environment/game_effects.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "tutorials/hints/train_exit_drag_hint.h"
 
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "track/track_utils.h"
 #include "trains/train.h"
 #include "tutorials/hints/handy_hint.h"

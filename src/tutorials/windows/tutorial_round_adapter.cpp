@@ -5,8 +5,8 @@
 #include "round/feedback/signs/track_lollipop_pulse_handler.h"
 #include "round/input/level_game_input.h"
 #include "round/level/level_controller.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
 

@@ -9,8 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "extras_round.h"
-#include "track/connection_anchor_points.h"
-#include "track/track_connection.h"
+#include "track/connections/connection_anchor_points.h"
+#include "track/connections/track_connection.h"
 
 namespace {
 

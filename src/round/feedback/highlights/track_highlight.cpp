@@ -11,10 +11,10 @@
 #include "engine/render/renderer.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
+#include "track/connections/track_connection.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "track/track_colours.h"
-#include "track/track_connection.h"
-#include "track/track_gate.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
 

@@ -10,7 +10,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace sy {
 

@@ -11,7 +11,7 @@
 #include "engine/assets/data_asset.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "trains/data/component_indicator_data.h"
 
 namespace engine {

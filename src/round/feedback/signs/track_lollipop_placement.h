@@ -5,7 +5,7 @@
 #include "core/heading.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class FieldReader;

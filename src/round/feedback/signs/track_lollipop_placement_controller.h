@@ -8,7 +8,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 
 namespace engine {
 class FieldReader;

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/level/level_controller.h"
-#include "track/track_gate.h"
+#include "track/gates/track_gate.h"
 #include "trains/train.h"
 
 namespace sy {

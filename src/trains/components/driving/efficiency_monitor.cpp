@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/time/time.h"
-#include "track/track_gate.h"
+#include "track/gates/track_gate.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_misc_data.h"

@@ -1,7 +1,7 @@
 #include "trains/components/driving/train_prevent_stopping_when_no_valid_path.h"
 
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_gate.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_controller.h"

@@ -10,7 +10,7 @@
 #include "core/heading.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "track/destination.h"
+#include "track/destinations/destination.h"
 #include "trains/component_base/train_component.h"
 
 namespace engine {

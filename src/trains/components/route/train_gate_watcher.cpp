@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/math/mathf.h"
+#include "track/connections/track_connection.h"
+#include "track/gates/track_gate.h"
 #include "track/track.h"
-#include "track/track_connection.h"
-#include "track/track_gate.h"
 #include "trains/carriage/carriage.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/components/driving/train_engine.h"

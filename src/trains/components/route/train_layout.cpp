@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "track/track_connection.h"
+#include "track/connections/track_connection.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_pool.h"
 #include "trains/component_base/train_component_types.h"

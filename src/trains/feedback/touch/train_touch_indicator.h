@@ -16,7 +16,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
-#include "track/destination_pairs.h"
+#include "track/destinations/destination_pairs.h"
 
 namespace engine {
 class FieldReader;
