@@ -10,10 +10,10 @@
 #include "backend/player_data_adapter.h"
 #include "core/time/zintu_time.h"
 #include "engine/log/log.h"
-#include "playerdata/install_id.h"
-#include "playerdata/md5.h"
+#include "playerdata/codec/md5.h"
+#include "playerdata/device/install_id.h"
 #include "playerdata/merge/merging.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 
 namespace sy {
 

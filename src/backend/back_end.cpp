@@ -7,9 +7,9 @@
 #include "backend/remote_player_data_updater.h"
 #include "engine/engine.h"
 #include "engine/settings/settings.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/device_info.h"
-#include "playerdata/persistent_device_id.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/device/device_info.h"
+#include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {

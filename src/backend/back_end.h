@@ -20,9 +20,9 @@
 #include "backend/remote_action_scheduler.h"
 #include "backend/remote_save_version.h"
 #include "engine/event/event.h"
-#include "playerdata/async_load_counter.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/save_seams.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/save/async_load_counter.h"
+#include "playerdata/save/save_seams.h"
 
 namespace sy {
 

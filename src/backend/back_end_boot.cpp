@@ -4,7 +4,7 @@
 #include "backend/screens/cloud_status_overlay.h"
 #include "core/boot/boot_core_singletons.h"
 #include "engine/app/application.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/time/time.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 
 namespace sy {
 

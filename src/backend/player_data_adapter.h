@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "backend/chunking.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "playerdata/merge/merging.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

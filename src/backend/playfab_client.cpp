@@ -6,7 +6,7 @@
 #include "engine/assets/json_text_check.h"
 #include "engine/net/http.h"
 #include "engine/settings/settings.h"
-#include "playerdata/persistent_device_id.h"
+#include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "backend/remote_save_version.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

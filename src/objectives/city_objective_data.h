@@ -7,8 +7,8 @@
 #include <string>
 
 #include "objectives/objective_type.h"
-#include "playerdata/other_save_records.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/other_save_records.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy {
 class CityLocation;

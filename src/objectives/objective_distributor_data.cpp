@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_seams.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 

@@ -14,7 +14,7 @@
 #include "engine/assets/data_asset.h"
 #include "engine/math/animation_curve.h"
 #include "playerdata/ab/ab_testing_controller.h"
-#include "playerdata/objective_save_records.h"
+#include "playerdata/records/objective_save_records.h"
 
 namespace sy {
 class CityLocation;

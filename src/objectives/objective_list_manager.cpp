@@ -4,7 +4,7 @@
 #include "objectives/objective_seams.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_list.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {

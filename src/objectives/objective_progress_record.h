@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/event/event.h"
-#include "playerdata/objective_save_records.h"
+#include "playerdata/records/objective_save_records.h"
 
 namespace sy::objectives {
 

@@ -7,7 +7,7 @@
 
 #include "engine/event/event.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy::objectives {
 

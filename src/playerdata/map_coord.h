@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "engine/event/event.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

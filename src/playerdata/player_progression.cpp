@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings_file.h"
-#include "playerdata/persistent_device_id.h"
+#include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression_helper.h"
 
 namespace sy {

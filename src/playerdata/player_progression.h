@@ -19,12 +19,12 @@
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/settings/settings.h"
-#include "playerdata/consent_log.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/device/consent_log.h"
 #include "playerdata/player_game_settings.h"
-#include "playerdata/save_clock.h"
-#include "playerdata/save_conditions.h"
-#include "playerdata/save_seams.h"
+#include "playerdata/save/player_data_store.h"
+#include "playerdata/save/save_clock.h"
+#include "playerdata/save/save_conditions.h"
+#include "playerdata/save/save_seams.h"
 
 namespace sy {
 

@@ -4,7 +4,7 @@
 // balances.
 #include "core/boot/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
-#include "playerdata/install_id.h"
+#include "playerdata/device/install_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "playerdata/codec/save_fast_codec.h"
-#include "playerdata/save_codec.h"
-#include "playerdata/save_json_writer.h"
+#include "playerdata/save/save_codec.h"
+#include "playerdata/save/save_json_writer.h"
 
 namespace sy {
 

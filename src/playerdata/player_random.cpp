@@ -1,7 +1,7 @@
 #include "playerdata/player_random.h"
 
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 
 namespace sy {
 

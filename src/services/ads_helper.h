@@ -20,7 +20,7 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/platform/advert_service.h"
-#include "playerdata/consent_log.h"
+#include "playerdata/device/consent_log.h"
 #include "services/ad_placement.h"
 
 namespace sy {

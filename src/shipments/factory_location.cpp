@@ -4,7 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
 #include "round/cargo/cargo_manager.h"

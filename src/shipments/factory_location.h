@@ -15,8 +15,8 @@
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
 #include "playerdata/map_coord.h"
-#include "playerdata/other_save_records.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/records/other_save_records.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/containers/weighted_selector.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "playerdata/map_coord.h"
-#include "playerdata/other_save_records.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/records/other_save_records.h"
 #include "worldmap/network/world_map_path_finder.h"
 
 namespace sy {

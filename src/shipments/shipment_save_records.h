@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "playerdata/map_coord.h"
-#include "playerdata/other_save_records.h"
-#include "playerdata/save_codec.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/other_save_records.h"
+#include "playerdata/records/tile_save_records.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

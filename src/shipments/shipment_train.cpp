@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/log.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 #include "shipments/global_shipment_data.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/static_event.h"

@@ -4,7 +4,7 @@
 #include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo.h"
 #include "shipments/shipment_locations.h"
 #include "worldmap/cell_object.h"

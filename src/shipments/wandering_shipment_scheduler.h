@@ -11,7 +11,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 #include "shipments/shipment_train.h"
 
 namespace sy {

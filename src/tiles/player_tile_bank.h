@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "tiles/track_tile_definition.h"
 
 namespace sy {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
 

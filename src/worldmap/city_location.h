@@ -12,7 +12,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "playerdata/map_coord.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/level/level_launch_config.h"
 
 namespace sy {

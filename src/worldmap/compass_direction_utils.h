@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "playerdata/map_coord.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

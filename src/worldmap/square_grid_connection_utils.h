@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

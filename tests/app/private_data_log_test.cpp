@@ -14,7 +14,7 @@
 #include "backend_server_process.h"
 #include "engine/settings/settings_file.h"
 #include "game_process.h"
-#include "playerdata/base64.h"
+#include "playerdata/codec/base64.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 

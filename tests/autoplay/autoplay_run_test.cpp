@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/settings/settings.h"
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/player_data_store.h"
 #include "support/engine_fixture.h"
 
 namespace {

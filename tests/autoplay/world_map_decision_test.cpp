@@ -23,7 +23,7 @@
 #include "mapscreens/map_screen_gates_link.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tutorials/links/map_location_services_link.h"

@@ -7,7 +7,7 @@
 #include "backend/screens/backend_debug_canvas.h"
 #include "backend/screens/cloud_status_canvas.h"
 #include "engine/settings/settings.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/device_info.h"
 
 namespace {
 

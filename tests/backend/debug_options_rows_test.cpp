@@ -11,7 +11,7 @@
 #include "engine/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "support/engine_fixture.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"

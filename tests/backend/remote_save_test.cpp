@@ -14,8 +14,8 @@
 #include "backend_server_process.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
-#include "playerdata/device_info.h"
-#include "playerdata/install_id.h"
+#include "playerdata/device/device_info.h"
+#include "playerdata/device/install_id.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 

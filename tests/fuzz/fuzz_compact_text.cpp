@@ -3,9 +3,9 @@
 #include "core/utils/string_utils.h"
 #include "core/utils/web_utils.h"
 #include "fuzz_support.h"
-#include "playerdata/base64.h"
-#include "playerdata/save_codec.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/codec/base64.h"
+#include "playerdata/records/tile_save_records.h"
+#include "playerdata/save/save_codec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietGame();

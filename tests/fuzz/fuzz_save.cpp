@@ -1,7 +1,7 @@
 // The save as stored in the settings file: read, repaired, written back and read again.
 #include "fuzz_support.h"
-#include "playerdata/player_data_store.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/player_data_store.h"
+#include "playerdata/save/save_codec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietGame();

@@ -5,7 +5,7 @@
 #include "backend/player_data_adapter.h"
 #include "engine/assets/json_text_check.h"
 #include "fuzz_support.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietGame();

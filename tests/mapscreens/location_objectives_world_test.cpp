@@ -20,7 +20,7 @@
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
-#include "playerdata/install_id.h"
+#include "playerdata/device/install_id.h"
 #include "playerdata/player_progression.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/scorescreen/game_reward_view.h"

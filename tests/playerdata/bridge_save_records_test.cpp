@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
-#include "playerdata/bridge_save_records.h"
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression_helper.h"
+#include "playerdata/records/bridge_save_records.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 namespace {

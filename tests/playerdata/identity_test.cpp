@@ -2,11 +2,11 @@
 
 #include <regex>
 
-#include "playerdata/async_load_counter.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/consent_log.h"
-#include "playerdata/install_id.h"
-#include "playerdata/persistent_device_id.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/device/consent_log.h"
+#include "playerdata/device/install_id.h"
+#include "playerdata/device/persistent_device_id.h"
+#include "playerdata/save/async_load_counter.h"
 #include "save_fixture.h"
 
 namespace {

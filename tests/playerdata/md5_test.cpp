@@ -1,4 +1,4 @@
-#include "playerdata/md5.h"
+#include "playerdata/codec/md5.h"
 
 #include <gtest/gtest.h>
 

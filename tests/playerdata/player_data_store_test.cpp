@@ -1,9 +1,9 @@
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "playerdata/md5.h"
+#include "playerdata/codec/md5.h"
 #include "playerdata/player_progression_helper.h"
 #include "save_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "playerdata/player_game_settings.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/player_random.h"
-#include "playerdata/save_conditions.h"
+#include "playerdata/save/save_conditions.h"
 #include "save_fixture.h"
 
 namespace {

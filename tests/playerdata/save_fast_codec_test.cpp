@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression_helper.h"
+#include "playerdata/save/player_data_store.h"
 #include "save_fixture.h"
 
 namespace {

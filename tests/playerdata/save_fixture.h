@@ -11,9 +11,9 @@
 #include "core/time/zintu_time_manual_clock.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
-#include "playerdata/device_info.h"
-#include "playerdata/install_id.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/device/device_info.h"
+#include "playerdata/device/install_id.h"
+#include "playerdata/save/player_data_store.h"
 #include "support/engine_fixture.h"
 
 namespace save_test {

@@ -1,11 +1,11 @@
-#include "playerdata/save_json_writer.h"
+#include "playerdata/save/save_json_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 namespace {
 

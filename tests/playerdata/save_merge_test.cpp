@@ -10,7 +10,7 @@
 #include "playerdata/merge/map_value_evaluator.h"
 #include "playerdata/merge/save_merge_rules.h"
 #include "playerdata/merge/save_record_merges.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 #include "save_fixture.h"
 
 namespace {

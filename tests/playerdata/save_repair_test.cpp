@@ -1,4 +1,4 @@
-#include "playerdata/save_repair.h"
+#include "playerdata/save/save_repair.h"
 
 #include <gtest/gtest.h>
 

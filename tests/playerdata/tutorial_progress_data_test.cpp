@@ -1,13 +1,13 @@
 // The tutorial progress record: its saved forms read and written back, the lenient reading of flags, its
 // change event, the merge of two saves and the repair at load.
-#include "playerdata/tutorial_progress_data.h"
+#include "playerdata/records/tutorial_progress_data.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/player_data_store.h"
 #include "save_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/object/game_object.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
 #include "round/level/round_level.h"
 #include "services/analytics/analytics_helper.h"

@@ -6,7 +6,7 @@
 #include "core/time/zintu_time_manual_clock.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
 #include "services/rate_the_app_controller.h"
 #include "services_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "core/routines/coroutine_runner.h"
 #include "engine/object/game_object.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/analytics_service.h"

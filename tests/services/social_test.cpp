@@ -6,7 +6,7 @@
 #include "backend_fixture.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
 #include "services/social/backend_game_services.h"
 #include "services/social/gpgs_events_helper.h"

@@ -11,7 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 #include "round/level/level_data.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/track_tile_bank.h"

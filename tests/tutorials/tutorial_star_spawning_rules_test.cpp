@@ -7,7 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "playerdata/tutorial_progress_data.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "round/stars/train_star.h"
 #include "support/engine_fixture.h"
 #include "trains/data/component_misc_data.h"

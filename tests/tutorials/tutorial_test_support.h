@@ -12,7 +12,7 @@
 #include "core/time/zintu_time_manual_clock.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
-#include "playerdata/install_id.h"
+#include "playerdata/device/install_id.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
 #include "tutorials/completion/tutorial_completion_action.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/settings/settings_window.h"

@@ -7,7 +7,7 @@
 
 #include "backend/back_end.h"
 #include "engine/settings/settings.h"
-#include "playerdata/persistent_device_id.h"
+#include "playerdata/device/persistent_device_id.h"
 
 namespace sy {
 

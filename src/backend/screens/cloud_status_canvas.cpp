@@ -7,7 +7,7 @@
 
 #include "backend/back_end.h"
 #include "engine/log/log.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/device_info.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace sy::economy {
 

@@ -8,7 +8,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy::economy {
 

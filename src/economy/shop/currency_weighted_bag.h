@@ -5,7 +5,7 @@
 
 #include "economy/currency/currency_amount.h"
 #include "economy/shop/i_gacha_bag.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy::economy {
 

@@ -7,7 +7,7 @@
 #include "core/containers/weighted_selector.h"
 #include "economy/shop/reward_item.h"
 #include "engine/event/event.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace sy::economy {
 

@@ -13,7 +13,7 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "objectives/objective_seams.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"

@@ -15,8 +15,8 @@
 #include "engine/assets/data_asset.h"
 #include "objectives/city_objective.h"
 #include "objectives/custom/custom_objectives_list.h"
-#include "playerdata/objective_save_records.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/objective_save_records.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 #include "round/scoring/special_event.h"
 
 namespace sy {

@@ -18,7 +18,7 @@
 #include "objectives/rewards/reward_box_opener.h"
 #include "objectives/rewards/reward_box_template.h"
 #include "objectives/rewards/reward_ui_parts.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/queued_container_rewards.h"
 
 namespace sy::objectives {

@@ -11,7 +11,7 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "objectives/rewards/reward_box.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "ui/windows/ui_multi_state_window.h"
 
 namespace engine {

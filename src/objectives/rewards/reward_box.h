@@ -8,7 +8,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace engine {
 class Transform;

@@ -8,7 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "objectives/rewards/reward_box.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace engine {
 class Transform;

@@ -12,7 +12,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "playerdata/ab_group.h"
+#include "playerdata/ab/ab_group.h"
 
 namespace engine {
 class FieldReader;

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "playerdata/codec/save_text_tape.h"
-#include "playerdata/save_codec.h"
-#include "playerdata/save_json_writer.h"
+#include "playerdata/save/save_codec.h"
+#include "playerdata/save/save_json_writer.h"
 
 namespace sy {
 

@@ -1,7 +1,7 @@
 #include "playerdata/merge/ab_group_merger.h"
 
 #include "core/utils/string_utils.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

@@ -1,6 +1,6 @@
 #include "playerdata/merge/map_value_evaluator.h"
 
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

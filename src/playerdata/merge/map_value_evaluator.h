@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

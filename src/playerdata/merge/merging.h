@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/time/date_utils_date_time.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

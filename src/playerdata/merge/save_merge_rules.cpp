@@ -8,7 +8,7 @@
 #include "playerdata/merge/ab_group_merger.h"
 #include "playerdata/merge/find_near.h"
 #include "playerdata/merge/save_record_merges.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

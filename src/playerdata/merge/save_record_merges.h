@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "playerdata/merge/merging.h"
-#include "playerdata/objective_save_records.h"
-#include "playerdata/other_save_records.h"
-#include "playerdata/progress_records.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/objective_save_records.h"
+#include "playerdata/records/other_save_records.h"
+#include "playerdata/records/progress_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "presentation/events/game_event_hook.h"
 #include "round/cargo/cargo.h"
 #include "ui/windows/state_manager.h"

@@ -3,7 +3,7 @@
 // no model of its own: a crate for goods, a coal heap, a log pile, a hen coop or an upright piano, in the
 // kind's colours, about half a unit across and standing on y = 0.
 #include "engine/render/mesh_data.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace sy {
 

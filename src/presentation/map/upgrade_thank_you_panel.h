@@ -10,7 +10,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/scoring/special_event.h"
 #include "ui/windows/ui_state_window.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/cargo/cargo_currency.h"
 #include "track/destinations/destination.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "track/destinations/destination.h"
 
 namespace sy {

@@ -9,7 +9,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/pool/pool.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "track/destinations/destination.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/object/ref.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/assembly/round_link.h"
 #include "round/cargo/train_cargo.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/cargo/cargo_round_stats.h"
 
 namespace engine {

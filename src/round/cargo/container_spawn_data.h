@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/containers/shuffle_bag.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/spawning/random_spawn_data.h"
 
 namespace sy {

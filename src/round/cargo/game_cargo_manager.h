@@ -10,7 +10,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/assembly/round_link.h"
 #include "round/level/level_launch_config.h"
 #include "round/spawning/random_spawn_data.h"

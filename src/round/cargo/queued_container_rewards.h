@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace engine {
 class Prefab;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 #include "round/level/round_level.h"
 
 namespace sy {

@@ -5,7 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "round/level/round_level.h"
 
 namespace sy {

@@ -2,7 +2,7 @@
 // The round's answer to the save owner's question "is a round or a tutorial playing?": a due save waits
 // while the Game state has focus or a tutorial step lets the round play, and is written once the round
 // stops playing. Writing a save mid-round cost the frame it fell on.
-#include "playerdata/save_seams.h"
+#include "playerdata/save/save_seams.h"
 
 namespace sy {
 

@@ -5,9 +5,9 @@
 #include "economy/shop/reward_item.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
+#include "playerdata/save/player_data_store.h"
 #include "worldmap/city_location.h"
 
 namespace sy {

@@ -12,7 +12,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "round/level/level_data.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
 #include "ui/localisation/localisation.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/json_text_check.h"
 #include "engine/log/log.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "services/analytics/analytics_service.h"
 

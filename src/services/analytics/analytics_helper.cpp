@@ -1,9 +1,9 @@
 #include "services/analytics/analytics_helper.h"
 
 #include "engine/log/log.h"
-#include "playerdata/active_save.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "round/crashes/crash_prevention.h"
 #include "round/level/round_level.h"
 #include "services/ads_helper.h"

@@ -15,7 +15,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "playerdata/consent_log.h"
+#include "playerdata/device/consent_log.h"
 #include "round/scoring/level_stats.h"
 #include "services/ad_placement.h"
 #include "services/analytics/analytics_event_internal.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "playerdata/ab_group.h"
+#include "playerdata/ab/ab_group.h"
 
 namespace sy {
 

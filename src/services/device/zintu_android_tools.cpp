@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "playerdata/device_info.h"
+#include "playerdata/device/device_info.h"
 
 namespace sy {
 namespace {

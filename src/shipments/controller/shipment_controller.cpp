@@ -6,7 +6,7 @@
 #include "core/time/zintu_time.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "playerdata/active_save.h"
+#include "playerdata/save/active_save.h"
 #include "shipments/global_shipment_data.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"

@@ -14,7 +14,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace sy {
 

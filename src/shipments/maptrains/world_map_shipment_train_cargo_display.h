@@ -6,7 +6,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace engine::ui {
 class Image;

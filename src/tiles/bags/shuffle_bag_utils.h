@@ -7,7 +7,7 @@
 
 #include "core/containers/pair.h"
 #include "core/containers/shuffle_bag.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/save_codec.h"
 
 namespace sy {
 

@@ -17,7 +17,7 @@
 #include "core/containers/pair.h"
 #include "core/containers/shuffle_bag.h"
 #include "engine/object/ref.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 #include "tiles/bags/gacha_result_model.h"
 #include "tiles/bags/track_tile_bag.h"
 #include "tiles/bags/tutorial_enabled_gacha_bag.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "playerdata/bridge_save_records.h"
+#include "playerdata/records/bridge_save_records.h"
 #include "worldmap/map_coord_utils.h"
 
 namespace sy {

@@ -4,7 +4,7 @@
 // its middle, and the stone abutment that closes a bridge end where it meets land on one side.
 #include "engine/math/types.h"
 #include "engine/render/mesh_data.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

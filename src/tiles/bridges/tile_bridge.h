@@ -10,7 +10,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "playerdata/bridge_save_records.h"
+#include "playerdata/records/bridge_save_records.h"
 #include "tiles/bridges/bridge_connection_map.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 

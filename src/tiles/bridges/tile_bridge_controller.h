@@ -21,7 +21,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "playerdata/bridge_save_records.h"
+#include "playerdata/records/bridge_save_records.h"
 #include "tiles/bridges/bridge_connection_map.h"
 #include "worldmap/network/world_map_path_finder.h"
 

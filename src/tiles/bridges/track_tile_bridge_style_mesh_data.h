@@ -14,7 +14,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/math/types.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace engine {
 class Material;

@@ -11,7 +11,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 #include "ui/windows/state_manager.h"
 
 namespace engine::ui {

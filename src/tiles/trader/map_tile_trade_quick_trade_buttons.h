@@ -5,8 +5,8 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "playerdata/tile_save_records.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tile_save_records.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace engine::ui {
 class Button;

@@ -6,7 +6,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/dragdrop/tile_drop_area.h"
 

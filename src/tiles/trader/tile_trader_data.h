@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "tiles/bags/track_tile_weightings.h"
 
 namespace sy {

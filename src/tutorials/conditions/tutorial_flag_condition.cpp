@@ -1,6 +1,6 @@
 #include "tutorials/conditions/tutorial_flag_condition.h"
 
-#include "playerdata/tutorial_progress_data.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 #include "tutorials/data/tutorial_data.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/assets/field_reader.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy::tutorial_reading {
 

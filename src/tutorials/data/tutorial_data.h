@@ -14,7 +14,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 #include "tutorials/completion/tutorial_completion_action.h"
 #include "tutorials/completion/tutorial_completion_criteria.h"
 #include "tutorials/data/tutorial_data_step.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/assets/field_reader.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy {
 

@@ -2,7 +2,7 @@
 
 #include "core/boot/boot_core_singletons.h"
 #include "engine/assets/type_registry.h"
-#include "playerdata/tutorial_progress_data.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
-#include "playerdata/tutorial_progress_data.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "trains/data/component_misc_data.h"
 #include "tutorials/conditions/tutorial_flag_condition.h"
 #include "tutorials/data/tutorial_data.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/object/component.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy {
 

@@ -10,9 +10,9 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
-#include "playerdata/player_data_store.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/save_codec.h"
+#include "playerdata/save/player_data_store.h"
+#include "playerdata/save/save_codec.h"
 #include "ui/events/ui_platform_hooks.h"
 
 namespace sy {

@@ -11,7 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "ui/localisation/localised_format.h"
 
 namespace sy {

@@ -11,7 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"

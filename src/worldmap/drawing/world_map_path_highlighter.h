@@ -16,7 +16,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "playerdata/map_coord.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

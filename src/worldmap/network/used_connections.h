@@ -4,7 +4,7 @@
 // each connection fully connected, half connected (entered but on no kept path) or unconnected.
 #include <cstdint>
 
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "presentation/map/map_difficulty_indicator.h"
 #include "presentation/map/map_location_difficulty_bubble.h"
 #include "presentation/map/star_reward_display.h"

@@ -10,7 +10,7 @@
 #include "engine/settings/settings.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"

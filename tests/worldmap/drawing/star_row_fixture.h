@@ -12,7 +12,7 @@
 #include "engine/object/transform.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"

@@ -1,7 +1,7 @@
 #include "mapscreens/states/merge/save_merge_source.h"
 
 #include "backend/back_end.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {

@@ -9,7 +9,7 @@
 
 #include "engine/event/event.h"
 #include "playerdata/merge/merging.h"
-#include "playerdata/player_data_store.h"
+#include "playerdata/save/player_data_store.h"
 
 namespace sy {
 

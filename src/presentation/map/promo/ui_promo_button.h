@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/object/component.h"
-#include "playerdata/tutorial_complete_flags.h"
+#include "playerdata/records/tutorial_complete_flags.h"
 
 namespace sy {
 

@@ -10,7 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/tween/tween_handle.h"
-#include "playerdata/other_save_records.h"
+#include "playerdata/records/other_save_records.h"
 
 namespace engine {
 class Animator;

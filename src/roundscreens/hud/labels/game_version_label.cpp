@@ -10,7 +10,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/ui/text/text.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "ui/localisation/localisation.h"
 
 namespace sy {

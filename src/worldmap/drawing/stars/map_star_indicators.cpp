@@ -6,7 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/progress_records.h"
+#include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"

@@ -9,7 +9,7 @@
 #include "engine/math/types.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

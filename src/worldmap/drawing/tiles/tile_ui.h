@@ -7,7 +7,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/render/sprite.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace engine::ui {
 class Image;

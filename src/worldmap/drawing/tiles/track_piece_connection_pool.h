@@ -10,7 +10,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/object/ref.h"
 #include "engine/pool/pooled_ref.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 
 namespace sy {
 

@@ -6,7 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 
 namespace sy {

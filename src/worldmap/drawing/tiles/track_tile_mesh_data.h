@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/render/mesh.h"
-#include "playerdata/tile_save_records.h"
+#include "playerdata/records/tile_save_records.h"
 #include "worldmap/network/used_connections.h"
 
 namespace sy {
