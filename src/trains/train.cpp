@@ -270,10 +270,18 @@ void Train::UpdatePotentialExits() {
         for (Heading h : {Heading::Left, Heading::Right}) {
             TrackGate& gate = t->GetExitGate(h);
             if (!gate.MatchesDestination(destination_)) continue;
-            exitCandidates_.push_back(&gate);
-            if (gate.allowExit) potentialExits_.push_back(&gate);
+            exitCandidates_.emplace_back(&gate);
+            if (gate.allowExit) potentialExits_.emplace_back(&gate);
         }
     }
+}
+
+std::vector<TrackGate*> Train::potentialExits() const {
+    std::vector<TrackGate*> live;
+    live.reserve(potentialExits_.size());
+    for (const TrackGateRef& gate : potentialExits_)
+        if (TrackGate* g = gate.Get()) live.push_back(g);
+    return live;
 }
 
 void Train::UpdateBestPotentialExit() {
@@ -299,8 +307,9 @@ void Train::UpdateBestPotentialExit() {
     const Heading heading =
         glm::dot(engine::vec3::right, GetCurrentDirection()) > 0.0f ? Heading::Right : Heading::Left;
     float best = std::numeric_limits<float>::max();
-    for (TrackGate* gate : exitCandidates_) {
-        if (!gate->allowExit) continue;
+    for (const TrackGateRef& candidate : exitCandidates_) {
+        TrackGate* gate = candidate.Get();
+        if (!gate || !gate->allowExit) continue;
         const float d = glm::distance(position, gate->Position());
         const float score =
             gate->ExitHeading() == heading ? d * d : (d + TURNING_AROUND_COST) * (d + TURNING_AROUND_COST);

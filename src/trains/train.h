@@ -123,7 +123,9 @@ class Train : public engine::Behaviour, public ITrainHost {
     const Destination& destination() const { return destination_; }
     /// Stores the destination, then raises OnTrainTargetTrackChanged (also when it is unchanged).
     void SetDestination(const Destination& d);
-    const std::vector<TrackGate*>& potentialExits() const { return potentialExits_; }
+    /// The open exits that accept the train's destination, as found when it was last given one (those whose
+    /// track has gone left out).
+    std::vector<TrackGate*> potentialExits() const;
     /// The exit the train is best headed for, found at its last update; null when none (or its track went).
     TrackGate* GetBestTargetExit() const { return bestPotentialExit_.Get(); }
     void UpdatePotentialExits();
@@ -238,8 +240,8 @@ class Train : public engine::Behaviour, public ITrainHost {
     TrainLayout* layout_ = nullptr;
     TrackHistory trackHistory_;
     TrackGateRef bestPotentialExit_;
-    std::vector<TrackGate*> potentialExits_;
-    std::vector<TrackGate*> exitCandidates_;  // gates matching the destination, open or not
+    std::vector<TrackGateRef> potentialExits_;
+    std::vector<TrackGateRef> exitCandidates_;  // gates matching the destination, open or not
     std::vector<engine::Ref<Carriage>> carriages_;
     Destination destination_{""};
     TrainComponentList components_;

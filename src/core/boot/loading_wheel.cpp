@@ -7,6 +7,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"

@@ -82,7 +82,8 @@ void TrainGateWatcher::HandleTrainInitialised() {
     targetChanged_ = owner->OnTrainTargetTrackChanged.Subscribe(
         [this](Train&, const Destination&) { HandleTargetChanged(); });
     if (const IGateWatcherRound* round = IGateWatcherRound::Current()) exitLockSettings = round->ExitLocks();
-    loopGates.assign(owner->potentialExits().begin(), owner->potentialExits().end());
+    const std::vector<TrackGate*> exits = owner->potentialExits();
+    loopGates.assign(exits.begin(), exits.end());
     blockedLoopGates.assign(loopGates.size(), false);
     entranceGate = owner->GetEntranceGate();
     if (TrackGate* g = entranceGate.Live()) g->BlockGate();
