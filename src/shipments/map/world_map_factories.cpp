@@ -1,7 +1,9 @@
 #include "shipments/map/world_map_factories.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -13,6 +15,7 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_catalogue.h"
 #include "shipments/map/city_cargo_bank_bubble.h"
+#include "shipments/map/factory_reselection_guards.h"
 #include "shipments/map/factory_tap_target.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
@@ -79,6 +82,15 @@ class FactoryCloudCover : public engine::Behaviour {
 
 void WorldMapFactories::Read(const engine::FieldReader& r) {
     r.Read("catalogue", catalogue);
+    r.Read("reselectWhenFull", reselectWhenFull);
+    if (r.Has("newCargoStackParticles")) {
+        const auto path = r.Get<std::string>("newCargoStackParticles");
+        newCargoStackParticles = engine::Resources::Load<engine::Prefab>(path);
+        if (!newCargoStackParticles)
+            engine::Log::Error(
+                "{0}: field 'newCargoStackParticles': no template '{1}'; the stacks puff nothing", r.file(),
+                path);
+    }
 }
 
 void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
@@ -148,7 +160,17 @@ void WorldMapFactories::PlaceFactories() {
         factory.SetNewCoordinate(data->coordinate);
         registry->locations.emplace_back(factory);
         BuildFactoryLooks(factory);
+        if (WaitingCargoStacks* stacks = factory.cargoStack.Get())
+            stacks->newCargoStackAddedParticlesPrefab = newCargoStackParticles;
+        if (std::find(reselectWhenFull.begin(), reselectWhenFull.end(), data->name()) !=
+            reselectWhenFull.end())
+            go.AddComponent<ForceFactoryReselectionWhenFull>().mapLocationFactory = factory;
     }
+    for (const std::string& name : reselectWhenFull)
+        if (std::none_of(factories->AllFactories().begin(), factories->AllFactories().end(),
+                         [&](const auto& f) { return f->name() == name; }))
+            engine::Log::Error(
+                this, "WorldMapFactories: field 'reselectWhenFull' names '{0}', no catalogued factory", name);
 }
 
 }  // namespace sy
