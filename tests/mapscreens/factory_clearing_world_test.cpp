@@ -14,11 +14,14 @@
 #include "round/cargo/cargo.h"
 #include "shipments/factory_location.h"
 #include "shipments/map/factory_reselection_guards.h"
+#include "shipments/map/map_location_factory_label.h"
 #include "shipments/map/stack_value_text.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/remote/map_location_factory_transient.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/localisation/localisation.h"
+#include "worldmap/city_location.h"
 
 namespace mapscreens_test {
 namespace {
@@ -105,6 +108,38 @@ TEST_F(FactoryClearingWorldTest, TheCraneFollowsTheStackHeight) {
     stacks->maxStackHeight = 0;
     RunUntil([] { return false; }, 4.0f);
     EXPECT_NEAR(stacks->craneTop()->transform().localPosition.y, rest, 0.02f);
+}
+
+// The name plate over the Coal Works counts its connected routes while the layout is edited, and says
+// when its stacks are full, flashing until the player looks at the factory.
+TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditingAndTellsWhenFull) {
+    OpenWorld();
+    sy::MapLocationFactory* coal = Factory("CoalWorks");
+    ASSERT_NE(coal, nullptr);
+    auto* label = coal->gameObject().GetComponentInChildren<sy::MapLocationFactoryLabel>();
+    ASSERT_NE(label, nullptr) << "the factory has its name plate";
+    EXPECT_EQ(label->nameText(), coal->GetLocationName());
+    EXPECT_FALSE(label->showConnectionCount);
+
+    ConnectCoalWorksByMouse();
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step();
+    EXPECT_TRUE(label->showConnectionCount);
+    EXPECT_EQ(label->statusText(), sy::Localisation::Format(sy::MapLocationFactoryLabel::CONNECTION_COUNT_KEY,
+                                                            {label->VisibleRoutes(), coal->GetSlotsOpen()}));
+    ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+    RunUntil([] { return false; }, 1.0f);
+    EXPECT_FALSE(label->showConnectionCount) << "back on the map the plate tells the stacks' state";
+    EXPECT_EQ(label->VisibleRoutes(), 1) << "the route from Mons carries its cargo";
+    EXPECT_NE(label->statusText(), sy::Localisation::GetString(sy::MapLocationFactoryLabel::FULL_KEY));
+
+    const sy::Cargo coalCargo = sy::cargo::Make("CARGO_COAL");
+    coal->factoryData->DeliverCargo(coalCargo,
+                                    coal->factoryData->GetMaxStackHeight(*City("Mons")->locationData));
+    ASSERT_TRUE(coal->factoryData->IsAllCargoFull());
+    Step(2);
+    EXPECT_EQ(label->statusText(), sy::Localisation::GetString(sy::MapLocationFactoryLabel::FULL_KEY));
+    EXPECT_TRUE(label->isFlashing());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_reselection_guards.h"
 #include "shipments/map/factory_tap_target.h"
+#include "shipments/map/map_location_factory_label.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
@@ -93,7 +94,8 @@ void WorldMapFactories::Read(const engine::FieldReader& r) {
     }
 }
 
-void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
+void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory,
+                                          engine::Ref<ShipmentController> shipments) {
     if (factory.cargoStack.Get()) return;
     const WorldMap* map = WorldMap::instance();
     factory.transform().SetPosition(map ? map->GetCellPosition3D(factory.coordinate())
@@ -112,9 +114,11 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
     factory.cargoStack = stacks;
     factory.bankBubble = CityCargoBankBubble::Create(factory.transform());
+    MapLocationFactoryLabel& label = MapLocationFactoryLabel::Create(factory, std::move(shipments));
     factory.gameObject().AddComponent<FactoryCloudCover>().Watch(
         factory.coordinate(),
-        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo)});
+        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo),
+         engine::Ref<engine::GameObject>(label.gameObject())});
 }
 
 void WorldMapFactories::Start() {
@@ -139,6 +143,7 @@ void WorldMapFactories::PlaceFactories() {
     placed_ = true;
     if (!ShipmentController::instance())
         engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    const engine::Ref<ShipmentController> shipments(ShipmentController::instance());
     if (!WorldMapShipmentVisualization::instance())
         engine::GameObject::Create("ShipmentTrains").AddComponent<WorldMapShipmentVisualization>();
     const auto factories = engine::Resources::Load<FactoryCatalogue>(catalogue);
@@ -159,7 +164,7 @@ void WorldMapFactories::PlaceFactories() {
         factory.factoryData = data;
         factory.SetNewCoordinate(data->coordinate);
         registry->locations.emplace_back(factory);
-        BuildFactoryLooks(factory);
+        BuildFactoryLooks(factory, shipments);
         if (WaitingCargoStacks* stacks = factory.cargoStack.Get())
             stacks->newCargoStackAddedParticlesPrefab = newCargoStackParticles;
         if (std::find(reselectWhenFull.begin(), reselectWhenFull.end(), data->name()) !=

@@ -14,6 +14,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class Prefab;
@@ -22,6 +23,7 @@ class Prefab;
 namespace sy {
 
 class MapLocationFactory;
+class ShipmentController;
 
 class WorldMapFactories : public engine::Behaviour {
   public:
@@ -30,8 +32,10 @@ class WorldMapFactories : public engine::Behaviour {
     std::vector<std::string> reselectWhenFull;
     void Read(const engine::FieldReader& r);
 
-    /// The factory's building and stacks, on its object.
-    static void BuildFactoryLooks(MapLocationFactory& factory);
+    /// The factory's building, stacks and name plate, on its object; the plate counts the routes of
+    /// `shipments`.
+    static void BuildFactoryLooks(MapLocationFactory& factory,
+                                  engine::Ref<ShipmentController> shipments = {});
 
   protected:
     void Start() override;
