@@ -11,6 +11,7 @@
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
