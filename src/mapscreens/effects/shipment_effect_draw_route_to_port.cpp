@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "mapscreens/levelup/location_level_up_camera_steps.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/controller/shipment_controller.h"
@@ -181,7 +182,12 @@ engine::Routine ShipmentEffectDrawRouteToPort::DrawLineCoroutine() {
     }
     const MapCoord lastCell = segments_.back().point.coord;
     bool reachedLast = false;
-    while (RouteAlive()) {
+    float elapsed = 0.0f;
+    // A train held at home (its stops full) or gone never reaches the factory: the line ends then, and at
+    // the latest after LONGEST_DRAW_SECONDS, so the sequence that waits for it goes on.
+    while (RouteAlive() && shipment_->shipmentRoute().positionData &&
+           !shipment_->didStopBecauseDestinationsAreFull() && elapsed < LONGEST_DRAW_SECONDS) {
+        elapsed += engine::Time::deltaTime();
         const MapCoord at = shipment_->currentCoordinate();
         // The train has left the last tile once it stood on it and is elsewhere now.
         if (at == lastCell)

@@ -51,6 +51,8 @@ class ShipmentEffectDrawRouteToPort : public NewShipmentEffect {
     std::string boostTrainSound;
     std::string trainDeliveredFirstCargoSound;
     static constexpr int COLOR_GRADIENT_FRAME_TO_REPLACE = 0;
+    /// The line gives up waiting for its train after this long.
+    static constexpr float LONGEST_DRAW_SECONDS = 30.0f;
 
     /// One tile's piece of the line.
     struct SplineSegment {
