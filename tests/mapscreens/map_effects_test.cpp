@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/time/time.h"
+#include "mapscreens/effects/hurry_shipment_effect_speed_up_until_full.h"
 #include "mapscreens/effects/map_effect_context.h"
 #include "mapscreens/effects/map_effect_utils.h"
 #include "mapscreens/effects/shipment_effect_draw_route_to_port.h"
@@ -182,6 +183,32 @@ TEST(RouteRevealLine, FillsTheTilesUpToTheHeadAheadOfTheTrain) {
         EXPECT_FLOAT_EQ(fill.headFill, c.headFill) << "train on " << c.trainOn;
     }
     EXPECT_EQ(Step::FillFor(0, 0, 0.5f, 1.0f).headSegment, -1) << "a path without tiles draws nothing";
+}
+
+// A step whose timing routine has nothing to wait for ends it at once: the hurry with no time set waits
+// only for its next delivery, and a new route's line without a tile to draw is finished at once.
+TEST_F(MapEffectsTest, StepsWhoseRoutineEndsAtOnceAreNotLeftRunning) {
+    sy::MapEffectContext ctx;
+    sy::HurryShipmentEffectSpeedUpUntilFull hurry;
+    hurry.deliveryDuration = 0.0f;
+    hurry.StartEffect(ctx, {}, {});
+    EXPECT_FALSE(hurry.timingRunning()) << "no time to hurry: the timing ends at once";
+    EXPECT_TRUE(hurry.isHurryingDelivery()) << "the hurry waits for one more delivery";
+    hurry.EndEffect();
+
+    sy::HurryShipmentEffectSpeedUpUntilFull timed;
+    timed.deliveryDuration = 2.0f;
+    timed.StartEffect(ctx, {}, {});
+    EXPECT_TRUE(timed.timingRunning());
+    Run(0.25f);
+    EXPECT_FALSE(timed.timingRunning()) << "no route left to fill: the timing ends at its first check";
+    EXPECT_TRUE(timed.HasEffectFinished());
+    timed.EndEffect();
+
+    sy::ShipmentEffectDrawRouteToPort line;
+    line.StartEffect(ctx, nullptr);
+    EXPECT_TRUE(line.HasEffectFinished()) << "no route: nothing to draw";
+    line.EndEffect();
 }
 
 }  // namespace

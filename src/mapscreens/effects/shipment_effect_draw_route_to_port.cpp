@@ -159,8 +159,12 @@ void ShipmentEffectDrawRouteToPort::StartEffect(MapEffectContext& ctx, ShipmentT
         }
     }
     route->SetTrainSpeedMultiplier(trainSpeedMultiplier);
+    // The routine runs at once up to its first wait and may end there: `drawing_` says whether it runs.
+    drawing_ = true;
     if (CoroutineRunner* runner = CoroutineRunner::instance())
         drawLineCoroutine_ = engine::StartRoutine(*runner, DrawLineCoroutine());
+    else
+        drawing_ = false;
     ctx_.PlaySound(boostTrainSound);
 }
 
@@ -177,7 +181,7 @@ void ShipmentEffectDrawRouteToPort::RevealTransformChanged(const engine::Vector3
 engine::Routine ShipmentEffectDrawRouteToPort::DrawLineCoroutine() {
     // A route whose path holds no tile has nothing to draw: the step ends at once.
     if (segments_.empty()) {
-        drawLineCoroutine_ = {};
+        drawing_ = false;
         co_return;
     }
     const MapCoord lastCell = segments_.back().point.coord;
@@ -210,12 +214,13 @@ engine::Routine ShipmentEffectDrawRouteToPort::DrawLineCoroutine() {
                 PointOn(segments_[static_cast<std::size_t>(fill.headSegment)], fill.headFill));
         co_await engine::NextFrame{};
     }
-    drawLineCoroutine_ = {};
+    drawing_ = false;
 }
 
 void ShipmentEffectDrawRouteToPort::EndEffect() {
-    if (drawLineCoroutine_.IsSet()) engine::StopRoutine(drawLineCoroutine_);
+    if (drawing_) engine::StopRoutine(drawLineCoroutine_);
     drawLineCoroutine_ = {};
+    drawing_ = false;
     const bool alive = RouteAlive();
     if (alive) shipment_->SetTrainSpeedMultiplier(1.0f);
     for (const SplineSegment& s : segments_)

@@ -38,7 +38,7 @@ class ShipmentEffectDrawRouteToPort : public NewShipmentEffect {
 
     void Read(const engine::FieldReader& r) override;
     void EndEffect() override;
-    bool HasEffectFinished() override { return !drawLineCoroutine_.IsSet(); }
+    bool HasEffectFinished() override { return !drawing_; }
     bool ShouldSkip(MapEffectContext&, ShipmentTransitHelper*) override { return false; }
     void StartEffect(MapEffectContext& ctx, ShipmentTransitHelper* route) override;
 
@@ -77,6 +77,7 @@ class ShipmentEffectDrawRouteToPort : public NewShipmentEffect {
     std::vector<SplineSegment> segments_;
     engine::Ref<engine::GameObject> particleSystemObject_;
     engine::RoutineHandle drawLineCoroutine_;
+    bool drawing_ = false;
     engine::Vector3 headPosition_{0.0f};
     engine::Color colour_ = engine::Color::White();
     float lift_ = 0.0f;
