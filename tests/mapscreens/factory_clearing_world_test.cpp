@@ -122,14 +122,9 @@ TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditing
     EXPECT_FALSE(label->showConnectionCount);
 
     ConnectCoalWorksByMouse();
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
-    Step();
-    EXPECT_TRUE(label->showConnectionCount);
-    EXPECT_EQ(label->statusText(), sy::Localisation::Format(sy::MapLocationFactoryLabel::CONNECTION_COUNT_KEY,
-                                                            {label->VisibleRoutes(), coal->GetSlotsOpen()}));
     ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
     RunUntil([] { return false; }, 1.0f);
-    EXPECT_FALSE(label->showConnectionCount) << "back on the map the plate tells the stacks' state";
+    EXPECT_FALSE(label->showConnectionCount) << "on the map the plate tells the stacks' state";
     EXPECT_EQ(label->VisibleRoutes(), 1) << "the route from Mons carries its cargo";
     EXPECT_NE(label->statusText(), sy::Localisation::GetString(sy::MapLocationFactoryLabel::FULL_KEY));
 
@@ -140,6 +135,13 @@ TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditing
     Step(2);
     EXPECT_EQ(label->statusText(), sy::Localisation::GetString(sy::MapLocationFactoryLabel::FULL_KEY));
     EXPECT_TRUE(label->isFlashing());
+
+    OpenEditMode();
+    Step(2);
+    EXPECT_TRUE(label->showConnectionCount) << "the layout editor counts the connections";
+    EXPECT_EQ(label->statusText(), sy::Localisation::Format(sy::MapLocationFactoryLabel::CONNECTION_COUNT_KEY,
+                                                            {1, coal->GetSlotsOpen()}));
+    EXPECT_FALSE(label->isFlashing());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/localisation/localisation.h"
+#include "worldmap/drawing/map_location_base.h"
 
 namespace sy {
 
@@ -49,7 +50,6 @@ MapLocationFactoryLabel& MapLocationFactoryLabel::Create(MapLocationFactory& fac
     label.shipments_ = std::move(shipments);
     engine::TextMesh& name =
         FactoryLabelLine("Name", go.transform(), 0.0f, FACTORY_NAME_SIZE, engine::Color::White());
-    name.text = factory.GetLocationName();
     label.name_ = name;
     label.status_ =
         FactoryLabelLine("Status", go.transform(), -1.3f, FACTORY_STATUS_SIZE, FACTORY_STATUS_COLOUR);
@@ -120,6 +120,12 @@ void MapLocationFactoryLabel::Refresh() {
     const MapLocationFactory* factory = factory_.Get();
     if (!factory || !factory->factoryData) return;
     const FactoryLocation& data = *factory->factoryData;
+    // The name as the map's screens write it (the language may change while the map is open).
+    if (engine::TextMesh* name = name_.Get()) {
+        std::string shown = MapLocationBase::DisplayName() ? MapLocationBase::DisplayName()(*factory)
+                                                           : factory->GetLocationName();
+        if (name->text != shown) name->text = std::move(shown);
+    }
     if (showConnectionCount) {
         SetStatus(Localisation::Format(CONNECTION_COUNT_KEY, {VisibleRoutes(), factory->GetSlotsOpen()}),
                   false);

@@ -29,7 +29,7 @@ using Kind = UIPromoArea::ButtonTypes;
 const engine::Color PROMO_INK{0.97f, 0.94f, 0.86f, 1.0f};
 const engine::Color PROMO_SHOP_FACE{0.32f, 0.70f, 0.38f, 1.0f};
 const engine::Color PROMO_EVENT_FACE{0.80f, 0.36f, 0.52f, 1.0f};
-const engine::Vector2 PROMO_SLOT_AT{-130.0f, -46.0f};
+const engine::Vector2 PROMO_SLOT_AT{-130.0f, 46.0f};
 const engine::Vector2 PROMO_SLOT_SIZE{220.0f, 56.0f};
 
 bool PromoKindFromName(const std::string& name, Kind& out) {
@@ -108,7 +108,7 @@ void MapPromoAreaScreen::Awake() {
     go.AddComponent<engine::ui::CanvasScaler>().uiScaleMode = engine::ui::ScaleMode::ConstantPixelSize;
     canvas_ = canvas;
     engine::ui::RectTransform& slot =
-        UiNode(go.transform(), "Slot", {1.0f, 1.0f}, PROMO_SLOT_AT, PROMO_SLOT_SIZE);
+        UiNode(go.transform(), "Slot", {1.0f, 0.0f}, PROMO_SLOT_AT, PROMO_SLOT_SIZE);
 
     engine::ui::Text* shopLabel = nullptr;
     TwoToneButton* shopButton = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// MapPromoAreaScreen: puts the world map's promotion area on the screen: a slot in the top right corner,
+// MapPromoAreaScreen: puts the world map's promotion area on the screen: a slot in the bottom right corner,
 // on a canvas of its own, showing one promotion at a time (the tile shop, a running special event with the
 // time it has left), picked by weight each time a listed state gains the focus. The area shows only while
 // the map is browsed.
