@@ -118,7 +118,8 @@ TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditing
     ASSERT_NE(coal, nullptr);
     auto* label = coal->gameObject().GetComponentInChildren<sy::MapLocationFactoryLabel>();
     ASSERT_NE(label, nullptr) << "the factory has its name plate";
-    EXPECT_EQ(label->nameText(), coal->GetLocationName());
+    EXPECT_EQ(label->nameText(), sy::Localisation::GetNounString(coal->GetLocationName()))
+        << "the name reads in the language in use";
     EXPECT_FALSE(label->showConnectionCount);
 
     ConnectCoalWorksByMouse();

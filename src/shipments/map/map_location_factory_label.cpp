@@ -24,8 +24,8 @@ namespace sy {
 
 namespace {
 constexpr float FACTORY_LABEL_HEIGHT = 3.4f;
-constexpr float FACTORY_NAME_SIZE = 1.2f;
-constexpr float FACTORY_STATUS_SIZE = 0.85f;
+constexpr float FACTORY_NAME_SIZE = 1.3f;
+constexpr float FACTORY_STATUS_SIZE = 1.05f;
 const engine::Color FACTORY_STATUS_COLOUR{1.0f, 0.93f, 0.6f, 1.0f};
 const engine::Color FACTORY_FULL_COLOUR{1.0f, 0.45f, 0.35f, 1.0f};
 
@@ -126,6 +126,10 @@ void MapLocationFactoryLabel::Refresh() {
                                                            : factory->GetLocationName();
         if (name->text != shown) name->text = std::move(shown);
     }
+    // A factory off the network has nothing to tell yet.
+    if (engine::TextMesh* status = status_.Get())
+        if (status->gameObject().activeSelf() != factory->IsLocationConnected())
+            status->gameObject().SetActive(factory->IsLocationConnected());
     if (showConnectionCount) {
         SetStatus(Localisation::Format(CONNECTION_COUNT_KEY, {VisibleRoutes(), factory->GetSlotsOpen()}),
                   false);

@@ -7,6 +7,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
@@ -106,6 +107,7 @@ void MapPromoAreaScreen::Awake() {
     auto& canvas = go.AddComponent<engine::ui::Canvas>();
     canvas.sortingOrder = SORTING_ORDER;
     go.AddComponent<engine::ui::CanvasScaler>().uiScaleMode = engine::ui::ScaleMode::ConstantPixelSize;
+    go.AddComponent<engine::ui::GraphicRaycaster>();
     canvas_ = canvas;
     engine::ui::RectTransform& slot =
         UiNode(go.transform(), "Slot", {1.0f, 0.0f}, PROMO_SLOT_AT, PROMO_SLOT_SIZE);
@@ -114,7 +116,7 @@ void MapPromoAreaScreen::Awake() {
     TwoToneButton* shopButton = nullptr;
     engine::GameObject& shop =
         PromoButtonFace(slot.transform(), "BuyTiles", PROMO_SHOP_FACE, shopLabel, shopButton);
-    shopLabel->gameObject().AddComponent<LocalisedUIText>().UpdateString("UI_TileShop_Open");
+    shopLabel->gameObject().AddComponent<LocalisedUIText>().UpdateString("UI_Promo_BuyTiles");
     auto& open = shop.AddComponent<OpenTileShopFromMapButton>();
     open.button = shopButton;
     open.state.name = tileShopState;
