@@ -75,7 +75,7 @@ class WaitingCargoStacks : public engine::Behaviour {
     /// The crane's top rises along `craneUpVector` by this many world units per box of `maxStackHeight`.
     engine::Vector3 craneUpVector{0.0f, 1.0f, 0.0f};
     float craneHeightPerBox = 0.04f;
-    float craneMaxHeight = 2.4f;
+    float craneMaxHeight = 1.0f;
     float HeightOfCraneForStackHeight(int units) const;
     engine::GameObject* craneTop() const { return craneTop_.Get(); }
     /// Puffed at a stack when its route's cargo starts to show; none for no puff.
