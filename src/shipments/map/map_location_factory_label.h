@@ -1,10 +1,11 @@
 #pragma once
 // MapLocationFactoryLabel: the name plate over a factory on the map, with a status line under the name.
-// The line shows once the factory is on the network and tells, in this order of precedence: while `showConnectionCount` is set (the layout editor is
-// open) how many of its routes carry cargo out of its open slots; when every stack is full, that it is full
-// (flashing unless the factory is focused); when some stacks are full, the time until the next one fills
-// alternating with how many are full (flashing when `flashWhenAllFull` is off); otherwise the time until
-// the first (`countDownShowsFirstFull`) or the last stack is full. It faces the camera.
+// The line shows once the factory is on the network and tells, in this order of precedence: while
+// `showConnectionCount` is set (the layout editor is open) how many of its routes carry cargo out of its open
+// slots; when every stack is full, that it is full (flashing unless the factory is focused); when some stacks
+// are full, the time until the next one fills alternating with how many are full (flashing when
+// `flashWhenAllFull` is off); otherwise the time until the first (`countDownShowsFirstFull`) or the last
+// stack is full. It faces the camera.
 #include <string>
 
 #include "engine/event/event.h"
