@@ -38,6 +38,7 @@ void CityLocation::Read(const engine::FieldReader& r) {
     r.Read("isStartingCity", isStartingCity);
     if (r.Has("starLevelRewards")) starLevelRewards = r.Get<std::vector<std::string>>("starLevelRewards");
     r.Read("tutorialToPlayOnFirstConnection", tutorialToPlayOnFirstConnection);
+    r.Read("tutorialToPlayForClickingHiddenCity", tutorialToPlayForClickingHiddenCity);
     if (r.Has("coordinate")) {
         const engine::FieldReader at = r.Child("coordinate");
         coordinate = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};

@@ -91,6 +91,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     bool isStartingCity = false;
     /// Resource path of the tutorial played when the city is first connected; empty for none.
     std::string tutorialToPlayOnFirstConnection;
+    /// Resource path of the tutorial played when the city is tapped while still hidden; empty for none.
+    std::string tutorialToPlayForClickingHiddenCity;
     /// The cell the city stands on.
     MapCoord coordinate;
     bool isHiddenAtStart = false;

@@ -8,12 +8,14 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/text/text.h"
 #include "playerdata/player_progression.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
+#include "ui/badges/notification_circle.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
@@ -116,6 +118,24 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     Step(8);
     EXPECT_EQ(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
+}
+
+// The edit button carries the count of the drawer's tiles; once the player has opened the drawer the
+// badge no longer calls for a look.
+TEST_F(EditModeWorldTest, TheEditButtonCountsTheDrawersTiles) {
+    OpenWorld();
+    sy::MapEditModeButtons& buttons = Buttons();
+    sy::NotificationCircle* badge = buttons.drawerBadge();
+    ASSERT_NE(badge, nullptr);
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(2);
+    const sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_GT(drawer->GetTileCount(), 0);
+    ASSERT_NE(badge->number.Get(), nullptr);
+    EXPECT_EQ(badge->number->text(), std::to_string(drawer->GetTileCount()));
+    EXPECT_FALSE(badge->IsActivated()) << "the player has looked at the drawer";
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ TEST_F(FactoryWindowWorldTest, ATapOnAFactoryInTheEditModeShowsItsSlotRows) {
     auto* sounds = window->GetComponent<sy::FactoryConnectionsWindowSounds>();
     ASSERT_NE(sounds, nullptr);
     EXPECT_TRUE(sounds->played().empty());
+    // This build has no Platinum tiles: neither the window's Platinum heading nor any row's Platinum cell
+    // shows.
+    ASSERT_FALSE(window->toggleForPlatinum.empty());
+    for (const auto& p : window->toggleForPlatinum)
+        EXPECT_FALSE(p.Get()->activeSelf());
+    for (const auto& row : window->slotSummaries())
+        for (const auto& p : row->toggleForPlatinum)
+            EXPECT_FALSE(p.Get()->activeSelf());
     // Other slots are empty: no city, no data.
     for (std::size_t i = 1; i < window->slotSummaries().size(); ++i)
         EXPECT_EQ(window->slotSummaries()[i]->targetCity.Get(), nullptr) << i;

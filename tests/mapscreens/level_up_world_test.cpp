@@ -9,6 +9,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "shipments/controller/shipment_controller.h"
@@ -26,6 +27,13 @@ class LevelUpWorldTest : public FactoryConnectionTest {
   protected:
     static sy::LocationLevelUpManager* Manager() {
         return engine::FindObjectOfType<sy::LocationLevelUpManager>();
+    }
+    /// The pieces of the new route's line drawn now.
+    static int RevealPiecesShown() {
+        int n = 0;
+        for (const engine::MeshRenderer* r : engine::FindObjectsOfType<engine::MeshRenderer>())
+            if (r->gameObject().name == "ShipmentEffectDrawRouteToPort" && r->enabled()) ++n;
+        return n;
     }
     static int WaitingCargo(const sy::MapLocationFactory& f) {
         const sy::MultiCargoList* cargo = f.factoryData ? f.factoryData->ShipmentCargo() : nullptr;
@@ -95,16 +103,17 @@ TEST_F(LevelUpPictureTest, TheHurryOfTheNewRoute) {
     sy::ShipmentTransitHelper* route =
         sy::ShipmentController::instance()->GetRouteFromFactoryToCity(*coal, *City("Mons"));
     ASSERT_NE(route, nullptr);
+    sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
+    ASSERT_NE(train, nullptr);
     ASSERT_TRUE(RunUntil(
         [&] {
             return manager->isLevelingUp() && route->IsSpeedModified() &&
-                   route->shipmentRoute().speedMultiplier > 1.0f;
+                   route->shipmentRoute().speedMultiplier > 1.0f && RevealPiecesShown() == 0 &&
+                   train->gameObject().GetComponentInChildren<engine::ParticleSystem>() != nullptr;
         },
         40.0f))
         << "the hurry begins";
     RunUntil([] { return false; }, 1.0f);
-    sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
-    ASSERT_NE(train, nullptr);
     EXPECT_NE(train->gameObject().GetComponentInChildren<engine::ParticleSystem>(), nullptr)
         << "the hurried train trails particles";
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "level_up_hurry"));
@@ -112,6 +121,33 @@ TEST_F(LevelUpPictureTest, TheHurryOfTheNewRoute) {
     // The map's green land fills the middle of the picture around the factory.
     const engine::Color32 middle = out.GetPixel(WIDTH / 2, HEIGHT / 2);
     EXPECT_GT(middle.g, middle.b) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+}
+
+// The new route from Mons is born: its train runs fast from the city to the Coal Works while the line in
+// Mons' colour grows along the track ahead of it, sparks at its head; once the train is at the factory the
+// line goes and the train runs at its normal speed. Kept as artefacts/mapscreens/new_route_line.png.
+TEST_F(LevelUpPictureTest, TheNewRoutesLineGrowsAheadOfItsTrain) {
+    OpenWorld();
+    sy::LocationLevelUpManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    sy::MapLocationFactory* coal = Factory("CoalWorks");
+    ConnectCoalWorksByMouse();
+    sy::ShipmentTransitHelper* route =
+        sy::ShipmentController::instance()->GetRouteFromFactoryToCity(*coal, *City("Mons"));
+    ASSERT_NE(route, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return RevealPiecesShown() >= 2; }, 40.0f)) << "the line grows";
+    EXPECT_TRUE(route->IsSpeedModified()) << "the train runs fast meanwhile";
+    const engine::ParticleSystem* sparks = nullptr;
+    for (const engine::ParticleSystem* p : engine::FindObjectsOfType<engine::ParticleSystem>())
+        if (p->gameObject().name == "ShipmentEffectDrawRouteToPortParticles") sparks = p;
+    ASSERT_NE(sparks, nullptr) << "sparks travel at the head of the line";
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "new_route_line"));
+    ASSERT_GT(out.width, 0);
+    const int shownWhileDrawing = RevealPiecesShown();
+    ASSERT_TRUE(RunUntil([&] { return RevealPiecesShown() == 0; }, 30.0f)) << "the line goes at the factory";
+    EXPECT_GE(shownWhileDrawing, 2);
+    ASSERT_TRUE(RunUntil([&] { return !manager->isLevelingUp(); }, 60.0f));
+    EXPECT_FALSE(route->IsSpeedModified()) << "the train runs at its own speed again";
 }
 
 }  // namespace

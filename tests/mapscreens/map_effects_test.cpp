@@ -9,8 +9,10 @@
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/time/time.h"
+#include "mapscreens/effects/hurry_shipment_effect_speed_up_until_full.h"
 #include "mapscreens/effects/map_effect_context.h"
 #include "mapscreens/effects/map_effect_utils.h"
+#include "mapscreens/effects/shipment_effect_draw_route_to_port.h"
 #include "mapscreens/levelup/location_level_up_map_steps.h"
 #include "support/engine_fixture.h"
 
@@ -152,6 +154,61 @@ TEST_F(MapEffectsTest, StepsWithoutTheirSceneDoNothingAndFinish) {
     sy::LocationLevelUpExitEditMode exit;
     EXPECT_TRUE(exit.ShouldSkip(ctx, nullptr)) << "outside the edit mode";
     EXPECT_EQ(ctx.PlaySound("LevelUp_City"), -1) << "no sound manager: nothing plays";
+}
+
+// The new route's line runs a set number of tiles ahead of its train: the tiles behind it are full, the
+// train's tile is filled to the head, the next one takes what runs past the tile's end, the rest are empty.
+TEST(RouteRevealLine, FillsTheTilesUpToTheHeadAheadOfTheTrain) {
+    using Step = sy::ShipmentEffectDrawRouteToPort;
+    struct Case {
+        int segments, trainOn;
+        float fraction, ahead;
+        std::vector<float> fills;
+        int headSegment;
+        float headFill;
+    };
+    const std::vector<Case> cases = {
+        {4, 1, 0.5f, 1.0f, {1, 1, 0.5f, 0}, 2, 0.5f},  // halfway, one tile ahead: next tile half drawn
+        {4, 0, 0.2f, 0.5f, {0.7f, 0, 0, 0}, 0, 0.7f},  // the head still on the train's tile
+        {3, 2, 0.5f, 1.0f, {1, 1, 1}, 2, 1.0f},        // the last tile: the head stops at its end
+        {3, -1, 0.0f, 1.0f, {1, 1, 1}, 2, 1.0f},       // the train on no tile (at the factory): all drawn
+        {2, 0, 0.5f, 3.0f, {1, 1}, 1, 1.0f},           // far ahead: never past the next tile's end
+    };
+    for (const Case& c : cases) {
+        const Step::LineFill fill = Step::FillFor(c.segments, c.trainOn, c.fraction, c.ahead);
+        ASSERT_EQ(fill.fills.size(), c.fills.size());
+        for (std::size_t i = 0; i < c.fills.size(); ++i)
+            EXPECT_FLOAT_EQ(fill.fills[i], c.fills[i]) << "train on " << c.trainOn << ", tile " << i;
+        EXPECT_EQ(fill.headSegment, c.headSegment) << "train on " << c.trainOn;
+        EXPECT_FLOAT_EQ(fill.headFill, c.headFill) << "train on " << c.trainOn;
+    }
+    EXPECT_EQ(Step::FillFor(0, 0, 0.5f, 1.0f).headSegment, -1) << "a path without tiles draws nothing";
+}
+
+// A step whose timing routine has nothing to wait for ends it at once: the hurry with no time set waits
+// only for its next delivery, and a new route's line without a tile to draw is finished at once.
+TEST_F(MapEffectsTest, StepsWhoseRoutineEndsAtOnceAreNotLeftRunning) {
+    sy::MapEffectContext ctx;
+    sy::HurryShipmentEffectSpeedUpUntilFull hurry;
+    hurry.deliveryDuration = 0.0f;
+    hurry.StartEffect(ctx, {}, {});
+    EXPECT_FALSE(hurry.timingRunning()) << "no time to hurry: the timing ends at once";
+    EXPECT_TRUE(hurry.isHurryingDelivery()) << "the hurry waits for one more delivery";
+    hurry.EndEffect();
+
+    sy::HurryShipmentEffectSpeedUpUntilFull timed;
+    timed.deliveryDuration = 2.0f;
+    timed.StartEffect(ctx, {}, {});
+    EXPECT_TRUE(timed.timingRunning());
+    Run(0.25f);
+    EXPECT_FALSE(timed.timingRunning()) << "no route left to fill: the timing ends at its first check";
+    EXPECT_TRUE(timed.HasEffectFinished());
+    timed.EndEffect();
+
+    sy::ShipmentEffectDrawRouteToPort line;
+    line.StartEffect(ctx, nullptr);
+    EXPECT_TRUE(line.HasEffectFinished()) << "no route: nothing to draw";
+    line.EndEffect();
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "tutorials/completion/tutorial_map_actions.h"
+#include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tutorial_map_services_link.h"
+#include "tutorials/queue/tutorial_queue.h"
+#include "worldmap/city_location.h"
 
 namespace mapscreens_test {
 namespace {
@@ -55,6 +58,24 @@ TEST_F(TutorialMapServicesWorldTest, ActionsCompleteAnObjectiveAndFocusACity) {
     Step(3);
     EXPECT_TRUE(DetailFocused());
     EXPECT_EQ(DetailState()->focusedLocation(), City("Mons"));
+}
+
+// A tap on a city still under the clouds plays the tutorial its data names; the city's window stays shut,
+// and with the tutorial completed the city no longer counts as having one to play.
+TEST_F(TutorialMapServicesWorldTest, ATapOnACityUnderTheCloudsQueuesItsTutorial) {
+    OpenWorld();
+    sy::MapTileLocation* london = City("London");
+    ASSERT_NE(london, nullptr);
+    ASSERT_TRUE(london->IsLocationHidden());
+    EXPECT_TRUE(london->HasClickTutorial());
+    EXPECT_TRUE(london->HasUnplayedClickTutorial());
+    EXPECT_FALSE(City("Mons")->HasClickTutorial()) << "a city in the open has none";
+    ASSERT_FALSE(sy::TutorialQueue::HasTutorialQueued());
+    london->OnClicked();
+    ASSERT_TRUE(sy::TutorialQueue::HasTutorialQueued());
+    EXPECT_EQ(sy::TutorialQueue::queuedTutorial()->tutorialData->name(), "Tute_HiddenCity_Clouds");
+    Step(2);
+    EXPECT_FALSE(DetailFocused()) << "a hidden city opens no window";
 }
 
 }  // namespace

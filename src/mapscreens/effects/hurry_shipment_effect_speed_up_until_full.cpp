@@ -97,9 +97,14 @@ void HurryShipmentEffectSpeedUpUntilFull::StartEffect(MapEffectContext& ctx, con
             if (stop.units > 0) stop.units = cargoPerDelivery;
         route->SetTrainSpeedMultiplier(deliverySpeed);
     }
+    isHurryingDelivery_ = true;
+    // The routine runs at once up to its first wait and, with no time to wait, ends there: `timing_`
+    // says whether it still runs.
+    timing_ = true;
     if (CoroutineRunner* runner = CoroutineRunner::instance())
         deliveryCoroutine_ = engine::StartRoutine(*runner, DeliveryCoroutine());
-    isHurryingDelivery_ = true;
+    else
+        timing_ = false;
 }
 
 engine::Routine HurryShipmentEffectSpeedUpUntilFull::DeliveryCoroutine() {
@@ -116,7 +121,7 @@ engine::Routine HurryShipmentEffectSpeedUpUntilFull::DeliveryCoroutine() {
             break;
         }
     }
-    deliveryCoroutine_ = {};
+    timing_ = false;
 }
 
 void HurryShipmentEffectSpeedUpUntilFull::HandleOnMadeDeliveryStop(AutoShipmentRoute& route, MapCoord stop) {
@@ -124,7 +129,7 @@ void HurryShipmentEffectSpeedUpUntilFull::HandleOnMadeDeliveryStop(AutoShipmentR
         return &r->shipmentRoute() == &route;
     });
     if (!ours || stop == route.homeLocation) return;
-    if (!deliveryCoroutine_.IsSet()) {
+    if (!timing_) {
         if (!route.stops.empty()) AutoShipmentRoute::ForceFullSlot(route.stops.front());
         isHurryingDelivery_ = false;
     }
@@ -133,7 +138,7 @@ void HurryShipmentEffectSpeedUpUntilFull::HandleOnMadeDeliveryStop(AutoShipmentR
 }
 
 bool HurryShipmentEffectSpeedUpUntilFull::HasEffectFinished() {
-    return !deliveryCoroutine_.IsSet() && !isHurryingDelivery_;
+    return !timing_ && !isHurryingDelivery_;
 }
 
 engine::Routine HurryShipmentEffectSpeedUpUntilFull::FadeOutLoopingSound(
@@ -151,8 +156,9 @@ void HurryShipmentEffectSpeedUpUntilFull::EndEffect() {
             if (stop.units > 0) stop.units = 1;
         route->SetTrainSpeedMultiplier(1.0f);
     }
-    if (deliveryCoroutine_.IsSet()) engine::StopRoutine(deliveryCoroutine_);
+    if (timing_) engine::StopRoutine(deliveryCoroutine_);
     deliveryCoroutine_ = {};
+    timing_ = false;
     DespawnParticles();
     if (loopPlaying_) {
         if (engine::AudioManager* a = ctx_.audio.Get())

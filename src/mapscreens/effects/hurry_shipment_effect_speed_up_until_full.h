@@ -47,7 +47,7 @@ class HurryShipmentEffectSpeedUpUntilFull : public HurryShipmentsEffect {
     const std::vector<engine::Ref<engine::GameObject>>& particleSystems() const { return particleSystems_; }
 
     bool isHurryingDelivery() const { return isHurryingDelivery_; }
-    bool timingRunning() const { return deliveryCoroutine_.IsSet(); }
+    bool timingRunning() const { return timing_; }
     /// Deliveries away from home heard during the run (each played the delivery sound).
     int deliveriesHeard() const { return deliveriesHeard_; }
 
@@ -65,6 +65,7 @@ class HurryShipmentEffectSpeedUpUntilFull : public HurryShipmentsEffect {
     MapEffectContext ctx_;
     bool loopPlaying_ = false;
     engine::RoutineHandle deliveryCoroutine_;
+    bool timing_ = false;
     engine::RoutineHandle fadeOutCoroutine_;
     bool isHurryingDelivery_ = false;
     int deliveriesHeard_ = 0;

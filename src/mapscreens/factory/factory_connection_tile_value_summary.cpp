@@ -65,6 +65,8 @@ void FactoryConnectionTileValueSummary::OnDestroy() {
 
 void FactoryConnectionTileValueSummary::CheckToEnabledPlatinumTiles() {
     playerHasAnyPlatinumTiles = PlayerTileBank::HasAnyTilesHigherOrEqualToValue(TileValue::Platinum);
+    for (const auto& ref : toggleForPlatinum)
+        if (engine::GameObject* go = ref.Get()) go->SetActive(ShowPlatinum);
 }
 
 void FactoryConnectionTileValueSummary::LoadInitialData(const SummaryPrePostChangeStatement& statement,

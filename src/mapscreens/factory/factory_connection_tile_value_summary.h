@@ -75,6 +75,8 @@ class FactoryConnectionTileValueSummary : public engine::Behaviour {
     float lockRockPhaseOffset = 0.0f;
     float lockRockAnimOffsetMultiplier = 0.14f;
     bool playerHasAnyPlatinumTiles = false;
+    /// The row's Platinum parts: always hidden (a row never shows the Platinum tier).
+    std::vector<engine::Ref<engine::GameObject>> toggleForPlatinum;
     engine::Ref<MapTileLocation> targetCity;
     CameraZoomSettings::ViewportPosition cityFocusViewportPos{0.5f, 0.5f};
     CameraZoomSettings::ZoomState cityFocusZoom = CameraZoomSettings::ZoomState::FOCUSED;

@@ -15,16 +15,19 @@
 #include "mapscreens/factory/factory_connection_tile_value.h"
 #include "mapscreens/factory/factory_connection_tile_value_summary.h"
 #include "mapscreens/factory/factory_connections_window_sounds.h"
+#include "playerdata/ab/ab_testing_controller.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/edit_mode_location_selected.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
 #include "ui/buttons/keyboard_does_button_click.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -121,6 +124,11 @@ FactoryConnectionsWindow& FactoryConnectionsWindow::Create(engine::Transform& ca
 
     RectTransform& heading = UiNode(root.transform(), "DataHeading", {1.0f, 1.0f}, {-70, -136}, {130, 24});
     w.dataHeadingLabel = &Txt(heading, 16, SOFT);
+    // The Platinum tier's heading, over where its cells would stand in the rows.
+    RectTransform& platinum =
+        UiNode(root.transform(), "PlatinumHeading", {0.0f, 1.0f}, {412, -136}, {44, 24});
+    Txt(platinum, 16, SOFT).SetText("P");
+    w.toggleForPlatinum.emplace_back(platinum.gameObject());
     RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -150 - 180}, {WIDTH - 24, 360});
     w.slotSummaryContainer = &rows.transform();
 
@@ -178,6 +186,12 @@ FactoryConnectionTileValueSummary& FactoryConnectionsWindow::MakeRow(int index) 
         tier.sparkles = &sparkle.gameObject();
         row.tiers[t] = &tier;
     }
+    // A Platinum tier cell; rows never show it.
+    RectTransform& platinumCell =
+        UiNode(tierGroup.transform(), "PlatinumTier", {0.5f, 0.5f}, {100, 3}, {44, 26});
+    Img(platinumCell, "panel", TrackTileMeshData::PlateColour(TileValue::Platinum));
+    Txt(UiNode(platinumCell.transform(), "Letter", {0.5f, 0.5f}, {0, 0}, {44, 26}), 17, INK).SetText("P");
+    row.toggleForPlatinum.emplace_back(platinumCell.gameObject());
     RectTransform& progressBack = UiNode(tierGroup.transform(), "Progress", {0.5f, 0.0f}, {0, 3}, {144, 4});
     Img(progressBack, "white", Color(0.1f, 0.12f, 0.16f, 1.0f), false);
     RectTransform& progress = UiNode(progressBack.transform(), "Bar", {0.5f, 0.5f}, {0, 0}, {144, 4});
@@ -302,8 +316,16 @@ const FactorySnapshot* FactoryConnectionsWindow::GetOgSnapshot(const MapLocation
 
 // Loading ------------------------------------------------------------------------------------------------
 
+void FactoryConnectionsWindow::CheckToEnabledPlatinumTiles() {
+    const bool inPlay = ExperimentalFeatures::IsSetInBuild(ExperimentalFeaturesEnum::PLATINUM_TILES) &&
+                        PlayerTileBank::HasAnyTilesHigherOrEqualToValue(TileValue::Platinum);
+    for (const auto& ref : toggleForPlatinum)
+        if (engine::GameObject* go = ref.Get()) go->SetActive(inPlay);
+}
+
 void FactoryConnectionsWindow::LoadUIForFactory(MapLocationFactory& factory) {
     loadedFactory_ = &factory;
+    CheckToEnabledPlatinumTiles();
     const FactorySnapshot now = factory.GetSnapshot();
     const FactorySnapshot* old = GetOgSnapshot(factory);
     // A factory that was not recorded (it joined the map after the edit mode began) compares with itself.

@@ -60,6 +60,9 @@ class FactoryConnectionsWindow : public MenuStatePanel, public engine::ui::IPoin
     engine::Color gainedColour{0.36f, 0.80f, 0.42f, 1.0f};
     engine::Color lostColour{0.92f, 0.36f, 0.32f, 1.0f};
     engine::Ref<engine::ui::Text> dataHeadingLabel;
+    /// Shown only while Platinum tiles are in play: the build has them and the player holds one.
+    std::vector<engine::Ref<engine::GameObject>> toggleForPlatinum;
+    void CheckToEnabledPlatinumTiles();
     /// One localisation key per data type.
     std::vector<std::string> dataColumnTitles{"UI_Factory_Column_Stack", "UI_Factory_Column_CargoPerHour",
                                               "UI_Factory_Column_FillTime", "UI_Factory_Column_Tiles"};

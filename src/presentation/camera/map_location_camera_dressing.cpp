@@ -7,6 +7,7 @@
 #include "engine/object/world.h"
 #include "presentation/camera/scale_on_camera_distance.h"
 #include "presentation/camera/scale_world_on_edit.h"
+#include "shipments/map/map_location_factory_label.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -35,20 +36,23 @@ void MapLocationCameraDressing::Read(const engine::FieldReader& r) {
     if (r.Has("townOnEdit")) townOnEdit_->Read(r.Child("townOnEdit"));
 }
 
+bool MapLocationCameraDressing::DressLabel(engine::Transform& label, WorldPanning* panning) {
+    if (label.gameObject().GetComponent<ScaleOnCameraDistance>()) return false;
+    auto& scale = label.gameObject().AddComponent<ScaleOnCameraDistance>();
+    scale.defaultScale = labelScale_->defaultScale;
+    scale.scaleOverDistanceCurve = labelScale_->scaleOverDistanceCurve;
+    scale.lerpStrength = labelScale_->lerpStrength;
+    scale.defaultScaleLerpStrength = labelScale_->defaultScaleLerpStrength;
+    scale.panning = panning;
+    return true;
+}
+
 int MapLocationCameraDressing::DressLocations() {
     int dressed = 0;
     WorldPanning* panning = WorldPanning::instance();
     for (MapLocationBase* base : engine::FindObjectsOfType<MapLocationBase>(true)) {
-        engine::Transform* label = base->transform().Find("Label");
-        if (label && !label->gameObject().GetComponent<ScaleOnCameraDistance>()) {
-            auto& scale = label->gameObject().AddComponent<ScaleOnCameraDistance>();
-            scale.defaultScale = labelScale_->defaultScale;
-            scale.scaleOverDistanceCurve = labelScale_->scaleOverDistanceCurve;
-            scale.lerpStrength = labelScale_->lerpStrength;
-            scale.defaultScaleLerpStrength = labelScale_->defaultScaleLerpStrength;
-            scale.panning = panning;
+        if (engine::Transform* label = base->transform().Find("Label"); label && DressLabel(*label, panning))
             ++dressed;
-        }
         engine::Transform* town = base->transform().Find("Town");
         if (town && !town->gameObject().GetComponent<ScaleWorldOnEdit>()) {
             // Enabled last, once its poses are in: enabling takes the pose of the present mode.
@@ -61,6 +65,9 @@ int MapLocationCameraDressing::DressLocations() {
             ++dressed;
         }
     }
+    // The factories' name plates follow the zoom as the cities' do.
+    for (MapLocationFactoryLabel* plate : engine::FindObjectsOfType<MapLocationFactoryLabel>(true))
+        if (DressLabel(plate->transform(), panning)) ++dressed;
     return dressed;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // MapLocationCameraDressing: gives the world map's locations their camera-aware parts as they appear: each
 // name plate (the location's "Label") grows with the map camera's zoom so names stay readable from afar
-// (ScaleOnCameraDistance), and each town (its "Town") shrinks out of the way of the track while the layout
-// is edited, rippling out from the view's focus (ScaleWorldOnEdit).
+// (ScaleOnCameraDistance), as does each factory's name plate, and each town (its "Town") shrinks out of the
+// way of the track while the layout is edited, rippling out from the view's focus (ScaleWorldOnEdit).
 //
 // Authored fields (World scene): "labelScale" (the fields of ScaleOnCameraDistance), "townOnEdit" (the
 // fields of ScaleWorldOnEdit).
@@ -12,12 +12,14 @@
 
 namespace engine {
 class FieldReader;
-}
+class Transform;
+}  // namespace engine
 
 namespace sy {
 
 class ScaleOnCameraDistance;
 class ScaleWorldOnEdit;
+class WorldPanning;
 
 class MapLocationCameraDressing : public engine::Behaviour {
   public:
@@ -34,6 +36,8 @@ class MapLocationCameraDressing : public engine::Behaviour {
     void LateUpdate() override;
 
   private:
+    /// Gives a name plate its zoom-following scale; false when it has one.
+    bool DressLabel(engine::Transform& label, WorldPanning* panning);
     static constexpr int LOOK_EVERY_FRAMES = 30;
     int framesToNextLook_ = 0;
     bool dressedOnce_ = false;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/currency/currency_collection_animation.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
@@ -13,7 +17,9 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_location.h"
 #include "shipments/factory_snapshot.h"
+#include "shipments/map/stack_value_text.h"
 #include "shipments/map_location_factory.h"
+#include "shipments/shipment_transit_helper.h"
 #include "shipments/static_event.h"
 #include "ui/localisation/localisation.h"
 #include "worldmap/city_location.h"
@@ -83,6 +89,25 @@ engine::MeshData Padlock() {
     return d;
 }
 
+/// The crane's moving top: a jib over the stacks with its hook block hanging from a short cable.
+engine::MeshData CraneJib() {
+    engine::MeshData d;
+    MeshBuilder b(d);
+    const Color yellow(0.95f, 0.72f, 0.15f), dark(0.22f, 0.22f, 0.24f);
+    b.Box({-0.08f, 0.0f, -0.08f}, {0.08f, 0.16f, 1.3f}, yellow);
+    b.Box({-0.02f, -0.35f, 1.18f}, {0.02f, 0.0f, 1.22f}, dark);
+    b.Box({-0.1f, -0.5f, 1.1f}, {0.1f, -0.35f, 1.3f}, dark);
+    return d;
+}
+
+/// The crane's fixed mast.
+engine::MeshData CraneMast(float height) {
+    engine::MeshData d;
+    MeshBuilder b(d);
+    b.Box({-0.07f, 0.0f, -0.07f}, {0.07f, height, 0.07f}, Color(0.85f, 0.62f, 0.12f));
+    return d;
+}
+
 // The city's abbreviated name: its noun "<name>_Abbrv", else the first three letters of its name.
 std::string ShortName(const MapTileLocation& city) {
     const std::string abbreviation = city.GetLocationName() + "_Abbrv";
@@ -108,8 +133,44 @@ float WaitingCargoStacks::DelayBetweenCargoCollection(int totalUnits) {
     return 0.05f + (0.01f - 0.05f) * t;
 }
 
+float WaitingCargoStacks::TextScaleFor(const engine::Vector2& range, std::int64_t amount) {
+    // Amounts 1 to 80 span the range; smaller and larger amounts take its ends.
+    const float t = std::clamp(static_cast<float>(amount - 1) / 79.0f, 0.0f, 1.0f);
+    return range.x + (range.y - range.x) * t;
+}
+
+float WaitingCargoStacks::HeightOfCraneForStackHeight(int units) const {
+    return std::clamp(craneHeightPerBox * static_cast<float>(std::max(units, 0)), 0.0f, craneMaxHeight);
+}
+
+void WaitingCargoStacks::BuildCrane() {
+    constexpr float MAST = 1.9f;
+    // The mast stands at the back corner of the works, the jib reaching out over the stack ring.
+    engine::GameObject& mast = MeshPart("CraneMast", CraneMast(MAST + craneMaxHeight), transform());
+    mast.transform().localPosition = Vector3(-1.05f, 0.0f, -1.05f);
+    engine::GameObject& top = MeshPart("CraneTop", CraneJib(), transform());
+    top.transform().localPosition = Vector3(-1.05f, MAST, -1.05f);
+    craneTop_ = top;
+    craneInitialPosition_ = top.transform().localPosition;
+}
+
+void WaitingCargoStacks::PayOut(WaitingCargoStack& stack, const Cargo& kind, int units) {
+    const CurrencyAmount value = cargo::unitValue(kind) * units;
+    if (value.value <= 0) return;
+    shipments::RaiseIfHeard(OnSingleStackClear());
+    const Vector3 at = stack.transform().position() + worldCoinOffset;
+    const engine::Camera* camera = engine::Camera::main();
+    const Vector3 viewport = camera ? camera->WorldToViewportPoint(at) : Vector3(0.5f);
+    economy::CurrencyCollectionAnimation::ClaimQueuedAmountFromScreenPosition(
+        CurrencyQueueID::CARGO_COLLECTION, economy::CurrencyAmount(value), {viewport.x, viewport.y});
+    StackValueText::Spawn(stack.transform(),
+                          stack.GetPositionToSpawnFeedback() - stack.transform().position(),
+                          std::to_string(value.value), TextScaleFor(scaleTextOverRange, value.value));
+}
+
 void WaitingCargoStacks::Build(int count) {
     if (!stacks.empty()) return;
+    BuildCrane();
     for (int i = 0; i < count; ++i) {
         const float a =
             engine::Mathf::PI * (0.75f + 2.0f * static_cast<float>(i) / static_cast<float>(count));
@@ -246,6 +307,7 @@ void WaitingCargoStacks::ClearStack() {
     if (!gameObject().activeInHierarchy()) {
         for (const auto& r : stacks)
             if (WaitingCargoStack* s = r.Get()) s->RemoveAndClear();
+        economy::CurrencyCollectionAnimation::SilentClaimQueuedAmount(CurrencyQueueID::CARGO_COLLECTION);
         OnClearStacksFinished(0, 0, false);
         return;
     }
@@ -312,8 +374,7 @@ void WaitingCargoStacks::StepJob(ClearJob& job, float dt) {
     }
     job.done = true;
     shipments::RaiseIfHeard(OnStackEmptied(), shake_);
-    const bool worthSomething = job.cargo && cargo::unitValue(*job.cargo).value * job.boxCount > 0;
-    if (worthSomething) shipments::RaiseIfHeard(OnSingleStackClear());
+    if (WaitingCargoStack* s = job.stack.Get(); s && job.cargo) PayOut(*s, *job.cargo, job.boxCount);
     if (job.cargo)
         if (WaitingCargoStack* s = GetCargoStack(*job.cargo)) s->SetHeight(s->cargoCount);
 }
@@ -331,6 +392,8 @@ void WaitingCargoStacks::StepClearing(float dt) {
     }
     running_ = false;
     jobs_.clear();
+    // Coins no animation flew (or that fly no more) are the player's now all the same.
+    economy::CurrencyCollectionAnimation::SilentClaimQueuedAmount(CurrencyQueueID::CARGO_COLLECTION);
     OnClearStacksFinished(biggest_, count_, allFull_);
     shipments::RaiseIfHeard(OnAllStacksCleared(), shake_);
 }
@@ -350,6 +413,12 @@ void WaitingCargoStacks::Update() {
     const float dt = engine::Time::deltaTime();
     if (running_ && startFrame_ != engine::Time::frameCount()) StepClearing(dt);
     StepMoves(dt);
+    if (engine::GameObject* top = craneTop_.Get()) {
+        const Vector3 target =
+            craneInitialPosition_ + craneUpVector * HeightOfCraneForStackHeight(maxStackHeight);
+        const float k = std::min(1.0f, 2.0f * dt);
+        top->transform().localPosition += (target - top->transform().localPosition) * k;
+    }
 }
 
 // One stack ------------------------------------------------------------------------------------------------
@@ -367,6 +436,30 @@ void WaitingCargoStack::Build() {
     text.layout.color = Color::White();
     text.renderQueue = 3100;
     label_ = label;
+    cargoShown_ = ShipmentTransitHelper::OnShipmentCargoVisibilityChanged().Subscribe(
+        [this](ShipmentTransitHelper& route) { HandleOnShipmentCargoVisibilityChanged(route); });
+}
+
+void WaitingCargoStack::OnDestroy() {
+    cargoShown_ = {};
+}
+
+engine::Vector3 WaitingCargoStack::GetPositionToSpawnFeedback() const {
+    return transform().position() + offsetForFeedback;
+}
+
+void WaitingCargoStack::HandleOnShipmentCargoVisibilityChanged(ShipmentTransitHelper& route) {
+    const MapLocationFactory* f = factory_.Get();
+    if (!f || route.shipmentRoute().GetMapLocationFactory() != f || route.isCargoHidden()) return;
+    const MapTileLocation* home = route.GetOriginLocation();
+    const MapTileLocation* city = location_.Get();
+    const WaitingCargoStacks* stacks = owner.Get();
+    if (!home || home != city || !stacks || !stacks->newCargoStackAddedParticlesPrefab) return;
+    engine::GameObject& puff = engine::Instantiate(*stacks->newCargoStackAddedParticlesPrefab,
+                                                   transform().position(), engine::IdentityQuaternion());
+    if (auto* particles = puff.GetComponent<engine::ParticleSystem>())
+        particles->settings.startColor = LocationColours::Of(city->GetLocationName());
+    engine::Destroy(&puff, 2.0f);
 }
 
 std::string WaitingCargoStack::labelText() const {

@@ -3,12 +3,17 @@
 // each stack stands on an attach point, carries the short name of the city whose route fills it, rises
 // with the units, shows a lock on a locked slot and an empty base on an empty one. A clearing empties the
 // stacks one box at a time in a timed sequence paced by the frame time, lined up so the stacks finish
-// together where their sizes allow, and reports each emptied stack and the end of the sequence. In the
-// layout editor every stack sinks to nothing and grows back afterwards.
+// together where their sizes allow, and reports each emptied stack and the end of the sequence. Each emptied
+// stack worth something sends its coins flying from where it stands (the map's coin animation, when one
+// listens, flies them; whatever is left of the clearing's queued coins is claimed at the end) and writes
+// the amount over itself. The factory's crane hangs lower as the stack being emptied loses its boxes, and a
+// route whose cargo starts to show puffs particles in its city's colour at its stack. In the layout editor
+// every stack sinks to nothing and grows back afterwards.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -21,6 +26,7 @@ namespace sy {
 class FactorySnapshot;
 class MapLocationFactory;
 class MapTileLocation;
+class ShipmentTransitHelper;
 class WaitingCargoStack;
 
 class WaitingCargoStacks : public engine::Behaviour {
@@ -61,6 +67,20 @@ class WaitingCargoStacks : public engine::Behaviour {
     float editModeCargoTransitionSpeed = 24.0f;
     float moveStackSeconds = 0.2f;
 
+    /// The coins fly from this far above a stack (world units).
+    engine::Vector3 worldCoinOffset{0.0f, 0.6f, 0.0f};
+    /// The amount's text size over the amounts 1 to 80: small for a little, large for a full stack.
+    engine::Vector2 scaleTextOverRange{0.8f, 1.6f};
+    static float TextScaleFor(const engine::Vector2& range, std::int64_t amount);
+    /// The crane's top rises along `craneUpVector` by this many world units per box of `maxStackHeight`.
+    engine::Vector3 craneUpVector{0.0f, 1.0f, 0.0f};
+    float craneHeightPerBox = 0.04f;
+    float craneMaxHeight = 1.0f;
+    float HeightOfCraneForStackHeight(int units) const;
+    engine::GameObject* craneTop() const { return craneTop_.Get(); }
+    /// Puffed at a stack when its route's cargo starts to show; none for no puff.
+    std::shared_ptr<engine::Prefab> newCargoStackAddedParticlesPrefab;
+
     void HideAllStacks();
     void ShowAllStacks();
     void ClearStack();
@@ -76,6 +96,8 @@ class WaitingCargoStacks : public engine::Behaviour {
     void Update() override;
 
   private:
+    void BuildCrane();
+    void PayOut(WaitingCargoStack& stack, const Cargo& cargo, int units);
     struct ClearJob {
         int boxCount = 0;
         engine::Ref<WaitingCargoStack> stack;
@@ -105,6 +127,8 @@ class WaitingCargoStacks : public engine::Behaviour {
         float t = 0.0f;
     };
     std::vector<Move> moves_;
+    engine::Ref<engine::GameObject> craneTop_;
+    engine::Vector3 craneInitialPosition_{0.0f};
 };
 
 class WaitingCargoStack : public engine::Behaviour {
@@ -140,9 +164,16 @@ class WaitingCargoStack : public engine::Behaviour {
     void ExitEditMode(float speed);
     bool IsTransitioning() const { return transitioning_; }
     int GetMaxStackHeight() const;
+    /// Where effects of this stack start: above its base, in world space.
+    engine::Vector3 offsetForFeedback{0.0f, 0.5f, 0.0f};
+    engine::Vector3 GetPositionToSpawnFeedback() const;
+    void HandleOnShipmentCargoVisibilityChanged(ShipmentTransitHelper& route);
 
   protected:
     void Update() override;
+
+  protected:
+    void OnDestroy() override;
 
   private:
     void ApplyShown(float units);
@@ -157,6 +188,7 @@ class WaitingCargoStack : public engine::Behaviour {
     bool transitioning_ = false;
     float transitionSpeed_ = 24.0f;
     bool labelShown_ = false, baseShown_ = false, lockShown_ = false, emptyBase_ = true;
+    engine::Subscription cargoShown_;
 };
 
 }  // namespace sy

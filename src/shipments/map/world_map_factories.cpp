@@ -1,7 +1,9 @@
 #include "shipments/map/world_map_factories.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -13,7 +15,9 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_catalogue.h"
 #include "shipments/map/city_cargo_bank_bubble.h"
+#include "shipments/map/factory_reselection_guards.h"
 #include "shipments/map/factory_tap_target.h"
+#include "shipments/map/map_location_factory_label.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
@@ -79,9 +83,19 @@ class FactoryCloudCover : public engine::Behaviour {
 
 void WorldMapFactories::Read(const engine::FieldReader& r) {
     r.Read("catalogue", catalogue);
+    r.Read("reselectWhenFull", reselectWhenFull);
+    if (r.Has("newCargoStackParticles")) {
+        const auto path = r.Get<std::string>("newCargoStackParticles");
+        newCargoStackParticles = engine::Resources::Load<engine::Prefab>(path);
+        if (!newCargoStackParticles)
+            engine::Log::Error(
+                "{0}: field 'newCargoStackParticles': no template '{1}'; the stacks puff nothing", r.file(),
+                path);
+    }
 }
 
-void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
+void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory,
+                                          engine::Ref<ShipmentController> shipments) {
     if (factory.cargoStack.Get()) return;
     const WorldMap* map = WorldMap::instance();
     factory.transform().SetPosition(map ? map->GetCellPosition3D(factory.coordinate())
@@ -100,9 +114,11 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory) {
     stacks.Build(FactoryLocation::MAX_PORT_SLOTS);
     factory.cargoStack = stacks;
     factory.bankBubble = CityCargoBankBubble::Create(factory.transform());
+    MapLocationFactoryLabel& label = MapLocationFactoryLabel::Create(factory, std::move(shipments));
     factory.gameObject().AddComponent<FactoryCloudCover>().Watch(
         factory.coordinate(),
-        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo)});
+        {engine::Ref<engine::GameObject>(building), engine::Ref<engine::GameObject>(stacksGo),
+         engine::Ref<engine::GameObject>(label.gameObject())});
 }
 
 void WorldMapFactories::Start() {
@@ -127,6 +143,7 @@ void WorldMapFactories::PlaceFactories() {
     placed_ = true;
     if (!ShipmentController::instance())
         engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
+    const engine::Ref<ShipmentController> shipments(ShipmentController::instance());
     if (!WorldMapShipmentVisualization::instance())
         engine::GameObject::Create("ShipmentTrains").AddComponent<WorldMapShipmentVisualization>();
     const auto factories = engine::Resources::Load<FactoryCatalogue>(catalogue);
@@ -147,8 +164,18 @@ void WorldMapFactories::PlaceFactories() {
         factory.factoryData = data;
         factory.SetNewCoordinate(data->coordinate);
         registry->locations.emplace_back(factory);
-        BuildFactoryLooks(factory);
+        BuildFactoryLooks(factory, shipments);
+        if (WaitingCargoStacks* stacks = factory.cargoStack.Get())
+            stacks->newCargoStackAddedParticlesPrefab = newCargoStackParticles;
+        if (std::find(reselectWhenFull.begin(), reselectWhenFull.end(), data->name()) !=
+            reselectWhenFull.end())
+            go.AddComponent<ForceFactoryReselectionWhenFull>().mapLocationFactory = factory;
     }
+    for (const std::string& name : reselectWhenFull)
+        if (std::none_of(factories->AllFactories().begin(), factories->AllFactories().end(),
+                         [&](const auto& f) { return f->name() == name; }))
+            engine::Log::Error(
+                this, "WorldMapFactories: field 'reselectWhenFull' names '{0}', no catalogued factory", name);
 }
 
 }  // namespace sy

@@ -4,23 +4,38 @@
 // catalogued cell that is on the board, with its building and its waiting cargo stacks, adds it to the
 // registry, and makes the shipment controller and the route trains' keeper when the scene has none.
 //
-// Authored fields: "catalogue" (the factory catalogue's resource path).
+// Authored fields: "catalogue" (the factory catalogue's resource path); "newCargoStackParticles" (a
+// template's resource path: the puff at a stack whose route's cargo starts to show); "reselectWhenFull"
+// (names of factories that call the player back while one of their stacks is full, so the early game
+// teaches clearing them).
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+class Prefab;
+}
 
 namespace sy {
 
 class MapLocationFactory;
+class ShipmentController;
 
 class WorldMapFactories : public engine::Behaviour {
   public:
     std::string catalogue = "shipments/FactoryCatalogue";
+    std::shared_ptr<engine::Prefab> newCargoStackParticles;
+    std::vector<std::string> reselectWhenFull;
     void Read(const engine::FieldReader& r);
 
-    /// The factory's building and stacks, on its object.
-    static void BuildFactoryLooks(MapLocationFactory& factory);
+    /// The factory's building, stacks and name plate, on its object; the plate counts the routes of
+    /// `shipments`.
+    static void BuildFactoryLooks(MapLocationFactory& factory,
+                                  engine::Ref<ShipmentController> shipments = {});
 
   protected:
     void Start() override;

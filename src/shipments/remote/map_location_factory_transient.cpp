@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "shipments/remote/factory_location_transient.h"
 #include "shipments/remote/remote_factory_config.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/world_map.h"
@@ -58,6 +60,13 @@ std::optional<MapLocationFactoryTransient::RemoteFactoryData> MapLocationFactory
 
 void MapLocationFactoryTransient::Read(const engine::FieldReader& r) {
     r.Read("remoteDataJson", remoteDataJson);
+    if (r.Has("factoryData")) {
+        const auto path = r.Get<std::string>("factoryData");
+        factoryData = engine::Resources::Load<FactoryLocationTransient>(path);
+        if (!factoryData)
+            engine::Log::Error("{0}: field 'factoryData': no factory '{1}'; the remote factory has no data",
+                               r.file(), path);
+    }
 }
 
 void MapLocationFactoryTransient::Awake() {

@@ -4,6 +4,9 @@
 // the remote configuration are both ready (again after each remote update), keeps its object inactive and
 // never counts as enabled.
 //
+// Fields (World scene): "remoteDataJson" (the remote key), "factoryData" (the resource path of its
+// FactoryLocationTransient: the cells it may stand on and its port slots).
+//
 // Every field of a record is checked: "c" must be an array of two integers inside the map's grid, "name"
 // a string, "enabled" a bool. A record that fails is logged with the key and field and ignored; nothing is
 // thrown out of the update handler.

@@ -6,11 +6,18 @@
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/editmode/map_overlay_ui.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "ui/badges/notification_circle.h"
+#include "ui/layout/ui_node.h"
 
 namespace sy {
 
@@ -48,9 +55,37 @@ void MapEditModeButtons::Awake() {
     cancel_ = &CornerButton(root, "Cancel", "UI_EditMode_Cancel", -115.0f, CANCEL_FACE);
     ok_ = &CornerButton(root, "OK", "UI_EditMode_OK", -320.0f, OK_FACE);
     broken_ = &CornerButton(root, "BrokenNetwork", "UI_EditMode_BrokenNetwork", -320.0f, WARN_FACE);
+    AddDrawerBadge(*open_.Get());
     // The automated player finds the edit mode's way in and its OK button by these tags.
     open_->gameObject().tag = "Autoplay/EditModeOpen";
     ok_->gameObject().tag = "Autoplay/EditModeAccept";
+}
+
+NotificationCircle* MapEditModeButtons::drawerBadge() const {
+    return drawerBadge_.Get();
+}
+
+void MapEditModeButtons::AddDrawerBadge(engine::ui::Button& open) {
+    // The count of the drawer's tiles on the button's corner, lit while they changed since the player last
+    // looked; the edit mode's button opens the drawer.
+    engine::ui::RectTransform& badgeRect =
+        UiNode(open.transform(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
+    auto& circle = badgeRect.gameObject().AddComponent<engine::ui::Image>();
+    circle.SetSprite(engine::ui::UiSprites::Get("button"));
+    circle.SetType(engine::ui::Image::Type::Sliced);
+    circle.raycastTarget = false;
+    engine::ui::Text& number = MapOverlayUi::Label(badgeRect.transform(), "Number", "", {0.5f, 0.5f},
+                                                   {0.0f, 0.0f}, {30.0f, 30.0f}, 17.0f);
+    badgeRect.gameObject().SetActive(false);
+    auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
+    badge.number = &number;
+    badge.innerCircle = &circle;
+    badge.saveKey = DRAWER_BADGE_KEY;
+    badgeRect.gameObject().SetActive(true);
+    auto& drawerButton = open.gameObject().AddComponent<UIOpenTileDrawerButton>();
+    drawerButton.button = &open;
+    drawerButton.notificationBadge = &badge;
+    drawerBadge_ = &badge;
 }
 
 void MapEditModeButtons::Start() {

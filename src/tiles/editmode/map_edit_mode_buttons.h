@@ -20,6 +20,8 @@ class Button;
 
 namespace sy {
 
+class NotificationCircle;
+
 class MapEditModeButtons : public engine::Behaviour {
   public:
     static constexpr int SORTING_ORDER = 30;
@@ -37,6 +39,9 @@ class MapEditModeButtons : public engine::Behaviour {
     engine::ui::Button* okButton() const { return ok_.Get(); }
     engine::ui::Button* cancelButton() const { return cancel_.Get(); }
     engine::ui::Button* brokenNetworkButton() const { return broken_.Get(); }
+    /// The count of the drawer's tiles on the edit button.
+    NotificationCircle* drawerBadge() const;
+    static constexpr const char* DRAWER_BADGE_KEY = "TILE_DRAWER_BUTTON_BADGE";
     /// Shows and enables the buttons as the edit mode stands now (also run every frame).
     void Refresh();
 
@@ -48,11 +53,13 @@ class MapEditModeButtons : public engine::Behaviour {
 
   private:
     bool OpenButtonWanted() const;
+    void AddDrawerBadge(engine::ui::Button& open);
 
     engine::Ref<engine::ui::Button> open_;
     engine::Ref<engine::ui::Button> ok_;
     engine::Ref<engine::ui::Button> cancel_;
     engine::Ref<engine::ui::Button> broken_;
+    engine::Ref<NotificationCircle> drawerBadge_;
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -6,9 +6,12 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tile_tutorials_link.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -58,6 +61,15 @@ void MapLocationServicesLink::Install() {
     s.queueTutorialIfNew = [](const std::string& tutorial) {
         return TileTutorialsLink::QueueIfNew(tutorial);
     };
+    s.tutorialCompleted = [](const std::string& tutorial) {
+        const std::shared_ptr<TutorialData> data = TutorialsRoundLink::Load(tutorial);
+        return data && data->HasTutorialBeenCompleted();
+    };
+    // A tap on a city still under the clouds plays the tutorial its data names for it.
+    s.queueHiddenLocationTutorial = [](MapTileLocation& location) {
+        if (!location.HasClickTutorial()) return false;
+        return TileTutorialsLink::QueueIfNew(location.locationData->tutorialToPlayForClickingHiddenCity);
+    };
 }
 
 void MapLocationServicesLink::Uninstall() {
@@ -71,6 +83,8 @@ void MapLocationServicesLink::Uninstall() {
     TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
     s.queueTutorialIfNew = nullptr;
+    s.tutorialCompleted = nullptr;
+    s.queueHiddenLocationTutorial = nullptr;
 }
 
 namespace {

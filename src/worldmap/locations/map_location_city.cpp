@@ -22,7 +22,7 @@ bool MapLocationCity::HandleClickOnLocation() {
     const bool mayPlay = (!s.canPlay || s.canPlay()) && !(s.xpBarHoldsContainer && s.xpBarHoldsContainer());
     if (focusedHere && mayPlay) {
         FadeIntoLoadGameScene();
-    } else if (IsLocationConnected() || (s.hasUnplayedClickTutorial && s.hasUnplayedClickTutorial(*this))) {
+    } else if (IsLocationConnected() || HasUnplayedClickTutorial()) {
         GoToLocation();
     } else if (services.explainNotConnected) {
         // Nothing opens for a city off the network; the player is told why instead.

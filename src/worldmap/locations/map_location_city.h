@@ -21,8 +21,6 @@ class MapLocationCity : public MapTileLocation {
         std::function<bool()> canPlay;
         /// The XP bar has, or is about to get, a reward container.
         std::function<bool()> xpBarHoldsContainer;
-        /// The city has an unplayed click tutorial.
-        std::function<bool(const MapLocationCity&)> hasUnplayedClickTutorial;
         /// Blocks playing elsewhere while this city's round starts.
         std::function<void()> blockPlayingOtherLocation;
         /// Fades the screen to black over the seconds given.

@@ -71,6 +71,16 @@ void MapTileLocation::UpdateDiscovery() {
     if (reveal) locationData->SetHasBeenDiscovered(true);
 }
 
+bool MapTileLocation::HasClickTutorial() const {
+    return IsHidden() && locationData && !locationData->tutorialToPlayForClickingHiddenCity.empty();
+}
+
+bool MapTileLocation::HasUnplayedClickTutorial() const {
+    if (!HasClickTutorial()) return false;
+    return !(services.tutorialCompleted &&
+             services.tutorialCompleted(locationData->tutorialToPlayForClickingHiddenCity));
+}
+
 bool MapTileLocation::FocusAllowed() const {
     return IsLocationConnected() || (IsLocationEnabled() && IsStartingCity());
 }

@@ -54,6 +54,8 @@ class MapTileLocation : public CellObject {
         /// Queues the tutorial of that resource path unless it is completed or another one is queued;
         /// true when queued.
         std::function<bool(const std::string&)> queueTutorialIfNew;
+        /// Whether the tutorial of that resource path has been completed (false when unset).
+        std::function<bool(const std::string&)> tutorialCompleted;
         /// Tells the player why a tapped city cannot be played yet: no track joins it to the network.
         std::function<void(MapTileLocation&)> explainNotConnected;
     };
@@ -88,6 +90,10 @@ class MapTileLocation : public CellObject {
     bool IsStartingCity() const;
     bool IsHidden() const;
     bool IsLocationHidden() const { return IsHidden(); }
+    /// Hidden, and its data names a tutorial for a tap on it.
+    bool HasClickTutorial() const;
+    /// The same, and that tutorial has not been completed.
+    bool HasUnplayedClickTutorial() const;
     void EnableLocation();
     void DisableLocation();
     /// Not yet discovered: discovered when connected, or when the city that reveals it is.

@@ -1,5 +1,6 @@
 #include "worldmap/drawing/tiles/track_tile_mesh_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,22 +34,21 @@ Vector2 SideMidpoint(CompassDirection d) {
     }
 }
 
-/// The centre line from side a to side b: straight when opposite, else a curve bowing through the middle.
-std::vector<Vector2> CentreLine(CompassDirection a, CompassDirection b) {
+/// The point at `t` (0 at side a, 1 at side b) of the centre line: straight when the sides are opposite,
+/// else a quadratic curve bowing through the cell's centre.
+Vector2 CentreLineAt(CompassDirection a, CompassDirection b, float t) {
     const Vector2 p = SideMidpoint(a), q = SideMidpoint(b);
+    if ((static_cast<int>(a) + 2) % 4 == static_cast<int>(b)) return glm::mix(p, q, t);
+    const Vector2 c(0.0f);
+    return (1 - t) * (1 - t) * p + 2 * (1 - t) * t * c + t * t * q;
+}
+
+/// The centre line from side a to side b, up to `end` of the way.
+std::vector<Vector2> CentreLine(CompassDirection a, CompassDirection b, float end = 1.0f) {
     std::vector<Vector2> line;
     constexpr int STEPS = 10;
-    const bool opposite = (static_cast<int>(a) + 2) % 4 == static_cast<int>(b);
-    for (int i = 0; i <= STEPS; ++i) {
-        const float t = static_cast<float>(i) / STEPS;
-        if (opposite) {
-            line.push_back(glm::mix(p, q, t));
-        } else {
-            // Quadratic curve with the cell's corner-facing control point at the centre.
-            const Vector2 c(0.0f);
-            line.push_back((1 - t) * (1 - t) * p + 2 * (1 - t) * t * c + t * t * q);
-        }
-    }
+    for (int i = 0; i <= STEPS; ++i)
+        line.push_back(CentreLineAt(a, b, end * static_cast<float>(i) / STEPS));
     return line;
 }
 
@@ -97,10 +97,10 @@ std::shared_ptr<const engine::Mesh> MakePiece(CompassDirection a, CompassDirecti
     return std::make_shared<const engine::Mesh>(std::move(data), "track_piece");
 }
 
-std::shared_ptr<const engine::Mesh> MakeHighlight(CompassDirection a, CompassDirection b) {
+std::shared_ptr<const engine::Mesh> MakeHighlight(CompassDirection a, CompassDirection b, float end = 1.0f) {
     engine::MeshData data;
     MeshBuilder mb(data);
-    Ribbon(mb, CentreLine(a, b), 0.0f, 0.2f, PLATE_TOP + 0.08f, Color::White());
+    Ribbon(mb, CentreLine(a, b, end), 0.0f, 0.2f, PLATE_TOP + 0.08f, Color::White());
     return std::make_shared<const engine::Mesh>(std::move(data), "path_highlight");
 }
 
@@ -171,6 +171,25 @@ const engine::Mesh* TrackTileMeshData::GetMesh(CompassDirection from, CompassDir
 const engine::Mesh* TrackTileMeshData::GetHighlightMesh(CompassDirection from, CompassDirection to) const {
     const int i = PairIndex(from, to);
     return i < 0 ? nullptr : highlights_[static_cast<std::size_t>(i)].get();
+}
+
+std::shared_ptr<engine::Mesh> TrackTileMeshData::GetPartialHighlightMesh(CompassDirection from,
+                                                                         CompassDirection to,
+                                                                         float fill) const {
+    const int f = static_cast<int>(from) & 3, t = static_cast<int>(to) & 3;
+    if (f == t) return nullptr;
+    const int step = static_cast<int>(std::lround(std::clamp(fill, 0.0f, 1.0f) * FILL_STEPS));
+    if (step == 0) return nullptr;
+    auto& slot = partialHighlights_[static_cast<std::size_t>(f * 4 + t)][static_cast<std::size_t>(step)];
+    if (!slot)
+        slot = std::const_pointer_cast<engine::Mesh>(
+            MakeHighlight(from, to, static_cast<float>(step) / FILL_STEPS));
+    return slot;
+}
+
+engine::Vector2 TrackTileMeshData::HighlightPoint(CompassDirection from, CompassDirection to, float t) {
+    if ((static_cast<int>(from) & 3) == (static_cast<int>(to) & 3)) return Vector2(0.0f);
+    return CentreLineAt(from, to, std::clamp(t, 0.0f, 1.0f));
 }
 
 const engine::Mesh* TrackTileMeshData::GetTileMesh(TileValue value) const {

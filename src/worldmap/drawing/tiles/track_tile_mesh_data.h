@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/math/types.h"
 #include "engine/render/mesh.h"
 #include "playerdata/records/tile_save_records.h"
 #include "worldmap/network/used_connections.h"
@@ -25,6 +26,13 @@ class TrackTileMeshData {
     const engine::Mesh* GetMesh(CompassDirection from, CompassDirection to, State state) const;
     /// A flat ribbon along the track between two sides (white, tinted per draw); nullptr for a == b.
     const engine::Mesh* GetHighlightMesh(CompassDirection from, CompassDirection to) const;
+    /// The ribbon from side `from` up to `fill` (0..1, in twentieths) of the way to side `to`; nullptr when
+    /// nothing of it shows. Made on first use of each step and shared: never change it.
+    std::shared_ptr<engine::Mesh> GetPartialHighlightMesh(CompassDirection from, CompassDirection to,
+                                                          float fill) const;
+    /// The point `t` of the way along the track from side `from` to side `to`, relative to the cell's centre
+    /// as (x, z) on the ground.
+    static engine::Vector2 HighlightPoint(CompassDirection from, CompassDirection to, float t);
     /// The base plate of a tile value (any other value: the Wood plate).
     const engine::Mesh* GetTileMesh(TileValue value) const;
     static engine::Color PlateColour(TileValue value);
@@ -37,6 +45,9 @@ class TrackTileMeshData {
     std::array<std::array<std::shared_ptr<const engine::Mesh>, 3>, 6> pieces_;
     std::array<std::shared_ptr<const engine::Mesh>, 6> highlights_;
     std::array<std::shared_ptr<const engine::Mesh>, 4> plates_;
+    static constexpr int FILL_STEPS = 20;
+    /// By ordered side pair (from * 4 + to) and fill step.
+    mutable std::array<std::array<std::shared_ptr<engine::Mesh>, FILL_STEPS + 1>, 16> partialHighlights_;
 };
 
 }  // namespace sy
