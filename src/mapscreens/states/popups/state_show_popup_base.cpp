@@ -13,15 +13,11 @@
 
 namespace sy {
 
-namespace {
-
-engine::Transform* PopupUIRoot() {
+engine::Transform* State_ShowPopupBase::FindUIRoot() {
     for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-        if (t->gameObject().CompareTag(State_ShowPopupBase::UI_ROOT_TAG)) return t;
+        if (t->gameObject().CompareTag(UI_ROOT_TAG)) return t;
     return nullptr;
 }
-
-}  // namespace
 
 void State_ShowPopupBase::ReadPopupFields(const engine::FieldReader& r) {
     std::string path;
@@ -54,7 +50,7 @@ bool State_ShowPopupBase::ShouldShow() {
 bool State_ShowPopupBase::CheckForOrAttemptToCreatePrefab() {
     if (!createdPanel.IsAlive() && CheckIfPanelPrefabIsLoaded()) {
         const std::shared_ptr<engine::Prefab>& prefab = updatePanelPrefab.resource();
-        engine::Transform* root = PopupUIRoot();
+        engine::Transform* root = FindUIRoot();
         if (!prefab) {
             engine::Log::Error(this,
                                "{0}: field 'updatePanelPrefab' names '{1}', which is no object template",

@@ -27,6 +27,8 @@ class State_ShowPopupBase : public IStateRunner {
     /// and not held for a factory, no location focused, the tile shop not waiting to reopen, the XP bar
     /// neither holding nor about to get a container, no purchase running and no location level-up shown.
     static bool IsSafeToShowPopup();
+    /// The object tagged UI_ROOT_TAG that run-time windows are made under; null when the scene has none.
+    static engine::Transform* FindUIRoot();
 
     bool ShouldShow() override;
     void WillShow() override;
