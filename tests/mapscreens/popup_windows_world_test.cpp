@@ -16,6 +16,7 @@
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/popups/state_event_started.h"
 #include "mapscreens/states/popups/state_update_thanks.h"
+#include "playerdata/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "presentation/map/upgrade_thank_you_panel.h"
 #include "services/remoteconfig/recording_remote_config_service.h"
@@ -98,9 +99,12 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
     EXPECT_EQ(Save().lastPlayedBuildVersion, sy::BuildVersionsData::RunningBuildVersion());
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "update_thanks_window"));
     if (out.width > 0) {
-        // The accent band of the title over the middle of the screen (rows count from the bottom).
-        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 140);
+        // The accent band of the title above the middle of the screen (rows count from the bottom), and
+        // the map dimmed around the window.
+        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 105);
         EXPECT_GT(band.r, 200) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+        const engine::Color32 corner = out.GetPixel(WIDTH - 20, HEIGHT - 20);
+        EXPECT_LT(corner.r, 160) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
     }
     window->btnOK->onClick.Invoke();
     Step(6);
@@ -129,7 +133,7 @@ TEST_F(PopupWindowsPictureTest, TheChristmasWindowShowsOnceWhileTheEventRunsAndA
     const engine::Image out =
         DrawScene(testing_support::ArtefactPath("mapscreens", "christmas_started_window"));
     if (out.width > 0) {
-        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 140);
+        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 105);
         EXPECT_GT(band.r, 180) << int(band.r) << "," << int(band.g) << "," << int(band.b);
         EXPECT_LT(band.g, 120) << "the Christmas red";
     }
@@ -162,19 +166,17 @@ TEST_F(PopupWindowsTest, APlayerBackAfterFourteenDaysGetsTheGiftOnceAndNothingWh
         << "the play is recorded";
 
     // A focused location holds every popup back: no gift, no stamp.
-    awayFor(20.0);
+    awayFor(14.0);
     const sy::DateTime stamp = Save().GetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY);
     Tap(OnScreen(*City("Mons")));
     ASSERT_TRUE(DetailFocused());
     AskQueue();
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(Save().GetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY), stamp);
+    // Back on the map, the queue asks again: 14 days away and notifications allowed.
     sy::StateManager::instance()->PopState();
-    Step(4);
+    Step(6);
     ASSERT_FALSE(DetailFocused());
-
-    awayFor(14.0);
-    AskQueue();
     EXPECT_EQ(coins(), before + 300) << "the returning gift";
     AskQueue();
     EXPECT_EQ(coins(), before + 300) << "once: the stamp is now";

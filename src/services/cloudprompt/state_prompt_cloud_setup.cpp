@@ -16,7 +16,9 @@
 #include "services/social/zintu_social.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/events/ui_platform_hooks.h"
+#include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
@@ -86,6 +88,10 @@ bool State_PromptCloudSetup::ShouldShow() {
 
 void State_PromptCloudSetup::Init() {
     if (!window_.IsAlive()) window_ = PromptCloudSetupMenuPanel::CreateUnderUIRoot(gameObject().name);
+}
+
+PromptCloudSetupMenuPanel* State_PromptCloudSetup::window() const {
+    return window_.Get();
 }
 
 void State_PromptCloudSetup::Show() {

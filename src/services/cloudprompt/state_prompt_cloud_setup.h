@@ -43,7 +43,7 @@ class State_PromptCloudSetup : public IStateRunner {
     void Show() override;
     void Cleanup() override {}
 
-    PromptCloudSetupMenuPanel* window() const { return window_.Get(); }
+    PromptCloudSetupMenuPanel* window() const;
 
   private:
     engine::Ref<PromptCloudSetupMenuPanel> window_;

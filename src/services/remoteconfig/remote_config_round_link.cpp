@@ -2,6 +2,7 @@
 
 #include "mapscreens/states/map_state_event_controller.h"
 #include "services/remoteconfig/zintu_remote_config.h"
+#include "ui/windows/simple_state.h"
 
 namespace sy {
 

@@ -10,6 +10,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
