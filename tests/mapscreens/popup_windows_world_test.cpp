@@ -13,6 +13,7 @@
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/popups/state_event_started.h"
 #include "mapscreens/states/popups/state_update_thanks.h"
@@ -69,6 +70,14 @@ class PopupWindowsTest : public WorldSceneTest {
         sy::MapStateEventController::instance()->SignalReadiness();
         Step(6);
     }
+    /// The window's title band beside its text, on the screen (overlay canvases are laid out in pixels).
+    static engine::Color32 BandColour(const engine::Image& out, sy::UpgradeThankYouPanel& window) {
+        engine::Transform* band = window.transform().Find("Panel/Band");
+        if (!band) return {};
+        const auto corners = engine::ui::RectTransform::Of(band->gameObject()).GetWorldCorners();
+        return out.GetPixel(static_cast<int>(corners[0].x + 16.0f),
+                            static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
+    }
     static sy::UpgradeThankYouPanel* Window(const char* state) {
         for (sy::UpgradeThankYouPanel* w : engine::FindObjectsOfType<sy::UpgradeThankYouPanel>(true))
             if (w->activeState.name == state) return w;
@@ -99,9 +108,8 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
     EXPECT_EQ(Save().lastPlayedBuildVersion, sy::BuildVersionsData::RunningBuildVersion());
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "update_thanks_window"));
     if (out.width > 0) {
-        // The accent band of the title above the middle of the screen (rows count from the bottom), and
-        // the map dimmed around the window.
-        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 105);
+        // The accent band of the title, and the map dimmed around the window (rows count from the bottom).
+        const engine::Color32 band = BandColour(out, *window);
         EXPECT_GT(band.r, 200) << int(band.r) << "," << int(band.g) << "," << int(band.b);
         const engine::Color32 corner = out.GetPixel(WIDTH - 20, HEIGHT - 20);
         EXPECT_LT(corner.r, 160) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
@@ -133,7 +141,7 @@ TEST_F(PopupWindowsPictureTest, TheChristmasWindowShowsOnceWhileTheEventRunsAndA
     const engine::Image out =
         DrawScene(testing_support::ArtefactPath("mapscreens", "christmas_started_window"));
     if (out.width > 0) {
-        const engine::Color32 band = out.GetPixel(WIDTH / 2, HEIGHT / 2 + 105);
+        const engine::Color32 band = BandColour(out, *window);
         EXPECT_GT(band.r, 180) << int(band.r) << "," << int(band.g) << "," << int(band.b);
         EXPECT_LT(band.g, 120) << "the Christmas red";
     }

@@ -101,8 +101,10 @@ TEST_F(WelcomeScreenTest, OnALandscapeScreenTheBackgroundEasesUpAndAPortraitScre
     auto* offset = engine::FindObjectOfType<WelcomeScreenBGOffset>();
     ASSERT_NE(offset, nullptr);
     ASSERT_TRUE(offset->bgTransform.IsAlive()) << "the welcome screen's backdrop";
-    eng().RunFrames(1, 0.1);
+    for (int i = 0; i < 60 && !(Welcome() && Welcome()->IsShowing()); ++i)
+        eng().RunFrames(1, 1.0 / 60.0);
     ASSERT_TRUE(Welcome()->IsShowing());
+    eng().RunFrames(6, 1.0 / 60.0);
     EXPECT_TRUE(offset->IsShifting());
     EXPECT_GT(offset->BackgroundY(), 0.0f);
     EXPECT_LT(offset->BackgroundY(), 24.0f) << "on its way";

@@ -1,15 +1,27 @@
 // The sign-in prompt's timing on a fake calendar clock: the stored time of its last showing (whole seconds
 // since 1970) reads as 2010-01-01 when absent, empty or not a number; it shows again only more than 48
-// days later (48 days and a second is enough); without a game service it never shows.
+// days later (48 days and a second is enough); without a game service it never shows. Its window is drawn
+// by the real GL device offscreen in English and German (artefacts/services/cloud_prompt_en.png, _de.png),
+// every text inside its box.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include <filesystem>
 #include "core/zintu_time.h"
+
+#include "engine/app/screen.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_scaler.h"
+#include "services/cloudprompt/prompt_cloud_setup_menu_panel.h"
 #include "services/cloudprompt/state_prompt_cloud_setup.h"
 #include "support/engine_fixture.h"
+#include "support/offscreen_gl.h"
+#include "support/text_fit.h"
+#include "ui/localisation/localisation.h"
 #include "ui/windows/simple_state.h"
 
 namespace {
@@ -78,6 +90,40 @@ TEST_F(CloudPromptTest, ItShowsAgainOnlyMoreThan48DaysAfterItLastShowed) {
     EXPECT_TRUE(prompt.AreGameConditionsMet());
     EXPECT_TRUE(State_PromptCloudSetup::HasInitialisedCloud()) << "no game service object";
     EXPECT_FALSE(prompt.ShouldShow());
+}
+
+class CloudPromptPictureTest : public testing_support::OffscreenGlTest<CloudPromptTest> {};
+
+TEST_F(CloudPromptPictureTest, TheWindowInEnglishAndGermanWithEveryTextInItsBox) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    std::shared_ptr<sy::Localisation> asset =
+        engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(asset);
+    sy::Localisation::SetCurrentForTest(asset);
+    engine::Screen::SetSize(960, 540);
+    engine::GameObject& canvasObject = engine::GameObject::Create("PopupWindows");
+    canvasObject.layer = engine::ui::UI_LAYER;
+    canvasObject.AddComponent<engine::ui::Canvas>();
+    canvasObject.AddComponent<engine::ui::CanvasScaler>();
+    sy::PromptCloudSetupMenuPanel& window =
+        sy::PromptCloudSetupMenuPanel::Create(canvasObject.transform(), "PromptCloudSetup");
+    eng().RunFrames(2);
+    window.SnapFadeIn();
+    for (const auto& [language, name] : {std::pair{sy::LanguageId::English, "cloud_prompt_en"},
+                                         std::pair{sy::LanguageId::German, "cloud_prompt_de"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(asset->SetLang(language));
+        eng().RunFrames(2);
+        const engine::Image picture =
+            testing_support::DrawOverlays(*device_, 960, 540, engine::Color(0.45f, 0.62f, 0.40f),
+                                          (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" /
+                                           "services" / (std::string(name) + ".png"))
+                                              .string());
+        ASSERT_GT(picture.width, 0);
+        const std::vector<std::string> overflowing = testing_support::OverflowingTexts(window.gameObject());
+        EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
+    }
+    sy::Localisation::SetCurrentForTest(nullptr);
 }
 
 }  // namespace
