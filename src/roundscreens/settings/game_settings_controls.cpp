@@ -17,8 +17,10 @@
 #include "roundscreens/settings/settings_cloud_state_display.h"
 #include "roundscreens/settings/settings_leave_review_button.h"
 #include "roundscreens/settings/settings_send_feedback_button.h"
+#include "ui/controls/flat_button.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/round/round_widgets.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 
@@ -63,35 +65,15 @@ engine::ui::Toggle& RowToggle(RectTransform& area) {
 /// A button of `width` in a row's control area, `x` from its middle, with a localised caption.
 engine::ui::Button& RowCaptionButton(RectTransform& area, const char* name, const char* key, float x,
                                      float width) {
-    RectTransform& node =
-        UiNode(area.transform(), name, {0.5f, 0.5f}, {x, 0}, {width, SettingsWindow::ROW_HEIGHT - 10});
-    engine::ui::Image& face = SettingsImage(node, "button", engine::Color(0.96f, 0.70f, 0.20f, 1.0f));
-    face.raycastTarget = true;
-    auto& button = node.gameObject().AddComponent<engine::ui::Button>();
-    button.targetGraphic = &face;
-    RectTransform& caption =
-        UiNode(node.transform(), "Text", {0.5f, 0.5f}, {0, 0}, {width - 8, SettingsWindow::ROW_HEIGHT - 12});
-    auto& text = caption.gameObject().AddComponent<engine::ui::Text>();
-    text.SetFontSize(16);
-    text.SetBold(true);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetColor(engine::Color(0.16f, 0.22f, 0.30f, 1.0f));
-    text.raycastTarget = false;
-    caption.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
-    return button;
+    return FlatButton(area.transform(), name, key, {0.5f, 0.5f}, {x, 0},
+                      {width, SettingsWindow::ROW_HEIGHT - 10}, round_ui::NEUTRAL, 16.0f);
 }
 
-/// A text over a row's whole control area, for the account row's states.
+/// A text over a row's whole control area, for the account row's states (set by code without a key).
 engine::ui::Text& RowStateText(RectTransform& area, const char* name, const char* key) {
-    RectTransform& node = UiNode(area.transform(), name, {0.5f, 0.5f}, {0, 0},
-                                 {SettingsWindow::CONTROL_WIDTH, SettingsWindow::ROW_HEIGHT - 8});
-    auto& text = node.gameObject().AddComponent<engine::ui::Text>();
-    text.SetFontSize(16);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetColor(engine::Color(0.95f, 0.95f, 0.92f, 1.0f));
-    text.raycastTarget = false;
-    if (key) node.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
-    return text;
+    RectTransform& node = round_ui::Node(area.transform(), name, {0.5f, 0.5f}, {0, 0},
+                                         {SettingsWindow::CONTROL_WIDTH, SettingsWindow::ROW_HEIGHT - 8});
+    return key ? round_ui::LocalisedLabel(node, key, 16, FLAT_INK) : round_ui::Label(node, 16, FLAT_INK);
 }
 
 }  // namespace
