@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "mapscreens/states/map_state_event_controller.h"
+#include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_system_manager.h"
 #include "services/notification_controller.h"
 #include "services/notification_settings.h"
@@ -55,7 +56,17 @@ void MapNotificationsLink::Install() {
         ObjectiveNotificationState state;
         state.objectivesFull = system->AreObjectivesFull();
         state.utcTimeObjectivesWillBeFull = system->GetUTCTimeObjectivesWillBeFull();
-        // The event objectives' series carry no notification texts: no event note is placed.
+        // Each event series that asks for it, with its next objective (a series without one places none).
+        for (const auto& series : system->GetCustomDistributors()) {
+            if (!series || !series->scheduleNotifications) continue;
+            ObjectiveNotificationState::CustomDistributor d;
+            d.scheduleNotifications = true;
+            if (const auto* next = series->GetEarliestAvailableObjective())
+                d.earliestObjectiveTime = next->objectiveBecomesAvailableUTC;
+            d.notificationAction = Localisation::GetString(series->notificationAction);
+            d.notificationBody = Localisation::GetString(series->notificationBody);
+            state.customDistributors.push_back(std::move(d));
+        }
         return state;
     };
 }

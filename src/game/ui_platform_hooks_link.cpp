@@ -71,6 +71,8 @@ void UIPlatformHooksLink::Install() {
     h.socialLogin = [] {
         if (ZintuSocial* social = ZintuSocial::instance()) social->DoLogin();
     };
+    h.socialLoggingIn = [] { return ZintuSocial::instance() && ZintuSocial::IsLoggingIn(); };
+    h.socialUserName = [] { return ZintuSocial::GetUserName(); };
     h.downloadScores = [](int leaderboard, SocialTimeScope scope, bool friendsOnly,
                           std::function<void(std::vector<SocialBoardScore>)> done) {
         ZintuSocial* social = ZintuSocial::instance();
@@ -97,6 +99,9 @@ void UIPlatformHooksLink::Install() {
     h.openFeedbackEmail = [](const std::string& extra) {
         if (RateTheAppController* rate = RateTheAppController::instance())
             rate->OpenFeedbackEmail(RateTheAppController::EmailType::FEEDBACK, extra);
+    };
+    h.openStoreReview = [] {
+        if (RateTheAppController* rate = RateTheAppController::instance()) rate->OpenAppStoreReview();
     };
     // The game reaches the network through its back end: without one configured, or when its last call
     // got no answer, the features that need the network say so.

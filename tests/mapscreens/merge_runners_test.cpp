@@ -1,7 +1,7 @@
 // The merge runners in the map's event queue on a fake frame clock, and the merge window that follows the
 // merge state: a pending copy that can be merged shows the window (never the update notice), one that
 // cannot shows the notice once per data version; the window's choices reach the merge, the ones that drop
-// a save only after the player confirms.
+// a save only after the player confirms; a merge that rebuilds the map empties the tutorial queue first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "engine/ui/core/canvas_group.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/map_state_events.h"
+#include "mapscreens/states/map_tutorial_queue.h"
 #include "mapscreens/states/merge/merge_user_profiles_panel.h"
 #include "mapscreens/states/merge/show_user_save_data_panel.h"
 #include "mapscreens/states/merge/state_game_requires_update.h"
@@ -47,10 +48,35 @@ sy::PlayerDataStore SaveWithWood(int wood) {
     return save;
 }
 
+/// A tutorial queue that holds one tutorial and counts how often it is emptied.
+class CountingTutorialQueue final : public sy::MapTutorialQueue {
+  public:
+    bool HasTutorialQueued() const override { return !queued.empty(); }
+    bool CanShowQueuedTutorial() const override { return false; }
+    void QueueTutorial(const std::string& tutorial) override { queued = tutorial; }
+    void ResetQueue() override {
+        queued.clear();
+        ++resets;
+    }
+    bool IsCompleted(const std::string&) const override { return false; }
+    void MarkFinished(const std::string&) override {}
+    bool FlagsHold(const nlohmann::json&) const override { return true; }
+    int CountConnectedFactories() const override { return 0; }
+    void BlockCamera(int) override {}
+    void UnblockCamera(int) override {}
+    bool IsCameraBlocked(int) const override { return false; }
+    engine::Subscription SubscribeTutorialAdded(std::function<void()>) override { return {}; }
+
+    std::string queued;
+    int resets = 0;
+};
+
 class MergeRunnersTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        previousQueue = sy::MapTutorialQueue::Current();
+        sy::MapTutorialQueue::SetCurrent(&tutorials);
         engine::Settings::Main().DeleteKey(
             sy::State_GameRequiresUpdate::GameUpdateRequired_LastRemoteVersion);
         engine::Settings::Main().DeleteKey(MergeUserProfilesPanel::IGNORE_COUNT);
@@ -87,6 +113,7 @@ class MergeRunnersTest : public testing_support::EngineTest {
         Frame();
     }
     void TearDown() override {
+        sy::MapTutorialQueue::SetCurrent(previousQueue);
         MergeUserProfilesPanel::hasIgnoredThisLoad = false;
         sy::State_GameRequiresUpdate::hasShownThisSession = false;
         EngineTest::TearDown();
@@ -111,6 +138,8 @@ class MergeRunnersTest : public testing_support::EngineTest {
     StateManager* manager = nullptr;
     MergeUserProfilesPanel* window = nullptr;
     int reloads = 0;
+    CountingTutorialQueue tutorials;
+    sy::MapTutorialQueue* previousQueue = nullptr;
 };
 
 TEST_F(MergeRunnersTest, WhichCopyShowsTheMergeAndWhichTheNotice) {
@@ -205,9 +234,12 @@ TEST_F(MergeRunnersTest, AWorseDeviceSaveIsShownBesideTheServersAndMergesTowards
     EXPECT_TRUE(window->localPanel->selected());
     EXPECT_FALSE(window->serverPanel->selected());
 
+    tutorials.QueueTutorial("tutorials/Tute_MapIntro_FirstTrade");
     window->mergeRemoteButton->onClick.Invoke();
     EXPECT_EQ(source->merges, std::vector<MergeSourceFunction>{MergeSourceFunction::MERGE_SERVERMAP});
     EXPECT_EQ(reloads, 1) << "the map is rebuilt from the merged save";
+    EXPECT_EQ(tutorials.resets, 1);
+    EXPECT_FALSE(tutorials.HasTutorialQueued()) << "the old save's tutorial does not show on the new map";
 }
 
 TEST_F(MergeRunnersTest, KeepingOnlyTheLocalSaveAsksFirstAndThenOnlyClosesTheWindow) {
@@ -224,6 +256,7 @@ TEST_F(MergeRunnersTest, KeepingOnlyTheLocalSaveAsksFirstAndThenOnlyClosesTheWin
     window->confirmButton->onClick.Invoke();
     EXPECT_EQ(source->merges, std::vector<MergeSourceFunction>{MergeSourceFunction::KEEPONLY_LOCAL});
     EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(tutorials.resets, 0) << "the map stays as it is";
     Frame(2);
     EXPECT_EQ(Top(), "Map");
 }

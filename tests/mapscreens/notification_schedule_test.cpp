@@ -1,7 +1,8 @@
 // The notifications the game places when it goes to the background, from the shipped schedule: their
 // texts come translated from the localisation (never as keys), the factory notes name the factory, and a
-// player who has not allowed notifications gets none. A malformed schedule is logged with its field and
-// places nothing.
+// player who has not allowed notifications gets none; the next Christmas objective's note carries the
+// series' own texts in the player's language, and a series with no objective waiting places none. A malformed
+// schedule is logged with its field and places nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"
 #include "game/map_notifications_link.h"
+#include "objectives/custom/custom_objective_distributor.h"
 #include "services/android_notifications.h"
 #include "services/notification_controller.h"
 #include "services/notification_schedule.h"
@@ -109,6 +111,35 @@ TEST_F(NotificationScheduleTest, TheFactoryNotesNameTheFirstAndTheLastFullFactor
     controller.shipmentNotifications->DoShipmentNotifications(events);
     ASSERT_EQ(Placed().size(), 1u);
     EXPECT_EQ(Placed()[0].rfind("Every factory is full", 0), 0u);
+}
+
+TEST_F(NotificationScheduleTest, TheNextEventObjectiveIsAnnouncedWithItsSeriesTextsInThePlayersLanguage) {
+    NotificationController& controller = Controller(NotificationSchedule::kResourceName);
+    const auto series =
+        engine::Resources::Load<objectives::CustomObjectiveDistributor>("objectives/ChristmasSeries");
+    ASSERT_TRUE(series);
+    ASSERT_TRUE(series->scheduleNotifications);
+    const DateTime now = AndroidNotifications::DeviceNow().ToUniversalTime();
+    for (const auto& [language, expected] :
+         {std::pair{
+              LanguageId::English,
+              "A Christmas delivery is ready | A new festive objective waits on your map. Tap to play."},
+          std::pair{LanguageId::French,
+                    "Une livraison de Noël est prête | Un nouvel objectif de fête vous "
+                    "attend sur la carte. Touchez pour jouer."}}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(asset->SetLang(language));
+        AndroidNotifications::ResetRun();
+        ObjectiveNotificationState state;
+        ObjectiveNotificationState::CustomDistributor waiting{
+            true, now + std::chrono::hours(5), Localisation::GetString(series->notificationAction),
+            Localisation::GetString(series->notificationBody)};
+        ObjectiveNotificationState::CustomDistributor none = waiting;
+        none.earliestObjectiveTime.reset();  // a series with no objective waiting
+        state.customDistributors = {none, waiting};
+        controller.objectiveNotifications->ScheduleCustomObjectiveNotifications(state);
+        EXPECT_EQ(Placed(), std::vector<std::string>{expected});
+    }
 }
 
 TEST_F(NotificationScheduleTest, AMalformedScheduleIsLoggedWithItsFieldAndPlacesNothing) {

@@ -1,5 +1,6 @@
 // The welcome screen on a first start: the boot shows it instead of the first round; its new-game button
-// starts that round; a restart of the game does not show it again but goes on to the first round. Its
+// starts that round; a restart of the game does not show it again but goes on to the first round. On a
+// landscape screen its background eases up as it shows and a portrait screen puts it back. Its
 // picture (English and German) is drawn by the real GL device offscreen and kept under
 // artefacts/mapscreens/.
 #include <gtest/gtest.h>
@@ -7,11 +8,13 @@
 #include <filesystem>
 
 #include "../core/boot_fixture.h"
+#include "core/screen_manager.h"
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
+#include "mapscreens/states/welcome/welcome_screen_bg_offset.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
@@ -39,7 +42,8 @@ class WelcomeScreenTest : public boot_test::BootTest {
     void WriteBootScene() {
         WriteScene("Preloader", R"({"name": "ApplicationShortcutManager",
                                     "components": [{"type": "ApplicationShortcutManager"}]},
-            {"name": "WelcomeScreen", "components": [{"type": "WelcomeScreenUI"}]},
+            {"name": "WelcomeScreen", "components": [{"type": "WelcomeScreenUI"},
+                {"type": "WelcomeScreenBGOffset", "bgEaseDuration": 0.5, "bgOffsetY": 24}]},
             {"name": "Loader", "components": [{"type": "LoadSceneOnStart", "sceneToLoad": "World",
                 "isLoadingFirstPlayableScene": true, "gameLoginScreen": "WelcomeScreen"}]})");
     }
@@ -89,6 +93,28 @@ TEST_F(WelcomeScreenTest, WithoutABackEndTheLoadButtonSaysNoSaveWasFoundAndRetur
     EXPECT_FALSE(welcome->messagePanel->activeSelf());
     EXPECT_EQ(welcome->currentState(), WelcomeScreenUI::State::ShowingNewGame);
     EXPECT_TRUE(launch->prepared.empty());
+}
+
+TEST_F(WelcomeScreenTest, OnALandscapeScreenTheBackgroundEasesUpAndAPortraitScreenPutsItBack) {
+    engine::Screen::SetSize(960, 540);
+    eng().scenes().LoadSceneNow(0);
+    auto* offset = engine::FindObjectOfType<WelcomeScreenBGOffset>();
+    ASSERT_NE(offset, nullptr);
+    ASSERT_TRUE(offset->bgTransform.IsAlive()) << "the welcome screen's backdrop";
+    for (int i = 0; i < 60 && !(Welcome() && Welcome()->IsShowing()); ++i)
+        eng().RunFrames(1, 1.0 / 60.0);
+    ASSERT_TRUE(Welcome()->IsShowing());
+    eng().RunFrames(6, 1.0 / 60.0);
+    EXPECT_TRUE(offset->IsShifting());
+    EXPECT_GT(offset->BackgroundY(), 0.0f);
+    EXPECT_LT(offset->BackgroundY(), 24.0f) << "on its way";
+    eng().RunFrames(8, 0.1);
+    EXPECT_FALSE(offset->IsShifting());
+    EXPECT_FLOAT_EQ(offset->BackgroundY(), 24.0f);
+
+    engine::Screen::SetSize(540, 960);
+    ScreenManager::OnScreenSizeChanged().Invoke(540, 960, 540.0f / 960.0f);
+    EXPECT_FLOAT_EQ(offset->BackgroundY(), 0.0f);
 }
 
 class WelcomeScreenPictureTest : public testing_support::OffscreenGlTest<WelcomeScreenTest> {};

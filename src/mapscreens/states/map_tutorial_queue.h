@@ -21,6 +21,9 @@ class MapTutorialQueue : public RoundLink<MapTutorialQueue> {
     /// The queued tutorial may show now.
     virtual bool CanShowQueuedTutorial() const = 0;
     virtual void QueueTutorial(const std::string& tutorial) = 0;
+    /// Empties the queue (before the map is rebuilt from another save). A queue of one run's tutorials
+    /// alone has nothing to empty.
+    virtual void ResetQueue() {}
     virtual bool IsCompleted(const std::string& tutorial) const = 0;
     virtual void MarkFinished(const std::string& tutorial) = 0;
     /// The tutorial flag condition (as authored JSON) holds; a null condition holds.

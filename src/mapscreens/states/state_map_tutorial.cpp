@@ -55,6 +55,10 @@ bool State_MapTutorial::IsTutorialRunning() {
     return runner && runner->state() && runner->state()->focused();
 }
 
+void State_MapTutorial::EmptyTutorialQueue() {
+    if (MapTutorialQueue* queue = Queue()) queue->ResetQueue();
+}
+
 bool State_MapTutorial::IsMapTutorialQueuedOrRunning() {
     if (MapTutorialQueued() || IsTutorialRunning()) return true;
     if (Queue() && Queue()->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL)) return true;

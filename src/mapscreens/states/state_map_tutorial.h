@@ -31,6 +31,8 @@ class State_MapTutorial : public IStateRunner {
     static bool IsTutorialRunning();
     /// A tutorial is queued or running, the camera waits for one, or the alloy sequence runs.
     static bool IsMapTutorialQueuedOrRunning();
+    /// Empties the tutorial queue (the World scene is about to be rebuilt from another save).
+    static void EmptyTutorialQueue();
 
     std::vector<SimpleStateRef> statesToBlockTutorial;
     std::string alloyBridgesTutorial;

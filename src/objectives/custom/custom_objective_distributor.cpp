@@ -48,6 +48,13 @@ void CustomObjectiveDistributor::Read(const engine::FieldReader& r) {
     const int priority = r.Get<int>("overridePriority", 0);
     if (priority < -1 || priority > 2) r.Fail("overridePriority", "expected -1 (low) to 2 (important)");
     overridePriority = static_cast<OverridePriority>(priority);
+    r.Read("scheduleNotifications", scheduleNotifications);
+    r.Read("notificationAction", notificationAction);
+    r.Read("notificationBody", notificationBody);
+    if (scheduleNotifications && (notificationAction.empty() || notificationBody.empty()))
+        r.Fail("scheduleNotifications",
+               "a series that schedules notifications needs notificationAction and "
+               "notificationBody");
     if (customObjectivesList && customObjectivesList->resourcePath.empty())
         r.Fail("customObjectivesList", "the list must be a loaded asset");
 }

@@ -42,6 +42,11 @@ class CustomObjectiveDistributor : public engine::DataAsset {
     bool canPurchaseRounds = false;
     bool ShowFutureObjectives = false;
     OverridePriority overridePriority = OverridePriority::Medium;
+    /// Whether the series takes part in the local notification of the next event objective, and that
+    /// notification's title and body (localisation keys).
+    bool scheduleNotifications = false;
+    std::string notificationAction;
+    std::string notificationBody;
     /// The map's cities; set by the objective system.
     std::shared_ptr<const MapCityData> cities;
     /// The cities other series and the main distribution occupy now; set by the objective system.

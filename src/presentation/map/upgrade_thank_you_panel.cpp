@@ -2,6 +2,7 @@
 
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"
+#include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -16,6 +17,25 @@
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(UpgradeThankYouPanel);
+
+void UpgradeThankYouPanel::Read(const engine::FieldReader& r) {
+    ReadWindowFields(r);
+    r.Read("activeState", activeState.name);
+    r.Read("titleKey", titleKey);
+    r.Read("messageKey", messageKey);
+    r.Read("buttonKey", buttonKey);
+    r.Read("accentColor", accentColor);
+    r.Read("locationToZoomToRef", locationToZoomToRef);
+    r.Read("requireContainerCollectToClose", requireContainerCollectToClose);
+    r.Read("dontCloseUntilViewedAllTabs", dontCloseUntilViewedAllTabs);
+}
+
+void UpgradeThankYouPanel::Awake() {
+    UIStateWindow::Awake();
+    if (!titleKey.empty() || !messageKey.empty()) BuildLayout();
+}
 
 const CityLocation* UpgradeThankYouPanel::locationToZoomTo() {
     // An event's own location would come first; the objective system runs no event series, so it has none.

@@ -3,6 +3,12 @@
 // collected when the window is confirmed; it may page through tabs that must all be seen before it closes,
 // and moves the map to a location while it opens. Showing it again before the box was collected keeps the
 // box it has.
+//
+// Made from a template (a popup of the world map's queue), it lays out its own plate: a title, a message
+// and an OK button, texts by localisation key.
+// Fields (template): "activeState" (the followed state's name), "titleKey", "messageKey", "buttonKey",
+// "accentColor" ([r, g, b, a]), "locationToZoomToRef", "requireContainerCollectToClose",
+// "dontCloseUntilViewedAllTabs".
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +44,12 @@ class UpgradeThankYouPanel : public UIStateWindow {
     engine::Ref<CustomTabView> customTabView;
     bool dontCloseUntilViewedAllTabs = true;
     SpecialEvent::Type customEventType = SpecialEvent::Type::None;
+    std::string titleKey;
+    std::string messageKey;
+    std::string buttonKey = "UI_OK";
+    engine::Color accentColor{0.96f, 0.70f, 0.20f, 1.0f};
+
+    void Read(const engine::FieldReader& r);
 
     /// The box model made for this showing, until it is collected.
     engine::GameObject* cargoContainer() const { return cargoContainer_.Get(); }
@@ -51,12 +63,16 @@ class UpgradeThankYouPanel : public UIStateWindow {
     void CreateReward(const economy::RewardBoxData& reward);
 
   protected:
+    /// Lays out the plate when the template gave texts (a window made in code brings its own).
+    void Awake() override;
     void WindowWillShow() override;
     void WindowDidShow() override {}
     void WindowWillHide() override {}
     void WindowDidHide() override;
 
   private:
+    void BuildLayout();
+
     engine::Ref<engine::GameObject> cargoContainer_;
     std::optional<RewardBoxID> containerId_;
     std::shared_ptr<CityLocation> location_;

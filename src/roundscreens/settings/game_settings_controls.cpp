@@ -3,15 +3,24 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/text/text.h"
 #include "roundscreens/settings/game_settings_sliders.h"
 #include "roundscreens/settings/notification_toggle.h"
+#include "roundscreens/settings/open_external_website.h"
+#include "roundscreens/settings/settings_cloud_state_display.h"
+#include "roundscreens/settings/settings_leave_review_button.h"
+#include "roundscreens/settings/settings_send_feedback_button.h"
+#include "ui/controls/flat_button.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
+#include "ui/round/round_widgets.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 
@@ -53,7 +62,28 @@ engine::ui::Toggle& RowToggle(RectTransform& area) {
     return toggle;
 }
 
+/// A button of `width` in a row's control area, `x` from its middle, with a localised caption.
+engine::ui::Button& RowCaptionButton(RectTransform& area, const char* name, const char* key, float x,
+                                     float width) {
+    return FlatButton(area.transform(), name, key, {0.5f, 0.5f}, {x, 0},
+                      {width, SettingsWindow::ROW_HEIGHT - 10}, round_ui::NEUTRAL, 16.0f);
+}
+
+/// A text over a row's whole control area, for the account row's states (set by code without a key).
+engine::ui::Text& RowStateText(RectTransform& area, const char* name, const char* key) {
+    RectTransform& node = round_ui::Node(area.transform(), name, {0.5f, 0.5f}, {0, 0},
+                                         {SettingsWindow::CONTROL_WIDTH, SettingsWindow::ROW_HEIGHT - 8});
+    return key ? round_ui::LocalisedLabel(node, key, 16, FLAT_INK) : round_ui::Label(node, 16, FLAT_INK);
+}
+
 }  // namespace
+
+void GameSettingsControls::Read(const engine::FieldReader& r) {
+    std::vector<std::string> urls;
+    r.Read("websiteUrls", urls);
+    for (std::size_t i = 0; i < websiteUrls.size() && i < urls.size(); ++i)
+        websiteUrls[i] = urls[i];
+}
 
 void GameSettingsControls::Start() {
     SettingsWindowLauncher* launcher = gameObject().GetComponent<SettingsWindowLauncher>();
@@ -74,6 +104,35 @@ void GameSettingsControls::Start() {
     auto& toggle = notifications.gameObject().AddComponent<NotificationToggle>();
     toggle.toggle = &RowToggle(notifications);
     notifications_ = &toggle;
+
+    RectTransform& accountRow = window->AddRow("Account", "UI_Settings_Account");
+    auto& account = accountRow.gameObject().AddComponent<SettingsCloudStateDisplay>();
+    account.parentWindow = window;
+    engine::ui::Button& signIn =
+        RowCaptionButton(accountRow, "SignIn", "UI_Settings_SignIn", 0, SettingsWindow::CONTROL_WIDTH - 10);
+    account.signInButton = &signIn;
+    account.statePanels[0] = signIn.gameObject();
+    account.statePanels[1] = RowStateText(accountRow, "SigningIn", "UI_Settings_SigningIn").gameObject();
+    engine::ui::Text& name = RowStateText(accountRow, "SignedIn", nullptr);
+    account.statePanels[2] = name.gameObject();
+    account.userNameLabel = &name;
+    account_ = &account;
+
+    RectTransform& support = window->AddRow("Support", "UI_Settings_Support");
+    const float half = SettingsWindow::CONTROL_WIDTH * 0.5f;
+    engine::ui::Button& rate =
+        RowCaptionButton(support, "Review", "UI_Settings_Review", -half * 0.5f, half - 6);
+    review_ = &rate.gameObject().AddComponent<Settings_LeaveReviewButton>();
+    engine::ui::Button& mail =
+        RowCaptionButton(support, "Feedback", "UI_Settings_Feedback", half * 0.5f, half - 6);
+    feedback_ = &mail.gameObject().AddComponent<Settings_SendFeedbackButton>();
+
+    RectTransform& websiteRow = window->AddRow("Website", "UI_Settings_Website");
+    engine::ui::Button& visit =
+        RowCaptionButton(websiteRow, "Visit", "UI_Settings_Visit", 0, SettingsWindow::CONTROL_WIDTH - 10);
+    auto& site = visit.gameObject().AddComponent<OpenExternalWebsite>();
+    site.urls = websiteUrls;
+    website_ = &site;
 }
 
 }  // namespace sy

@@ -98,6 +98,7 @@ void ZintuRemoteConfig::HandleNewLocationAddedToNetwork() {
 
 void ZintuRemoteConfig::Awake() {
     SingletonBehaviour::Awake();
+    if (instance() == this) RoundRemoteConfig::SetCurrent(&roundLink_);
     subscriptions_.push_back(
         Service().FetchCompleted.Subscribe([this](const ConfigResponse& r) { HandleFetchCompleted(r); }));
     if (PlayerProgression::IsLoaded()) UpdateConfigs();
@@ -120,6 +121,7 @@ void ZintuRemoteConfig::Update() {
 
 void ZintuRemoteConfig::OnDestroy() {
     subscriptions_.clear();
+    RoundRemoteConfig::Clear(&roundLink_);
     SingletonBehaviour::OnDestroy();
 }
 
@@ -128,6 +130,7 @@ void ZintuRemoteConfig::HandleFetchCompleted(const ConfigResponse& response) {
         if (!Service().Config().empty()) {
             hasSynced = true;
             OnRemoteConfigUpdated.Invoke(*this);
+            RemoteConfigRoundLink::HandleConfigUpdated();
         } else {
             hasSynced = false;
         }

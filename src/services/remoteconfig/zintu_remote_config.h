@@ -13,6 +13,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "core/time/time_units.h"
 #include "engine/event/event.h"
+#include "services/remoteconfig/remote_config_round_link.h"
 #include "services/remoteconfig/remote_config_service.h"
 
 namespace sy {
@@ -64,6 +65,7 @@ class ZintuRemoteConfig : public SingletonBehaviour<ZintuRemoteConfig> {
 
     std::vector<engine::Subscription> subscriptions_;
     std::optional<double> fetchAtGameTime_;
+    RemoteConfigRoundLink roundLink_;  // what the round's special events read
 };
 
 }  // namespace sy

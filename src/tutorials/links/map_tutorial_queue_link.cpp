@@ -31,6 +31,10 @@ void MapTutorialQueueLink::QueueTutorial(const std::string& tutorial) {
     TutorialsRoundLink::Instance().QueueTutorial(tutorial);
 }
 
+void MapTutorialQueueLink::ResetQueue() {
+    TutorialQueue::Reset();
+}
+
 bool MapTutorialQueueLink::IsCompleted(const std::string& tutorial) const {
     return TutorialsRoundLink::Instance().IsCompleted(tutorial);
 }

@@ -14,6 +14,7 @@ class MapTutorialQueueLink : public MapTutorialQueue {
     bool HasTutorialQueued() const override;
     bool CanShowQueuedTutorial() const override;
     void QueueTutorial(const std::string& tutorial) override;
+    void ResetQueue() override;
     bool IsCompleted(const std::string& tutorial) const override;
     void MarkFinished(const std::string& tutorial) override;
     bool FlagsHold(const nlohmann::json& condition) const override;

@@ -39,6 +39,14 @@ bool UIPlatformHooks::SocialCanLogin() {
     return Ask(Get().socialCanLogin, false);
 }
 
+bool UIPlatformHooks::SocialLoggingIn() {
+    return Ask(Get().socialLoggingIn, false);
+}
+
+std::string UIPlatformHooks::SocialUserName() {
+    return Get().socialUserName ? Get().socialUserName() : std::string();
+}
+
 bool UIPlatformHooks::BackendLoggedIn() {
     return Ask(Get().backendLoggedIn, false);
 }

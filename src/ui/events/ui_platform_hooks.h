@@ -39,6 +39,9 @@ struct UIPlatformHooks {
     std::function<void(int leaderboard, SocialTimeScope scope)> forceOpenLeaderboard;
     /// Starts an interactive sign-in; its end raises OnSocialLoggedIn or OnSocialLoginFailed.
     std::function<void()> socialLogin;
+    std::function<bool()> socialLoggingIn;
+    /// The signed-in player's name on the game service.
+    std::function<std::string()> socialUserName;
     /// The top scores of a board for the period, of friends or of everyone; answers on the main thread, at
     /// once with nothing when nobody is signed in.
     std::function<void(int leaderboard, SocialTimeScope scope, bool friendsOnly,
@@ -53,6 +56,8 @@ struct UIPlatformHooks {
 
     /// Opens the feedback e-mail with this extra text.
     std::function<void(const std::string& extraText)> openFeedbackEmail;
+    /// Opens the store's review page of the game (and records the review).
+    std::function<void()> openStoreReview;
     std::function<bool()> networkReachable;
     std::function<void()> showInternetUnavailable;
 
@@ -73,6 +78,8 @@ struct UIPlatformHooks {
     static bool AutoPlayRunning();
     static bool SocialLoggedIn();
     static bool SocialCanLogin();
+    static bool SocialLoggingIn();
+    static std::string SocialUserName();
     static bool BackendLoggedIn();
     static std::string BackendPlayerId();
     static bool NetworkReachable();

@@ -8,6 +8,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 

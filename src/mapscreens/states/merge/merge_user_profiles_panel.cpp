@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "mapscreens/states/merge/merge_ui_parts.h"
 #include "mapscreens/states/merge/show_user_save_data_panel.h"
+#include "mapscreens/states/state_map_tutorial.h"
 
 namespace sy {
 
@@ -245,7 +246,12 @@ void MergeUserProfilesPanel::ProcessMerge(MergeSourceFunction function) {
         CloseWindow();
         return;
     }
-    if (resetTutorialQueue) resetTutorialQueue();
+    // A tutorial queued for the old save must not show on the map rebuilt from the merged one.
+    if (resetTutorialQueue) {
+        resetTutorialQueue();
+    } else {
+        State_MapTutorial::EmptyTutorialQueue();
+    }
     if (reloadWorld) {
         reloadWorld();
     } else {

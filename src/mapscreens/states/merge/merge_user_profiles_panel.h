@@ -55,7 +55,7 @@ class MergeUserProfilesPanel : public MenuStatePanel {
 
     /// Where the pending server copy and the device's save come from, and where the choice goes.
     std::shared_ptr<SaveMergeSource> source;
-    /// Empties the tutorial queue before the World scene is reloaded (the tutorials fill it in).
+    /// Empties the tutorial queue before the World scene is reloaded; the map's tutorial queue when unset.
     std::function<void()> resetTutorialQueue;
     /// Reloads the World scene after a merge; the loading scene's load when unset.
     std::function<void()> reloadWorld;

@@ -85,6 +85,9 @@ void WelcomeScreenUI::Build() {
         mui::Node(canvasObject.transform(), "WelcomeScreen", {0.5f, 0.5f}, {0, 0}, {4000, 4000});
     mui::Plate(root, engine::Color(0.10f, 0.15f, 0.21f, 1.0f), "white").raycastTarget = true;
     screen = &root.gameObject();
+    RectTransform& backdrop = mui::Node(root.transform(), "Background", {0.5f, 0.5f}, {0, 0}, {1100, 620});
+    mui::Plate(backdrop, engine::Color(0.14f, 0.21f, 0.29f, 1.0f));
+    background = &backdrop.gameObject();
     RectTransform& card = mui::Node(root.transform(), "Card", {0.5f, 0.5f}, {0, 0}, {640, 420});
     mui::Plate(card, mui::PANEL);
     RectTransform& title = mui::Node(card.transform(), "Title", {0.5f, 1.0f}, {0, -46}, {600, 50});

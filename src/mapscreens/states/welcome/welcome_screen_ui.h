@@ -38,6 +38,8 @@ class WelcomeScreenUI : public engine::Behaviour, public IWelcomeScreen {
         : Behaviour(other), showFoundSaveData(other.showFoundSaveData) {}
 
     engine::Ref<engine::GameObject> screen;
+    /// The backdrop behind the card, which a landscape screen shifts up (WelcomeScreenBGOffset).
+    engine::Ref<engine::GameObject> background;
     engine::Ref<engine::ui::Button> newGameButton, loadGameButton, btnCompleteUserMerge;
     engine::Ref<engine::ui::Text> displayText;
     bool showFoundSaveData = true;

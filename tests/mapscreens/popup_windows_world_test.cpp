@@ -1,0 +1,195 @@
+// The map's popups in the shipped World scene, on a fake calendar clock: a player who updated past the
+// "what's new" version is thanked once and the next run treats the build as played; the Christmas window
+// shows once while the remote configuration runs the event and again the next time it runs; a player
+// back after 14 days (not 13.9) with notifications allowed gets the returning gift once, and nothing is
+// given or written while a location is focused. The two windows are kept as pictures
+// (artefacts/mapscreens/update_thanks_window.png, christmas_started_window.png).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "core/zintu_time.h"
+#include "engine/object/world.h"
+#include "engine/render/image.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
+#include "mapscreens/states/map_state_event_controller.h"
+#include "mapscreens/states/popups/state_event_started.h"
+#include "mapscreens/states/popups/state_update_thanks.h"
+#include "playerdata/build_versions_data.h"
+#include "playerdata/player_progression.h"
+#include "presentation/map/upgrade_thank_you_panel.h"
+#include "services/remoteconfig/recording_remote_config_service.h"
+#include "services/remoteconfig/zintu_remote_config.h"
+#include "support/offscreen_gl.h"
+#include "tutorials/data/tutorials_database.h"
+#include "world_scene_fixture.h"
+
+namespace mapscreens_test {
+namespace {
+
+class FixedPopupClock final : public sy::IUnbiasedClock {
+  public:
+    sy::DateTime now = sy::DateTime::FromCivil(2026, 12, 24, 18, 0, 0, sy::DateTimeKind::Utc);
+    sy::DateTime DeviceUtcNow() const override { return now; }
+    double OffsetSeconds() const override { return 0.0; }
+};
+
+class PopupWindowsTest : public WorldSceneTest {
+  protected:
+    void SetUp() override {
+        WorldSceneTest::SetUp();
+        clock = std::make_shared<FixedPopupClock>();
+        sy::ZintuTime::SetClock(clock);
+        remote = std::make_shared<sy::RecordingRemoteConfigService>();
+        sy::ZintuRemoteConfig::SetService(remote);
+        engine::Settings::Main().DeleteKey("HasSeenWindowFor_Christmas");
+        engine::Settings::Main().DeleteKey("AndroidHasEnabledNotifications");
+    }
+    void TearDown() override {
+        sy::ZintuRemoteConfig::Reset();
+        sy::ZintuTime::SetClock(nullptr);
+        engine::Settings::Main().DeleteKey("HasSeenWindowFor_Christmas");
+        engine::Settings::Main().DeleteKey("AndroidHasEnabledNotifications");
+        WorldSceneTest::TearDown();
+    }
+    /// The World scene with the map's tutorials played before, so nothing holds the popups back.
+    void OpenPlayedWorld() {
+        OpenWorld();
+        if (const auto tutorials =
+                engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+            for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+                if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
+        Step(4);
+    }
+    static sy::PlayerDataStore& Save() { return *sy::PlayerProgression::instance()->activePlayerData(); }
+    static std::string Top() { return sy::StateManager::instance()->GetTopState()->name(); }
+    /// The map's queue runs again (as when the map regains the focus) and the frames after it.
+    void AskQueue() {
+        sy::MapStateEventController::instance()->SignalReadiness();
+        Step(6);
+    }
+    /// The window's title band beside its text, on the screen (overlay canvases are laid out in pixels).
+    static engine::Color32 BandColour(const engine::Image& out, sy::UpgradeThankYouPanel& window) {
+        engine::Transform* band = window.transform().Find("Panel/Band");
+        if (!band) return {};
+        const auto corners = engine::ui::RectTransform::Of(band->gameObject()).GetWorldCorners();
+        return out.GetPixel(static_cast<int>(corners[0].x + 16.0f),
+                            static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
+    }
+    static sy::UpgradeThankYouPanel* Window(const char* state) {
+        for (sy::UpgradeThankYouPanel* w : engine::FindObjectsOfType<sy::UpgradeThankYouPanel>(true))
+            if (w->activeState.name == state) return w;
+        return nullptr;
+    }
+    void SwitchChristmas(bool on) {
+        remote->Complete(sy::ConfigRequestStatus::Success, nlohmann::json{{"Event_Christmas_Active", on}});
+        Step(6);
+    }
+
+    std::shared_ptr<FixedPopupClock> clock;
+    std::shared_ptr<sy::RecordingRemoteConfigService> remote;
+};
+
+using PopupWindowsPictureTest =
+    testing_support::OffscreenSceneTest<PopupWindowsTest, PopupWindowsTest::WIDTH, PopupWindowsTest::HEIGHT>;
+
+TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsTheBuildAsPlayed) {
+    OpenPlayedWorld();
+    EXPECT_EQ(Window("UpdateThanks"), nullptr) << "the window is made only when it is due";
+    Save().lastPlayedBuildVersion = "18.4";
+    AskQueue();
+    ASSERT_EQ(Top(), "UpdateThanks");
+    sy::UpgradeThankYouPanel* window = Window("UpdateThanks");
+    ASSERT_NE(window, nullptr);
+    Step(8);  // faded in
+    EXPECT_TRUE(window->IsShowing());
+    EXPECT_EQ(Save().lastPlayedBuildVersion, sy::BuildVersionsData::RunningBuildVersion());
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "update_thanks_window"));
+    if (out.width > 0) {
+        // The accent band of the title, and the map dimmed around the window (rows count from the bottom).
+        const engine::Color32 band = BandColour(out, *window);
+        EXPECT_GT(band.r, 200) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+        const engine::Color32 corner = out.GetPixel(WIDTH - 20, HEIGHT - 20);
+        EXPECT_LT(corner.r, 160) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
+    }
+    window->btnOK->onClick.Invoke();
+    Step(6);
+    EXPECT_EQ(Top(), "Map");
+    AskQueue();
+    EXPECT_EQ(Top(), "Map") << "shown once in this run";
+    // A later run of the same build: the save says it was played.
+    sy::State_UpdateThanks* runner = engine::FindObjectOfType<sy::State_UpdateThanks>(true);
+    ASSERT_NE(runner, nullptr);
+    runner->hasShown = false;
+    AskQueue();
+    EXPECT_EQ(Top(), "Map");
+}
+
+TEST_F(PopupWindowsPictureTest, TheChristmasWindowShowsOnceWhileTheEventRunsAndAgainWhenItReturns) {
+    OpenPlayedWorld();
+    AskQueue();
+    EXPECT_EQ(Top(), "Map") << "nothing before the remote configuration has synced";
+    SwitchChristmas(true);
+    ASSERT_EQ(Top(), "EventStarted") << "the configuration's update asks the queue";
+    sy::UpgradeThankYouPanel* window = Window("EventStarted");
+    ASSERT_NE(window, nullptr);
+    Step(8);
+    EXPECT_TRUE(window->IsShowing());
+    EXPECT_EQ(engine::Settings::Main().GetInt("HasSeenWindowFor_Christmas"), 1);
+    const engine::Image out =
+        DrawScene(testing_support::ArtefactPath("mapscreens", "christmas_started_window"));
+    if (out.width > 0) {
+        const engine::Color32 band = BandColour(out, *window);
+        EXPECT_GT(band.r, 180) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+        EXPECT_LT(band.g, 120) << "the Christmas red";
+    }
+    window->btnOK->onClick.Invoke();
+    Step(6);
+    ASSERT_EQ(Top(), "Map");
+    AskQueue();
+    EXPECT_EQ(Top(), "Map") << "seen while the event runs";
+    SwitchChristmas(false);
+    EXPECT_EQ(engine::Settings::Main().GetInt("HasSeenWindowFor_Christmas", -1), 0) << "reset while off";
+    SwitchChristmas(true);
+    EXPECT_EQ(Top(), "EventStarted") << "the next run of the event shows it again";
+    EXPECT_EQ(Window("EventStarted"), window) << "the window is made once and reused";
+}
+
+TEST_F(PopupWindowsTest, APlayerBackAfterFourteenDaysGetsTheGiftOnceAndNothingWhileALocationIsFocused) {
+    OpenPlayedWorld();
+    engine::Settings::Main().SetInt("AndroidHasEnabledNotifications", 1);
+    const auto coins = [] { return Save().GetBalance("Coins"); };
+    const auto awayFor = [&](double days) {
+        Save().SetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY,
+                            clock->now - std::chrono::duration_cast<sy::TimeSpan>(
+                                             std::chrono::duration<double, std::ratio<86400>>(days)));
+    };
+    const std::int64_t before = coins();
+    awayFor(13.9);
+    AskQueue();
+    EXPECT_EQ(coins(), before) << "13.9 days is not enough";
+    EXPECT_EQ(Save().GetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY), clock->now)
+        << "the play is recorded";
+
+    // A focused location holds every popup back: no gift, no stamp.
+    awayFor(14.0);
+    const sy::DateTime stamp = Save().GetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY);
+    Tap(OnScreen(*City("Mons")));
+    ASSERT_TRUE(DetailFocused());
+    AskQueue();
+    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(Save().GetTimeStamp(sy::State_UpdateThanks::LastPlayedKEY), stamp);
+    // Back on the map, the queue asks again: 14 days away and notifications allowed.
+    sy::StateManager::instance()->PopState();
+    Step(6);
+    ASSERT_FALSE(DetailFocused());
+    EXPECT_EQ(coins(), before + 300) << "the returning gift";
+    AskQueue();
+    EXPECT_EQ(coins(), before + 300) << "once: the stamp is now";
+    EXPECT_EQ(Top(), "Map") << "the gift comes without a window";
+}
+
+}  // namespace
+}  // namespace mapscreens_test
