@@ -77,7 +77,8 @@ void ShopScreens::MakeTileShopInfo(engine::Transform& plate, CustomTabView& view
                                          {76.0f, -34.0f}, {128.0f, 46.0f}, shopui::kShopBlue);
     const Vector2 size{460.0f, 190.0f};
     RectTransform& popup = UiNode(plate, "InfoPopup", {0.0f, 1.0f}, {76.0f, -34.0f}, size);
-    popup.SetPivot({0.5f, 1.12f});
+    // Its left edge hangs under the button's middle, the page reaching right over the shop's pages.
+    popup.SetPivot({0.0f, 1.12f});
     auto& group = popup.gameObject().AddComponent<engine::ui::CanvasGroup>();
     RectTransform& frame = UiNode(popup.transform(), "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     shopui::Stretch(frame);
@@ -95,7 +96,7 @@ void ShopScreens::MakeTileShopInfo(engine::Transform& plate, CustomTabView& view
         page.SetAnchorMin({0.0f, 0.0f});
         page.SetAnchorMax({1.0f, 1.0f});
         page.SetSizeDelta({0.0f, 0.0f});
-        RectTransform& arrow = UiNode(page.transform(), "Arrow", {0.5f, 1.0f}, {0.0f, 8.0f}, {22.0f, 16.0f});
+        RectTransform& arrow = UiNode(page.transform(), "Arrow", {0.0f, 1.0f}, {14.0f, 4.0f}, {18.0f, 8.0f});
         shopui::Plate(arrow, Color(0.96f, 0.93f, 0.84f, 1.0f));
         const Color ink(0.16f, 0.18f, 0.24f, 1.0f);
         RectTransform& title =
