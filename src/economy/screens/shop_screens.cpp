@@ -157,7 +157,8 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
 }
 
 void ShopScreens::MakeDailyGiftButton(engine::Transform& group) {
-    TwoToneButton& face = shopui::Button(group, "DailyGiftButton", "", {0.0f, 1.0f}, {120.0f, -266.0f},
+    // Down the left edge under Trains, below the place the map's event button takes while an event runs.
+    TwoToneButton& face = shopui::Button(group, "DailyGiftButton", "", {0.0f, 1.0f}, {120.0f, -336.0f},
                                          {180.0f, 60.0f}, Color(0.86f, 0.52f, 0.22f, 1.0f));
     face.gameObject().SetActive(false);
     engine::ui::Text& label = shopui::ButtonLabel(face);
