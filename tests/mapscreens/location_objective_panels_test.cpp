@@ -179,6 +179,45 @@ TEST_F(LocationObjectivePanelsTest, TheFutureObjectiveCountsDownThenOpens) {
     EXPECT_EQ(future->nextObjective(), nullptr);
 }
 
+TEST_F(LocationObjectivePanelsTest, TheCountdownOffersToBringTheObjectiveNowWhenTheTokensPay) {
+    Start({List({Row(907, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})}, false);
+    auto item = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/more_objectives");
+    ASSERT_NE(item, nullptr);
+    LocationObjectivePanel::Services services;
+    services.objectives = [this] { return system; };
+    services.detail = [this] { return detail; };
+    panel = &LocationObjectivePanel::Create(canvas->transform(), {0, -100}, {330, 156}, services);
+    future = &sy::LocationFutureObjectivePanel::Create(canvas->transform(), {0, -100}, {330, 64},
+                                                       services.objectives, item);
+    sy::economy::MultiPurchaseButton* tab = future->objectivePurchaseTab.Get();
+    ASSERT_NE(tab, nullptr);
+    sy::ObjectiveDistributorSaveData& slots = system->distribution()->GetValidSaveData();
+    slots.objectives.clear();
+    slots.objectiveGenerationEnabled = true;
+    slots.nextUpdateTime = Now() + std::chrono::minutes(90);
+
+    progression->SetBalance("Tokens", 9);
+    future->LoadDetails(mons);
+    ASSERT_TRUE(future->IsShowing());
+    EXPECT_FALSE(tab->IsPanelShowing()) << "9 tokens do not pay 10";
+
+    progression->SetBalance("Tokens", 10);
+    future->LoadDetails(mons);
+    Seconds(0.25);
+    ASSERT_TRUE(tab->IsPanelShowing());
+    auto* buy = tab->gameObject().GetComponent<sy::economy::EasyPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_NE(buy->priceLabel.label->text().find("10"), std::string::npos) << buy->priceLabel.label->text();
+    ASSERT_TRUE(buy->HandleClick());
+    EXPECT_EQ(save().GetBalance("Tokens"), 0);
+    EXPECT_FALSE(tab->IsPanelShowing());
+    future->LoadDetails(mons);
+    panel->LoadDetails(mons);
+    EXPECT_FALSE(future->IsShowing()) << "the objective is here: no countdown";
+    ASSERT_NE(Active("Mons"), nullptr);
+    EXPECT_TRUE(panel->isShowing()) << "and the panel shows it";
+}
+
 /// The panel heard through the recording audio device, with the objective sounds as the shipped World
 /// scene authors them: showing plays the authored show sound, the completion's tick clip plays its swipe
 /// as the tick flies in and the tick sound as it lands.

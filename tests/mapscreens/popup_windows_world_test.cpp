@@ -9,7 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 #include "engine/object/world.h"
 #include "engine/render/image.h"
 #include "engine/ui/controls/button.h"
@@ -17,7 +17,7 @@
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/popups/state_event_started.h"
 #include "mapscreens/states/popups/state_update_thanks.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "presentation/map/upgrade_thank_you_panel.h"
 #include "services/remoteconfig/recording_remote_config_service.h"

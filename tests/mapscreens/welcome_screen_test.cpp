@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "../core/boot_fixture.h"
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/settings/settings.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include <filesystem>
-#include "core/zintu_time.h"
+#include "core/time/zintu_time.h"
 
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"

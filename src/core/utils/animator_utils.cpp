@@ -1,5 +1,6 @@
 #include "core/utils/animator_utils.h"
 
+#include "engine/anim/animation_event.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -9,6 +10,11 @@
 namespace sy {
 
 SY_REGISTER_COMPONENT(AnimationFireEvent);
+// A clip's "FireAnimationEvent" reaches the component's own event.
+SY_REGISTER_ANIMATION_EVENT(AnimationFireEvent, "FireAnimationEvent",
+                            [](AnimationFireEvent& c, const engine::AnimationEvent&) {
+                                c.FireAnimationEvent();
+                            });
 SY_REGISTER_COMPONENT(AnimationFireTrigger);
 SY_REGISTER_COMPONENT(AnimationSetBoolean);
 

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "core/utils/animator_utils.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy::economy {
 
@@ -34,16 +37,24 @@ void AutoPurchaseXPBar::Awake() {
         });
     subscriptions_ += QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe(
         [this] { containerSettledTimer_ = delayAfterContainer; });
+    subscriptions_ += StateManager::OnStateChanged().Subscribe([this](SimpleState&) { UpdateShowing(); });
 }
 
 void AutoPurchaseXPBar::Start() {
     const CurrencyAmount cost = itemToBuy ? itemToBuy->GetVirtualCurrencyPrice() : CurrencyAmount();
     xpLabel.Reset(static_cast<int>(cost.currency.balance()), cost.value);
+    if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
+    if (AnimationFireEvent* done = animDoneEvent.Get())
+        animDone_ = done->OnAnimationEventFired.Subscribe([this] {
+            if (currentState_ == State::GETTING_CONTAINER) RewardAnimationDone();
+        });
     UpdateCurrencyValues();
+    UpdateShowing();
 }
 
 void AutoPurchaseXPBar::OnDestroy() {
     subscriptions_.Clear();
+    animDone_ = {};
     Clear(this);
 }
 
@@ -85,9 +96,48 @@ void AutoPurchaseXPBar::HideForReason(std::int32_t reasons) {
     UpdateShowing();
 }
 
+bool AutoPurchaseXPBar::IsShowing() const {
+    const UIShowHideTween* tween = showHideTween.Get();
+    return tween ? tween->isShowing() : showing_;
+}
+
+void AutoPurchaseXPBar::Show() {
+    showing_ = true;
+    if (UIShowHideTween* tween = showHideTween.Get(); tween && !tween->isShowing()) tween->Show();
+}
+
+void AutoPurchaseXPBar::Hide() {
+    showing_ = false;
+    if (UIShowHideTween* tween = showHideTween.Get(); tween && tween->isShowing()) tween->Hide();
+}
+
+bool AutoPurchaseXPBar::ShouldShow() const {
+    if (showingReasons_ != NONE) return true;
+    const auto anyFocused = [](const std::vector<SimpleStateRef>& states) {
+        for (const SimpleStateRef& ref : states)
+            if (const SimpleState* s = ref.state(); s && s->focused()) return true;
+        return false;
+    };
+    if (anyFocused(showInStates)) return true;
+    return !showInStatesIfContainerQueued.empty() && WillOrDoesHaveContainer() &&
+           anyFocused(showInStatesIfContainerQueued);
+}
+
 void AutoPurchaseXPBar::UpdateShowing() {
     // Without world-map states to follow, the bar shows unless a scene hid it; a reason always shows it.
-    if (showingReasons_ != NONE) showing_ = true;
+    if (showInStates.empty() && showInStatesIfContainerQueued.empty()) {
+        if (showingReasons_ != NONE) Show();
+        return;
+    }
+    if (ShouldShow())
+        Show();
+    else
+        Hide();
+}
+
+bool AutoPurchaseXPBar::WaitsForRewardAnimation() const {
+    const engine::Animator* anim = animator.Get();
+    return waitsForRewardAnimation || (anim && showRewardTrigger != 0 && animDoneEvent.Get());
 }
 
 void AutoPurchaseXPBar::UpdateCurrencyValues() {
@@ -113,11 +163,17 @@ void AutoPurchaseXPBar::SetState(State state) {
     switch (state) {
         case State::GETTING_CONTAINER:
             xpLabel.Show(engine::Time::time());
-            if (!waitsForRewardAnimation) AttemptPurchase();
+            if (engine::Animator* anim = animator.Get(); anim && showRewardTrigger != 0)
+                anim->SetTrigger(showRewardTrigger);
+            if (!WaitsForRewardAnimation()) AttemptPurchase();
             break;
         case State::WAITING_TO_FILL:
+            if (engine::Animator* anim = animator.Get(); anim && fullBoolean != 0)
+                anim->SetBool(fullBoolean, true);
             break;
         case State::IDLE:
+            if (engine::Animator* anim = animator.Get(); anim && fullBoolean != 0)
+                anim->SetBool(fullBoolean, false);
             OnXPBarFinishedAnimating.Invoke();
             break;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "economy/currency/slider_value_animation.h"
 #include "economy/currency/xp_label.h"
@@ -13,6 +14,15 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_link.h"
+#include "ui/windows/state_manager.h"
+
+namespace engine {
+class Animator;
+}
+namespace sy {
+class AnimationFireEvent;
+class UIShowHideTween;
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -49,7 +59,11 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
           delayAfterContainer(o.delayAfterContainer),
           delayAfterCurrencyAnimation(o.delayAfterCurrencyAnimation),
           maxSecondsInState(o.maxSecondsInState),
-          waitsForRewardAnimation(o.waitsForRewardAnimation) {}
+          waitsForRewardAnimation(o.waitsForRewardAnimation),
+          showInStates(o.showInStates),
+          showInStatesIfContainerQueued(o.showInStatesIfContainerQueued),
+          fullBoolean(o.fullBoolean),
+          showRewardTrigger(o.showRewardTrigger) {}
 
     std::shared_ptr<TabbedShopItemData> itemToBuy;
     SliderValueAnimation bankedSlider;
@@ -65,11 +79,23 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     std::function<bool()> canPurchaseForGameState;
     /// Whether a map tutorial runs (purchases wait for it).
     std::function<bool()> isTutorialRunning;
+    /// Map states in which the bar shows; those in which it shows while a container is or will be there.
+    /// With neither list the bar leaves its showing to whoever placed it.
+    std::vector<SimpleStateRef> showInStates;
+    std::vector<SimpleStateRef> showInStatesIfContainerQueued;
+    /// Slides the bar in and out; without one the bar only records whether it shows.
+    engine::Ref<UIShowHideTween> showHideTween;
+    /// The bar's animator: `fullBoolean` is held while it waits to fill, `showRewardTrigger` (0: none) plays
+    /// the reward, whose clip event (`animDoneEvent`) makes the purchase.
+    engine::Ref<engine::Animator> animator;
+    int fullBoolean = 0;
+    int showRewardTrigger = 0;
+    engine::Ref<AnimationFireEvent> animDoneEvent;
 
     State currentState() const { return currentState_; }
     float timeInState() const { return timeInState_; }
     bool IsIdle() const { return currentState_ == State::IDLE; }
-    bool IsShowing() const { return showing_; }
+    bool IsShowing() const;
     bool IsAnimating() const;
     bool CanAfford() const;
     std::int32_t GetCost() const;
@@ -77,10 +103,16 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     bool CanPurchaseForGameState() const { return !canPurchaseForGameState || canPurchaseForGameState(); }
     bool IsReadyToPurchase() const;
     bool WillOrDoesHaveContainer() const;
-    void Show() { showing_ = true; }
-    void Hide() { showing_ = false; }
+    void Show();
+    void Hide();
+    /// Whether a reason, a focused state of `showInStates`, or a container for a state of
+    /// `showInStatesIfContainerQueued` wants the bar out.
+    bool ShouldShow() const;
+    void UpdateShowing();
     void ShowForReason(std::int32_t reasons);
     void HideForReason(std::int32_t reasons);
+    /// Clears reasons without looking again at whether the bar should show (the next look takes it in).
+    void ClearReason(std::int32_t reasons) { showingReasons_ &= ~reasons; }
     std::int32_t showingReasons() const { return showingReasons_; }
     /// The fill refresh: balance less what still flies, over the price.
     void UpdateCurrencyValues();
@@ -96,7 +128,7 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
   private:
     void SetState(State state);
     void AttemptPurchase();
-    void UpdateShowing();
+    bool WaitsForRewardAnimation() const;
 
     State currentState_ = State::IDLE;
     float timeInState_ = 0.0f;
@@ -105,6 +137,7 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     float containerSettledTimer_ = -1.0f;
     float coinsReasonTimer_ = -1.0f;
     engine::SubscriptionSet subscriptions_;
+    engine::Subscription animDone_;
 };
 
 }  // namespace sy::economy

@@ -50,7 +50,8 @@ void SimplePurchaseButton::OnEnable() {
 
 void SimplePurchaseButton::Update() {
     const bool limited = LimitedByRate();
-    if (limited != wasLimited_) UpdateAvailability();
+    const bool busy = barBusy && barBusy();
+    if (limited != wasLimited_ || busy != wasBarBusy_) UpdateAvailability();
 }
 
 void SimplePurchaseButton::SetSpinnerVisible(bool show) {
@@ -64,6 +65,7 @@ void SimplePurchaseButton::SetSpinnerVisible(bool show) {
 
 void SimplePurchaseButton::UpdateAvailability() {
     wasLimited_ = LimitedByRate();
+    wasBarBusy_ = barBusy && barBusy();
     TwoToneButton* b = button.Get();
     if (itemToBuy && itemToBuy->GetPurchasePrice().IsUnavailableAd()) {
         SetSpinnerVisible(true);

@@ -55,7 +55,7 @@ class SimplePurchaseButton : public engine::Behaviour {
   protected:
     void Start() override;
     void OnEnable() override;
-    /// Notices the rate limiter letting go.
+    /// Notices the rate limiter or the shop bar letting go.
     void Update() override;
     void OnDestroy() override { subscriptions_.Clear(); }
     virtual void OnPurchaseResult(bool success);
@@ -68,6 +68,7 @@ class SimplePurchaseButton : public engine::Behaviour {
     bool purchasing_ = false;
     bool started_ = false;
     bool wasLimited_ = false;
+    bool wasBarBusy_ = false;
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -1,5 +1,7 @@
 #include "economy/screens/close_shop_on_purchase.h"
 
+#include <algorithm>
+
 #include "economy/screens/tabbed_shop_control.h"
 #include "ui/windows/simple_state.h"
 
@@ -8,7 +10,10 @@ namespace sy::economy {
 void CloseShopOnPurchase::OnEnable() {
     TabbedShopControl* control = shop.Get();
     if (!control) return;
-    bought_ = control->OnPurchasedItem.Subscribe([this](TabbedShopItemData&) {
+    bought_ = control->OnPurchasedItem.Subscribe([this](TabbedShopItemData& item) {
+        if (!items.empty() && std::none_of(items.begin(), items.end(),
+                                           [&](const auto& i) { return i && i->name == item.name; }))
+            return;
         SimpleState* state = shopState.state();
         StateManager* manager = StateManager::instance();
         if (state && manager && state->focused()) manager->PopState();

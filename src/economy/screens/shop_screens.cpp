@@ -1,7 +1,10 @@
 #include "economy/screens/shop_screens.h"
 
 #include "economy/layout/change_scale_for_aspect_ratio.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/purchase/time_limited_purchase_button.h"
+#include "economy/screens/activate_based_on_shop_item_availability.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/shop_widgets.h"
 #include "economy/screens/tabbed_shop_control.h"
@@ -64,11 +67,20 @@ void ShopScreens::Read(const engine::FieldReader& r) {
         r.Fail("rateLimitSeconds", "must be above 0, or a double click buys twice");
     tabs = ReadAssetList<TabbedShopTabData>(r, "tabs");
     tileShopItems = ReadAssetList<TabbedShopItemData>(r, "tileShopItems");
+    closeAfterBuying = ReadAssetList<TabbedShopItemData>(r, "closeAfterBuying");
+    if (r.Has("dailyGift")) {
+        auto gift = ReadAssetList<TabbedShopItemData>(r, "dailyGift");
+        if (gift.size() != 1) r.Fail("dailyGift", "expected a list of one item path");
+        if (!gift.front()->isTimeLimited) r.Fail("dailyGift", "the gift must be a time-limited item");
+        dailyGift = gift.front();
+    }
     if (tabs.empty()) r.Fail("tabs", "the shop needs at least one tab");
 }
 
 void ShopScreens::Awake() {
     browse_.name = browseState;
+    barState_ = AutoPurchaseXPBar::OnXPBarChangedState.Subscribe(
+        [this](AutoPurchaseXPBar::State state) { barBusy_ = state != AutoPurchaseXPBar::State::IDLE; });
     auto& limiter = gameObject().AddComponent<PurchaseRateLimiter>();
     limiter.timeLimit = rateLimitSeconds;
     limiter.saveKey = RATE_LIMIT_KEY;
@@ -141,6 +153,49 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     openCosmetics.screen = cosmetics_;
     cosmetics.gameObject().SetActive(true);
     cosmeticsButton_ = &openCosmetics;
+    if (dailyGift) MakeDailyGiftButton(group.transform());
+}
+
+void ShopScreens::MakeDailyGiftButton(engine::Transform& group) {
+    // Down the left edge under Trains, below the place the map's event button takes while an event runs.
+    TwoToneButton& face = shopui::Button(group, "DailyGiftButton", "", {0.0f, 1.0f}, {120.0f, -336.0f},
+                                         {180.0f, 60.0f}, Color(0.86f, 0.52f, 0.22f, 1.0f));
+    face.gameObject().SetActive(false);
+    engine::ui::Text& label = shopui::ButtonLabel(face);
+    // While the gift waits: when the next one comes, on two lines in the label's place.
+    RectTransform& waiting = UiNode(face.transform(), "Waiting", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 56.0f});
+    RectTransform& nextRect =
+        UiNode(waiting.transform(), "Next", {0.5f, 0.5f}, {0.0f, 11.0f}, {170.0f, 24.0f});
+    shopui::Localised(nextRect, "UI_Shop_DailyGiftNext", 16.0f, shopui::kInk);
+    RectTransform& countdownRect =
+        UiNode(waiting.transform(), "Countdown", {0.5f, 0.5f}, {0.0f, -12.0f}, {170.0f, 24.0f});
+    engine::ui::Text& countdown = shopui::Text(countdownRect, 18.0f, shopui::kInk);
+    RectTransform& spinnerRect =
+        UiNode(face.transform(), "Spinner", {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 40.0f});
+    shopui::Localised(spinnerRect, "UI_Shop_Buying", 17.0f, shopui::kInk);
+    spinnerRect.gameObject().SetActive(false);
+    // The dot on the corner while a gift waits that the player has not looked at today.
+    RectTransform& dot = UiNode(face.transform(), "New", {1.0f, 1.0f}, {-6.0f, -6.0f}, {22.0f, 22.0f});
+    engine::ui::Image& dotImage = shopui::Plate(dot, Color(0.86f, 0.24f, 0.22f, 1.0f));
+    dotImage.SetSprite(engine::ui::UiSprites::Get("button"));
+    auto& marker = dot.gameObject().AddComponent<ActivateBasedOnShopItemAvailability>();
+    marker.itemThatShouldBeAvailable = dailyGift;
+    marker.activeWhenAvailableAndUnseenToday = true;
+
+    auto& button = face.gameObject().AddComponent<TimeLimitedPurchaseButton>();
+    button.button = &face;
+    button.itemToBuy = dailyGift;
+    button.priceLabel.formatString.key = "UI_Shop_Price";
+    button.priceLabel.label = &label;
+    button.spinner = &spinnerRect.gameObject();
+    button.hideWhileSpinning = &label.gameObject();
+    button.rateLimiter = limiter_;
+    button.barBusy = [this] { return barBusy_; };
+    button.showWhenAvailable.emplace_back(&label.gameObject());
+    button.showWhenNotAvailable.emplace_back(&waiting.gameObject());
+    button.countdownText = &countdown;
+    face.gameObject().SetActive(true);
+    dailyGiftButton_ = &button;
 }
 
 engine::Transform& ShopScreens::MakeWindowFrame(engine::GameObject& window, const std::string& titleKey,

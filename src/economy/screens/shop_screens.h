@@ -7,18 +7,22 @@
 // Fields (World scene): "browseState" (the map state the buttons show in), "shopState", "tileShopState",
 // "cosmeticsState" (the windows' states, each under the map's state), "tabs" (tab data paths, the first
 // shown first), "tileShopItems" (shop item paths, in page order), "rateLimitSeconds" (the shortest time
-// between two purchases, above 0).
+// between two purchases, above 0), "closeAfterBuying" (items whose purchase closes the tabbed shop, so the
+// map can show what they gave), "dailyGift" (a time-limited item the map's gift button hands out, with its
+// countdown while it waits; optional).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/purchase/time_limited_purchase_button.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/tabbed_shop_control.h"
 #include "economy/screens/tile_shop_screen.h"
 #include "economy/screens/train_cosmetics_screen.h"
 #include "economy/screens/ui_btn_open_shop_menu.h"
 #include "economy/screens/ui_open_cosmetics_shop_button.h"
+#include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -30,8 +34,9 @@ class GameObject;
 class Transform;
 }  // namespace engine
 namespace sy {
+class CustomTabView;
 class TwoToneButton;
-}
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -45,6 +50,7 @@ class TabbedShopItem;
 class TabbedShopItemData;
 class TabbedShopTabData;
 class TileShopScreen;
+class TimeLimitedPurchaseButton;
 class TrainCosmeticsScreen;
 class TrainCosmeticSelectionButton;
 class UIBtnOpenShopMenu;
@@ -64,7 +70,9 @@ class ShopScreens : public engine::Behaviour {
           cosmeticsState(other.cosmeticsState),
           tabs(other.tabs),
           tileShopItems(other.tileShopItems),
-          rateLimitSeconds(other.rateLimitSeconds) {}
+          rateLimitSeconds(other.rateLimitSeconds),
+          closeAfterBuying(other.closeAfterBuying),
+          dailyGift(other.dailyGift) {}
 
     std::string browseState = "Map";
     std::string shopState = "Shop";
@@ -73,11 +81,14 @@ class ShopScreens : public engine::Behaviour {
     std::vector<std::shared_ptr<TabbedShopTabData>> tabs;
     std::vector<std::shared_ptr<TabbedShopItemData>> tileShopItems;
     float rateLimitSeconds = 1.0f;
+    std::vector<std::shared_ptr<TabbedShopItemData>> closeAfterBuying;
+    std::shared_ptr<TabbedShopItemData> dailyGift;
 
     void Read(const engine::FieldReader& r);
 
     UIBtnOpenShopMenu* shopButton() const { return shopButton_.Get(); }
     UIOpenCosmeticsShopButton* cosmeticsButton() const { return cosmeticsButton_.Get(); }
+    TimeLimitedPurchaseButton* dailyGiftButton() const { return dailyGiftButton_.Get(); }
     ShopStateWindow* shopWindow() const { return shopWindow_.Get(); }
     TabbedShopControl* shop() const { return shop_.Get(); }
     MenuTileShopStatePanel* tileShopWindow() const { return tileShopWindow_.Get(); }
@@ -90,12 +101,15 @@ class ShopScreens : public engine::Behaviour {
   protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override { barState_ = {}; }
 
   private:
     void MakeMapButtons(engine::Transform& canvas);
+    void MakeDailyGiftButton(engine::Transform& group);
     void MakeTabbedShop(engine::Transform& canvas);
     TabbedShopItem& MakeRow(engine::Transform& parent);
     void MakeTileShop(engine::Transform& canvas);
+    void MakeTileShopInfo(engine::Transform& plate, CustomTabView& view);
     PurchasePanel& MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item);
     PurchasePanelPack& MakeTilePack(engine::Transform& parent,
                                     const std::shared_ptr<TabbedShopItemData>& item);
@@ -106,11 +120,15 @@ class ShopScreens : public engine::Behaviour {
                                        engine::Vector2 size, TwoToneButton*& close);
 
     SimpleStateRef browse_;
+    /// The XP bar buys by itself: the shops' buy buttons wait while it is not idle.
+    bool barBusy_ = false;
+    engine::Subscription barState_;
     engine::Ref<engine::GameObject> canvas_;
     engine::Ref<engine::GameObject> mapButtons_;
     engine::Ref<PurchaseRateLimiter> limiter_;
     engine::Ref<UIBtnOpenShopMenu> shopButton_;
     engine::Ref<UIOpenCosmeticsShopButton> cosmeticsButton_;
+    engine::Ref<TimeLimitedPurchaseButton> dailyGiftButton_;
     engine::Ref<ShopStateWindow> shopWindow_;
     engine::Ref<TabbedShopControl> shop_;
     engine::Ref<MenuTileShopStatePanel> tileShopWindow_;

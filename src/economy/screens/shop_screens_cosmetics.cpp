@@ -12,6 +12,7 @@
 #include "economy/screens/train_cosmetics_screen.h"
 #include "engine/object/game_object.h"
 #include "engine/render/texture.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"

@@ -2,6 +2,7 @@
 // currencies the shop deals in and the reason of a refused purchase along the bottom.
 #include "economy/currency/currency_label.h"
 #include "economy/purchase/disable_button_while_purchase_in_progress.h"
+#include "economy/screens/close_shop_on_purchase.h"
 #include "economy/screens/shop_screens.h"
 #include "economy/screens/shop_state_window.h"
 #include "economy/screens/shop_widgets.h"
@@ -11,6 +12,7 @@
 #include "economy/screens/tabbed_shop_tab.h"
 #include "economy/screens/tabbed_shop_tab_data.h"
 #include "engine/object/game_object.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
@@ -123,6 +125,12 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
     RectTransform& status = UiNode(plate, "Status", {1.0f, 0.0f}, {-230.0f, 34.0f}, {420.0f, 36.0f});
     engine::ui::Text& statusText = shopui::Text(status, 18.0f, Color(0.98f, 0.62f, 0.50f, 1.0f));
     control.statusLabel = &statusText;
+    if (!closeAfterBuying.empty()) {
+        auto& closer = go.AddComponent<CloseShopOnPurchase>();
+        closer.shopState.name = shopState;
+        closer.shop = &control;
+        closer.items = closeAfterBuying;
+    }
 
     go.SetActive(true);
 }

@@ -2,6 +2,9 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
+#include "economy/purchase/easy_purchase_button.h"
+#include "economy/screens/shop_widgets.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/core/rect_transform.h"
@@ -10,8 +13,11 @@
 #include "engine/ui/text/text.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
+#include "ui/controls/two_tone_button.h"
+#include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localisation.h"
+#include "ui/localisation/localised_string.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 
@@ -44,13 +50,36 @@ engine::GameObject& FutureRow(engine::Transform& parent, const char* name, engin
     return rt.gameObject();
 }
 
+/// The purchase beside the countdown: a small buy button at the row's right end.
+economy::MultiPurchaseButton& FutureRowTab(engine::Transform& row, engine::Vector2 rowSize,
+                                           std::shared_ptr<economy::TabbedShopItemData> item) {
+    TwoToneButton& face =
+        economy::shopui::Button(row, "PurchaseTab", "", {1.0f, 0.5f}, {-62.0f, 0.0f},
+                                {112.0f, rowSize.y - 14.0f}, Color(0.32f, 0.70f, 0.38f, 1.0f));
+    engine::ui::Text& price = economy::shopui::ButtonLabel(face);
+    price.SetFontSize(15);
+    price.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Wrap);
+    face.gameObject().SetActive(false);
+    auto& easy = face.gameObject().AddComponent<economy::EasyPurchaseButton>();
+    easy.button = &face;
+    easy.itemToBuy = std::move(item);
+    easy.priceLabel.formatString = LocalisedString("UI_Objective_BringNowFor");
+    easy.priceLabel.label = &price;
+    auto& multi = face.gameObject().AddComponent<economy::MultiPurchaseButton>();
+    multi.children = {engine::Ref<economy::EasyPurchaseButtonBase>(&easy)};
+    multi.adPurchase = easy;
+    multi.Bind();
+    return multi;
+}
+
 }  // namespace future_panel_detail
 
 using engine::ui::RectTransform;
 
 LocationFutureObjectivePanel& LocationFutureObjectivePanel::Create(
     engine::Transform& parent, engine::Vector2 position, engine::Vector2 size,
-    std::function<objectives::ObjectiveSystemManager*()> system) {
+    std::function<objectives::ObjectiveSystemManager*()> system,
+    std::shared_ptr<economy::TabbedShopItemData> objectiveItem) {
     RectTransform& root = UiNode(parent, "LocationFutureObjectivePanel", {0.5f, 1.0f}, position, size);
     auto& panel = root.gameObject().AddComponent<LocationFutureObjectivePanel>();
     panel.objectiveSystem = std::move(system);
@@ -59,8 +88,24 @@ LocationFutureObjectivePanel& LocationFutureObjectivePanel::Create(
     engine::GameObject& main =
         future_panel_detail::FutureRow(body.transform(), "ObjectiveRow", size, {0.17f, 0.24f, 0.33f, 1.0f});
     panel.objectiveRowPanel = &main;
+    // With a purchase beside it the countdown keeps to the row's left part.
+    const float labelWidth = objectiveItem ? size.x - 146 : size.x - 24;
     panel.standardObjectiveLabel =
-        &future_panel_detail::FutureRowText(main.transform(), size.x - 24, {0.85f, 0.89f, 0.94f, 1.0f});
+        &future_panel_detail::FutureRowText(main.transform(), labelWidth, {0.85f, 0.89f, 0.94f, 1.0f});
+    if (objectiveItem) {
+        RectTransform::Of(panel.standardObjectiveLabel->gameObject()).SetAnchoredPosition({-61.0f, 0.0f});
+        economy::MultiPurchaseButton& tab =
+            future_panel_detail::FutureRowTab(main.transform(), size, std::move(objectiveItem));
+        panel.objectivePurchaseTab = &tab;
+        // Bought: the objective system opens the objective, and the window shows it in the countdown's place.
+        panel.tabSubscriptions_ += tab.OnCompletedPurchase.Subscribe([&panel](bool bought) {
+            if (economy::MultiPurchaseButton* t = panel.objectivePurchaseTab.Get()) t->HidePanel();
+            if (!bought) return;
+            if (objectives::ObjectiveSystemManager* s =
+                    panel.objectiveSystem ? panel.objectiveSystem() : nullptr)
+                s->CheckForNewObjectives();
+        });
+    }
     engine::GameObject& crash =
         future_panel_detail::FutureRow(body.transform(), "CrashRow", size, {0.36f, 0.20f, 0.17f, 1.0f});
     panel.crashRowPanel = &crash;
@@ -148,8 +193,16 @@ void LocationFutureObjectivePanel::UpdateDetails() {
 }
 
 void LocationFutureObjectivePanel::ShowRow(bool crash) {
+    crashRow_ = crash;
     if (engine::GameObject* row = objectiveRowPanel.Get()) row->SetActive(!crash);
     if (engine::GameObject* row = crashRowPanel.Get()) row->SetActive(crash);
+    economy::MultiPurchaseButton* tab = crash ? crashPurchaseTab.Get() : objectivePurchaseTab.Get();
+    if (!tab) return;
+    if (crash && (!nextObjective_ || !nextObjective_->canPurchaseRounds)) {
+        tab->SetShowing(false);
+        return;
+    }
+    tab->SetShowing(tab->CanAfford() && UIPlatformHooks::NetworkReachable());
 }
 
 void LocationFutureObjectivePanel::Hide() {

@@ -2,11 +2,14 @@
 // LocationFutureObjectivePanel: in the location detail window, when the focused city has no objective
 // open, how long until its next one arrives: the main distribution's next objective when that one is due
 // in this city, or a crash objective of a custom series planned here. It counts down every frame while it
-// shows and, when the time is up, hides and asks the objective system to open new objectives.
+// shows and, when the time is up, hides and asks the objective system to open new objectives. Beside a
+// main objective's countdown it offers the purchase that brings the objective now, while the player can
+// pay for it and the device is online.
 #include <functional>
 #include <memory>
 
 #include "core/time/date_utils_date_time.h"
+#include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -23,6 +26,11 @@ namespace sy {
 
 class MapTileLocation;
 
+namespace economy {
+class MultiPurchaseButton;
+class TabbedShopItemData;
+}  // namespace economy
+
 namespace objectives {
 class CityObjective;
 class ObjectiveSystemManager;
@@ -38,11 +46,16 @@ class LocationFutureObjectivePanel : public engine::Behaviour {
     engine::Ref<engine::ui::Text> customObjectiveLabel;
     engine::Ref<engine::GameObject> objectiveRowPanel;
     engine::Ref<engine::GameObject> crashRowPanel;
+    /// The purchases offered beside a main and a crash objective's countdown; either may be unset.
+    engine::Ref<economy::MultiPurchaseButton> objectivePurchaseTab;
+    engine::Ref<economy::MultiPurchaseButton> crashPurchaseTab;
 
-    /// Builds the panel (a `size` box at `position` from the top of `parent`).
-    static LocationFutureObjectivePanel& Create(engine::Transform& parent, engine::Vector2 position,
-                                                engine::Vector2 size,
-                                                std::function<objectives::ObjectiveSystemManager*()> system);
+    /// Builds the panel (a `size` box at `position` from the top of `parent`); with `objectiveItem` the main
+    /// row offers it beside the countdown.
+    static LocationFutureObjectivePanel& Create(
+        engine::Transform& parent, engine::Vector2 position, engine::Vector2 size,
+        std::function<objectives::ObjectiveSystemManager*()> system,
+        std::shared_ptr<economy::TabbedShopItemData> objectiveItem = {});
 
     void LoadDetails(const MapTileLocation* city);
     void Hide();
@@ -54,6 +67,7 @@ class LocationFutureObjectivePanel : public engine::Behaviour {
 
   protected:
     void Update() override;
+    void OnDestroy() override { tabSubscriptions_.Clear(); }
 
   private:
     void UpdateDetails();
@@ -63,6 +77,8 @@ class LocationFutureObjectivePanel : public engine::Behaviour {
     bool custom_ = false;
     DateTime customTime_;
     bool showing_ = false;
+    bool crashRow_ = false;
+    engine::SubscriptionSet tabSubscriptions_;
 };
 
 }  // namespace sy

@@ -45,6 +45,8 @@ const Color SOFT{0.72f, 0.78f, 0.84f, 1.0f};
 const Color GO{0.32f, 0.72f, 0.38f, 1.0f};
 const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
 constexpr const char* SKIP_OBJECTIVE_ITEM = "economy/shop/skip_objective";
+// Brings the next objective now (from the countdown shown while none is open).
+constexpr const char* MORE_OBJECTIVES_ITEM = "economy/shop/more_objectives";
 
 engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -108,8 +110,10 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     RectTransform& reason = UiNode(root.transform(), "Reason", {0.5f, 0.0f}, {0, 160}, {330, 44});
     window.reason = &Label(reason, 17, WARN);
 
-    window.futureObjectivePanel =
-        &LocationFutureObjectivePanel::Create(root.transform(), {0, -140}, {330, 64}, services.objectives);
+    // Beside the countdown: the shop's purchase that brings the objective now.
+    window.futureObjectivePanel = &LocationFutureObjectivePanel::Create(
+        root.transform(), {0, -140}, {330, 64}, services.objectives,
+        engine::Resources::Load<economy::TabbedShopItemData>(MORE_OBJECTIVES_ITEM));
     window.objectivePanel =
         &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
     // The objective's skip offer sells the shop's objective skip.

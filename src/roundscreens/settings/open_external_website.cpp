@@ -1,6 +1,6 @@
 #include "roundscreens/settings/open_external_website.h"
 
-#include "core/device_utils.h"
+#include "core/device/device_utils.h"
 #include "engine/object/game_object.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/system_shell.h"

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/date_utils.h"
-#include "core/zintu_time.h"
+#include "core/time/date_utils.h"
+#include "core/time/zintu_time.h"
 #include "economy/screens/tile_shop_screen.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "mapscreens/states/state_select_reward_box.h"
-#include "playerdata/build_versions_data.h"
-#include "playerdata/device_info.h"
+#include "playerdata/device/build_versions_data.h"
+#include "playerdata/device/device_info.h"
 #include "services/cloudprompt/prompt_cloud_setup_menu_panel.h"
 #include "services/social/zintu_social.h"
 #include "tiles/editmode/map_tile_edit_mode.h"

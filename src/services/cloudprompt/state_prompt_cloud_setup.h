@@ -9,7 +9,7 @@
 // Fields (World scene): "conditions" (a game conditional: "flagConditions", "minCitiesConnected",
 // "minPortsConnected", "minTotalTiles", "mustBeConnected", "objectiveIDIsComplete"),
 // "promptAgainIfDaysHavePassed" (int), "editModeState" (a state name).
-#include "core/date_utils_date_time.h"
+#include "core/time/date_utils_date_time.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/ref.h"
 #include "mapscreens/states/i_state_runner.h"

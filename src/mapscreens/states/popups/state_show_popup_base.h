@@ -7,7 +7,7 @@
 //
 // Fields: "updatePanelPrefab" (the window template's resource path), "doAsyncLoading" (bool: load it in
 // the background and let the queue ask again, instead of at once).
-#include "core/resource_reference.h"
+#include "core/data/resource_reference.h"
 #include "engine/assets/field_reader.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"

@@ -1,12 +1,12 @@
 #include "mapscreens/states/popups/state_update_thanks.h"
 
-#include "core/string_utils.h"
-#include "core/zintu_time.h"
+#include "core/utils/string_utils.h"
+#include "core/time/zintu_time.h"
 #include "economy/shop/reward_item.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
-#include "playerdata/build_versions_data.h"
+#include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {

@@ -9,7 +9,7 @@
 // item's resource path).
 #include <string>
 
-#include "core/resource_reference.h"
+#include "core/data/resource_reference.h"
 #include "mapscreens/states/popups/state_show_popup_base.h"
 
 namespace sy {

@@ -1,6 +1,6 @@
 #include "mapscreens/states/welcome/welcome_screen_bg_offset.h"
 
-#include "core/screen_manager.h"
+#include "core/device/screen_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
