@@ -123,6 +123,7 @@ class GoodPlayer {
         engine::ObjectId id;
         engine::Vector3 position;
         engine::Vector3 velocity;  // the last while moving
+        float topSpeed = 0.0f;     // the fastest seen: a train held or braking runs on at it once let go
     };
     static constexpr int STEPS = 8;
     static constexpr int DRAG_FINGER = 0;
@@ -165,6 +166,7 @@ class GoodPlayer {
             if (const Seen* before = Find(*t)) {
                 const engine::Vector3 v = (s.position - before->position) / dt;
                 s.velocity = glm::length(v) > 1.0f ? v : before->velocity;
+                s.topSpeed = std::max(before->topSpeed, glm::length(v));
             }
             now.push_back(s);
         }
@@ -180,8 +182,10 @@ class GoodPlayer {
         const Seen* sb = Find(b);
         if (!sa || !sb) return false;
         const engine::Vector3 vb = b.Stopped() ? engine::Vector3(0.0f) : sb->velocity;
+        const float speed = glm::length(sa->velocity);
+        const engine::Vector3 va = speed > 0.0f ? sa->velocity * (sa->topSpeed / speed) : sa->velocity;
         for (float t = 0.0f; t <= LOOK_AHEAD; t += 0.1f) {
-            const engine::Vector3 pa = sa->position + sa->velocity * t;
+            const engine::Vector3 pa = sa->position + va * t;
             for (const sy::Carriage* c : b.carriages()) {
                 const engine::Vector3 d = pa - (c->transform().position() + vb * t);
                 if (glm::length(engine::Vector3(d.x, 0.0f, d.z)) < CLEARANCE) return true;

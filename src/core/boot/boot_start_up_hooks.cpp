@@ -1,8 +1,14 @@
-// The boot's start-up hooks, which run without any scene object: the persistent-objects resource before
-// the first scene's objects are made, then the first-playable decision maker and the edge protection.
+// The boot's start-up hooks, which run without any scene object: the calendar clock of a fixed-step run
+// and the persistent-objects resource before the first scene's objects are made, then the first-playable
+// decision maker and the edge protection.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/device/edge_swipe_protection.h"
+#include "core/frame_stepped_clock.h"
 #include "core/boot/load_to_gameplay_if_wanted.h"
 #include "core/boot/persistent_game_objects_resource.h"
-#include "core/device/edge_swipe_protection.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
 
@@ -16,8 +22,25 @@ int FirstSceneBuildIndex(engine::Engine& engine) {
     return engine.scenes().BuildIndexOf(named);
 }
 
+// Headless and offscreen runs step a fixed frame time: their calendar must follow those frames too, or
+// timers on the calendar fall due after fewer frames on a slow machine than on a fast one.
+bool StepsFixedFrames() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return engine::Application::isHeadless() || (driver && std::string(driver) == "offscreen");
+}
+
+void FollowFrameClock(engine::Engine& engine) {
+    auto clock = std::make_shared<FrameSteppedClock>([&engine] { return engine.time().unscaledTime; });
+    std::weak_ptr<FrameSteppedClock> weak = clock;
+    clock->HoldUntilQuit(engine.onQuit.Subscribe([weak] {
+        if (auto c = weak.lock()) c->StopFollowingFrames();
+    }));
+    ZintuTime::SetClock(std::move(clock));
+}
+
 [[maybe_unused]] const bool kBeforeSceneLoad =
     engine::Application::RegisterBeforeSceneLoad([](engine::Engine& engine) {
+        if (StepsFixedFrames()) FollowFrameClock(engine);
         PersistentGameObjectsResource::BeforeFirstSceneLoad(FirstSceneBuildIndex(engine));
     });
 
