@@ -11,9 +11,9 @@
 #include "round/assembly/round_assembly.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/round_screens.h"
 #include "trains/control/train_control.h"
 #include "trains/train.h"
-#include "roundscreens/round_screens.h"
 #include "ui/round/round_widgets.h"
 
 namespace sy {
