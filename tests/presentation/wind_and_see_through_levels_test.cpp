@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/world.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "presentation/headless_round_play.h"
 #include "presentation/wind/wind_gameplay_manager.h"

@@ -3,6 +3,7 @@
 #include "core/debug_log.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"

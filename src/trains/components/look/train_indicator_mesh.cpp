@@ -4,6 +4,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/material.h"
