@@ -1,5 +1,5 @@
 // Headless rounds of the shipped wind level (matterhorn_2: a wandering wind with wind tokens that drift
-// and fill) and the shipped see-through level (matterhorn_3: a gallery over the Peak loop in which the
+// and fill) and the shipped see-through level (matterhorn_3: a gallery over Schwarzsee in which the
 // carriages are drawn through what hides them).
 #include <gtest/gtest.h>
 
