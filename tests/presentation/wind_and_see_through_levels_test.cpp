@@ -1,6 +1,6 @@
-// Headless rounds of the shipped wind level (matterhorn_2: a wandering wind with wind tokens that drift
-// and fill) and the shipped see-through level (matterhorn_3: a gallery over Schwarzsee in which the
-// carriages are drawn through what hides them).
+// Headless rounds of the shipped wind level (matterhorn_windy, the round of a Matterhorn objective: a
+// wandering wind with wind tokens that drift and fill) and the shipped see-through level (matterhorn_3: a
+// gallery over Schwarzsee in which the carriages are drawn through what hides them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +39,7 @@ class WindAndSeeThroughLevelsTest : public testing_support::EngineTest {
     }
 };
 
-TEST_F(WindAndSeeThroughLevelsTest, MatterhornTwoBlowsWindTokensAlongTheWind) {
+TEST_F(WindAndSeeThroughLevelsTest, MatterhornsWindyRoundBlowsWindTokensAlongTheWind) {
     engine::Random::InitState(1);
     int windTokens = 0;
     bool windBlew = false, tokenDrifted = false;
@@ -47,7 +47,7 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornTwoBlowsWindTokensAlongTheWind) {
         if (dynamic_cast<sy::WindRewardPickup*>(&token)) ++windTokens;
     });
     const std::string line =
-        testing_support::PlayHeadlessRound(eng(), "round/level_data/matterhorn_2", {}, [&] {
+        testing_support::PlayHeadlessRound(eng(), "round/level_data/matterhorn_windy", {}, [&] {
             if (const auto* wind = engine::FindObjectOfType<sy::WindGameplayManager>())
                 windBlew = windBlew || wind->windStrength() > 0.0f;
             for (const sy::WindRewardPickup* token :
@@ -55,7 +55,7 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornTwoBlowsWindTokensAlongTheWind) {
                 if (token->currentVelocity != engine::Vector3(0.0f)) tokenDrifted = true;
         });
     ASSERT_FALSE(line.empty()) << "the round never finished";
-    std::printf("matterhorn_2: %s\n", line.c_str());
+    std::printf("matterhorn_windy: %s\n", line.c_str());
     EXPECT_TRUE(windBlew) << "the level's wind manager never blew";
     EXPECT_GE(windTokens, 1) << line;
     EXPECT_TRUE(tokenDrifted) << "no wind token moved with the wind";
