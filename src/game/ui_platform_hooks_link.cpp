@@ -110,6 +110,11 @@ void UIPlatformHooksLink::Install() {
         return backEnd && backEnd->IsNetworkReachable();
     };
     h.showInternetUnavailable = [] { InternetUnavailableAlert::Show(); };
+    h.showInternetUnavailableThen = [](std::function<void()> answered) {
+        InternetUnavailableAlert::Show([answered = std::move(answered)](AlertResult) {
+            if (answered) answered();
+        });
+    };
     UIPromoButton::HasNetworkConnection() = [] { return UIPlatformHooks::NetworkReachable(); };
 }
 

@@ -61,6 +61,7 @@
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
 #include "trains/crash/train_crash_manager.h"
+#include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/split_grid_layout.h"
 #include "ui/round/round_widgets.h"
 
@@ -588,6 +589,17 @@ namespace {
             }
         };
         salvage.random01 = [] { return engine::Random::value(); };
+        salvage.automatedPlayer = [] { return UIPlatformHooks::AutoPlayRunning(); };
+        salvage.blockInterstitials = [adverts = salvage.adverts](float seconds) {
+            if (adverts) adverts->BlockInterstitialsFor(seconds);
+        };
+        salvage.networkReachable = [] { return UIPlatformHooks::NetworkReachable(); };
+        salvage.showNoNetworkAlert = [](std::function<void()> answered) {
+            if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailableThen)
+                alert(std::move(answered));
+            else if (answered)
+                answered();
+        };
         RoundScreens::Create(round.transform(), std::move(salvage));
     });
 

@@ -45,4 +45,19 @@ bool AdsRewardedAdverts::ShowAdWithCallback(const std::string& placement,
     });
 }
 
+void AdsRewardedAdverts::OfferShown(const std::string& placement) {
+    AdPlacement p{};
+    if (AdsHelper::GetPlacement(placement, p)) AdsHelper::ShowVideoRewardAdOffer(p);
+}
+
+engine::Subscription AdsRewardedAdverts::OnVideoStarted(std::function<void()> started) {
+    return AdsHelper::OnRewardedVideoDidPlay.Subscribe([started = std::move(started)](AdPlacement) {
+        if (started) started();
+    });
+}
+
+void AdsRewardedAdverts::BlockInterstitialsFor(float seconds) {
+    AdsHelper::BlockAdsAfterSalvageForXSeconds(seconds);
+}
+
 }  // namespace sy

@@ -18,6 +18,9 @@ class AdsRewardedAdverts : public engine::Behaviour, public economy::RewardedAdv
     bool IsReady(const std::string& placement) const override;
     bool ShowAdWithCallback(const std::string& placement,
                             std::function<void(economy::AdvertResult)> done) override;
+    void OfferShown(const std::string& placement) override;
+    engine::Subscription OnVideoStarted(std::function<void()> started) override;
+    void BlockInterstitialsFor(float seconds) override;
 
   protected:
     void Awake() override;

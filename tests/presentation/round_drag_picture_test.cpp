@@ -1,7 +1,8 @@
 // A round with a drag under way, drawn by the real renderer offscreen: the recorded drag of the second
 // Mons level is replayed and the frame is kept while the finger is down (the target track in its exit's
 // highlight, its arrows, the dragged band, the trains' signs) and again after the release. The highlight
-// colour is there while dragging and gone after the release.
+// colour is there while dragging and gone after the release; then the dragged train's route arrow shows it
+// on the track of its exit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -63,6 +64,12 @@ TEST_F(RoundDragPicture, TheTargetTrackIsHighlightedWhileDraggingAndNotAfterTheR
     // The dragged band in its cream colour, only while dragging.
     const int band = presentation_test::CountNear(dragging, 250, 247, 230, 6);
     EXPECT_GT(band, 400) << "the dragged connection";
+    // After the release the dragged train runs on the track of its exit: its route arrow turns green
+    // (0.35, 0.9, 0.4); while it was still on its own track no arrow showed that green.
+    const int connectedArrow = presentation_test::CountNear(released, 89, 230, 102, 10);
+    std::printf("connected route arrow pixels: %d after the release, %d while dragging\n", connectedArrow,
+                presentation_test::CountNear(dragging, 89, 230, 102, 10));
+    EXPECT_GT(connectedArrow, 10) << "the route arrow of a train on its exit's track";
 }
 
 }  // namespace

@@ -87,3 +87,21 @@ TEST_F(RoundScreensTest, AutoConnectRunsAtEachSetTimeOncePerGameEntry) {
 }
 
 }  // namespace
+
+#include "round/assembly/round_assembly.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using AutoConnectPlacementTest = testing_support::EngineTest;
+
+TEST_F(AutoConnectPlacementTest, EveryAssembledRoundCarriesTheToolWithoutItsButton) {
+    engine::GameObject& built = sy::RoundAssembly::Build();
+    auto* tool = built.GetComponentInChildren<sy::AutoConnectAllTrainsButton>();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_FALSE(tool->showGUIButton) << "only the testers' debug runs show it";
+    EXPECT_EQ(tool->guiButton(), nullptr);
+    EXPECT_TRUE(tool->executeAfterGameTime.empty()) << "it never connects trains by itself";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "economy/purchase/rewarded_adverts.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "round/scoring/level_stats_services.h"
@@ -28,14 +29,24 @@ class CrashScreenOn final : public sy::LevelStatsScreens {
 class FakeAdverts final : public sy::economy::RewardedAdverts {
   public:
     bool ready = true;
+    bool starts = true;
     int shown = 0;
+    int offered = 0;
+    float blockedFor = 0.0f;
     std::function<void(AdvertResult)> pending;
+    engine::Event<> videoStarted;
     bool IsReady(const std::string& placement) const override { return ready && placement == "crash_undo"; }
     bool ShowAdWithCallback(const std::string&, std::function<void(AdvertResult)> done) override {
+        if (!starts) return false;
         ++shown;
         pending = std::move(done);
         return true;
     }
+    void OfferShown(const std::string&) override { ++offered; }
+    engine::Subscription OnVideoStarted(std::function<void()> started) override {
+        return videoStarted.Subscribe(std::move(started));
+    }
+    void BlockInterstitialsFor(float seconds) override { blockedFor = seconds; }
 };
 
 class SalvageTest : public RoundScreensTest {
@@ -47,6 +58,11 @@ class SalvageTest : public RoundScreensTest {
         services.stats = stats;
         services.adverts = &adverts;
         services.offeredBefore = [] { return true; };
+        services.networkReachable = [this] { return network; };
+        services.showNoNetworkAlert = [this](std::function<void()> answered) {
+            alertAnswer = std::move(answered);
+        };
+        services.blockInterstitials = [this](float s) { adverts.BlockInterstitialsFor(s); };
         screens = &sy::RoundScreens::Create(round->transform(), services);
         BeginInGame();
         for (int i = 0; i < 6; ++i)
@@ -67,8 +83,18 @@ class SalvageTest : public RoundScreensTest {
     }
     Window& window() { return *screens->salvage; }
 
+    /// One press of the primary pointer, in its own frame.
+    void Press() {
+        engine::Input::QueueMouseButton(0, true, {5.0f, 5.0f});
+        Frame();
+        engine::Input::QueueMouseButton(0, false, {5.0f, 5.0f});
+        Frame();
+    }
+
     CrashScreenOn crashScreen;
     FakeAdverts adverts;
+    bool network = true;
+    std::function<void()> alertAnswer;
 };
 
 TEST_F(SalvageTest, WithoutAnAdvertTheWindowShowsWithoutButtonsAndTheRoundEndsAsACrash) {
@@ -125,6 +151,78 @@ TEST_F(SalvageTest, AFailedAdvertLetsThePlayerTryAgainOrSkip) {
     EXPECT_TRUE(window().adButton->interactable());
     EXPECT_TRUE(window().skipButton->interactable());
     window().skipButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
+}
+
+TEST_F(SalvageTest, WithoutNetworkAtTheCheckNothingIsOffered) {
+    network = false;
+    CrashEndsTheRound();
+    EXPECT_TRUE(window().shown());
+    EXPECT_FALSE(window().offering());
+    EXPECT_EQ(adverts.offered, 0);
+}
+
+TEST_F(SalvageTest, WithoutNetworkAtThePressTheAlertIsShownAndTheButtonsComeBackWhenAnswered) {
+    CrashEndsTheRound();
+    ASSERT_TRUE(window().offering());
+    EXPECT_EQ(adverts.offered, 1) << "the advert service hears of the offer";
+    network = false;
+    window().adButton->onClick.Invoke();
+    ASSERT_TRUE(alertAnswer) << "the no-network alert was shown";
+    EXPECT_EQ(adverts.shown, 0);
+    EXPECT_FALSE(window().adButton->interactable());
+    EXPECT_FALSE(window().skipButton->interactable());
+    network = true;
+    alertAnswer();
+    EXPECT_TRUE(window().adButton->interactable());
+    EXPECT_TRUE(window().skipButton->interactable());
+    window().adButton->onClick.Invoke();
+    EXPECT_EQ(adverts.shown, 1);
+    adverts.pending(AdvertResult::Finished);
+    EXPECT_FLOAT_EQ(adverts.blockedFor, 240.0f) << "interstitials wait four minutes after a salvage";
+}
+
+TEST_F(SalvageTest, AnAdvertThatDoesNotStartGivesBackOnlyTheSkipButtonAMomentLater) {
+    CrashEndsTheRound();
+    adverts.starts = false;
+    window().adButton->onClick.Invoke();
+    EXPECT_FALSE(window().skipButton->interactable());
+    Seconds(0.7);
+    EXPECT_FALSE(window().skipButton->interactable());
+    Seconds(0.3);
+    EXPECT_TRUE(window().skipButton->interactable());
+    EXPECT_FALSE(window().adButton->interactable());
+    EXPECT_FALSE(window().waitingForAdvert());
+}
+
+TEST_F(SalvageTest, AnAdvertThatNeverReportsLetsThePlayerSkipAfterTheWaitAndFourPresses) {
+    CrashEndsTheRound();
+    window().adButton->onClick.Invoke();
+    ASSERT_TRUE(window().waitingForAdvert());
+    Press();
+    Press();
+    Seconds(5.0);
+    for (int i = 0; i < 3; ++i)
+        Press();
+    EXPECT_FALSE(window().skipButton->interactable()) << "presses during the wait do not count";
+    Press();
+    EXPECT_TRUE(window().skipButton->interactable());
+    EXPECT_FALSE(window().waitingForAdvert());
+    window().skipButton->onClick.Invoke();
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
+}
+
+TEST_F(SalvageTest, AVideoThatStartsPlayingEndsTheWaitForOne) {
+    CrashEndsTheRound();
+    window().adButton->onClick.Invoke();
+    ASSERT_TRUE(window().waitingForAdvert());
+    adverts.videoStarted.Invoke();
+    EXPECT_FALSE(window().waitingForAdvert());
+    Seconds(5.5);
+    for (int i = 0; i < 5; ++i)
+        Press();
+    EXPECT_FALSE(window().skipButton->interactable()) << "the advert plays; its result decides";
+    adverts.pending(AdvertResult::Skipped);
     ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
 }
 

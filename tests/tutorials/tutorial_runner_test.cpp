@@ -11,6 +11,7 @@
 #include "tutorial_test_support.h"
 #include "tutorials/runner/tutorial_runner.h"
 #include "tutorials/steps/tutorial_step_component_lollipop_pulse.h"
+#include "tutorials/steps/tutorial_step_component_reset_round.h"
 
 namespace {
 
@@ -52,8 +53,13 @@ class RunnerFakeRound : public sy::ITutorialRound {
     void PulseSignsOnce(float delay, const std::string& destination, int heading) override {
         singlePulses.push_back(std::to_string(delay) + " " + destination + " " + std::to_string(heading));
     }
+    void ResetResults(bool score, bool stars, bool cargo) override {
+        resets.push_back(std::string(score ? "S" : "") + (stars ? "*" : "") + (cargo ? "C" : ""));
+    }
+    void ResetDifficulty() override { resets.push_back("D"); }
     int trains = 0;
     bool pulse = false;
+    std::vector<std::string> resets;
     std::vector<std::string> singlePulses;
     engine::Event<bool> exited;
     engine::Event<> crashed;
@@ -255,6 +261,26 @@ TEST_F(TutorialRunnerTest, StepComponentsDriveTheExitSignsThroughTheRound) {
     Frames(0.2f);
     runner.OnPointerClick();
     EXPECT_FALSE(round.pulse);
+}
+
+TEST_F(TutorialRunnerTest, ResetStepsTakeTheRoundsCountsBackAtTheStepsStartOrEnd) {
+    RunnerFakeRound round;
+    runner.context.round = &round;
+    TutorialDataStep atEnd = ClickStep(0.0f, 1.0f);
+    atEnd.stepComponents = {std::make_shared<sy::TutorialStepComponentResetScoreAndStars>()};
+    TutorialDataStep atStart = ClickStep(0.0f, 1.0f);
+    auto early = std::make_shared<sy::TutorialStepComponentResetScoreAndStars>();
+    early->resetAtBeginning = true;
+    early->resetStars = false;
+    atStart.stepComponents = {early, std::make_shared<sy::TutorialStepComponentResetDifficulty>()};
+    runner.RunTutorial(Make({{atEnd, atStart}}), host);
+    EXPECT_TRUE(round.resets.empty()) << "the default waits for the step's end";
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_EQ(round.resets, (std::vector<std::string>{"S*C", "SC", "D"}));
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_EQ(round.resets.size(), 3u) << "nothing more at the early reset's end";
 }
 
 TEST_F(TutorialRunnerTest, StepTextsAreLocalisedAndTakeParameters) {

@@ -4,6 +4,7 @@
 
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/assets/type_registry.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
@@ -35,6 +36,9 @@ void GameSalvageCargoWindow::Start() {
         subscriptions_ += b->onClick.Subscribe([this] { OnSkipPressed(); });
     if (engine::ui::Button* b = adButton.Get())
         subscriptions_ += b->onClick.Subscribe([this] { OnWatchPressed(); });
+    // Once a rewarded video plays, the wait for one that never did is over.
+    if (services_.adverts)
+        subscriptions_ += services_.adverts->OnVideoStarted([this] { StopWaitingForAdvert(); });
     if (!shown_) Hide();
 }
 
@@ -42,6 +46,7 @@ void GameSalvageCargoWindow::OnDestroy() {
     GameStateManager::UnsubscribeFromEvent(GameState::WaitForCrash, EventToSubscribe::EventEnter, this,
                                            &GameSalvageCargoWindow::OnWaitForCrashEnter);
     subscriptions_.Clear();
+    waitingForAdToNotPlayRoutine_ = {};
 }
 
 void GameSalvageCargoWindow::OnWaitForCrashEnter() {
@@ -63,7 +68,8 @@ bool GameSalvageCargoWindow::CanShowSalvageWindow() {
 }
 
 bool GameSalvageCargoWindow::HasVideoAdReady() const {
-    return services_.adverts && services_.adverts->IsReady(CrashSalvagePlacement);
+    const bool reachable = !services_.networkReachable || services_.networkReachable();
+    return reachable && services_.adverts && services_.adverts->IsReady(CrashSalvagePlacement);
 }
 
 PostGameCountUpCargo::CargoState GameSalvageCargoWindow::CheckToShowSalvageOption() {
@@ -93,6 +99,7 @@ void GameSalvageCargoWindow::Show(bool withButtons) {
     for (engine::ui::Button* b : {skipButton.Get(), adButton.Get()})
         if (b) b->gameObject().SetActive(withButtons);
     SetButtons(withButtons);
+    if (withButtons && services_.adverts) services_.adverts->OfferShown(CrashSalvagePlacement);
     ScreenSoundCues::Play(shownSound);
 }
 
@@ -131,17 +138,60 @@ void GameSalvageCargoWindow::OnWatchPressed() {
         return;
     }
     const engine::ObjectId self = id();
+    if (services_.networkReachable && !services_.networkReachable()) {
+        // The buttons come back once the player has read why nothing plays.
+        auto answered = [this, self] {
+            if (engine::IsAlive(self) && offering_) SetButtons(true);
+        };
+        if (services_.showNoNetworkAlert)
+            services_.showNoNetworkAlert(answered);
+        else
+            answered();
+        return;
+    }
     const bool started =
         services_.adverts &&
         services_.adverts->ShowAdWithCallback(CrashSalvagePlacement, [this, self](economy::AdvertResult r) {
             if (engine::IsAlive(self)) OnFinishedWatchingAd(r);
         });
-    // An advert that does not start leaves the player the way out.
-    if (!started)
-        if (engine::ui::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+    if (!started) {
+        // An advert that does not start leaves the player the way out, a moment later.
+        engine::StartRoutine(*this, SkipAfterRefusedAdvert());
+        return;
+    }
+    // An advert that starts but never reports must not keep the player here for ever.
+    StopWaitingForAdvert();
+    waitingForAdToNotPlayRoutine_ =
+        engine::StartRoutine(*this, WaitForTapsToEnableSkip(secondsToWaitAfterAttemptedWatchToEnableFailing,
+                                                            numberOfTapsRequiredAfterWaiting));
+}
+
+engine::Routine GameSalvageCargoWindow::SkipAfterRefusedAdvert() {
+    co_await engine::WaitSeconds{SKIP_AFTER_REFUSED_ADVERT_SECONDS};
+    if (engine::ui::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+}
+
+engine::Routine GameSalvageCargoWindow::WaitForTapsToEnableSkip(float seconds, int taps) {
+    co_await engine::WaitSeconds{seconds};
+    int pressed = 0;
+    while (pressed < taps) {
+        co_await engine::NextFrame{};
+        const bool touchDown =
+            engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+        if (touchDown || engine::Input::GetMouseButtonDown(0)) ++pressed;
+    }
+    if (engine::ui::Button* skip = skipButton.Get()) skip->SetInteractable(true);
+    waitingForAdToNotPlayRoutine_ = {};
+}
+
+void GameSalvageCargoWindow::StopWaitingForAdvert() {
+    if (!waitingForAdToNotPlayRoutine_.IsSet()) return;
+    engine::StopRoutine(waitingForAdToNotPlayRoutine_);
+    waitingForAdToNotPlayRoutine_ = {};
 }
 
 void GameSalvageCargoWindow::OnFinishedWatchingAd(economy::AdvertResult result) {
+    StopWaitingForAdvert();
     switch (result) {
         case economy::AdvertResult::Skipped:
             offering_ = true;

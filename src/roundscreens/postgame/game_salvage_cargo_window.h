@@ -50,6 +50,10 @@ class GameSalvageCargoWindow : public engine::Behaviour {
         std::function<float()> random01;
         /// Blocks interstitial adverts for that many seconds after a salvage.
         std::function<void(float)> blockInterstitials;
+        /// Whether the network can be reached (taken as reachable when unset), and the alert that says it
+        /// can not, which calls back when the player has answered it.
+        std::function<bool()> networkReachable;
+        std::function<void(std::function<void()> answered)> showNoNetworkAlert;
     };
 
     GameSalvageCargoWindow() = default;
@@ -64,6 +68,11 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     int timesShownThisRound = 0;
     int minimumCargoDeliveredToFlash = 10;
     float blockAdsSeconds = 240.0f;
+    /// After an advert has started but never reported: the wait, then the presses that unlock skipping.
+    float secondsToWaitAfterAttemptedWatchToEnableFailing = 5.0f;
+    int numberOfTapsRequiredAfterWaiting = 4;
+    /// How long after a refused advert the skip button comes back.
+    static constexpr float SKIP_AFTER_REFUSED_ADVERT_SECONDS = 0.8333333f;
     std::string shownSound = SALVAGE_SHOWN_SOUND;
     std::string skippedSound = SALVAGE_ENDED_SOUND;
     std::string begunSound = SALVAGE_BEGUN_SOUND;
@@ -82,6 +91,8 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     bool HasVideoAdReady() const;
     bool offering() const { return offering_; }
     bool shown() const { return shown_; }
+    /// The wait-and-presses for an advert that started but has not reported is running.
+    bool waitingForAdvert() const { return waitingForAdToNotPlayRoutine_.IsSet(); }
 
     void OnSkipPressed();
     void OnWatchPressed();
@@ -102,12 +113,16 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     engine::Routine CleanUpRoutine();
     engine::Routine CarriageCollection();
     engine::Routine CargoCollection();
+    engine::Routine SkipAfterRefusedAdvert();
+    engine::Routine WaitForTapsToEnableSkip(float seconds, int taps);
+    void StopWaitingForAdvert();
 
     Services services_;
     bool offering_ = false;
     bool shown_ = false;
     bool hasCollectedCargo = false;
     bool hasCollectedCarriages = false;
+    engine::RoutineHandle waitingForAdToNotPlayRoutine_{};
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -61,6 +61,11 @@ class ITutorialRound {
     /// Each exit sign of that entrance heading whose track's entrance gate takes `destination` (by its
     /// label) pulses once after `delay` seconds.
     virtual void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) = 0;
+    /// Takes back what the round has counted so far: its score (and multiplier), its stars, its delivered
+    /// cargo and their values.
+    virtual void ResetResults(bool /*score*/, bool /*stars*/, bool /*cargo*/) {}
+    /// The round's difficulty back to where it started.
+    virtual void ResetDifficulty() {}
 };
 
 /// The runners' shared state and events, one for the game (held by its tutorial link): the round and the

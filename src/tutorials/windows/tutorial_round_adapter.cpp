@@ -1,10 +1,14 @@
 #include "tutorials/windows/tutorial_round_adapter.h"
 
 #include "engine/object/world.h"
+#include "round/cargo/cargo_delivery_manager.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/feedback/signs/track_lollipop_pulse_handler.h"
 #include "round/input/level_game_input.h"
 #include "round/level/level_controller.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/level_stats.h"
+#include "round/stars/star_power_controller.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/control/train_controller.h"
@@ -78,6 +82,23 @@ void TutorialRoundAdapter::PulseSignsOnce(float delay, const std::string& destin
     const Destination d(destination);
     for (TrackLollipop* sign : engine::FindObjectsOfType<TrackLollipop>())
         sign->OnTriggerSingleLollipopPulse(delay, d, static_cast<Heading>(entranceHeading));
+}
+
+void TutorialRoundAdapter::ResetResults(bool score, bool stars, bool cargo) {
+    if (score)
+        if (GameScoringSystem* scoring = results_.scoring.Get()) scoring->Reset();
+    if (stars) {
+        if (LevelStats* stats = results_.stats.Get()) stats->ResetStars();
+        if (StarPowerController* power = results_.stars.Get()) power->Reset();
+    }
+    if (cargo) {
+        if (LevelStats* stats = results_.stats.Get()) stats->ResetCargo();
+        CargoDeliveryManager::Reset();
+    }
+}
+
+void TutorialRoundAdapter::ResetDifficulty() {
+    if (LevelStats* stats = results_.stats.Get()) stats->ResetDifficulty();
 }
 
 }  // namespace sy

@@ -1,17 +1,30 @@
 #pragma once
 // TutorialRoundAdapter: the round as the in-round tutorial window hands it to its runner and step
 // components: the level controller's trains and scripted spawns, the trains' exits and crashes, the
-// connections the player lays and the touches no train took.
+// connections the player lays and the touches no train took, and what the round has counted so far.
+#include <utility>
+
 #include "engine/object/ref.h"
 #include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
 
+class GameScoringSystem;
 class LevelController;
+class LevelStats;
+class StarPowerController;
 
 class TutorialRoundAdapter : public ITutorialRound {
   public:
-    explicit TutorialRoundAdapter(LevelController* level) : level_(level) {}
+    /// The round's counters that a tutorial may take back, each absent when the round has none.
+    struct Results {
+        engine::Ref<LevelStats> stats;
+        engine::Ref<GameScoringSystem> scoring;
+        engine::Ref<StarPowerController> stars;
+    };
+
+    explicit TutorialRoundAdapter(LevelController* level, Results results = {})
+        : level_(level), results_(std::move(results)) {}
 
     bool HasOverrideTrainsWaiting() const override;
     int TrainsInPlay() const override;
@@ -24,9 +37,12 @@ class TutorialRoundAdapter : public ITutorialRound {
     engine::Subscription SubscribeUnhandledTouch(std::function<void()> h) override;
     void SetSignPulse(bool on) override;
     void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) override;
+    void ResetResults(bool score, bool stars, bool cargo) override;
+    void ResetDifficulty() override;
 
   private:
     engine::Ref<LevelController> level_;
+    Results results_;
 };
 
 }  // namespace sy

@@ -10,6 +10,9 @@
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
+#include "round/scoring/game_scoring_system.h"
+#include "round/scoring/level_stats.h"
+#include "round/stars/star_power_controller.h"
 #include "round/states/state_game_tutorial.h"
 #include "trains/environment/wind_source.h"
 #include "tutorials/data/tutorial_data.h"
@@ -55,7 +58,12 @@ void AddRoundTutorials(engine::GameObject& round) {
         engine::Transform* layer = hintLayer.Get();
         return layer ? TutorialWindowBuilder::MakeHandyHint(*layer, engine::Camera::main()) : nullptr;
     };
-    host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController());
+    // The counters a tutorial step may take back, made by the earlier parts of the assembly.
+    TutorialRoundAdapter::Results results;
+    results.stats = RoundContext::On(round).levelStats();
+    results.scoring = engine::FindObjectOfType<GameScoringSystem>(true);
+    results.stars = engine::FindObjectOfType<StarPowerController>(true);
+    host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController(), std::move(results));
     // The hints draw over the window (they never take taps, so taps still reach it).
     hints.transform().SetAsLastSibling();
 }

@@ -32,11 +32,11 @@ void TutorialWindowInGame::Awake() {
 }
 
 void TutorialWindowInGame::Bind(RoundTutorials& tutorials, TutorialRunnerEvents& events,
-                                LevelController* level) {
+                                LevelController* level, TutorialRoundAdapter::Results results) {
     roundTutorials_ = &tutorials;
     runnerEvents_ = &events;
     level_ = level;
-    round_ = std::make_unique<TutorialRoundAdapter>(level);
+    round_ = std::make_unique<TutorialRoundAdapter>(level, std::move(results));
     tutorialRunner.context.events = &events;
     tutorialRunner.context.round = round_.get();
     tutorialRunner.context.routineOwner = engine::Ref<engine::Behaviour>(this);

@@ -10,6 +10,7 @@
 #include "engine/object/ref.h"
 #include "engine/ui/events/event_handlers.h"
 #include "tutorials/runner/tutorial_runner.h"
+#include "tutorials/windows/tutorial_round_adapter.h"
 #include "ui/windows/ui_window_canvas.h"
 
 namespace engine {
@@ -33,8 +34,9 @@ class TutorialWindowInGame : public UIWindowCanvas,
     std::vector<engine::Ref<engine::GameObject>> disableWhenHidden;
 
     /// What the window plays for: the game's tutorial link (its runner events and the round's step
-    /// events), and the round's level controller.
-    void Bind(RoundTutorials& tutorials, TutorialRunnerEvents& events, LevelController* level);
+    /// events), the round's level controller and the counters a tutorial may take back.
+    void Bind(RoundTutorials& tutorials, TutorialRunnerEvents& events, LevelController* level,
+              TutorialRoundAdapter::Results results = {});
 
     // ITutorialHost.
     void ShowTutorialWindow() override { FadeIn(); }

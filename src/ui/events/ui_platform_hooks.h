@@ -60,6 +60,8 @@ struct UIPlatformHooks {
     std::function<void()> openStoreReview;
     std::function<bool()> networkReachable;
     std::function<void()> showInternetUnavailable;
+    /// The same alert; `answered` is called once the player has closed it.
+    std::function<void(std::function<void()> answered)> showInternetUnavailableThen;
 
     /// The graphics quality levels by name, the one in use, and switching to another.
     std::function<std::vector<std::string>()> qualityLevelNames;

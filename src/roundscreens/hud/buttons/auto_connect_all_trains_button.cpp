@@ -1,13 +1,18 @@
 #include "roundscreens/hud/buttons/auto_connect_all_trains_button.h"
 
+#include "core/debug/debug_log.h"
+#include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_assembly.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/round_screens.h"
 #include "trains/control/train_control.h"
 #include "trains/train.h"
 #include "ui/round/round_widgets.h"
@@ -20,6 +25,12 @@ namespace {
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 }  // namespace
+
+void AutoConnectAllTrainsButton::Read(const engine::FieldReader& r) {
+    r.Read("showGUIButton", showGUIButton);
+    r.Read("buttonPosition", buttonPosition);
+    r.Read("executeAfterGameTime", executeAfterGameTime);
+}
 
 void AutoConnectAllTrainsButton::Start() {
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
@@ -72,4 +83,18 @@ void AutoConnectAllTrainsButton::CreateGuiButton(engine::Transform& canvas) {
     clicked_ = b.onClick.Subscribe([this] { ConnectAllTrains(); });
 }
 
+namespace {
+
+// Every round carries the tool; its button shows only on the testers' debug runs (--debug-draw), on the
+// round's own screens, so a player never meets it.
+[[maybe_unused]] const bool kRegisteredAutoConnect = RoundAssembly::RegisterPart(
+    "AutoConnectAllTrains", RoundAssembly::ROUND_VIEW + 41, [](engine::GameObject& round) {
+        engine::GameObject& go = engine::GameObject::Create("AutoConnectAllTrains", &round.transform());
+        auto& tool = go.AddComponent<AutoConnectAllTrainsButton>();
+        tool.showGUIButton = D::IsDebugDrawOn();
+        RoundScreens* screens = round.GetComponentInChildren<RoundScreens>();
+        if (screens && screens->canvas) tool.CreateGuiButton(screens->canvas->transform());
+    });
+
+}  // namespace
 }  // namespace sy

@@ -1,6 +1,7 @@
 #pragma once
 // AutoConnectAllTrainsButton: a debug tool that connects every train of the round to its best track, at
-// set times of the Game state and from an on-screen "Connect All Trains" button.
+// set times of the Game state and from an on-screen "Connect All Trains" button. Every round has one; its
+// button is made only on the testers' debug runs.
 #include <vector>
 
 #include "engine/event/event.h"
@@ -9,6 +10,7 @@
 #include "engine/object/ref.h"
 
 namespace engine {
+class FieldReader;
 class Transform;
 namespace ui {
 class Button;
@@ -26,6 +28,7 @@ class AutoConnectAllTrainsButton : public engine::Behaviour {
     std::vector<float> executeAfterGameTime;
     float time = 0.0f;
 
+    void Read(const engine::FieldReader& r);
     /// Makes the on-screen button under `canvas` (nothing unless showGUIButton).
     void CreateGuiButton(engine::Transform& canvas);
     void ConnectAllTrains();

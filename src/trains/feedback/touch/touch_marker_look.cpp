@@ -32,6 +32,12 @@ void Quad(engine::MeshData& m, const engine::Vector3& a, const engine::Vector3& 
 
 engine::MeshData TouchMarkerLook::Build(const std::string& shape) {
     engine::MeshData m;
+    if (shape == "Chevron") {
+        // Two bars meeting at a point ahead along +z: an arrow head pointing the way.
+        Quad(m, {-0.5f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.25f}, {-0.5f, 0.0f, -0.25f});
+        Quad(m, {0.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, -0.25f}, {0.0f, 0.0f, 0.25f});
+        return m;
+    }
     if (shape == "Diamond") {
         Quad(m, {0.0f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.5f}, {-0.5f, 0.0f, 0.0f});
         return m;

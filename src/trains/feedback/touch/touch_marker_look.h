@@ -1,9 +1,10 @@
 #pragma once
 // TouchMarkerLook: the drawn shape of a touch marker, made in code at unit size: a flat ring with a
 // pointer ahead of it along local +z ("Ring"), or a flat diamond ("Diamond", the dragged connection's
-// anchor). White vertex colour: the marker's material gives it its destination's colour.
+// anchor), or a flat arrow head pointing along +z ("Chevron", the route indicators). White vertex colour:
+// the marker's material gives it its destination's colour.
 //
-// Authored: "shape" ("Ring" or "Diamond").
+// Authored: "shape" ("Ring", "Diamond" or "Chevron").
 #include <string>
 
 #include "engine/object/component.h"
