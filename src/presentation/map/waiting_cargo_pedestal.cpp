@@ -1,5 +1,7 @@
 #include "presentation/map/waiting_cargo_pedestal.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/prefab.h"
@@ -54,7 +56,9 @@ void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
     engine::GameObject* attach = attachpoint.Get();
     engine::Transform* at = attach ? &attach->transform() : &transform();
     if (const auto prefab = cargo::GetPrefabForDestination(cargo, Destination::Default())) {
-        created = engine::Instantiate(*prefab, at);
+        engine::GameObject& model = engine::Instantiate(*prefab, at);
+        FitModelOnPlinth(model, *at);
+        created = model;
     } else if (cargo::data(cargo)) {
         // The catalogue knows the kind but has no model for it: the kind's own made model stands in.
         engine::GameObject& model = engine::GameObject::Create("Cargo", at);
@@ -68,6 +72,28 @@ void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
         engine::Log::Error(this, "NO CARGO MODEL FOR {0}", cargo::ToString(cargo));
     }
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
+}
+
+void WaitingCargoPedestal::FitModelOnPlinth(engine::GameObject& model, const engine::Transform& at) {
+    // Catalogue models are made for a carriage; on the plinth one stands as wide as the made crates.
+    std::optional<engine::Bounds> box;
+    for (const engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (box) {
+            box->Encapsulate(r->bounds());
+        } else {
+            box = r->bounds();
+        }
+    }
+    if (!box) return;
+    const engine::Vector3 scale = at.lossyScale();
+    const engine::Vector3 size = box->size() / glm::max(scale, engine::Vector3(1e-4f));
+    const float across = std::max(size.x, size.z);
+    if (across <= MODEL_WIDTH) return;
+    const float s = MODEL_WIDTH / across;
+    const engine::Vector3 foot = at.InverseTransformPoint({box->center.x, box->min().y, box->center.z});
+    engine::Transform& t = model.transform();
+    t.localScale = engine::Vector3(s);
+    t.localPosition = -foot * s;
 }
 
 void WaitingCargoPedestal::ClearWaitingCargo() {
