@@ -12,11 +12,11 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
-class Collider;
 class FieldReader;
-class Rigidbody;
 }  // namespace engine
 
 namespace sy {
