@@ -153,7 +153,7 @@ TEST_F(CrashDebrisTest, TheAnimatedResetStartsFromWhereThePartsLieAndEndsOnTheir
     EXPECT_NEAR(glm::distance(crate.localPosition, Vector3(1.0f, 2.0f, 0.0f)), 0.0f, 1e-3f);
 }
 
-TEST_F(CrashDebrisTest, TheCrashManagerBreaksTheCargoOfACrashedTrainAndTheCleanerMendsIt) {
+TEST_F(CrashDebrisTest, TheCrashManagerBreaksTheCargoOfACrashedTrainAndTheCleanerGivesItBack) {
     GameObject& managerObject = GameObject::Create("Crashes");
     sy::TrainCrashManager& manager = managerObject.AddComponent<sy::TrainCrashManager>();
     auto cleaning = std::make_shared<sy::TrainCrashRealtimeCleanerData>();
@@ -174,11 +174,16 @@ TEST_F(CrashDebrisTest, TheCrashManagerBreaksTheCargoOfACrashedTrainAndTheCleane
     EXPECT_EQ(crate.gameObject().GetComponent<engine::Rigidbody>()->velocity(), carriage.velocity);
     ASSERT_EQ(manager.cargoWaitingToBeCleared.size(), 1u);
 
-    // The real-time cleaner watches the loose parts and, once their time is up, hands the piece back whole.
-    eng().RunSeconds(0.8, DEBRIS_FRAME);
+    // The real-time cleaner watches the loose parts and, once their time is up, gives the piece back (no
+    // pool here: it goes, its parts with it).
+    const engine::Ref<sy::TrainCargo> kept(&piece);
+    const engine::Ref<engine::GameObject> part(&crate.gameObject());
+    eng().RunSeconds(0.4, DEBRIS_FRAME);
+    EXPECT_TRUE(kept.IsAlive()) << "still flying";
+    eng().RunSeconds(0.4, DEBRIS_FRAME);
     EXPECT_TRUE(manager.cargoWaitingToBeCleared.empty());
-    EXPECT_FALSE(piece.InCrashPhysics());
-    EXPECT_EQ(crate.parent(), &piece.transform());
+    EXPECT_FALSE(kept.IsAlive());
+    EXPECT_FALSE(part.IsAlive()) << "no loose part is left lying";
 }
 
 TEST_F(CrashDebrisTest, ThePoolOnlyTakesBackWholePieces) {

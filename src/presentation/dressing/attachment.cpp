@@ -2,33 +2,38 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 
 namespace sy::EventDressing {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Attachment::Id>, 20> kAttachmentIdNames{{
-    {"UI_TopBadge", Attachment::Id::UI_TopBadge},
-    {"UI_BottomFringe", Attachment::Id::UI_BottomFringe},
-    {"UI_LargeCluster", Attachment::Id::UI_LargeCluster},
-    {"UI_BottomScreen", Attachment::Id::UI_BottomScreen},
-    {"UI_TopScreen", Attachment::Id::UI_TopScreen},
-    {"Level_Hangings", Attachment::Id::Level_Hangings},
-    {"Level_MediumObjects", Attachment::Id::Level_MediumObjects},
-    {"Level_LargeObjects", Attachment::Id::Level_LargeObjects},
-    {"Level_BigGroups", Attachment::Id::Level_BigGroups},
-    {"Level_RoofRidges", Attachment::Id::Level_RoofRidges},
-    {"Level_Gutter", Attachment::Id::Level_Gutter},
-    {"Level_GroundPiles", Attachment::Id::Level_GroundPiles},
-    {"Level_TreeSphereWraps", Attachment::Id::Level_TreeSphereWraps},
-    {"Level_TreePineWraps", Attachment::Id::Level_TreePineWraps},
-    {"UI_SmallCluster", Attachment::Id::UI_SmallCluster},
-    {"UI_EditTrackClusterLeft", Attachment::Id::UI_EditTrackClusterLeft},
-    {"UI_EditTrackClusterRight", Attachment::Id::UI_EditTrackClusterRight},
-    {"Level_GroundDecoration", Attachment::Id::Level_GroundDecoration},
-    {"UI_CircleDetail", Attachment::Id::UI_CircleDetail},
-    {"Level_WindSock", Attachment::Id::Level_WindSock},
+// Each id's name is its group ("UI" for screens, "Level" for a round's scenery), an underscore and its
+// part name, as "Level_RoofRidges"; listed in value order.
+struct AttachmentIdName {
+    std::string_view group;
+    std::string_view part;
+};
+constexpr std::array<AttachmentIdName, 20> kAttachmentIdNames{{
+    {"UI", "TopBadge"},
+    {"UI", "BottomFringe"},
+    {"UI", "LargeCluster"},
+    {"UI", "BottomScreen"},
+    {"UI", "TopScreen"},
+    {"Level", "Hangings"},
+    {"Level", "MediumObjects"},
+    {"Level", "LargeObjects"},
+    {"Level", "BigGroups"},
+    {"Level", "RoofRidges"},
+    {"Level", "Gutter"},
+    {"Level", "GroundPiles"},
+    {"Level", "TreeSphereWraps"},
+    {"Level", "TreePineWraps"},
+    {"UI", "SmallCluster"},
+    {"UI", "EditTrackClusterLeft"},
+    {"UI", "EditTrackClusterRight"},
+    {"Level", "GroundDecoration"},
+    {"UI", "CircleDetail"},
+    {"Level", "WindSock"},
 }};
 
 constexpr std::array<std::string_view, 6> kDecorationSetTypeNames{
@@ -37,8 +42,12 @@ constexpr std::array<std::string_view, 6> kDecorationSetTypeNames{
 }  // namespace
 
 std::optional<Attachment::Id> Attachment::IdNamed(std::string_view name) {
-    for (const auto& [text, id] : kAttachmentIdNames)
-        if (text == name) return id;
+    for (std::size_t i = 0; i < kAttachmentIdNames.size(); ++i) {
+        const AttachmentIdName& n = kAttachmentIdNames[i];
+        if (name.size() == n.group.size() + 1 + n.part.size() && name.substr(0, n.group.size()) == n.group &&
+            name[n.group.size()] == '_' && name.substr(n.group.size() + 1) == n.part)
+            return static_cast<Id>(i);
+    }
     int value = -1;
     const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), value);
     if (err == std::errc() && end == name.data() + name.size() && value >= 0 &&

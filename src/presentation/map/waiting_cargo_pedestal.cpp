@@ -56,9 +56,7 @@ void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
     engine::GameObject* attach = attachpoint.Get();
     engine::Transform* at = attach ? &attach->transform() : &transform();
     if (const auto prefab = cargo::GetPrefabForDestination(cargo, Destination::Default())) {
-        engine::GameObject& model = engine::Instantiate(*prefab, at);
-        FitModelOnPlinth(model, *at);
-        created = model;
+        created = engine::Instantiate(*prefab, at);
     } else if (cargo::data(cargo)) {
         // The catalogue knows the kind but has no model for it: the kind's own made model stands in.
         engine::GameObject& model = engine::GameObject::Create("Cargo", at);
@@ -72,6 +70,10 @@ void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
         engine::Log::Error(this, "NO CARGO MODEL FOR {0}", cargo::ToString(cargo));
     }
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    // Sized once it is awake (a hidden plinth wakes its model only when shown).
+    if (engine::GameObject* model = created.Get();
+        model && cargo::GetPrefabForDestination(cargo, Destination::Default()))
+        FitModelOnPlinth(*model, *at);
 }
 
 void WaitingCargoPedestal::FitModelOnPlinth(engine::GameObject& model, const engine::Transform& at) {

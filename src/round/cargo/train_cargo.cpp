@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/rigidbody.h"
+#include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/rigid_body_splitter_repairer.h"
 
 namespace sy {
@@ -53,8 +54,9 @@ std::vector<engine::Rigidbody*> TrainCargo::GetAllFreeBodies() const {
     return out;
 }
 
-void TrainCargo::RepairCrashDebris() {
-    DisablePhysicsAndReset();
+void TrainCargo::ReturnCrashDebris() {
+    // The pool puts the parts back before it takes the piece.
+    CargoSpawnPool::StaticReturn(*this);
 }
 
 }  // namespace sy

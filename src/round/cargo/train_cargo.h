@@ -61,7 +61,7 @@ class TrainCargo : public engine::Behaviour, public ICrashDebris {
 
     // ICrashDebris.
     std::vector<engine::Rigidbody*> GetAllFreeBodies() const override;
-    void RepairCrashDebris() override;
+    void ReturnCrashDebris() override;
 
     /// The loose pieces while in crash physics; none otherwise.
     std::unique_ptr<RigidBodySplitterRepairer> physicsBodies;

@@ -1,7 +1,8 @@
-// Crash debris as the round draws it: two shipped wagons carrying the shipped coal and piano models on the
-// round's ground, drawn by the real GL device offscreen. Riding, the cargo is hidden in the vans; after the
-// crash sets it loose the heaps and the piano lie scattered beside the wagons; put back, the picture is
-// the riding one again. Kept under artefacts/look/.
+// A round's props as the round draws them, by the real GL device offscreen on the round's ground: crash
+// debris (two shipped wagons carrying the shipped coal and piano models: riding, the cargo is hidden in the
+// vans; after the crash sets it loose the heaps and the piano lie scattered beside the wagons; put back,
+// the picture is the riding one again) and a street lamp of the night level dressed for Christmas. Kept
+// under artefacts/look/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "presentation/dressing/decorator.h"
 #include "presentation/round_view.h"
 #include "round/cargo/train_cargo.h"
 #include "support/engine_fixture.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr int DEBRIS_W = 640, DEBRIS_H = 400;
 
-class CrashDebrisPicture
+class RoundPropsPicture
     : public testing_support::OffscreenSceneTest<testing_support::EngineTest, DEBRIS_W, DEBRIS_H> {
   protected:
     void SetUp() override {
@@ -96,7 +98,7 @@ class CrashDebrisPicture
     engine::RenderSettings saved_;
 };
 
-TEST_F(CrashDebrisPicture, CrashedCargoLiesScatteredAndComesBackIntoItsWagon) {
+TEST_F(RoundPropsPicture, CrashedCargoLiesScatteredAndComesBackIntoItsWagon) {
     sy::TrainCargo* coal = LoadedWagon("coal", 0.0f);
     sy::TrainCargo* piano = LoadedWagon("piano", 16.0f);
     ASSERT_NE(coal, nullptr);
@@ -122,6 +124,35 @@ TEST_F(CrashDebrisPicture, CrashedCargoLiesScatteredAndComesBackIntoItsWagon) {
     std::printf("dark cargo pixels: riding %d, scattered %d, put back %d\n", before, loose, after);
     EXPECT_GT(loose, before + 600) << "the heaps and the piano lie in the open";
     EXPECT_NEAR(after, before, 60) << "back in the vans";
+}
+
+TEST_F(RoundPropsPicture, AStreetLampOfTheNightLevelIsDressedForChristmas) {
+    sy::EventDressing::Decorator* decorator = sy::EventDressing::Decorator::SafeInit();
+    ASSERT_NE(decorator, nullptr);
+    decorator->SetDecorationSet(sy::EventDressing::DecorationSetType::XmasEvent);
+    auto extras = engine::Resources::Load<engine::Prefab>("round/extras/mons_3");
+    ASSERT_NE(extras, nullptr);
+    engine::GameObject& level = engine::Instantiate(*extras);
+    eng().RunFrames(2);  // the lamps queue themselves and are dressed in the next frame
+    engine::Transform* lamp = level.transform().Find("Lamp Roundhouse North");
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_EQ(lamp->Find("Dressing Top")->children().size(), 1u);
+    ASSERT_EQ(lamp->Find("Dressing Foot")->children().size(), 1u);
+    engine::Camera* cam = engine::Camera::main();
+    cam->transform().SetPosition(lamp->position() + engine::Vector3(-14.0f, 16.0f, -22.0f));
+    cam->transform().LookAt(lamp->position() + engine::Vector3(0.0f, 5.0f, 0.0f));
+    engine::QualitySettings::SetQualityLevel(3);
+    const engine::Image picture = DrawScene(testing_support::ArtefactPath("look", "lamp_dressed_xmas"));
+    ASSERT_FALSE(picture.pixels.empty());
+    // The wreath's green and the snow's (or the presents') colours at the lamp.
+    int green = 0, snowOrPresents = 0;
+    for (const engine::Color32& p : picture.pixels) {
+        if (p.g > p.r + 40 && p.g > p.b + 30 && p.r < 80) ++green;
+        if ((p.r > 220 && p.g > 220 && p.b > 220) || (p.r > 170 && p.g < 70 && p.b < 70)) ++snowOrPresents;
+    }
+    std::printf("wreath pixels %d, snow or present pixels %d\n", green, snowOrPresents);
+    EXPECT_GT(green, 80) << "a wreath under the lamp's head";
+    EXPECT_GT(snowOrPresents, 150) << "snow or presents at its foot";
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ void TrainCrashRealtimeCleanerLink::RemoveCargoWaitingToBeCleared(const Carriage
         return c.cargoKind == cargo.cargoKind && c.cargoWeight == cargo.cargoWeight;
     });
     if (it == waiting.end()) return;
-    // The cleaned piece is whole again before it goes back to be reused.
-    if (auto* debris = dynamic_cast<ICrashDebris*>(it->piece.Get())) debris->RepairCrashDebris();
+    auto* debris = dynamic_cast<ICrashDebris*>(it->piece.Get());
     waiting.erase(it);
+    // Like a cleaned carriage, the piece goes straight back to be reused (put together again first).
+    if (debris) debris->ReturnCrashDebris();
 }
 
 std::vector<engine::Rigidbody*> TrainCrashRealtimeCleanerLink::GetAllFreeRigidBodies(
