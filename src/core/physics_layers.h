@@ -22,6 +22,8 @@ struct PhysicsLayers {
     static constexpr int COLLISION_LISTENERS = 19;
     /// The sparks of a train collision; they collide with no other layer.
     static constexpr int SPARKS = 20;
+    /// Scenery floating on water (buoys, moored boats); it meets only other floating scenery.
+    static constexpr int FLOATING_PROPS = 21;
 };
 
 }  // namespace sy

@@ -1,5 +1,7 @@
 #include "presentation/map/waiting_cargo_pedestal.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/prefab.h"
@@ -68,6 +70,32 @@ void WaitingCargoPedestal::SetWaitingCargo(const Cargo& cargo) {
         engine::Log::Error(this, "NO CARGO MODEL FOR {0}", cargo::ToString(cargo));
     }
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
+    // Sized once it is awake (a hidden plinth wakes its model only when shown).
+    if (engine::GameObject* model = created.Get();
+        model && cargo::GetPrefabForDestination(cargo, Destination::Default()))
+        FitModelOnPlinth(*model, *at);
+}
+
+void WaitingCargoPedestal::FitModelOnPlinth(engine::GameObject& model, const engine::Transform& at) {
+    // Catalogue models are made for a carriage; on the plinth one stands as wide as the made crates.
+    std::optional<engine::Bounds> box;
+    for (const engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (box) {
+            box->Encapsulate(r->bounds());
+        } else {
+            box = r->bounds();
+        }
+    }
+    if (!box) return;
+    const engine::Vector3 scale = at.lossyScale();
+    const engine::Vector3 size = box->size() / glm::max(scale, engine::Vector3(1e-4f));
+    const float across = std::max(size.x, size.z);
+    if (across <= MODEL_WIDTH) return;
+    const float s = MODEL_WIDTH / across;
+    const engine::Vector3 foot = at.InverseTransformPoint({box->center.x, box->min().y, box->center.z});
+    engine::Transform& t = model.transform();
+    t.localScale = engine::Vector3(s);
+    t.localPosition = -foot * s;
 }
 
 void WaitingCargoPedestal::ClearWaitingCargo() {

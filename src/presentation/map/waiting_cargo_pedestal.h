@@ -19,6 +19,8 @@ namespace sy {
 class WaitingCargoPedestal : public engine::Behaviour {
   public:
     static constexpr float PLINTH_HEIGHT = 0.12f;
+    /// The widest a model stands on the plinth.
+    static constexpr float MODEL_WIDTH = 0.55f;
 
     WaitingCargoPedestal() = default;
     WaitingCargoPedestal(const WaitingCargoPedestal& other) : Behaviour(other) {}
@@ -38,6 +40,8 @@ class WaitingCargoPedestal : public engine::Behaviour {
     /// Takes the model away and hides the plinth.
     void ClearWaitingCargo();
     void KillCargo();
+    /// Shrinks a model wider than MODEL_WIDTH to that width, standing on `at`.
+    static void FitModelOnPlinth(engine::GameObject& model, const engine::Transform& at);
     /// The material the plinth is drawn with (the city's).
     void SetMaterial(std::shared_ptr<engine::Material> material);
 };

@@ -61,6 +61,7 @@ void CargoSpawnPool::StaticReturn(TrainCargo& piece) {
         return;
     }
     if (piece.attachedTo()) piece.Detach();
+    piece.DisablePhysicsAndReset();
     engine::Destroy(&piece.gameObject());
 }
 
@@ -101,6 +102,8 @@ const engine::GameObject& CargoSpawnPool::EmptyTemplate() {
 
 void CargoSpawnPool::Return(TrainCargo& piece) {
     if (piece.attachedTo()) piece.Detach();
+    // A piece broken up in a crash is put back together before it can be handed out again.
+    piece.DisablePhysicsAndReset();
     engine::GameObject& go = piece.gameObject();
     engine::Pool* p = pool();
     if (p && p->IsSpawned(go)) {

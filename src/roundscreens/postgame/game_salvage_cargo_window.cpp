@@ -244,7 +244,7 @@ engine::Routine GameSalvageCargoWindow::CargoCollection() {
     for (const Carriage::CargoLoad& load : cargo) {
         auto* piece = dynamic_cast<TrainCargo*>(load.piece.Get());
         engine::Vector3 at{0.5f, 0.5f, 0.0f};
-        if (piece && camera) at = camera->WorldToViewportPoint(piece->transform().position());
+        if (piece && camera) at = camera->WorldToViewportPoint(piece->GetMainTransform()->position());
         if (piece) CargoDeliveryManager::MarkCargoSuccessfullyDelivered(*piece);
         if (LevelStats* stats = services_.stats.Get())
             stats->ImmediateBankCargo(cargo::Make(load.cargoKind), at.x, at.y);

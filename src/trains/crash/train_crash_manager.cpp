@@ -11,6 +11,7 @@
 #include "trains/carriage/carriage_pool.h"
 #include "trains/components/crash/crash_feedback_services.h"
 #include "trains/components/crash/realtime_crash_cleaner_link.h"
+#include "trains/crash/crash_debris.h"
 #include "trains/crash/crash_physics.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_collision_round.h"
@@ -57,6 +58,9 @@ void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& c
         for (const Carriage::CargoLoad& load : c->CrashAllCargo()) {
             cargoWaitingToBeCleared.push_back(load);
             crashCargo.push_back(load);
+            // The cargo spills out of the carriage and flies on with the carriage's speed.
+            if (auto* debris = dynamic_cast<ICrashDebris*>(load.piece.Get()))
+                debris->EnterCrashPhysics(c->velocity);
         }
         c->transform().SetParent(nullptr);
         c->SetTrain(nullptr);

@@ -17,7 +17,7 @@ namespace {
 
 using sy::WindChangeParameters;
 using sy::WindWander;
-using State = WindWander::WindWanderState;
+using WanderState = WindWander::WindWanderState;
 
 WindChangeParameters Exact(float rate, float change, float stay) {
     WindChangeParameters p;
@@ -30,7 +30,7 @@ WindChangeParameters Exact(float rate, float change, float stay) {
 TEST(WindWanderRules, AChangeWithinOneFramesStepSnapsToItsTarget) {
     WindWander strength(false, Exact(1.0f, 5.0f, 5.0f), [] { return 0.52f; });
     strength.value = 0.5f;
-    strength.Enter(State::Changing);
+    strength.Enter(WanderState::Changing);
     strength.Update(0.1f);  // 0.1 of change allowed, 0.02 left
     EXPECT_EQ(strength.value, 0.52f);
 }
@@ -38,7 +38,7 @@ TEST(WindWanderRules, AChangeWithinOneFramesStepSnapsToItsTarget) {
 TEST(WindWanderRules, AFarTargetIsApproachedSmoothlyAndNotPassed) {
     WindWander strength(false, Exact(0.1f, 100.0f, 5.0f), [] { return 1.0f; });
     strength.value = 0.0f;
-    strength.Enter(State::Changing);
+    strength.Enter(WanderState::Changing);
     float last = strength.value;
     for (int i = 0; i < 600; ++i) {
         strength.Update(1.0f / 60.0f);
@@ -52,7 +52,7 @@ TEST(WindWanderRules, AFarTargetIsApproachedSmoothlyAndNotPassed) {
 TEST(WindWanderRules, TheDirectionTurnsTheShortWayRound) {
     WindWander direction(true, Exact(10.0f, 100.0f, 5.0f), [] { return 10.0f; });
     direction.value = 350.0f;
-    direction.Enter(State::Changing);
+    direction.Enter(WanderState::Changing);
     for (int i = 0; i < 120; ++i) {
         direction.Update(1.0f / 60.0f);
         const float heading = std::fmod(direction.value + 360.0f, 360.0f);
@@ -63,13 +63,13 @@ TEST(WindWanderRules, TheDirectionTurnsTheShortWayRound) {
 
 TEST(WindWanderRules, OvershootCarriesIntoTheNextState) {
     WindWander strength(false, Exact(1.0f, 1.0f, 2.0f), [] { return 0.5f; });
-    strength.Enter(State::Staying);
+    strength.Enter(WanderState::Staying);
     EXPECT_EQ(strength.timeRemaining, 2.0f);
     strength.Update(2.05f);
-    EXPECT_EQ(strength.state, State::Changing);
+    EXPECT_EQ(strength.state, WanderState::Changing);
     EXPECT_NEAR(strength.timeRemaining, 0.95f, 1e-5f);
     strength.Update(1.0f);  // the change's time runs out
-    EXPECT_EQ(strength.state, State::Staying);
+    EXPECT_EQ(strength.state, WanderState::Staying);
 }
 
 class WindComponentsTest : public testing_support::EngineTest {

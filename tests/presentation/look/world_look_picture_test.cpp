@@ -7,12 +7,15 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
+#include "presentation/props/boat_lanes.h"
+#include "presentation/props/buoyancy.h"
 #include "presentation/weather/weather_manager.h"
 #include "ui/themes/day_night.h"
 #include "worldmap/drawing/drawing_fixture.h"
@@ -57,8 +60,11 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
             std::ifstream(std::filesystem::path(SWITCHYARD_DATA_DIR) / "scenes" / "World.json"));
         engine::Prefab view;
         view.file = "scenes/World.json";
-        for (const nlohmann::json& o : scene["objects"])
+        for (const nlohmann::json& o : scene["objects"]) {
             if (o.value("name", "") == "WorldMapView") view.object = o;
+            if (o.value("name", "") == "MapBoats") boats_.object = o;
+            if (o.value("name", "") == "MapFloatingProps") floats_.object = o;
+        }
         ASSERT_FALSE(view.object.is_null()) << "the World scene's map view";
         engine::Instantiate(view);
         eng().RunFrames(3);
@@ -86,6 +92,7 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
         cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -distance));
     }
     engine::RenderSettings savedSettings_;
+    engine::Prefab boats_, floats_;
 };
 
 TEST_F(WorldLookPicture, TheMapByNightIsVisiblyDarker) {
@@ -117,6 +124,48 @@ TEST_F(WorldLookPicture, TownBuildingsCastShadowsThatTheLowestQualityDrops) {
     std::printf("pixels in shadow: %d\n", darkened);
     EXPECT_GT(darkened, 1500) << "the buildings' shadows fall on the ground";
     EXPECT_GT(Stats().shadowDrawCalls, 0);
+}
+
+TEST_F(WorldLookPicture, BoatsSailTheLakeAndBuoysFloatOnItsWater) {
+    ASSERT_FALSE(boats_.object.is_null()) << "the World scene's boats";
+    ASSERT_FALSE(floats_.object.is_null()) << "the World scene's floating props";
+    boats_.file = floats_.file = "scenes/World.json";
+    sy::BoatLanes* lanes = engine::Instantiate(boats_).GetComponent<sy::BoatLanes>();
+    engine::GameObject& floating = engine::Instantiate(floats_);
+    ASSERT_NE(lanes, nullptr);
+    ASSERT_EQ(lanes->boats.size(), 4u);
+    SetHour(W::MIDDAY);
+    // The sailboat sets off up the channel past Mons at once; the others wait their turn. Northwards it
+    // starts at z 75, southwards at 125, at 1.4 a second: stop it near z 80, in Mons's sight.
+    lanes->randomSpawnCooldown = 1000.0f;
+    lanes->PutBoatInLane(1, 0);
+    const engine::Transform& sail = lanes->boatObjects[1]->transform();
+    const bool southwards = (sail.localRotation * engine::Vector3(1.0f, 0.0f, 0.0f)).x < 0.0f;
+    eng().RunSeconds(southwards ? (125.0 - 80.0) / 1.4 : (80.0 - 75.0) / 1.4);
+    const engine::Vector3 at = sail.position();
+    std::printf("sailboat at (%.1f, %.2f, %.1f)\n", at.x, at.y, at.z);
+    EXPECT_NEAR(at.x, 62.3f, 0.01f) << "on the channel's lane";
+    EXPECT_NEAR(at.y, -0.4f, 0.01f) << "on the water";
+    EXPECT_NEAR(at.z, 80.0f, 0.2f);
+    const engine::Vector3 heading = sail.rotation() * engine::Vector3(1.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(heading.z, southwards ? -1.0f : 1.0f, 0.01f) << "bow first along the channel";
+    for (const sy::Buoyancy* b : floating.GetComponentsInChildren<sy::Buoyancy>()) {
+        const float y = b->transform().position().y;
+        EXPECT_GT(y, -0.6f) << b->gameObject().name << " floats";
+        EXPECT_LT(y, -0.1f) << b->gameObject().name << " sits in the water";
+    }
+    LookAt({62.5f, -0.4f, 81.0f}, 12.0f, 38.0f);
+    const engine::Image picture = Draw("world_boats", "look");
+    ASSERT_FALSE(picture.pixels.empty());
+    // The sailboat's white cabin where the boat is, and the buoys' red, against the channel's blue.
+    const engine::Color32 cabin = PixelAt(picture, at + engine::Vector3(0.0f, 0.3f, 0.0f));
+    std::printf("cabin pixel (%d, %d, %d)\n", cabin.r, cabin.g, cabin.b);
+    EXPECT_GT(std::min({cabin.r, cabin.g, cabin.b}), 170) << "the sailboat is drawn on its lane";
+    int buoyRed = 0;
+    for (const engine::Color32& p : picture.pixels)
+        if (p.r > 150 && p.g < 90 && p.b < 80) ++buoyRed;
+    std::printf("red buoy pixels %d\n", buoyRed);
+    EXPECT_GT(buoyRed, 100) << "buoys bob beside it";
 }
 
 }  // namespace

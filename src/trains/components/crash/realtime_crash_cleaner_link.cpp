@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "trains/crash/crash_debris.h"
 #include "trains/crash/train_collision_round.h"
 
 namespace sy {
@@ -39,14 +40,21 @@ void TrainCrashRealtimeCleanerLink::RemoveCargoWaitingToBeCleared(const Carriage
     if (!m) return;
     auto& waiting = m->cargoWaitingToBeCleared;
     auto it = std::find_if(waiting.begin(), waiting.end(), [&](const Carriage::CargoLoad& c) {
+        // The very piece when there is one: two pieces of one kind are different debris.
+        if (cargo.piece.Get() || c.piece.Get()) return c.piece.Get() == cargo.piece.Get();
         return c.cargoKind == cargo.cargoKind && c.cargoWeight == cargo.cargoWeight;
     });
-    if (it != waiting.end()) waiting.erase(it);
+    if (it == waiting.end()) return;
+    auto* debris = dynamic_cast<ICrashDebris*>(it->piece.Get());
+    waiting.erase(it);
+    // Like a cleaned carriage, the piece goes straight back to be reused (put together again first).
+    if (debris) debris->ReturnCrashDebris();
 }
 
 std::vector<engine::Rigidbody*> TrainCrashRealtimeCleanerLink::GetAllFreeRigidBodies(
-    const Carriage::CargoLoad&) {
-    return {};  // crashed cargo has no loose bodies of its own yet
+    const Carriage::CargoLoad& cargo) {
+    const auto* debris = dynamic_cast<const ICrashDebris*>(cargo.piece.Get());
+    return debris ? debris->GetAllFreeBodies() : std::vector<engine::Rigidbody*>{};
 }
 
 void TrainCrashRealtimeCleanerLink::CollectStar(engine::Object& star) {
