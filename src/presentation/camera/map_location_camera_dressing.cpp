@@ -5,8 +5,14 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/physics/box_collider.h"
+#include "presentation/camera/camera_facing_billboard.h"
 #include "presentation/camera/scale_on_camera_distance.h"
 #include "presentation/camera/scale_world_on_edit.h"
+#include "shipments/map/factory_tap_target.h"
+#include "shipments/maptrains/world_map_auto_shipment_train.h"
+#include "shipments/maptrains/world_map_shipment_train.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -16,12 +22,16 @@ SY_REGISTER_COMPONENT(MapLocationCameraDressing);
 
 MapLocationCameraDressing::MapLocationCameraDressing()
     : labelScale_(std::make_unique<ScaleOnCameraDistance>()),
-      townOnEdit_(std::make_unique<ScaleWorldOnEdit>()) {}
+      townOnEdit_(std::make_unique<ScaleWorldOnEdit>()),
+      trainOnEdit_(std::make_unique<ScaleWorldOnEdit>()) {}
 
 MapLocationCameraDressing::MapLocationCameraDressing(const MapLocationCameraDressing& other)
     : Behaviour(other),
       labelScale_(std::make_unique<ScaleOnCameraDistance>()),
-      townOnEdit_(std::make_unique<ScaleWorldOnEdit>(*other.townOnEdit_)) {
+      townOnEdit_(std::make_unique<ScaleWorldOnEdit>(*other.townOnEdit_)),
+      trainOnEdit_(std::make_unique<ScaleWorldOnEdit>(*other.trainOnEdit_)),
+      factoryTapSizeInEdit_(other.factoryTapSizeInEdit_),
+      factoryTapCentreInEdit_(other.factoryTapCentreInEdit_) {
     labelScale_->defaultScale = other.labelScale_->defaultScale;
     labelScale_->scaleOverDistanceCurve = other.labelScale_->scaleOverDistanceCurve;
     labelScale_->lerpStrength = other.labelScale_->lerpStrength;
@@ -33,6 +43,12 @@ MapLocationCameraDressing::~MapLocationCameraDressing() = default;
 void MapLocationCameraDressing::Read(const engine::FieldReader& r) {
     if (r.Has("labelScale")) labelScale_->Read(r.Child("labelScale"));
     if (r.Has("townOnEdit")) townOnEdit_->Read(r.Child("townOnEdit"));
+    if (r.Has("trainOnEdit")) trainOnEdit_->Read(r.Child("trainOnEdit"));
+    if (r.Has("factoryTapOnEdit")) {
+        const engine::FieldReader tap = r.Child("factoryTapOnEdit");
+        tap.Read("scaleInEditMode", factoryTapSizeInEdit_);
+        tap.Read("positionInEditMode", factoryTapCentreInEdit_);
+    }
 }
 
 int MapLocationCameraDressing::DressLocations() {
@@ -40,6 +56,10 @@ int MapLocationCameraDressing::DressLocations() {
     WorldPanning* panning = WorldPanning::instance();
     for (MapLocationBase* base : engine::FindObjectsOfType<MapLocationBase>(true)) {
         engine::Transform* label = base->transform().Find("Label");
+        if (label && !label->gameObject().GetComponent<CameraFacingBillboard>()) {
+            label->gameObject().AddComponent<CameraFacingBillboard>().Face();
+            base->turnLabelToCamera = false;
+        }
         if (label && !label->gameObject().GetComponent<ScaleOnCameraDistance>()) {
             auto& scale = label->gameObject().AddComponent<ScaleOnCameraDistance>();
             scale.defaultScale = labelScale_->defaultScale;
@@ -64,11 +84,52 @@ int MapLocationCameraDressing::DressLocations() {
     return dressed;
 }
 
+int MapLocationCameraDressing::DressTrainsAndFactories() {
+    int dressed = 0;
+    const auto dressTrain = [&](engine::Transform* model) {
+        if (!model || model->gameObject().GetComponent<ScaleTrainOnEdit>()) return;
+        engine::GameObject& go = model->gameObject();
+        const engine::Vector3 own = model->localScale;
+        const bool wasActive = go.activeSelf();
+        go.SetActive(false);
+        auto& onEdit = go.AddComponent<ScaleTrainOnEdit>(*trainOnEdit_);
+        onEdit.scaleInBrowseMode = own * trainOnEdit_->scaleInBrowseMode;
+        onEdit.scaleInEditMode = own * trainOnEdit_->scaleInEditMode;
+        go.SetActive(wasActive);
+        ++dressed;
+    };
+    for (WorldMapAutoShipmentTrain* train : engine::FindObjectsOfType<WorldMapAutoShipmentTrain>(true))
+        dressTrain(train->transform().Find("TrainModel"));
+    for (WorldMapShipmentTrain* train : engine::FindObjectsOfType<WorldMapShipmentTrain>(true))
+        dressTrain(train->transform().Find("ShipmentTrainModel"));
+    for (FactoryTapTarget* tap : engine::FindObjectsOfType<FactoryTapTarget>(true)) {
+        engine::GameObject& go = tap->gameObject();
+        auto* box = go.GetComponent<engine::BoxCollider>();
+        if (!box || go.GetComponent<ScaleColliderOnEdit>()) continue;
+        // The box's own values are the browse ones; they are read before the new scaler applies any.
+        const engine::Vector3 size = box->size;
+        const engine::Vector3 centre = box->center;
+        auto& onEdit = go.AddComponent<ScaleColliderOnEdit>();
+        onEdit.doPosition = true;
+        onEdit.scaleInBrowseMode = size;
+        onEdit.positionInBrowseMode = centre;
+        onEdit.scaleInEditMode = factoryTapSizeInEdit_;
+        onEdit.positionInEditMode = factoryTapCentreInEdit_;
+        if (MapTileEditMode::isInEditingMode)
+            onEdit.ScaleToEditMode();
+        else
+            onEdit.ScaleToBrowseMode();
+        ++dressed;
+    }
+    return dressed;
+}
+
 void MapLocationCameraDressing::LateUpdate() {
     // Locations come with the map's first frames; later ones (a discovered factory) are looked for now
     // and then.
     if (framesToNextLook_-- > 0) return;
-    framesToNextLook_ = DressLocations() > 0 || dressedOnce_ ? LOOK_EVERY_FRAMES : 0;
+    const int dressed = DressLocations() + DressTrainsAndFactories();
+    framesToNextLook_ = dressed > 0 || dressedOnce_ ? LOOK_EVERY_FRAMES : 0;
     dressedOnce_ = dressedOnce_ || framesToNextLook_ > 0;
 }
 
