@@ -114,6 +114,8 @@ TEST_F(CameraPictureTest, TheCameraClosesInOnACityAsItsWindowOpensAndFliesIntoIt
     // The map camera itself keeps the view, with the city where the window leaves it room.
     EXPECT_TRUE(panning->enabled());
     EXPECT_LE(panning->GetCurrentZoom(), opening + 1e-3f) << "never farther out";
+    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.zoomFocusPosition, 2e-3f)
+        << "closed in to the window's zoom";
     const engine::Vector3 v = camera->WorldToViewportPoint(home->transform().position());
     EXPECT_NEAR(v.x, home->viewportPosToFocus.landscape.x, 0.02f);
     EXPECT_NEAR(v.y, home->viewportPosToFocus.landscape.y, 0.02f);

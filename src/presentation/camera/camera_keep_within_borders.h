@@ -5,8 +5,8 @@
 // camera's background colour by a camera of its own that draws nothing but its clear, just before the
 // framed camera.
 //
-// The borders are applied at creation and again before the camera draws whenever the screen's size has
-// changed since they were last applied.
+// The borders are applied at creation and again, after every frame and before the camera draws, whenever
+// the screen's size has changed since they were last applied.
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -44,6 +44,7 @@ class CameraKeepWithinBorders : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override { ApplyBorders(); }
 
   private:
     void BeforeRender(engine::Camera& camera);

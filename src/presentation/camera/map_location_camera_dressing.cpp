@@ -6,9 +6,12 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "presentation/camera/camera_facing_billboard.h"
+#include "presentation/camera/camera_facing_billboard_with_offset.h"
 #include "presentation/camera/scale_on_camera_distance.h"
 #include "presentation/camera/scale_world_on_edit.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_tap_target.h"
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_train.h"
@@ -119,6 +122,20 @@ int MapLocationCameraDressing::DressTrainsAndFactories() {
             onEdit.ScaleToEditMode();
         else
             onEdit.ScaleToBrowseMode();
+        ++dressed;
+    }
+    for (CityCargoBankBubble* coin : engine::FindObjectsOfType<CityCargoBankBubble>(true)) {
+        engine::GameObject& go = coin->gameObject();
+        engine::Transform* location = go.transform().parent();
+        if (!location || go.GetComponent<CameraFacingBillboardWithOffset>()) continue;
+        // The coin stands over its location as seen from the camera, its face turned to the camera
+        // rather than lying face up, so how full the works are reads from afar.
+        auto& facing = go.AddComponent<CameraFacingBillboardWithOffset>();
+        facing.m_Camera = engine::Camera::main();
+        facing.rotateAroundPosition = *location;
+        facing.offset = engine::Vector3(0.0f, go.transform().localPosition.y, 0.0f);
+        if (engine::Transform* face = go.transform().Find("Coin"))
+            face->localRotation = engine::Euler(-90.0f, 0.0f, 0.0f);
         ++dressed;
     }
     return dressed;

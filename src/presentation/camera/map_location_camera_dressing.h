@@ -4,7 +4,8 @@
 // camera's zoom so names stay readable from afar (ScaleOnCameraDistance), and each town (its "Town") shrinks
 // out of the way of the track while the layout is edited, rippling out from the view's focus
 // (ScaleWorldOnEdit). The map's trains shrink the same way and a factory's tall tap box sinks while the
-// layout is edited, so the track round it stays in reach.
+// layout is edited, so the track round it stays in reach. A factory's coin stands over it facing the
+// camera (CameraFacingBillboardWithOffset).
 //
 // Authored fields (World scene): "labelScale" (the fields of ScaleOnCameraDistance), "townOnEdit" (the
 // fields of ScaleWorldOnEdit), "trainOnEdit" (the same fields, its scales taken as multiples of each train

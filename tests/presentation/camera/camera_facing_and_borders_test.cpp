@@ -20,7 +20,7 @@
 namespace {
 
 using engine::Vector3;
-constexpr float DT = 1.0f / 60.0f;
+constexpr float COMPONENT_FRAME_DT = 1.0f / 60.0f;
 
 class CameraComponentsTest : public testing_support::EngineTest {
   protected:
@@ -30,7 +30,7 @@ class CameraComponentsTest : public testing_support::EngineTest {
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            eng().Frame(DT);
+            eng().Frame(COMPONENT_FRAME_DT);
     }
     /// A main camera at `at` looking at the origin.
     engine::Camera& MakeCamera(const Vector3& at) {
