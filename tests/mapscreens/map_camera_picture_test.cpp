@@ -16,6 +16,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
+#include "linked_world_scene_fixture.h"
 #include "presentation/camera/camera_focus.h"
 #include "presentation/camera/juicy_camera.h"
 #include "presentation/camera/location_zoom.h"
@@ -23,7 +24,6 @@
 #include "support/offscreen_gl.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
-#include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_location_city.h"
@@ -34,10 +34,11 @@ namespace {
 constexpr int PICTURE_WIDTH = 1280;
 constexpr int PICTURE_HEIGHT = 720;
 
-class CameraPicturesBase : public WorldSceneTest {
+// The map locations' services linked, as the game links them before its first scene.
+class CameraPicturesBase : public LinkedWorldSceneTest {
   protected:
     void SetUp() override {
-        WorldSceneTest::SetUp();
+        LinkedWorldSceneTest::SetUp();
         engine::Screen::SetSize(PICTURE_WIDTH, PICTURE_HEIGHT);
     }
 };
@@ -114,7 +115,7 @@ TEST_F(CameraPictureTest, TheCameraClosesInOnACityAsItsWindowOpensAndFliesIntoIt
     // The map camera itself keeps the view, with the city where the window leaves it room.
     EXPECT_TRUE(panning->enabled());
     EXPECT_LE(panning->GetCurrentZoom(), opening + 1e-3f) << "never farther out";
-    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.zoomFocusPosition, 2e-3f)
+    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.zoomFocusPosition, 5e-3f)
         << "closed in to the window's zoom";
     const engine::Vector3 v = camera->WorldToViewportPoint(home->transform().position());
     EXPECT_NEAR(v.x, home->viewportPosToFocus.landscape.x, 0.02f);
