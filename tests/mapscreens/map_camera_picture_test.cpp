@@ -174,5 +174,42 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     EXPECT_FALSE(focus->isRunning());
 }
 
+// A square window: the round keeps its 4:3 picture between bars in the ground's colour.
+constexpr int SQUARE_SIDE = 720;
+
+class SquareScreenPicturesBase : public CameraPicturesBase {
+  protected:
+    void SetUp() override {
+        CameraPicturesBase::SetUp();
+        engine::Screen::SetSize(SQUARE_SIDE, SQUARE_SIDE);
+    }
+};
+
+using SquareScreenPictureTest =
+    testing_support::OffscreenSceneTest<SquareScreenPicturesBase, SQUARE_SIDE, SQUARE_SIDE>;
+
+TEST_F(SquareScreenPictureTest, ASquareWindowShowsTheRoundLetterboxedInTheGroundsColour) {
+    engine::SceneManager& scenes = eng().scenes();
+    scenes.LoadSceneNow(scenes.BuildIndexOf("Game"));
+    sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
+    eng().RunFrames(30, 1.0 / 30.0);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->rect.y, 0.125f, 1e-4f);
+    EXPECT_NEAR(camera->rect.height, 0.75f, 1e-4f);
+    EXPECT_NEAR(camera->aspect(), 4.0f / 3.0f, 1e-3f);
+    const engine::Image picture = DrawScene(testing_support::ArtefactPath("cameras", "round_letterboxed"));
+    ASSERT_EQ(picture.height, SQUARE_SIDE);
+    // The bars, an eighth of the height above and below, carry the camera's own clear colour.
+    const engine::Color32 ground = engine::Color32::FromColor(camera->backgroundColor);
+    for (const int y : {4, SQUARE_SIDE / 16, SQUARE_SIDE - SQUARE_SIDE / 16, SQUARE_SIDE - 4}) {
+        const engine::Color32 bar = picture.GetPixel(SQUARE_SIDE / 2, y);
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(bar.r, ground.r, 2);
+        EXPECT_NEAR(bar.g, ground.g, 2);
+        EXPECT_NEAR(bar.b, ground.b, 2);
+    }
+}
+
 }  // namespace
 }  // namespace mapscreens_test
