@@ -1,6 +1,7 @@
 // The camera-aware parts the shipped World scene gives its locations: every name plate faces the map
 // camera wherever the camera stands, and a factory's tall tap box sinks while the layout is edited (so
-// the track round the factory stays within reach of the pointer) and stands again afterwards.
+// the track round the factory stays within reach of the pointer) and stands again afterwards; the
+// factory's coin stands over the works facing the camera.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -8,7 +9,9 @@
 #include "engine/physics/box_collider.h"
 #include "factory_connection_fixture.h"
 #include "presentation/camera/camera_facing_billboard.h"
+#include "presentation/camera/camera_facing_billboard_with_offset.h"
 #include "presentation/camera/scale_world_on_edit.h"
+#include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_tap_target.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -50,6 +53,19 @@ TEST_F(MapCameraDressingTest, EveryNamePlateFacesTheCameraAndFactoryTapBoxesSink
     sy::MapTileEditMode::ExitEditLayoutMode();
     Step(2);
     EXPECT_NEAR(box->size.y, browse.y, 1e-4f);
+
+    // The factory's coin, once shown, stands over the works on the screen, parallel to it.
+    sy::CityCargoBankBubble* coin = coal->bankBubble.Get();
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->gameObject().GetComponent<sy::CameraFacingBillboardWithOffset>(), nullptr);
+    coin->gameObject().SetActive(true);
+    Step(2);
+    const engine::Camera* view = engine::Camera::main();
+    EXPECT_GT(glm::dot(coin->transform().forward(), view->transform().forward()), 0.9999f);
+    const engine::Vector3 works = view->WorldToScreenPoint(coal->transform().position());
+    const engine::Vector3 shown = view->WorldToScreenPoint(coin->transform().position());
+    EXPECT_NEAR(shown.x, works.x, 8.0f);
+    EXPECT_GT(shown.y, works.y + 10.0f);
 }
 
 }  // namespace
