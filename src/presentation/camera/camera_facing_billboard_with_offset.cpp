@@ -79,7 +79,8 @@ engine::Vector3 CameraFacingBillboardWithOffset::GetOffsetForScreenPosEightPosit
 
 engine::Vector3 CameraFacingBillboardWithOffset::Smooth(const engine::Vector3& goal, float dt) {
     for (int i = 0; i < 3; ++i)
-        prevSideOffset[i] = engine::Mathf::SmoothDamp(prevSideOffset[i], goal[i], moveVelocity[i], moveTime, dt);
+        prevSideOffset[i] =
+            engine::Mathf::SmoothDamp(prevSideOffset[i], goal[i], moveVelocity[i], moveTime, dt);
     return prevSideOffset;
 }
 
