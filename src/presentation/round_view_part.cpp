@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "presentation/camera/camera_keep_within_borders.h"
 #include "presentation/round_view.h"
 #include "round/assembly/round_assembly.h"
 
@@ -16,6 +17,8 @@ void AddRoundView(engine::GameObject& round) {
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = RoundView::GroundColour();
+    // Very square or very wide windows see the level letterboxed rather than stretched to their edges.
+    cameraObject.AddComponent<CameraKeepWithinBorders>();
     // Until the level is framed, look straight down on the origin.
     cameraObject.transform().SetPosition({0.0f, 600.0f, 0.0f});
     cameraObject.transform().LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f});

@@ -16,6 +16,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
+#include "linked_world_scene_fixture.h"
 #include "presentation/camera/camera_focus.h"
 #include "presentation/camera/juicy_camera.h"
 #include "presentation/camera/location_zoom.h"
@@ -23,7 +24,6 @@
 #include "support/offscreen_gl.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
-#include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_location_city.h"
@@ -34,10 +34,11 @@ namespace {
 constexpr int PICTURE_WIDTH = 1280;
 constexpr int PICTURE_HEIGHT = 720;
 
-class CameraPicturesBase : public WorldSceneTest {
+// The map locations' services linked, as the game links them before its first scene.
+class CameraPicturesBase : public LinkedWorldSceneTest {
   protected:
     void SetUp() override {
-        WorldSceneTest::SetUp();
+        LinkedWorldSceneTest::SetUp();
         engine::Screen::SetSize(PICTURE_WIDTH, PICTURE_HEIGHT);
     }
 };
@@ -114,6 +115,8 @@ TEST_F(CameraPictureTest, TheCameraClosesInOnACityAsItsWindowOpensAndFliesIntoIt
     // The map camera itself keeps the view, with the city where the window leaves it room.
     EXPECT_TRUE(panning->enabled());
     EXPECT_LE(panning->GetCurrentZoom(), opening + 1e-3f) << "never farther out";
+    EXPECT_NEAR(panning->GetCurrentZoom(), panning->zoomSettings.zoomFocusPosition, 5e-3f)
+        << "closed in to the window's zoom";
     const engine::Vector3 v = camera->WorldToViewportPoint(home->transform().position());
     EXPECT_NEAR(v.x, home->viewportPosToFocus.landscape.x, 0.02f);
     EXPECT_NEAR(v.y, home->viewportPosToFocus.landscape.y, 0.02f);
@@ -169,6 +172,43 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     eng().RunFrames(60, 1.0 / 30.0);
     EXPECT_EQ(rig->camera->transform().localPosition, engine::Vector3(0.0f)) << "the shake ends at rest";
     EXPECT_FALSE(focus->isRunning());
+}
+
+// A square window: the round keeps its 4:3 picture between bars in the ground's colour.
+constexpr int SQUARE_SIDE = 720;
+
+class SquareScreenPicturesBase : public CameraPicturesBase {
+  protected:
+    void SetUp() override {
+        CameraPicturesBase::SetUp();
+        engine::Screen::SetSize(SQUARE_SIDE, SQUARE_SIDE);
+    }
+};
+
+using SquareScreenPictureTest =
+    testing_support::OffscreenSceneTest<SquareScreenPicturesBase, SQUARE_SIDE, SQUARE_SIDE>;
+
+TEST_F(SquareScreenPictureTest, ASquareWindowShowsTheRoundLetterboxedInTheGroundsColour) {
+    engine::SceneManager& scenes = eng().scenes();
+    scenes.LoadSceneNow(scenes.BuildIndexOf("Game"));
+    sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
+    eng().RunFrames(30, 1.0 / 30.0);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->rect.y, 0.125f, 1e-4f);
+    EXPECT_NEAR(camera->rect.height, 0.75f, 1e-4f);
+    EXPECT_NEAR(camera->aspect(), 4.0f / 3.0f, 1e-3f);
+    const engine::Image picture = DrawScene(testing_support::ArtefactPath("cameras", "round_letterboxed"));
+    ASSERT_EQ(picture.height, SQUARE_SIDE);
+    // The bars, an eighth of the height above and below, carry the camera's own clear colour.
+    const engine::Color32 ground = engine::Color32::FromColor(camera->backgroundColor);
+    for (const int y : {4, SQUARE_SIDE / 16, SQUARE_SIDE - SQUARE_SIDE / 16, SQUARE_SIDE - 4}) {
+        const engine::Color32 bar = picture.GetPixel(SQUARE_SIDE / 2, y);
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(bar.r, ground.r, 2);
+        EXPECT_NEAR(bar.g, ground.g, 2);
+        EXPECT_NEAR(bar.b, ground.b, 2);
+    }
 }
 
 }  // namespace

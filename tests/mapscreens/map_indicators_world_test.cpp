@@ -12,6 +12,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "factory_connection_fixture.h"
@@ -75,18 +77,36 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
         engine::ui::Canvas::ForceUpdateCanvases();
         ASSERT_NE(sy::WorldMap::instance()->GetCell({30, 32})->GetCellObject<sy::TrackTilePiece>(), nullptr);
     }
+    /// A point of the tile on `cell` where a press reaches the tile itself: the city's screen bubbles may
+    /// lie over part of it, so points across the tile are tried from its middle outwards.
+    static engine::Vector2 PressPointOnTile(sy::MapCoord cell) {
+        const sy::TrackTilePiece* tile =
+            sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>();
+        const engine::Vector3 middle = sy::WorldMap::instance()->GetCellPosition3D(cell);
+        std::vector<engine::ui::RaycastResult> hits;
+        for (const float dz : {0.0f, -0.6f, 0.6f, -1.2f, 1.2f})
+            for (const float dx : {0.0f, -0.6f, 0.6f, -1.2f, 1.2f}) {
+                const engine::Vector2 at = Screen(middle + engine::Vector3(dx, 0.0f, dz));
+                engine::ui::PointerEventData e;
+                e.position = at;
+                engine::ui::EventSystem::current()->RaycastAll(e, hits);
+                const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+                for (const engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+                    if (&t->gameObject() == &tile->gameObject()) return at;
+            }
+        ADD_FAILURE() << "no point of the tile on [" << cell.c << "," << cell.r << "] takes a press";
+        return Screen(cell);
+    }
     /// Drags the tile on `cell` off the map and drops it over the drawer.
     void LiftTileIntoDrawer(sy::MapCoord cell) {
         ASSERT_NE(sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>(), nullptr);
-        Drag(Screen(cell), {WIDTH * 0.5f, 40.0f});
+        Drag(PressPointOnTile(cell), {WIDTH * 0.5f, 40.0f});
         Step(4);
         engine::ui::Canvas::ForceUpdateCanvases();
     }
 };
 
 TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTrade) {
-    GTEST_SKIP() << "held: since the map opens closer in and towns shrink in the edit mode, the drag that "
-                    "lifts the path's tile into the drawer no longer lifts it; the gesture is to be re-aimed";
     OpenWorld();
     JoinCoalWorksAndEditAgain();
     sy::MapIndicatorsScreen* screen = Indicators();
@@ -131,8 +151,6 @@ using MapIndicatorsPictureTest =
                                         MapIndicatorsWorldTest::HEIGHT>;
 
 TEST_F(MapIndicatorsPictureTest, AWoodTileInThePathCostsTheFactoryAKey) {
-    GTEST_SKIP() << "held: since the map opens closer in and towns shrink in the edit mode, the drag that "
-                    "lifts the path's tile into the drawer no longer lifts it; the gesture is to be re-aimed";
     OpenWorld();
     JoinCoalWorksAndEditAgain();
     SwapInAWoodTile();

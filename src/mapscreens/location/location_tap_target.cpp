@@ -38,6 +38,8 @@ void LocationTapTarget::Tap() {
         return;
     }
     detail->FocusOnMapLocation(*location);
+    // The camera closes in on the location, leaving the window its room, as a focus from anywhere does.
+    if (detail->focusedLocation() == location) location->ZoomToLocation(false);
 }
 
 }  // namespace sy

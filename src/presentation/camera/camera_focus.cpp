@@ -42,7 +42,9 @@ bool CameraFocus::Start(engine::Behaviour& owner, JuicyCamera& camera, const eng
     if (!cam) return false;
     running_ = true;
     camera_ = camera;
-    fieldOfView_ = cam->fieldOfView;
+    // The rig's rest, not the lens now: another focus may be under way and would otherwise leave its
+    // narrowed lens behind for good.
+    fieldOfView_ = camera.restFieldOfView();
     rest_ = camera.lookAtTargetPosition();
     routine_ = engine::StartRoutine(owner, Run(target, effect));
     return true;

@@ -85,6 +85,12 @@ engine::Transform* JuicyCamera::shakeAttachment() const {
     return cam ? &cam->transform() : nullptr;
 }
 
+float JuicyCamera::restFieldOfView() const {
+    if (initialFOV > 0.0f) return initialFOV * fovScale;
+    const engine::Camera* cam = camera.Get();
+    return cam ? cam->fieldOfView : 0.0f;
+}
+
 void JuicyCamera::MoveLookAtTarget(const engine::Vector3& world) {
     if (engine::Transform* look = lookAtPosition.Get()) look->SetPosition(world);
 }

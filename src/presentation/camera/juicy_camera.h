@@ -70,6 +70,9 @@ class JuicyCamera : public engine::Behaviour {
 
     /// The camera's own transform: what shakes move.
     engine::Transform* shakeAttachment() const;
+    /// The field of view the rig rests at (the fitted one times `fovScale`); the camera's present one
+    /// before the rig has taken a camera.
+    float restFieldOfView() const;
     /// The look-at point's rest position.
     engine::Vector3 lookAtTargetPosition() const { return lookAtCenter; }
     /// Puts the look-at point at `world` (the lean pulls it back toward its rest after each frame).

@@ -72,6 +72,10 @@ class ScaleWorldOnEdit : public engine::Behaviour {
 
 class ScaleTrainOnEdit : public ScaleWorldOnEdit {
   public:
+    ScaleTrainOnEdit() = default;
+    /// A scaler with the poses, timing and easing of `poses`.
+    explicit ScaleTrainOnEdit(const ScaleWorldOnEdit& poses) : ScaleWorldOnEdit(poses) {}
+
     engine::Ref<engine::Animator> animator;
 
     void ForceToEditMode() override;

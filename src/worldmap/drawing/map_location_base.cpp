@@ -221,7 +221,7 @@ void MapLocationBase::ApplyConnectedLook(bool connected) {
 void MapLocationBase::LateUpdate() {
     MapTileLocation* location = location_.Get();
     if (!location) return;
-    if (engine::GameObject* label = label_.Get()) {
+    if (engine::GameObject* label = label_.Get(); label && turnLabelToCamera) {
         if (const engine::Camera* cam = engine::Camera::main())
             label->transform().SetRotation(cam->transform().rotation());
     }

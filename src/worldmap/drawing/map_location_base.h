@@ -48,6 +48,10 @@ class MapLocationBase : public engine::Behaviour {
     int selectedStar() const;
     /// The row of stars under the name.
     engine::Ref<MapStarIndicators> stars;
+    /// The label is turned parallel to the main camera's picture after every frame, until something else
+    /// on the map (a billboard of the map's camera dressing) takes the turning over.
+    bool turnLabelToCamera = true;
+    engine::GameObject* label() const { return label_.Get(); }
     /// Shows the name the DisplayName hook gives now (after a language change), with its plate refitted.
     void RefreshLabel();
     /// The name a label shows (set by the map's screens to the localised name; the location's own name
