@@ -3,6 +3,7 @@
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"

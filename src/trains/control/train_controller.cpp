@@ -23,6 +23,9 @@
 
 namespace sy {
 
+Track* TrainController::highlightedTrack() const { return highlightedTrack_.Get(); }
+Track* TrainController::previousTargetTrack() const { return previousTargetTrack_.Get(); }
+
 SY_REGISTER_TRAIN_COMPONENT(TrainController);
 
 namespace {

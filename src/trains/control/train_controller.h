@@ -94,8 +94,9 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     bool hasTouchMovedBeyondTap() const { return hasTouchMovedBeyondTap_; }
     bool hasTouchLeftDeadArea() const { return hasTouchLeftDeadArea_; }
     bool hasHitPointOfNoReturn() const { return hasHitPointOfNoReturn_; }
-    Track* highlightedTrack() const { return highlightedTrack_.Get(); }
-    Track* previousTargetTrack() const { return previousTargetTrack_.Get(); }
+    // Out of line: a Ref's Get needs the whole Track, which this header only names.
+    Track* highlightedTrack() const;
+    Track* previousTargetTrack() const;
     float timeHandlingInputSpeed() const { return timeHandlingInputSpeed_; }
     float timeHandlingInputScale() const { return timeHandlingInputScale_; }
     const std::shared_ptr<ComponentControllerData>& data() const { return data_; }
