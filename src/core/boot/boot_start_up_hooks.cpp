@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "core/device/edge_swipe_protection.h"
-#include "core/frame_stepped_clock.h"
 #include "core/boot/load_to_gameplay_if_wanted.h"
 #include "core/boot/persistent_game_objects_resource.h"
+#include "core/device/edge_swipe_protection.h"
+#include "core/frame_stepped_clock.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
 

@@ -75,8 +75,7 @@ int MapLocationCameraDressing::DressLocations() {
             label->gameObject().AddComponent<CameraFacingBillboard>().Face();
             base->turnLabelToCamera = false;
         }
-        if (label && DressLabel(*label, panning))
-            ++dressed;
+        if (label && DressLabel(*label, panning)) ++dressed;
         engine::Transform* town = base->transform().Find("Town");
         if (town && !town->gameObject().GetComponent<ScaleWorldOnEdit>()) {
             // Enabled last, once its poses are in: enabling takes the pose of the present mode.

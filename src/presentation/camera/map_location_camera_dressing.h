@@ -3,9 +3,9 @@
 // name plate (the location's "Label") faces the camera (CameraFacingBillboard) and grows with the map
 // camera's zoom so names stay readable from afar (ScaleOnCameraDistance), as does each factory's name
 // plate, and each town (its "Town") shrinks out of the way of the track while the layout is edited,
-// rippling out from the view's focus (ScaleWorldOnEdit). The map's trains shrink the same way and a factory's tall tap box sinks while the
-// layout is edited, so the track round it stays in reach. A factory's coin stands over it facing the
-// camera (CameraFacingBillboardWithOffset).
+// rippling out from the view's focus (ScaleWorldOnEdit). The map's trains shrink the same way and a factory's
+// tall tap box sinks while the layout is edited, so the track round it stays in reach. A factory's coin
+// stands over it facing the camera (CameraFacingBillboardWithOffset).
 //
 // Authored fields (World scene): "labelScale" (the fields of ScaleOnCameraDistance), "townOnEdit" (the
 // fields of ScaleWorldOnEdit), "trainOnEdit" (the same fields, its scales taken as multiples of each train

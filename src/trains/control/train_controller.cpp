@@ -23,8 +23,12 @@
 
 namespace sy {
 
-Track* TrainController::highlightedTrack() const { return highlightedTrack_.Get(); }
-Track* TrainController::previousTargetTrack() const { return previousTargetTrack_.Get(); }
+Track* TrainController::highlightedTrack() const {
+    return highlightedTrack_.Get();
+}
+Track* TrainController::previousTargetTrack() const {
+    return previousTargetTrack_.Get();
+}
 
 SY_REGISTER_TRAIN_COMPONENT(TrainController);
 

@@ -1,7 +1,7 @@
 #include "mapscreens/states/popups/state_update_thanks.h"
 
-#include "core/utils/string_utils.h"
 #include "core/time/zintu_time.h"
+#include "core/utils/string_utils.h"
 #include "economy/shop/reward_item.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
