@@ -44,12 +44,15 @@ TEST(NativeDialogsTest, RecordingDialogsWaitForAnAnswerUnlessToldOtherwise) {
     EXPECT_EQ(dialogs.Requests().size(), 2u);
 }
 
-TEST(NativeDialogsTest, SdlDialogWithoutADisplayIsTakenAsDismissed) {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display would show it";
+TEST(NativeDialogsTest, SdlDialogWithoutAWindowIsTakenAsDismissedWithoutLaunchingABox) {
+    // A headless run has no window: whatever the desktop offers, no modal box may hold the run.
+    LogCapture log;
     SdlNativeDialogs dialogs;
     int answer = 7;
     dialogs.Show({"Keep which save?", "", {"Cancel", "This one"}, 0}, [&](int i) { answer = i; });
     EXPECT_EQ(answer, 0);
+    EXPECT_EQ(log.Count(LogLevel::Info, "not shown: no window"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST(DesktopNotificationsTest, DueNotificationsAreShownOrDroppedWithOneLogLine) {

@@ -10,6 +10,13 @@
 namespace engine {
 
 void SdlNativeDialogs::Show(const DialogRequest& request, Answer answer) {
+    // Without a window (a headless run) nobody can answer, and SDL would launch a desktop helper whose
+    // modal box would hold the run until someone closes it: the dismiss answer is given at once.
+    if (SDL_GL_GetCurrentWindow() == nullptr) {
+        Log::Info("Native dialog '{0}' not shown: no window; taken as dismissed", request.title);
+        if (answer) answer(request.dismissAnswer);
+        return;
+    }
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (std::size_t i = 0; i < request.buttons.size(); ++i) {
         SDL_MessageBoxButtonData b{};
