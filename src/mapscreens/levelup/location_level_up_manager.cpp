@@ -10,6 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "mapscreens/effects/map_effect_utils.h"
+#include "mapscreens/effects/read_map_effect_steps.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/controller/shipment_controller.h"
@@ -35,23 +36,6 @@ namespace sy {
 SY_REGISTER_COMPONENT(LocationLevelUpManager);
 
 namespace level_up_detail {
-
-template <typename T>
-void ReadSteps(const engine::FieldReader& r, const char* key, std::vector<std::shared_ptr<T>>& out) {
-    if (!r.Has(key)) return;
-    out.clear();
-    const auto paths = r.Get<std::vector<std::string>>(key);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::shared_ptr<engine::DataAsset> asset = engine::Resources::Load<engine::DataAsset>(paths[i]);
-        auto step = std::dynamic_pointer_cast<T>(asset);
-        if (!step) {
-            engine::Log::Error("{0}: field '{1}[{2}]': '{3}' is not a step of this list; left out", r.file(),
-                               key, i, paths[i]);
-            continue;
-        }
-        out.push_back(std::move(step));
-    }
-}
 
 template <typename T>
 bool AddOnce(std::vector<T*>& list, T* item) {
@@ -107,11 +91,11 @@ LocationLevelUpManager::LocationLevelUpManager(const LocationLevelUpManager& oth
 void LocationLevelUpManager::Read(const engine::FieldReader& r) {
     r.Read("activeState", activeState.name);
     r.Read("editModeActiveState", editModeActiveState.name);
-    level_up_detail::ReadSteps(r, "editModeLocationEffects", editModeLocationEffects);
-    level_up_detail::ReadSteps(r, "mapModeLocationEffects", mapModeLocationEffects);
-    level_up_detail::ReadSteps(r, "mapModeFactoryEffects", mapModeFactoryEffects);
-    level_up_detail::ReadSteps(r, "newShipmentEffects", newShipmentEffects);
-    level_up_detail::ReadSteps(r, "hurryShipmentEffects", hurryShipmentEffects);
+    ReadMapEffectSteps(r, "editModeLocationEffects", editModeLocationEffects);
+    ReadMapEffectSteps(r, "mapModeLocationEffects", mapModeLocationEffects);
+    ReadMapEffectSteps(r, "mapModeFactoryEffects", mapModeFactoryEffects);
+    ReadMapEffectSteps(r, "newShipmentEffects", newShipmentEffects);
+    ReadMapEffectSteps(r, "hurryShipmentEffects", hurryShipmentEffects);
     r.Read("tileFillSpeedPerSecond", tileFillSpeedPerSecond);
     if (!(tileFillSpeedPerSecond > 0.0f)) r.Fail("tileFillSpeedPerSecond", "must be above 0");
     if (r.Has("blockingStates"))
@@ -237,6 +221,14 @@ void LocationLevelUpManager::AddNewShipment(ShipmentTransitHelper& route) {
 void LocationLevelUpManager::HandleNewPortSlots(MapLocationFactory& factory,
                                                 const std::vector<ShipmentTransitHelper*>& newRoutes,
                                                 const std::vector<ShipmentTransitHelper*>& readdedRoutes) {
+    // Outside the edit mode there is no commit to show a new route after: it is handed on at once.
+    if (!editModeActiveState.name.empty() && !IsInEditMode() && !isLevelingUp_ && !WantsToShowLevelUp()) {
+        std::vector<ShipmentTransitHelper*> unshown;
+        for (ShipmentTransitHelper* r : newRoutes)
+            if (r) unshown.push_back(r);
+        if (!unshown.empty()) OnRoutesLeftUnshown.Invoke(unshown);
+        return;
+    }
     std::vector<ShipmentTransitHelper*> pending;
     for (ShipmentTransitHelper* r : routesToDraw_)
         if (FactoryOf(*r) == &factory) pending.push_back(r);
@@ -284,7 +276,9 @@ void LocationLevelUpManager::HandleUndo() {
 void LocationLevelUpManager::HandleCommit() {
     for (const SimpleStateRef& s : blockingStates)
         if (s.IsActive()) {
+            const std::vector<ShipmentTransitHelper*> dropped = queuedShipments_;
             HandleUndo();
+            if (!dropped.empty()) OnRoutesLeftUnshown.Invoke(dropped);
             return;
         }
     const ShipmentController* shipments = context.shipments.Get();

@@ -61,6 +61,9 @@ class LocationLevelUpManager : public engine::Behaviour {
     engine::Event<> OnLevelUpReady;
     /// A level-up sequence ended (the map's progress event is raised too).
     engine::Event<> OnEndLevelUpAnimation;
+    /// New routes no sequence will show: made while the map is not edited, or queued by a commit that a
+    /// blocking state dropped. Their trains stay unseen and stopped until someone shows them.
+    engine::Event<const std::vector<ShipmentTransitHelper*>&> OnRoutesLeftUnshown;
 
     /// The map's services handed to every step; filled from the scene at the start, and by its owner.
     MapEffectContext context;
