@@ -22,6 +22,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_screen_gates.h"
+#include "tutorials/conditions/show_tutorial_on_state_view.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/map_location_services_link.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -89,6 +90,12 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     ASSERT_NE(mons, nullptr);
     ASSERT_NE(bruges, nullptr);
     ASSERT_FALSE(bruges->IsLocationConnected());
+    // The first-tile tutorial's trigger is on while Bruges is still to be reached.
+    sy::ShowTutorialOnStateView* firstTileTrigger = nullptr;
+    for (sy::ShowTutorialOnStateView* t : engine::FindObjectsOfType<sy::ShowTutorialOnStateView>())
+        if (t->tutorialToPlay == "tutorials/Tute_MapIntro_PlaceFirstTile") firstTileTrigger = t;
+    ASSERT_NE(firstTileTrigger, nullptr);
+    EXPECT_TRUE(firstTileTrigger->enabled());
     sy::NetworkScoringSystem* scoring = sy::NetworkScoringSystem::instance();
     ASSERT_NE(scoring, nullptr) << "the World scene creates the scoring system";
     // The camera above the corner between the two cities.
@@ -130,6 +137,8 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
                                      ? sy::TutorialQueue::queuedTutorial()->tutorialData->name()
                                      : (shown ? shown->name() : std::string());
     EXPECT_EQ(tutorial, "Tute_BrugesIntro_FirstConnection");
+    // A player who has reached Bruges is not taught the first tile any more.
+    EXPECT_FALSE(firstTileTrigger->enabled());
 
     // Past the start, the trader is open to this player.
     EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());

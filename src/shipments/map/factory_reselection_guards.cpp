@@ -1,5 +1,10 @@
 #include "shipments/map/factory_reselection_guards.h"
 
+#include <typeindex>
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "shipments/factory_location.h"
@@ -24,6 +29,59 @@ bool IsInNetwork(const MapTileLocation* l) {
 // EnableComponentUntilLocationConnected
 // ----------------------------------------------------------------------
 
+SY_REGISTER_COMPONENT(EnableComponentUntilLocationConnected);
+
+void EnableComponentUntilLocationConnected::Read(const engine::FieldReader& r) {
+    r.Read("componentToEnable", componentToEnableType);
+    r.Read("componentIndex", componentIndex);
+    r.Read("locationToCheckRef", locationToCheckRef);
+    if (componentIndex < 0) r.Fail("componentIndex", "must be 0 or more");
+}
+
+void EnableComponentUntilLocationConnected::ResolveReferences() {
+    if (!componentToEnable.IsSet() && !componentToEnableType.empty()) {
+        int seen = 0;
+        for (const auto& c : gameObject().components()) {
+            const engine::ComponentTypes::Entry* e = engine::ComponentTypes::Find(std::type_index(typeid(*c)));
+            if (!e || e->name != componentToEnableType) continue;
+            if (seen++ != componentIndex) continue;
+            if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) componentToEnable = *b;
+            break;
+        }
+        if (!componentToEnable.IsSet()) {
+            engine::Log::Error(this,
+                               "EnableComponentUntilLocationConnected: field 'componentToEnable' names '{0}' "
+                               "(index {1}), which is not on '{2}'; nothing is switched",
+                               componentToEnableType, componentIndex, gameObject().name);
+            componentToEnableType.clear();
+        }
+    }
+    if (!locationToCheck.IsSet() && !locationToCheckRef.empty())
+        if (const WorldMapLocations* registry = WorldMapLocations::instance(); registry && WorldMapLocations::IsInitialised()) {
+            for (const auto& l : registry->locations)
+                if (MapTileLocation* loc = l.Get(); loc && loc->GetLocationName() == locationToCheckRef) {
+                    locationToCheck = *loc;
+                    break;
+                }
+            if (!locationToCheck.IsSet()) {
+                engine::Log::Error(this,
+                                   "EnableComponentUntilLocationConnected: field 'locationToCheckRef' names '{0}', "
+                                   "no location of the map",
+                                   locationToCheckRef);
+                locationToCheckRef.clear();
+            }
+        }
+}
+
+void EnableComponentUntilLocationConnected::Update() {
+    // The map's network is built after the scene's first frames: switch once it is known.
+    if (settled_) return;
+    ResolveReferences();
+    if (!WorldMapLocations::IsInitialised() || (!locationToCheck.IsSet() && !locationToCheckRef.empty())) return;
+    settled_ = true;
+    EnableOrDisableComponent();
+}
+
 void EnableComponentUntilLocationConnected::OnEnable() {
     added_ = WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
         [this](MapTileLocation&) { EnableOrDisableComponent(); });
@@ -35,6 +93,7 @@ void EnableComponentUntilLocationConnected::OnDisable() {
 }
 
 void EnableComponentUntilLocationConnected::EnableOrDisableComponent() {
+    ResolveReferences();
     if (engine::Behaviour* c = componentToEnable.Get()) c->SetEnabled(!IsInNetwork(locationToCheck.Get()));
 }
 

@@ -7,11 +7,21 @@
 //
 // A reselection blocks the map camera and the input of every location until it has refocused; when it is
 // stopped early (replaced, its guard switched off or destroyed) it lifts those blocks itself.
+//
+// Scene fields of EnableComponentUntilLocationConnected: "componentToEnable" (the registered type name of a
+// component on the same object), "componentIndex" (which of several of that type, from 0),
+// "locationToCheckRef" (the location's name). ForceLocationReselectionUntilTutorialCondition is read by the
+// tutorials, which know its condition.
 #include <functional>
+#include <string>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+
+namespace engine {
+class FieldReader;
+}
 
 namespace sy {
 
@@ -22,14 +32,22 @@ class EnableComponentUntilLocationConnected : public engine::Behaviour {
   public:
     engine::Ref<engine::Behaviour> componentToEnable;
     engine::Ref<MapTileLocation> locationToCheck;
+    /// The names read from the scene; resolved on first use.
+    std::string componentToEnableType;
+    int componentIndex = 0;
+    std::string locationToCheckRef;
+    void Read(const engine::FieldReader& r);
     void EnableOrDisableComponent();
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
+    void ResolveReferences();
     engine::Subscription added_;
+    bool settled_ = false;
 };
 
 /// The shared routine: block, wait while the location stays focused, wait a little, refocus, unblock.

@@ -1,0 +1,66 @@
+// The shipped World scene keeps a player who has played the first round of Mons on Mons until the
+// first-tile tutorial has played: leaving Mons then brings the camera and the focus back to it, with the
+// map's camera held meanwhile; once that tutorial is finished, leaving Mons is allowed.
+#include <gtest/gtest.h>
+
+#include "../mapscreens/linked_world_scene_fixture.h"
+#include "engine/assets/resources.h"
+#include "engine/object/world.h"
+#include "playerdata/records/tutorial_progress_data.h"
+#include "tutorial_test_support.h"
+#include "tutorials/conditions/show_tutorial_on_state_view.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/queue/tutorial_queue.h"
+#include "worldmap/camera/world_panning.h"
+
+namespace mapscreens_test {
+namespace {
+
+using MapTutorialGuardsWorldTest = LinkedWorldSceneTest;
+
+TEST_F(MapTutorialGuardsWorldTest, MonsCallsThePlayerBackUntilTheFirstTileTutorialHasPlayed) {
+    OpenWorld();
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    // The tutorial's own trigger is held off: the guard is what is looked at here.
+    for (sy::ShowTutorialOnStateView* t : engine::FindObjectsOfType<sy::ShowTutorialOnStateView>())
+        t->SetEnabled(false);
+    sy::TutorialQueue::Reset();
+    ASSERT_NE(sy::TutorialData::tutorialProgress(), nullptr);
+    sy::TutorialData::tutorialProgress()->AddFlag(sy::TutorialCompleteFlags::GoConnectFirstTrain);
+
+    mons->GoToLocation();
+    ASSERT_TRUE(StepUntil([&] { return DetailFocused() && DetailState()->focusedLocation() == mons; }, 5.0f));
+    DetailState()->ClearFocus();
+    Step();
+    EXPECT_TRUE(sy::WorldPanning::instance()->IsBlocked(sy::WorldPanning::FACTORY_FORCE_SELECT_WHEN_FULL))
+        << "the camera is held while the map goes back to Mons";
+    ASSERT_TRUE(StepUntil([&] { return DetailFocused() && DetailState()->focusedLocation() == mons; }, 3.0f))
+        << "Mons is focused again";
+    EXPECT_FALSE(sy::WorldPanning::instance()->IsBlocked(sy::WorldPanning::FACTORY_FORCE_SELECT_WHEN_FULL));
+
+    // The first-tile tutorial has played: Mons may be left.
+    const auto firstTile = engine::Resources::Load<sy::TutorialData>("tutorials/Tute_MapIntro_PlaceFirstTile");
+    ASSERT_NE(firstTile, nullptr);
+    firstTile->MarkTutorialAsFinished();
+    ASSERT_TRUE(firstTile->HasTutorialBeenCompleted());
+    DetailState()->ClearFocus();
+    Step(16);
+    EXPECT_FALSE(DetailFocused());
+    EXPECT_FALSE(sy::WorldPanning::instance()->IsBlocked(sy::WorldPanning::FACTORY_FORCE_SELECT_WHEN_FULL));
+}
+
+TEST_F(MapTutorialGuardsWorldTest, ANewPlayerMayLeaveMons) {
+    OpenWorld();
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    sy::TutorialQueue::Reset();
+    mons->GoToLocation();
+    ASSERT_TRUE(StepUntil([&] { return DetailFocused() && DetailState()->focusedLocation() == mons; }, 5.0f));
+    DetailState()->ClearFocus();
+    Step(16);
+    EXPECT_FALSE(DetailFocused()) << "before the first round of Mons nothing calls the player back";
+}
+
+}  // namespace
+}  // namespace mapscreens_test
