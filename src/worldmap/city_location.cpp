@@ -9,6 +9,7 @@
 #include "playerdata/records/progress_records.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
+#include "worldmap/drawing/map_location_base.h"
 
 namespace sy {
 
@@ -165,6 +166,12 @@ LevelProgress* CityLocation::progressData() const {
 int CityLocation::UnlockedCityLevel() const {
     const LevelProgress* progress = progressData();
     return progress ? progress->GetNumberOfCompletedLevels() : 0;
+}
+
+int CityLocation::GetMinimumAllowedLevel() const {
+    // The objectives answer through the map's hook; without them nothing is asked for.
+    const auto& hook = MapLocationBase::MinimumAllowedLevel();
+    return hook ? hook(*this) : 0;
 }
 
 int CityLocation::SelectedCityLevel() const {

@@ -6,6 +6,7 @@
 //
 // A malformed file (no levels, an empty or unknown level, a day length of 0 or less) fails to load with
 // the file and field named.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,10 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     int UnlockedCityLevel() const;
     /// The player's choice, clamped to 0 … the unlocked level; the unlocked level when the choice follows it.
     int SelectedCityLevel() const;
-    /// The level the next round plays.
-    int CityLevelForCurrentObjective() const { return SelectedCityLevel(); }
+    /// The lowest level the city's current objective lets the player play (0 when it asks for none).
+    int GetMinimumAllowedLevel() const;
+    /// The level the next round plays: the player's choice, raised to what the current objective asks.
+    int CityLevelForCurrentObjective() const { return std::max(GetMinimumAllowedLevel(), SelectedCityLevel()); }
 
     // Star rewards: one reward asset (a resource path) per star level, by level; may be shorter or absent.
     /// There is a reward for that level.

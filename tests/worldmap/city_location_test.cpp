@@ -13,6 +13,7 @@
 #include "round/level/level_data.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/map_location_base.h"
 
 namespace {
 
@@ -107,6 +108,27 @@ TEST_F(CityLocationTest, TheRoundPlaysTheChosenLevelWithinTheUnlockedOnes) {
     progress.selectedCityLevel = -1;
     EXPECT_EQ(city->CityLevelForCurrentObjective(), 2);
     EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/c");
+}
+
+TEST_F(CityLocationTest, TheCurrentObjectivesMinimumRaisesTheLevelPlayed) {
+    sy::LevelProgress& progress = Progress();
+    auto city = Lille();
+    ASSERT_NE(city, nullptr);
+    progress.cityLevels[0].complete = true;
+    progress.cityLevels[1].complete = true;
+    progress.selectedCityLevel = 0;  // the player picked the easiest level
+    EXPECT_EQ(city->GetMinimumAllowedLevel(), 0) << "nothing asks for more without objectives";
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
+
+    // The objective asks for the second level: the round plays it, the choice stays as it was.
+    sy::MapLocationBase::MinimumAllowedLevel() = [](const CityLocation&) { return 1; };
+    EXPECT_EQ(city->GetMinimumAllowedLevel(), 1);
+    EXPECT_EQ(city->CityLevelForCurrentObjective(), 1);
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/b");
+    EXPECT_EQ(city->SelectedCityLevel(), 0);
+    progress.selectedCityLevel = 2;  // a harder choice than the minimum wins
+    EXPECT_EQ(city->CityLevelForCurrentObjective(), 2);
+    sy::MapLocationBase::MinimumAllowedLevel() = {};
 }
 
 struct BrokenCity {

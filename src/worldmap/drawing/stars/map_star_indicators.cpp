@@ -171,8 +171,7 @@ void MapStarIndicators::UpdateSelectedLevel(int level) {
 
 void MapStarIndicators::SelectedNewStar(int level) {
     if (!city_) return;
-    const auto& minimumHook = MapLocationBase::MinimumAllowedLevel();
-    const int minimum = minimumHook ? minimumHook(*city_) : 0;
+    const int minimum = city_->GetMinimumAllowedLevel();
     if (level < minimum) {
         if (MapLocationBase::OnLowerDifficultyBlockedByObjective().HasSubscribers())
             MapLocationBase::OnLowerDifficultyBlockedByObjective()(minimum);
