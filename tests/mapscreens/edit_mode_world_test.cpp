@@ -9,7 +9,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/text/text.h"
+#include "engine/assets/resources.h"
 #include "playerdata/player_progression.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/received/received_tiles_screen.h"
+#include "tiles/track_tile_bank.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
@@ -118,6 +122,31 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     Step(8);
     EXPECT_EQ(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
+}
+
+// While tiles given to the player are announced over the edit mode its Cancel and OK buttons are
+// withdrawn; they come back when the window goes.
+TEST_F(EditModeWorldTest, TheButtonsGoWhileReceivedTilesShow) {
+    OpenWorld();
+    sy::MapEditModeButtons& buttons = Buttons();
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(4);
+    ASSERT_TRUE(Shown(buttons.cancelButton()));
+
+    const auto catalogue = engine::Resources::Load<sy::TrackTileBank>(sy::TrackTileBank::RESOURCE);
+    ASSERT_NE(catalogue, nullptr);
+    sy::PlayerTileBank::GiveNewTilesToPlayer({{catalogue->FindByName("straight_ew"), sy::TileValue::Iron}});
+    auto* received = engine::FindObjectOfType<sy::ReceivedTilesScreen>();
+    ASSERT_NE(received, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return received->window()->IsShowing(); }, 2.0f));
+    Step(2);
+    EXPECT_FALSE(Shown(buttons.cancelButton())) << "withdrawn under the received tiles";
+    Tap(CentreOf(*received->window()->btnOK));
+    ASSERT_TRUE(StepUntil([&] { return !received->window()->IsShowing(); }, 3.0f));
+    Step(2);
+    EXPECT_TRUE(Shown(buttons.cancelButton()));
+
 }
 
 // The edit button carries the count of the drawer's tiles; once the player has opened the drawer the

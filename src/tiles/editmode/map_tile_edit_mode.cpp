@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/time/zintu_time.h"
+#include "economy/purchase/purchase_price.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -276,6 +277,14 @@ void MapTileEditMode::WindowWillShow() {
         [this](const std::vector<MapTileLocation*>&) { HandleTempConnected(); });
     whileShowing_ += TrackTileDrawerSlot::OnTradePotentialChanged.Subscribe(
         [this](TrackTileDrawerSlot&) { HandleOnTradePotentialChanged(); });
+    // The buttons go while a purchase runs or a state over the edit mode hides them.
+    whileShowing_ += economy::PurchasePrice::OnBeganPurchasingSequence.Subscribe(
+        [this](const economy::PurchasePrice&) { updateButtonsAtFrameEnd_ = true; });
+    whileShowing_ += economy::PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
+        [this](const economy::PurchasePrice&, bool) { updateButtonsAtFrameEnd_ = true; });
+    if (!statesToHideButtons.empty())
+        whileShowing_ += StateManager::OnStateChanged().Subscribe(
+            [this](SimpleState&) { updateButtonsAtFrameEnd_ = true; });
     SetMapTilesMovable(true);
     LockTilesDoingDeliveries();
     OnEnterEditLayoutMode.Invoke();
@@ -378,7 +387,8 @@ void MapTileEditMode::HandleCancelButtonClick() {
 }
 
 bool MapTileEditMode::ButtonsMustBeWithdrawn() const {
-    if (IsExitingEditModeBlocked() || (Hooks().buttonsMustBeWithdrawn && Hooks().buttonsMustBeWithdrawn()))
+    if (IsExitingEditModeBlocked() || economy::PurchasePrice::IsProcessingPurchases() ||
+        (Hooks().buttonsMustBeWithdrawn && Hooks().buttonsMustBeWithdrawn()))
         return true;
     if (!StateManager::instance()) return false;
     return std::any_of(statesToHideButtons.begin(), statesToHideButtons.end(),
