@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "network_fixture.h"
+#include "worldmap/drawing/tiles/track_piece_connection.h"
+#include "worldmap/drawing/tiles/track_tile_mesh.h"
 
 namespace network_test {
 namespace {
@@ -264,6 +266,36 @@ TEST_F(NetworkTest, TheConnectionMapTheUnconnectedCitiesAndTheInputBlockOfEveryL
         EXPECT_TRUE(l->IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL))
             << "the other reason stays";
     }
+}
+
+/// How the one piece of a straight tile looks now.
+TrackTileMeshData::State LookOf(TrackTilePiece& tile) {
+    TrackTileMesh* mesh = tile.GetComponentInChildren<TrackTileMesh>();
+    if (!mesh || mesh->pieces().empty()) return TrackTileMeshData::State::UNCONNECTED;
+    return mesh->pieces().front()->GetState();
+}
+
+TEST_F(NetworkTest, OneCitysHighlightsShowOnlyItsDirectPathsUntilTheNetworksAreShownAgain) {
+    MakeMap(9, 1);
+    MapTileLocation& a = City("A", {0, 0}, true);
+    City("B", {2, 0});
+    City("C", {6, 0});
+    TrackTilePiece& toB = Tile({1, 0}, "WE");
+    TrackTilePiece& pastB = Tile({3, 0}, "WE");
+    Tile({4, 0}, "WE");
+    TrackTilePiece& intoC = Tile({5, 0}, "WE");
+    registry->InitialiseConnections();
+    ASSERT_EQ(registry->GetConnectedLocations().size(), 3u);
+    EXPECT_EQ(LookOf(pastB), TrackTileMeshData::State::FULLY_CONNECTED);
+
+    registry->ShowHighlightsForOneCity(a);
+    EXPECT_EQ(LookOf(toB), TrackTileMeshData::State::FULLY_CONNECTED) << "on A's direct path to B";
+    EXPECT_EQ(LookOf(pastB), TrackTileMeshData::State::UNCONNECTED) << "B to C is not A's direct path";
+    EXPECT_EQ(LookOf(intoC), TrackTileMeshData::State::UNCONNECTED);
+
+    registry->ShowNetworkHighlights();
+    EXPECT_EQ(LookOf(pastB), TrackTileMeshData::State::FULLY_CONNECTED);
+    EXPECT_EQ(LookOf(intoC), TrackTileMeshData::State::FULLY_CONNECTED);
 }
 
 }  // namespace

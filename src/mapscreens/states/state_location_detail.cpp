@@ -12,6 +12,7 @@
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/flavour/fade_to_black.h"
+#include "worldmap/network/world_map_locations.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_location_city.h"
@@ -136,7 +137,20 @@ void State_LocationDetail::FocusOnMapLocation(MapTileLocation& location) {
     isFocusing_ = true;
     locationDetailState.ActivateState();
     isFocusing_ = false;
-    if (focused_.Get() == &location) OnLocationFocused.Invoke(location);
+    if (focused_.Get() == &location) {
+        ShowPathHighlightsOf(&location);
+        OnLocationFocused.Invoke(location);
+    }
+}
+
+void State_LocationDetail::ShowPathHighlightsOf(const MapTileLocation* location) {
+    // A focused city glows along its own direct paths only; otherwise the whole network glows.
+    WorldMapLocations* registry = WorldMapLocations::instance();
+    if (!registry) return;
+    if (location && location->isCity)
+        registry->ShowHighlightsForOneCity(*location);
+    else
+        registry->ShowNetworkHighlights();
 }
 
 void State_LocationDetail::ClearFocus() {
@@ -144,6 +158,7 @@ void State_LocationDetail::ClearFocus() {
     MapTileLocation* location = focused_.Get();
     if (!location) return;
     focused_.Reset();
+    ShowPathHighlightsOf(nullptr);
     OnLocationUnfocused.Invoke(*location);
 }
 

@@ -95,6 +95,7 @@ class State_LocationDetail : public engine::Behaviour {
     /// The launch configuration of the next round: the focused city at its reached level.
     bool PrepareRoundOf(const MapTileLocation& location) const;
     void HandleXPBarState(int state);
+    void ShowPathHighlightsOf(const MapTileLocation* location);
     /// Answers the cities' taps (MapLocationCity::cityServices) for this scene: the focus, whether
     /// playing is allowed, the fade and the camera's flight into the city.
     void InstallCityServices();

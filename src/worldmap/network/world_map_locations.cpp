@@ -8,6 +8,8 @@
 #include "worldmap/city_location.h"
 #include "worldmap/fog/map_cloud_reveal_point.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/map_coord_utils.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
@@ -160,6 +162,12 @@ void WorldMapLocations::MakeConnections() {
     // City highlights.
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i]) all[i]->UpdateHighlights(pathfinder_.IsInNetwork(static_cast<int>(i)));
+    ShowNetworkHighlights();
+    if (OnMapPathsRebuilt().HasSubscribers()) OnMapPathsRebuilt().Invoke();
+}
+
+void WorldMapLocations::ShowNetworkHighlights() {
+    const std::vector<MapTileLocation*> all = Resolve(locations);
     // Track highlights by the visited-cell record, then the locations again.
     const auto& record = pathfinder_.GetConnectedCells();
     for (const WorldMapPathFinder::TileOnMap& tile : pathfinder_.TilesOnMap()) {
@@ -177,7 +185,28 @@ void WorldMapLocations::MakeConnections() {
         else
             all[i]->Unhighlight();
     }
-    if (OnMapPathsRebuilt().HasSubscribers()) OnMapPathsRebuilt().Invoke();
+}
+
+void WorldMapLocations::ShowHighlightsForOneCity(const MapTileLocation& city) {
+    for (const WorldMapPathFinder::TileOnMap& tile : pathfinder_.TilesOnMap())
+        if (CellObject* piece = tile.object.Get()) piece->Unhighlight();
+    if (!IsLocationInNetwork(&city)) return;
+    const WorldMap* map = Map();
+    if (!map) return;
+    if (const MapCell* home = map->GetCell(city.coordinate()))
+        home->HighlightFromDirection(CompassDirection::EAST, CompassDirection::WEST);
+    for (const auto& [destination, cost] : GetConnectionMap(city)) {
+        if (!destination || !cost || !destination->CanLocationBeConnected()) continue;
+        const std::vector<MapCoord>& path = cost->path;
+        // Every cell but the destination's own, from the side of the cell before to the side of the next.
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const MapCell* cell = map->GetCell(path[i]);
+            if (!cell) continue;
+            const MapCoord previous = i == 0 ? city.coordinate() : path[i - 1];
+            cell->HighlightFromDirection(MapCoordUtils::GetDirectionTo(path[i], previous),
+                                         MapCoordUtils::GetDirectionTo(path[i], path[i + 1]));
+        }
+    }
 }
 
 void WorldMapLocations::MakeConnectionsAndCheckForConnectedCities() {

@@ -80,6 +80,10 @@ class WorldMapLocations : public SingletonBehaviour<WorldMapLocations> {
     void HandleOnCommitMapChanges() { UpdatedConnectedLocations(); }
     void HandleOnBridgeBuiltOrDestroyed() { MakeConnectionsAndCheckForConnectedCities(); }
     void MakeConnections();
+    /// The track and location highlights of the whole network, as the last rebuild found it.
+    void ShowNetworkHighlights();
+    /// Highlights only the city's direct paths to the locations it reaches (nothing outside the network).
+    void ShowHighlightsForOneCity(const MapTileLocation& city);
     void MakeConnectionsAndCheckForConnectedCities();
     /// Writes the network's membership into the locations' data.
     void UpdatedConnectedLocations();
