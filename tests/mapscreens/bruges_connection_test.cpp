@@ -63,15 +63,6 @@ class BrugesConnectionTest : public EditModeSceneTest {
         }
         return true;
     }
-    static sy::TrackTileDrawerSlot* StackOf(const std::string& connections) {
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
-            if (sy::TrackTilePiece* t = slot->FirstTile();
-                t &&
-                sy::SquareGridConnection::GetCompressedStringFromList(t->GetConnections()) == connections)
-                return slot;
-        return nullptr;
-    }
-
     testing_support::TempDir serverFolder;
     std::optional<backend_test::BackendServerProcess> server;
 };
@@ -98,32 +89,9 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     EXPECT_TRUE(firstTileTrigger->enabled());
     sy::NetworkScoringSystem* scoring = sy::NetworkScoringSystem::instance();
     ASSERT_NE(scoring, nullptr) << "the World scene creates the scoring system";
-    // The camera above the corner between the two cities.
-    engine::Camera* camera = engine::Camera::main();
-    const engine::Quaternion q = engine::Euler(60.0f, 0.0f, 0.0f);
-    const engine::Vector3 middle = (mons->transform().position() + bruges->transform().position()) * 0.5f;
-    camera->transform().SetRotation(q);
-    camera->transform().SetPosition(middle + q * engine::Vector3(0.0f, 0.0f, -50.0f));
-
+    ConnectBrugesByMouse();
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
-    Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
-    Step(6);
-    engine::ui::Canvas::ForceUpdateCanvases();
-
-    // West from the straight beside Mons, round the corner and north to Bruges.
-    const std::vector<std::pair<sy::MapCoord, const char*>> path = {{{26, 32}, "EW"}, {{25, 32}, "EW"},
-                                                                    {{24, 32}, "NE"}, {{24, 33}, "NS"},
-                                                                    {{24, 34}, "NS"}, {{24, 35}, "NS"}};
-    for (const auto& [cell, shape] : path) {
-        SCOPED_TRACE(shape);
-        sy::TrackTileDrawerSlot* stack = StackOf(shape);
-        ASSERT_NE(stack, nullptr) << "no " << shape << " in the drawer";
-        Drag(Screen(stack->transform().position()), Screen(cell));
-        ASSERT_NE(sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>(), nullptr)
-            << "the tile did not land on [" << cell.c << "," << cell.r << "]";
-    }
     // The last tile reaches Bruges: the edit mode keeps a newly reached location at once (the layout is
     // committed as if OK had been pressed); OK stays for nothing else to keep.
     EXPECT_FALSE(buttons->okButton()->gameObject().activeInHierarchy());

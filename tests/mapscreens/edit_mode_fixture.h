@@ -1,8 +1,22 @@
 #pragma once
 // The shipped World scene played with the mouse in the map's edit mode: where a UI element or a map point
-// is on the screen, and a drag from the drawer onto the map as a player's mouse makes it.
+// is on the screen, a drag from the drawer onto the map as a player's mouse makes it, and the first
+// connection of a new player (the starting tiles dragged from Mons round to Bruges).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object/world.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_edit_mode_buttons.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
 #include "world_scene_fixture.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
 
 namespace mapscreens_test {
@@ -42,6 +56,47 @@ class EditModeSceneTest : public WorldSceneTest {
         }
         engine::Input::QueueMouseButton(0, false, to);
         Step(8);
+    }
+    /// The drawer's stack whose tile has these connections ("EW", "NE", ...); null when none.
+    static sy::TrackTileDrawerSlot* StackOf(const std::string& connections) {
+        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+            if (sy::TrackTilePiece* t = slot->FirstTile();
+                t &&
+                sy::SquareGridConnection::GetCompressedStringFromList(t->GetConnections()) == connections)
+                return slot;
+        return nullptr;
+    }
+    /// A new player's first connection by mouse: "Edit tracks", then the starting tiles dragged west from
+    /// the straight beside Mons, round the corner and north to Bruges. The last one reaches Bruges and the
+    /// edit mode keeps the layout at once. The camera looks down on the corner between the two cities.
+    void ConnectBrugesByMouse() {
+        sy::MapTileLocation* mons = City("Mons");
+        sy::MapTileLocation* bruges = City("Bruges");
+        ASSERT_NE(mons, nullptr);
+        ASSERT_NE(bruges, nullptr);
+        engine::Camera* camera = engine::Camera::main();
+        const engine::Quaternion q = engine::Euler(60.0f, 0.0f, 0.0f);
+        const engine::Vector3 middle = (mons->transform().position() + bruges->transform().position()) * 0.5f;
+        camera->transform().SetRotation(q);
+        camera->transform().SetPosition(middle + q * engine::Vector3(0.0f, 0.0f, -50.0f));
+
+        auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+        ASSERT_NE(buttons, nullptr);
+        Tap(CentreOf(*buttons->openButton()));
+        ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+        Step(6);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const std::vector<std::pair<sy::MapCoord, const char*>> path = {{{26, 32}, "EW"}, {{25, 32}, "EW"},
+                                                                        {{24, 32}, "NE"}, {{24, 33}, "NS"},
+                                                                        {{24, 34}, "NS"}, {{24, 35}, "NS"}};
+        for (const auto& [cell, shape] : path) {
+            SCOPED_TRACE(shape);
+            sy::TrackTileDrawerSlot* stack = StackOf(shape);
+            ASSERT_NE(stack, nullptr) << "no " << shape << " in the drawer";
+            Drag(Screen(stack->transform().position()), Screen(cell));
+            ASSERT_NE(sy::WorldMap::instance()->GetCell(cell)->GetCellObject<sy::TrackTilePiece>(), nullptr)
+                << "the tile did not land on [" << cell.c << "," << cell.r << "]";
+        }
     }
 };
 
