@@ -21,6 +21,8 @@
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
+#include "presentation/camera/keep_consistent_world_rotation.h"
+#include "presentation/camera/keep_consistent_world_scale.h"
 #include "presentation/camera_fit_view_to_bounds.h"
 #include "round/feedback/highlights/track_highlight.h"
 #include "round/feedback/signs/track_lollipop.h"
@@ -404,7 +406,13 @@ void RoundView::PlaceTrainSign(ShownTrain& shown) {
     engine::Transform& sign = *indicator->destinationObject.Get();
     // Beside the locomotive towards the top of the screen, so the label does not hide the train.
     sign.SetPosition(locomotive->transform().position() + engine::Vector3(0.0f, LABEL_HEIGHT, LABEL_OFFSET));
-    sign.SetRotation(FlatFacingUp());
+    // The sign rides on the train: it lies flat and keeps its size however the train turns and scales.
+    if (!sign.gameObject().GetComponent<KeepConsistentWorldRotation>()) {
+        sign.gameObject().AddComponent<KeepConsistentWorldRotation>().rotation = FlatFacingUp();
+        sign.gameObject().AddComponent<KeepConsistentWorldScale>();
+    }
+    sign.gameObject().GetComponent<KeepConsistentWorldRotation>()->Apply();
+    if (auto* size = sign.gameObject().GetComponent<KeepConsistentWorldScale>()) size->Apply();
     engine::TextMesh* text = indicator->destinationText.Get();
     if (!text) return;
     text->layout.characterSize = TRAIN_LABEL_SIZE;

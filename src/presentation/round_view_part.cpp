@@ -6,11 +6,30 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "presentation/camera/camera_keep_within_borders.h"
+#include "presentation/camera/ui_camera.h"
 #include "presentation/round_view.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 namespace {
+
+// The interface camera stands far below the level, out of the round camera's reach, so what is placed
+// in front of it (crash badges) shows only through it, over the round's picture.
+constexpr float ROUND_UI_CAMERA_DROP = 20000.0f;
+constexpr float ROUND_UI_CAMERA_FAR = 400.0f;
+constexpr float ROUND_UI_CAMERA_DEPTH = 10.0f;  // drawn after the round camera
+
+void AddRoundUiCamera(engine::GameObject& round) {
+    engine::GameObject& go = engine::GameObject::Create("UICamera", &round.transform());
+    go.transform().SetPosition({0.0f, -ROUND_UI_CAMERA_DROP, 0.0f});
+    go.transform().LookAt({0.0f, -ROUND_UI_CAMERA_DROP - 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.clearFlags = engine::CameraClearFlags::Depth;
+    camera.depth = ROUND_UI_CAMERA_DEPTH;
+    camera.farClipPlane = ROUND_UI_CAMERA_FAR;
+    go.AddComponent<UICamera>().RegisterWith(RoundContext::On(round));
+}
 
 void AddRoundView(engine::GameObject& round) {
     engine::GameObject& cameraObject = engine::GameObject::Create("RoundCamera", &round.transform());
@@ -33,6 +52,7 @@ void AddRoundView(engine::GameObject& round) {
     settings.ambientLight = {0.4f, 0.4f, 0.4f, 1.0f};
 
     engine::GameObject::Create("RoundView", &round.transform()).AddComponent<RoundView>();
+    AddRoundUiCamera(round);
 }
 
 [[maybe_unused]] const bool kRegistered =

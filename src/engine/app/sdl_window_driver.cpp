@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/application.h"
+#include "engine/app/cursor.h"
 #include "engine/app/screen.h"
 #include "engine/engine.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -105,6 +108,29 @@ SdlWindowDriver::SdlWindowDriver(std::unique_ptr<GlRenderDevice> gl) : gl_(std::
 
 SdlWindowDriver::~SdlWindowDriver() {
     if (clipboard_) Clipboard::SetBackend(nullptr);
+    if (cursor_) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor_));
+}
+
+void SdlWindowDriver::ApplyCursor() {
+    if (Cursor::changeCount() == cursorChanges_) return;
+    cursorChanges_ = Cursor::changeCount();
+    SDL_Cursor* made = nullptr;
+    if (const std::shared_ptr<const Image>& image = Cursor::image(); image && !image->Empty()) {
+        // SDL wants the top row first; images keep the bottom row first.
+        std::vector<Color32> rows(image->pixels.size());
+        for (int y = 0; y < image->height; ++y)
+            std::copy_n(image->pixels.begin() + static_cast<std::ptrdiff_t>(y) * image->width, image->width,
+                        rows.begin() + static_cast<std::ptrdiff_t>(image->height - 1 - y) * image->width);
+        if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+                rows.data(), image->width, image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32)) {
+            const Vector2 h = Cursor::hotspot();
+            made = SDL_CreateColorCursor(surface, static_cast<int>(h.x), static_cast<int>(h.y));
+            SDL_FreeSurface(surface);
+        }
+    }
+    SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+    if (cursor_) SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor_));
+    cursor_ = made;
 }
 
 void SdlWindowDriver::SetFullScreen(bool on) {
@@ -114,6 +140,7 @@ void SdlWindowDriver::SetFullScreen(bool on) {
 
 void SdlWindowDriver::PollEvents(Engine& engine) {
     if (offscreen_) return;
+    ApplyCursor();
     GlRenderDevice& gl = *gl_;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -29,6 +29,8 @@ class SdlWindowDriver final : public WindowDriver {
 
   private:
     class SystemClipboard;
+    /// Shows the pointer picture Cursor asks for, when it changed since the last frame.
+    void ApplyCursor();
     explicit SdlWindowDriver(std::unique_ptr<GlRenderDevice> gl);
 
     std::unique_ptr<GlRenderDevice> gl_;
@@ -36,6 +38,8 @@ class SdlWindowDriver final : public WindowDriver {
     FingerIds fingers_;
     bool focused_ = true;
     bool offscreen_ = false;
+    int cursorChanges_ = 0;
+    void* cursor_ = nullptr;  // the SDL cursor made for the picture shown, or null for the system's
 };
 
 }  // namespace engine

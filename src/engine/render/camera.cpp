@@ -16,6 +16,7 @@ namespace engine {
 SY_REGISTER_COMPONENT(Camera);
 
 Event<Camera&> Camera::onPreRender;
+Event<Camera&> Camera::onPostRender;
 
 namespace {
 // Enabled cameras in enable order; kept by OnEnable/OnDisable, so a frame needs no search.

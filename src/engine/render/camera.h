@@ -54,8 +54,11 @@ class Camera final : public Behaviour {
     static std::vector<Camera*> allCameras();
     /// The same list written into `out` (cleared first), which keeps its room between frames.
     static void allCameras(std::vector<Camera*>& out);
-    /// Raised for each camera just before it draws.
+    /// Raised for each camera just before it draws; the render settings are read after it, so a handler
+    /// may change them for that camera alone.
     static Event<Camera&> onPreRender;
+    /// Raised for each camera just after it has drawn.
+    static Event<Camera&> onPostRender;
 
     ~Camera() override;
     void OnEnable() override;

@@ -77,7 +77,6 @@ Lighting SceneRenderer::CurrentLighting() const {
 
 void SceneRenderer::RenderFrame() {
     Collect();
-    const Lighting lighting = CurrentLighting();
     RenderDevice& device = unseen_ && frameReaders_ == 0 ? *unseen_ : device_;
     device.BeginFrame();
     // Handles, not pointers: a pre-render handler may destroy any camera, this one or a later one.
@@ -90,7 +89,8 @@ void SceneRenderer::RenderFrame() {
         Camera::onPreRender.Invoke(*camera);
         camera = handle.Get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        device.RenderCamera(camera->Params(), list_, lighting);
+        device.RenderCamera(camera->Params(), list_, CurrentLighting());
+        Camera::onPostRender.Invoke(*camera);
     }
     onAfterCameras.Invoke(device);
     onFrameFinished.Invoke(device);
@@ -127,6 +127,7 @@ bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {
     Collect();
     Camera::onPreRender.Invoke(camera);
     device_.RenderCamera(params, list_, CurrentLighting());
+    Camera::onPostRender.Invoke(camera);
     list_.Clear();
     std::swap(queued, list_);
     return device_.ReadTexture(*target, out);
@@ -137,7 +138,6 @@ bool SceneRenderer::RenderCamerasToImage(const std::shared_ptr<RenderTexture>& t
     DrawList queued;
     std::swap(queued, list_);
     Collect();
-    const Lighting lighting = CurrentLighting();
     Camera::allCameras(cameraList_);
     std::vector<Ref<Camera>> handles(cameraList_.begin(), cameraList_.end());
     for (const Ref<Camera>& handle : handles) {
@@ -148,7 +148,8 @@ bool SceneRenderer::RenderCamerasToImage(const std::shared_ptr<RenderTexture>& t
         if (!camera) continue;
         CameraParams params = camera->Params();
         params.targetTexture = target;  // the camera's own target is untouched
-        device_.RenderCamera(params, list_, lighting);
+        device_.RenderCamera(params, list_, CurrentLighting());
+        Camera::onPostRender.Invoke(*camera);
     }
     list_.Clear();
     std::swap(queued, list_);

@@ -1,5 +1,6 @@
 #include "round/assembly/round_context.h"
 
+#include "engine/render/camera.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -26,6 +27,14 @@ LevelController* RoundContext::levelController() const {
 
 LevelStats* RoundContext::levelStats() const {
     return levelStats_.Get();
+}
+
+engine::Camera* RoundContext::uiCamera() const {
+    return uiCamera_.Get();
+}
+
+void RoundContext::SetUiCamera(engine::Camera* camera) {
+    uiCamera_ = camera;
 }
 
 void RoundContext::SetStates(GameStateManager& states) {

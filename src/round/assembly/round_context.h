@@ -7,6 +7,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace sy {
 
 class CargoCurrencyBank;
@@ -25,6 +29,9 @@ class RoundContext : public engine::Behaviour {
     GameTimer* timer() const;
     LevelController* levelController() const;
     LevelStats* levelStats() const;
+    /// The camera that draws the round's 3D interface (crash badges, collected rewards); null while the
+    /// view has made none.
+    engine::Camera* uiCamera() const;
     /// Where the round gives currency to the player; null when nothing installed one.
     CargoCurrencyBank* currencyBank() const { return currencyBank_; }
 
@@ -32,6 +39,7 @@ class RoundContext : public engine::Behaviour {
     void SetTimer(GameTimer& timer);
     void SetLevelController(LevelController& controller);
     void SetLevelStats(LevelStats& stats);
+    void SetUiCamera(engine::Camera* camera);
     /// The store outlives every round (it is the player's); null takes it away.
     void SetCurrencyBank(CargoCurrencyBank* bank) { currencyBank_ = bank; }
 
@@ -40,6 +48,7 @@ class RoundContext : public engine::Behaviour {
     engine::Ref<GameTimer> timer_;
     engine::Ref<LevelController> levelController_;
     engine::Ref<LevelStats> levelStats_;
+    engine::Ref<engine::Camera> uiCamera_;
     CargoCurrencyBank* currencyBank_ = nullptr;
 };
 

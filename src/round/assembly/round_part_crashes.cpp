@@ -46,7 +46,7 @@ void AddCrashManager(engine::GameObject& round) {
 [[maybe_unused]] const bool kRoundPartCrashesRegistered =
     RoundAssembly::RegisterPart("RoundCrashes", RoundAssembly::ROUND_CRASHES, [](engine::GameObject& round) {
         RoundAssembly::EnsureInScene<CrashRoundLink>(round);
-        RoundAssembly::EnsureInScene<CrashFeedbackRound>(round);
+        RoundAssembly::EnsureInScene<CrashFeedbackRound>(round).SetRound(RoundContext::On(round));
         AddCrashManager(round);
         RoundAssembly::EnsureInScene<TrainCrashLives>(round);
         RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);

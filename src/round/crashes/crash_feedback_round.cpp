@@ -42,8 +42,8 @@ void CrashFeedbackRound::GiveCurrency(const CrashReward& amount, float viewportX
 }
 
 engine::Camera* CrashFeedbackRound::UiCamera() const {
-    const RoundCrashPresentation* p = RoundCrashPresentation::Current();
-    return p ? p->UiCamera() : nullptr;
+    const RoundContext* round = round_.Get();
+    return round ? round->uiCamera() : nullptr;
 }
 
 }  // namespace sy

@@ -1,25 +1,26 @@
 #pragma once
 // CrashFeedbackRound: the round as crash counting, its badges and the near-miss tracker see it. While it
 // lives it is their ICrashFeedbackServices: currency goes to the round's currency store, flavour texts,
-// localised nouns and the 3D user-interface camera come from the presentation when one is registered
-// (RoundCrashPresentation). It relays the pause screen's opening and closing to CrashFeedbackEvents.
+// localised nouns come from the presentation when one is registered (RoundCrashPresentation), and the 3D
+// user-interface camera is the round's own (its context's, once the view has made one). It relays the pause screen's opening and closing to CrashFeedbackEvents.
 #include <string>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_link.h"
 #include "trains/components/crash/crash_feedback_services.h"
 
 namespace sy {
 
-/// The flavour-text manager, the localisation and the user-interface camera, as crash feedback uses them.
+/// The flavour-text manager and the localisation, as crash feedback uses them.
 class RoundCrashPresentation : public RoundLink<RoundCrashPresentation> {
   public:
     /// As ICrashFeedbackServices::SpawnFlavourText.
     virtual bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
                                   const std::string* text) = 0;
     virtual std::string LocaliseNoun(const std::string& key) const = 0;
-    virtual engine::Camera* UiCamera() const = 0;
 };
 
 class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServices {
@@ -27,6 +28,9 @@ class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServic
     CrashFeedbackRound() = default;
     // A copy (a scene template instantiated) registers itself when it wakes; it takes no subscriptions.
     CrashFeedbackRound(const CrashFeedbackRound& other) : engine::Behaviour(other) {}
+
+    /// The round whose interface camera the badges are placed under.
+    void SetRound(RoundContext& round) { round_ = &round; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,9 +42,11 @@ class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServic
     std::string LocaliseNoun(const std::string& key) const override;
     /// Without a currency store nothing is given (logged as a warning).
     void GiveCurrency(const CrashReward& amount, float viewportX, float viewportY) override;
+    /// The round's interface camera; null without a round or before its view made one.
     engine::Camera* UiCamera() const override;
 
   private:
+    engine::Ref<RoundContext> round_;
     engine::SubscriptionSet subscriptions_;
 };
 

@@ -166,6 +166,18 @@ TEST_F(WorldLookPicture, BoatsSailTheLakeAndBuoysFloatOnItsWater) {
         if (p.r > 150 && p.g < 90 && p.b < 80) ++buoyRed;
     std::printf("red buoy pixels %d\n", buoyRed);
     EXPECT_GT(buoyRed, 100) << "buoys bob beside it";
+    // The swimming rope's floats strung between the two buoys, on its curve over the water.
+    engine::Transform* rope = floating.transform().Find("SwimmingRope");
+    ASSERT_NE(rope, nullptr);
+    ASSERT_EQ(rope->childCount(), 9);
+    EXPECT_NEAR(rope->GetChild(0)->position().z, 79.9f, 0.05f) << "the rope starts at the first buoy";
+    EXPECT_NEAR(rope->GetChild(8)->position().z, 85.1f, 0.05f) << "and ends at the second";
+    for (engine::Transform* f : rope->children()) EXPECT_NEAR(f->position().y, -0.36f, 0.01f);
+    int ropeOrange = 0;
+    for (const engine::Color32& p : picture.pixels)
+        if (p.r > 170 && p.g > 90 && p.g < 170 && p.b < 70) ++ropeOrange;
+    std::printf("orange rope float pixels %d\n", ropeOrange);
+    EXPECT_GT(ropeOrange, 20) << "the rope's floats show on the water";
 }
 
 }  // namespace

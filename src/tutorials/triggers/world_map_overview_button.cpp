@@ -1,0 +1,64 @@
+#include "tutorials/triggers/world_map_overview_button.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/queue/tutorial_queue.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(WorldMapOverviewButton);
+
+void WorldMapOverviewButton::Read(const engine::FieldReader& r) {
+    r.Read("button", buttonPath);
+    if (!r.Has("kickOffTutorial")) return;
+    const std::string path = r.Get<std::string>("kickOffTutorial");
+    kickOffTutorial = engine::Resources::Load<TutorialData>(path);
+    if (!kickOffTutorial)
+        engine::Log::Error("{0}: field '{1}': no tutorial '{2}'; the overview button does nothing", r.file(),
+                           r.FieldPath("kickOffTutorial"), path);
+}
+
+void WorldMapOverviewButton::Start() {
+    engine::GameObject* target = &gameObject();
+    if (!buttonPath.empty()) {
+        const std::size_t slash = buttonPath.find('/');
+        const std::string rootName = buttonPath.substr(0, slash);
+        engine::GameObject* root = engine::World::Current() ? engine::World::Current()->Find(rootName) : nullptr;
+        engine::Transform* found =
+            root && slash != std::string::npos ? root->transform().Find(buttonPath.substr(slash + 1)) : nullptr;
+        target = slash == std::string::npos ? root : (found ? &found->gameObject() : nullptr);
+        if (!target) {
+            engine::Log::Error("WorldMapOverviewButton '{0}': field 'button': no object '{1}'", gameObject().name,
+                               buttonPath);
+            return;
+        }
+    }
+    engine::ui::Button* b = target->GetComponent<engine::ui::Button>();
+    if (!b) {
+        if (auto* graphic = target->GetComponent<engine::ui::Graphic>()) graphic->raycastTarget = true;
+        b = &target->AddComponent<engine::ui::Button>();
+    }
+    button = b;
+    clicked_ = b->onClick.Subscribe([this] { HandleClick(); });
+}
+
+void WorldMapOverviewButton::OnDestroy() {
+    clicked_.Reset();
+}
+
+bool WorldMapOverviewButton::HandleClick() {
+    if (!kickOffTutorial || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    TutorialQueue::QueueTutorial(kickOffTutorial);
+    return TutorialQueue::HasTutorialQueued();
+}
+
+}  // namespace sy
