@@ -400,6 +400,7 @@ void MapTileEditMode::UpdateCostAndButtons() {
     }
     buttons_ = b;
     OnUpdatedCost.Invoke(valid);
+    if (MapContext* map = context()) map->screenGates.OnLayoutCostUpdated.Invoke(valid);
 }
 
 TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
