@@ -11,6 +11,7 @@
 #include "mapscreens/indicators/map_indicators_screen.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/map_screen_gates_link.h"
+#include "mapscreens/ui_map_signals_link.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/track_tile_drawer.h"
@@ -33,6 +34,7 @@ MapContext* MapAssembly::Build() {
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     MapScreenGatesLink::Install(context);
+    UIMapSignalsLink::Install(context);
     if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
         trade->JoinMap(context);
     if (TutorialWindow* tutorials = engine::FindObjectOfType<TutorialWindow>(true))

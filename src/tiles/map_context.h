@@ -40,6 +40,9 @@ class MapContext : public engine::Behaviour {
     /// Links the assembly made between the map's services; they end with the scene.
     engine::SubscriptionSet links;
 
+  protected:
+    void OnDestroy() override { links.Clear(); }
+
   private:
     engine::Ref<WorldMap> worldMap_;
     engine::Ref<MapTileEditMode> editMode_;
