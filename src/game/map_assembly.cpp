@@ -10,12 +10,16 @@
 #include "mapscreens/indicators/factory_info_bubble.h"
 #include "mapscreens/indicators/map_indicators_screen.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
+#include "mapscreens/map_screen_gates_link.h"
+#include "mapscreens/ui_map_signals_link.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/container_pack_purchase_link.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
+#include "tiles/tradescreen/tile_trade_screen.h"
+#include "tutorials/windows/tutorial_window.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
@@ -29,6 +33,12 @@ MapContext* MapAssembly::Build() {
     context.SetWorldMap(map);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
+    MapScreenGatesLink::Install(context);
+    UIMapSignalsLink::Install(context);
+    if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
+        trade->JoinMap(context);
+    if (TutorialWindow* tutorials = engine::FindObjectOfType<TutorialWindow>(true))
+        tutorials->JoinMap(context);
     ContainerPackPurchaseLink::Install(context);
     EditModeShipmentsLink::Install(context, engine::FindObjectOfType<WorldMapShipmentVisualization>(true));
     if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/app/application.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "round/level/level_data.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/events/ui_map_signals.h"
 #include "worldmap/city_location.h"
@@ -15,15 +15,6 @@
 
 namespace sy {
 namespace {
-
-engine::SubscriptionSet& Relays() {
-    static engine::SubscriptionSet relays;
-    return relays;
-}
-bool& Installed() {
-    static bool installed = false;
-    return installed;
-}
 
 /// A location as the kit sees it: a city with the leaderboard of its active level, or something else.
 UILocationFocus FocusOf(const MapTileLocation& location) {
@@ -38,13 +29,11 @@ UILocationFocus FocusOf(const MapTileLocation& location) {
 
 }  // namespace
 
-void UIMapSignalsLink::Install() {
-    if (Installed()) return;
-    Installed() = true;
-    engine::SubscriptionSet& r = Relays();
+void UIMapSignalsLink::Install(MapContext& context) {
+    engine::SubscriptionSet& r = context.links;
     r += MapTileEditMode::OnEnterEditLayoutMode.Subscribe(
         [] { UIMapSignals::OnEnterEditLayoutMode().Invoke(); });
-    r += MapTileEditMode::OnUpdatedCost.Subscribe(
+    r += context.screenGates.OnLayoutCostUpdated.Subscribe(
         [](bool valid) { UIMapSignals::OnUpdatedCost().Invoke(valid); });
     r += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
         [](MapTileLocation&, float) { UIMapSignals::OnFadeIntoLocationTransition().Invoke(); });
@@ -68,16 +57,4 @@ void UIMapSignalsLink::Install() {
         [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); });
 }
 
-void UIMapSignalsLink::Uninstall() {
-    Relays().Clear();
-    UIMapSignals::ResetSources();
-    Installed() = false;
-}
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIMapSignalsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

@@ -8,6 +8,7 @@
 #include "engine/event/event.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/tutorial_complete_flags.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::objectives {
 
@@ -41,8 +42,7 @@ struct ObjectiveSeams {
     }
     /// The flag in the active save's tutorial progress; false without a save.
     static bool TutorialFlagSet(TutorialCompleteFlags flag) {
-        PlayerDataStore* save =
-            PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+        PlayerDataStore* save = ActiveSave();
         return save && save->GetTutorialProgress().IsSet(flag);
     }
     /// Asks the save owner for a save; nothing without one.

@@ -29,6 +29,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "playerdata/save/player_data_store.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
@@ -576,8 +577,7 @@ namespace {
         salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
         salvage.adverts = economy::RewardedAdverts::Current();
         salvage.offeredBefore = [] {
-            PlayerDataStore* save =
-                PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+            PlayerDataStore* save = ActiveSave();
             return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
         };
         salvage.rememberOffer = [] {

@@ -34,6 +34,11 @@ void MapContext::SetEditMode(MapTileEditMode* editMode) {
 
 void MapContext::SetDrawer(TrackTileDrawer* drawer) {
     drawer_ = drawer;
+    if (drawer) drawer->SetContext(*this);
+}
+
+const MapScreenGates& MapContext::GatesOf(const MapContext* context) {
+    return context ? context->screenGates : MapScreenGates::None();
 }
 
 }  // namespace sy

@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "tiles/editmode/map_edit_mode_hooks.h"
+#include "tiles/trader/map_screen_gates.h"
 
 namespace sy {
 
@@ -27,10 +28,20 @@ class MapContext : public engine::Behaviour {
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
     void SetEditMode(MapTileEditMode* editMode);
+    /// Also hands this context to the drawer.
     void SetDrawer(TrackTileDrawer* drawer);
 
     /// What the subsystems above the tiles answer for the edit mode.
     MapEditModeHooks editModeHooks;
+    /// What the trader's and shop's buttons ask of the screens, tutorials and bridges.
+    MapScreenGates screenGates;
+    /// The gates of `context`, or all unset without one.
+    static const MapScreenGates& GatesOf(const MapContext* context);
+    /// Links the assembly made between the map's services; they end with the scene.
+    engine::SubscriptionSet links;
+
+  protected:
+    void OnDestroy() override { links.Clear(); }
 
   private:
     engine::Ref<WorldMap> worldMap_;

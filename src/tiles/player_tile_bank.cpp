@@ -3,6 +3,7 @@
 #include "core/time/zintu_time.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
@@ -10,10 +11,6 @@
 namespace sy {
 
 namespace {
-
-PlayerDataStore* Save() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
 
 std::vector<TileDefinition>& NoSave() {
     static std::vector<TileDefinition> empty;
@@ -49,7 +46,7 @@ void AddOne(std::vector<TileDefinition>& list, const TileDefinition& candidate) 
 }  // namespace
 
 std::vector<TileDefinition>& PlayerTileBank::LoadTiles() {
-    PlayerDataStore* save = Save();
+    PlayerDataStore* save = ActiveSave();
     return save ? save->PlayerTiles() : NoSave();
 }
 
@@ -59,7 +56,7 @@ std::vector<TileDefinition>& PlayerTileBank::CarriedEntries() {
 }
 
 void PlayerTileBank::SaveTiles(std::vector<TileDefinition> list, bool writeNow) {
-    PlayerDataStore* save = Save();
+    PlayerDataStore* save = ActiveSave();
     if (!save) return;
     save->SetPlayerTiles(std::move(list));
     save->SetTimeStamp(TILE_TIME_SAVEKEY, ZintuTime::UtcNow());

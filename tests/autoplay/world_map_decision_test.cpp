@@ -20,7 +20,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/event_system.h"
-#include "mapscreens/map_screen_gates_link.h"
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "playerdata/device/build_versions_data.h"
@@ -64,7 +63,6 @@ class WorldMapDecisionTest : public EditModeSceneTest {
     }
     void TearDown() override {
         sy::MapLocationServicesLink::Uninstall();
-        sy::MapScreenGatesLink::Uninstall();
         sy::TutorialQueue::Reset();
         if (controller) controller->StopAutoplayer();
         sy::AutoPlayController::IsRunning = false;
@@ -160,7 +158,6 @@ TEST_F(WorldMapDecisionTest, GrowingAgainAndAgainConnectsBrugesWithTheStartingTi
     // As the game links them: a newly reached location queues its tutorial, which hides the buttons.
     sy::TutorialQueue::Reset();
     sy::MapLocationServicesLink::Install();
-    sy::MapScreenGatesLink::Install();
     sy::MapTileLocation* bruges = City("Bruges");
     ASSERT_NE(bruges, nullptr);
     OnlyDo(Action::AttemptGrowNetwork);

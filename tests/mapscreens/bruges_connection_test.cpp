@@ -12,7 +12,6 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
-#include "mapscreens/map_screen_gates_link.h"
 #include "services/social/backend_game_services.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "services/social/zintu_social.h"
@@ -20,6 +19,7 @@
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_screen_gates.h"
 #include "tutorials/conditions/show_tutorial_on_state_view.h"
@@ -39,7 +39,6 @@ class BrugesConnectionTest : public EditModeSceneTest {
         EditModeSceneTest::SetUp();
         server.emplace(serverFolder.path() / "backend.sqlite");
         sy::MapLocationServicesLink::Install();
-        sy::MapScreenGatesLink::Install();
         sy::TutorialQueue::Reset();
         // As the platform services install it in the game.
         sy::NetworkScoringSystem::makePoster = [] { return std::make_shared<sy::SocialLeaderboardPoster>(); };
@@ -48,7 +47,6 @@ class BrugesConnectionTest : public EditModeSceneTest {
         sy::NetworkScoringSystem::makePoster = nullptr;
         sy::TutorialQueue::Reset();
         sy::MapLocationServicesLink::Uninstall();
-        sy::MapScreenGatesLink::Uninstall();
         sy::IGameServices::Reset();
         EditModeSceneTest::TearDown();
         server.reset();
@@ -109,7 +107,7 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     EXPECT_FALSE(firstTileTrigger->enabled());
 
     // Past the start, the trader is open to this player.
-    EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());
+    EXPECT_FALSE(sy::MapTileEditMode::instance()->context()->screenGates.startingTilesNeeded());
 
     // The committed network's score is on the server's board.
     const int score = scoring->GetNetworkScore();

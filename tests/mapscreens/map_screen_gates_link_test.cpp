@@ -1,6 +1,8 @@
 // The trader's gates in the shipped World scene, once linked to the map's screens: the trade button opens
-// the trader while the layout is whole, and refuses while the layout is invalid.
-#include "mapscreens/map_screen_gates_link.h"
+// the trader while the layout is whole, refuses while the layout is invalid, and looks again at each cost
+// of the edited layout and each step of a map tutorial.
+#include <memory>
+
 #include "edit_mode_fixture.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
@@ -10,24 +12,28 @@
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/windows/tutorial_window.h"
 
 namespace mapscreens_test {
 namespace {
 
 class MapScreenGatesLinkTest : public EditModeSceneTest {
   protected:
-    void SetUp() override {
-        EditModeSceneTest::SetUp();
-        sy::MapScreenGatesLink::Install();
-        // These tests play a player past the start, whose tiles may be traded (a new player's trader
-        // stays closed: below).
-        startingTilesNeeded_ = sy::MapScreenGates::startingTilesNeeded;
-        sy::MapScreenGates::startingTilesNeeded = nullptr;
+    static sy::MapContext& Map() {
+        sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+        EXPECT_TRUE(editMode && editMode->context()) << "the map assembly joins the World scene's edit mode";
+        return *editMode->context();
     }
-    std::function<bool()> startingTilesNeeded_;
-    void TearDown() override {
-        sy::MapScreenGatesLink::Uninstall();
-        EditModeSceneTest::TearDown();
+    static sy::MapScreenGates& Gates() { return Map().screenGates; }
+    /// Opens the World scene as a player past the start, whose tiles may be traded (a new player's trader
+    /// stays closed: below); the trade button as the map shows it.
+    sy::OpenTileTradeButton* OpenWorldPastTheStart() {
+        OpenWorld();
+        Step();
+        LetTheStartingTilesBeTraded();
+        const auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+        return screen ? screen->tradeButton() : nullptr;
     }
     static bool TraderShows() {
         const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
@@ -36,22 +42,16 @@ class MapScreenGatesLinkTest : public EditModeSceneTest {
 };
 
 TEST_F(MapScreenGatesLinkTest, TheTradeButtonRefusesWhileTheLayoutIsInvalid) {
-    OpenWorld();
-    Step();
-    EXPECT_FALSE(sy::MapScreenGates::IsMapTutorialRunning());
-    EXPECT_TRUE(sy::MapScreenGates::allBridgesCommitted());
-    EXPECT_TRUE(sy::MapScreenGates::layoutValidForTrade());
-    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
-    ASSERT_NE(screen, nullptr);
-    sy::OpenTileTradeButton* trade = screen->tradeButton();
+    sy::OpenTileTradeButton* trade = OpenWorldPastTheStart();
     ASSERT_NE(trade, nullptr);
+    EXPECT_FALSE(Gates().IsMapTutorialRunning());
+    EXPECT_TRUE(Gates().allBridgesCommitted());
+    EXPECT_TRUE(Gates().layoutValidForTrade());
     ASSERT_TRUE(trade->interactable());
 
     // A shipment train that lost its way makes the layout invalid: the trader stays shut.
-    sy::MapContext* map = sy::MapTileEditMode::instance()->context();
-    ASSERT_NE(map, nullptr) << "the map assembly joins the World scene's edit mode";
-    map->editModeHooks.anyShipmentPathBroken = [] { return true; };
-    EXPECT_FALSE(sy::MapScreenGates::layoutValidForTrade());
+    Map().editModeHooks.anyShipmentPathBroken = [] { return true; };
+    EXPECT_FALSE(Gates().layoutValidForTrade());
     Tap(CentreOf(*trade));
     Step(4);
     EXPECT_FALSE(TraderShows());
@@ -59,22 +59,70 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonRefusesWhileTheLayoutIsInvalid) {
 }
 
 TEST_F(MapScreenGatesLinkTest, TheTradeButtonOpensTheTraderWhileTheLayoutIsWhole) {
-    OpenWorld();
-    Step();
-    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
-    ASSERT_NE(screen, nullptr);
-    Tap(CentreOf(*screen->tradeButton()));
+    sy::OpenTileTradeButton* trade = OpenWorldPastTheStart();
+    ASSERT_NE(trade, nullptr);
+    Tap(CentreOf(*trade));
     Step(8);
     EXPECT_TRUE(TraderShows());
+}
+
+// The edit mode tells the map each cost of the layout: the trade button is off while the edited layout
+// is broken, and on again once the map has the focus back with a whole layout.
+TEST_F(MapScreenGatesLinkTest, TheTradeButtonFollowsTheEditedLayoutsCostAndIsBackAfterEditing) {
+    sy::OpenTileTradeButton* trade = OpenWorldPastTheStart();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(trade->interactable());
+    bool broken = true;
+    Map().editModeHooks.anyShipmentPathBroken = [&broken] { return broken; };
+    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+    editMode->UpdateCostAndButtons();
+    EXPECT_FALSE(trade->interactable()) << "a broken layout's cost switches the trade button off";
+    broken = false;
+    editMode->UpdateCostAndButtons();
+    EXPECT_TRUE(trade->interactable()) << "a whole layout's cost switches it on";
+
+    // Costs heard while the layout is edited (the map's state has lost the focus) switch it off.
+    sy::MapTileEditMode::EnterEditLayoutMode();
+    Step(2);
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(trade->interactable());
+    sy::MapTileEditMode::ExitEditLayoutMode();
+    Step(2);
+    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(trade->interactable()) << "back on the map with a whole layout, the trader may open";
+    Tap(CentreOf(*trade));
+    Step(8);
+    EXPECT_TRUE(TraderShows());
+}
+
+// Each step the map's tutorial runner starts is told to the map: the trade button looks again (off while
+// the tutorial runs, on once it has gone).
+TEST_F(MapScreenGatesLinkTest, EachMapTutorialStepMakesTheTradeButtonLookAgain) {
+    sy::OpenTileTradeButton* trade = OpenWorldPastTheStart();
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(trade->interactable());
+    auto* window = engine::FindObjectOfType<sy::TutorialWindow>(true);
+    ASSERT_TRUE(window && window->tutorialRunner.context.events);
+    bool running = true;
+    Gates().mapTutorialRunning = [&running] { return running; };
+    int heard = 0;
+    const engine::Subscription counted = Gates().OnTutorialStepStarted.Subscribe([&heard] { ++heard; });
+    auto tutorial = std::make_shared<sy::TutorialData>();
+    window->tutorialRunner.context.events->OnTutorialStepStarted.Invoke(*tutorial, 0, 0);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(trade->interactable());
+    running = false;
+    window->tutorialRunner.context.events->OnTutorialStepStarted.Invoke(*tutorial, 0, 1);
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(trade->interactable());
 }
 
 // On the shipped map the starting tiles are just enough to reach Bruges, and one trade takes five of them:
 // until a second location is connected the trader stays away, so they cannot be traded away.
 TEST_F(MapScreenGatesLinkTest, ANewPlayersTraderStaysClosedUntilASecondLocationIsConnected) {
-    sy::MapScreenGates::startingTilesNeeded = startingTilesNeeded_;
     OpenWorld();
     Step();
-    ASSERT_TRUE(sy::MapScreenGates::startingTilesNeeded());
+    ASSERT_TRUE(Gates().startingTilesNeeded());
     auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
     ASSERT_NE(screen, nullptr);
     sy::OpenTileTradeButton* trade = screen->tradeButton();
@@ -89,7 +137,7 @@ TEST_F(MapScreenGatesLinkTest, ANewPlayersTraderStaysClosedUntilASecondLocationI
     sy::MapTileLocation* bruges = City("Bruges");
     ASSERT_NE(bruges, nullptr);
     bruges->locationData->SetConnectedToNetwork(true);
-    EXPECT_FALSE(sy::MapScreenGates::startingTilesNeeded());
+    EXPECT_FALSE(Gates().startingTilesNeeded());
     sy::WorldMapLocations::OnNewLocationAddedToNetwork().Invoke(*bruges);
     Step();
     EXPECT_TRUE(trade->gameObject().activeSelf());

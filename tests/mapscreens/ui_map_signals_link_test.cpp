@@ -21,12 +21,8 @@ namespace {
 
 class UIMapSignalsLinkTest : public EditModeSceneTest {
   protected:
-    void SetUp() override {
-        EditModeSceneTest::SetUp();
-        sy::UIMapSignalsLink::Install();
-    }
     void TearDown() override {
-        sy::UIMapSignalsLink::Uninstall();
+        sy::UIMapSignals::ResetSources();
         sy::UIPlatformHooks::Reset();
         EditModeSceneTest::TearDown();
     }

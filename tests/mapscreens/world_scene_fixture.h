@@ -19,6 +19,10 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
+#include "tiles/trader/open_tile_trade_button.h"
+#include "tiles/tradescreen/tile_trade_screen.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -89,6 +93,17 @@ class WorldSceneTest : public boot_test::BootTest {
         Step();
         engine::Input::QueueMouseButton(0, false, position);
         Step();
+    }
+    /// Plays a player past the start, whose starting tiles may be traded: a new player's trader stays away
+    /// until a second location is connected. The trade button shows again at once.
+    static void LetTheStartingTilesBeTraded() {
+        const sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+        sy::MapContext* map = editMode ? editMode->context() : nullptr;
+        ASSERT_NE(map, nullptr) << "the map assembly joins the World scene's edit mode";
+        map->screenGates.startingTilesNeeded = nullptr;
+        const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+        if (sy::OpenTileTradeButton* trade = screen ? screen->tradeButton() : nullptr)
+            trade->UpdateTradeState(trade->CanEnterTradeMode());
     }
     static bool DetailFocused() {
         const sy::State_LocationDetail* detail = DetailState();

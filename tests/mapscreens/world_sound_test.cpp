@@ -216,6 +216,7 @@ TEST_F(WorldSoundTest, ATileLaidOnTheMapIsHeard) {
 TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
     OpenWorld();
     Frame();
+    LetTheStartingTilesBeTraded();
     ASSERT_NE(TradeScreen(), nullptr);
     recording().ClearLog();
     Click(CentreOf(*TradeScreen()->tradeButton()));

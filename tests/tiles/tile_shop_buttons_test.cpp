@@ -7,7 +7,7 @@
 #include "support/engine_fixture.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "tiles/trader/map_screen_gates.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/open_tile_shop_button.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
@@ -20,7 +20,7 @@ class TileShopButtonsTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        MapScreenGates::Reset();
+        map = &MapContext::On(engine::GameObject::Create("Map"));
         engine::GameObject& root = engine::GameObject::Create("States");
         root.AddComponent<SimpleState>();
         edit = &engine::GameObject::Create("EditMode", &root.transform()).AddComponent<SimpleState>();
@@ -30,7 +30,6 @@ class TileShopButtonsTest : public testing_support::EngineTest {
         states->ShowState(*edit);
     }
     void TearDown() override {
-        MapScreenGates::Reset();
         TileDropArea::ClearDraggingTable();
         EngineTest::TearDown();
     }
@@ -42,9 +41,11 @@ class TileShopButtonsTest : public testing_support::EngineTest {
         B& b = go.AddComponent<B>();
         b.state.name = "TileShop";
         b.editMode.name = "EditMode";
+        b.JoinMap(*map);
         eng().RunFrames(1);
         return b;
     }
+    MapContext* map = nullptr;
     SimpleState* edit = nullptr;
     SimpleState* shop = nullptr;
     StateManager* states = nullptr;
@@ -53,13 +54,13 @@ class TileShopButtonsTest : public testing_support::EngineTest {
 TEST_F(TileShopButtonsTest, TheEditModeButtonIsOffWhileABridgeWaitsAndOnAgainAtTheNextEditModeEvent) {
     auto& b = Button<OpenTileShopButton>();
     bool waiting = true;
-    MapScreenGates::bridgeWaitingToCommit = [&] { return waiting; };
+    map->screenGates.bridgeWaitingToCommit = [&] { return waiting; };
     MapTileEditMode::OnEnterEditLayoutMode.Invoke();
     EXPECT_FALSE(b.button->interactable());
     b.OnClicked();
     EXPECT_FALSE(shop->active());
     waiting = false;
-    MapScreenGates::OnLayoutCostUpdated.Invoke(true);
+    map->screenGates.OnLayoutCostUpdated.Invoke(true);
     EXPECT_TRUE(b.button->interactable());
     b.button->onClick.Invoke();
     EXPECT_TRUE(shop->focused());
@@ -77,7 +78,7 @@ TEST_F(TileShopButtonsTest, APressDuringATileDragTurnsTheEditModeButtonOffWithou
 }
 
 TEST_F(TileShopButtonsTest, TheMapButtonOpensDuringATutorialUnlessAskedNotTo) {
-    MapScreenGates::mapTutorialRunning = [] { return true; };
+    map->screenGates.mapTutorialRunning = [] { return true; };
     auto& b = Button<OpenTileShopFromMapButton>();
     b.OnClicked();
     EXPECT_TRUE(shop->focused());

@@ -112,6 +112,7 @@ class WorldTradeTest : public testing_support::OffscreenSceneTest<
 TEST_F(WorldTradeTest, FiveWoodTilesDraggedIntoTheTraderBecomeOneIronTile) {
     OpenWorld();
     Frame();
+    LetTheStartingTilesBeTraded();
     ASSERT_NE(Screen(), nullptr);
     ASSERT_NE(Drawer(), nullptr);
     const auto& saved = sy::PlayerProgression::instance()->activePlayerData()->tiles;
@@ -191,6 +192,7 @@ TEST_F(WorldTradeTest, FiveWoodTilesDraggedIntoTheTraderBecomeOneIronTile) {
 TEST_F(WorldTradeTest, ATileLetGoOverTheTradersBackingGoesBackToTheDrawer) {
     OpenWorld();
     Frame();
+    LetTheStartingTilesBeTraded();
     ASSERT_NE(Screen(), nullptr);
     Click(UiCentre(*Screen()->tradeButton()));
     ASSERT_TRUE(FrameUntil([] { return Trader() && Trader()->gameObject().activeInHierarchy(); }, 3.0f));
@@ -207,6 +209,7 @@ TEST_F(WorldTradeTest, ATileLetGoOverTheTradersBackingGoesBackToTheDrawer) {
 TEST_F(WorldTradeTest, CancelByMouseSendsTheHandedInTilesBackAndClosesTheTrader) {
     OpenWorld();
     Frame();
+    LetTheStartingTilesBeTraded();
     ASSERT_NE(Screen(), nullptr);
     Click(UiCentre(*Screen()->tradeButton()));
     ASSERT_TRUE(FrameUntil([] { return Trader() && Trader()->gameObject().activeInHierarchy(); }, 3.0f));

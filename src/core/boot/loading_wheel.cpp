@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/json.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -36,7 +36,7 @@ float WheelAlpha(float x, float y) {
     a = std::max(a, WheelCoverage(r - 26.0f));  // the hub
     // Spokes: thin bars from the hub to the rim, every 45 degrees.
     const float angle = std::atan2(y, x);
-    const float step = 2.0f * std::numbers::pi_v<float> / kWheelSpokes;
+    const float step = 2.0f * engine::Mathf::PI / kWheelSpokes;
     const float nearest = std::round(angle / step) * step;
     const float across = std::abs(r * std::sin(angle - nearest));
     if (r < inner + 2.0f) a = std::max(a, WheelCoverage(std::max(across - 6.0f, -across)));

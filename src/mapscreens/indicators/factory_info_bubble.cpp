@@ -12,6 +12,7 @@
 #include "mapscreens/states/state_map_tutorial.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 #include "ui/localisation/localisation.h"
 #include "worldmap/network/world_map_locations.h"
@@ -52,8 +53,9 @@ FactorySnapshot FactoryInfoBubble::CurrentSnapshot() const {
 }
 
 void FactoryInfoBubble::Start() {
-    subscriptions_ +=
-        MapTileEditMode::OnUpdatedCost.Subscribe([this](bool valid) { HandleUpdatedCost(valid); });
+    if (MapContext* context = map.Get())
+        subscriptions_ += context->screenGates.OnLayoutCostUpdated.Subscribe(
+            [this](bool valid) { HandleUpdatedCost(valid); });
     subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { HandleCommit(); });
 }
 

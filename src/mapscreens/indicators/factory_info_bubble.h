@@ -32,6 +32,7 @@ class Text;
 
 namespace sy {
 
+class MapContext;
 class MapLocationFactory;
 class WorldMapLocations;
 
@@ -67,6 +68,8 @@ class FactoryInfoBubble : public MapObjectFloatingIndicator {
     bool isFactoryValid = false;
     /// The registry of the map's locations (given by the controller).
     engine::Ref<WorldMapLocations> locations;
+    /// The map's context whose layout costs it hears (given by the controller).
+    engine::Ref<MapContext> map;
 
     MapLocationFactory* factory() const;
     /// The factory's snapshot now (taken once a frame).
@@ -109,6 +112,8 @@ class FactoryInfoBubbleController : public MapObjectFloatingIndicatorController 
   public:
     PosNegSFXEvents sfxEvents = PosNegSFXEvents::FactoryKeys();
     engine::Ref<WorldMapLocations> locations;
+    /// The map's context, handed on to each bubble it makes (the map's indicator screen sets it).
+    engine::Ref<MapContext> map;
 
     /// The factories the network reaches now.
     std::vector<MapTileLocation*> ConnectedFactories() const;

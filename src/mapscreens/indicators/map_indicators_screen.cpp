@@ -39,7 +39,10 @@ void MapIndicatorsScreen::Awake() {
     engine::Ref<FactoryInfoBubbleController> factoriesRef = factories;
     factories.indicatorPrefab = [factoriesRef](engine::Transform& parent) -> MapObjectFloatingIndicator& {
         FactoryInfoBubble& bubble = MapIndicatorTemplates::FactoryInfo(parent);
-        if (const FactoryInfoBubbleController* c = factoriesRef.Get()) bubble.locations = c->locations;
+        if (const FactoryInfoBubbleController* c = factoriesRef.Get()) {
+            bubble.locations = c->locations;
+            bubble.map = c->map;
+        }
         return bubble;
     };
     factories_ = factories;
@@ -66,6 +69,7 @@ void MapIndicatorsScreen::JoinMap(MapContext& context) const {
         if (MapObjectFloatingIndicator* bubble = c->ActiveIndicators()[index].Get())
             bubble->HandleOnClickIndicator();
     };
+    if (FactoryInfoBubbleController* c = factories_.Get()) c->map = &context;
     hooks.factoryBubblesPending = [factoriesRef] {
         const FactoryInfoBubbleController* c = factoriesRef.Get();
         return c && c->IsShowingAnyChange();

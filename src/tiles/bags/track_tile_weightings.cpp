@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/player_random.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/bags/gacha_result_model.h"
 #include "tiles/bags/shuffle_bag_utils.h"
 #include "tiles/bags/tile_catalogue_field.h"
@@ -16,10 +17,6 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TrackTileWeightings);
 
 namespace {
-
-PlayerDataStore* Save() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
 
 // The save-backed tile generator, shared by every bag without being owned by any.
 std::shared_ptr<RandomGenerator> TileGenerator() {
@@ -70,7 +67,7 @@ void TrackTileWeightings::ResetShuffleBags() {
 
 void TrackTileWeightings::BuildBags() {
     shufflebag_.emplace(TileGenerator());
-    PlayerDataStore* save = Save();
+    PlayerDataStore* save = ActiveSave();
     TileBagSavedData unsaved;
     TileBagSavedData& state = save ? save->GetShuffleBagSavedData(name) : unsaved;
     for (int i = 0; i < static_cast<int>(tileBags.size()); ++i) {
@@ -100,7 +97,7 @@ TrackTileWeightings::Shape TrackTileWeightings::GetRandomTileDefinition(bool rig
         TileBag& bag = tileBags[static_cast<std::size_t>(outer.Next())];
         if (!bag.shufflebag || bag.shufflebag->Count() == 0) continue;
         Shape tile = bag.shufflebag->Next();
-        if (PlayerDataStore* save = Save())
+        if (PlayerDataStore* save = ActiveSave())
             save->GetShuffleBagSavedData(name).bagmap[bag.bagName] =
                 ShuffleBagUtils::SaveShuffleBag(*bag.shufflebag, NameOf);
         return tile;
@@ -148,7 +145,7 @@ TileValue TrackTileWeightings::GetTileValueToSpawn() const {
 
 bool TrackTileWeightings::IsAvailable() const {
     if (valueOfTiles == TileValue::Platinum) return false;
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     return save && save->tutorialProgress.IsSet(conditionToEnable);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/bridges/bridge_build_bubble_controller.h"
 #include "tiles/bridges/bridge_effects.h"
 #include "tiles/bridges/tile_bridge.h"
@@ -426,8 +427,7 @@ void TileBridgeController::HandleOnUndo() {
 }
 
 void TileBridgeController::SaveBridgesToPlayerData() {
-    PlayerDataStore* save =
-        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    PlayerDataStore* save = ActiveSave();
     if (!save) return;
     StoredTrackTileBridges& stored = save->GetBuiltBridges();
     std::vector<TrackTileBridgeData> standing;

@@ -15,6 +15,7 @@
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/dragdrop/ui_event_forwarding.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "worldmap/square_grid_connection_utils.h"
@@ -290,6 +291,14 @@ TrackTileDrawerSlot* TrackTileDrawer::FindSimilarSlot(TileValue value,
 }
 
 // ---- Display ---------------------------------------------------------------------------------------------
+
+MapContext* TrackTileDrawer::context() const {
+    return context_.Get();
+}
+
+void TrackTileDrawer::SetContext(MapContext& context) {
+    context_ = &context;
+}
 
 void TrackTileDrawer::SortTileDrawer() {
     const int gapIndex = openSlot ? openSlot->transform().GetSiblingIndex() : -1;

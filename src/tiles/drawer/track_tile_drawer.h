@@ -29,6 +29,8 @@ class RectTransform;
 
 namespace sy {
 
+class MapContext;
+
 class TrackTileDrawer : public TileDropArea {
   public:
     enum class DockType { Normal = 0, Hidden = 1, Extended = 2 };
@@ -115,6 +117,9 @@ class TrackTileDrawer : public TileDropArea {
     void SetTradingIsEnabled(bool value);
     bool isHandlingUIEvents() const { return isHandlingUIEvents_; }
     void SortTileDrawer();
+    /// The map's context the drawer answers to (the map assembly hands it over); null before that.
+    MapContext* context() const;
+    void SetContext(MapContext& context);
 
   protected:
     void Awake() override;
@@ -136,6 +141,7 @@ class TrackTileDrawer : public TileDropArea {
     void CancelAllTouches();
 
     static inline engine::Ref<TrackTileDrawer> activeInstance_;
+    engine::Ref<MapContext> context_;
     std::vector<engine::Ref<TrackTileDrawerSlot>> filledSlots_;
     engine::SubscriptionSet subscriptions_;
     DockType currentDockingState_ = DockType::Normal;

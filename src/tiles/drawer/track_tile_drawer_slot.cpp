@@ -19,10 +19,10 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot_counter.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_sounds.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
-#include "tiles/trader/map_screen_gates.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_queue.h"
 #include "ui/localisation/localisation.h"
@@ -382,10 +382,12 @@ bool TrackTileDrawerSlot::IsQuickTradeEnabled() {
 
 bool TrackTileDrawerSlot::CanDoQuickTrade() const {
     const TileTraderQueue* queue = tileTraderQueue.Get();
+    const TrackTileDrawer* owner = drawer.Get();
     const TrackTilePiece* shown = FirstTile();
     return queue && !queue->IsProcessingQueue() && shown && tileCount() >= AMOUNT_TO_ENABLE_QUICK_TRADE &&
            IsQuickTradeEnabled() && MapTileTrader::IsTradeValueEnabled(shown->tileValue()) &&
-           MapScreenGates::Ask(MapScreenGates::layoutValidForTrade, true);
+           MapScreenGates::Ask(MapContext::GatesOf(owner ? owner->context() : nullptr).layoutValidForTrade,
+                               true);
 }
 
 void TrackTileDrawerSlot::OnQuickTradePressed() {

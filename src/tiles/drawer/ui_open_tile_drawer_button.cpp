@@ -9,9 +9,9 @@
 #include "playerdata/player_progression.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/received/tile_collection_animator.h"
-#include "tiles/trader/map_screen_gates.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/windows/simple_state.h"
 
@@ -53,7 +53,7 @@ void UIOpenTileDrawerButton::UpdateDisplay() {
         save->tutorialProgress.SetFlag(flagToSetWhenNewTilesAvailable, badge->IsActivated());
     if (n > 0 && !playTutorialOnFirstTile.empty() &&
         !save->tutorialProgress.IsTutorialCompleteByName(playTutorialOnFirstTile) &&
-        !MapScreenGates::IsMapTutorialRunning() && queueTutorial)
+        !MapContext::GatesOf(drawer->context()).IsMapTutorialRunning() && queueTutorial)
         queueTutorial(playTutorialOnFirstTile);
 }
 

@@ -409,7 +409,8 @@ void MapTileEditMode::UpdateCostAndButtons() {
         }
     }
     buttons_ = b;
-    OnUpdatedCost.Invoke(valid);
+    // The map hears each cost through its context (the trader's buttons, the factory bubbles, the UI kit).
+    if (MapContext* map = context()) map->screenGates.OnLayoutCostUpdated.Invoke(valid);
 }
 
 TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {

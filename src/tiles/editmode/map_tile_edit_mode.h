@@ -2,7 +2,8 @@
 // MapTileEditMode: the world map's edit (layout) mode. While it shows, the player drags tiles between the
 // drawer and the map and builds or destroys bridges; OK commits the layout and Cancel throws it away. It
 // owns the static events through which the rest of the map learns that editing began, ended, was committed
-// or was undone, and decides when the layout is valid and which buttons are offered.
+// or was undone, and decides when the layout is valid and which buttons are offered. Each new cost of the
+// layout (with whether it is valid) is raised on the map's context.
 //
 // A commit and a cancel are each one transaction. OK stores the tile list and the bridges in the save and
 // writes it once (the save file is replaced whole, so a kill leaves the old layout or the new one, never a
@@ -73,7 +74,6 @@ class MapTileEditMode : public engine::Behaviour {
     static inline engine::Event<> OnEnterEditLayoutMode;
     static inline engine::Event<> OnExitEditLayoutMode;
     static inline engine::Event<> OnPressedUndo;
-    static inline engine::Event<bool> OnUpdatedCost;
     static inline std::int32_t reasonToBeBlocked = 0;
 
     static MapTileEditMode* instance() { return instance_.Get(); }

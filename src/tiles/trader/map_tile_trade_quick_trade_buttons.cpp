@@ -6,6 +6,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/map_tile_trader.h"
@@ -70,8 +71,7 @@ void MapTileTradeQuickTradeButtons::CheckButton(engine::ui::Button& button, Tile
 }
 
 void MapTileTradeQuickTradeButtons::CheckButtons() {
-    const PlayerDataStore* save =
-        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    const PlayerDataStore* save = ActiveSave();
     const bool active = save && save->tutorialProgress.IsSet(requireConditionToActivate);
     if (gameObject().activeSelf() != active) gameObject().SetActive(active);
     if (!active) return;

@@ -8,8 +8,8 @@
 #include "engine/object/transform.h"
 #include "engine/ui/controls/button.h"
 #include "playerdata/player_progression.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_sounds.h"
-#include "tiles/trader/map_screen_gates.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_builder.h"
 #include "tiles/trader/tile_trader_data.h"
@@ -104,13 +104,18 @@ void MapTileTradeWindow::CreateTrader(const std::shared_ptr<TileTraderTemplate>&
     InitaliseTrader();
 }
 
+void MapTileTradeWindow::JoinMap(MapContext& context) {
+    map_ = &context;
+}
+
 void MapTileTradeWindow::InitaliseTrader() {
     MapTileTrader* trader = tileTrader_.Get();
     if (!trader) return;
     if (engine::GameObject* spinner = loadingSpinner.Get()) spinner->SetActive(false);
     trader->gameObject().SetActive(true);
+    trader->mapContext = map_;
     if (TileTradingMachine* machine = trader->tileMachine.Get())
-        machine->SetTutorialRunning(MapScreenGates::IsMapTutorialRunning());
+        machine->SetTutorialRunning(MapContext::GatesOf(map_.Get()).IsMapTutorialRunning());
     trader->InitialiseTileTrader();
     OnLoadedTileTrader.Invoke(*trader);
     UpdateCancel();

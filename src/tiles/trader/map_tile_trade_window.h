@@ -25,6 +25,8 @@ namespace sy {
 class TileTraderData;
 class TrackTileRecipes;
 
+class MapContext;
+
 class MapTileTradeWindow : public UIStateWindow {
   public:
     static constexpr const char* DAILY_TILES = "tiles/TileTraderData";
@@ -50,6 +52,8 @@ class MapTileTradeWindow : public UIStateWindow {
     bool SafeLoadTrader();
     bool ShouldCancelButtonBeActive() const;
     void InitaliseTrader();
+    /// The map's context whose gates the trader answers (the trade screen hands it over).
+    void JoinMap(MapContext& context);
 
     // The window's steps, public for the map's screens and tests that drive it directly.
     void WindowWillShow() override;
@@ -76,6 +80,7 @@ class MapTileTradeWindow : public UIStateWindow {
     void Close();
 
     engine::Ref<MapTileTrader> tileTrader_;
+    engine::Ref<MapContext> map_;
     engine::SubscriptionSet traderSubscriptions_;
     engine::Subscription templateLoaded_;
     int loadFrames_ = -1;  // frames until an asynchronous load completes; -1: none running

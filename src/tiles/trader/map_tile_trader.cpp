@@ -7,10 +7,10 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_value_utilities.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
-#include "tiles/trader/map_screen_gates.h"
 #include "tiles/trader/tile_trader_data.h"
 #include "tiles/trader/tile_trading_machine.h"
 #include "tiles/trader/trade_ledger.h"
@@ -63,7 +63,7 @@ bool MapTileTrader::IsAnimating() const {
 
 bool MapTileTrader::CanCancelTrade() const {
     if (IsAnimating()) return false;
-    if (MapScreenGates::IsMapTutorialRunning()) {
+    if (MapContext::GatesOf(mapContext.Get()).IsMapTutorialRunning()) {
         const int open = CountOpenSlots();
         return open >= 1 && open < static_cast<int>(tradeInSlots.size());
     }

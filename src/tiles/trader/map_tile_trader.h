@@ -24,6 +24,8 @@ class TileTraderData;
 class TileTradingMachine;
 class TrackTilePiece;
 
+class MapContext;
+
 class MapTileTrader : public engine::Behaviour {
   public:
     static constexpr TileValue defaultTileValue = TileValue::Wood;
@@ -36,6 +38,8 @@ class MapTileTrader : public engine::Behaviour {
     float timeSpentSpinning = 0.0f;
     float quickAutoSpinTimeBeforeClear = 0.0f;
     engine::Ref<TrackTilePiece> lastPickedupTile;
+    /// The map's context whose gates hold trades back (its window hands it over); none: nothing does.
+    engine::Ref<MapContext> mapContext;
 
     engine::Event<MapTileTrader&, TileValue> OnChosenTileValue;
     engine::Event<MapTileTrader&> OnRemovedAllTiles;

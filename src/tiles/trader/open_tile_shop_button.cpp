@@ -6,7 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "tiles/dragdrop/tile_drop_area.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "tiles/trader/map_screen_gates.h"
+#include "tiles/map_context.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy {
@@ -25,16 +25,22 @@ void OpenTileShopButton::Start() {
     if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
     subscriptions_ +=
         MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { UpdateInteractability(true); });
-    subscriptions_ +=
-        MapScreenGates::OnLayoutCostUpdated.Subscribe([this](bool) { UpdateInteractability(true); });
-    subscriptions_ +=
-        MapScreenGates::OnTutorialStepStarted.Subscribe([this] { UpdateInteractability(true); });
+}
+
+void OpenTileShopButton::JoinMap(MapContext& context) {
+    map_ = &context;
+    mapSubscriptions_.Clear();
+    mapSubscriptions_ +=
+        context.screenGates.OnLayoutCostUpdated.Subscribe([this](bool) { UpdateInteractability(true); });
+    mapSubscriptions_ +=
+        context.screenGates.OnTutorialStepStarted.Subscribe([this] { UpdateInteractability(true); });
 }
 
 bool OpenTileShopButton::IsBlockedByTutorialOrBridge() const {
-    if (alsoDisableDuringTutorials && MapScreenGates::IsMapTutorialRunning()) return true;
-    if (MapScreenGates::Ask(MapScreenGates::bridgeWaitingToCommit, false)) return true;
-    if (!MapScreenGates::Ask(MapScreenGates::allBridgesCommitted, true)) return true;
+    const MapScreenGates& gates = MapContext::GatesOf(map_.Get());
+    if (alsoDisableDuringTutorials && gates.IsMapTutorialRunning()) return true;
+    if (MapScreenGates::Ask(gates.bridgeWaitingToCommit, false)) return true;
+    if (!MapScreenGates::Ask(gates.allBridgesCommitted, true)) return true;
     return !HasFocus(editMode);
 }
 
@@ -51,13 +57,17 @@ void OpenTileShopButton::OnClicked() {
     if (snapToItemWhenPressed) OnSnapToShopItem.Invoke(*snapToItemWhenPressed);
 }
 
+void OpenTileShopFromMapButton::JoinMap(MapContext& context) {
+    map_ = &context;
+}
+
 void OpenTileShopFromMapButton::Start() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) click_ = b->onClick.Subscribe([this] { OnClicked(); });
 }
 
 bool OpenTileShopFromMapButton::IsBlockedByTutorialOrBridge() const {
-    return alsoDisableDuringTutorials && MapScreenGates::IsMapTutorialRunning();
+    return alsoDisableDuringTutorials && MapContext::GatesOf(map_.Get()).IsMapTutorialRunning();
 }
 
 void OpenTileShopFromMapButton::OnClicked() {

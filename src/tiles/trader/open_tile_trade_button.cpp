@@ -6,7 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "tiles/dragdrop/tile_drop_area.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "tiles/trader/map_screen_gates.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/todays_tile_trade_panel.h"
@@ -26,15 +26,14 @@ void OpenTileTradeButton::Start() {
     subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
         if (TodaysTileTradePanel* panel = todaysTradeData.Get()) panel->Hide();
     });
-    subscriptions_ += MapScreenGates::OnLayoutCostUpdated.Subscribe(
-        [this](bool valid) { UpdateTradeState(valid && CanEnterTradeMode()); });
-    subscriptions_ +=
-        MapScreenGates::OnTutorialStepStarted.Subscribe([this] { UpdateTradeState(CanEnterTradeMode()); });
+    if (SimpleState* edit = editMode.state())
+        subscriptions_ +=
+            edit->OnGainedFocus.Subscribe([this](SimpleState&) { UpdateTradeState(CanEnterTradeMode()); });
     // A new player's trader stays away until a second location is connected; the commit that connects it
     // brings the button back.
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
         [this](MapTileLocation&) { UpdateTradeState(CanEnterTradeMode()); });
-    if (MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false)) gameObject().SetActive(false);
+    if (MapScreenGates::Ask(Gates().startingTilesNeeded, false)) gameObject().SetActive(false);
     subscriptions_ += MapTileTradeWindow::OnFinishedTradingTiles.Subscribe([this] {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
     });
@@ -56,19 +55,33 @@ void OpenTileTradeButton::Start() {
         });
 }
 
+void OpenTileTradeButton::JoinMap(MapContext& context) {
+    map_ = &context;
+    mapSubscriptions_.Clear();
+    mapSubscriptions_ += context.screenGates.OnLayoutCostUpdated.Subscribe(
+        [this](bool valid) { UpdateTradeState(valid && CanEnterTradeMode()); });
+    mapSubscriptions_ += context.screenGates.OnTutorialStepStarted.Subscribe(
+        [this] { UpdateTradeState(CanEnterTradeMode()); });
+}
+
+const MapScreenGates& OpenTileTradeButton::Gates() const {
+    return MapContext::GatesOf(map_.Get());
+}
+
 bool OpenTileTradeButton::CanEnterTradeMode() const {
-    if (MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false)) return false;
-    if (!MapScreenGates::Ask(MapScreenGates::layoutValidForTrade, true)) return false;
+    const MapScreenGates& gates = Gates();
+    if (MapScreenGates::Ask(gates.startingTilesNeeded, false)) return false;
+    if (!MapScreenGates::Ask(gates.layoutValidForTrade, true)) return false;
     const SimpleState* edit = editMode.state();
-    const bool tutorialOpens = MapScreenGates::IsMapTutorialRunning() &&
-                               MapScreenGates::Ask(MapScreenGates::tutorialAllowsTraderOpen, false) && edit &&
+    const bool tutorialOpens = gates.IsMapTutorialRunning() &&
+                               MapScreenGates::Ask(gates.tutorialAllowsTraderOpen, false) && edit &&
                                edit->active();
     if (!tutorialOpens) {
-        if (MapScreenGates::IsMapTutorialRunning()) return false;
+        if (gates.IsMapTutorialRunning()) return false;
         if (!edit || !edit->focused()) return false;
     }
-    if (MapScreenGates::Ask(MapScreenGates::bridgeWaitingToCommit, false)) return false;
-    return !MapScreenGates::Ask(MapScreenGates::levelUpWaiting, false);
+    if (MapScreenGates::Ask(gates.bridgeWaitingToCommit, false)) return false;
+    return !MapScreenGates::Ask(gates.levelUpWaiting, false);
 }
 
 bool OpenTileTradeButton::CheckTutorialFlags() const {
@@ -77,8 +90,7 @@ bool OpenTileTradeButton::CheckTutorialFlags() const {
 
 void OpenTileTradeButton::UpdateTradeState(bool isGood) {
     // Hidden, not just withdrawn, while the starting tiles are all the player has to reach a second city.
-    const bool shown =
-        CheckTutorialFlags() && !MapScreenGates::Ask(MapScreenGates::startingTilesNeeded, false);
+    const bool shown = CheckTutorialFlags() && !MapScreenGates::Ask(Gates().startingTilesNeeded, false);
     if (shown != gameObject().activeSelf()) gameObject().SetActive(shown);
     if (engine::ui::Button* b = button.Get()) b->SetInteractable(isGood);
 }
@@ -93,8 +105,8 @@ void OpenTileTradeButton::OnClicked() {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(false);
         return;
     }
-    if (MapScreenGates::IsMapTutorialRunning() &&
-        MapScreenGates::Ask(MapScreenGates::tutorialAllowsTraderOpen, false)) {
+    if (const MapScreenGates& gates = Gates();
+        gates.IsMapTutorialRunning() && MapScreenGates::Ask(gates.tutorialAllowsTraderOpen, false)) {
         OnClickedOpenTileTradeDuringTutorial.Invoke(*this);
         return;
     }

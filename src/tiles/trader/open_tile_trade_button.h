@@ -2,7 +2,11 @@
 // OpenTileTradeButton: the edit mode's button that opens the trader's window. It opens only with a layout
 // valid for a trade, from the edit mode's focused state (or when the running map tutorial opens the trader),
 // and never while a bridge waits to be committed or a level-up wants to show. After a bulk trade it opens
-// the trader again while the drawer still holds enough tiles for another.
+// the trader again while the drawer still holds enough tiles for another. What the map's screens, the
+// tutorials and the bridges gate it with comes through the map's context it joins (the trade screen hands
+// it over); it answers each change of the layout's cost and each start of a tutorial step, and looks again
+// whenever its edit state takes the focus back (a cost heard while another state held the focus would
+// otherwise keep it off).
 #include <string>
 
 #include "engine/event/event.h"
@@ -16,6 +20,8 @@ class Button;
 
 namespace sy {
 
+class MapContext;
+struct MapScreenGates;
 class TodaysTileTradePanel;
 
 class OpenTileTradeButton : public engine::Behaviour {
@@ -38,13 +44,22 @@ class OpenTileTradeButton : public engine::Behaviour {
     bool CheckTutorialFlags() const;
     void OnClicked();
     bool interactable() const;
+    /// Answers the gates of `context` from now on.
+    void JoinMap(MapContext& context);
 
   protected:
     void Start() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
+    void OnDestroy() override {
+        subscriptions_.Clear();
+        mapSubscriptions_.Clear();
+    }
 
   private:
+    const MapScreenGates& Gates() const;
+
+    engine::Ref<MapContext> map_;
     engine::SubscriptionSet subscriptions_;
+    engine::SubscriptionSet mapSubscriptions_;
 };
 
 }  // namespace sy

@@ -7,6 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/bags/tile_catalogue_field.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
@@ -17,10 +18,6 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TileTraderData);
 
 namespace {
-
-PlayerDataStore* Save() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
 
 // The catalogue's authored shape for the connections (without attachment), or null.
 std::shared_ptr<const TrackTileDefinition> Authored(const TrackTileBank& bank,
@@ -51,7 +48,7 @@ int TileTraderData::Today() {
 }
 
 TileTraderSaveData& TileTraderData::playerSaveData() {
-    if (PlayerDataStore* save = Save()) return save->GetTileTraderSaveData();
+    if (PlayerDataStore* save = ActiveSave()) return save->GetTileTraderSaveData();
     static TileTraderSaveData unsaved;
     return unsaved;
 }

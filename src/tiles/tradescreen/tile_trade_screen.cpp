@@ -110,6 +110,12 @@ void TileTradeScreen::Read(const engine::FieldReader& r) {
     }
 }
 
+void TileTradeScreen::JoinMap(MapContext& context) const {
+    if (OpenTileTradeButton* trade = tradeButton_.Get()) trade->JoinMap(context);
+    if (OpenTileShopFromMapButton* shop = shopButton_.Get()) shop->JoinMap(context);
+    if (MapTileTradeWindow* window = window_.Get()) window->JoinMap(context);
+}
+
 void TileTradeScreen::Awake() {
     editState_.name = editState;
     engine::GameObject& canvasObject = engine::GameObject::Create(CANVAS_NAME);

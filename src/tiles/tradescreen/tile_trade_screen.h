@@ -31,6 +31,7 @@ class Transform;
 
 namespace sy {
 
+class MapContext;
 class TodaysTileTradePanel;
 class TwoToneButton;
 
@@ -65,6 +66,8 @@ class TileTradeScreen : public engine::Behaviour {
     engine::GameObject* backing() const { return backing_.Get(); }
     /// Places the trader and its backing for the camera and screen of now.
     void Fit();
+    /// Hands the map's context to the buttons and the window it made (the map assembly calls it).
+    void JoinMap(MapContext& context) const;
 
   protected:
     void Awake() override;

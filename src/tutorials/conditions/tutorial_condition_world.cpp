@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
-namespace {
-
-const PlayerDataStore* Save() {
-    return PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
-}
-
-}  // namespace
 
 bool TutorialConditionWorld::IsMapTutorialQueuedOrRunning() {
     const ITutorialMapFacts* map = ITutorialMapFacts::Current();
@@ -20,7 +14,7 @@ bool TutorialConditionWorld::IsMapTutorialQueuedOrRunning() {
 }
 
 bool TutorialConditionWorld::IsConnected(const std::string& location) {
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     if (!save) return false;
     if (const auto it = save->levelProgress.find(location);
         it != save->levelProgress.end() && it->second.isConnected)
@@ -30,14 +24,14 @@ bool TutorialConditionWorld::IsConnected(const std::string& location) {
 }
 
 int TutorialConditionWorld::CountConnectedCities() {
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     if (!save) return 0;
     return static_cast<int>(std::count_if(save->levelProgress.begin(), save->levelProgress.end(),
                                           [](const auto& city) { return city.second.isConnected; }));
 }
 
 int TutorialConditionWorld::CountConnectedFactories() {
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     if (!save) return 0;
     return static_cast<int>(
         std::count_if(save->factoryProgress.begin(), save->factoryProgress.end(),
@@ -45,7 +39,7 @@ int TutorialConditionWorld::CountConnectedFactories() {
 }
 
 int TutorialConditionWorld::GetTotalTileCount() {
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     return save ? save->GetTotalTileCount() : 0;
 }
 
@@ -55,7 +49,7 @@ bool TutorialConditionWorld::IsObjectiveFullyComplete(std::int32_t objectiveId) 
 }
 
 std::int64_t TutorialConditionWorld::Balance(const std::string& currency) {
-    const PlayerDataStore* save = Save();
+    const PlayerDataStore* save = ActiveSave();
     if (!save) return 0;
     // Read without adding an entry for a currency the save does not hold yet.
     const auto it = save->currencyBalance.find(currency);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/camera.h"
@@ -177,7 +178,7 @@ void HandyHint::Place() {
     h->SetAnchoredPosition(local);
     // Pressed, the hand sinks a little; a tap dips it for a moment.
     float scale = pressed_ ? 0.85f : 1.0f;
-    if (clickTime_ < 0.25f) scale *= 1.0f - 0.2f * std::sin(clickTime_ / 0.25f * 3.14159f);
+    if (clickTime_ < 0.25f) scale *= 1.0f - 0.2f * std::sin(clickTime_ / 0.25f * engine::Mathf::PI);
     h->transform().localScale = engine::Vector3(scale, scale, 1.0f);
 }
 

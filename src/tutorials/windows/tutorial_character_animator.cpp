@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -59,7 +60,7 @@ void TutorialCharacterAnimator::Update() {
     float scale = 1.0f;
     if (popTime_ < CHARACTER_POP_SECONDS) {
         const float t = popTime_ / CHARACTER_POP_SECONDS;
-        scale = 1.0f + 0.15f * std::sin(t * 3.14159f);
+        scale = 1.0f + 0.15f * std::sin(t * engine::Mathf::PI);
         if (pendingChange_ && t >= 0.5f) {
             pendingChange_ = false;
             Change();

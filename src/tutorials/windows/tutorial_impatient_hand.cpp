@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -39,7 +40,7 @@ void TutorialImpatientHand::Update() {
     time_ += dt;
     // A tap every second: the hand dips and comes back up.
     const float phase = std::fmod(time_, 1.0f);
-    const float dip = phase < 0.3f ? std::sin(phase / 0.3f * 3.14159f) : 0.0f;
+    const float dip = phase < 0.3f ? std::sin(phase / 0.3f * engine::Mathf::PI) : 0.0f;
     float scale = 1.0f - 0.15f * dip;
     if (hideTime_ >= 0.0f) {
         hideTime_ += dt;

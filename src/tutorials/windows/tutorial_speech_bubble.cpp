@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -37,10 +38,10 @@ void TutorialSpeechBubble::ApplyBody() {
     if (b->gameObject().activeSelf() != showFlag_) b->gameObject().SetActive(showFlag_);
     float scale = 1.0f;
     if (popTime_ < BUBBLE_POP_SECONDS)
-        scale = 1.0f + 0.12f * std::sin(popTime_ / BUBBLE_POP_SECONDS * 3.14159f);
+        scale = 1.0f + 0.12f * std::sin(popTime_ / BUBBLE_POP_SECONDS * engine::Mathf::PI);
     float tilt = 0.0f;
     if (wobbleTime_ < BUBBLE_WOBBLE_SECONDS)
-        tilt = 4.0f * std::sin(wobbleTime_ / BUBBLE_WOBBLE_SECONDS * 3.14159f * 4.0f) *
+        tilt = 4.0f * std::sin(wobbleTime_ / BUBBLE_WOBBLE_SECONDS * engine::Mathf::PI * 4.0f) *
                (1.0f - wobbleTime_ / BUBBLE_WOBBLE_SECONDS);
     b->localScale = engine::Vector3(scale, scale, 1.0f);
     b->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, tilt));

@@ -9,6 +9,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
+#include "tiles/map_context.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window_builder.h"
@@ -48,6 +49,15 @@ void TutorialWindow::Awake() {
     };
 }
 
+void TutorialWindow::JoinMap(MapContext& context) {
+    TutorialRunnerEvents* events = tutorialRunner.context.events;
+    if (!events) return;
+    const engine::Ref<MapContext> map(&context);
+    stepStartedOnMap_ = events->OnTutorialStepStarted.Subscribe([map](TutorialData&, int, int) {
+        if (MapContext* m = map.Get()) m->screenGates.OnTutorialStepStarted.Invoke();
+    });
+}
+
 void TutorialWindow::Start() {
     UIStateWindow::Start();
     if (SimpleState* s = activeState.state()) {
@@ -60,6 +70,7 @@ void TutorialWindow::Start() {
 }
 
 void TutorialWindow::OnDestroy() {
+    stepStartedOnMap_.Reset();
     stateEvents_.Clear();
     UIStateWindow::OnDestroy();
 }

@@ -4,7 +4,8 @@
 // state it feeds its runner, and when the tutorial has ended it closes, popping the state. Leaving the state
 // on the last step completes the tutorial; leaving it earlier keeps the runner where it is. It stays enabled
 // while a tutorial is unfinished, so the runner survives being hidden. Its guide, bubble and hands are made
-// in code on its own canvas.
+// in code on its own canvas. Each step its runner starts is told to the map's context it joins (the
+// trader's and shop's buttons look again then).
 //
 // Fields (World scene): "activeState" (the tutorial state's name), the window fields of the UI kit.
 #include <memory>
@@ -15,6 +16,8 @@
 #include "ui/windows/ui_state_window.h"
 
 namespace sy {
+
+class MapContext;
 
 class TutorialWindow : public UIStateWindow, public ITutorialHost, public engine::ui::IPointerClickHandler {
   public:
@@ -28,6 +31,8 @@ class TutorialWindow : public UIStateWindow, public ITutorialHost, public engine
     void HideTutorialWindow() override { FadeOut(); }
     void SetWindowInputEnabled(bool enabled) override;
     void OnPointerClick(engine::ui::PointerEventData& e) override;
+    /// Tells `context` of each step the runner starts from now on (the map assembly calls it).
+    void JoinMap(MapContext& context);
 
   protected:
     void Awake() override;
@@ -45,6 +50,7 @@ class TutorialWindow : public UIStateWindow, public ITutorialHost, public engine
     void HandleStateDisabled();
 
     engine::SubscriptionSet stateEvents_;
+    engine::Subscription stepStartedOnMap_;
     bool built_ = false;
 };
 

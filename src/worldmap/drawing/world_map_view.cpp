@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/hex_mesh_chunk_ref.h"
@@ -107,8 +108,7 @@ void WorldMapView::EnsureLocations(WorldMap& map) {
     registry.centerOnLastPlayedCity = centerOnLastPlayedCity;
     registry.zoomOnLastPlayedCity = zoomOnLastPlayedCity;
     registry.lastPlayedLocation = [] {
-        const PlayerDataStore* save =
-            PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+        const PlayerDataStore* save = ActiveSave();
         return save ? save->lastPlayedLocation : MapCoord::Invalid();
     };
     for (const std::shared_ptr<CityLocation>& city : catalogue->AllCities()) {

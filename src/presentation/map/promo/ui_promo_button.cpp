@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/layout/layout_element.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy {
 
@@ -25,8 +26,7 @@ bool UIPromoButton::IsShowable() const {
     if (requiresInternet && HasNetworkConnection() && !HasNetworkConnection()()) return false;
     const auto need = static_cast<std::int32_t>(requiredTutorialFlags);
     if (need == 0) return true;
-    PlayerDataStore* save =
-        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    PlayerDataStore* save = ActiveSave();
     const auto have = save ? static_cast<std::int32_t>(save->GetTutorialProgress().flags()) : 0;
     return (have & need) == need;
 }
