@@ -21,6 +21,7 @@
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
+#include "core/effects/outline_highlight.h"
 #include "presentation/camera/keep_consistent_world_rotation.h"
 #include "presentation/camera/keep_consistent_world_scale.h"
 #include "presentation/camera_fit_view_to_bounds.h"
@@ -40,6 +41,7 @@
 #include "track/world/level_world.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_model.h"
+#include "trains/control/train_controller.h"
 #include "trains/components/look/train_indicator.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
@@ -170,6 +172,11 @@ void RoundView::OnEnable() {
         TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
     events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
     events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
+    events_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+        [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
+    events_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+        [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
+    events_ += TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
     events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);
@@ -381,6 +388,41 @@ void RoundView::DressMarker(engine::Transform& marker, const Destination& destin
     AppendBox(mesh, {-s, 2.0f, -s}, {s, 2.0f + s, s}, engine::Color::White());
     engine::GameObject& look = RoundMeshObject("Look", std::move(mesh), Unlit(c, "Marker"), &marker);
     look.transform().localPosition = engine::Vector3(0.0f);
+}
+
+void RoundView::OutlineHeldTrain(Train& train, bool held) {
+    constexpr const char* OUTLINE_NAME = "HeldOutline";
+    if (!outlineMaterial_) {
+        outlineMaterial_ = Unlit(HeldOutlineColour(), "HeldTrainOutline");
+        outlineMaterial_->SetRenderQueue(engine::render_queue::GEOMETRY);
+        bodyMaterial_ = std::make_shared<engine::Material>("Standard");
+    }
+    OutlineHighlight outline;
+    outline.outlineMaterial = outlineMaterial_;
+    outline.defaultMaterial = bodyMaterial_;
+    for (Carriage* carriage : train.carriages()) {
+        if (!carriage) continue;
+        engine::Transform* made = carriage->transform().Find(OUTLINE_NAME);
+        if (!made && held) {
+            // A flat footprint a little wider than the carriage, just above the ground, so the held train
+            // stands out from above without the outline covering it.
+            const CarriageModel* model = carriage->gameObject().GetComponent<CarriageModel>();
+            const engine::Bounds box = model && model->mesh() ? model->mesh()->bounds() : engine::Bounds();
+            const engine::Vector3 half = box.extents + engine::Vector3(HELD_OUTLINE_MARGIN, 0.0f, HELD_OUTLINE_MARGIN);
+            engine::MeshData footprint;
+            AppendBox(footprint, {box.center.x - half.x, 0.05f, box.center.z - half.z},
+                      {box.center.x + half.x, 0.35f, box.center.z + half.z}, engine::Color::White());
+            engine::GameObject& go =
+                RoundMeshObject(OUTLINE_NAME, std::move(footprint), outlineMaterial_, &carriage->transform());
+            go.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+            made = &go.transform();
+        }
+        if (made) outline.highlightModels.emplace_back(made->gameObject().GetComponent<engine::MeshRenderer>());
+    }
+    if (held)
+        outline.Highlight();
+    else
+        outline.Unhighlight();
 }
 
 void RoundView::PaintCarriage(Carriage& carriage) {
