@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/effects/outline_highlight.h"
 #include "core/utils/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
@@ -21,7 +22,6 @@
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
-#include "core/effects/outline_highlight.h"
 #include "presentation/camera/keep_consistent_world_rotation.h"
 #include "presentation/camera/keep_consistent_world_scale.h"
 #include "presentation/camera_fit_view_to_bounds.h"
@@ -41,8 +41,8 @@
 #include "track/world/level_world.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_model.h"
-#include "trains/control/train_controller.h"
 #include "trains/components/look/train_indicator.h"
+#include "trains/control/train_controller.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
 
@@ -176,7 +176,8 @@ void RoundView::OnEnable() {
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
     events_ += TrainController::OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
-    events_ += TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
+    events_ +=
+        TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
     events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);
@@ -203,6 +204,9 @@ void RoundView::LateUpdate() {
     std::erase_if(carriages_, [](const engine::Ref<Carriage>& c) { return !c.IsAlive(); });
     for (const engine::Ref<Carriage>& c : carriages_)
         if (c->gameObject().activeInHierarchy()) PaintCarriage(*c.Get());  // idle in the pool: not drawn
+    if (outlineMaterial_)
+        outlineMaterial_->SetColor(
+            outlinePulse_.GetValue(std::fmod(clock_, HELD_OUTLINE_PULSE) / HELD_OUTLINE_PULSE));
     std::erase_if(signs_, [](const ShownSign& s) { return !s.sign.IsAlive(); });
     for (ShownSign& sign : signs_)
         LightExitSign(sign);
@@ -394,6 +398,9 @@ void RoundView::OutlineHeldTrain(Train& train, bool held) {
     constexpr const char* OUTLINE_NAME = "HeldOutline";
     if (!outlineMaterial_) {
         outlineMaterial_ = Unlit(HeldOutlineColour(), "HeldTrainOutline");
+        // Up to the bright colour and back once a pulse.
+        outlinePulse_ = ColorCurve(HeldOutlineColour(), HeldOutlineBrightColour(),
+                                   engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}}));
         outlineMaterial_->SetRenderQueue(engine::render_queue::GEOMETRY);
         bodyMaterial_ = std::make_shared<engine::Material>("Standard");
     }
@@ -408,7 +415,8 @@ void RoundView::OutlineHeldTrain(Train& train, bool held) {
             // stands out from above without the outline covering it.
             const CarriageModel* model = carriage->gameObject().GetComponent<CarriageModel>();
             const engine::Bounds box = model && model->mesh() ? model->mesh()->bounds() : engine::Bounds();
-            const engine::Vector3 half = box.extents + engine::Vector3(HELD_OUTLINE_MARGIN, 0.0f, HELD_OUTLINE_MARGIN);
+            const engine::Vector3 half =
+                box.extents + engine::Vector3(HELD_OUTLINE_MARGIN, 0.0f, HELD_OUTLINE_MARGIN);
             engine::MeshData footprint;
             AppendBox(footprint, {box.center.x - half.x, 0.05f, box.center.z - half.z},
                       {box.center.x + half.x, 0.35f, box.center.z + half.z}, engine::Color::White());
@@ -417,7 +425,8 @@ void RoundView::OutlineHeldTrain(Train& train, bool held) {
             go.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
             made = &go.transform();
         }
-        if (made) outline.highlightModels.emplace_back(made->gameObject().GetComponent<engine::MeshRenderer>());
+        if (made)
+            outline.highlightModels.emplace_back(made->gameObject().GetComponent<engine::MeshRenderer>());
     }
     if (held)
         outline.Highlight();

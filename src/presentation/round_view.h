@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/effects/color_curve.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -62,6 +63,8 @@ class RoundView : public engine::Behaviour {
     static engine::Color DragBandColour() { return {0.98f, 0.97f, 0.90f, 1.0f}; }
     static constexpr float DRAG_BAND_WIDTH = 5.0f;
     static engine::Color HeldOutlineColour() { return {1.0f, 0.96f, 0.70f, 1.0f}; }
+    static engine::Color HeldOutlineBrightColour() { return {1.0f, 1.0f, 0.82f, 1.0f}; }
+    static constexpr float HELD_OUTLINE_PULSE = 0.6f;   // seconds of one glow of the held outline
     static constexpr float HELD_OUTLINE_MARGIN = 1.6f;  // of the footprint beyond the carriage's sides
 
     /// The colour table in use: the game settings' one, else a built-in table (the failure logged once).
@@ -119,6 +122,7 @@ class RoundView : public engine::Behaviour {
     std::vector<std::pair<engine::Color, std::shared_ptr<engine::Mesh>>> plateMeshes_;
     std::shared_ptr<engine::Material> connectionMaterial_;
     std::shared_ptr<engine::Material> outlineMaterial_;
+    ColorCurve outlinePulse_;                         // the held outline's glow over one pulse
     std::shared_ptr<engine::Material> bodyMaterial_;  // the carriages' draw order when not outlined
     engine::SubscriptionSet events_;
     float clock_ = 0.0f;

@@ -65,9 +65,19 @@ TEST_F(RoundDragPicture, TheTargetTrackIsHighlightedWhileDraggingAndNotAfterTheR
     const int band = presentation_test::CountNear(dragging, 250, 247, 230, 6);
     EXPECT_GT(band, 400) << "the dragged connection";
     // The held train's outline, a pale footprint round its carriages, only while the finger holds it.
-    const int outlineHeld = presentation_test::CountNear(dragging, 255, 245, 178, 6);
-    const int outlineReleased = presentation_test::CountNear(released, 255, 245, 178, 6);
-    std::printf("held outline pixels: %d while dragging, %d after the release\n", outlineHeld, outlineReleased);
+    // It glows between (255, 245, 178) and (255, 255, 209); the band's cream is bluer.
+    const auto pale = [](const presentation_test::Png& png) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4)
+            if (png.rgba[i] >= 248 && png.rgba[i + 1] >= 238 && png.rgba[i + 2] >= 170 &&
+                png.rgba[i + 2] <= 216)
+                ++n;
+        return n;
+    };
+    const int outlineHeld = pale(dragging);
+    const int outlineReleased = pale(released);
+    std::printf("held outline pixels: %d while dragging, %d after the release\n", outlineHeld,
+                outlineReleased);
     EXPECT_GT(outlineHeld, 60) << "the held train is outlined";
     EXPECT_LT(outlineReleased, outlineHeld / 8) << "and no longer once let go";
     // After the release the dragged train runs on the track of its exit: its route arrow turns green
