@@ -157,11 +157,11 @@ TEST_F(UiCameraFogPicture, TheInterfaceCameraDrawsItsBadgeClearThroughTheLevelsF
     s.fogColor = {0.6f, 0.6f, 0.65f, 1.0f};
     s.fogStartDistance = 0.0f;
     s.fogEndDistance = 60.0f;
-    // The world: a green block 50 units away, mostly lost in the grey fog.
+    // The world: a green block whose top is 50 units away, mostly lost in the grey fog.
     engine::Camera& main = MakeCameraAt("Main", Vector3(0.0f, 50.0f, 0.0f), Vector3(0.0f), 40);
     main.gameObject().tag = "MainCamera";
     main.backgroundColor = {0.6f, 0.6f, 0.65f, 1.0f};
-    Block("Field", Vector3(0.0f), 40.0f, {0.1f, 0.8f, 0.1f, 1.0f});
+    Block("Field", Vector3(0.0f, -40.0f, 0.0f), 40.0f, {0.1f, 0.8f, 0.1f, 1.0f});
     // The interface camera far below, with a red badge 50 units in front of it on the left.
     engine::Camera& ui = MakeCameraAt("UI", Vector3(0.0f, -5000.0f, 0.0f), Vector3(0.0f, -5001.0f, 0.0f), 40);
     ui.clearFlags = engine::CameraClearFlags::Depth;
