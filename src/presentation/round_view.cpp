@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/effects/outline_highlight.h"
 #include "core/utils/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
@@ -41,6 +42,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_model.h"
 #include "trains/components/look/train_indicator.h"
+#include "trains/control/train_controller.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
 
@@ -170,6 +172,12 @@ void RoundView::OnEnable() {
         TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
     events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
     events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
+    events_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+        [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
+    events_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+        [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
+    events_ +=
+        TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
     events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);
@@ -196,6 +204,9 @@ void RoundView::LateUpdate() {
     std::erase_if(carriages_, [](const engine::Ref<Carriage>& c) { return !c.IsAlive(); });
     for (const engine::Ref<Carriage>& c : carriages_)
         if (c->gameObject().activeInHierarchy()) PaintCarriage(*c.Get());  // idle in the pool: not drawn
+    if (outlineMaterial_)
+        outlineMaterial_->SetColor(
+            outlinePulse_.GetValue(std::fmod(clock_, HELD_OUTLINE_PULSE) / HELD_OUTLINE_PULSE));
     std::erase_if(signs_, [](const ShownSign& s) { return !s.sign.IsAlive(); });
     for (ShownSign& sign : signs_)
         LightExitSign(sign);
@@ -381,6 +392,46 @@ void RoundView::DressMarker(engine::Transform& marker, const Destination& destin
     AppendBox(mesh, {-s, 2.0f, -s}, {s, 2.0f + s, s}, engine::Color::White());
     engine::GameObject& look = RoundMeshObject("Look", std::move(mesh), Unlit(c, "Marker"), &marker);
     look.transform().localPosition = engine::Vector3(0.0f);
+}
+
+void RoundView::OutlineHeldTrain(Train& train, bool held) {
+    constexpr const char* OUTLINE_NAME = "HeldOutline";
+    if (!outlineMaterial_) {
+        outlineMaterial_ = Unlit(HeldOutlineColour(), "HeldTrainOutline");
+        // Up to the bright colour and back once a pulse.
+        outlinePulse_ = ColorCurve(HeldOutlineColour(), HeldOutlineBrightColour(),
+                                   engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}}));
+        outlineMaterial_->SetRenderQueue(engine::render_queue::GEOMETRY);
+        bodyMaterial_ = std::make_shared<engine::Material>("Standard");
+    }
+    OutlineHighlight outline;
+    outline.outlineMaterial = outlineMaterial_;
+    outline.defaultMaterial = bodyMaterial_;
+    for (Carriage* carriage : train.carriages()) {
+        if (!carriage) continue;
+        engine::Transform* made = carriage->transform().Find(OUTLINE_NAME);
+        if (!made && held) {
+            // A flat footprint a little wider than the carriage, just above the ground, so the held train
+            // stands out from above without the outline covering it.
+            const CarriageModel* model = carriage->gameObject().GetComponent<CarriageModel>();
+            const engine::Bounds box = model && model->mesh() ? model->mesh()->bounds() : engine::Bounds();
+            const engine::Vector3 half =
+                box.extents + engine::Vector3(HELD_OUTLINE_MARGIN, 0.0f, HELD_OUTLINE_MARGIN);
+            engine::MeshData footprint;
+            AppendBox(footprint, {box.center.x - half.x, 0.05f, box.center.z - half.z},
+                      {box.center.x + half.x, 0.35f, box.center.z + half.z}, engine::Color::White());
+            engine::GameObject& go =
+                RoundMeshObject(OUTLINE_NAME, std::move(footprint), outlineMaterial_, &carriage->transform());
+            go.GetComponent<engine::MeshRenderer>()->shadowCastingMode = engine::ShadowCastingMode::Off;
+            made = &go.transform();
+        }
+        if (made)
+            outline.highlightModels.emplace_back(made->gameObject().GetComponent<engine::MeshRenderer>());
+    }
+    if (held)
+        outline.Highlight();
+    else
+        outline.Unhighlight();
 }
 
 void RoundView::PaintCarriage(Carriage& carriage) {

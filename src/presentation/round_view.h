@@ -5,7 +5,7 @@
 // spawns, an exit sign when it starts, a flying indicator or breadcrumb when it is spawned; a night level
 // gets a dark ground and dim daylight. Each frame it lays the trains' signs flat above their locomotives,
 // lights the exit signs the warning lights switched on, and darkens the carriages of a wreck, whose train
-// is gone.
+// is gone. A train the player's finger holds is outlined: a pale footprint round each of its carriages.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/effects/color_curve.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -61,6 +62,10 @@ class RoundView : public engine::Behaviour {
     static engine::Color WarningLightColour() { return {1.0f, 0.93f, 0.35f, 1.0f}; }
     static engine::Color DragBandColour() { return {0.98f, 0.97f, 0.90f, 1.0f}; }
     static constexpr float DRAG_BAND_WIDTH = 5.0f;
+    static engine::Color HeldOutlineColour() { return {1.0f, 0.96f, 0.70f, 1.0f}; }
+    static engine::Color HeldOutlineBrightColour() { return {1.0f, 1.0f, 0.82f, 1.0f}; }
+    static constexpr float HELD_OUTLINE_PULSE = 0.6f;   // seconds of one glow of the held outline
+    static constexpr float HELD_OUTLINE_MARGIN = 1.6f;  // of the footprint beyond the carriage's sides
 
     /// The colour table in use: the game settings' one, else a built-in table (the failure logged once).
     static std::shared_ptr<const TrackColours> Colours();
@@ -100,6 +105,8 @@ class RoundView : public engine::Behaviour {
     void DressMarker(engine::Transform& marker, const Destination& destination, bool breadcrumb);
     void PaintCarriage(Carriage& carriage);
     void PlaceTrainSign(ShownTrain& shown);
+    /// Shows or hides the outline of every carriage of the train (made on first need).
+    void OutlineHeldTrain(Train& train, bool held);
 
     engine::Ref<LevelWorld> world_;
     // By object id (index and generation in one key).
@@ -114,6 +121,9 @@ class RoundView : public engine::Behaviour {
     std::shared_ptr<engine::Material> plateMaterial_;
     std::vector<std::pair<engine::Color, std::shared_ptr<engine::Mesh>>> plateMeshes_;
     std::shared_ptr<engine::Material> connectionMaterial_;
+    std::shared_ptr<engine::Material> outlineMaterial_;
+    ColorCurve outlinePulse_;                         // the held outline's glow over one pulse
+    std::shared_ptr<engine::Material> bodyMaterial_;  // the carriages' draw order when not outlined
     engine::SubscriptionSet events_;
     float clock_ = 0.0f;
     bool forcedNight_ = false;  // the round forced the night hour

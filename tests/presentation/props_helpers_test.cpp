@@ -42,7 +42,8 @@ class SplineMultipleFollowerTest : public testing_support::EngineTest {
         auto& spline = go.AddComponent<engine::Spline>();
         spline.SetNodes({{0, 0, 0}, {10.0f / 3, 0, 0}, {20.0f / 3, 0, 0}, {10, 0, 0}});
         spline.Recompute();
-        for (int i = 0; i < 4; ++i) engine::GameObject::Create("Float", &go.transform());
+        for (int i = 0; i < 4; ++i)
+            engine::GameObject::Create("Float", &go.transform());
         auto& row = go.AddComponent<Follower>();
         row.wrapMode = mode;
         row.distanceBetween = gap;
@@ -74,7 +75,8 @@ TEST(CopyMeshOverwriteUV, CopiesTheMeshWithOneTextureCoordinateAndFreshNormals) 
     d.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {5, 5, 5}};
     d.normals = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
     d.uv0 = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    d.colors = {engine::Color::White(), engine::Color::Black(), engine::Color::White(), engine::Color::White()};
+    d.colors = {engine::Color::White(), engine::Color::Black(), engine::Color::White(),
+                engine::Color::White()};
     d.indices = {0, 2, 1};
     const engine::Mesh from(d, "Float");
     engine::Mesh to(engine::MeshData{}, "Copy");
@@ -84,7 +86,8 @@ TEST(CopyMeshOverwriteUV, CopiesTheMeshWithOneTextureCoordinateAndFreshNormals) 
     EXPECT_EQ(c.indices, d.indices);
     EXPECT_EQ(c.colors.size(), 4u);
     ASSERT_EQ(c.uv0.size(), 4u);
-    for (const engine::Vector2& uv : c.uv0) EXPECT_EQ(uv, engine::Vector2(0.25f, 0.75f));
+    for (const engine::Vector2& uv : c.uv0)
+        EXPECT_EQ(uv, engine::Vector2(0.25f, 0.75f));
     ASSERT_EQ(c.normals.size(), 4u);
     EXPECT_NEAR(c.normals[0].y, 1.0f, 1e-5f) << "worked out from the triangle, facing up";
     EXPECT_NEAR(c.normals[3].y, 1.0f, 1e-5f) << "a vertex in no triangle gets up";

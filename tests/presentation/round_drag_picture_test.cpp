@@ -2,7 +2,7 @@
 // Mons level is replayed and the frame is kept while the finger is down (the target track in its exit's
 // highlight, its arrows, the dragged band, the trains' signs) and again after the release. The highlight
 // colour is there while dragging and gone after the release; then the dragged train's route arrow shows it
-// on the track of its exit.
+// on the track of its exit. The held train is outlined only while the finger is down.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -64,6 +64,22 @@ TEST_F(RoundDragPicture, TheTargetTrackIsHighlightedWhileDraggingAndNotAfterTheR
     // The dragged band in its cream colour, only while dragging.
     const int band = presentation_test::CountNear(dragging, 250, 247, 230, 6);
     EXPECT_GT(band, 400) << "the dragged connection";
+    // The held train's outline, a pale footprint round its carriages, only while the finger holds it.
+    // It glows between (255, 245, 178) and (255, 255, 209); the band's cream is bluer.
+    const auto pale = [](const presentation_test::Png& png) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < png.rgba.size(); i += 4)
+            if (png.rgba[i] >= 248 && png.rgba[i + 1] >= 238 && png.rgba[i + 2] >= 170 &&
+                png.rgba[i + 2] <= 216)
+                ++n;
+        return n;
+    };
+    const int outlineHeld = pale(dragging);
+    const int outlineReleased = pale(released);
+    std::printf("held outline pixels: %d while dragging, %d after the release\n", outlineHeld,
+                outlineReleased);
+    EXPECT_GT(outlineHeld, 60) << "the held train is outlined";
+    EXPECT_LT(outlineReleased, outlineHeld / 8) << "and no longer once let go";
     // After the release the dragged train runs on the track of its exit: its route arrow turns green
     // (0.35, 0.9, 0.4); while it was still on its own track no arrow showed that green.
     const int connectedArrow = presentation_test::CountNear(released, 89, 230, 102, 10);

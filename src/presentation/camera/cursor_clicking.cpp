@@ -49,7 +49,10 @@ CursorClicking* CursorClicking::FindOrCreate() {
 }
 
 void CursorClicking::Update() {
-    const bool down = engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
+    // A finger lifted this frame still counts among the touches, with its phase ended.
+    bool down = engine::Input::GetMouseButton(0);
+    for (const engine::Touch& t : engine::Input::touches())
+        down = down || (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled);
     const std::shared_ptr<const engine::Image>& picture = down ? downCursor : upCursor;
     // The same picture asked for again changes nothing, so asking every frame is cheap.
     engine::Cursor::SetCursor(picture, hotspot);

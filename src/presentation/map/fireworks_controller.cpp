@@ -1,5 +1,7 @@
 #include "presentation/map/fireworks_controller.h"
 
+#include "core/effects/play_particles.h"
+
 #include "core/containers/shuffle_bag.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
@@ -80,6 +82,14 @@ engine::Pool* FireworksController::SpawnPool() {
     return pool;
 }
 
+PlayParticlesFromPool& FireworksController::Launcher() {
+    if (PlayParticlesFromPool* launcher = launcher_.Get()) return *launcher;
+    engine::GameObject& go = engine::GameObject::Create("FireworkLauncher", &transform());
+    PlayParticlesFromPool& launcher = go.AddComponent<PlayParticlesFromPool>();
+    launcher_ = launcher;
+    return launcher;
+}
+
 void FireworksController::HandleOnPlayLevelUpParticlesForLocation(MapTileLocation& location) {
     ShuffleBagCollection<std::size_t> bag;
     for (std::size_t i = 0; i < fireworks.size(); ++i)
@@ -92,17 +102,22 @@ void FireworksController::HandleOnPlayLevelUpParticlesForLocation(MapTileLocatio
     displays_.push_back(std::move(display));
 }
 
-void FireworksController::SpawnFirework(const engine::Prefab& firework, const engine::Vector3& at) {
+void FireworksController::SpawnFirework(const std::shared_ptr<engine::Prefab>& firework,
+                                        const engine::Vector3& at) {
     const engine::Vector3 scatter = engine::Random::insideUnitSphere() * fireworksRange;
     const engine::Vector3 position = at + engine::Vector3(0.0f, fireworksHeight, 0.0f) + scatter;
     const engine::Quaternion rotation = glm::normalize(
         engine::Quaternion(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
                            engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)));
-    if (engine::Pool* pool = SpawnPool())
-        if (engine::Transform* t = pool->Spawn(firework, position, rotation)) {
-            if (auto* p = t->gameObject().GetComponent<engine::ParticleSystem>()) p->Play();
-            pool->Despawn(*t, BURST_SECONDS + 1.5f);
-        }
+    if (engine::Pool* pool = SpawnPool()) {
+        PlayParticlesFromPool& launcher = Launcher();
+        launcher.spawnPoolOverride = pool;
+        launcher.particles.assign(1, firework);
+        launcher.transform().SetPositionAndRotation(position, rotation);
+        for (engine::ParticleSystem* burst : launcher.DoPlayParticles())
+            pool->Despawn(burst->transform(), BURST_SECONDS + 1.5f);
+        launcher.particles.clear();
+    }
     ++fired_;
     if (SFXVolumeControl::SFXActive) SFXEvents::Play(EXPLOSION_SOUND, 1.0f);
 }
@@ -112,7 +127,7 @@ void FireworksController::Update() {
     for (Display& d : displays_) {
         d.wait -= dt;
         while (d.wait <= 0.0f && d.next < d.order.size()) {
-            if (d.order[d.next]) SpawnFirework(*d.order[d.next], d.at);
+            if (d.order[d.next]) SpawnFirework(d.order[d.next], d.at);
             ++d.next;
             d.wait += engine::Random::Range(delayBetweenFireworks.from, delayBetweenFireworks.to);
         }

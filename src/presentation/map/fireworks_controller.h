@@ -3,7 +3,8 @@
 // firework template is fired once, in a shuffled order, scattered above the location, the first after a
 // short wait and the others one by one. Several displays may run at once. The fireworks come from the
 // scene's "Fireworks" pool (made here when the scene has none); without templates of its own the
-// controller makes three bursts in gold, red and blue.
+// controller makes three bursts in gold, red and blue. Each firework is fired by the controller's
+// launcher, a PlayParticlesFromPool on a child moved to where the burst goes.
 //
 // The location's level-up raises OnPlayLevelUpParticlesForLocation.
 #include <memory>
@@ -23,6 +24,8 @@ class Prefab;
 namespace sy {
 
 class MapTileLocation;
+
+class PlayParticlesFromPool;
 
 class FireworksController : public engine::Behaviour {
   public:
@@ -60,11 +63,13 @@ class FireworksController : public engine::Behaviour {
         std::size_t next = 0;
         float wait = 0.0f;
     };
-    void SpawnFirework(const engine::Prefab& firework, const engine::Vector3& at);
+    void SpawnFirework(const std::shared_ptr<engine::Prefab>& firework, const engine::Vector3& at);
     engine::Pool* SpawnPool();
+    PlayParticlesFromPool& Launcher();
 
     std::vector<Display> displays_;
     engine::Ref<engine::Pool> pool_;
+    engine::Ref<PlayParticlesFromPool> launcher_;
     engine::Subscription levelUp_;
     int fired_ = 0;
 };

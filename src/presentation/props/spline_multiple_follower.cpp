@@ -82,8 +82,8 @@ void SplineMultipleFollower::Awake() {
         holder = transform().Find(splineObject_);
         if (!holder && transform().parent()) holder = transform().parent()->Find(splineObject_);
         if (!holder) {
-            engine::Log::Error("SplineMultipleFollower '{0}': field 'spline': no object '{1}'", gameObject().name,
-                               splineObject_);
+            engine::Log::Error("SplineMultipleFollower '{0}': field 'spline': no object '{1}'",
+                               gameObject().name, splineObject_);
         }
     }
     if (holder && !spline.IsAlive()) spline = holder->gameObject().GetComponent<engine::Spline>();

@@ -2,7 +2,8 @@
 // CrashFeedbackRound: the round as crash counting, its badges and the near-miss tracker see it. While it
 // lives it is their ICrashFeedbackServices: currency goes to the round's currency store, flavour texts,
 // localised nouns come from the presentation when one is registered (RoundCrashPresentation), and the 3D
-// user-interface camera is the round's own (its context's, once the view has made one). It relays the pause screen's opening and closing to CrashFeedbackEvents.
+// user-interface camera is the round's own (its context's, once the view has made one). It relays the pause
+// screen's opening and closing to CrashFeedbackEvents.
 #include <string>
 
 #include "engine/event/event.h"

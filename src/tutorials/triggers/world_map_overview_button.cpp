@@ -32,13 +32,15 @@ void WorldMapOverviewButton::Start() {
     if (!buttonPath.empty()) {
         const std::size_t slash = buttonPath.find('/');
         const std::string rootName = buttonPath.substr(0, slash);
-        engine::GameObject* root = engine::World::Current() ? engine::World::Current()->Find(rootName) : nullptr;
-        engine::Transform* found =
-            root && slash != std::string::npos ? root->transform().Find(buttonPath.substr(slash + 1)) : nullptr;
+        engine::GameObject* root =
+            engine::World::Current() ? engine::World::Current()->Find(rootName) : nullptr;
+        engine::Transform* found = root && slash != std::string::npos
+                                       ? root->transform().Find(buttonPath.substr(slash + 1))
+                                       : nullptr;
         target = slash == std::string::npos ? root : (found ? &found->gameObject() : nullptr);
         if (!target) {
-            engine::Log::Error("WorldMapOverviewButton '{0}': field 'button': no object '{1}'", gameObject().name,
-                               buttonPath);
+            engine::Log::Error("WorldMapOverviewButton '{0}': field 'button': no object '{1}'",
+                               gameObject().name, buttonPath);
             return;
         }
     }

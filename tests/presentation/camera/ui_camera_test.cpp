@@ -13,8 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "presentation/camera/camera_disable_fog.h"
 #include "presentation/camera/keep_consistent_world_rotation.h"
 #include "presentation/camera/keep_consistent_world_scale.h"
@@ -47,7 +47,8 @@ TEST_F(UiCameraTest, ARoundKeepsItsFirstInterfaceCameraAndTheCrashBadgesFindIt) 
     feedback.SetRound(context);
     EXPECT_EQ(feedback.UiCamera(), nullptr) << "no view, no interface camera";
 
-    engine::Camera& first = MakeCameraAt("UI", Vector3(0.0f, -100.0f, 0.0f), Vector3(0.0f, -200.0f, 0.0f), 60);
+    engine::Camera& first =
+        MakeCameraAt("UI", Vector3(0.0f, -100.0f, 0.0f), Vector3(0.0f, -200.0f, 0.0f), 60);
     auto& firstUi = first.gameObject().AddComponent<sy::UICamera>();
     EXPECT_TRUE(firstUi.RegisterWith(context));
     EXPECT_NE(first.gameObject().GetComponent<sy::CameraDisableFog>(), nullptr) << "it draws without fog";
@@ -156,14 +157,13 @@ TEST_F(UiCameraFogPicture, TheInterfaceCameraDrawsItsBadgeClearThroughTheLevelsF
     s.fogColor = {0.6f, 0.6f, 0.65f, 1.0f};
     s.fogStartDistance = 0.0f;
     s.fogEndDistance = 60.0f;
-    // The world: a green block 50 units away, mostly lost in the grey fog.
+    // The world: a green block whose top is 50 units away, mostly lost in the grey fog.
     engine::Camera& main = MakeCameraAt("Main", Vector3(0.0f, 50.0f, 0.0f), Vector3(0.0f), 40);
     main.gameObject().tag = "MainCamera";
     main.backgroundColor = {0.6f, 0.6f, 0.65f, 1.0f};
-    Block("Field", Vector3(0.0f), 40.0f, {0.1f, 0.8f, 0.1f, 1.0f});
+    Block("Field", Vector3(0.0f, -40.0f, 0.0f), 40.0f, {0.1f, 0.8f, 0.1f, 1.0f});
     // The interface camera far below, with a red badge 50 units in front of it on the left.
-    engine::Camera& ui =
-        MakeCameraAt("UI", Vector3(0.0f, -5000.0f, 0.0f), Vector3(0.0f, -5001.0f, 0.0f), 40);
+    engine::Camera& ui = MakeCameraAt("UI", Vector3(0.0f, -5000.0f, 0.0f), Vector3(0.0f, -5001.0f, 0.0f), 40);
     ui.clearFlags = engine::CameraClearFlags::Depth;
     ui.depth = 10.0f;
     ui.gameObject().AddComponent<sy::UICamera>();

@@ -172,7 +172,8 @@ TEST_F(WorldLookPicture, BoatsSailTheLakeAndBuoysFloatOnItsWater) {
     ASSERT_EQ(rope->childCount(), 9);
     EXPECT_NEAR(rope->GetChild(0)->position().z, 79.9f, 0.05f) << "the rope starts at the first buoy";
     EXPECT_NEAR(rope->GetChild(8)->position().z, 85.1f, 0.05f) << "and ends at the second";
-    for (engine::Transform* f : rope->children()) EXPECT_NEAR(f->position().y, -0.36f, 0.01f);
+    for (engine::Transform* f : rope->children())
+        EXPECT_NEAR(f->position().y, -0.36f, 0.01f);
     int ropeOrange = 0;
     for (const engine::Color32& p : picture.pixels)
         if (p.r > 170 && p.g > 90 && p.g < 170 && p.b < 70) ++ropeOrange;
