@@ -8,6 +8,7 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
 #include "round/level/level_data.h"
+#include "round/level/round_weather_set.h"
 #include "round/spawning/spawn_data.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -52,11 +53,23 @@ void CityLocation::Read(const engine::FieldReader& r) {
     r.Read("visionRadius", visionRadius);
     if (r.Has("locationSendsCargo")) locationSendsCargo = Cargo{{r.Get<std::string>("locationSendsCargo")}};
     r.Read("maxWaitingCargo", maxWaitingCargo);
+    r.Read("weatherPrefabSet", weatherPrefabSetPath);
     for (const auto& [key, value] : {std::pair{"hiddenRadius", hiddenRadius},
                                      {"disconnectedVisionRadius", disconnectedVisionRadius},
                                      {"visionRadius", visionRadius}}) {
         if (value < 0) r.Fail(key, "must be 0 or more, got " + std::to_string(value));
     }
+}
+
+std::shared_ptr<const RoundWeatherSet> CityLocation::weatherPrefabSet() const {
+    if (!weatherPrefabSetLoaded_ && !weatherPrefabSetPath.empty()) {
+        weatherPrefabSet_ = engine::Resources::Load<RoundWeatherSet>(weatherPrefabSetPath);
+        if (!weatherPrefabSet_)
+            engine::Log::Error("City {0}: field 'weatherPrefabSet': no weather set at '{1}'", name(),
+                               weatherPrefabSetPath);
+    }
+    weatherPrefabSetLoaded_ = true;
+    return weatherPrefabSet_;
 }
 
 int CityLocation::GetLeaderboardId() const {

@@ -40,6 +40,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     float maximumDayLength() const override { return maximumDayLength_; }
     std::shared_ptr<const LevelData> activeLevelData() const override;
     std::shared_ptr<SpawnData> activeSpawnData() const override;
+    /// The set named by "weatherPrefabSet", loaded on first use (a missing one is logged once).
+    std::shared_ptr<const RoundWeatherSet> weatherPrefabSet() const override;
 
     // Levels, numbered from 0.
     /// The number of levels less one.
@@ -107,12 +109,16 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     Cargo locationSendsCargo;
     /// How much cargo may wait at the city.
     int maxWaitingCargo = 5;
+    /// Resource path of the weather objects of the city's rounds; empty for none.
+    std::string weatherPrefabSetPath;
 
   private:
     /// The city's progress record in the active save, padded to the city's levels; null without a save.
     LevelProgress* progressData() const;
 
     float maximumDayLength_ = DEFAULT_MAXIMUM_DAY_LENGTH;
+    mutable std::shared_ptr<const RoundWeatherSet> weatherPrefabSet_;
+    mutable bool weatherPrefabSetLoaded_ = false;
 };
 
 }  // namespace sy

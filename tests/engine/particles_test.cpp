@@ -371,3 +371,35 @@ TEST_F(ParticlesTest, MalformedSettingsNameTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticlesTest, TheSpeedLimitHoldsOwnAndLifetimeVelocityTogether) {
+    struct Case {
+        bool limited;
+        float limit;
+        float moved;  // in one second
+    };
+    // Own speed 3 plus 4 of lifetime velocity at right angles: 5 a second unless held.
+    for (const Case c :
+         {Case{false, 2.0f, 5.0f}, Case{true, 2.0f, 2.0f}, Case{true, 10.0f, 5.0f}, Case{true, 0.0f, 0.0f}}) {
+        ParticleSystem& ps = MakeSystem();
+        ps.settings.startLifetime = ScaledRange(5.0f, 5.0f);
+        ps.settings.startSpeed = ScaledRange(3.0f, 3.0f);
+        ps.settings.shape.type = ParticleShapeType::Cone;
+        ps.settings.shape.angle = 0.0f;
+        ps.settings.shape.radius = 0.0f;
+        ps.settings.velocityOverLifetimeEnabled = true;
+        ps.settings.velocityMax = Vector3(4.0f, 0.0f, 0.0f);
+        ps.settings.limitVelocityEnabled = c.limited;
+        ps.settings.limitVelocity = c.limit;
+        ps.Emit(1);
+        const Vector3 start = ps.particles().front().position;
+        ps.Step(1.0f);
+        EXPECT_NEAR(glm::distance(ps.particles().front().position, start), c.moved, 1e-3f)
+            << "limited " << c.limited << " to " << c.limit;
+        engine::DestroyImmediate(&ps.gameObject());
+    }
+}
+
+}  // namespace

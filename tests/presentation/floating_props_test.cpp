@@ -14,9 +14,11 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "presentation/props/boat_animation_manager.h"
 #include "presentation/props/boat_lanes.h"
 #include "presentation/props/buoyancy.h"
 #include "presentation/props/prop_model.h"
+#include "presentation/props/soccerball.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -204,6 +206,101 @@ TEST_F(FloatingPropsTest, TheShippedBoatsAndBuoysAreMadeFromTheirTemplates) {
     GameObject& b = engine::Instantiate(*buoy);
     ASSERT_NE(b.GetComponent<Buoyancy>(), nullptr);
     EXPECT_EQ(b.GetComponent<Buoyancy>()->nodes().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+/// Boats run by the older manager: a lane trigger ("Lane_01" …) plays for two seconds, then "Finished".
+class BoatAnimationManagerTest : public testing_support::EngineTest {
+  protected:
+    sy::BoatAnimationManager& Manager(int boats, int lanes, float cooldown) {
+        nlohmann::json states = nlohmann::json::array({{{"name", "Finished"}}});
+        nlohmann::json params = nlohmann::json::array();
+        nlohmann::json any = nlohmann::json::array();
+        for (int lane = 0; lane < lanes; ++lane) {
+            const std::string name = sy::BoatAnimationManager::LaneTrigger(lane);
+            params.push_back({{"name", name}, {"type", "Trigger"}});
+            any.push_back({{"to", name}, {"conditions", {{{"parameter", name}, {"mode", "If"}}}}});
+            states.push_back(
+                {{"name", name},
+                 {"clip", {{"type", "AnimationClip"}, {"length", 2.0}}},
+                 {"transitions", {{{"to", "Finished"}, {"hasExitTime", true}, {"exitTime", 1}}}}});
+        }
+        data().Write("old_boats.json", nlohmann::json({{"type", "AnimatorController"},
+                                                       {"parameters", params},
+                                                       {"states", states},
+                                                       {"anyStateTransitions", any}})
+                                           .dump());
+        auto controller = engine::Resources::Load<engine::AnimatorController>("old_boats");
+        EXPECT_NE(controller, nullptr);
+        GameObject& root = GameObject::Create("OldBoats");
+        root.SetActive(false);
+        for (int i = 0; i < boats; ++i)
+            GameObject::Create("Boat", &root.transform())
+                .AddComponent<engine::Animator>()
+                .SetController(controller);
+        auto& manager = root.AddComponent<sy::BoatAnimationManager>();
+        manager.numberOfLanes = lanes;
+        manager.spawnCooldown = cooldown;
+        root.SetActive(true);
+        return manager;
+    }
+    static int Sailing(const sy::BoatAnimationManager& m) {
+        int n = 0;
+        for (bool free : m.isBoatFree)
+            n += !free;
+        return n;
+    }
+};
+
+TEST_F(BoatAnimationManagerTest, TheLowestFreeBoatTakesEachLaneAndIsMirroredForItsWay) {
+    sy::BoatAnimationManager& m = Manager(3, 2, 0.0f);
+    EXPECT_EQ(sy::BoatAnimationManager::LaneTrigger(0), "Lane_01");
+    eng().RunSeconds(0.5);
+    ASSERT_EQ(m.boatCurrentLane.size(), 3u);
+    EXPECT_EQ(m.boatCurrentLane[0], 0) << "boat 0 first, on lane 0";
+    EXPECT_EQ(m.boatCurrentLane[1], 1);
+    EXPECT_TRUE(m.isBoatFree[2]) << "every lane is taken: the third boat waits";
+    EXPECT_EQ(Sailing(m), 2) << "a boat is not freed by the Finished state it leaves";
+    for (int boat = 0; boat < 2; ++boat) {
+        const float y = m.boatAnimatorObjects[static_cast<std::size_t>(boat)]->transform().localScale.y;
+        EXPECT_TRUE(y == 1.0f || y == -1.0f) << y;
+    }
+    eng().RunSeconds(2.5);
+    EXPECT_EQ(Sailing(m), 2) << "once the crossings are over the lanes are taken again";
+    EXPECT_GE(m.boatCurrentLane[0], 0) << "by the lowest free boats";
+    EXPECT_TRUE(m.isBoatFree[2]);
+}
+
+TEST_F(BoatAnimationManagerTest, ALaneWaitsTheCooldownBetweenBoats) {
+    sy::BoatAnimationManager& m = Manager(1, 1, 5.0f);
+    eng().RunSeconds(4.0);
+    EXPECT_TRUE(m.isBoatFree[0]) << "the first boat waits out the cooldown too";
+    eng().RunSeconds(2.0);
+    EXPECT_FALSE(m.isBoatFree[0]);
+    EXPECT_GE(m.randSpawnCooldown, 5.1f);
+    EXPECT_LE(m.randSpawnCooldown, 5.7f);
+}
+
+TEST_F(FloatingPropsTest, TheBallIsKickedAtOnceAndThenAtItsIntervals) {
+    GameObject& ball = GameObject::Create("Ball");
+    ball.SetActive(false);
+    auto& body = ball.AddComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    auto& kicker = ball.AddComponent<sy::Soccerball>();
+    kicker.forceAmount = {2.0f, 2.0f};
+    kicker.timeBetweenKicks = {1.0f, 1.0f};
+    ball.SetActive(true);
+    eng().RunFrames(2);
+    const Vector3 v = body.velocity();
+    EXPECT_NEAR(glm::length(v), 2.0f / body.mass, 1e-3f) << "the first kick on the first frame";
+    EXPECT_NEAR(v.y, 0.0f, 1e-5f) << "along the ground";
+    eng().RunSeconds(0.5);
+    EXPECT_NEAR(glm::distance(body.velocity(), v), 0.0f, 1e-4f) << "no kick before the interval is out";
+    eng().RunSeconds(0.7);
+    EXPECT_GT(glm::distance(body.velocity(), v), 1e-3f) << "kicked again";
 }
 
 }  // namespace

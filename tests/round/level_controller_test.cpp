@@ -19,6 +19,7 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
+#include "round/level/round_weather_set.h"
 #include "round/level/world_container.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/trains_moving_state.h"
@@ -40,9 +41,27 @@ std::string ReadFixture(const std::string& name) {
     return s.str();
 }
 
+/// Weather objects by a switch the test turns: set 0 ("Drizzle", two of them) or set 1 ("Stars").
+class SwitchedWeather : public sy::RoundWeatherSet {
+  public:
+    int holding = 0;
+    void Read(const engine::FieldReader&) override {}
+    int ActiveSetIndex(const sy::LevelData*) const override { return holding; }
+    std::optional<std::vector<engine::GameObject*>> TryCreatePrefabs(engine::Transform& parent,
+                                                                     const sy::LevelData*) const override {
+        if (holding < 0) return std::nullopt;
+        std::vector<engine::GameObject*> made;
+        for (int i = 0; i < (holding == 0 ? 2 : 1); ++i)
+            made.push_back(&engine::GameObject::Create(holding == 0 ? "Drizzle" : "Stars", &parent));
+        return made;
+    }
+};
+
 class TestCity : public sy::LaunchCity {
   public:
     explicit TestCity(std::shared_ptr<const sy::LevelData> level) : level_(std::move(level)) {}
+    std::shared_ptr<const sy::RoundWeatherSet> weatherPrefabSet() const override { return weather; }
+    std::shared_ptr<SwitchedWeather> weather;
     std::string name() const override { return "Testville"; }
     float daylength() const override { return 10.0f; }
     float maximumDayLength() const override { return 10.0f; }
@@ -94,6 +113,36 @@ TEST_F(LevelControllerTest, BuildsTheWorldAndTrainsContainerFromTheStaticConfigu
     EXPECT_EQ(lc.trainCount(), 0);
     EXPECT_TRUE(lc.CheckIfAllTrainsExited());
     EXPECT_NE(engine::World::Current()->Find("ScenePrefabs"), nullptr);
+}
+
+TEST_F(LevelControllerTest, TheCitysWeatherObjectsAreMadeAgainWhenAnotherSetHolds) {
+    sy::LevelLaunchConfig config = Config();
+    auto city =
+        std::const_pointer_cast<TestCity>(std::dynamic_pointer_cast<const TestCity>(config.CityLocation()));
+    ASSERT_NE(city, nullptr);
+    city->weather = std::make_shared<SwitchedWeather>();
+    sy::LevelController::SetStaticLaunchConfiguration(config);
+    sy::LevelController& lc = MakeController();
+    Begin();
+    engine::GameObject* container = engine::World::Current()->Find(sy::LevelController::WEATHER_OBJECT_NAME);
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(lc.createdWeatherPrefabs().size(), 2u);
+    for (engine::GameObject* go : lc.createdWeatherPrefabs()) {
+        EXPECT_EQ(go->name, "Drizzle");
+        EXPECT_EQ(go->transform().parent(), &container->transform());
+    }
+    eng().RunFrames(3);
+    EXPECT_EQ(container->transform().childCount(), 2) << "nothing is made again while the same set holds";
+    city->weather->holding = 1;  // night falls
+    eng().RunFrames(1);
+    ASSERT_EQ(lc.createdWeatherPrefabs().size(), 1u);
+    EXPECT_EQ(lc.createdWeatherPrefabs()[0]->name, "Stars");
+    EXPECT_EQ(container->transform().childCount(), 1) << "the old objects are gone";
+    city->weather->holding = -1;
+    eng().RunFrames(1);
+    EXPECT_TRUE(lc.createdWeatherPrefabs().empty());
+    lc.DestroyWorldContainer();
+    EXPECT_EQ(engine::World::Current()->Find(sy::LevelController::WEATHER_OBJECT_NAME), nullptr);
 }
 
 TEST_F(LevelControllerTest, WithoutAStaticConfigurationPlaysItsOwnAndGivesItTheDefaultCargo) {

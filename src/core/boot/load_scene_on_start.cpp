@@ -66,6 +66,8 @@ engine::Routine LoadSceneOnStart::Run() {
 
     LoadingBarDisplay::sceneToLoad = sceneToLoad;
     DeviceUtils::SetRequiresLandscape(sceneToLoad == Scenes::Game);
+    // Told as a load through the loading screen is, so the first scene gets its weather and sun too.
+    LoadingBarDisplay::OnStartedLoadingScene.Invoke(sceneToLoad);
     engine::SceneManager* scenes = engine::SceneManager::Current();
     operation_ =
         scenes->LoadSceneAsync(BuildIndex(sceneToLoad), additiveLoad ? engine::LoadSceneMode::Additive

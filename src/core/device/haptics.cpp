@@ -1,5 +1,6 @@
 #include "core/device/haptics.h"
 
+#include "core/device/ios_settings_config.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -13,11 +14,11 @@ SY_REGISTER_COMPONENT(HapticsToggle);
 SY_REGISTER_COMPONENT(HapticAnimationEvent);
 
 bool HapticManager::HapticsDisabledToggle() const {
-    return engine::Settings::Main().GetInt(HAPTICS_DISABLED_TOGGLE_KEY, 0) != 0;
+    return IOSSettingsConfig::DisableHaptics.Value();
 }
 
 void HapticManager::SetHapticsDisabledToggle(bool disabled) {
-    engine::Settings::Main().SetInt(HAPTICS_DISABLED_TOGGLE_KEY, disabled ? 1 : 0);
+    IOSSettingsConfig::DisableHaptics.SetValue(disabled);
 }
 
 void HapticsToggle::Read(const engine::FieldReader& r) {

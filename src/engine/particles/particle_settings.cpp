@@ -136,6 +136,12 @@ void ParticleSystemSettings::Read(const FieldReader& r) {
         v.Read("min", velocityMin);
         v.Read("max", velocityMax);
     }
+    if (r.Has("limitVelocityOverLifetime")) {
+        const FieldReader l = r.Child("limitVelocityOverLifetime");
+        limitVelocityEnabled = l.Get<bool>("enabled", true);
+        l.Read("limit", limitVelocity);
+        if (limitVelocity < 0.0f) l.Fail("limit", "must be 0 or more");
+    }
     if (r.Has("colorOverLifetime")) {
         const FieldReader c = r.Child("colorOverLifetime");
         colorOverLifetimeEnabled = c.Get<bool>("enabled", true);

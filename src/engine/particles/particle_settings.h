@@ -98,6 +98,10 @@ struct ParticleSystemSettings {
     Vector3 velocityMin{0.0f};
     Vector3 velocityMax{0.0f};  // the constant in Constant mode
 
+    // The most a particle may move per second, all velocities together.
+    bool limitVelocityEnabled = false;
+    float limitVelocity = 1.0f;
+
     std::string material;  // for the renderer; empty: its default particle material
 
     void Read(const FieldReader& r);

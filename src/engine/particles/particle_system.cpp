@@ -201,15 +201,25 @@ void ParticleSystem::Step(float dt) {
     }
     const bool lifetimeVelocity = settings.velocityOverLifetimeEnabled;
     const bool twoConstants = settings.velocityMode == ParticleCurveMode::TwoConstants;
+    const bool limited = settings.limitVelocityEnabled;
+    const float limit = std::max(settings.limitVelocity, 0.0f);
     for (Particle& p : particles_) {
         p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+        Vector3 v = p.velocity;
         if (lifetimeVelocity) {
-            const Vector3 extra = twoConstants
-                                      ? glm::mix(settings.velocityMin, settings.velocityMax, p.velocityPick)
-                                      : settings.velocityMax;
-            p.position += extra * dt;
+            v += twoConstants ? glm::mix(settings.velocityMin, settings.velocityMax, p.velocityPick)
+                              : settings.velocityMax;
         }
+        // The speed limit holds the particle's whole speed, its own and the lifetime velocity together.
+        if (limited) {
+            const float speed = glm::length(v);
+            if (speed > limit && speed > 0.0f) {
+                const float k = limit / speed;
+                v *= k;
+                p.velocity *= k;
+            }
+        }
+        p.position += v * dt;
     }
 
     if (state_ == PlayState::Playing && withinDuration_) {

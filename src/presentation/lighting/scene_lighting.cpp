@@ -19,7 +19,7 @@ SY_REGISTER_COMPONENT(SetShadowColour);
 
 namespace {
 
-// What the sun and sky clips key: the light's strength and colour and the ambient light.
+// What the sun and sky clips key: the light's strength and colour, the ambient light and the fog's colour.
 [[maybe_unused]] const bool kLightAnimated =
     engine::AnimatedProperties::Register<engine::Light>(
         "Light", "intensity", [](engine::Light& l, float v) { l.intensity = v; },
@@ -41,7 +41,16 @@ namespace {
         [](const SetAmbientColour& c) { return c.ambientLight.g; }) &&
     engine::AnimatedProperties::Register<SetAmbientColour>(
         "SetAmbientColour", "ambientLight.b", [](SetAmbientColour& c, float v) { c.ambientLight.b = v; },
-        [](const SetAmbientColour& c) { return c.ambientLight.b; });
+        [](const SetAmbientColour& c) { return c.ambientLight.b; }) &&
+    engine::AnimatedProperties::Register<SetFogSettings>(
+        "SetFogSettings", "fogColour.r", [](SetFogSettings& c, float v) { c.fogColour.r = v; },
+        [](const SetFogSettings& c) { return c.fogColour.r; }) &&
+    engine::AnimatedProperties::Register<SetFogSettings>(
+        "SetFogSettings", "fogColour.g", [](SetFogSettings& c, float v) { c.fogColour.g = v; },
+        [](const SetFogSettings& c) { return c.fogColour.g; }) &&
+    engine::AnimatedProperties::Register<SetFogSettings>(
+        "SetFogSettings", "fogColour.b", [](SetFogSettings& c, float v) { c.fogColour.b = v; },
+        [](const SetFogSettings& c) { return c.fogColour.b; });
 
 template <typename E>
 E ReadNamedEnum(const engine::FieldReader& r, const char* key, E fallback,

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/device/device_utils.h"
+#include "core/device/ios_settings_config.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
@@ -287,8 +288,8 @@ void EffectsQualityController::WritePreferences() {
     engine::Settings& settings = engine::Settings::Main();
     settings.SetInt(VERSION_KEY, EFFECTS_SETTINGS_VERSION);
     settings.SetString(SETTINGS_KEY, j.dump());
-    settings.SetBool("ios_conserve_battery", !IsEnabled(GameEffects::SixtyFPS));
-    settings.SetBool("ios_reduceMotion", !IsEnabled(GameEffects::GyroscopeCamera));
+    IOSSettingsConfig::ConserveBattery.SetValue(!IsEnabled(GameEffects::SixtyFPS));
+    IOSSettingsConfig::ReduceMotion.SetValue(!IsEnabled(GameEffects::GyroscopeCamera));
     saveEffectsPreferences = false;
 }
 
@@ -329,6 +330,17 @@ void EffectsQualityController::Start() {
     loadedPreferences = true;
     UpdateQualityLevel();
     IEffectsQuality::SetCurrent(this);  // tells whoever waits for the device's choices
+}
+
+void EffectsQualityController::SyncIOSSettingsConfig() {
+    if (IOSSettingsConfig::ConserveBattery.HasValue())
+        SetEnabled(GameEffects::SixtyFPS, !IOSSettingsConfig::ConserveBattery.Value());
+    if (IOSSettingsConfig::ReduceMotion.HasValue())
+        SetEnabled(GameEffects::GyroscopeCamera, !IOSSettingsConfig::ReduceMotion.Value());
+}
+
+void EffectsQualityController::OnApplicationPause(bool paused) {
+    if (!paused && loadedPreferences) SyncIOSSettingsConfig();
 }
 
 void EffectsQualityController::LateUpdate() {

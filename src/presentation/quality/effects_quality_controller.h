@@ -83,8 +83,13 @@ class EffectsQualityController : public engine::Behaviour, public IEffectsQualit
     void SetGraphicsLevel(int level) override {
         SetGraphicsLevel(static_cast<DeviceCapability>(level < 0 ? 0 : (level > 3 ? 3 : level)));
     }
+    void SetEnabled(GameEffects effect, bool enabled) override;
+    engine::Subscription SubscribeEffectChanged(std::function<void(GameEffects, bool)> handler) override {
+        return OnEffectsQualityChanged.Subscribe([handler = std::move(handler)](EffectsQualityController&,
+                                                                                GameEffects e,
+                                                                                bool on) { handler(e, on); });
+    }
     bool IsEnabledOnDevice(GameEffects effect) const;
-    void SetEnabled(GameEffects effect, bool enabled);
     void SetGraphicsLevel(DeviceCapability capability);
     bool HasValueBeenUserAdjusted(GameEffects effect) const;
     void Save() { saveEffectsPreferences = true; }
@@ -108,8 +113,13 @@ class EffectsQualityController : public engine::Behaviour, public IEffectsQualit
     void WritePreferences();
     void UpdateQualityLevel();
 
+    /// Takes back the two options mirrored into their own keys ("ios_conserve_battery" for the high frame
+    /// rate, "ios_reduceMotion" for the gyroscope camera), where the device's settings may have changed them.
+    void SyncIOSSettingsConfig();
+
     void Read(const engine::FieldReader& r);
     void Start() override;
+    void OnApplicationPause(bool paused) override;
     void LateUpdate() override;
     void OnDestroy() override;
     ~EffectsQualityController() override;

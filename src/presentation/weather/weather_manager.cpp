@@ -4,6 +4,7 @@
 
 #include "core/boot/loading_bar_display.h"
 #include "core/device/device_utils.h"
+#include "core/device/ios_settings_config.h"
 #include "core/time/zintu_time.h"
 #include "core/utils/game_object_utils.h"
 #include "engine/anim/animator.h"
@@ -72,7 +73,7 @@ WeatherManager::WeatherTypes WeatherManager::WeatherAt(std::int64_t utcSeconds, 
 }
 
 std::string WeatherManager::DarkModeOption() {
-    return engine::Settings::Main().GetString(DarkModeOptionKey, "Default");
+    return IOSSettingsDarkModeConfig::Darkmode.Value();
 }
 
 namespace {

@@ -55,8 +55,12 @@ void WindEffectedParticles::Update() {
             static_cast<int>(ps->settings.velocityMode));
         return;
     }
-    const engine::Vector3 v = glm::inverse(transform().rotation()) * wind->direction() *
-                              (WindEffect(*settings_, *wind) * settings_->windParticlesSpeed);
+    // The lifetime velocity is in the system's simulation space: turned into the object's own frame only
+    // for a system that simulates there.
+    const bool local = ps->settings.simulationSpace == engine::ParticleSimulationSpace::Local;
+    const engine::Vector3 along =
+        local ? glm::inverse(transform().rotation()) * wind->direction() : wind->direction();
+    const engine::Vector3 v = along * (WindEffect(*settings_, *wind) * settings_->windParticlesSpeed);
     engine::ParticleSystemSettings& s = ps->settings;
     s.velocityOverLifetimeEnabled = true;
     if (twoConstants_) {

@@ -18,6 +18,7 @@
 #include "round/assembly/round_tutorials.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/level_data.h"
+#include "round/level/round_weather_set.h"
 #include "round/level/world_container.h"
 #include "round/pickups/pickup_provider.h"
 #include "round/spawning/game_pace.h"
@@ -109,6 +110,37 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     tracks_.assign(worldTracks.begin(), worldTracks.end());
     LoadCarriagesForLevel(*level, container.GetDestinationsInWorld());
     initialised_ = true;
+    CreateWeatherPrefab();
+}
+
+void LevelController::DestroyWeatherPrefabs() {
+    for (const engine::Ref<engine::GameObject>& made : createdWeatherPrefabs_)
+        if (engine::GameObject* go = made.Get()) engine::DestroyImmediate(go);
+    createdWeatherPrefabs_.clear();
+}
+
+void LevelController::CreateWeatherPrefab() {
+    DestroyWeatherPrefabs();
+    if (!weatherContainerAttachment_.IsAlive())
+        weatherContainerAttachment_ = &engine::GameObject::Create(WEATHER_OBJECT_NAME).transform();
+    const std::shared_ptr<const LaunchCity>& city = activeLaunchConfig.CityLocation();
+    const std::shared_ptr<const RoundWeatherSet> set = city ? city->weatherPrefabSet() : nullptr;
+    shownWeatherSet_ = set ? set->ActiveSetIndex(levelData()) : -1;
+    if (!set) return;
+    if (const auto made = set->TryCreatePrefabs(*weatherContainerAttachment_.Get(), levelData()))
+        for (engine::GameObject* go : *made)
+            createdWeatherPrefabs_.emplace_back(go);
+}
+
+std::vector<engine::GameObject*> LevelController::createdWeatherPrefabs() const {
+    return engine::LiveObjects(createdWeatherPrefabs_);
+}
+
+void LevelController::Update() {
+    if (!initialised_) return;
+    const std::shared_ptr<const LaunchCity>& city = activeLaunchConfig.CityLocation();
+    const std::shared_ptr<const RoundWeatherSet> set = city ? city->weatherPrefabSet() : nullptr;
+    if (set && set->ActiveSetIndex(levelData()) != shownWeatherSet_) CreateWeatherPrefab();
 }
 
 void LevelController::EnsureLevelResourcesAreLoaded() {
@@ -207,6 +239,9 @@ void LevelController::DestroyWorldContainer() {
         if (engine::World* w = engine::World::Current())
             if (engine::GameObject* found = w->Find(name)) engine::DestroyImmediate(found);
     }
+    createdWeatherPrefabs_.clear();
+    weatherContainerAttachment_ = {};
+    shownWeatherSet_ = -2;
     tracks_.clear();
     _hasLoopingTrack.reset();
 }

@@ -106,8 +106,17 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     void OverrideLevelData(std::shared_ptr<const LevelData> levelData);
 
     void DestroyWorldContainer();
+    /// Replaces the round's weather objects under "WeatherAttachments" with those of the city's weather
+    /// set that hold now; without a set only the (empty) container is made.
+    void CreateWeatherPrefab();
+    void DestroyWeatherPrefabs();
+    /// The weather objects made by the last CreateWeatherPrefab that still exist.
+    std::vector<engine::GameObject*> createdWeatherPrefabs() const;
 
     void Start() override;
+    /// Makes the weather objects again when another of the city's weather sets holds (the day turned to
+    /// night, the weather changed).
+    void Update() override;
 
     // The round states' handlers.
     void OnPreGameEnter();
@@ -143,6 +152,10 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     std::optional<bool> _hasLoopingTrack;
     bool initialised_ = false;
     bool subscribed_ = false;
+    engine::Ref<engine::Transform> weatherContainerAttachment_;
+    std::vector<engine::Ref<engine::GameObject>> createdWeatherPrefabs_;
+    /// The weather set shown (-1 none), or -2 before any was made.
+    int shownWeatherSet_ = -2;
     Pace pace_;
 };
 

@@ -12,6 +12,7 @@
 namespace sy {
 
 class LevelData;
+class RoundWeatherSet;
 class SpawnData;
 
 /// A city as a launch configuration needs it: the round's city with the level data it plays.
@@ -21,6 +22,8 @@ class LaunchCity : public RoundCity {
     virtual std::shared_ptr<const LevelData> activeLevelData() const = 0;
     /// The city's spawn data for levels without their own, or null.
     virtual std::shared_ptr<SpawnData> activeSpawnData() const { return nullptr; }
+    /// The weather objects of the city's rounds, or null.
+    virtual std::shared_ptr<const RoundWeatherSet> weatherPrefabSet() const { return nullptr; }
 };
 
 class LevelLaunchConfig {

@@ -191,8 +191,17 @@ void PostGameCountUpCargo::OnEnter() {
     std::vector<CargoDestinationPair> collected;
     std::vector<CargoDestinationPair> lost;
     BuildLists(collected, lost, crashes.Get());
+    if (sharedState.state != CargoState::SALVAGE_OPTION) ReassembleWreckedCargo();
     sharedState.runningRoutine = true;
     engine::StartRoutine(*this, PostGameCargo::CountRoutine(*this, std::move(collected), std::move(lost)));
+}
+
+void PostGameCountUpCargo::ReassembleWreckedCargo() {
+    const TrainCrashManager* wrecks = crashes.Get();
+    if (!wrecks) return;
+    for (const Carriage::CargoLoad& load : wrecks->cargoWaitingToBeCleared)
+        if (auto* piece = dynamic_cast<TrainCargo*>(load.piece.Get()))
+            piece->DisablePhysicsAndResetAnimated(wreckResetTween);
 }
 
 void PostGameCountUpCargo::HandleBackgroundTap() {

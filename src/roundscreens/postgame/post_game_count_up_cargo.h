@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/display/tween_additions.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -66,6 +67,7 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
         : engine::Behaviour(o),
           RoundCountUpScreen(),
           timing(o.timing),
+          wreckResetTween(o.wreckResetTween),
           winMusicStartedAt(o.winMusicStartedAt) {}
 
     /// The boxes begin to be collected.
@@ -79,6 +81,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     /// The two grids (delivered left, lost right); each box sits in one of their cells.
     engine::Ref<SplitGridLayout> splitLayout;
     Timing timing;
+    /// How the cargo still lying in the wrecks flies back together as the count begins.
+    GoTweenData wreckResetTween{0.0f, 0.6f, engine::EaseType::QuadOut};
     SharedState sharedState;
     /// When the victory music started, in real seconds since start-up (all-stars rounds); now unless set.
     std::function<double()> winMusicStartedAt;
@@ -120,6 +124,9 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     engine::Routine ContinueRoundWhenDone();
     engine::Routine ReturnRoutine(std::vector<engine::Ref<PostGameCargoUnit>> boxes);
     void TallyRound();
+    /// Puts the wrecks' loose cargo back together with `wreckResetTween` (not while the salvage window
+    /// decides, which returns the cargo itself).
+    void ReassembleWreckedCargo();
     friend struct PostGameCargo;
     engine::Routine CloseNextFrame();
 

@@ -2,6 +2,8 @@
 // GameEffects: the visual effects that the device's effect-quality settings can switch off, and the seam
 // through which train code asks whether one is on. The effects-quality controller registers itself as the
 // current source while it exists; without one every effect counts as on.
+#include <functional>
+
 #include "engine/event/event.h"
 
 namespace sy {
@@ -35,6 +37,13 @@ class IEffectsQuality {
     virtual int GraphicsLevel() const { return -1; }
     /// The player's choice of graphics level (the settings screen), applied at once and stored.
     virtual void SetGraphicsLevel(int /*level*/) {}
+    /// The player's switch of one effect, applied at once and stored.
+    virtual void SetEnabled(GameEffects /*effect*/, bool /*enabled*/) {}
+    /// Calls `handler` with every change of one effect (a level change reports each effect it resets)
+    /// while the subscription lives; an empty subscription for a source without switches.
+    virtual engine::Subscription SubscribeEffectChanged(std::function<void(GameEffects, bool)> /*handler*/) {
+        return {};
+    }
 
     /// The registered source, or null when there is no effects-quality controller.
     static IEffectsQuality* Current();

@@ -16,6 +16,7 @@
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/localised_ui_text.h"
 #include "ui/settings/dark_mode_setting_row.h"
+#include "ui/settings/effect_quality_toggle.h"
 #include "ui/settings/graphics_level_setting_row.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
@@ -71,6 +72,12 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     DarkModeSettingRow::Create(window.AddRow("DarkMode", DarkModeSettingRow::LABEL_KEY).transform());
     GraphicsLevelSettingRow::Create(
         window.AddRow("Graphics", GraphicsLevelSettingRow::LABEL_KEY).transform());
+    // Single effects the player may switch whatever the level: the frame rate, and the map's moving extras.
+    EffectQualityToggle::CreateRow(window.AddRow("HighFrameRate", "UI_Settings_HighFrameRate").transform(),
+                                   {GameEffects::SixtyFPS});
+    EffectQualityToggle::CreateRow(
+        window.AddRow("MapEffects", "UI_Settings_MapEffects").transform(),
+        {GameEffects::MapCloudParticles, GameEffects::MapWaterParticles, GameEffects::MapPathHighlights});
 
     RectTransform& close = UiNode(root.transform(), "Close", {0.5f, 0.0f}, {0, 70}, {180, 44});
     auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();

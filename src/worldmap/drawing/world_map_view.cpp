@@ -57,6 +57,7 @@ void WorldMapView::Awake() {
     camera.fieldOfView = 40.0f;
     camera.farClipPlane = 2000.0f;
     camera.nearClipPlane = 1.0f;
+    camera.backgroundColor = engine::Color(0.09f, 0.21f, 0.40f, 1.0f);
 }
 
 void WorldMapView::Start() {
@@ -200,7 +201,7 @@ void WorldMapView::LateUpdate() {
 void WorldMapView::FrameWholeMap(const WorldMap& map) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;  // Awake makes one when the scene has none
-    camera->backgroundColor = engine::Color(0.09f, 0.21f, 0.40f, 1.0f);
+    // The sea's colour is the camera's own (the scene's camera turns it with the time of day).
     if (WorldPanning::instance()) return;  // the map camera's rig poses the camera from its first frame
     const engine::Vector3 lo = SquareGridData::GetPosition(0, 0) - engine::Vector3(2.0f, 0.0f, 2.0f);
     const engine::Vector3 hi =

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/device/ios_settings_config.h"
 #include "core/time/time_scale_controller.h"
 #include "engine/app/frame_rate.h"
 #include "engine/app/screen.h"
@@ -12,9 +13,12 @@
 #include "engine/render/quality_settings.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/core/rect_transform.h"
 #include "presentation/quality/effects_quality_controller.h"
 #include "presentation/quality/resolution_controller.h"
 #include "support/engine_fixture.h"
+#include "ui/settings/effect_quality_toggle.h"
 
 namespace {
 
@@ -185,6 +189,48 @@ TEST_F(QualityControllerTest, UnreadableStoredSettingsFallBackToTheDevice) {
     EffectsQualityController& c = Make(DeviceCapability::High);
     EXPECT_EQ(c.CurrentDeviceCapability, DeviceCapability::High);
     EXPECT_TRUE(c.IsEnabled(GameEffects::SixtyFPS));
+}
+
+TEST_F(QualityControllerTest, TheMirroredOptionsAreWrittenAndTakenBackOnResume) {
+    EffectsQualityController& c = Make(DeviceCapability::High);
+    c.SetEnabled(GameEffects::SixtyFPS, false);
+    eng().RunFrames(1);
+    EXPECT_TRUE(sy::IOSSettingsConfig::ConserveBattery.Value()) << "no high frame rate: battery conserved";
+    EXPECT_FALSE(sy::IOSSettingsConfig::ReduceMotion.Value());
+    // The device's settings turned it back; resuming takes that up and stores it.
+    sy::IOSSettingsConfig::ConserveBattery.SetValue(false);
+    c.OnApplicationPause(true);
+    EXPECT_FALSE(c.IsEnabled(GameEffects::SixtyFPS)) << "nothing is taken on pausing";
+    c.OnApplicationPause(false);
+    EXPECT_TRUE(c.IsEnabled(GameEffects::SixtyFPS));
+    eng().RunFrames(1);
+    EXPECT_FALSE(Stored()["effectsEnabled"].contains("SixtyFPS")) << "back to the device default";
+}
+
+TEST_F(QualityControllerTest, AnEffectToggleShowsTheFirstEffectAndSwitchesThemAll) {
+    EffectsQualityController& c = Make(DeviceCapability::High);
+    engine::GameObject& area = engine::GameObject::Create("Control");
+    engine::ui::RectTransform::Of(area).SetSizeDelta({200.0f, 36.0f});
+    auto& row = sy::EffectQualityToggle::CreateRow(
+        area.transform(), {GameEffects::MapCloudParticles, GameEffects::MapWaterParticles});
+    eng().RunFrames(1);
+    engine::ui::Toggle* toggle = row.toggleButton.Get();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isOn());
+    toggle->SetIsOn(false);  // the player switches it off
+    EXPECT_FALSE(c.IsEnabled(GameEffects::MapCloudParticles));
+    EXPECT_FALSE(c.IsEnabled(GameEffects::MapWaterParticles));
+    c.SetGraphicsLevel(DeviceCapability::Highest);  // a new level resets them, and the toggle follows
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(c.IsEnabled(GameEffects::MapWaterParticles));
+
+    auto& inverted =
+        sy::EffectQualityToggle::CreateRow(area.transform(), {GameEffects::GyroscopeCamera}, true);
+    auto& empty = sy::EffectQualityToggle::CreateRow(area.transform(), {});
+    eng().RunFrames(1);
+    EXPECT_FALSE(inverted.toggleButton->isOn()) << "a reduce-motion switch is off while the camera moves";
+    empty.toggleButton->SetIsOn(true);
+    EXPECT_TRUE(c.IsEnabled(GameEffects::GyroscopeCamera)) << "an empty list changes nothing";
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 // the short way round, time overshoot carrying over, and the windmill following the wind's strength.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
+#include "engine/particles/particle_system.h"
 #include "presentation/animators/rotates.h"
 #include "presentation/weather/weather_manager.h"
 #include "presentation/wind/wind_gameplay_manager.h"
+#include "presentation/wind/wind_level_particles.h"
 #include "presentation/wind/wind_visuals.h"
 #include "presentation/wind/wind_wander.h"
 #include "support/engine_fixture.h"
@@ -138,6 +144,43 @@ TEST_F(WindComponentsTest, WindSocksFaceTheWind) {
     const engine::Vector3 expected =
         engine::AngleAxis(-180.0f - wind.windAngle(), engine::vec3::up) * engine::vec3::forward;
     EXPECT_LT(glm::distance(sock.transform().forward(), expected), 1e-3f);
+}
+
+TEST_F(WindComponentsTest, DustAndStreaksStayUpwindAndGrowWithTheWind) {
+    auto round = engine::Resources::Load<engine::Prefab>("round/extras/windy_round");
+    ASSERT_NE(round, nullptr);
+    engine::GameObject& go = engine::Instantiate(*round);
+    auto* level = go.GetComponent<sy::WindLevelParticles>();
+    ASSERT_NE(level, nullptr) << "the shipped wind round blows dust and streaks";
+    engine::ParticleSystem* streak = level->WindStreak.Get();
+    engine::ParticleSystem* dust = level->WindDust.Get();
+    ASSERT_TRUE(streak && dust);
+    EXPECT_GT(level->streakDistanceFromCentre, 100.0f);
+    struct Case {
+        float angle;
+        float effect;
+    };
+    float lastRate = -1.0f;
+    for (const Case c : {Case{0.0f, 0.0f}, Case{90.0f, 0.5f}, Case{200.0f, 1.0f}, Case{300.0f, 1.7f}}) {
+        const engine::Vector3 d(std::cos(glm::radians(c.angle)), 0.0f, std::sin(glm::radians(c.angle)));
+        level->Apply(d, c.effect);
+        const engine::Vector3 p = streak->transform().position();
+        EXPECT_LT(glm::distance(p, -d * level->streakDistanceFromCentre +
+                                       engine::Vector3(0.0f, level->streakHeight, 0.0f)),
+                  1e-2f)
+            << "the streaks blow in from upwind at " << c.angle;
+        // Their local x (the way they fly) runs downwind.
+        EXPECT_GT(glm::dot(streak->transform().rotation() * engine::Vector3(1.0f, 0.0f, 0.0f), d), 0.99f)
+            << c.angle;
+        const float e = std::min(c.effect, 1.0f);
+        EXPECT_NEAR(dust->settings.limitVelocity,
+                    level->WindDustVelocityLimitSlow.from +
+                        (level->WindDustVelocityLimitFast.from - level->WindDustVelocityLimitSlow.from) * e,
+                    1e-3f);
+        EXPECT_GE(streak->settings.rateOverTime, lastRate) << "more streaks in a stronger wind";
+        lastRate = streak->settings.rateOverTime;
+    }
+    EXPECT_GT(streak->settings.velocityMin.x, 0.0f);
 }
 
 }  // namespace
