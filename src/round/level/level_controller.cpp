@@ -11,6 +11,7 @@
 
 #include "core/boot/loading_bar_display.h"
 #include "core/utils/action_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -101,7 +102,8 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     // placed here yet.
     for (const std::string& path : level->createPrefabsInScene) {
         if (auto prefab = engine::Resources::Load<engine::Prefab>(path)) {
-            engine::GameObject& made = engine::Instantiate(*prefab, &prefabs.transform());
+            engine::GameObject& made =
+                GameObjectUtils::InstantiatePrefabOnTransform(*prefab, prefabs.transform());
             // Scenery that follows the city's level is told it before it starts.
             for (LevelPrefabLevellingMeshes* meshes :
                  made.GetComponentsInChildren<LevelPrefabLevellingMeshes>(true))

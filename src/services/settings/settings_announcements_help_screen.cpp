@@ -2,6 +2,7 @@
 
 #include "backend/debug/debug_options_rows.h"
 #include "core/device/screen_manager.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -124,7 +125,7 @@ void SettingsAnnouncementsHelpScreen::CreatePanels() {
     for (const std::shared_ptr<engine::Prefab>& prefab : panels) {
         if (!prefab) continue;
         if (!TemplateIsActive(*prefab, remote)) continue;
-        engine::GameObject& page = engine::Instantiate(*prefab, parent);
+        engine::GameObject& page = GameObjectUtils::InstantiatePrefabOnTransform(*prefab, *parent);
         if (auto* size = page.GetComponent<CustomTabViewSizeToParent>(); size && view) {
             size->parentTransform = &engine::ui::RectTransform::Of(view->gameObject());
             size->horizontalLayoutGroup =
