@@ -47,6 +47,7 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The number of levels less one.
     int MaxLevel() const { return static_cast<int>(levelDataPerScoreMilestone.size()) - 1; }
     int levelCount() const override { return static_cast<int>(levelDataPerScoreMilestone.size()); }
+    int unlockedCityLevel() const override { return UnlockedCityLevel(); }
     /// The level at `level`, clamped into the city's levels; null when it cannot be loaded.
     std::shared_ptr<const LevelData> GetLevelLevelData(int level) const;
     /// The number of `level` among the city's levels (matched by resource path); -1 when not the city's.

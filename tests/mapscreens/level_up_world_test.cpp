@@ -1,10 +1,12 @@
 // The level-up of the shipped World scene after the player's first factory joins the network by mouse: OK
 // keeps the layout, the level-up state shows once, its steps run (the port's sounds, the new route's train
 // dropped onto the track, the hurry with its boost loop), the camera and the locations' taps come back,
-// and the cargo the hurried train delivered waits in the factory's saved stacks, counted once.
+// and the cargo the hurried train delivered waits in the factory's saved stacks, counted once. A level-up
+// made ready while the tile trader is open waits until it closes.
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/particles/particle_system.h"
@@ -155,6 +157,28 @@ TEST_F(LevelUpPictureTest, TheNewRoutesLineGrowsAheadOfItsTrain) {
 
 namespace mapscreens_test {
 namespace {
+
+// A level-up that becomes ready while the tile trader is open waits for it to close: the shipped scene's
+// level-up event names the trader among the states that hold it back.
+TEST_F(LevelUpWorldTest, ALevelUpWaitsUntilTheTradersWindowCloses) {
+    OpenWorld();
+    sy::LocationLevelUpManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    // The trader opens in the moment the commit makes the level-up ready.
+    bool traderOpened = false;
+    engine::Subscription openTrader = manager->OnLevelUpReady.Subscribe([&] {
+        if (std::exchange(traderOpened, true)) return;
+        sy::SimpleStateRef("TileTrader").ActivateState();
+    });
+    ConnectCoalWorksByMouse();
+    ASSERT_TRUE(Factory("CoalWorks")->IsLocationConnected());
+    ASSERT_TRUE(traderOpened);
+    EXPECT_FALSE(manager->isLevelingUp());
+    EXPECT_FALSE(RunUntil([&] { return manager->isLevelingUp(); }, 3.0f)) << "held back by the trader";
+    EXPECT_TRUE(manager->HasLevelUpsToShow());
+    sy::StateManager::instance()->PopState();
+    EXPECT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 3.0f)) << "shown once the trader closed";
+}
 
 // While the tile trader takes the map over, the shipments stand still; they run again when it closes.
 TEST_F(LevelUpWorldTest, TheTradersStateHoldsTheShipmentsStill) {

@@ -1,6 +1,7 @@
 // The welcome screen on a first start: the boot shows it instead of the first round; its new-game button
 // starts that round; a restart of the game does not show it again but goes on to the first round. On a
-// landscape screen its background eases up as it shows and a portrait screen puts it back. Its
+// landscape screen its background eases up as it shows and a portrait screen puts it back; its start
+// buttons pop in by the shipped animation. Its
 // picture (English and German) is drawn by the real GL device offscreen and kept under
 // artefacts/mapscreens/.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "../core/boot_fixture.h"
 #include "core/device/screen_manager.h"
+#include "engine/anim/animator.h"
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/settings/settings.h"
@@ -39,13 +41,24 @@ class WelcomeScreenTest : public boot_test::BootTest {
         engine::Settings::Main().DeleteKey(WelcomeScreenUI::ANSWERED_KEY);
         BootTest::TearDown();
     }
-    void WriteBootScene() {
+    /// The boot scene; `animated`: with the shipped start animation (the data folder must be the shipped
+    /// one).
+    void WriteBootScene(bool animated = false) {
+        const std::string controller =
+            animated ? R"(, "animatorController": "mapscreens/welcome/WelcomeScreenStart")" : "";
         WriteScene("Preloader", R"({"name": "ApplicationShortcutManager",
                                     "components": [{"type": "ApplicationShortcutManager"}]},
             {"name": "WelcomeScreen", "components": [{"type": "WelcomeScreenUI"},
-                {"type": "WelcomeScreenBGOffset", "bgEaseDuration": 0.5, "bgOffsetY": 24}]},
+                {"type": "WelcomeScreenBGOffset", "bgEaseDuration": 0.5, "bgOffsetY": 24)" +
+                                    controller + R"(}]},
             {"name": "Loader", "components": [{"type": "LoadSceneOnStart", "sceneToLoad": "World",
                 "isLoadingFirstPlayableScene": true, "gameLoginScreen": "WelcomeScreen"}]})");
+    }
+    static float StartButtonsScale(const WelcomeScreenUI& welcome) {
+        for (const engine::Transform* t :
+             welcome.gameObject().GetComponentsInChildren<engine::Transform>(true))
+            if (t->gameObject().name == "ShowingNewGame") return t->localScale.x;
+        return -1.0f;
     }
     void Provide() {
         state = std::make_shared<FakeFirstStartState>();
@@ -117,6 +130,24 @@ TEST_F(WelcomeScreenTest, OnALandscapeScreenTheBackgroundEasesUpAndAPortraitScre
     EXPECT_FLOAT_EQ(offset->BackgroundY(), 0.0f);
 }
 
+// The shipped animation: the start buttons wait folded away and pop in once the screen has shown.
+TEST_F(WelcomeScreenTest, TheStartButtonsPopInWhenTheScreenShows) {
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    WriteBootScene(/*animated=*/true);
+    eng().scenes().LoadSceneNow(0);
+    for (int i = 0; i < 60 && !(Welcome() && Welcome()->IsShowing()); ++i)
+        eng().RunFrames(1, 1.0 / 60.0);
+    WelcomeScreenUI* welcome = Welcome();
+    ASSERT_TRUE(welcome && welcome->IsShowing());
+    auto* offset = engine::FindObjectOfType<WelcomeScreenBGOffset>();
+    ASSERT_TRUE(offset && offset->animator.IsAlive()) << "the screen's animator, from the shipped controller";
+    EXPECT_TRUE(offset->animator->GetBool("ShowStart"));
+    eng().RunFrames(6, 1.0 / 60.0);
+    EXPECT_LT(StartButtonsScale(*welcome), 0.5f) << "still folded at the start of the animation";
+    eng().RunFrames(60, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(StartButtonsScale(*welcome), 1.0f);
+}
+
 class WelcomeScreenPictureTest : public testing_support::OffscreenGlTest<WelcomeScreenTest> {};
 
 TEST_F(WelcomeScreenPictureTest, TheScreenInEnglishAndGermanWithEveryTextInItsBox) {
@@ -124,7 +155,7 @@ TEST_F(WelcomeScreenPictureTest, TheScreenInEnglishAndGermanWithEveryTextInItsBo
     std::shared_ptr<Localisation> asset = engine::Resources::Load<Localisation>(Localisation::kResourceName);
     ASSERT_TRUE(asset);
     Localisation::SetCurrentForTest(asset);
-    WriteBootScene();
+    WriteBootScene(/*animated=*/true);
     const int w = 960, h = 540;
     engine::Screen::SetSize(w, h);
     eng().scenes().LoadSceneNow(0);

@@ -73,6 +73,27 @@ bool DebugOptionsRows::DebugPanelIncluded() {
 void DebugOptionsRows::Awake() {
     // The console: everything logged from the start of the run.
     if (DebugPanelIncluded()) console_ = std::make_unique<engine::LogCapture>();
+    const BuildVersionsData* build = BuildVersionsData::instance();
+    if (build && build->ActiveConfig().debugPanelAllOptions) triggerEnabled_ = true;
+}
+
+void DebugOptionsRows::EnableTrigger() {
+    triggerEnabled_ = true;
+    ShowRows();
+}
+
+bool DebugOptionsRows::RowsShown() const {
+    if (rows_.empty()) return false;
+    for (const engine::Ref<engine::Transform>& row : rows_)
+        if (!row.IsAlive() || !row->gameObject().activeSelf()) return false;
+    return true;
+}
+
+void DebugOptionsRows::ShowRows() {
+    SettingsWindow* window = window_.Get();
+    if (!window) return;
+    for (const engine::Ref<engine::Transform>& row : rows_)
+        if (engine::Transform* t = row.Get()) window->ShowRow(*t, triggerEnabled_);
 }
 
 void DebugOptionsRows::Start() {
@@ -84,13 +105,20 @@ void DebugOptionsRows::Start() {
         engine::Log::Error("DebugOptionsRows on '{0}': no settings window on this object", gameObject().name);
         return;
     }
-    engine::ui::Toggle& logging = DebugToggle(window->AddRow("BackendLogging", "UI_Debug_BackendLogging"));
-    engine::ui::Toggle& edges = DebugToggle(window->AddRow("EdgeProtection", "UI_Debug_EdgeProtection"));
-    engine::ui::Button& export_ =
-        DebugButton(window->AddRow("ExportLog", "UI_Debug_DeviceLog"), "UI_Debug_Export");
+    RectTransform& loggingArea = window->AddRow("BackendLogging", "UI_Debug_BackendLogging");
+    RectTransform& edgesArea = window->AddRow("EdgeProtection", "UI_Debug_EdgeProtection");
+    RectTransform& exportArea = window->AddRow("ExportLog", "UI_Debug_DeviceLog");
+    engine::ui::Toggle& logging = DebugToggle(loggingArea);
+    engine::ui::Toggle& edges = DebugToggle(edgesArea);
+    engine::ui::Button& export_ = DebugButton(exportArea, "UI_Debug_Export");
     backendLogging = &logging;
     edgeProtection = &edges;
     exportLog = &export_;
+    window_ = window;
+    // Each area's row, shown or hidden by the trigger.
+    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea})
+        if (engine::Transform* row = area->transform().parent()) rows_.emplace_back(row);
+    ShowRows();
     ShowStored();
     changes_ +=
         logging.onValueChanged.Subscribe([](bool on) { SROptions::Current().SetBackendLoggingEnabled(on); });

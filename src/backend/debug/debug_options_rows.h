@@ -3,13 +3,16 @@
 // configuration includes the debug panel: the back end's logging switch, the edge-protection markers of
 // the back-end overlay, and the export of the device log (the game's log since start, copied to the
 // clipboard, the desktop's way of sharing a text). It sits on the settings window's launcher; other builds
-// get no rows.
+// get no rows. The rows show once their trigger is switched on: at once in a build that offers all its debug
+// options, else when the settings screen's hidden gesture asks for it.
 #include <memory>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/log/log.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/object/transform.h"
 
 namespace engine::ui {
 class Button;
@@ -17,6 +20,8 @@ class Toggle;
 }  // namespace engine::ui
 
 namespace sy {
+
+class SettingsWindow;
 
 class DebugOptionsRows : public engine::Behaviour {
   public:
@@ -33,6 +38,11 @@ class DebugOptionsRows : public engine::Behaviour {
     /// The device log as the export makes it.
     std::string DeviceLog() const;
     void ExportDeviceLog();
+    /// Switches the trigger on: the rows show (in a build that has them) from now on.
+    void EnableTrigger();
+    bool TriggerEnabled() const { return triggerEnabled_; }
+    /// Whether the rows are in the window and shown.
+    bool RowsShown() const;
 
   protected:
     void Awake() override;
@@ -41,9 +51,13 @@ class DebugOptionsRows : public engine::Behaviour {
 
   private:
     void ShowStored();
+    void ShowRows();
 
     std::unique_ptr<engine::LogCapture> console_;
     engine::SubscriptionSet changes_;
+    engine::Ref<SettingsWindow> window_;
+    std::vector<engine::Ref<engine::Transform>> rows_;
+    bool triggerEnabled_ = false;
 };
 
 }  // namespace sy

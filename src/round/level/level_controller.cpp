@@ -1,6 +1,8 @@
 #include "round/level/level_controller.h"
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "round/level/level_prefab_levelling_meshes.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/train_definition.h"
 
@@ -9,6 +11,7 @@
 
 #include "core/boot/loading_bar_display.h"
 #include "core/utils/action_utils.h"
+#include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -100,7 +103,12 @@ void LevelController::Initialise(const LevelLaunchConfig& config) {
     // placed here yet.
     for (const std::string& path : level->createPrefabsInScene) {
         if (auto prefab = engine::Resources::Load<engine::Prefab>(path)) {
-            engine::Instantiate(*prefab, &prefabs.transform());
+            engine::GameObject& made =
+                GameObjectUtils::InstantiatePrefabOnTransform(*prefab, prefabs.transform());
+            // Scenery that follows the city's level is told it before it starts.
+            for (LevelPrefabLevellingMeshes* meshes :
+                 made.GetComponentsInChildren<LevelPrefabLevellingMeshes>(true))
+                meshes->cityLevel = activeLaunchConfig.CityLocation()->unlockedCityLevel();
         } else {
             engine::Log::Error("Level data {0}: field 'createPrefabsInScene': no template at '{1}'",
                                level->name, path);

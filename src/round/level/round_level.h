@@ -22,6 +22,8 @@ class RoundCity {
     virtual float maximumDayLength() const = 0;
     /// How many levels the city has; 0 when it does not say.
     virtual int levelCount() const { return 0; }
+    /// How many of the city's levels the player has completed (0 when it does not say).
+    virtual int unlockedCityLevel() const { return 0; }
     /// Whether the round's results go into the city's record in the save: false for a round that stands
     /// for no city of the map (a level opened by its path).
     virtual bool keepsProgress() const { return true; }

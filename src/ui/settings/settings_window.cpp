@@ -1,14 +1,18 @@
 #include "ui/settings/settings_window.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
@@ -18,6 +22,8 @@
 #include "ui/settings/dark_mode_setting_row.h"
 #include "ui/settings/effect_quality_toggle.h"
 #include "ui/settings/graphics_level_setting_row.h"
+#include "ui/tabs/custom_tab_view.h"
+#include "ui/tabs/custom_tab_view_item.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -59,10 +65,61 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     slide.showPosition = Vector2(0, -40);
     slide.hidePosition = Vector2(0, -10);
 
-    // The rows hang from under the title.
-    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -80}, {WIDTH - 40, 0});
+    // Under the title, the paged view: a masked strip the player drags sideways between pages, the row list
+    // being the first page. Its size follows the rows (Relayout).
+    RectTransform& view =
+        UiNode(root.transform(), "Pages", {0.5f, 1.0f}, {0, -80}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
+    view.SetPivot(Vector2(0.5f, 1.0f));
+    auto& dragArea = view.gameObject().AddComponent<engine::ui::Image>();
+    dragArea.SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));  // catches drags across the whole page
+    view.gameObject().AddComponent<engine::ui::RectMask>();
+    auto& scroll = view.gameObject().AddComponent<engine::ui::ScrollRect>();
+    scroll.vertical = false;
+    RectTransform& content =
+        UiNode(view.transform(), "Content", {0.0f, 1.0f}, {0, 0}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
+    content.SetPivot(Vector2(0.0f, 1.0f));
+    scroll.content = &content;
+    window.pages_ = &content.transform();
+    window.tabView_ = &view.gameObject().AddComponent<CustomTabView>();
+
+    RectTransform& settingsPage =
+        UiNode(content.transform(), "SettingsPage", {0.0f, 1.0f}, {0, 0}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
+    settingsPage.SetPivot(Vector2(0.0f, 1.0f));
+    auto& settingsItem = settingsPage.gameObject().AddComponent<CustomTabViewItem>();
+    settingsItem.priority = TabPriority::HIGH;  // the window opens on the settings
+
+    // The rows hang from the top of the first page.
+    RectTransform& rows = UiNode(settingsPage.transform(), "Rows", {0.5f, 1.0f}, {0, 0}, {PAGE_WIDTH, 0});
     rows.SetPivot(Vector2(0.5f, 1.0f));
     window.rows_ = &rows.transform();
+
+    // Arrows beside the view glide it to the previous and the next page.
+    for (const auto& [name, text, x, step] : {std::tuple{"PreviousPage", "<", -WIDTH * 0.5f + 14.0f, -1},
+                                              std::tuple{"NextPage", ">", WIDTH * 0.5f - 14.0f, 1}}) {
+        RectTransform& arrow =
+            UiNode(root.transform(), name, {0.5f, 1.0f}, {x, -80 - MIN_PAGE_HEIGHT * 0.5f}, {24, 64});
+        auto& face = arrow.gameObject().AddComponent<engine::ui::Image>();
+        face.SetSprite(engine::ui::UiSprites::Get("button"));
+        face.SetType(engine::ui::Image::Type::Sliced);
+        face.SetColor(Color(0.24f, 0.31f, 0.41f, 1.0f));
+        auto& arrowButton = arrow.gameObject().AddComponent<engine::ui::Button>();
+        arrowButton.targetGraphic = &face;
+        RectTransform& glyph = UiNode(arrow.transform(), "Glyph", {0.5f, 0.5f}, {0, 0}, {24, 40});
+        auto& glyphText = glyph.gameObject().AddComponent<engine::ui::Text>();
+        glyphText.SetFontSize(22);
+        glyphText.SetAlignment(engine::TextAnchor::MiddleCenter);
+        glyphText.SetColor(ACCENT);
+        glyphText.SetBold(true);
+        glyphText.SetText(text);
+        glyphText.raycastTarget = false;
+        engine::Ref<CustomTabView> viewRef = window.tabView_;
+        const int by = step;
+        window.pageArrows_ += arrowButton.onClick.Subscribe([viewRef, by] {
+            if (CustomTabView* v = viewRef.Get())
+                v->ScrollToPanel(std::clamp(v->activeViewIndex() + by, 0, std::max(0, v->LastViewIndex())));
+        });
+        window.arrows_.emplace_back(&arrow.gameObject());
+    }
 
     RectTransform& languageArea = window.AddRow("Language", "UI_Settings_Language");
     engine::ui::Dropdown& dropdown = RowDropdown(languageArea.transform(), Vector2(CONTROL_WIDTH, 32));
@@ -108,9 +165,8 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
 
 RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
     engine::Transform& list = *rows_.Get();
-    const float y = -ROW_HEIGHT * (static_cast<float>(rowCount_) + 0.5f);
-    RectTransform& row = UiNode(list, name, {0.5f, 1.0f}, {0, y}, {WIDTH - 40, ROW_HEIGHT});
-    const float labelWidth = WIDTH - 40 - CONTROL_WIDTH - 16;
+    RectTransform& row = UiNode(list, name, {0.5f, 1.0f}, {0, 0}, {PAGE_WIDTH, ROW_HEIGHT});
+    const float labelWidth = PAGE_WIDTH - CONTROL_WIDTH - 16;
     RectTransform& label =
         UiNode(row.transform(), "Label", {0.0f, 0.5f}, {labelWidth * 0.5f, 0}, {labelWidth, ROW_HEIGHT - 8});
     Label(label, labelKey, 20, engine::TextAnchor::MiddleLeft, INK);
@@ -119,6 +175,15 @@ RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
     ++rowCount_;
     Relayout();
     return control;
+}
+
+CustomTabView* SettingsWindow::tabView() const {
+    return tabView_.Get();
+}
+
+void SettingsWindow::ShowRow(engine::Transform& row, bool shown) {
+    row.gameObject().SetActive(shown);
+    Relayout();
 }
 
 engine::ui::Dropdown& SettingsWindow::RowDropdown(engine::Transform& area, Vector2 size) {
@@ -137,9 +202,45 @@ engine::ui::Dropdown& SettingsWindow::RowDropdown(engine::Transform& area, Vecto
 }
 
 void SettingsWindow::Relayout() {
-    // Title and rows above, the close button and the hint below.
-    const float height = 80.0f + ROW_HEIGHT * static_cast<float>(rowCount_) + 110.0f;
-    RectTransform::Of(gameObject()).SetSizeDelta(Vector2(WIDTH, std::max(300.0f, height)));
+    // The shown rows one under the other.
+    int shown = 0;
+    if (engine::Transform* list = rows_.Get()) {
+        for (engine::Transform* row : list->children()) {
+            if (!row->gameObject().activeSelf()) continue;
+            RectTransform::Of(row->gameObject())
+                .SetAnchoredPosition(Vector2(0, -ROW_HEIGHT * (static_cast<float>(shown) + 0.5f)));
+            ++shown;
+        }
+    }
+    // Every page as large as the row list, side by side.
+    const float pageHeight = std::max(MIN_PAGE_HEIGHT, ROW_HEIGHT * static_cast<float>(shown));
+    int pageCount = 0;
+    if (engine::Transform* content = pages_.Get()) {
+        for (engine::Transform* page : content->children()) {
+            if (!page->gameObject().activeSelf() || !page->gameObject().GetComponent<CustomTabViewItem>())
+                continue;
+            RectTransform& rt = RectTransform::Of(page->gameObject());
+            rt.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            rt.SetPivot({0.0f, 1.0f});
+            rt.SetSizeDelta(Vector2(PAGE_WIDTH, pageHeight));
+            rt.SetAnchoredPosition(Vector2(PAGE_WIDTH * static_cast<float>(pageCount), 0));
+            ++pageCount;
+        }
+        RectTransform::Of(content->gameObject())
+            .SetSizeDelta(Vector2(PAGE_WIDTH * static_cast<float>(std::max(pageCount, 1)), pageHeight));
+        RectTransform::Of(content->parent()->gameObject()).SetSizeDelta(Vector2(PAGE_WIDTH, pageHeight));
+    }
+    // The arrows sit half-way down the pages, and only when there is another page to go to.
+    for (const engine::Ref<engine::GameObject>& arrow : arrows_) {
+        if (engine::GameObject* go = arrow.Get()) {
+            go->SetActive(pageCount > 1);
+            RectTransform& rt = RectTransform::Of(*go);
+            rt.SetAnchoredPosition(Vector2(rt.anchoredPosition().x, -80.0f - pageHeight * 0.5f));
+        }
+    }
+    if (CustomTabView* view = tabView_.Get()) view->Rebuild();
+    // Title and pages above, the close button and the hint below.
+    RectTransform::Of(gameObject()).SetSizeDelta(Vector2(WIDTH, 80.0f + pageHeight + 110.0f));
 }
 
 void SettingsWindow::Toggle() {

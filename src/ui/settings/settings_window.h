@@ -1,8 +1,13 @@
 #pragma once
-// SettingsWindow: the settings menu's window: its title, a list of rows (each a localised label on the left
-// and its control on the right: the language list first, then whatever the screens that own the other
-// settings add with AddRow) and a close button, every text a localisation key. Built in code under a
-// canvas; it starts hidden and shows with the window fade. The window grows with its rows.
+// SettingsWindow: the settings menu's window: its title, a paged view whose first page is the list of rows
+// (each a localised label on the left and its control on the right: the language list first, then whatever
+// the screens that own the other settings add with AddRow), arrows to the neighbouring pages, and a close
+// button, every text a localisation key. Further pages (news, help) are added under `pages()` by the screen
+// that owns them. Built in code under a canvas; it starts hidden and shows with the window fade. The window
+// grows with its shown rows; every page is as large as the row list.
+#include <vector>
+
+#include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "ui/windows/ui_window_canvas.h"
 
@@ -16,6 +21,7 @@ class RectTransform;
 
 namespace sy {
 
+class CustomTabView;
 class TwoToneButton;
 
 class SettingsWindow : public UIWindowCanvas {
@@ -26,12 +32,22 @@ class SettingsWindow : public UIWindowCanvas {
     static constexpr float WIDTH = 460.0f;
     static constexpr float ROW_HEIGHT = 44.0f;
     static constexpr float CONTROL_WIDTH = 200.0f;
+    static constexpr float PAGE_WIDTH = WIDTH - 40.0f;
+    /// The pages are never shorter than this, however few rows the list has.
+    static constexpr float MIN_PAGE_HEIGHT = 220.0f;
 
     void Toggle();
     /// A new row at the end of the list, labelled with the text of `labelKey`; returns the area its control
     /// goes in (CONTROL_WIDTH x ROW_HEIGHT - 8, anchored in the middle).
     engine::ui::RectTransform& AddRow(const char* name, const char* labelKey);
     int rowCount() const { return rowCount_; }
+    /// Shows or hides a row (the parent of the area AddRow gave); the rows below close up.
+    void ShowRow(engine::Transform& row, bool shown);
+    /// Lays the pages under pages() side by side, each as large as the row list.
+    void Relayout();
+    /// The paged view and the transform its pages sit under (the row list is page 0).
+    CustomTabView* tabView() const;
+    engine::Transform* pages() const { return pages_.Get(); }
     /// A dropdown filling a row's control area at `size`, its texts sized for the window.
     static engine::ui::Dropdown& RowDropdown(engine::Transform& area, engine::Vector2 size);
 
@@ -44,9 +60,11 @@ class SettingsWindow : public UIWindowCanvas {
     void WindowDidHide() override {}
 
   private:
-    void Relayout();
-
     engine::Ref<engine::Transform> rows_;
+    engine::Ref<engine::Transform> pages_;
+    engine::Ref<CustomTabView> tabView_;
+    std::vector<engine::Ref<engine::GameObject>> arrows_;
+    engine::SubscriptionSet pageArrows_;
     int rowCount_ = 0;
     engine::Subscription closeClicked_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/device/screen_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/transform.h"
@@ -18,6 +19,14 @@ void WelcomeScreenBGOffset::Read(const engine::FieldReader& r) {
     easeType = ReadEaseField(r, "easeType", easeType);
     r.Read("bgEaseDuration", bgEaseDuration);
     r.Read("bgOffsetY", bgOffsetY);
+    if (const std::string path = r.Get<std::string>("animatorController", ""); !path.empty()) {
+        animatorController = engine::Resources::Load<engine::AnimatorController>(path);
+        if (!animatorController)
+            engine::Log::Error(
+                "{0}: field '{1}' names '{2}', which is no animator controller; the welcome screen "
+                "shows without its start animation",
+                r.file(), r.FieldPath("animatorController"), path);
+    }
 }
 
 bool WelcomeScreenBGOffset::IsLandscape() {
@@ -27,6 +36,12 @@ bool WelcomeScreenBGOffset::IsLandscape() {
 void WelcomeScreenBGOffset::Awake() {
     if (WelcomeScreenUI* welcome = GetComponent<WelcomeScreenUI>()) {
         if (!bgTransform) bgTransform = welcome->background;
+        // The screen's own animator, playing the authored start when the screen shows.
+        if (!animator.IsAlive() && animatorController && welcome->screen.IsAlive()) {
+            auto& a = welcome->screen->AddComponent<engine::Animator>();
+            a.SetController(animatorController);
+            animator = &a;
+        }
         shown_ = welcome->OnShownWelcomeScreen.Subscribe([this] { HandleShownWelcomeScreen(); });
     }
 }

@@ -5,7 +5,11 @@
 // screen's animator to show its start ("ShowStart").
 //
 // Fields (Preloader scene, beside WelcomeScreenUI): "easeType" (an easing name, "QuadInOut"),
-// "bgEaseDuration" (seconds), "bgOffsetY" (the background's height in landscape).
+// "bgEaseDuration" (seconds), "bgOffsetY" (the background's height in landscape), "animatorController" (the
+// controller of the animator it puts on the welcome screen when none is set: its bool "ShowStart" brings the
+// screen's start in).
+#include <memory>
+
 #include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
@@ -16,6 +20,7 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class Transform;
 }  // namespace engine
 
@@ -25,13 +30,18 @@ class WelcomeScreenBGOffset : public engine::Behaviour {
   public:
     WelcomeScreenBGOffset() = default;
     WelcomeScreenBGOffset(const WelcomeScreenBGOffset& o)
-        : Behaviour(o), easeType(o.easeType), bgEaseDuration(o.bgEaseDuration), bgOffsetY(o.bgOffsetY) {}
+        : Behaviour(o),
+          easeType(o.easeType),
+          bgEaseDuration(o.bgEaseDuration),
+          bgOffsetY(o.bgOffsetY),
+          animatorController(o.animatorController) {}
 
     engine::Ref<engine::GameObject> bgTransform;  // the welcome screen's background when unset
     engine::EaseType easeType = engine::EaseType::QuadInOut;
     float bgEaseDuration = 0.5f;
     float bgOffsetY = 0.0f;
     engine::Ref<engine::Animator> animator;
+    std::shared_ptr<const engine::AnimatorController> animatorController;
     engine::Ref<engine::GameObject> loadingSpinnerToHide;
 
     void Read(const engine::FieldReader& r);
