@@ -140,6 +140,7 @@ TEST_F(ShippedTutorialsTest, TheFirstRoundsXPBarFollowsTheRoundsStates) {
     economy::AutoPurchaseXPBar* bar = screen->bar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->gameStates.Get(), GameStateManager::instance());
+    EXPECT_FALSE(bar->showWhileReceivingCoins) << "in a round the bar comes out by the round's states";
     PlayerProgression::instance()->SetBalance("Coins", 5000);
     for (int i = 0; i < 30; ++i)
         eng().Frame(1.0 / 30.0);

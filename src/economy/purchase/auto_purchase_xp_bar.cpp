@@ -29,12 +29,12 @@ void AutoPurchaseXPBar::Awake() {
         [this](CurrencyQueueID, const Currency&) {
             if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
             coinsReasonTimer_ = -1.0f;
-            ShowForReason(RECEIVING_COINS);
+            if (showWhileReceivingCoins) ShowForReason(RECEIVING_COINS);
         });
     subscriptions_ += CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
         [this](CurrencyQueueID, const Currency&) {
             if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
-            coinsReasonTimer_ = delayAfterCurrencyAnimation;
+            if (showWhileReceivingCoins) coinsReasonTimer_ = delayAfterCurrencyAnimation;
         });
     subscriptions_ += QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe(
         [this] { containerSettledTimer_ = delayAfterContainer; });

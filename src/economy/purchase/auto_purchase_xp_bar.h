@@ -63,6 +63,7 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
           delayAfterCurrencyAnimation(o.delayAfterCurrencyAnimation),
           maxSecondsInState(o.maxSecondsInState),
           waitsForRewardAnimation(o.waitsForRewardAnimation),
+          showWhileReceivingCoins(o.showWhileReceivingCoins),
           allowPurchaseInGameStates(o.allowPurchaseInGameStates),
           highlightScale(o.highlightScale),
           scaleDuration(o.scaleDuration),
@@ -82,6 +83,8 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     bool waitsForRewardAnimation = false;
     engine::Ref<QueuedContainerDisplay> queuedContainers;
     XPLabel xpLabel;
+    /// Coins flying in bring the bar out: on the world map, not in a round (which shows it by its states).
+    bool showWhileReceivingCoins = true;
     /// The round's state stack, handed in by the round that places the bar; none on the world map.
     engine::Ref<GameStateManager> gameStates;
     /// Round states in which the bar may buy (one of them on top); the world map always may.

@@ -116,6 +116,7 @@ void XPBarScreen::BindRound(GameStateManager& states, bool followStates) {
     AutoPurchaseXPBar* bar = bar_.Get();
     if (!bar) return;
     bar->gameStates = &states;
+    bar->showWhileReceivingCoins = false;
     if (!followStates) return;
     // Out of its round states the whole canvas goes, the row of waiting containers with it: the round's
     // own HUD has the top of the screen while trains run.
