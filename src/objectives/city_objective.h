@@ -3,10 +3,12 @@
 // record and, while it is open, the calculator that measures it. It turns the record's state changes and
 // the calculator's reports into events of its own, and pays its reward when it is claimed.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 #include "objectives/city_objective_data.h"
 #include "objectives/objective_progress_record.h"
 #include "round/scoring/special_event.h"
@@ -80,6 +82,20 @@ class CityObjective {
     /// A cargo the home city's next round carries for this objective; none when invalid.
     Cargo customCargo;
     const Cargo& CustomCargo() const { return customCargo; }
+    /// The looks of a custom series' coming objective on the map: its bubble's body and countdown colours
+    /// and the giver's face (a UI sprite name); unset, the home city's own.
+    std::optional<engine::Color> customTextColor;
+    std::optional<engine::Color> customBubbleColor;
+    std::string customHeadSprite;
+    void SetupAesthetics(std::optional<engine::Color> textColor, std::optional<engine::Color> bubbleColor,
+                         std::string headSprite) {
+        customTextColor = textColor;
+        customBubbleColor = bubbleColor;
+        customHeadSprite = std::move(headSprite);
+    }
+    bool HasCustomAesthetics() const {
+        return !customHeadSprite.empty() || customTextColor.has_value() || customBubbleColor.has_value();
+    }
 
     /// "[Objective home.order.TYPE *! [Progress: STATE]]".
     std::string ToString() const;

@@ -10,8 +10,10 @@
 #include "objectives/calculators/objective_calculator_factory.h"
 #include "objectives/city_objective_descriptions.h"
 #include "round/level/level_data.h"
+#include "trains/train_definition.h"
 #include "ui/localisation/localisation.h"
 #include "ui/localisation/localised_format.h"
+#include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 
 namespace sy::objectives {
@@ -137,9 +139,30 @@ bool ObjectivesList::ProcessCSV(const CSVDataTable& downloadedData, const Object
     return true;
 }
 
+std::optional<std::string> ObjectivesList::ValidateSpecialTrain(const CityObjectiveData& row) {
+    if (row.objective != ObjectiveType::DELIVER_X_SPECIAL_TRAINS_IN_ROUND &&
+        row.objective != ObjectiveType::DELIVER_TOTAL_X_SPECIAL_TRAINS)
+        return std::nullopt;
+    const bool isTrain = !row.scriptableObject.empty() && engine::Resources::Exists(row.scriptableObject) &&
+                         engine::Resources::Load<TrainDefinition>(row.scriptableObject) != nullptr;
+    if (!isTrain) return std::string("Scriptable Object is NOT a TRAIN");
+    // The round the objective is played in: its own level, or the home city's first.
+    std::shared_ptr<const LevelData> level = row.levelDataOverride;
+    std::string levelName =
+        level ? (level->resourcePath.empty() ? level->name : level->resourcePath) : std::string();
+    if (!level && row.fromLocation && !row.fromLocation->levelDataPerScoreMilestone.empty()) {
+        levelName = row.fromLocation->levelDataPerScoreMilestone.front();
+        if (engine::Resources::Exists(levelName)) level = engine::Resources::Load<LevelData>(levelName);
+    }
+    if (level && !level->DoesTrainSpawnInLevel(row.scriptableObject))
+        return fmt::format("Train {0} is not in LevelData {1}", row.scriptableObject, levelName);
+    return std::nullopt;
+}
+
 std::optional<std::string> ObjectivesList::ValidateObjective(const CityObjectiveData& row) const {
     if (!ObjectiveCalculatorFactory::IsMeasured(static_cast<int>(row.objective)))
         return fmt::format("Objective Type {0} has no calculator in this game", Name(row.objective));
+    if (const auto bad = ValidateSpecialTrain(row)) return bad;
     if (!row.flavourText.empty() && !Localisation::HasString(row.flavourText))
         return fmt::format("Invalid localisation string [{1}] on objective {0}", row.ToString(),
                            row.flavourText);

@@ -78,6 +78,9 @@ class ObjectivesList : public engine::DataAsset {
     bool Import(const ObjectiveImportContext& context);
     /// The first problem found in the row, or none.
     std::optional<std::string> ValidateObjective(const CityObjectiveData& row) const;
+    /// For the special-train kinds: the row's asset is a train, and that train runs in the round the
+    /// objective is played in (its own level, else its home city's first); the problem, or none.
+    static std::optional<std::string> ValidateSpecialTrain(const CityObjectiveData& row);
     static int DefaultXForObjectiveType(ObjectiveType type);
     static int DefaultYForObjectiveType(ObjectiveType) { return 0; }
 };

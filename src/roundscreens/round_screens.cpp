@@ -8,6 +8,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
 #include "economy/purchase/rewarded_adverts.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/app/application.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
@@ -61,10 +62,12 @@
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
+#include "roundscreens/postgame/purchase_button_boosters_ingame.h"
 #include "trains/crash/train_crash_manager.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/split_grid_layout.h"
 #include "ui/round/round_widgets.h"
+#include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
 
@@ -81,6 +84,9 @@ using namespace round_ui;
 
 const Color DIM{0.02f, 0.04f, 0.08f, 0.62f};
 const Color DARK_RING{0.08f, 0.11f, 0.17f, 0.9f};
+// Offered after a crash to a player holding no more than that many boosters.
+constexpr const char* BOOSTER_OFFER_ITEM = "economy/shop/rocket_boosters";
+constexpr int BOOSTER_OFFER_THRESHOLD = 2;
 
 /// A circle of `colour` filling the node, optionally filled by a radial sweep.
 Image& Circle(RectTransform& node, Color colour, bool radial) {
@@ -495,10 +501,58 @@ void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow:
     component.adButton = &watch;
     component.skipButton = &skip;
     if (PostGameCountUpCargo* count = countUp.Get()) count->crashes = services.crashes;
+    const engine::Ref<LevelStats> stats = services.stats;
     component.Bind(std::move(services));
     salvage = &component;
     if (PostGameCountUpCargo* count = countUp.Get()) count->salvageCargoWindow = &component;
+    BuildBoosterOffer(window.transform(), component, stats);
     window.gameObject().SetActive(true);
+}
+
+void RoundScreens::BuildBoosterOffer(engine::Transform& window, GameSalvageCargoWindow& crash,
+                                     engine::Ref<LevelStats> stats) {
+    // Between the crash's words and its buttons: rocket boosters for the next round, for a player short of
+    // them; it fades in and out with the count-up of a crashed round.
+    auto item = engine::Resources::Load<economy::TabbedShopItemData>(BOOSTER_OFFER_ITEM);
+    if (!item) return;
+    engine::ui::Button& face = Button(window, "BoosterOffer", "", {0.5f, 1.0f}, {0, -178}, {380, 54},
+                                      Color(0.86f, 0.62f, 0.20f, 1.0f));
+    auto& fade = face.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    fade.alpha = 0.0f;
+    auto& tween = face.gameObject().AddComponent<UIShowHideTween>();
+    tween.tweenPosition = false;
+    tween.tweenAlpha = true;
+    tween.showOnParentShowEvent = tween.hideOnParentHideEvent = false;
+    tween.hideOnAwake = true;
+    // Along its foot, how far the coins go towards the price: the balance at once, and easing behind it
+    // what has landed.
+    RectTransform& track = Node(face.transform(), "Fill", {0.5f, 0.0f}, {0, 7}, {340, 6});
+    Panel(track, DARK_RING, "white").SetType(Image::Type::Simple);
+    const auto fill = [&track](const char* name, Color colour) -> engine::ui::Slider& {
+        RectTransform& area = Node(track.transform(), name, {0.5f, 0.5f}, {0, 0}, {340, 6});
+        area.StretchToParent();
+        RectTransform& bar = Node(area.transform(), "Bar", {0.0f, 0.5f}, {0, 0}, {0, 6});
+        Panel(bar, colour, "white").SetType(Image::Type::Simple);
+        auto& slider = area.gameObject().AddComponent<engine::ui::Slider>();
+        slider.fillRect = &bar;
+        slider.SetInteractable(false);
+        slider.SetValue(0.0f);
+        return slider;
+    };
+    engine::ui::Slider& real = fill("Balance", Color(0.55f, 0.45f, 0.20f, 1.0f));
+    engine::ui::Slider& landed = fill("Landed", GOLD);
+    auto& offer = face.gameObject().AddComponent<PurchaseButtonBoostersIngame>();
+    offer.button = &face;
+    offer.realValueSlider = &real;
+    offer.tempValueSlider = &landed;
+    offer.itemToBuy = std::move(item);
+    offer.currencyThresholdToShow = BOOSTER_OFFER_THRESHOLD;
+    offer.priceLabel = face.transform().Find("Text")->gameObject().GetComponent<Text>();
+    offer.textWithPrice = LocalisedString("UI_Salvage_BuyBoosters");
+    offer.salvageWindow = &crash;
+    offer.showHideTween = &tween;
+    offer.stats = stats;
+    boosterOffer = &offer;
 }
 
 void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats,

@@ -2,8 +2,9 @@
 // RoundScreens: the round's screen canvas, made in code under the round: the HUD (pause button, time left,
 // score, multiplier, star-power bar, pickups and round tokens, cargo with its lost-cargo box, coins, crash
 // multiplier, city and level), the pause screen, the darkened background of the post-game states and the
-// cargo count-up with its coin counter and the salvage window after a crash. The count-up and the container
-// hand-over run on this object, which stays active while their windows come and go.
+// cargo count-up with its coin counter and the salvage window after a crash (with its booster offer). The
+// count-up and the container hand-over run on this object, which stays active while their windows come and
+// go.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
@@ -35,6 +36,7 @@ class LevelStats;
 class PostGameClaimContainers;
 class PostGameCompletedStarLevelState;
 class PostGameStarsScreen;
+class PurchaseButtonBoostersIngame;
 class RoundTokensPanel;
 class PostGameCountUpCargo;
 class ShowForGameStates;
@@ -76,6 +78,7 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<PostGameCountUpCargo> countUp;
     engine::Ref<PostGameClaimContainers> claims;
     engine::Ref<GameSalvageCargoWindow> salvage;
+    engine::Ref<PurchaseButtonBoostersIngame> boosterOffer;
     engine::Ref<PostGameCompletedStarLevelState> starLevelState;
     engine::Ref<PostGameStarsScreen> starsScreen;
     engine::Ref<RoundTokensPanel> roundTokens;
@@ -90,6 +93,8 @@ class RoundScreens : public engine::Behaviour {
     void BuildPause(engine::Transform& root);
     void BuildPostGame(engine::Transform& root);
     void BuildSalvage(engine::Transform& window, GameSalvageCargoWindow::Services services);
+    void BuildBoosterOffer(engine::Transform& window, GameSalvageCargoWindow& crash,
+                           engine::Ref<LevelStats> stats);
     void BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats, GameStateManager* states);
 };
 

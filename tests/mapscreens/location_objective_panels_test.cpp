@@ -218,6 +218,23 @@ TEST_F(LocationObjectivePanelsTest, TheCountdownOffersToBringTheObjectiveNowWhen
     EXPECT_TRUE(panel->isShowing()) << "and the panel shows it";
 }
 
+TEST_F(LocationObjectivePanelsTest, TheCrashRowOffersTheShippedCrashObjectiveItemBesideItsCountdown) {
+    Start({List({Row(908, sy::objectives::ObjectiveType::DELIVER_TOTAL_X_TRAINS, 25)})}, false);
+    auto more = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/more_objectives");
+    auto crash = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/crash_objectives");
+    ASSERT_NE(crash, nullptr);
+    future = &sy::LocationFutureObjectivePanel::Create(
+        canvas->transform(), {0, -100}, {330, 64}, [this] { return system; }, more, crash);
+    sy::economy::MultiPurchaseButton* tab = future->crashPurchaseTab.Get();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab, future->objectivePurchaseTab.Get());
+    EXPECT_TRUE(tab->transform().IsChildOf(future->crashRowPanel.Get()->transform()));
+    auto* buy = tab->gameObject().GetComponent<sy::economy::EasyPurchaseButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->itemToBuy, crash);
+    EXPECT_FALSE(tab->IsPanelShowing()) << "nothing offered before a crash objective is planned";
+}
+
 /// The panel heard through the recording audio device, with the objective sounds as the shipped World
 /// scene authors them: showing plays the authored show sound, the completion's tick clip plays its swipe
 /// as the tick flies in and the tick sound as it lands.

@@ -237,3 +237,22 @@ TEST_F(CustomSeriesTest, ALiveObjectivesProgressIsSavedAndResumedAfterARestart) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomSeriesTest, AComingObjectiveWearsTheSeriesLooks) {
+    auto series = Distributor();
+    series->ShowFutureObjectives = true;
+    series->customObjectivesList->bubbleColor = engine::Color(0.8f, 0.1f, 0.1f, 1.0f);
+    series->customObjectivesList->textColor = engine::Color(1.0f, 0.9f, 0.8f, 1.0f);
+    series->customObjectivesList->headSprite = "knob";
+    StartWith(series);
+    const auto preview = system->GetFutureCustomObjective(*City("Mons"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->HasCustomAesthetics());
+    EXPECT_EQ(preview->customBubbleColor, engine::Color(0.8f, 0.1f, 0.1f, 1.0f));
+    EXPECT_EQ(preview->customTextColor, engine::Color(1.0f, 0.9f, 0.8f, 1.0f));
+    EXPECT_EQ(preview->customHeadSprite, "knob");
+}
+
+}  // namespace

@@ -4,10 +4,13 @@
 // stops the import and keeps the earlier rows.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/data/csv_data_table.h"
 #include "economy/shop/reward_item.h"
 #include "objectives/city_objective_descriptions.h"
 #include "objectives_fixture.h"
+#include "round/level/level_data.h"
 #include "ui/localisation/language.h"
 #include "ui/localisation/localisation.h"
 
@@ -120,6 +123,42 @@ TEST_F(ImportTest, ANameThatDoesNotParseStopsTheImportAndKeepsTheRows) {
     ASSERT_EQ(list->objectiveData.size(), 1u);
     EXPECT_EQ(list->objectiveData[0].uniqueId, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "objectives/Mons.csv row 1, column \"ObjectiveType\""), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportTest, ASpecialTrainRowNeedsATrainThatRunsInItsRound) {
+    auto level = std::make_shared<sy::LevelData>();
+    level->name = "only_starred";
+    level->defaultTrains.push_back({});
+    level->defaultTrains.back().trainType = "trains/starred";
+    struct Case {
+        const char* what;
+        sy::objectives::ObjectiveType type;
+        const char* asset;
+        bool ownLevel;
+        std::optional<std::string> problem;
+    };
+    using T = sy::objectives::ObjectiveType;
+    const Case cases[] = {
+        {"no asset", T::DELIVER_X_SPECIAL_TRAINS_IN_ROUND, "", true, "Scriptable Object is NOT a TRAIN"},
+        {"a missing asset", T::DELIVER_TOTAL_X_SPECIAL_TRAINS, "trains/none_such", true,
+         "Scriptable Object is NOT a TRAIN"},
+        {"a train the round has not", T::DELIVER_TOTAL_X_SPECIAL_TRAINS, "trains/basic", true,
+         "Train trains/basic is not in LevelData only_starred"},
+        {"the round's own train", T::DELIVER_X_SPECIAL_TRAINS_IN_ROUND, "trains/starred", true, std::nullopt},
+        {"another kind never asks", T::SCORE_X_IN_ROUND, "", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sy::objectives::CityObjectiveData row;
+        row.objective = c.type;
+        row.scriptableObject = c.asset;
+        if (c.ownLevel) row.levelDataOverride = level;
+        EXPECT_EQ(ObjectivesList::ValidateSpecialTrain(row), c.problem);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"

@@ -15,6 +15,7 @@
 #include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "ui/badges/notification_circle.h"
+#include "ui/layout/zintu_scroll_rect.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
@@ -199,6 +200,10 @@ TEST_F(TileDrawerTest, ATileCarriedIntoTheBottomBandDropsInByItself) {
     drag.OnDrag(low);
     EXPECT_FALSE(drag.dragging());
     EXPECT_EQ(drawer->GetTileCount(), 1);
+    // The finger goes on moving after the drop: the rest of its drag does not scroll the drawer.
+    auto* scroll = dynamic_cast<sy::ZintuScrollRect*>(drawer->tileContainerRect.Get());
+    ASSERT_NE(scroll, nullptr) << "the drawer scrolls with the game's own scroll view";
+    EXPECT_TRUE(scroll->preventsInteraction());
     MapTileEditMode::ExitEditLayoutMode();
 }
 

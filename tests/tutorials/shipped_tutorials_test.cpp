@@ -1,16 +1,21 @@
 // The shipped tutorial data loads, and a first start of the real game marks Mons's first-connection
-// tutorial as finished in the save (so the next start is not a first start again).
+// tutorial as finished in the save (so the next start is not a first start again); its first round has the
+// Game scene's XP bar joined to the round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "../core/boot_fixture.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/ui/controls/button.h"
 #include "game/map_assembly.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
+#include "mapscreens/widgets/xp_bar_screen.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
@@ -110,6 +115,41 @@ TEST_F(ShippedTutorialsTest, AFirstStartPlaysMonssFirstTutorialInItsFirstRound) 
     ASSERT_NE(GameStateManager::instance(), nullptr);
     EXPECT_EQ(GameStateManager::instance()->CurrentState(), GameStateManager::GameState::Game_Tutorial_Paused)
         << "the welcome holds the round";
+}
+
+}  // namespace
+
+namespace {
+
+// The Game scene places the XP bar; the first round hands it its state stack, so the bar may not buy
+// while trains run (an affordable bar stays idle) and may once the round's cargo pass is on top.
+TEST_F(ShippedTutorialsTest, TheFirstRoundsXPBarFollowsTheRoundsStates) {
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
+    eng().scenes().LoadSceneNow(0);
+    LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    WelcomeScreenUI* welcome = nullptr;
+    for (int i = 0; i < 80 && !(welcome && welcome->IsShowing()); ++i) {
+        eng().Frame(1.0 / 30.0);
+        welcome = engine::FindObjectOfType<WelcomeScreenUI>();
+    }
+    ASSERT_TRUE(welcome && welcome->IsShowing()) << "scene " << ActiveScene();
+    welcome->newGameButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
+    XPBarScreen* screen = engine::FindObjectOfType<XPBarScreen>();
+    ASSERT_NE(screen, nullptr) << "the Game scene places the XP bar";
+    economy::AutoPurchaseXPBar* bar = screen->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->gameStates.Get(), GameStateManager::instance());
+    EXPECT_FALSE(bar->showWhileReceivingCoins) << "in a round the bar comes out by the round's states";
+    PlayerProgression::instance()->SetBalance("Coins", 5000);
+    for (int i = 0; i < 30; ++i)
+        eng().Frame(1.0 / 30.0);
+    EXPECT_FALSE(bar->CanPurchaseForGameState()) << "not while trains run";
+    EXPECT_TRUE(bar->IsIdle());
+    EXPECT_EQ(PlayerProgression::instance()->GetBalance("Coins"), 5000);
+    EXPECT_NE(std::find(bar->allowPurchaseInGameStates.begin(), bar->allowPurchaseInGameStates.end(),
+                        GameStateManager::GameState::PostGame),
+              bar->allowPurchaseInGameStates.end());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy::economy {
@@ -28,12 +29,12 @@ void AutoPurchaseXPBar::Awake() {
         [this](CurrencyQueueID, const Currency&) {
             if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
             coinsReasonTimer_ = -1.0f;
-            ShowForReason(RECEIVING_COINS);
+            if (showWhileReceivingCoins) ShowForReason(RECEIVING_COINS);
         });
     subscriptions_ += CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
         [this](CurrencyQueueID, const Currency&) {
             if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
-            coinsReasonTimer_ = delayAfterCurrencyAnimation;
+            if (showWhileReceivingCoins) coinsReasonTimer_ = delayAfterCurrencyAnimation;
         });
     subscriptions_ += QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe(
         [this] { containerSettledTimer_ = delayAfterContainer; });
@@ -54,6 +55,7 @@ void AutoPurchaseXPBar::Start() {
 
 void AutoPurchaseXPBar::OnDestroy() {
     subscriptions_.Clear();
+    scaleTween_.Destroy();
     animDone_ = {};
     Clear(this);
 }
@@ -75,6 +77,29 @@ std::int64_t AutoPurchaseXPBar::GetCostRemaining() const {
     if (!itemToBuy) return 0;
     const CurrencyAmount cost = itemToBuy->GetVirtualCurrencyPrice();
     return std::max<std::int64_t>(cost.value - cost.currency.balance(), 0);
+}
+
+bool AutoPurchaseXPBar::CanPurchaseForGameState() const {
+    const GameStateManager* states = gameStates.Get();
+    if (!states) return true;
+    for (GameStateManager::GameState state : allowPurchaseInGameStates)
+        if (states->IsTopState(state)) return true;
+    return false;
+}
+
+void AutoPurchaseXPBar::UpdateScale() {
+    engine::Vector3 target{1.0f, 1.0f, 1.0f};
+    // The round's stack answers for its own top state (none before it has one).
+    if (const GameStateManager* states = gameStates.Get()) {
+        const QueuedContainerDisplay* row = queuedContainers.Get();
+        const bool container = currentState_ != State::IDLE || (row && row->HasBoxes());
+        for (GameStateManager::GameState state : highlightScaleStates)
+            if (container && states->IsTopState(state)) target = highlightScale;
+    }
+    if (target == targetScale_) return;
+    scaleTween_.Destroy();
+    targetScale_ = target;
+    scaleTween_ = engine::Tween::To(transform(), scaleDuration, engine::TweenConfig().Scale(target));
 }
 
 bool AutoPurchaseXPBar::IsReadyToPurchase() const {
@@ -238,6 +263,7 @@ void AutoPurchaseXPBar::Update() {
         UpdateCurrencyValues();
         SetState(State::IDLE);
     }
+    UpdateScale();
 }
 
 }  // namespace sy::economy

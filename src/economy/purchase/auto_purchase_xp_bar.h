@@ -11,9 +11,12 @@
 #include "economy/currency/slider_value_animation.h"
 #include "economy/currency/xp_label.h"
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/tween/tween_handle.h"
 #include "round/assembly/round_link.h"
+#include "round/states/game_state_manager.h"
 #include "ui/windows/state_manager.h"
 
 namespace engine {
@@ -60,6 +63,11 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
           delayAfterCurrencyAnimation(o.delayAfterCurrencyAnimation),
           maxSecondsInState(o.maxSecondsInState),
           waitsForRewardAnimation(o.waitsForRewardAnimation),
+          showWhileReceivingCoins(o.showWhileReceivingCoins),
+          allowPurchaseInGameStates(o.allowPurchaseInGameStates),
+          highlightScale(o.highlightScale),
+          scaleDuration(o.scaleDuration),
+          highlightScaleStates(o.highlightScaleStates),
           showInStates(o.showInStates),
           showInStatesIfContainerQueued(o.showInStatesIfContainerQueued),
           fullBoolean(o.fullBoolean),
@@ -75,8 +83,17 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     bool waitsForRewardAnimation = false;
     engine::Ref<QueuedContainerDisplay> queuedContainers;
     XPLabel xpLabel;
-    /// Whether the round's top state allows buying; the world map always does.
-    std::function<bool()> canPurchaseForGameState;
+    /// Coins flying in bring the bar out: on the world map, not in a round (which shows it by its states).
+    bool showWhileReceivingCoins = true;
+    /// The round's state stack, handed in by the round that places the bar; none on the world map.
+    engine::Ref<GameStateManager> gameStates;
+    /// Round states in which the bar may buy (one of them on top); the world map always may.
+    std::vector<GameStateManager::GameState> allowPurchaseInGameStates;
+    /// While one of `highlightScaleStates` is the round's top state and a container is on its way or
+    /// waiting, the bar grows to `highlightScale` over `scaleDuration` seconds; else back to (1, 1, 1).
+    engine::Vector3 highlightScale{1.0f, 1.0f, 1.0f};
+    float scaleDuration = 0.25f;
+    std::vector<GameStateManager::GameState> highlightScaleStates;
     /// Whether a map tutorial runs (purchases wait for it).
     std::function<bool()> isTutorialRunning;
     /// Map states in which the bar shows; those in which it shows while a container is or will be there.
@@ -100,7 +117,8 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     bool CanAfford() const;
     std::int32_t GetCost() const;
     std::int64_t GetCostRemaining() const;
-    bool CanPurchaseForGameState() const { return !canPurchaseForGameState || canPurchaseForGameState(); }
+    bool CanPurchaseForGameState() const;
+    engine::Vector3 targetScale() const { return targetScale_; }
     bool IsReadyToPurchase() const;
     bool WillOrDoesHaveContainer() const;
     void Show();
@@ -129,6 +147,7 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     void SetState(State state);
     void AttemptPurchase();
     bool WaitsForRewardAnimation() const;
+    void UpdateScale();
 
     State currentState_ = State::IDLE;
     float timeInState_ = 0.0f;
@@ -136,6 +155,8 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     bool showing_ = true;
     float containerSettledTimer_ = -1.0f;
     float coinsReasonTimer_ = -1.0f;
+    engine::Vector3 targetScale_{1.0f, 1.0f, 1.0f};
+    engine::TweenHandle scaleTween_;
     engine::SubscriptionSet subscriptions_;
     engine::Subscription animDone_;
 };

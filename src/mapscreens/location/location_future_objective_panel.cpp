@@ -79,40 +79,46 @@ using engine::ui::RectTransform;
 LocationFutureObjectivePanel& LocationFutureObjectivePanel::Create(
     engine::Transform& parent, engine::Vector2 position, engine::Vector2 size,
     std::function<objectives::ObjectiveSystemManager*()> system,
-    std::shared_ptr<economy::TabbedShopItemData> objectiveItem) {
+    std::shared_ptr<economy::TabbedShopItemData> objectiveItem,
+    std::shared_ptr<economy::TabbedShopItemData> crashItem) {
     RectTransform& root = UiNode(parent, "LocationFutureObjectivePanel", {0.5f, 1.0f}, position, size);
     auto& panel = root.gameObject().AddComponent<LocationFutureObjectivePanel>();
     panel.objectiveSystem = std::move(system);
     RectTransform& body = UiNode(root.transform(), "Body", {0.5f, 0.5f}, {0, 0}, size);
     panel.body = &body.gameObject();
-    engine::GameObject& main =
-        future_panel_detail::FutureRow(body.transform(), "ObjectiveRow", size, {0.17f, 0.24f, 0.33f, 1.0f});
-    panel.objectiveRowPanel = &main;
-    // With a purchase beside it the countdown keeps to the row's left part.
-    const float labelWidth = objectiveItem ? size.x - 146 : size.x - 24;
-    panel.standardObjectiveLabel =
-        &future_panel_detail::FutureRowText(main.transform(), labelWidth, {0.85f, 0.89f, 0.94f, 1.0f});
-    if (objectiveItem) {
-        RectTransform::Of(panel.standardObjectiveLabel->gameObject()).SetAnchoredPosition({-61.0f, 0.0f});
+    // A row's countdown, kept to the row's left part when a purchase stands beside it; its tab when bought
+    // asks the objective system to open the objective, which the window then shows in the countdown's place.
+    const auto row = [&](const char* name, engine::Color tint, engine::Color ink,
+                         std::shared_ptr<economy::TabbedShopItemData> item,
+                         engine::Ref<engine::ui::Text>& label,
+                         engine::Ref<economy::MultiPurchaseButton>& tabRef) -> engine::GameObject& {
+        engine::GameObject& made = future_panel_detail::FutureRow(body.transform(), name, size, tint);
+        label = &future_panel_detail::FutureRowText(made.transform(), item ? size.x - 146 : size.x - 24, ink);
+        if (!item) return made;
+        RectTransform::Of(label->gameObject()).SetAnchoredPosition({-61.0f, 0.0f});
         economy::MultiPurchaseButton& tab =
-            future_panel_detail::FutureRowTab(main.transform(), size, std::move(objectiveItem));
-        panel.objectivePurchaseTab = &tab;
-        // Bought: the objective system opens the objective, and the window shows it in the countdown's place.
-        panel.tabSubscriptions_ += tab.OnCompletedPurchase.Subscribe([&panel](bool bought) {
-            if (economy::MultiPurchaseButton* t = panel.objectivePurchaseTab.Get()) t->HidePanel();
-            if (!bought) return;
-            if (objectives::ObjectiveSystemManager* s =
-                    panel.objectiveSystem ? panel.objectiveSystem() : nullptr)
-                s->CheckForNewObjectives();
-        });
-    }
-    engine::GameObject& crash =
-        future_panel_detail::FutureRow(body.transform(), "CrashRow", size, {0.36f, 0.20f, 0.17f, 1.0f});
-    panel.crashRowPanel = &crash;
-    panel.customObjectiveLabel =
-        &future_panel_detail::FutureRowText(crash.transform(), size.x - 24, {0.99f, 0.84f, 0.62f, 1.0f});
+            future_panel_detail::FutureRowTab(made.transform(), size, std::move(item));
+        tabRef = &tab;
+        engine::Ref<economy::MultiPurchaseButton> tabHandle(&tab);
+        panel.tabSubscriptions_ += tab.OnCompletedPurchase.Subscribe(
+            [&panel, tabHandle](bool bought) { panel.OnTabPurchased(tabHandle, bought); });
+        return made;
+    };
+    panel.objectiveRowPanel =
+        &row("ObjectiveRow", {0.17f, 0.24f, 0.33f, 1.0f}, {0.85f, 0.89f, 0.94f, 1.0f},
+             std::move(objectiveItem), panel.standardObjectiveLabel, panel.objectivePurchaseTab);
+    panel.crashRowPanel = &row("CrashRow", {0.36f, 0.20f, 0.17f, 1.0f}, {0.99f, 0.84f, 0.62f, 1.0f},
+                               std::move(crashItem), panel.customObjectiveLabel, panel.crashPurchaseTab);
     panel.body->SetActive(false);
     return panel;
+}
+
+void LocationFutureObjectivePanel::OnTabPurchased(engine::Ref<economy::MultiPurchaseButton> tab,
+                                                  bool bought) {
+    if (economy::MultiPurchaseButton* t = tab.Get()) t->HidePanel();
+    if (!bought) return;
+    if (objectives::ObjectiveSystemManager* s = objectiveSystem ? objectiveSystem() : nullptr)
+        s->CheckForNewObjectives();
 }
 
 void LocationFutureObjectivePanel::LoadDetails(const MapTileLocation* location) {

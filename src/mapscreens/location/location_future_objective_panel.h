@@ -51,11 +51,12 @@ class LocationFutureObjectivePanel : public engine::Behaviour {
     engine::Ref<economy::MultiPurchaseButton> crashPurchaseTab;
 
     /// Builds the panel (a `size` box at `position` from the top of `parent`); with `objectiveItem` the main
-    /// row offers it beside the countdown.
+    /// row offers it beside the countdown, with `crashItem` the crash row offers that one.
     static LocationFutureObjectivePanel& Create(
         engine::Transform& parent, engine::Vector2 position, engine::Vector2 size,
         std::function<objectives::ObjectiveSystemManager*()> system,
-        std::shared_ptr<economy::TabbedShopItemData> objectiveItem = {});
+        std::shared_ptr<economy::TabbedShopItemData> objectiveItem = {},
+        std::shared_ptr<economy::TabbedShopItemData> crashItem = {});
 
     void LoadDetails(const MapTileLocation* city);
     void Hide();
@@ -72,6 +73,8 @@ class LocationFutureObjectivePanel : public engine::Behaviour {
   private:
     void UpdateDetails();
     void ShowRow(bool crash);
+    /// A bought tab: the objective system opens what was bought, and the tab goes.
+    void OnTabPurchased(engine::Ref<economy::MultiPurchaseButton> tab, bool bought);
 
     std::shared_ptr<objectives::CityObjective> nextObjective_;
     bool custom_ = false;

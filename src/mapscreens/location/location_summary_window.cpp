@@ -47,6 +47,8 @@ const Color WARN{0.98f, 0.74f, 0.36f, 1.0f};
 constexpr const char* SKIP_OBJECTIVE_ITEM = "economy/shop/skip_objective";
 // Brings the next objective now (from the countdown shown while none is open).
 constexpr const char* MORE_OBJECTIVES_ITEM = "economy/shop/more_objectives";
+// Brings a city's planned crash objective now (from the crash row's countdown).
+constexpr const char* CRASH_OBJECTIVES_ITEM = "economy/shop/crash_objectives";
 
 engine::ui::Text& Label(RectTransform& rt, float size, Color c) {
     auto& text = rt.gameObject().AddComponent<engine::ui::Text>();
@@ -113,7 +115,8 @@ LocationSummaryWindow& LocationSummaryWindow::Create(engine::Transform& canvas,
     // Beside the countdown: the shop's purchase that brings the objective now.
     window.futureObjectivePanel = &LocationFutureObjectivePanel::Create(
         root.transform(), {0, -140}, {330, 64}, services.objectives,
-        engine::Resources::Load<economy::TabbedShopItemData>(MORE_OBJECTIVES_ITEM));
+        engine::Resources::Load<economy::TabbedShopItemData>(MORE_OBJECTIVES_ITEM),
+        engine::Resources::Load<economy::TabbedShopItemData>(CRASH_OBJECTIVES_ITEM));
     window.objectivePanel =
         &LocationObjectivePanel::Create(root.transform(), {0, -180}, {330, 156}, std::move(services));
     // The objective's skip offer sells the shop's objective skip.

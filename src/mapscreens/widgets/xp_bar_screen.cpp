@@ -1,5 +1,7 @@
 #include "mapscreens/widgets/xp_bar_screen.h"
 
+#include <algorithm>
+
 #include "core/utils/animator_utils.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/xp_bar_view.h"
@@ -11,8 +13,11 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
@@ -21,6 +26,7 @@
 #include "engine/ui/text/text.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/widgets/toggle_for_aspect_ratio.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/components/ui_btn_activate_state.h"
@@ -66,6 +72,27 @@ engine::ui::Image& XPBarFill(RectTransform& rt, Color colour) {
     return image;
 }
 
+/// A list of round states by name; an unknown name is logged with the file and field and left out.
+std::vector<GameStateManager::GameState> ReadXPBarRoundStates(const engine::FieldReader& r,
+                                                              const std::string& key) {
+    std::vector<std::string> names;
+    r.Read(key, names);
+    std::vector<GameStateManager::GameState> states;
+    for (const std::string& name : names) {
+        bool found = false;
+        for (GameStateManager::GameState state : GameStateManager::GameStateList)
+            if (name == GameStateManager::Name(state)) {
+                states.push_back(state);
+                found = true;
+                break;
+            }
+        if (!found)
+            engine::Log::Error("{0}: field '{1}': no round state \"{2}\"; it is left out", r.file(),
+                               r.FieldPath(key), name);
+    }
+    return states;
+}
+
 }  // namespace
 
 void XPBarScreen::Read(const engine::FieldReader& r) {
@@ -73,6 +100,49 @@ void XPBarScreen::Read(const engine::FieldReader& r) {
     controller = ReadXPBarAsset<engine::AnimatorController>(r, "controller");
     r.Read("showInStates", showInStates);
     r.Read("showInStatesIfContainerQueued", showInStatesIfContainerQueued);
+    showInGameStates = ReadXPBarRoundStates(r, "showInGameStates");
+    allowPurchaseInGameStates = ReadXPBarRoundStates(r, "allowPurchaseInGameStates");
+    highlightScaleStates = ReadXPBarRoundStates(r, "highlightScaleStates");
+    r.Read("highlightScale", highlightScale);
+    r.Read("scaleDuration", scaleDuration);
+    if (scaleDuration < 0.0f) {
+        engine::Log::Error("{0}: field '{1}': a duration below zero; the bar scales at once", r.file(),
+                           r.FieldPath("scaleDuration"));
+        scaleDuration = 0.0f;
+    }
+}
+
+void XPBarScreen::BindRound(GameStateManager& states, bool followStates) {
+    AutoPurchaseXPBar* bar = bar_.Get();
+    if (!bar) return;
+    bar->gameStates = &states;
+    bar->showWhileReceivingCoins = false;
+    if (!followStates) return;
+    // Out of its round states the whole canvas goes, the row of waiting containers with it: the round's
+    // own HUD has the top of the screen while trains run.
+    if (engine::GameObject* canvas = canvas_.Get(); canvas && !roundFade_.Get())
+        roundFade_ = &canvas->AddComponent<engine::ui::CanvasGroup>();
+    roundStates_ = GameStateManager::OnGameStateChanged.Subscribe(
+        [this](GameStateManager::GameState, GameStateManager::GameState to) { FollowRoundState(to); });
+    FollowRoundState(states.CurrentState());
+}
+
+void XPBarScreen::FollowRoundState(GameStateManager::GameState state) {
+    AutoPurchaseXPBar* bar = bar_.Get();
+    if (!bar) return;
+    const bool show =
+        std::find(showInGameStates.begin(), showInGameStates.end(), state) != showInGameStates.end();
+    if (engine::ui::CanvasGroup* fade = roundFade_.Get()) {
+        fade->alpha = show ? 1.0f : 0.0f;
+        fade->blocksRaycasts = show;
+    }
+    if (show) {
+        bar->ShowForReason(AutoPurchaseXPBar::GAME_STATE);
+    } else {
+        bar->ClearReason(AutoPurchaseXPBar::GAME_STATE);
+        // A round has no map states to follow: out of its states the bar goes unless coins still land.
+        if (bar->showingReasons() == AutoPurchaseXPBar::NONE) bar->Hide();
+    }
 }
 
 void XPBarScreen::Awake() {
@@ -115,6 +185,10 @@ void XPBarScreen::Awake() {
     RectTransform& max = UiNode(track.transform(), "Max", {0.5f, 0.5f}, {80.0f, 0.0f}, {120.0f, 28.0f});
     engine::ui::Text& maxText = shopui::Text(max, 19.0f, Color(1.0f, 1.0f, 1.0f, 0.8f));
     maxText.SetAlignment(engine::TextAnchor::MiddleLeft);
+    // On a screen taller than wide the bar keeps to the landed count: the price goes with its slash.
+    auto& narrow = root.gameObject().AddComponent<ToggleGameObjectsForAspectRatio>();
+    narrow.targetAspectRatio = 1.0f;
+    narrow.activateWhenHigher = {&slash.gameObject(), &max.gameObject()};
 
     auto& tween = root.gameObject().AddComponent<UIShowHideTween>();
     tween.showPosition = kXPBarShown;
@@ -144,6 +218,10 @@ void XPBarScreen::Awake() {
     bar.xpLabel.maxLabel = &maxText;
     bar.xpLabel.changingValueColor = Color::White();
     bar.xpLabel.idleColor = Color(1.0f, 1.0f, 1.0f, 0.75f);
+    bar.allowPurchaseInGameStates = allowPurchaseInGameStates;
+    bar.highlightScaleStates = highlightScaleStates;
+    bar.highlightScale = highlightScale;
+    bar.scaleDuration = scaleDuration;
     bar.isTutorialRunning = [] { return UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning(); };
     bar_ = &bar;
     auto& view = root.gameObject().AddComponent<economy::XPBarView>();

@@ -154,8 +154,12 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::CreateFutureObjective
     const Entry* entry = EntryAt(city.coordinate);
     const SaveData* data = saveData();
     if (!entry || !data || !customObjectivesList) return nullptr;
-    return MakeObjective(customObjectivesList->GetRawObjectiveNumber(data->lastObjective + 1), *entry,
-                         nullptr);
+    auto preview =
+        MakeObjective(customObjectivesList->GetRawObjectiveNumber(data->lastObjective + 1), *entry, nullptr);
+    // A coming objective of the series wears the series' looks on the map.
+    preview->SetupAesthetics(customObjectivesList->textColor, customObjectivesList->bubbleColor,
+                             customObjectivesList->headSprite);
+    return preview;
 }
 
 bool CustomObjectiveDistributor::CheckToOpenObjective(const CityObjective& objective) const {

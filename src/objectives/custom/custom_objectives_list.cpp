@@ -4,6 +4,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/math/random.h"
 #include "worldmap/city_location.h"
 
@@ -13,13 +14,19 @@ SY_REGISTER_DATA_ASSET(CustomObjectivesList);
 
 namespace {
 
-CustomObjectivesList::LinearCurve ReadCurve(const engine::FieldReader& r, std::string_view key,
-                                            CustomObjectivesList::LinearCurve fallback) {
+/// A curve by the number of connected cities: a curve's keys, or two numbers for a straight line from no
+/// city connected to 18.
+engine::AnimationCurve ReadCustomListCurve(const engine::FieldReader& r, std::string_view key,
+                                           engine::AnimationCurve fallback) {
     if (!r.Has(key)) return fallback;
     const auto& v = r.json().at(key);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        r.Fail(key, "expected [value with no city connected, value with 18]");
-    return {v[0].get<float>(), v[1].get<float>()};
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        return engine::AnimationCurve::Linear(0.0f, v[0].get<float>(), 18.0f, v[1].get<float>());
+    if (!v.is_object())
+        r.Fail(key, "expected a curve ({\"keys\": [...]}) or [with no city connected, with 18]");
+    engine::AnimationCurve curve = r.Get<engine::AnimationCurve>(key);
+    if (curve.keys.empty()) r.Fail(key, "a curve needs at least one key");
+    return curve;
 }
 
 }  // namespace
@@ -40,8 +47,16 @@ void CustomObjectivesList::Read(const engine::FieldReader& r) {
             timeBetweenRounds.emplace_back(range[0].get<float>(), range[1].get<float>());
         }
     }
-    chanceOfBeingAccessable = ReadCurve(r, "chanceOfBeingAccessable", chanceOfBeingAccessable);
-    pityTimerCurve = ReadCurve(r, "pityTimerCurve", pityTimerCurve);
+    chanceOfBeingAccessable = ReadCustomListCurve(r, "chanceOfBeingAccessable", chanceOfBeingAccessable);
+    pityTimerCurve = ReadCustomListCurve(r, "pityTimerCurve", pityTimerCurve);
+    r.Read("useMinMaxCurves", useMinMaxCurves);
+    if (r.Has("bubbleColor")) bubbleColor = r.Get<engine::Color>("bubbleColor");
+    if (r.Has("textColor")) textColor = r.Get<engine::Color>("textColor");
+    r.Read("headSprite", headSprite);
+    if (r.Has("minRoundTime")) minRoundTime = r.Get<engine::AnimationCurve>("minRoundTime");
+    if (r.Has("maxRoundTime")) maxRoundTime = r.Get<engine::AnimationCurve>("maxRoundTime");
+    if (useMinMaxCurves && (minRoundTime.keys.empty() || maxRoundTime.keys.empty()))
+        r.Fail("useMinMaxCurves", "needs both \"minRoundTime\" and \"maxRoundTime\"");
     if (r.Has("defaultLocation")) {
         defaultLocation = CityLocation::LoadCity(r.Get<std::string>("defaultLocation"));
         if (!defaultLocation) r.Fail("defaultLocation", "no such city");
@@ -66,7 +81,13 @@ CityObjectiveData CustomObjectivesList::GetRawObjectiveNumber(int index) const {
     return objectiveData[static_cast<std::size_t>(i)];
 }
 
+float CustomObjectivesList::GetNextRoundOnCurve(int roundsPlayed) const {
+    const auto n = static_cast<float>(roundsPlayed);
+    return engine::Random::Range(minRoundTime.Evaluate(n), maxRoundTime.Evaluate(n));
+}
+
 float CustomObjectivesList::GetSecondsBetweenGeneration(int objectiveNumber) const {
+    if (useMinMaxCurves) return TimeUnits::GetSecondsValue(timeUnit, GetNextRoundOnCurve(objectiveNumber));
     if (timeBetweenRounds.empty()) return 0.0f;
     const int last = static_cast<int>(timeBetweenRounds.size()) - 1;
     const FloatRange& range =

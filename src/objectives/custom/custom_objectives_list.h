@@ -5,11 +5,13 @@
 // choice by the number of connected cities, the city of the very first objective and the cities never
 // chosen. When the rows run out the series repeats from `dontRepeatFirstXObjectives` on.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/containers/ranges.h"
 #include "core/time/time_units.h"
+#include "engine/math/animation_curve.h"
 #include "objectives/objectives_list.h"
 #include "round/cargo/cargo.h"
 
@@ -17,24 +19,26 @@ namespace sy::objectives {
 
 class CustomObjectivesList : public ObjectivesList {
   public:
-    /// A straight line through (0, atNone) and (18, atAll) over the number of connected cities.
-    struct LinearCurve {
-        float atNone = 0.0f;
-        float atAll = 0.0f;
-        float Evaluate(float connectedCities) const {
-            return atNone + (atAll - atNone) * (connectedCities / 18.0f);
-        }
-    };
-
     int dontRepeatFirstXObjectives = 0;
     std::vector<FloatRange> timeBetweenRounds;
     int garaunteeFirstXRounds = 5;
     TimeUnit timeUnit = TimeUnit::HOURS;
     bool resetGenerationTimerDaily = false;
-    LinearCurve chanceOfBeingAccessable{0.6666f, 0.333f};
-    LinearCurve pityTimerCurve{3.0f, 4.0f};
+    /// By the number of connected cities: the chance that the next city is one the player can already
+    /// play, and how many objectives in a row may go to cities the player cannot before one is forced.
+    engine::AnimationCurve chanceOfBeingAccessable =
+        engine::AnimationCurve::Linear(0.0f, 0.6666f, 18.0f, 0.333f);
+    engine::AnimationCurve pityTimerCurve = engine::AnimationCurve::Linear(0.0f, 3.0f, 18.0f, 4.0f);
+    /// With it the wait is drawn between the two curves at the objective number (in `timeUnit`).
+    bool useMinMaxCurves = false;
+    engine::AnimationCurve maxRoundTime;
+    engine::AnimationCurve minRoundTime;
     std::shared_ptr<const CityLocation> defaultLocation;
     std::vector<std::string> blacklist;  // city names
+    /// The looks of the series' coming objectives on the map (unset: the home city's).
+    std::optional<engine::Color> bubbleColor;
+    std::optional<engine::Color> textColor;
+    std::string headSprite;
     bool useCustomCargo = false;
     Cargo cargoType;
 
@@ -45,13 +49,18 @@ class CustomObjectivesList : public ObjectivesList {
     CityObjectiveData GetRawObjectiveNumber(int index) const;
     /// The wait before objective `objectiveNumber`, drawn anew at each call, in seconds.
     float GetSecondsBetweenGeneration(int objectiveNumber) const;
+    /// A wait drawn between `minRoundTime` and `maxRoundTime` at `roundsPlayed`, in `timeUnit`.
+    float GetNextRoundOnCurve(int roundsPlayed) const;
     /// The series' own cargo, or an invalid cargo.
     Cargo GetCargoType() const { return useCustomCargo ? cargoType : Cargo{}; }
     bool IsBlackListed(const CityLocation& city) const;
 
     /// Authored besides the list's own fields: "dontRepeatFirstXObjectives", "timeBetweenRounds"
     /// ([[from, to], …]), "garaunteeFirstXRounds", "timeUnit", "resetGenerationTimerDaily",
-    /// "chanceOfBeingAccessable" and "pityTimerCurve" ([at no city, at 18 cities]), "defaultLocation" and
+    /// "chanceOfBeingAccessable" and "pityTimerCurve" (curves, {"keys": [...]}, or [at no city, at 18
+    /// cities] for a straight line), "useMinMaxCurves" with "minRoundTime" and "maxRoundTime" (curves by
+    /// objective number), "bubbleColor" and "textColor" ([r, g, b, a]) and "headSprite" (the coming
+    /// objectives' bubble on the map), "defaultLocation" and
     /// "blacklist" (city names), "cargoType" (a noun key; sets useCustomCargo).
     void Read(const engine::FieldReader& r) override;
 };

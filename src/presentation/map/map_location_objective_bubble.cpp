@@ -114,6 +114,7 @@ MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform
     bubble.arrowImage = arrowImage;
     bubble.faceMark = markText;
     bubble.timelabel = timeText;
+    bubble.defaultTimeColour_ = timeText.color();
     return bubble;
 }
 
@@ -141,6 +142,14 @@ void MapLocationObjectiveBubble::UpdateObjectiveDetails(CityObjective& objective
         priority = opened || custom ? Priority::NORMAL : Priority::LOW;
     const CityLocation* home = objective.homeCity();
     faceColour_ = home ? LocationColours::Of(home->name()) : engine::Color(0.9f, 0.9f, 0.9f, 1.0f);
+    // A custom series' coming objective wears the series' looks: its body, its countdown's ink, its face.
+    if (objective.customBubbleColor) faceColour_ = *objective.customBubbleColor;
+    if (engine::ui::Text* t = timelabel.Get())
+        t->SetColor(objective.customTextColor ? *objective.customTextColor : defaultTimeColour_);
+    if (engine::ui::Image* image = objectiveImage.Get())
+        image->SetSprite(engine::ui::UiSprites::Get(objective.customHeadSprite.empty()
+                                                        ? std::string_view("knob")
+                                                        : std::string_view(objective.customHeadSprite)));
     sleepy_ = !opened;
     hasSeenObjective = opened ? objective.HasBeenSeen() : true;
     imageSwitchTime = 0.0f;

@@ -100,6 +100,8 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
     int objectiveId_ = -1;
     std::shared_ptr<objectives::CityObjective> keep_;
     engine::Color faceColour_{1.0f, 1.0f, 1.0f, 1.0f};
+    /// The countdown's own ink, worn when the objective brings none.
+    engine::Color defaultTimeColour_{1.0f, 1.0f, 1.0f, 1.0f};
     bool highlighted_ = false;
     bool sleepy_ = false;
     /// The objective system was told of this countdown's end (once per end).

@@ -19,6 +19,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "ui/layout/zintu_scroll_rect.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "worldmap/highlights/hex_cell_highlight_look.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
@@ -140,7 +141,9 @@ TrackTileDrawer& TileDrawerScreen::MakeStrip(engine::GameObject& canvasObject, e
     row.spacing = 4.0f;
     content.AddComponent<ui::ContentSizeFitter>().horizontalFit =
         ui::ContentSizeFitter::FitMode::PreferredSize;
-    auto& scroll = strip.AddComponent<ui::ScrollRect>();
+    // The game's own scroll view: forwarded drags from the tiles scroll it, and a dropped tile can stop the
+    // rest of its finger's drag from scrolling it.
+    auto& scroll = strip.AddComponent<ZintuScrollRect>();
     scroll.content = &contentRect;
     scroll.vertical = false;
 

@@ -18,6 +18,7 @@
 #include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_window.h"
+#include "ui/layout/zintu_scroll_rect.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {
@@ -91,7 +92,12 @@ engine::Camera* TrackTileDrawer::UiCamera() const {
 
 void TrackTileDrawer::AddDragAndDropObject(DragAndDropObject& obj) {
     if (auto* drag = dynamic_cast<DragAndDropTile*>(&obj))
-        if (TrackTilePiece* tile = drag->tile()) AddTileAnimated(*tile, true);
+        if (TrackTilePiece* tile = drag->tile()) {
+            AddTileAnimated(*tile, true);
+            // The finger that dropped the tile goes on moving: that is not a scroll of the drawer.
+            if (auto* scroll = dynamic_cast<ZintuScrollRect*>(tileContainerRect.Get()))
+                scroll->DisableUntilNextTouch();
+        }
 }
 
 void TrackTileDrawer::RemoveDragAndDropObject(DragAndDropObject& obj) {

@@ -1,0 +1,27 @@
+// The XP bar of a round: the Game scene places one ("XPBar"), and each assembled round hands it the
+// round's state stack, so it buys its container only in the round states that allow it (after the cargo
+// has been counted, not while trains run) and comes out in the post-game states. A headless round has
+// nobody to show the bar to: it stays in, and so never buys there.
+#include "engine/app/application.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "mapscreens/widgets/xp_bar_screen.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
+#include "round/states/game_state_manager.h"
+
+namespace sy {
+namespace {
+
+void JoinXPBarToRound(engine::GameObject& round) {
+    XPBarScreen* screen = engine::FindObjectOfType<XPBarScreen>(true);
+    GameStateManager* states = RoundContext::On(round).states();
+    if (screen && states) screen->BindRound(*states, !engine::Application::isHeadless());
+}
+
+// Before the round's screens, which look for the bar's container row when they claim containers.
+[[maybe_unused]] const bool kRegisteredRoundXPBar =
+    RoundAssembly::RegisterPart("RoundXPBar", RoundAssembly::ROUND_VIEW + 5, JoinXPBarToRound);
+
+}  // namespace
+}  // namespace sy
