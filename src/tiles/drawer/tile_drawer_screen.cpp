@@ -1,6 +1,8 @@
 #include "tiles/drawer/tile_drawer_screen.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -14,9 +16,12 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
+#include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "tiles/drawer/drawer_tile_look.h"
+#include "tiles/drawer/track_tile_deal_panel.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -40,6 +45,40 @@ void TileDrawerScreen::Read(const engine::FieldReader& r) {
         r.Fail("orthographicSize", "must be above 0");
         orthographicSize = 9.0f;
     }
+    if (r.Has("dailyDeals")) {
+        dailyDeals.clear();
+        const auto paths = r.Get<std::vector<std::string>>("dailyDeals");
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            auto deal = engine::Resources::Exists(paths[i])
+                            ? engine::Resources::Load<TabbedShopItemData_TileDeal>(paths[i])
+                            : nullptr;
+            if (deal)
+                dailyDeals.push_back(std::move(deal));
+            else
+                engine::Log::Error("{0}: field 'dailyDeals[{1}]': '{2}' is no tile deal; left out", r.file(), i,
+                                   paths[i]);
+        }
+    }
+}
+
+void TileDrawerScreen::JoinMap(MapContext& context) const {
+    if (dailyDeals.empty() || !dealPanel_.IsAlive()) return;
+    MapEditModeHooks::DailyDeal& hooks = context.editModeHooks.dailyDeal;
+    const engine::Ref<TrackTileDealPanel> panel = dealPanel_;
+    const std::vector<std::shared_ptr<TabbedShopItemData_TileDeal>> deals = dailyDeals;
+    hooks.isInitialised = [panel] {
+        const TrackTileDealPanel* p = panel.Get();
+        return !p || p->IsInitialised();
+    };
+    hooks.dealCount = [deals] { return static_cast<int>(deals.size()); };
+    hooks.hasStock = [deals](int index) {
+        return index >= 0 && index < static_cast<int>(deals.size()) && deals[index]->HasStock() &&
+               deals[index]->CanGive();
+    };
+    hooks.initialise = [panel, deals](int index) {
+        if (TrackTileDealPanel* p = panel.Get(); p && index >= 0 && index < static_cast<int>(deals.size()))
+            p->InitialiseWithDeal(deals[index]);
+    };
 }
 
 void TileDrawerScreen::Awake() {
@@ -179,6 +218,11 @@ void TileDrawerScreen::MakeDrawer() {
     canvasObject.AddComponent<ui::GraphicRaycaster>();
 
     drawer_ = &MakeStrip(canvasObject, camera_.Get());
+    // The deal of the day stands over the strip's right end and goes away with it.
+    if (!dailyDeals.empty())
+        dealPanel_ = TrackTileDealPanel::Create(
+            drawer_->transform(), {1.0f, 1.0f},
+            {-TrackTileDealPanel::WIDTH * 0.5f - 12.0f, TrackTileDealPanel::HEIGHT * 0.5f + 12.0f});
 }
 
 }  // namespace sy

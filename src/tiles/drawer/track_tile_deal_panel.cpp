@@ -32,6 +32,7 @@ void TrackTileDealPanel::InitialiseWithDeal(std::shared_ptr<TabbedShopItemData_T
     if (engine::ui::Text* label = timeRemainingLabel.Get())
         label->SetText(Localisation::Format(
             timeRemainingFormat, {Localisation::GetFormattedTime(Duration::FromSeconds(seconds))}));
+    if (engine::ui::Text* price = priceLabel.Get()) price->SetText(tileDeal->GetFormattedPrice());
     ShowDeal(tileDeal->GetTodaysDailyDeal());
 }
 
