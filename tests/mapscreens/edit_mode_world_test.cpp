@@ -20,6 +20,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/badges/notification_circle.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
@@ -122,6 +123,38 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     Step(8);
     EXPECT_EQ(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
+}
+
+// Track that does not carry the network shows in warm tints while the layout is edited, and in the
+// browse look once it is kept.
+TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
+    OpenWorld();
+    auto* view = engine::FindObjectOfType<sy::MapTileView>();
+    ASSERT_NE(view, nullptr);
+    const auto editPieces = [view] {
+        return view->PiecesDrawnWith("TrackEditHalf") + view->PiecesDrawnWith("TrackEditLoose");
+    };
+    Step(2);
+    EXPECT_EQ(editPieces(), 0) << "browsing";
+    sy::MapEditModeButtons& buttons = Buttons();
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(4);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const sy::MapCoord target = FreeCellBeside(*City("Mons"));
+    ASSERT_TRUE(target.IsValid());
+    sy::TrackTileDrawerSlot* stack = AnyWoodStack();
+    ASSERT_NE(stack, nullptr);
+    Drag(Screen(stack->transform().position()), Screen(target));
+    ASSERT_NE(sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    Step(2);
+    EXPECT_GT(editPieces(), 0) << "the starting track and the new tile are not all on a path";
+    ASSERT_TRUE(Shown(buttons.okButton()));
+    Tap(CentreOf(*buttons.okButton()));
+    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    Step(2);
+    EXPECT_EQ(editPieces(), 0);
+    EXPECT_GT(view->PiecesDrawnWith("TrackBrowseLoose"), 0) << "loose track is dimmed while browsing";
 }
 
 // While tiles given to the player are announced over the edit mode its Cancel and OK buttons are
