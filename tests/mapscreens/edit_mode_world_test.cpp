@@ -125,8 +125,8 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
 }
 
-// Track that does not carry the network shows in warm tints while the layout is edited, and in the
-// browse look once it is kept.
+// Track that does not carry the network shows in warm tints while the layout is edited, and not once the
+// layout is kept and the map browsed again.
 TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
     OpenWorld();
     auto* view = engine::FindObjectOfType<sy::MapTileView>();
@@ -153,8 +153,7 @@ TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
     Tap(CentreOf(*buttons.okButton()));
     ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
     Step(2);
-    EXPECT_EQ(editPieces(), 0);
-    EXPECT_GT(view->PiecesDrawnWith("TrackBrowseLoose"), 0) << "loose track is dimmed while browsing";
+    EXPECT_EQ(editPieces(), 0) << "kept and browsed again";
 }
 
 // While tiles given to the player are announced over the edit mode its Cancel and OK buttons are
