@@ -61,6 +61,10 @@ void TileDrawerScreen::Read(const engine::FieldReader& r) {
     }
 }
 
+TrackTileDealPanel* TileDrawerScreen::dealPanel() const {
+    return dealPanel_.Get();
+}
+
 void TileDrawerScreen::JoinMap(MapContext& context) const {
     if (dailyDeals.empty() || !dealPanel_.IsAlive()) return;
     MapEditModeHooks::DailyDeal& hooks = context.editModeHooks.dailyDeal;

@@ -51,7 +51,7 @@ class TileDrawerScreen : public engine::Behaviour {
     /// Moves the camera the screen made over that cell (a scene's own camera stays where it is).
     void FocusOn(MapCoord cell);
     TrackTileDrawer* drawer() const { return drawer_.Get(); }
-    TrackTileDealPanel* dealPanel() const { return dealPanel_.Get(); }
+    TrackTileDealPanel* dealPanel() const;
     /// Answers the edit mode of `context` about the deal of the day.
     void JoinMap(MapContext& context) const;
     engine::Camera* camera() const { return camera_.Get(); }
