@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/field_reader.h"
+#include "engine/math/json.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"

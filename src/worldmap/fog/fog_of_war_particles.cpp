@@ -1,6 +1,7 @@
 #include "worldmap/fog/fog_of_war_particles.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/math/json.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"

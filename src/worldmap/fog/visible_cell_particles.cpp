@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/field_reader.h"
+#include "engine/math/json.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
