@@ -26,7 +26,7 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
     engine::ui::RectTransform& grid = rui::Node(root.transform(), "Tiles", {0.5f, 0.5f}, {0, 12}, {WIDTH - 30, 130});
     auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
     layout.cellSize = engine::Vector2(96.0f, 120.0f);
-    layout.childAlignment = engine::ui::TextAnchor::MiddleCenter;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& container = grid.gameObject().AddComponent<TrackTileContainerUI>();
     container.gridLayout = layout;
     container.gridLayoutRows = {{{1, 3}, 1, {96.0f, 120.0f}}, {{4, 6}, 2, {72.0f, 62.0f}}, {{7, 12}, 2, {48.0f, 62.0f}}};
