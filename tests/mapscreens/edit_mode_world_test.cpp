@@ -5,19 +5,19 @@
 #include <algorithm>
 
 #include "edit_mode_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/text/text.h"
-#include "engine/assets/resources.h"
 #include "playerdata/player_progression.h"
-#include "tiles/player_tile_bank.h"
-#include "tiles/received/received_tiles_screen.h"
-#include "tiles/track_tile_bank.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/received/received_tiles_screen.h"
+#include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/badges/notification_circle.h"
 #include "worldmap/drawing/tiles/map_tile_view.h"
@@ -178,7 +178,6 @@ TEST_F(EditModeWorldTest, TheButtonsGoWhileReceivedTilesShow) {
     ASSERT_TRUE(StepUntil([&] { return !received->window()->IsShowing(); }, 3.0f));
     Step(2);
     EXPECT_TRUE(Shown(buttons.cancelButton()));
-
 }
 
 // The edit button carries the count of the drawer's tiles; once the player has opened the drawer the

@@ -52,7 +52,8 @@ TEST_F(NewShipmentFeedbackWorldTest, ARouteDroppedByABlockedCommitIsShownOnceThe
             watch();
             return feedback->isRunning();
         },
-        5.0f)) << "the dropped route is shown";
+        5.0f))
+        << "the dropped route is shown";
     EXPECT_TRUE(feedback->IsActive());
     EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
     ASSERT_TRUE(RunUntil(
@@ -60,7 +61,8 @@ TEST_F(NewShipmentFeedbackWorldTest, ARouteDroppedByABlockedCommitIsShownOnceThe
             watch();
             return !feedback->isRunning();
         },
-        60.0f)) << "its steps end";
+        60.0f))
+        << "its steps end";
     RunUntil(
         [&] {
             watch();

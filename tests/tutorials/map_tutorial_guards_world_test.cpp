@@ -40,7 +40,8 @@ TEST_F(MapTutorialGuardsWorldTest, MonsCallsThePlayerBackUntilTheFirstTileTutori
     EXPECT_FALSE(sy::WorldPanning::instance()->IsBlocked(sy::WorldPanning::FACTORY_FORCE_SELECT_WHEN_FULL));
 
     // The first-tile tutorial has played: Mons may be left.
-    const auto firstTile = engine::Resources::Load<sy::TutorialData>("tutorials/Tute_MapIntro_PlaceFirstTile");
+    const auto firstTile =
+        engine::Resources::Load<sy::TutorialData>("tutorials/Tute_MapIntro_PlaceFirstTile");
     ASSERT_NE(firstTile, nullptr);
     firstTile->MarkTutorialAsFinished();
     ASSERT_TRUE(firstTile->HasTutorialBeenCompleted());

@@ -36,11 +36,12 @@ void UpgradeThankYouPanel::Read(const engine::FieldReader& r) {
     r.Read("dontCloseUntilViewedAllTabs", dontCloseUntilViewedAllTabs);
     const std::string boxPath = r.Get<std::string>("rewardBox", "");
     if (!boxPath.empty()) {
-        rewardBox = engine::Resources::Exists(boxPath) ? engine::Resources::Load<economy::RewardBoxData>(boxPath)
-                                                       : nullptr;
+        rewardBox = engine::Resources::Exists(boxPath)
+                        ? engine::Resources::Load<economy::RewardBoxData>(boxPath)
+                        : nullptr;
         if (!rewardBox)
-            engine::Log::Error("{0}: field 'rewardBox': no reward box at '{1}'; the window shows none", r.file(),
-                               boxPath);
+            engine::Log::Error("{0}: field 'rewardBox': no reward box at '{1}'; the window shows none",
+                               r.file(), boxPath);
     }
 }
 

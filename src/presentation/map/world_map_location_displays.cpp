@@ -1,6 +1,5 @@
 #include "presentation/map/world_map_location_displays.h"
 
-#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -22,6 +21,7 @@
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/star_meshes.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 

@@ -42,7 +42,8 @@ void EnableComponentUntilLocationConnected::ResolveReferences() {
     if (!componentToEnable.IsSet() && !componentToEnableType.empty()) {
         int seen = 0;
         for (const auto& c : gameObject().components()) {
-            const engine::ComponentTypes::Entry* e = engine::ComponentTypes::Find(std::type_index(typeid(*c)));
+            const engine::ComponentTypes::Entry* e =
+                engine::ComponentTypes::Find(std::type_index(typeid(*c)));
             if (!e || e->name != componentToEnableType) continue;
             if (seen++ != componentIndex) continue;
             if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) componentToEnable = *b;
@@ -57,17 +58,19 @@ void EnableComponentUntilLocationConnected::ResolveReferences() {
         }
     }
     if (!locationToCheck.IsSet() && !locationToCheckRef.empty())
-        if (const WorldMapLocations* registry = WorldMapLocations::instance(); registry && WorldMapLocations::IsInitialised()) {
+        if (const WorldMapLocations* registry = WorldMapLocations::instance();
+            registry && WorldMapLocations::IsInitialised()) {
             for (const auto& l : registry->locations)
                 if (MapTileLocation* loc = l.Get(); loc && loc->GetLocationName() == locationToCheckRef) {
                     locationToCheck = *loc;
                     break;
                 }
             if (!locationToCheck.IsSet()) {
-                engine::Log::Error(this,
-                                   "EnableComponentUntilLocationConnected: field 'locationToCheckRef' names '{0}', "
-                                   "no location of the map",
-                                   locationToCheckRef);
+                engine::Log::Error(
+                    this,
+                    "EnableComponentUntilLocationConnected: field 'locationToCheckRef' names '{0}', "
+                    "no location of the map",
+                    locationToCheckRef);
                 locationToCheckRef.clear();
             }
         }
@@ -77,7 +80,8 @@ void EnableComponentUntilLocationConnected::Update() {
     // The map's network is built after the scene's first frames: switch once it is known.
     if (settled_) return;
     ResolveReferences();
-    if (!WorldMapLocations::IsInitialised() || (!locationToCheck.IsSet() && !locationToCheckRef.empty())) return;
+    if (!WorldMapLocations::IsInitialised() || (!locationToCheck.IsSet() && !locationToCheckRef.empty()))
+        return;
     settled_ = true;
     EnableOrDisableComponent();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
-#include "engine/log/log.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -55,8 +55,8 @@ void TileDrawerScreen::Read(const engine::FieldReader& r) {
             if (deal)
                 dailyDeals.push_back(std::move(deal));
             else
-                engine::Log::Error("{0}: field 'dailyDeals[{1}]': '{2}' is no tile deal; left out", r.file(), i,
-                                   paths[i]);
+                engine::Log::Error("{0}: field 'dailyDeals[{1}]': '{2}' is no tile deal; left out", r.file(),
+                                   i, paths[i]);
         }
     }
 }

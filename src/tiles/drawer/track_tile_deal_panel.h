@@ -36,7 +36,8 @@ class TrackTileDealPanel : public engine::Behaviour {
     static constexpr float WIDTH = 330.0f;
     static constexpr float HEIGHT = 270.0f;
     /// A panel under `parent` (a canvas), anchored at `anchor` and placed at `position` from it; inactive.
-    static TrackTileDealPanel& Create(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position);
+    static TrackTileDealPanel& Create(engine::Transform& parent, engine::Vector2 anchor,
+                                      engine::Vector2 position);
 
     bool IsInitialised() const { return tileDeal != nullptr; }
     void InitialiseWithDeal(std::shared_ptr<TabbedShopItemData_TileDeal> deal);

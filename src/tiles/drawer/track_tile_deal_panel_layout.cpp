@@ -23,18 +23,20 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
     rui::LocalisedLabel(rui::Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -24}, {WIDTH - 20, 36}),
                         "UI_Shop_TileDeal", 22, rui::GOLD, true);
 
-    engine::ui::RectTransform& grid = rui::Node(root.transform(), "Tiles", {0.5f, 0.5f}, {0, 12}, {WIDTH - 30, 130});
+    engine::ui::RectTransform& grid =
+        rui::Node(root.transform(), "Tiles", {0.5f, 0.5f}, {0, 12}, {WIDTH - 30, 130});
     auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
     layout.cellSize = engine::Vector2(96.0f, 120.0f);
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& container = grid.gameObject().AddComponent<TrackTileContainerUI>();
     container.gridLayout = layout;
-    container.gridLayoutRows = {{{1, 3}, 1, {96.0f, 120.0f}}, {{4, 6}, 2, {72.0f, 62.0f}}, {{7, 12}, 2, {48.0f, 62.0f}}};
+    container.gridLayoutRows = {
+        {{1, 3}, 1, {96.0f, 120.0f}}, {{4, 6}, 2, {72.0f, 62.0f}}, {{7, 12}, 2, {48.0f, 62.0f}}};
     container.openSlot = TrackTileDrawerSlot::Create(grid.transform(), "OpenSlot");
     panel.tileUI = container;
 
-    engine::ui::Text& time =
-        rui::Label(rui::Node(root.transform(), "TimeLeft", {0.5f, 0.0f}, {0, 86}, {WIDTH - 20, 26}), 17, rui::SOFT);
+    engine::ui::Text& time = rui::Label(
+        rui::Node(root.transform(), "TimeLeft", {0.5f, 0.0f}, {0, 86}, {WIDTH - 20, 26}), 17, rui::SOFT);
     panel.timeRemainingLabel = time;
     TwoToneButton& buy = FlatButton(root.transform(), "Buy", "", {0.5f, 0.0f}, {0, 40}, {200, 52}, rui::GO);
     panel.purchaseButton = static_cast<engine::ui::Button&>(buy);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/assets/field_reader.h"
-#include "engine/math/json.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "worldmap/cell_object.h"
@@ -23,10 +23,12 @@ SY_REGISTER_COMPONENT(PlayParticlesOnBuildMapPath);
 void PlayParticlesOnBuildMapPath::Read(const engine::FieldReader& r) {
     const std::string path = r.Get<std::string>("particleSystemPrefab", "");
     if (!path.empty()) {
-        particleSystemPrefab = engine::Resources::Exists(path) ? engine::Resources::Load<engine::Prefab>(path) : nullptr;
+        particleSystemPrefab =
+            engine::Resources::Exists(path) ? engine::Resources::Load<engine::Prefab>(path) : nullptr;
         if (!particleSystemPrefab)
-            engine::Log::Error("{0}: field 'particleSystemPrefab': no template '{1}'; new track shows no particles",
-                               r.file(), path);
+            engine::Log::Error(
+                "{0}: field 'particleSystemPrefab': no template '{1}'; new track shows no particles",
+                r.file(), path);
     }
     r.Read("emitterOffset", emitterOffset);
     r.Read("secondsPerTile", secondsPerTile);

@@ -1,8 +1,8 @@
 #include "worldmap/fog/fog_of_war_particles.h"
 
 #include "engine/assets/field_reader.h"
-#include "engine/math/json.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
@@ -46,7 +46,8 @@ void FogOfWarParticles::BuildBorder(const WorldMapFogOfWar& fog) {
     for (const MapCoord cell : fog.VisibleCells())
         for (const MapCoord next : MapCoordUtils::Neighbours(cell)) {
             if (fog.IsVisible(next) || (map && map->IsOutsideBoard(next))) continue;
-            emitter.points.push_back((WorldMap::GetCellPosition(cell) + WorldMap::GetCellPosition(next)) * 0.5f);
+            emitter.points.push_back((WorldMap::GetCellPosition(cell) + WorldMap::GetCellPosition(next)) *
+                                     0.5f);
         }
     emitter.emissionTimer += emitForXsecondsAtStart;
 }

@@ -32,7 +32,8 @@ void FogParticleEmitter::Make(engine::Transform& owner) {
         ps->SetEmissionEnabled(false);  // particles come only from Emit
         ps->Play(true);
     } else {
-        engine::Log::Error("{0}: the fog particles' template holds no particle system", owner.gameObject().name);
+        engine::Log::Error("{0}: the fog particles' template holds no particle system",
+                           owner.gameObject().name);
     }
 }
 

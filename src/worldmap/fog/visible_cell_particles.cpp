@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/field_reader.h"
-#include "engine/math/json.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "worldmap/fog/world_map_fog_of_war.h"

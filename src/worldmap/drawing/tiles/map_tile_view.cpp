@@ -41,7 +41,8 @@ void MapTileView::Gather(WorldMap& map) {
             if (onBridge) position.y = object.transform().position().y;
             const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), position);
             if (!onBridge)
-                batches_[{looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue()), plate}].push_back(m);
+                batches_[{looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue()), plate}].push_back(
+                    m);
             // A tile with track pieces shows the look the network gave each piece.
             if (const TrackTileMesh* track = object.GetComponent<TrackTileMesh>()) {
                 for (const TrackPieceConnection* piece : track->pieces())
@@ -67,7 +68,8 @@ void MapTileView::Gather(WorldMap& map) {
     if (!renderer) return;
     for (const auto& [look, matrices] : batches_)
         if (!matrices.empty())
-            renderer->DrawMeshInstanced(*look.first, *look.second, matrices, nullptr, true, gameObject().layer);
+            renderer->DrawMeshInstanced(*look.first, *look.second, matrices, nullptr, true,
+                                        gameObject().layer);
 }
 
 int MapTileView::PiecesDrawnWith(const std::string& materialName) const {

@@ -7,8 +7,8 @@
 // materials (loose and half-joined track in warm tints), else the browse look's.
 #include <map>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/types.h"

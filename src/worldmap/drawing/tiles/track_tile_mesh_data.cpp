@@ -220,8 +220,10 @@ const std::shared_ptr<engine::Material>& TrackTileMeshData::GetMaterial(State st
         mat->SetColor(tint);
         return mat;
     };
-    static const std::shared_ptr<engine::Material> editHalf = tinted("TrackEditHalf", {1.0f, 0.9f, 0.62f, 1.0f});
-    static const std::shared_ptr<engine::Material> editLoose = tinted("TrackEditLoose", {1.0f, 0.62f, 0.5f, 1.0f});
+    static const std::shared_ptr<engine::Material> editHalf =
+        tinted("TrackEditHalf", {1.0f, 0.9f, 0.62f, 1.0f});
+    static const std::shared_ptr<engine::Material> editLoose =
+        tinted("TrackEditLoose", {1.0f, 0.62f, 0.5f, 1.0f});
     static const std::shared_ptr<engine::Material> browseLoose =
         tinted("TrackBrowseLoose", {0.78f, 0.78f, 0.84f, 1.0f});
     if (!isInWorld || state == State::FULLY_CONNECTED) return full;

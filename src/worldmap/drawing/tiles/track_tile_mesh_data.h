@@ -37,7 +37,8 @@ class TrackTileMeshData {
     /// The material of a piece in `state`: off the map (drawer, displays) always the full look's; on the
     /// map the edit look (while the layout is edited) marks half-joined and loose track in warm tints so the
     /// player sees what still has to join, the browse look only dims loose track. Shared: never change it.
-    static const std::shared_ptr<engine::Material>& GetMaterial(State state, bool isInEditMode, bool isInWorld);
+    static const std::shared_ptr<engine::Material>& GetMaterial(State state, bool isInEditMode,
+                                                                bool isInWorld);
     /// The base plate of a tile value (any other value: the Wood plate).
     const engine::Mesh* GetTileMesh(TileValue value) const;
     static engine::Color PlateColour(TileValue value);
