@@ -29,9 +29,9 @@ TEST_F(MapCullingWorldTest, TheTerrainDrawnFollowsTheCamerasView) {
     const sy::MapCoord centre = sy::SquareGridData::GetCoordAtPos(panning->lookAtTarget.Get()->position());
     EXPECT_TRUE(Holds(cols, centre.c) && Holds(rows, centre.r)) << centre.c << "," << centre.r;
 
-    // Far to the east and north: the range goes with the view.
+    // Further east and north: the range goes with the view.
     engine::Transform& pivot = *panning->lookAtTarget.Get();
-    pivot.SetPosition(pivot.position() + engine::Vector3(45.0f, 0.0f, 30.0f));
+    pivot.SetPosition(pivot.position() + engine::Vector3(18.0f, 0.0f, 12.5f));
     Step(4);
     sy::IntRange movedCols, movedRows;
     sy::WorldMeshInstancingRenderer::GetVisibleRange(movedCols, movedRows);
