@@ -59,6 +59,7 @@ class TileDrawerScreen : public engine::Behaviour {
   protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:

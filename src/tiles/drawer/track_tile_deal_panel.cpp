@@ -5,6 +5,7 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
@@ -44,6 +45,9 @@ void TrackTileDealPanel::ShowDeal(const std::vector<TileValueDefinition>& tiles)
         if (!t.tile) continue;
         TrackTilePiece& tile = TrackTileBank::CreateTile(t.tile, t.value);
         tile.BlockInteraction(InteractionBlockReason::SHOP_TILE);
+        // Shown, not handled: the pointer goes through it to the map.
+        for (engine::Collider* c : tile.gameObject().GetComponentsInChildren<engine::Collider>(true))
+            c->SetEnabled(false);
         container->AddTile(tile);
     }
 }

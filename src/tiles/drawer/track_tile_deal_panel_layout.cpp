@@ -2,6 +2,7 @@
 // until the deal changes and a buy button carrying the price.
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/text/text.h"
@@ -18,7 +19,7 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
                                                engine::Vector2 position) {
     namespace rui = round_ui;
     engine::ui::RectTransform& root = rui::Node(parent, "TileDealPanel", anchor, position, {WIDTH, HEIGHT});
-    rui::Panel(root, rui::PANEL).raycastTarget = true;
+    rui::Panel(root, rui::PANEL);
     auto& panel = root.gameObject().AddComponent<TrackTileDealPanel>();
     rui::LocalisedLabel(rui::Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -24}, {WIDTH - 20, 36}),
                         "UI_Shop_TileDeal", 22, rui::GOLD, true);
@@ -41,6 +42,11 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
     TwoToneButton& buy = FlatButton(root.transform(), "Buy", "", {0.5f, 0.0f}, {0, 40}, {200, 52}, rui::GO);
     panel.purchaseButton = static_cast<engine::ui::Button&>(buy);
     panel.priceLabel = FlatButtonLabel(buy);
+    // Only the buy button takes the pointer: the map under the rest of the panel stays tappable.
+    for (engine::ui::Graphic* g : root.gameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
+        g->raycastTarget = false;
+    for (engine::ui::Graphic* g : buy.gameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
+        g->raycastTarget = true;
     root.gameObject().SetActive(false);
     return panel;
 }
