@@ -10,6 +10,7 @@
 #include "shipments/factory_location.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -191,6 +192,8 @@ void ForceLocationReselectionUntilTutorialCondition::CheckToRefocus() {
     MapTileLocation* guarded = mapLocation.Get();
     if (!guarded || !ConditionIsUnMet() || !IsInNetwork(guarded)) return;
     if (FactoryMapServices::IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
+    // Editing the layout is never interrupted: the player left the location to build.
+    if (MapTileEditMode::isInEditingMode) return;
     StartReselection(*guarded);
 }
 
