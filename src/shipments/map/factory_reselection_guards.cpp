@@ -141,7 +141,7 @@ void LocationReselectionGuard::Update() {
     }
     // Lift the blocks before moving, so the camera move is not held by this guard's own reason.
     StopReselection();
-    FactoryMapServices::GoToLocation(*target);
+    if (MayRefocusNow()) FactoryMapServices::GoToLocation(*target);
 }
 
 void LocationReselectionGuard::OnDisable() {
@@ -181,6 +181,10 @@ void ForceLocationReselectionUntilTutorialCondition::Start() {
         return;
     }
     CheckToRefocus();
+}
+
+bool ForceLocationReselectionUntilTutorialCondition::MayRefocusNow() const {
+    return !MapTileEditMode::isInEditingMode && !FactoryMapServices::IsMapTutorialQueuedOrRunning();
 }
 
 bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
