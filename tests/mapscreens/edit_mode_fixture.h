@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "tiles/drawer/track_tile_drawer.h"

@@ -9,6 +9,7 @@
 #include "edit_mode_fixture.h"
 #include "engine/render/image.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "playerdata/player_progression.h"
 #include "support/offscreen_gl.h"
 #include "tiles/drawer/tile_drawer_screen.h"
