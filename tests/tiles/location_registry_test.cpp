@@ -270,7 +270,7 @@ TEST_F(NetworkTest, TheConnectionMapTheUnconnectedCitiesAndTheInputBlockOfEveryL
 
 /// How the one piece of a straight tile looks now.
 TrackTileMeshData::State LookOf(TrackTilePiece& tile) {
-    TrackTileMesh* mesh = tile.GetComponentInChildren<TrackTileMesh>();
+    TrackTileMesh* mesh = tile.gameObject().GetComponentInChildren<TrackTileMesh>();
     if (!mesh || mesh->pieces().empty()) return TrackTileMeshData::State::UNCONNECTED;
     return mesh->pieces().front()->GetState();
 }
