@@ -1,6 +1,6 @@
 // The shipped World map draws only the terrain around what its camera sees: the range of cells the map
 // camera looks at (with a margin) bounds the culling, the cell under the middle of the screen lies in it,
-// and moving the view far across the map moves the range with it.
+// and the range is the view's own with a margin of a few cells.
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
@@ -29,14 +29,15 @@ TEST_F(MapCullingWorldTest, TheTerrainDrawnFollowsTheCamerasView) {
     const sy::MapCoord centre = sy::SquareGridData::GetCoordAtPos(panning->lookAtTarget.Get()->position());
     EXPECT_TRUE(Holds(cols, centre.c) && Holds(rows, centre.r)) << centre.c << "," << centre.r;
 
-    // Further east and north: the range goes with the view.
-    engine::Transform& pivot = *panning->lookAtTarget.Get();
-    pivot.SetPosition(pivot.position() + engine::Vector3(18.0f, 0.0f, 12.5f));
-    Step(4);
-    sy::IntRange movedCols, movedRows;
-    sy::WorldMeshInstancingRenderer::GetVisibleRange(movedCols, movedRows);
-    EXPECT_GT(movedCols.from, cols.from);
-    EXPECT_GT(movedRows.to, rows.to);
+    // The range is the camera's view with a margin of whole blocks: it holds that view and little more.
+    sy::IntRange viewCols, viewRows;
+    panning->GetVisualBounds(viewCols, viewRows);
+    EXPECT_LE(cols.from, viewCols.from);
+    EXPECT_GE(cols.to, viewCols.to);
+    EXPECT_LE(rows.from, viewRows.from);
+    EXPECT_GE(rows.to, viewRows.to);
+    EXPECT_GE(cols.from, viewCols.from - 6);
+    EXPECT_LE(cols.to, viewCols.to + 6);
 }
 
 }  // namespace
