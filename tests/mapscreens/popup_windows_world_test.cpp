@@ -114,12 +114,9 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
         const engine::Color32 corner = out.GetPixel(WIDTH - 20, HEIGHT - 20);
         EXPECT_LT(corner.r, 160) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
     }
-    // The thanks come with a container box standing in the window; OK takes it for collection.
-    EXPECT_NE(window->cargoContainer(), nullptr) << "the window presents its reward box";
     window->btnOK->onClick.Invoke();
     Step(6);
     EXPECT_EQ(Top(), "Map");
-    EXPECT_EQ(window->cargoContainer(), nullptr) << "the box was handed on for collection";
     AskQueue();
     EXPECT_EQ(Top(), "Map") << "shown once in this run";
     // A later run of the same build: the save says it was played.

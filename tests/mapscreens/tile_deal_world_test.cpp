@@ -9,6 +9,7 @@
 #include "edit_mode_fixture.h"
 #include "engine/render/image.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/player_progression.h"
 #include "support/offscreen_gl.h"
@@ -53,7 +54,10 @@ TEST_F(TileDealWorldTest, TheEditModeOffersTodaysDealAndAClickBuysItOnce) {
     sy::PlayerProgression* progression = sy::PlayerProgression::instance();
     progression->SetBalance("Coins", 5000);
     const int tilesBefore = TilesInSave();
-    const engine::Vector2 at = CentreOf(*panel->purchaseButton.Get());
+    // The drawer's canvas is drawn by the map camera: the button's middle in the world, seen through it.
+    const auto corners =
+        engine::ui::RectTransform::Of(panel->purchaseButton.Get()->gameObject()).GetWorldCorners();
+    const engine::Vector2 at = Screen((corners[0] + corners[2]) * 0.5f);
     ASSERT_TRUE(at.x > 0 && at.x < WIDTH && at.y > 0 && at.y < HEIGHT) << at.x << "," << at.y;
     Tap(at);
     Step(4);
