@@ -1,6 +1,8 @@
 // Gives the factories of the world map their doors to the map's screens and tutorials, before the first
 // scene loads: the location view's focus (and its focus events, passed on), the tutorial queue, and whether
 // the player allowed notifications. The factories' own module sits below those screens and cannot name them.
+#include "game/factory_map_services_link.h"
+
 #include <memory>
 
 #include "engine/app/application.h"
@@ -52,10 +54,12 @@ struct FocusRelay {
 };
 
 [[maybe_unused]] const bool kFactoryMapServicesLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-        FillFactoryMapHooks();
-        static FocusRelay relay;
-    });
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { FactoryMapServicesLink::Install(); });
 
 }  // namespace
+
+void FactoryMapServicesLink::Install() {
+    FillFactoryMapHooks();
+    static FocusRelay relay;
+}
 }  // namespace sy

@@ -14,6 +14,7 @@
 #include "mapscreens/ui_map_signals_link.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/container_pack_purchase_link.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -44,6 +45,8 @@ MapContext* MapAssembly::Build() {
     if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))
         indicators->JoinMap(context);
     if (engine::FindObjectOfType<WorldPanningInput>(true)) WorldPanningInput::JoinMap(context);
+    if (const TileDrawerScreen* drawerScreen = engine::FindObjectOfType<TileDrawerScreen>(true))
+        drawerScreen->JoinMap(context);
     if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true))
         levelUp->JoinMap(context);
     return &context;

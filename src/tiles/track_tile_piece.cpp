@@ -11,6 +11,7 @@
 #include "worldmap/drawing/tiles/track_tile_mesh.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/map_cell.h"
+#include "worldmap/snap_to_grid.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
 
@@ -50,10 +51,13 @@ std::vector<CompassDirection> TrackTilePiece::GetConnectedDirectionsFrom(Compass
     return out;
 }
 
+SnapToGrid& TrackTilePiece::snapToGrid() {
+    if (auto* snap = GetComponent<SnapToGrid>()) return *snap;
+    return gameObject().AddComponent<SnapToGrid>();
+}
+
 void TrackTilePiece::PlaceOnMapAtCellCoord(MapCoord coord) {
-    if (WorldMap* m = map()) {
-        transform().localPosition = m->GetCellPosition3D(coord);
-    }
+    if (map()) snapToGrid().Snap(coord);
     SetNewCoordinate(coord);
 }
 
@@ -269,7 +273,7 @@ void TrackTilePiece::PlaceAtCellAfterDrop(MapCoord coord) {
     engine::Transform& tx = transform();
     tx.localScale = glm::vec3(1.0f);
     tx.localRotation = engine::IdentityQuaternion();
-    if (const WorldMap* m = map()) tx.SetPosition(m->GetCellPosition3D(coord));
+    if (map()) tx.SetPosition(snapToGrid().GetSnapPosition(coord));
 }
 
 void TrackTilePiece::RemoveTileFromBoardAndReturnToDrawer() {

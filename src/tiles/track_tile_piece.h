@@ -12,6 +12,7 @@
 
 namespace sy {
 
+class SnapToGrid;
 class TrackTileMesh;
 
 class TrackTilePiece : public CellObject {
@@ -101,6 +102,8 @@ class TrackTilePiece : public CellObject {
 
   private:
     void PlaceAtCellAfterDrop(MapCoord coord);
+    /// The grid snapper that places the tile on its cell (made on first use).
+    SnapToGrid& snapToGrid();
     void RemoveTileFromBoardAndReturnToDrawer();
     void FinishDrag();
     bool IsInDropArea() const;

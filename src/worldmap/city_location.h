@@ -62,7 +62,9 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The lowest level the city's current objective lets the player play (0 when it asks for none).
     int GetMinimumAllowedLevel() const;
     /// The level the next round plays: the player's choice, raised to what the current objective asks.
-    int CityLevelForCurrentObjective() const { return std::max(GetMinimumAllowedLevel(), SelectedCityLevel()); }
+    int CityLevelForCurrentObjective() const {
+        return std::max(GetMinimumAllowedLevel(), SelectedCityLevel());
+    }
 
     // Star rewards: one reward asset (a resource path) per star level, by level; may be shorter or absent.
     /// There is a reward for that level.

@@ -27,6 +27,7 @@
 #include "tutorials/links/map_location_services_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
+#include "worldmap/drawing/play_particles_on_build_map_path.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/network_scoring_system.h"
 
@@ -87,7 +88,11 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     EXPECT_TRUE(firstTileTrigger->enabled());
     sy::NetworkScoringSystem* scoring = sy::NetworkScoringSystem::instance();
     ASSERT_NE(scoring, nullptr) << "the World scene creates the scoring system";
+    auto* growth = engine::FindObjectOfType<sy::PlayParticlesOnBuildMapPath>();
+    ASSERT_NE(growth, nullptr) << "the World scene runs sparks along new track";
+    ASSERT_NE(growth->particleSystem.Get(), nullptr);
     ConnectBrugesByMouse();
+    EXPECT_GT(growth->position(), 0.0f) << "the sparks ran along the track that reached further";
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     // The last tile reaches Bruges: the edit mode keeps a newly reached location at once (the layout is

@@ -5,21 +5,22 @@
 #include <algorithm>
 
 #include "edit_mode_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/text/text.h"
-#include "engine/assets/resources.h"
 #include "playerdata/player_progression.h"
-#include "tiles/player_tile_bank.h"
-#include "tiles/received/received_tiles_screen.h"
-#include "tiles/track_tile_bank.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/player_tile_bank.h"
+#include "tiles/received/received_tiles_screen.h"
+#include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/badges/notification_circle.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
@@ -124,6 +125,37 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
 }
 
+// Track that does not carry the network shows in warm tints while the layout is edited, and not once the
+// layout is kept and the map browsed again.
+TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
+    OpenWorld();
+    auto* view = engine::FindObjectOfType<sy::MapTileView>();
+    ASSERT_NE(view, nullptr);
+    const auto editPieces = [view] {
+        return view->PiecesDrawnWith("TrackEditHalf") + view->PiecesDrawnWith("TrackEditLoose");
+    };
+    Step(2);
+    EXPECT_EQ(editPieces(), 0) << "browsing";
+    sy::MapEditModeButtons& buttons = Buttons();
+    Tap(CentreOf(*buttons.openButton()));
+    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    Step(4);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const sy::MapCoord target = FreeCellBeside(*City("Mons"));
+    ASSERT_TRUE(target.IsValid());
+    sy::TrackTileDrawerSlot* stack = AnyWoodStack();
+    ASSERT_NE(stack, nullptr);
+    Drag(Screen(stack->transform().position()), Screen(target));
+    ASSERT_NE(sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>(), nullptr);
+    Step(2);
+    EXPECT_GT(editPieces(), 0) << "the starting track and the new tile are not all on a path";
+    ASSERT_TRUE(Shown(buttons.okButton()));
+    Tap(CentreOf(*buttons.okButton()));
+    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    Step(2);
+    EXPECT_EQ(editPieces(), 0) << "kept and browsed again";
+}
+
 // While tiles given to the player are announced over the edit mode its Cancel and OK buttons are
 // withdrawn; they come back when the window goes.
 TEST_F(EditModeWorldTest, TheButtonsGoWhileReceivedTilesShow) {
@@ -146,7 +178,6 @@ TEST_F(EditModeWorldTest, TheButtonsGoWhileReceivedTilesShow) {
     ASSERT_TRUE(StepUntil([&] { return !received->window()->IsShowing(); }, 3.0f));
     Step(2);
     EXPECT_TRUE(Shown(buttons.cancelButton()));
-
 }
 
 // The edit button carries the count of the drawer's tiles; once the player has opened the drawer the

@@ -1,7 +1,7 @@
 // The birth of a new shipment route that the level-up does not show, in the shipped World scene: the
 // player joins the Coal Works to Mons by mouse while a blocking state is open, so the level-up drops the
-// commit's new route. The route is handed to the map's new-shipment feedback, which shows it once the map
-// is browsed again: its state shows, the train is dropped onto the track and runs at normal speed with its
+// commit's new route. The route is handed to the map's new-shipment feedback, which shows it once the
+// player has left the edit mode and browses the map: its state shows, the train is dropped onto the track and runs at normal speed with its
 // cargo showing, and the state goes.
 #include <gtest/gtest.h>
 
@@ -46,21 +46,33 @@ TEST_F(NewShipmentFeedbackWorldTest, ARouteDroppedByABlockedCommitIsShownOnceThe
     ASSERT_NE(route, nullptr);
     sy::WorldMapAutoShipmentTrain* train = sy::WorldMapShipmentVisualization::instance()->GetTrain(*route);
     ASSERT_NE(train, nullptr);
+    // The layout is kept; the player leaves the edit mode.
+    EXPECT_EQ(feedback->pendingRoutes(), 1u) << "the dropped route waits for the map";
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    Step(2);
+    Tap(CentreOf(*buttons->cancelButton()));
+    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(coal->IsLocationConnected()) << "leaving keeps the committed layout";
 
     ASSERT_TRUE(RunUntil(
         [&] {
             watch();
             return feedback->isRunning();
         },
-        5.0f)) << "the dropped route is shown";
+        5.0f))
+        << "the dropped route is shown; pending " << feedback->pendingRoutes() << ", states "
+        << sy::StateManager::instance()->GetActiveStateString() << ", queued "
+        << manager->queuedNewlyAddedShipments().size() << ", leveling " << manager->isLevelingUp()
+        << ", invisible " << train->isInvisible() << ", editing " << sy::MapTileEditMode::isInEditingMode;
     EXPECT_TRUE(feedback->IsActive());
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
     ASSERT_TRUE(RunUntil(
         [&] {
             watch();
             return !feedback->isRunning();
         },
-        60.0f)) << "its steps end";
+        60.0f))
+        << "its steps end";
     RunUntil(
         [&] {
             watch();

@@ -14,8 +14,8 @@
 #include "shipments/maptrains/world_map_shipment_train_hurry_button.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_in_transit.h"
-#include "shipments/shipment_train.h"
 #include "shipments/shipment_time.h"
+#include "shipments/shipment_train.h"
 
 namespace mapscreens_test {
 namespace {
@@ -37,8 +37,9 @@ TEST_F(ShipmentHurryWorldTest, ClickingTheBubblesHurryPaysAndSpeedsTheJourney) {
     sy::MapTileLocation* mons = City("Mons");
     sy::ShipmentTrain& hauler = shipments->Trains().GetTrain("Hauler");
     shipments->StartShipmentWithTrain(
-        coal->coordinate(), std::make_shared<sy::ShipmentData>(mons->coordinate(), sy::cargo::Make("CARGO_COAL")),
-        hauler, sy::ZintuTime::UtcNow());
+        coal->coordinate(),
+        std::make_shared<sy::ShipmentData>(mons->coordinate(), sy::cargo::Make("CARGO_COAL")), hauler,
+        sy::ZintuTime::UtcNow());
     const std::shared_ptr<sy::ShipmentInTransit> journey = hauler.currentActiveJourney;
     ASSERT_NE(journey, nullptr);
     RunUntil([] { return false; }, 1.0f);

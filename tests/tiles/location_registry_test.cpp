@@ -268,10 +268,16 @@ TEST_F(NetworkTest, TheConnectionMapTheUnconnectedCitiesAndTheInputBlockOfEveryL
     }
 }
 
+/// A straight tile with its track piece, as the catalogue makes it.
+TrackTilePiece& WithTrack(TrackTilePiece& tile) {
+    tile.gameObject().AddComponent<TrackTileMesh>().UpdateTileDefinition(tile.GetConnections());
+    return tile;
+}
+
 /// How the one piece of a straight tile looks now.
 TrackTileMeshData::State LookOf(TrackTilePiece& tile) {
-    TrackTileMesh* mesh = tile.gameObject().GetComponentInChildren<TrackTileMesh>();
-    if (!mesh || mesh->pieces().empty()) return TrackTileMeshData::State::UNCONNECTED;
+    const TrackTileMesh* mesh = tile.gameObject().GetComponent<TrackTileMesh>();
+    if (!mesh || mesh->pieces().empty()) return TrackTileMeshData::State::HALF_CONNECTED;  // no look at all
     return mesh->pieces().front()->GetState();
 }
 
@@ -280,10 +286,10 @@ TEST_F(NetworkTest, OneCitysHighlightsShowOnlyItsDirectPathsUntilTheNetworksAreS
     MapTileLocation& a = City("A", {0, 0}, true);
     City("B", {2, 0});
     City("C", {6, 0});
-    TrackTilePiece& toB = Tile({1, 0}, "WE");
-    TrackTilePiece& pastB = Tile({3, 0}, "WE");
-    Tile({4, 0}, "WE");
-    TrackTilePiece& intoC = Tile({5, 0}, "WE");
+    TrackTilePiece& toB = WithTrack(Tile({1, 0}, "WE"));
+    TrackTilePiece& pastB = WithTrack(Tile({3, 0}, "WE"));
+    WithTrack(Tile({4, 0}, "WE"));
+    TrackTilePiece& intoC = WithTrack(Tile({5, 0}, "WE"));
     registry->InitialiseConnections();
     ASSERT_EQ(registry->GetConnectedLocations().size(), 3u);
     EXPECT_EQ(LookOf(pastB), TrackTileMeshData::State::FULLY_CONNECTED);

@@ -114,6 +114,8 @@ TEST_F(CityLocationTest, TheCurrentObjectivesMinimumRaisesTheLevelPlayed) {
     sy::LevelProgress& progress = Progress();
     auto city = Lille();
     ASSERT_NE(city, nullptr);
+    ASSERT_EQ(city->UnlockedCityLevel(), 0);  // reading the record pads it to the city's levels
+    ASSERT_EQ(progress.cityLevels.size(), 2u);
     progress.cityLevels[0].complete = true;
     progress.cityLevels[1].complete = true;
     progress.selectedCityLevel = 0;  // the player picked the easiest level

@@ -36,8 +36,9 @@ void NewShipmentFeedback::Start() {
         subscriptions_ += manager->OnRoutesLeftUnshown.Subscribe(
             [this](const std::vector<ShipmentTransitHelper*>& routes) { QueueRoutes(routes); });
     } else {
-        engine::Log::Error(this, "NewShipmentFeedback: no LocationLevelUpManager on its object; new routes "
-                                 "that no level-up shows are not shown");
+        engine::Log::Error(this,
+                           "NewShipmentFeedback: no LocationLevelUpManager on its object; new routes "
+                           "that no level-up shows are not shown");
     }
     subscriptions_ += ShipmentController::OnRouteDriverRemoved().Subscribe(
         [this](ShipmentTransitHelper& route) { Forget(&route); });

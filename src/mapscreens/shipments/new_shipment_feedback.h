@@ -8,8 +8,8 @@
 // Whatever the steps did, a shown route ends visible, running at normal speed with its cargo showing.
 //
 // Fields (World scene): "activeState" (the state shown while the steps run), "showOverState" (the state
-// that must be the focused one before it shows, usually the map's browsing state), "newRouteEffects" (resource
-// paths of the steps, run in that order).
+// that must be the focused one before it shows, usually the map's browsing state), "newRouteEffects"
+// (resource paths of the steps, run in that order).
 #include <memory>
 #include <string>
 #include <vector>

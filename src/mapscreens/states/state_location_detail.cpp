@@ -12,11 +12,11 @@
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/flavour/fade_to_black.h"
-#include "worldmap/network/world_map_locations.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_location_city.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 

@@ -2,7 +2,10 @@
 
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
@@ -31,6 +34,15 @@ void UpgradeThankYouPanel::Read(const engine::FieldReader& r) {
     r.Read("locationToZoomToRef", locationToZoomToRef);
     r.Read("requireContainerCollectToClose", requireContainerCollectToClose);
     r.Read("dontCloseUntilViewedAllTabs", dontCloseUntilViewedAllTabs);
+    const std::string boxPath = r.Get<std::string>("rewardBox", "");
+    if (!boxPath.empty()) {
+        rewardBox = engine::Resources::Exists(boxPath)
+                        ? engine::Resources::Load<economy::RewardBoxData>(boxPath)
+                        : nullptr;
+        if (!rewardBox)
+            engine::Log::Error("{0}: field 'rewardBox': no reward box at '{1}'; the window shows none",
+                               r.file(), boxPath);
+    }
 }
 
 void UpgradeThankYouPanel::Awake() {

@@ -8,7 +8,7 @@
 // and an OK button, texts by localisation key.
 // Fields (template): "activeState" (the followed state's name), "titleKey", "messageKey", "buttonKey",
 // "accentColor" ([r, g, b, a]), "locationToZoomToRef", "requireContainerCollectToClose",
-// "dontCloseUntilViewedAllTabs".
+// "dontCloseUntilViewedAllTabs", "rewardBox" (a reward box's resource path; none when absent).
 #include <memory>
 #include <optional>
 #include <string>

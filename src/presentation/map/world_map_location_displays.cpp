@@ -21,6 +21,7 @@
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/star_meshes.h"
+#include "worldmap/drawing/tiles/map_tile_view.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -118,6 +119,14 @@ void WorldMapLocationDisplays::Awake() {
     };
     objectiveEvents_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([showRows] { showRows(false); });
     objectiveEvents_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([showRows] { showRows(true); });
+    // The track takes its edit look while the layout is edited.
+    auto trackLook = [](bool edit) {
+        for (MapTileView* view : engine::FindObjectsOfType<MapTileView>(true))
+            view->editLook = edit;
+    };
+    trackLook(MapTileEditMode::isInEditingMode);
+    objectiveEvents_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([trackLook] { trackLook(true); });
+    objectiveEvents_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([trackLook] { trackLook(false); });
     // Star rows: rewards of completed levels, and the special event's stars on its cities.
     StarRewardDisplay::Install();
     if (SpecialEventManager* events = SpecialEventManager::instance()) StarMeshes::FillInto(*events);

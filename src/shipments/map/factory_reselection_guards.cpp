@@ -10,6 +10,7 @@
 #include "shipments/factory_location.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -42,7 +43,8 @@ void EnableComponentUntilLocationConnected::ResolveReferences() {
     if (!componentToEnable.IsSet() && !componentToEnableType.empty()) {
         int seen = 0;
         for (const auto& c : gameObject().components()) {
-            const engine::ComponentTypes::Entry* e = engine::ComponentTypes::Find(std::type_index(typeid(*c)));
+            const engine::ComponentTypes::Entry* e =
+                engine::ComponentTypes::Find(std::type_index(typeid(*c)));
             if (!e || e->name != componentToEnableType) continue;
             if (seen++ != componentIndex) continue;
             if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) componentToEnable = *b;
@@ -57,17 +59,19 @@ void EnableComponentUntilLocationConnected::ResolveReferences() {
         }
     }
     if (!locationToCheck.IsSet() && !locationToCheckRef.empty())
-        if (const WorldMapLocations* registry = WorldMapLocations::instance(); registry && WorldMapLocations::IsInitialised()) {
+        if (const WorldMapLocations* registry = WorldMapLocations::instance();
+            registry && WorldMapLocations::IsInitialised()) {
             for (const auto& l : registry->locations)
                 if (MapTileLocation* loc = l.Get(); loc && loc->GetLocationName() == locationToCheckRef) {
                     locationToCheck = *loc;
                     break;
                 }
             if (!locationToCheck.IsSet()) {
-                engine::Log::Error(this,
-                                   "EnableComponentUntilLocationConnected: field 'locationToCheckRef' names '{0}', "
-                                   "no location of the map",
-                                   locationToCheckRef);
+                engine::Log::Error(
+                    this,
+                    "EnableComponentUntilLocationConnected: field 'locationToCheckRef' names '{0}', "
+                    "no location of the map",
+                    locationToCheckRef);
                 locationToCheckRef.clear();
             }
         }
@@ -77,7 +81,8 @@ void EnableComponentUntilLocationConnected::Update() {
     // The map's network is built after the scene's first frames: switch once it is known.
     if (settled_) return;
     ResolveReferences();
-    if (!WorldMapLocations::IsInitialised() || (!locationToCheck.IsSet() && !locationToCheckRef.empty())) return;
+    if (!WorldMapLocations::IsInitialised() || (!locationToCheck.IsSet() && !locationToCheckRef.empty()))
+        return;
     settled_ = true;
     EnableOrDisableComponent();
 }
@@ -136,7 +141,7 @@ void LocationReselectionGuard::Update() {
     }
     // Lift the blocks before moving, so the camera move is not held by this guard's own reason.
     StopReselection();
-    FactoryMapServices::GoToLocation(*target);
+    if (MayRefocusNow()) FactoryMapServices::GoToLocation(*target);
 }
 
 void LocationReselectionGuard::OnDisable() {
@@ -178,6 +183,10 @@ void ForceLocationReselectionUntilTutorialCondition::Start() {
     CheckToRefocus();
 }
 
+bool ForceLocationReselectionUntilTutorialCondition::MayRefocusNow() const {
+    return !MapTileEditMode::isInEditingMode && !FactoryMapServices::IsMapTutorialQueuedOrRunning();
+}
+
 bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
     if (!tutorialCompleted || tutorialCompleted()) return false;
     return !(conditionsMet && conditionsMet());
@@ -187,6 +196,8 @@ void ForceLocationReselectionUntilTutorialCondition::CheckToRefocus() {
     MapTileLocation* guarded = mapLocation.Get();
     if (!guarded || !ConditionIsUnMet() || !IsInNetwork(guarded)) return;
     if (FactoryMapServices::IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
+    // Editing the layout is never interrupted: the player left the location to build.
+    if (MapTileEditMode::isInEditingMode) return;
     StartReselection(*guarded);
 }
 

@@ -58,6 +58,8 @@ class LocationReselectionGuard : public engine::Behaviour {
     void StopReselection();
 
   protected:
+    /// Asked when the wait is over; false gives the reselection up (the blocks are lifted all the same).
+    virtual bool MayRefocusNow() const { return true; }
     void StartReselection(MapTileLocation& target);
     void OnDisable() override;
     void OnDestroy() override;
@@ -89,6 +91,7 @@ class ForceLocationReselectionUntilTutorialCondition : public LocationReselectio
     void CheckToRefocus();
 
   protected:
+    bool MayRefocusNow() const override;
     void Start() override;
     void OnEnable() override;
 };

@@ -1,7 +1,9 @@
 #include "tiles/drawer/tile_drawer_screen.h"
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -14,9 +16,12 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
+#include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "tiles/drawer/drawer_tile_look.h"
+#include "tiles/drawer/track_tile_deal_panel.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/layout/zintu_scroll_rect.h"
@@ -41,6 +46,44 @@ void TileDrawerScreen::Read(const engine::FieldReader& r) {
         r.Fail("orthographicSize", "must be above 0");
         orthographicSize = 9.0f;
     }
+    if (r.Has("dailyDeals")) {
+        dailyDeals.clear();
+        const auto paths = r.Get<std::vector<std::string>>("dailyDeals");
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            auto deal = engine::Resources::Exists(paths[i])
+                            ? engine::Resources::Load<TabbedShopItemData_TileDeal>(paths[i])
+                            : nullptr;
+            if (deal)
+                dailyDeals.push_back(std::move(deal));
+            else
+                engine::Log::Error("{0}: field 'dailyDeals[{1}]': '{2}' is no tile deal; left out", r.file(),
+                                   i, paths[i]);
+        }
+    }
+}
+
+TrackTileDealPanel* TileDrawerScreen::dealPanel() const {
+    return dealPanel_.Get();
+}
+
+void TileDrawerScreen::JoinMap(MapContext& context) const {
+    if (dailyDeals.empty() || !dealPanel_.IsAlive()) return;
+    MapEditModeHooks::DailyDeal& hooks = context.editModeHooks.dailyDeal;
+    const engine::Ref<TrackTileDealPanel> panel = dealPanel_;
+    const std::vector<std::shared_ptr<TabbedShopItemData_TileDeal>> deals = dailyDeals;
+    hooks.isInitialised = [panel] {
+        const TrackTileDealPanel* p = panel.Get();
+        return !p || p->IsInitialised();
+    };
+    hooks.dealCount = [deals] { return static_cast<int>(deals.size()); };
+    hooks.hasStock = [deals](int index) {
+        return index >= 0 && index < static_cast<int>(deals.size()) && deals[index]->HasStock() &&
+               deals[index]->CanGive();
+    };
+    hooks.initialise = [panel, deals](int index) {
+        if (TrackTileDealPanel* p = panel.Get(); p && index >= 0 && index < static_cast<int>(deals.size()))
+            p->InitialiseWithDeal(deals[index]);
+    };
 }
 
 void TileDrawerScreen::Awake() {
@@ -182,6 +225,21 @@ void TileDrawerScreen::MakeDrawer() {
     canvasObject.AddComponent<ui::GraphicRaycaster>();
 
     drawer_ = &MakeStrip(canvasObject, camera_.Get());
+    // The deal of the day stands over the strip's right end and shows only while the strip does. It is
+    // not the strip's child: pointing at it must not count as pointing at the drawer.
+    if (!dailyDeals.empty())
+        dealPanel_ = TrackTileDealPanel::Create(canvasObject.transform(), {1.0f, 0.0f},
+                                                {-TrackTileDealPanel::WIDTH * 0.5f - 12.0f,
+                                                 STRIP_HEIGHT + TrackTileDealPanel::HEIGHT * 0.5f + 12.0f});
+}
+
+void TileDrawerScreen::LateUpdate() {
+    TrackTileDealPanel* panel = dealPanel_.Get();
+    const TrackTileDrawer* strip = drawer_.Get();
+    if (!panel) return;
+    const bool show = strip && strip->gameObject().activeInHierarchy() && panel->IsInitialised() &&
+                      panel->tileDeal->HasStock();
+    if (panel->gameObject().activeSelf() != show) panel->gameObject().SetActive(show);
 }
 
 }  // namespace sy

@@ -5,6 +5,7 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
@@ -32,6 +33,7 @@ void TrackTileDealPanel::InitialiseWithDeal(std::shared_ptr<TabbedShopItemData_T
     if (engine::ui::Text* label = timeRemainingLabel.Get())
         label->SetText(Localisation::Format(
             timeRemainingFormat, {Localisation::GetFormattedTime(Duration::FromSeconds(seconds))}));
+    if (engine::ui::Text* price = priceLabel.Get()) price->SetText(tileDeal->GetFormattedPrice());
     ShowDeal(tileDeal->GetTodaysDailyDeal());
 }
 
@@ -43,6 +45,9 @@ void TrackTileDealPanel::ShowDeal(const std::vector<TileValueDefinition>& tiles)
         if (!t.tile) continue;
         TrackTilePiece& tile = TrackTileBank::CreateTile(t.tile, t.value);
         tile.BlockInteraction(InteractionBlockReason::SHOP_TILE);
+        // Shown, not handled: the pointer goes through it to the map.
+        for (engine::Collider* c : tile.gameObject().GetComponentsInChildren<engine::Collider>(true))
+            c->SetEnabled(false);
         container->AddTile(tile);
     }
 }

@@ -32,7 +32,10 @@ void ShowTutorialOnStateView::Start() {
             engine::Log::Error("ShowTutorialOnStateView: no state '{0}' to wait for", ref.stateName());
             continue;
         }
-        stateEvents_ += s->OnGainedFocus.Subscribe([this](SimpleState&) { AttemptShowTutorial(); });
+        // A trigger switched off (or on an inactive object) shows nothing.
+        stateEvents_ += s->OnGainedFocus.Subscribe([this](SimpleState&) {
+            if (enabled() && gameObject().activeInHierarchy()) AttemptShowTutorial();
+        });
     }
 }
 

@@ -33,8 +33,9 @@ bool TutorialLocationReselectionGuard::Resolve() {
             mapLocation = *loc;
             return true;
         }
-    engine::Log::Error(this, "ForceLocationReselectionUntilTutorialCondition: field 'mapLocation' names '{0}', "
-                             "no location of the map; the guard is switched off",
+    engine::Log::Error(this,
+                       "ForceLocationReselectionUntilTutorialCondition: field 'mapLocation' names '{0}', "
+                       "no location of the map; the guard is switched off",
                        mapLocationName);
     SetEnabled(false);
     return false;

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "worldmap/cell_object.h"
@@ -11,6 +17,33 @@
 #include "worldmap/square_grid_data.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(PlayParticlesOnBuildMapPath);
+
+void PlayParticlesOnBuildMapPath::Read(const engine::FieldReader& r) {
+    const std::string path = r.Get<std::string>("particleSystemPrefab", "");
+    if (!path.empty()) {
+        particleSystemPrefab =
+            engine::Resources::Exists(path) ? engine::Resources::Load<engine::Prefab>(path) : nullptr;
+        if (!particleSystemPrefab)
+            engine::Log::Error(
+                "{0}: field 'particleSystemPrefab': no template '{1}'; new track shows no particles",
+                r.file(), path);
+    }
+    r.Read("emitterOffset", emitterOffset);
+    r.Read("secondsPerTile", secondsPerTile);
+    if (!(secondsPerTile > 0.0f)) r.Fail("secondsPerTile", "must be above 0");
+    r.Read("acceleration", acceleration);
+}
+
+void PlayParticlesOnBuildMapPath::Awake() {
+    if (particleSystem.IsSet() || !particleSystemPrefab) return;
+    engine::GameObject& go = engine::Instantiate(*particleSystemPrefab, &transform());
+    if (auto* ps = go.GetComponent<engine::ParticleSystem>())
+        particleSystem = *ps;
+    else
+        engine::Log::Error(this, "PlayParticlesOnBuildMapPath: its template holds no particle system");
+}
 
 void PlayParticlesOnBuildMapPath::Start() {
     extended_ = WorldMapLocations::OnPathExtended().Subscribe(

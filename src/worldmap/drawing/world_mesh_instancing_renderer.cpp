@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/scene_renderer.h"
+#include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
 #include "worldmap/drawing/map_piece_repair.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
@@ -96,6 +97,21 @@ void WorldMeshInstancingRenderer::UpdateVisibilityMap(const FastHash& visible) {
 void WorldMeshInstancingRenderer::GetVisibleRange(IntRange& colRange, IntRange& rowRange) {
     colRange = IntRange(0, 64);
     rowRange = IntRange(0, 64);
+    const WorldPanning* panning = WorldPanning::instance();
+    if (!panning || !panning->camera.IsAlive()) return;
+    IntRange cols, rows;
+    panning->GetVisualBounds(cols, rows);
+    // A view that does not meet the ground everywhere (looking at the horizon) culls nothing by range.
+    if (cols.from == MapCoord::Invalid().c || cols.to == MapCoord::Invalid().c ||
+        rows.from == MapCoord::Invalid().r || rows.to == MapCoord::Invalid().r || cols.from > cols.to ||
+        rows.from > rows.to)
+        return;
+    // A margin for the terrain's height and the pieces' size, widened to whole blocks so that panning
+    // changes the range (and so the merged meshes) only every few cells.
+    constexpr int MARGIN = 2, BLOCK = 4;
+    const auto down = [](int v) { return static_cast<int>(std::floor(static_cast<float>(v) / BLOCK)) * BLOCK; };
+    colRange = IntRange(std::max(0, down(cols.from - MARGIN)), std::min(64, down(cols.to + MARGIN) + BLOCK));
+    rowRange = IntRange(std::max(0, down(rows.from - MARGIN)), std::min(64, down(rows.to + MARGIN) + BLOCK));
 }
 
 int WorldMeshInstancingRenderer::CullingJob::Execute() const {

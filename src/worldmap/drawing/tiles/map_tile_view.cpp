@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/material.h"
 #include "engine/render/scene_renderer.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/tiles/track_piece_connection.h"
@@ -23,6 +24,11 @@ void MapTileView::Gather(WorldMap& map) {
     tilesDrawn_ = 0;
     const TrackTileMeshData& looks = TrackTileMeshData::Shared();
     const WorldMapLocations* registry = WorldMapLocations::instance();
+    const engine::Material* plate = LocationColours::LitMaterial().get();
+    const bool edit = editLook;
+    const auto materialFor = [edit](TrackTileMeshData::State state) {
+        return TrackTileMeshData::GetMaterial(state, edit, true).get();
+    };
     for (MapCell* cell : map.GetCells()) {
         if (!cell->MayHoldObjects()) continue;
         cell->ForEachObject([&](CellObject& object) {
@@ -35,11 +41,12 @@ void MapTileView::Gather(WorldMap& map) {
             if (onBridge) position.y = object.transform().position().y;
             const engine::Matrix4x4 m = glm::translate(engine::Matrix4x4(1.0f), position);
             if (!onBridge)
-                batches_[looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue())].push_back(m);
+                batches_[{looks.GetTileMesh(object.GetCellTileValue().GetMinTileValue()), plate}].push_back(
+                    m);
             // A tile with track pieces shows the look the network gave each piece.
             if (const TrackTileMesh* track = object.GetComponent<TrackTileMesh>()) {
                 for (const TrackPieceConnection* piece : track->pieces())
-                    if (piece->mesh()) batches_[piece->mesh()].push_back(m);
+                    if (piece->mesh()) batches_[{piece->mesh(), materialFor(piece->GetState())}].push_back(m);
                 ++tilesDrawn_;
                 return;
             }
@@ -50,19 +57,26 @@ void MapTileView::Gather(WorldMap& map) {
                 for (int b = a + 1; b < 4; ++b) {
                     if (!((exits[a] >> b) & 1u) && !((exits[b] >> a) & 1u)) continue;
                     const auto da = static_cast<CompassDirection>(a), db = static_cast<CompassDirection>(b);
-                    if (const engine::Mesh* piece =
-                            looks.GetMesh(da, db, TrackTileMeshData::StateFor(used, da, db)))
-                        batches_[piece].push_back(m);
+                    const TrackTileMeshData::State state = TrackTileMeshData::StateFor(used, da, db);
+                    if (const engine::Mesh* piece = looks.GetMesh(da, db, state))
+                        batches_[{piece, materialFor(state)}].push_back(m);
                 }
             ++tilesDrawn_;
         });
     }
     engine::SceneRenderer* renderer = engine::SceneRenderer::Current();
     if (!renderer) return;
-    const auto material = LocationColours::LitMaterial();
-    for (const auto& [mesh, matrices] : batches_)
+    for (const auto& [look, matrices] : batches_)
         if (!matrices.empty())
-            renderer->DrawMeshInstanced(*mesh, *material, matrices, nullptr, true, gameObject().layer);
+            renderer->DrawMeshInstanced(*look.first, *look.second, matrices, nullptr, true,
+                                        gameObject().layer);
+}
+
+int MapTileView::PiecesDrawnWith(const std::string& materialName) const {
+    int n = 0;
+    for (const auto& [look, matrices] : batches_)
+        if (look.second && look.second->name == materialName) n += static_cast<int>(matrices.size());
+    return n;
 }
 
 }  // namespace sy

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
 #include "worldmap/square_grid_data.h"
 
@@ -208,6 +209,26 @@ TrackTileMeshData::State TrackTileMeshData::StateFor(const UsedConnections* used
         default:
             return State::UNCONNECTED;
     }
+}
+
+const std::shared_ptr<engine::Material>& TrackTileMeshData::GetMaterial(State state, bool isInEditMode,
+                                                                        bool isInWorld) {
+    static const std::shared_ptr<engine::Material> full = LocationColours::LitMaterial();
+    const auto tinted = [](const char* name, engine::Color tint) {
+        auto mat = std::make_shared<engine::Material>("Standard");
+        mat->name = name;
+        mat->SetColor(tint);
+        return mat;
+    };
+    static const std::shared_ptr<engine::Material> editHalf =
+        tinted("TrackEditHalf", {1.0f, 0.9f, 0.62f, 1.0f});
+    static const std::shared_ptr<engine::Material> editLoose =
+        tinted("TrackEditLoose", {1.0f, 0.62f, 0.5f, 1.0f});
+    static const std::shared_ptr<engine::Material> browseLoose =
+        tinted("TrackBrowseLoose", {0.78f, 0.78f, 0.84f, 1.0f});
+    if (!isInWorld || state == State::FULLY_CONNECTED) return full;
+    if (isInEditMode) return state == State::HALF_CONNECTED ? editHalf : editLoose;
+    return state == State::HALF_CONNECTED ? full : browseLoose;
 }
 
 }  // namespace sy

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "playerdata/records/tile_save_records.h"
 #include "worldmap/network/used_connections.h"
@@ -33,6 +34,11 @@ class TrackTileMeshData {
     /// The point `t` of the way along the track from side `from` to side `to`, relative to the cell's centre
     /// as (x, z) on the ground.
     static engine::Vector2 HighlightPoint(CompassDirection from, CompassDirection to, float t);
+    /// The material of a piece in `state`: off the map (drawer, displays) always the full look's; on the
+    /// map the edit look (while the layout is edited) marks half-joined and loose track in warm tints so the
+    /// player sees what still has to join, the browse look only dims loose track. Shared: never change it.
+    static const std::shared_ptr<engine::Material>& GetMaterial(State state, bool isInEditMode,
+                                                                bool isInWorld);
     /// The base plate of a tile value (any other value: the Wood plate).
     const engine::Mesh* GetTileMesh(TileValue value) const;
     static engine::Color PlateColour(TileValue value);

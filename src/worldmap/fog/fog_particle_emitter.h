@@ -1,0 +1,46 @@
+#pragma once
+// FogParticleEmitter: what the map's two fog particle components share: a particle system made from a
+// template under the component, a steady rate of particles per emission point, and emission at random
+// points of a list (the system is moved to each point and emits one particle there). Its random numbers
+// have their own generator, so the effects never disturb the game's random sequence. The graphics-quality
+// setting may switch the effect off.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/random.h"
+#include "engine/math/types.h"
+#include "engine/object/ref.h"
+#include "trains/environment/game_effects.h"
+
+namespace engine {
+class FieldReader;
+class ParticleSystem;
+class Prefab;
+class Transform;
+}  // namespace engine
+
+namespace sy {
+
+struct FogParticleEmitter {
+    std::shared_ptr<engine::Prefab> particleSystemPrefab;
+    engine::Ref<engine::ParticleSystem> particleSystem;
+    float emissionRatePerCell = 1.0f;
+    GameEffects effectController = GameEffects::AlwaysOn;
+    std::vector<engine::Vector3> points;
+    float emissionTimer = 0.0f;
+    engine::Xorshift128 random{engine::Xorshift128::StateFromSeed(1)};
+
+    /// "particleSystemPrefab" (template path) and "emissionRatePerCell"; logs a missing template.
+    void Read(const engine::FieldReader& r);
+    /// Makes the particle system under `owner` from the template (once).
+    void Make(engine::Transform& owner);
+    bool EffectOn() const { return !IEffectsQuality::IsSwitchedOff(effectController); }
+    /// Emits this frame's share of particles at random points, each moved by `offset` and by `jitter`
+    /// drawn per axis from -jitter to +jitter.
+    void Emit(float dt, engine::Vector3 offset, engine::Vector3 jitter = engine::Vector3(0.0f));
+    /// Drops the points and the live particles.
+    void Clear();
+};
+
+}  // namespace sy
