@@ -12,6 +12,7 @@
 #include "tutorials/runner/tutorial_runner.h"
 #include "tutorials/steps/tutorial_step_component_clean_up_crashed_cargo.h"
 #include "tutorials/steps/tutorial_step_component_lollipop_pulse.h"
+#include "tutorials/steps/tutorial_step_component_mark_tutorial_done.h"
 #include "tutorials/steps/tutorial_step_component_reset_round.h"
 #include "tutorials/steps/tutorial_step_component_train_components.h"
 
@@ -335,6 +336,23 @@ TEST_F(TutorialRunnerTest, TrainComponentsFollowSpawnsOnlyWhileTheirStepRuns) {
     Frames(0.2f);
     runner.OnPointerClick();
     EXPECT_FALSE(round.spawned.HasSubscribers()) << "a train spawned after the step gets nothing";
+}
+
+TEST_F(TutorialRunnerTest, AMarkStepCompletesTheTutorialBeforeItsEndOnce) {
+    TutorialDataStep mark = ClickStep(0.0f, 1.0f);
+    mark.stepComponents = {std::make_shared<sy::TutorialStepComponentMarkTutorialDone>()};
+    auto tutorial = Make({{ClickStep(0.0f, 1.0f), mark}}, TutorialCompleteFlags::USEME_X);
+    int succeeded = 0;
+    auto counted = sy::TutorialData::OnTutorialSucceeded.Subscribe([&](sy::TutorialData&) { ++succeeded; });
+    runner.RunTutorial(tutorial, host);
+    EXPECT_FALSE(tutorial->HasTutorialBeenCompleted());
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted()) << "left here, it is not shown again";
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_TRUE(runner.IsTutorialFinished());
+    EXPECT_EQ(succeeded, 1) << "the end does not complete it a second time";
 }
 
 TEST_F(TutorialRunnerTest, StepTextsAreLocalisedAndTakeParameters) {
