@@ -6,6 +6,8 @@
 #include "edit_mode_fixture.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas_group.h"
+#include "playerdata/player_progression.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/trader/map_screen_gates.h"
@@ -30,10 +32,16 @@ class MapScreenGatesLinkTest : public EditModeSceneTest {
     /// stays closed: below); the trade button as the map shows it.
     sy::OpenTileTradeButton* OpenWorldPastTheStart() {
         OpenWorld();
+        PastTheFirstTradeTutorial();
         Step();
         LetTheStartingTilesBeTraded();
         const auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
         return screen ? screen->tradeButton() : nullptr;
+    }
+    /// The player has been shown the trader by the first-trade tutorial (the World scene flags its button).
+    static void PastTheFirstTradeTutorial() {
+        sy::PlayerProgression::instance()->activePlayerData()->tutorialProgress.AddFlag(
+            sy::TutorialCompleteFlags::ShowTileTrader);
     }
     static bool TraderShows() {
         const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
@@ -115,6 +123,26 @@ TEST_F(MapScreenGatesLinkTest, EachMapTutorialStepMakesTheTradeButtonLookAgain) 
     window->tutorialRunner.context.events->OnTutorialStepStarted.Invoke(*tutorial, 0, 1);
     EXPECT_EQ(heard, 2);
     EXPECT_TRUE(trade->interactable());
+}
+
+// The trade button stays out of sight and out of reach until the first-trade tutorial shows the trader.
+TEST_F(MapScreenGatesLinkTest, ANewPlayersTradeButtonAppearsWithTheFirstTradeTutorial) {
+    OpenWorld();
+    Step();
+    auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
+    ASSERT_NE(screen, nullptr);
+    sy::OpenTileTradeButton* trade = screen->tradeButton();
+    ASSERT_NE(trade, nullptr);
+    const auto* group = trade->gameObject().GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "the World scene's flagged buttons reach the trade button";
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts);
+    Tap(CentreOf(*trade));
+    Step(8);
+    EXPECT_FALSE(TraderShows());
+    PastTheFirstTradeTutorial();
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts);
 }
 
 // On the shipped map the starting tiles are just enough to reach Bruges, and one trade takes five of them:

@@ -1,13 +1,18 @@
 // The saved crash-prevention allowance: given after a crash, used up by crash-free rounds, mended when the
-// stored value is out of range.
+// stored value is out of range; and the shipped ghost boost a prevented crash starts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
+
+#include "engine/assets/resources.h"
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
+#include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/crashes/crash_prevention.h"
+#include "round/crashes/crash_round_link.h"
 #include "round/level/level_controller.h"
 #include "support/engine_fixture.h"
 #include "trains/crash/train_collision.h"
@@ -72,6 +77,41 @@ TEST_F(CrashPreventionTest, AStoredValueOutOfRangeIsMendedAndLogged) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
         EXPECT_EQ(sy::PlayerProgression::instance()->GetInt(CrashPreventionAllowance::KEY, 7), read);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class PreventedCrashBoostTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
+        link = &engine::GameObject::Create("CrashRoundLink").AddComponent<sy::CrashRoundLink>();
+    }
+    sy::CrashRoundLink* link = nullptr;
+};
+
+TEST_F(PreventedCrashBoostTest, APreventedCrashStartsTheShippedGhostBoostOnce) {
+    const auto ghost =
+        engine::Resources::Load<sy::Boost_AddComponentToAllTrains>("round/boosts/prevent_crash");
+    ASSERT_NE(ghost, nullptr);
+    // Invincible, without sparks, tunnelling, bringing no cargo, and looking like glass.
+    EXPECT_EQ(ghost->trainComponents.size(), 5u);
+    int activations = 0;
+    auto counted = sy::IngameBoost::OnBoostActivated.Subscribe([&](sy::IngameBoost&) { ++activations; });
+    link->ForceActivateBoost("round/boosts/prevent_crash", false);
+    EXPECT_TRUE(ghost->IsActive());
+    link->ForceActivateBoost("round/boosts/prevent_crash", false);
+    EXPECT_EQ(activations, 1) << "every touch of the two trains asks again; one run is enough";
+    ghost->DeactivateBoost();
+}
+
+TEST_F(PreventedCrashBoostTest, ABoostPathThatNamesNothingIsLoggedAndIgnored) {
+    engine::LogCapture log;
+    link->ForceActivateBoost("round/boosts/no_such_boost", false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no boost at 'round/boosts/no_such_boost'"), 1);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 
 #include "tutorial_test_support.h"
 #include "tutorials/runner/tutorial_runner.h"
+#include "tutorials/steps/tutorial_step_component_clean_up_crashed_cargo.h"
 #include "tutorials/steps/tutorial_step_component_lollipop_pulse.h"
+#include "tutorials/steps/tutorial_step_component_mark_tutorial_done.h"
 #include "tutorials/steps/tutorial_step_component_reset_round.h"
+#include "tutorials/steps/tutorial_step_component_train_components.h"
 
 namespace {
 
@@ -57,10 +60,22 @@ class RunnerFakeRound : public sy::ITutorialRound {
         resets.push_back(std::string(score ? "S" : "") + (stars ? "*" : "") + (cargo ? "C" : ""));
     }
     void ResetDifficulty() override { resets.push_back("D"); }
+    engine::Subscription SubscribeTrainSpawned(std::function<void(sy::Train&)> h) override {
+        return spawned.Subscribe(std::move(h));
+    }
+    engine::Subscription SubscribeNewWreck(std::function<void()> h) override {
+        return wrecked.Subscribe(std::move(h));
+    }
+    void SweepWreck(const sy::TutorialWreckSweep& sweep) override {
+        sweeps.push_back(std::string(sweep.cleanCarriages ? "R" : "") + (sweep.cleanCargo ? "C" : ""));
+    }
     int trains = 0;
     bool pulse = false;
     std::vector<std::string> resets;
     std::vector<std::string> singlePulses;
+    std::vector<std::string> sweeps;
+    engine::Event<sy::Train&> spawned;
+    engine::Event<> wrecked;
     engine::Event<bool> exited;
     engine::Event<> crashed;
     engine::Event<> laid;
@@ -281,6 +296,63 @@ TEST_F(TutorialRunnerTest, ResetStepsTakeTheRoundsCountsBackAtTheStepsStartOrEnd
     Frames(0.2f);
     runner.OnPointerClick();
     EXPECT_EQ(round.resets.size(), 3u) << "nothing more at the early reset's end";
+}
+
+TEST_F(TutorialRunnerTest, AWreckIsSweptAtTheStepsStartAndAfterEachCrashOfTheStepOnly) {
+    RunnerFakeRound round;
+    runner.context.round = &round;
+    // The first step sweeps at its start and after crashes; the second only after crashes, carriages only.
+    TutorialDataStep both = ClickStep(0.0f, 1.0f);
+    both.stepComponents = {std::make_shared<sy::TutorialStepComponentCleanUpCrashedCargo>()};
+    TutorialDataStep onCrash = ClickStep(0.0f, 1.0f);
+    auto later = std::make_shared<sy::TutorialStepComponentCleanUpCrashedCargo>();
+    later->cleanCarsOnStepStart = false;
+    later->sweep.cleanCargo = false;
+    onCrash.stepComponents = {later};
+    runner.RunTutorial(Make({{both, onCrash, ClickStep(0.0f, 1.0f)}}), host);
+    EXPECT_EQ(round.sweeps, std::vector<std::string>{"RC"});
+    round.wrecked.Invoke();
+    EXPECT_EQ(round.sweeps, (std::vector<std::string>{"RC", "RC"}));
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_EQ(round.sweeps.size(), 2u) << "nothing is swept before the second step's first crash";
+    round.wrecked.Invoke();
+    EXPECT_EQ(round.sweeps.back(), "R");
+    Frames(0.2f);
+    runner.OnPointerClick();
+    round.wrecked.Invoke();
+    EXPECT_EQ(round.sweeps.size(), 3u) << "a crash after the step is left for the salvage";
+}
+
+TEST_F(TutorialRunnerTest, TrainComponentsFollowSpawnsOnlyWhileTheirStepRuns) {
+    RunnerFakeRound round;
+    runner.context.round = &round;
+    TutorialDataStep give = ClickStep(0.0f, 1.0f);
+    auto add = std::make_shared<sy::TutorialStepComponentAddComponentsToTrain>();
+    add->alsoAffectAnyTrainsThatSpawnWhileThisStepIsActive = true;
+    give.stepComponents = {add};
+    runner.RunTutorial(Make({{give, ClickStep(0.0f, 1.0f)}}), host);
+    EXPECT_TRUE(round.spawned.HasSubscribers());
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_FALSE(round.spawned.HasSubscribers()) << "a train spawned after the step gets nothing";
+}
+
+TEST_F(TutorialRunnerTest, AMarkStepCompletesTheTutorialBeforeItsEndOnce) {
+    TutorialDataStep mark = ClickStep(0.0f, 1.0f);
+    mark.stepComponents = {std::make_shared<sy::TutorialStepComponentMarkTutorialDone>()};
+    auto tutorial = Make({{ClickStep(0.0f, 1.0f), mark}}, TutorialCompleteFlags::USEME_X);
+    int succeeded = 0;
+    auto counted = sy::TutorialData::OnTutorialSucceeded.Subscribe([&](sy::TutorialData&) { ++succeeded; });
+    runner.RunTutorial(tutorial, host);
+    EXPECT_FALSE(tutorial->HasTutorialBeenCompleted());
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted()) << "left here, it is not shown again";
+    Frames(0.2f);
+    runner.OnPointerClick();
+    EXPECT_TRUE(runner.IsTutorialFinished());
+    EXPECT_EQ(succeeded, 1) << "the end does not complete it a second time";
 }
 
 TEST_F(TutorialRunnerTest, StepTextsAreLocalisedAndTakeParameters) {

@@ -9,6 +9,7 @@
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/spawning/game_pace.h"
+#include "trains/component_base/component_data_types.h"
 #include "trains/component_base/train_component_data.h"
 #include "trains/components/driving/train_disallow_cargo_collection_when_boosted.h"
 #include "trains/components/driving/train_engine.h"
@@ -29,18 +30,8 @@ float RoundTimeNow() {
 
 void Boost_AddComponentToAllTrains::Read(const engine::FieldReader& r) {
     IngameBoost::Read(r);
-    std::vector<std::string> paths;
-    r.Read("trainComponents", paths);
-    trainComponents.clear();
-    for (const std::string& path : paths) {
-        auto data = engine::Resources::Load<TrainComponentData>(path);
-        if (!data) {
-            engine::Log::Error("{0}: field 'trainComponents': no train component data at '{1}'; left out",
-                               resourcePath, path);
-            continue;
-        }
-        trainComponents.push_back(std::move(data));
-    }
+    // Each entry is the resource path of a train component data asset or an inline record.
+    trainComponents = TrainComponentDataTypes::ReadList(r, "trainComponents");
     r.Read("boostTime", boostTime);
     r.Read("increaseGamePace", increaseGamePace);
     r.Read("gamePaceIncrease", gamePaceIncrease);

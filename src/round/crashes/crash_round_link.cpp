@@ -1,6 +1,9 @@
 #include "round/crashes/crash_round_link.h"
 
+#include "engine/assets/resources.h"
+#include "engine/log/log.h"
 #include "round/assembly/round_tutorials.h"
+#include "round/boosts/ingame_boost.h"
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star.h"
@@ -71,6 +74,18 @@ void CrashRoundLink::RequestWaitForCrash() {
     } else {
         m->PushState(State::WaitForCrash);
     }
+}
+
+void CrashRoundLink::ForceActivateBoost(const std::string& boost, bool consume) {
+    const std::shared_ptr<IngameBoost> data = engine::Resources::Load<IngameBoost>(boost);
+    if (!data) {
+        engine::Log::Error("CrashRoundLink: no boost at '{0}' to start; the crash is prevented without it",
+                           boost);
+        return;
+    }
+    // Every touch of the two trains asks again while the boost runs; one run is enough.
+    if (data->IsActive()) return;
+    data->ForceActivate(consume);
 }
 
 void CrashRoundLink::CountTrainsAsDelivered(int count) {

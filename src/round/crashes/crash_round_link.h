@@ -2,7 +2,9 @@
 // CrashRoundLink: the round as the trains' crash handling sees it. A scene component of the Game scene
 // that registers itself as the trains' ICrashRound and the round's RoundCrashLives, and relays the state
 // stack's Game enter/exit/focus and Pause focus events to CrashRoundEvents. It hands a crashed train's star
-// to the crash manager, flying off, and counts it as collected when the real-time cleaner says so.
+// to the crash manager, flying off, and counts it as collected when the real-time cleaner says so. A
+// crash the round prevents starts the boost the train's collision data names.
+#include <string>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -27,6 +29,8 @@ class CrashRoundLink : public engine::Behaviour, public ICrashRound, public Roun
     void CountTrainsAsDelivered(int count) override;
     engine::Object* ReleaseStar(Train& train) override;
     void CollectReleasedStar(engine::Object& star) override;
+    /// Starts the boost at a resource path (a prevented crash's ghost boost) unless it already runs.
+    void ForceActivateBoost(const std::string& boost, bool consume) override;
 
     // RoundCrashLives.
     bool HasExceededAllowedCrashes() const override;

@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "presentation/events/notify_on_event.h"
 #include "tutorials/windows/tutorial_character_animator.h"

@@ -36,6 +36,14 @@ class ITutorialHost {
     virtual void BlockExitingEditMode(bool /*blocked*/) {}
 };
 
+/// What a sweep of the round's wreck clears, and how fast its carriages float and fly off.
+struct TutorialWreckSweep {
+    bool cleanCargo = true;
+    bool cleanCarriages = true;
+    float carFloatDuration = 0.6f;
+    float carFlyDuration = 0.5f;
+};
+
 /// The round as a runner and its train hints read it. Absent on the world map.
 class ITutorialRound {
   public:
@@ -66,6 +74,15 @@ class ITutorialRound {
     virtual void ResetResults(bool /*score*/, bool /*stars*/, bool /*cargo*/) {}
     /// The round's difficulty back to where it started.
     virtual void ResetDifficulty() {}
+    /// A train has spawned in the round.
+    [[nodiscard]] virtual engine::Subscription SubscribeTrainSpawned(std::function<void(Train&)> /*h*/) {
+        return {};
+    }
+    /// A crash has left new carriages, cargo or a star waiting to be salvaged.
+    [[nodiscard]] virtual engine::Subscription SubscribeNewWreck(std::function<void()> /*h*/) { return {}; }
+    /// Clears the wreck waiting for the salvage: carriages (and their stars, uncounted) fly off, lost cargo
+    /// goes back to its pool and the crashed, undelivered trains are forgotten.
+    virtual void SweepWreck(const TutorialWreckSweep& /*sweep*/) {}
 };
 
 /// The runners' shared state and events, one for the game (held by its tutorial link): the round and the

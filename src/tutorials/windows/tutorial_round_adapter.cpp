@@ -1,7 +1,10 @@
 #include "tutorials/windows/tutorial_round_adapter.h"
 
 #include "engine/object/world.h"
+#include "engine/routine/routine.h"
 #include "round/cargo/cargo_delivery_manager.h"
+#include "round/cargo/cargo_spawn_pool.h"
+#include "round/cargo/train_cargo.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/feedback/signs/track_lollipop_pulse_handler.h"
 #include "round/input/level_game_input.h"
@@ -12,6 +15,7 @@
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/control/train_controller.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -99,6 +103,47 @@ void TutorialRoundAdapter::ResetResults(bool score, bool stars, bool cargo) {
 
 void TutorialRoundAdapter::ResetDifficulty() {
     if (LevelStats* stats = results_.stats.Get()) stats->ResetDifficulty();
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeTrainSpawned(std::function<void(Train&)> h) {
+    return Train::OnTrainSpawned.Subscribe(std::move(h));
+}
+
+engine::Subscription TutorialRoundAdapter::SubscribeNewWreck(std::function<void()> h) {
+    return TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+        [h = std::move(h)](const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&,
+                           engine::Object*) { h(); });
+}
+
+void TutorialRoundAdapter::SweepWreck(const TutorialWreckSweep& sweep) {
+    TrainCrashManager* crashes = results_.crashes.Get();
+    if (!crashes) return;
+    cleaner_.carFloatDuration = sweep.carFloatDuration;
+    cleaner_.carFlyDuration = sweep.carFlyDuration;
+    if (sweep.cleanCarriages) {
+        std::vector<Carriage*> carriages = crashes->RemoveAllCrashedCarsToBeCleaned();
+        // The stars go with the wreck uncounted: a guided round earns nothing from its crashes.
+        crashes->RemoveAllStarsToBeCleared();
+        if (!carriages.empty())
+            engine::StartRoutine(*crashes, cleaner_.CleanUpCarriageCoroutine(std::move(carriages), nullptr));
+    }
+    if (sweep.cleanCargo) {
+        std::vector<CrashedCarriageAnimatedCleaner::CargoPiece> pieces;
+        for (const Carriage::CargoLoad& load : crashes->RemoveAllCargoToBeCleared()) {
+            auto* cargo = dynamic_cast<TrainCargo*>(load.piece.Get());
+            if (!cargo) continue;
+            CrashedCarriageAnimatedCleaner::CargoPiece piece;
+            if (engine::Transform* body = cargo->GetMainTransform()) piece.freeBodies.emplace_back(body);
+            const engine::Ref<TrainCargo> ref(cargo);
+            piece.returnToPool = [ref] {
+                if (TrainCargo* c = ref.Get()) CargoSpawnPool::StaticReturn(*c);
+            };
+            pieces.push_back(std::move(piece));
+        }
+        crashes->ClearUndeliveredTrains();
+        if (!pieces.empty())
+            engine::StartRoutine(*crashes, cleaner_.CleanUpCargoCoroutine(std::move(pieces)));
+    }
 }
 
 }  // namespace sy

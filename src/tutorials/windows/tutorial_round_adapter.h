@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/object/ref.h"
+#include "roundscreens/postgame/crashed_carriage_animated_cleaner.h"
 #include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
@@ -13,6 +14,7 @@ class GameScoringSystem;
 class LevelController;
 class LevelStats;
 class StarPowerController;
+class TrainCrashManager;
 
 class TutorialRoundAdapter : public ITutorialRound {
   public:
@@ -21,6 +23,8 @@ class TutorialRoundAdapter : public ITutorialRound {
         engine::Ref<LevelStats> stats;
         engine::Ref<GameScoringSystem> scoring;
         engine::Ref<StarPowerController> stars;
+        /// The owner of the wrecks a step may sweep away.
+        engine::Ref<TrainCrashManager> crashes;
     };
 
     explicit TutorialRoundAdapter(LevelController* level, Results results = {})
@@ -39,10 +43,15 @@ class TutorialRoundAdapter : public ITutorialRound {
     void PulseSignsOnce(float delay, const std::string& destination, int entranceHeading) override;
     void ResetResults(bool score, bool stars, bool cargo) override;
     void ResetDifficulty() override;
+    engine::Subscription SubscribeTrainSpawned(std::function<void(Train&)> h) override;
+    engine::Subscription SubscribeNewWreck(std::function<void()> h) override;
+    void SweepWreck(const TutorialWreckSweep& sweep) override;
 
   private:
     engine::Ref<LevelController> level_;
     Results results_;
+    /// The fly-off of swept carriages and cargo; its routines run on the crash manager.
+    CrashedCarriageAnimatedCleaner cleaner_;
 };
 
 }  // namespace sy

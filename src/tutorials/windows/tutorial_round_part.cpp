@@ -14,6 +14,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 #include "round/states/state_game_tutorial.h"
+#include "trains/crash/train_crash_manager.h"
 #include "trains/environment/wind_source.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/data/tutorials_database.h"
@@ -63,6 +64,7 @@ void AddRoundTutorials(engine::GameObject& round) {
     results.stats = RoundContext::On(round).levelStats();
     results.scoring = engine::FindObjectOfType<GameScoringSystem>(true);
     results.stars = engine::FindObjectOfType<StarPowerController>(true);
+    results.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
     host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController(), std::move(results));
     // The hints draw over the window (they never take taps, so taps still reach it).
     hints.transform().SetAsLastSibling();

@@ -1,0 +1,54 @@
+#include "tutorials/flagged/tutorial_flagged_buttons.h"
+
+#include "engine/assets/field_reader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/controls/button.h"
+#include "tutorials/flagged/tutorial_flagged_button.h"
+#include "ui/controls/two_tone_button.h"
+
+namespace sy {
+
+SY_REGISTER_COMPONENT(TutorialFlaggedButtons);
+
+void TutorialFlaggedButtons::Read(const engine::FieldReader& r) {
+    for (const engine::FieldReader& e : r.Array("buttons")) {
+        Entry entry;
+        entry.object = e.Get<std::string>("object");
+        entry.fields = e.json();
+        entry.file = e.file();
+        entry.path = e.path();
+        // Read once here, so a malformed entry fails the scene's load with its field named.
+        TutorialFlaggedButton probe;
+        probe.Read(e);
+        buttons.push_back(std::move(entry));
+    }
+}
+
+int TutorialFlaggedButtons::Attach() {
+    engine::World* world = engine::World::Current();
+    if (!world) return 0;
+    int added = 0;
+    for (const Entry& entry : buttons) {
+        // The screens may have made the button switched off: look among the inactive too.
+        engine::GameObject* go = nullptr;
+        for (engine::ui::Button* b : world->FindObjectsOfType<engine::ui::Button>(true))
+            if (b->gameObject().name == entry.object) go = &b->gameObject();
+        if (!go) {
+            engine::Log::Error(
+                "{0}: field '{1}.object': no object '{2}' in the scene; its tutorial flags are left out",
+                entry.file, entry.path, entry.object);
+            continue;
+        }
+        if (go->GetComponent<TutorialFlaggedButton>()) continue;
+        auto& flagged = go->AddComponent<TutorialFlaggedButton>();
+        flagged.Read(engine::FieldReader(entry.fields, entry.file, entry.path));
+        if (auto* twoTone = go->GetComponent<TwoToneButton>()) flagged.buttonToFlashDuringHighlight = twoTone;
+        ++added;
+    }
+    return added;
+}
+
+}  // namespace sy

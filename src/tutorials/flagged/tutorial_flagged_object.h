@@ -1,0 +1,55 @@
+#pragma once
+// TutorialFlaggedObject: an object the player's tutorial progress reveals. It shows while its flag
+// condition holds (and, when it names one, while that tutorial is the one playing) and hides otherwise. It
+// looks again whenever the flags change, a tutorial ends and before every save, and notes when a step
+// starts that a tutorial is running. It keeps listening while hidden, so it comes back when the flags
+// allow. This base hides by deactivating the object; the interface kinds fade it instead.
+//
+// Fields: "showingFlags" (a tutorial flag condition; empty: always), "showDuringSpecificTutorial" (a
+// tutorial's resource path, or nothing).
+#include <string>
+
+#include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "tutorials/conditions/tutorial_flag_condition.h"
+
+namespace engine {
+class FieldReader;
+}
+
+namespace sy {
+
+struct TutorialRunnerEvents;
+
+class TutorialFlaggedObject : public engine::Behaviour {
+  public:
+    TutorialFlagCondition showingFlags;
+    std::string showDuringSpecificTutorial;
+    bool tutorialRunning = false;
+    bool initialised = false;
+    /// The runners' events it follows; when not handed one, the game's (from the tutorial link) at start.
+    TutorialRunnerEvents* runnerEvents = nullptr;
+
+    TutorialFlaggedObject() = default;
+    TutorialFlaggedObject(const TutorialFlaggedObject& other);
+
+    void Read(const engine::FieldReader& r);
+
+    virtual bool ShouldElementBeShowing() const;
+    /// Shows or hides (and, for interface kinds, highlights) as the active player's flags say now.
+    virtual void CheckAllFlagConditions();
+
+  protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    virtual void DidShow();
+    virtual void DidHide();
+    /// The tutorial named is the one a runner is playing now.
+    bool IsRunningTutorial(const std::string& tutorial) const;
+
+  private:
+    engine::SubscriptionSet events_;
+};
+
+}  // namespace sy
