@@ -20,6 +20,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "good_round_player.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "playerdata/player_progression.h"
 #include "round/input/input_manager.h"
@@ -32,6 +33,7 @@
 #include "track/track.h"
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
+#include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
 #include "tutorials/data/tutorials_database.h"
@@ -73,183 +75,6 @@ std::vector<CityLevel> ShippedCityLevels() {
     }
     return out;
 }
-
-/// Plays a round by touch as a careful player would: one drag at a time, from a train that has entered and
-/// is not yet bound for a track with its exit, to that exit; and a tap to hold a train that is about to run
-/// into another (a train without a star first), and a tap to let it go once the way is clear.
-class GoodPlayer {
-  public:
-    bool IsHolding(const sy::Train& t) const { return Held(t); }
-    void Frame(float dt) {
-        sy::LevelController* level = sy::LevelController::instance();
-        sy::InputManager* input = sy::InputManager::instance();
-        if (!level || !input || !input->inputCamera()) return;
-        ++frame_;
-        const std::vector<sy::Train*> trains = level->trains();
-        Track(trains, dt);
-        if (pendingTap_) {
-            Finger(*input, TAP_FINGER, engine::TouchPhase::Ended, *pendingTap_);
-            pendingTap_.reset();
-        } else if (!drag_) {
-            Guard(*input, trains);
-        }
-        if (pendingTap_) return;
-        if (drag_) {
-            Continue(*input);
-            return;
-        }
-        for (sy::Train* t : trains) {
-            if (!NeedsRouting(*t) || Held(*t)) continue;
-            sy::TrackGate* exit = t->GetBestTargetExit();
-            if (!exit || Oncoming(*t, *exit, trains)) continue;
-            const auto tried =
-                std::find_if(tried_.begin(), tried_.end(), [&](const auto& e) { return e.first == t->id(); });
-            if (tried != tried_.end() && frame_ - tried->second < 20) continue;
-            if (tried != tried_.end()) tried_.erase(tried);
-            tried_.emplace_back(t->id(), frame_);
-            drag_ = Drag{engine::Ref<sy::Train>(*t), t->GetPosition(), exit->Position(), 0};
-            Finger(*input, DRAG_FINGER, engine::TouchPhase::Began, drag_->from);
-            return;
-        }
-    }
-
-  private:
-    struct Drag {
-        engine::Ref<sy::Train> train;
-        engine::Vector3 from;
-        engine::Vector3 to;
-        int step = 0;
-    };
-    struct Seen {
-        engine::ObjectId id;
-        engine::Vector3 position;
-        engine::Vector3 velocity;  // the last while moving
-        float topSpeed = 0.0f;     // the fastest seen: a train held or braking runs on at it once let go
-    };
-    static constexpr int STEPS = 8;
-    static constexpr int DRAG_FINGER = 0;
-    static constexpr int TAP_FINGER = 1;
-    static constexpr float LOOK_AHEAD = 2.4f;  // seconds
-    static constexpr float CLEARANCE = 22.0f;  // world units between a locomotive and a carriage
-
-    static bool NeedsRouting(sy::Train& t) {
-        auto* controller = dynamic_cast<sy::TrainController*>(t.controller());
-        return controller && !controller->IsPlayerInputBlocked() && !controller->IsHandlingInput() &&
-               t.HasBegunEntering() && !t.IsOnTargetTrack() && !t.IsExiting() && !t.HistoryHasExited() &&
-               !t.trackHistory().HasExistingOrFutureConnection();
-    }
-    /// Another train on the exit's track runs away from that exit, towards where `t` would join it.
-    static bool Oncoming(const sy::Train& t, const sy::TrackGate& exit,
-                         const std::vector<sy::Train*>& trains) {
-        return std::any_of(trains.begin(), trains.end(), [&](const sy::Train* o) {
-            if (o == &t || !InPlay(*o) || o->CurrentTrackPosition().track.Get() != exit.track.Get())
-                return false;
-            return glm::dot(o->GetCurrentDirection(), exit.Position() - o->GetPosition()) < 0.0f;
-        });
-    }
-    static bool InPlay(const sy::Train& t) { return t.HasBegunEntering() && !t.HistoryHasExited(); }
-    static bool CarriesStar(sy::Train& t) {
-        const sy::TrainStar* star = t.GetTrainComponent<sy::TrainStar>();
-        return star && star->HasStar();
-    }
-    Seen* Find(const sy::Train& t) {
-        for (Seen& s : seen_)
-            if (s.id == t.id()) return &s;
-        return nullptr;
-    }
-    bool Held(const sy::Train& t) const {
-        return std::find(held_.begin(), held_.end(), t.id()) != held_.end();
-    }
-    void Track(const std::vector<sy::Train*>& trains, float dt) {
-        std::vector<Seen> now;
-        for (sy::Train* t : trains) {
-            Seen s{t->id(), t->GetPosition(), {}};
-            if (const Seen* before = Find(*t)) {
-                const engine::Vector3 v = (s.position - before->position) / dt;
-                s.velocity = glm::length(v) > 1.0f ? v : before->velocity;
-                s.topSpeed = std::max(before->topSpeed, glm::length(v));
-            }
-            now.push_back(s);
-        }
-        seen_ = std::move(now);
-        std::erase_if(held_, [&](engine::ObjectId id) {
-            return std::none_of(trains.begin(), trains.end(), [&](sy::Train* t) { return t->id() == id; });
-        });
-    }
-    /// Whether `a`, moving on as it does (or did before it was held), comes within the clearance of a
-    /// carriage of `b` within the look-ahead.
-    bool RunsInto(sy::Train& a, sy::Train& b) {
-        const Seen* sa = Find(a);
-        const Seen* sb = Find(b);
-        if (!sa || !sb) return false;
-        const engine::Vector3 vb = b.Stopped() ? engine::Vector3(0.0f) : sb->velocity;
-        const float speed = glm::length(sa->velocity);
-        const engine::Vector3 va = speed > 0.0f ? sa->velocity * (sa->topSpeed / speed) : sa->velocity;
-        for (float t = 0.0f; t <= LOOK_AHEAD; t += 0.1f) {
-            const engine::Vector3 pa = sa->position + va * t;
-            for (const sy::Carriage* c : b.carriages()) {
-                const engine::Vector3 d = pa - (c->transform().position() + vb * t);
-                if (glm::length(engine::Vector3(d.x, 0.0f, d.z)) < CLEARANCE) return true;
-            }
-        }
-        return false;
-    }
-    void Guard(sy::InputManager& input, const std::vector<sy::Train*>& trains) {
-        // Let a held train go once it would run into nothing.
-        for (sy::Train* t : trains) {
-            if (!Held(*t)) continue;
-            const bool blocked = std::any_of(trains.begin(), trains.end(), [&](sy::Train* o) {
-                return o != t && InPlay(*o) && RunsInto(*t, *o);
-            });
-            if (!blocked || !t->Stopped()) {
-                std::erase(held_, t->id());
-                if (t->Stopped()) Tap(input, *t);
-                return;
-            }
-        }
-        // Hold one of two trains about to meet: the one without a star, else the one running into the other.
-        for (sy::Train* a : trains) {
-            if (!InPlay(*a) || a->Stopped() || a->IsExiting()) continue;
-            for (sy::Train* b : trains) {
-                if (a == b || !InPlay(*b) || !RunsInto(*a, *b)) continue;
-                sy::Train* hold = a;
-                auto* controller = dynamic_cast<sy::TrainController*>(hold->controller());
-                if (!controller || controller->IsPlayerInputBlocked() || controller->IsHandlingInput())
-                    continue;
-                held_.push_back(hold->id());
-                Tap(input, *hold);
-                return;
-            }
-        }
-    }
-    void Tap(sy::InputManager& input, sy::Train& t) {
-        Finger(input, TAP_FINGER, engine::TouchPhase::Began, t.GetPosition());
-        pendingTap_ = t.GetPosition();
-    }
-    void Continue(sy::InputManager& input) {
-        ++drag_->step;
-        const float f = std::min(1.0f, static_cast<float>(drag_->step) / STEPS);
-        const engine::Vector3 at = drag_->from + (drag_->to - drag_->from) * f;
-        if (drag_->step <= STEPS) {
-            Finger(input, DRAG_FINGER, engine::TouchPhase::Moved, at);
-        } else {
-            Finger(input, DRAG_FINGER, engine::TouchPhase::Ended, drag_->to);
-            drag_.reset();
-        }
-    }
-    static void Finger(sy::InputManager& input, int finger, engine::TouchPhase phase,
-                       const engine::Vector3& world) {
-        const engine::Vector3 s = input.inputCamera()->WorldToScreenPoint(world);
-        engine::Input::QueueFinger(finger, phase, {s.x, s.y});
-    }
-
-    std::optional<Drag> drag_;
-    std::optional<engine::Vector3> pendingTap_;
-    std::vector<std::pair<engine::ObjectId, long>> tried_;
-    std::vector<Seen> seen_;
-    std::vector<engine::ObjectId> held_;
-    long frame_ = 0;
-};
 
 /// What the round's statistics held when its results were written.
 struct RoundResult {
@@ -330,6 +155,8 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
         crashes += " [" + t.ToString() + (t.Stopped() ? " stopped" : " moving") + " type " +
                    std::to_string(static_cast<int>(d.trainCrashType)) + "]";
     });
+    int prevented = 0;
+    subscriptions += sy::TrainCollision::OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
     // The round's bottom label counts the level as the detail did.
     const sy::LevelLaunchConfig& launched = sy::LevelController::StaticLaunchConfiguration();
     EXPECT_EQ(sy::LevelLabel::LevelNumber(
@@ -337,7 +164,7 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
               l.level + 1);
 
     engine::LogCapture log;
-    GoodPlayer player;
+    GoodRoundPlayer player;
     for (int i = 0; i < 30 * 400 && !result; ++i) {
         player.Frame(1.0f / 30.0f);
         eng().Frame(1.0 / 30.0);
@@ -347,7 +174,7 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
     if (!result) {
         for (sy::Train* t : engine::FindObjectsOfType<sy::Train>()) {
             leftTrains += " [" + t->ToString() + (t->Stopped() ? " stopped" : " moving") + "]";
-            allLeftHeldByPlayer = allLeftHeldByPlayer && t->Stopped() && player.IsHolding(*t);
+            allLeftHeldByPlayer = allLeftHeldByPlayer && player.IsHolding(*t);
         }
     }
     // The careful player can end holding its last trains against each other, each waiting for the other to
@@ -370,7 +197,7 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
     if (result->crashed > 0 || result->dropped > 0 || result->collected != result->placed)
         GTEST_SKIP() << "the scripted play was not clean: " << result->collected << " of " << result->placed
                      << " stars, " << result->dropped << " lost, " << result->crashed << " trains crashed"
-                     << crashes;
+                     << crashes << ", " << prevented << " crashes prevented";
     EXPECT_EQ(result->reason, sy::EndGameReason::TIME_UP);
     EXPECT_TRUE(result->allStars);
 

@@ -21,6 +21,7 @@
 #include "support/engine_fixture.h"
 #include "track/track.h"
 #include "track/track_utils.h"
+#include "trains/crash/train_collision.h"
 #include "trains/train.h"
 #include "trains/train_definition.h"
 
@@ -137,6 +138,38 @@ TEST_F(RoundEndTest, ATrainStuckOnATrackRunningTheOtherWayDoesNotKeepTheRoundOpe
     EXPECT_EQ(line["endReason"], "TIME_UP") << summary;
     EXPECT_EQ(line["trainsSpawned"], 1) << summary;
     EXPECT_EQ(line["trainsExited"], 0) << summary;
+    EXPECT_EQ(line["trainsCleared"], 1) << summary;
+    EXPECT_EQ(line["trainsCrashed"], 0) << summary;
+}
+
+// With crash prevention on (as an earlier crash leaves it), trains coming in on Burg run through the one
+// standing at its entrance without a crash, leave by Burg's exit, the standing one is cleared once the day
+// is over, and the round ends.
+TEST_F(RoundEndTest, TrainsRunningThroughAStuckOneWithCrashesPreventedDoNotKeepTheRoundOpen) {
+    engine::LogCapture log;
+    sy::Train* stuck = StrandATrainOnBurg(log);
+    ASSERT_NE(stuck, nullptr);
+    auto preventCrashes = [](sy::Train& t) {
+        if (auto* collision = t.GetTrainComponent<sy::TrainCollision>())
+            collision->SetTrainPreventCrashes(true);
+    };
+    preventCrashes(*stuck);
+    auto def = engine::Resources::Load<sy::TrainDefinition>("trains/basic");
+    sy::LevelController& level = *sy::LevelController::instance();
+    for (int n = 0; n < 2; ++n) {
+        sy::Train& train = sy::Train::BuildTrain(def, sy::Destination("2"), level.trainContainer());
+        train.Initialise(&TrackNamed("Burg"), sy::Heading::Left, nullptr, 1.0f);
+        preventCrashes(train);
+        level.TakeTrain(train);
+        eng().RunFrames(240);
+    }
+    for (int i = 0; i < 60 * 120 && summary.empty(); ++i)
+        eng().Frame(END_FRAME);
+    ASSERT_FALSE(summary.empty()) << "the round never ended";
+    const nlohmann::json line = nlohmann::json::parse(summary);
+    EXPECT_EQ(line["endReason"], "TIME_UP") << summary;
+    EXPECT_EQ(line["trainsSpawned"], 3) << summary;
+    EXPECT_EQ(line["trainsExited"], 2) << summary;
     EXPECT_EQ(line["trainsCleared"], 1) << summary;
     EXPECT_EQ(line["trainsCrashed"], 0) << summary;
 }
