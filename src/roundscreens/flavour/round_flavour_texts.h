@@ -36,7 +36,6 @@ class RoundFlavourTexts : public engine::Behaviour, public RoundCrashPresentatio
     bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
                           const std::string* text) override;
     std::string LocaliseNoun(const std::string& key) const override;
-    engine::Camera* UiCamera() const override { return nullptr; }
     void Show(PickupFlavourText::Kind kind, const engine::Vector3& worldPosition,
               const std::string& text) override;
 
