@@ -25,14 +25,14 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
                         "UI_Shop_TileDeal", 20, rui::GOLD, true);
 
     engine::ui::RectTransform& grid =
-        rui::Node(root.transform(), "Tiles", {0.5f, 1.0f}, {0, -76}, {WIDTH - 30, 84});
+        rui::Node(root.transform(), "Tiles", {0.5f, 1.0f}, {0, -76}, {WIDTH - 16, 84});
     auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-    layout.cellSize = engine::Vector2(84.0f, 84.0f);
+    layout.cellSize = engine::Vector2(104.0f, 84.0f);
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& container = grid.gameObject().AddComponent<TrackTileContainerUI>();
     container.gridLayout = layout;
     container.gridLayoutRows = {
-        {{1, 3}, 1, {84.0f, 84.0f}}, {{4, 6}, 2, {64.0f, 42.0f}}, {{7, 12}, 2, {40.0f, 42.0f}}};
+        {{1, 3}, 1, {104.0f, 84.0f}}, {{4, 6}, 2, {64.0f, 42.0f}}, {{7, 12}, 2, {40.0f, 42.0f}}};
     container.openSlot = TrackTileDrawerSlot::Create(grid.transform(), "OpenSlot");
     panel.tileUI = container;
 
