@@ -1,8 +1,8 @@
 // The birth of a new shipment route that the level-up does not show, in the shipped World scene: the
 // player joins the Coal Works to Mons by mouse while a blocking state is open, so the level-up drops the
 // commit's new route. The route is handed to the map's new-shipment feedback, which shows it once the
-// player has left the edit mode and browses the map: its state shows, the train is dropped onto the track and runs at normal speed with its
-// cargo showing, and the state goes.
+// player has left the edit mode and browses the map: its state shows, the train is dropped onto the track and
+// runs at normal speed with its cargo showing, and the state goes.
 #include <gtest/gtest.h>
 
 #include "factory_connection_fixture.h"

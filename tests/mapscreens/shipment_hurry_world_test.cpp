@@ -1,6 +1,6 @@
 // A one-off shipment on the shipped World map, hurried by mouse: once the Coal Works is joined to Mons, a
 // Hauler sent from the factory to Mons shows its bubble over the map; a click on the bubble's hurry button
-// pays its price in coins and the journey runs fast from then on, and the button goes.
+// pays its price in tokens and the journey runs fast from then on, and the button goes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,7 +56,7 @@ TEST_F(ShipmentHurryWorldTest, ClickingTheBubblesHurryPaysAndSpeedsTheJourney) {
     ASSERT_TRUE(button->gameObject().activeInHierarchy()) << "the hurry is offered while browsing";
 
     sy::PlayerProgression* progression = sy::PlayerProgression::instance();
-    progression->SetBalance("Coins", 100000);
+    progression->SetBalance("Tokens", 1000);
     LookAt(shown->transform().position());
     Step(2);
     engine::ui::Canvas::ForceUpdateCanvases();
@@ -64,12 +64,15 @@ TEST_F(ShipmentHurryWorldTest, ClickingTheBubblesHurryPaysAndSpeedsTheJourney) {
     ASSERT_GT(price, 0);
     const engine::Vector2 at = CentreOf(*button);
     ASSERT_TRUE(at.x > 0 && at.x < WIDTH && at.y > 0 && at.y < HEIGHT) << at.x << "," << at.y;
+    const float multiplierBefore = journey->timeRemainingMultiplier;
+    ASSERT_GE(multiplierBefore, 1.0f) << "not hurried before the click";
     Tap(at);
     RunUntil([] { return false; }, 0.5f);
 
     EXPECT_LT(journey->timeRemainingMultiplier, 1.0f) << "the journey was hurried";
-    EXPECT_LE(progression->GetBalance("Coins"), 100000 - price + 1) << "the hurry was paid";
-    EXPECT_GE(progression->GetBalance("Coins"), 100000 - price - 50);
+    // The price falls as the time left does; it is paid at the moment of the click.
+    EXPECT_LT(progression->GetBalance("Tokens"), 1000) << "the hurry was paid";
+    EXPECT_GE(progression->GetBalance("Tokens"), 1000 - price);
     EXPECT_FALSE(button->gameObject().activeInHierarchy()) << "a hurried journey offers no second hurry";
 }
 

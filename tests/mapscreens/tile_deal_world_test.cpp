@@ -1,6 +1,6 @@
 // The deal of the day in the shipped World scene's edit mode: "Edit tracks" opens the drawer with today's
-// tile deal standing over its right end (its tiles, the time left and the price); a click on its price with
-// coins enough buys it once: the coins go, the deal's tiles reach the save, and the panel goes. The edit
+// tile deal standing in the top left corner (its tiles, the time left and the price); a click on its price
+// with coins enough buys it once: the coins go, the deal's tiles reach the save, and the panel goes. The edit
 // mode with the drawer and the deal is kept as artefacts/mapscreens/edit_mode_tile_deal.png.
 #include <gtest/gtest.h>
 

@@ -225,12 +225,13 @@ void TileDrawerScreen::MakeDrawer() {
     canvasObject.AddComponent<ui::GraphicRaycaster>();
 
     drawer_ = &MakeStrip(canvasObject, camera_.Get());
-    // The deal of the day stands over the strip's right end and shows only while the strip does. It is
-    // not the strip's child: pointing at it must not count as pointing at the drawer.
+    // The deal of the day stands in the top left corner, clear of the strip and of the way tiles are
+    // lifted out of it, and shows only while the strip does. It is not the strip's child: pointing at it
+    // must not count as pointing at the drawer.
     if (!dailyDeals.empty())
-        dealPanel_ = TrackTileDealPanel::Create(canvasObject.transform(), {1.0f, 0.0f},
-                                                {-TrackTileDealPanel::WIDTH * 0.5f - 12.0f,
-                                                 STRIP_HEIGHT + TrackTileDealPanel::HEIGHT * 0.5f + 12.0f});
+        dealPanel_ = TrackTileDealPanel::Create(
+            canvasObject.transform(), {0.0f, 1.0f},
+            {TrackTileDealPanel::WIDTH * 0.5f + 12.0f, -TrackTileDealPanel::HEIGHT * 0.5f - 12.0f});
 }
 
 void TileDrawerScreen::LateUpdate() {

@@ -2,7 +2,7 @@
 // TileDrawerScreen: puts the tile drawer on the world map's screen: a strip of stacks along the bottom
 // of a canvas drawn by the map camera, the pointer input that reaches tiles and the strip, the cell
 // highlights, and a plain look for every tile the catalogue makes. While the screen is open the layout is
-// being edited. Above the strip's right end stands the deal-of-the-day panel, which the edit mode fills
+// being edited. In the top left corner stands the deal-of-the-day panel, which the edit mode fills
 // with one of "dailyDeals" when it opens. Fields (World scene): "focus" {"c","r"}: the cell the camera looks
 // at when the scene has no camera; "orthographicSize": the camera's half height in world units;
 // "dailyDeals": resource paths of the tile-deal shop items the deal of the day is chosen from.

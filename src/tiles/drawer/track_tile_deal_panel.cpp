@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "tiles/drawer/track_tile_container_ui.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/localisation/duration.h"
@@ -40,9 +41,16 @@ void TrackTileDealPanel::InitialiseWithDeal(std::shared_ptr<TabbedShopItemData_T
 void TrackTileDealPanel::ShowDeal(const std::vector<TileValueDefinition>& tiles) {
     TrackTileContainerUI* container = tileUI.Get();
     if (!container) return;
-    container->RemoveAllTilesFromContainer();
+    ClearTiles();
     for (const TileValueDefinition& t : tiles) {
         if (!t.tile) continue;
+        // One tile object per kind: a stack that shows the kind already only counts one more, so no
+        // display tile goes back to the shared pool carrying the shop's blocks.
+        if (TrackTileDrawerSlot* slot = container->GetDrawerSlotForTile(*t.tile, t.value);
+            slot && slot != container->openSlot.Get() && slot->FirstTile()) {
+            slot->AddTiles(*slot->FirstTile(), 1);
+            continue;
+        }
         TrackTilePiece& tile = TrackTileBank::CreateTile(t.tile, t.value);
         tile.BlockInteraction(InteractionBlockReason::SHOP_TILE);
         // Shown, not handled: the pointer goes through it to the map.
@@ -53,7 +61,16 @@ void TrackTileDealPanel::ShowDeal(const std::vector<TileValueDefinition>& tiles)
 }
 
 void TrackTileDealPanel::ClearTiles() {
-    if (TrackTileContainerUI* container = tileUI.Get()) container->RemoveAllTilesFromContainer();
+    TrackTileContainerUI* container = tileUI.Get();
+    if (!container) return;
+    // The shown tiles go back to the pool as any other tile: handled again and hit by the pointer.
+    for (TrackTileDrawerSlot* slot : container->slots())
+        if (TrackTilePiece* tile = slot->FirstTile()) {
+            tile->UnblockInteraction(InteractionBlockReason::SHOP_TILE);
+            for (engine::Collider* c : tile->gameObject().GetComponentsInChildren<engine::Collider>(true))
+                c->SetEnabled(true);
+        }
+    container->RemoveAllTilesFromContainer();
 }
 
 void TrackTileDealPanel::AttemptPurchase() {

@@ -34,7 +34,7 @@ class TrackTileDealPanel : public engine::Behaviour {
     std::shared_ptr<TabbedShopItemData_TileDeal> tileDeal;
 
     static constexpr float WIDTH = 330.0f;
-    static constexpr float HEIGHT = 270.0f;
+    static constexpr float HEIGHT = 190.0f;
     /// A panel under `parent` (a canvas), anchored at `anchor` and placed at `position` from it; inactive.
     static TrackTileDealPanel& Create(engine::Transform& parent, engine::Vector2 anchor,
                                       engine::Vector2 position);

@@ -21,25 +21,25 @@ TrackTileDealPanel& TrackTileDealPanel::Create(engine::Transform& parent, engine
     engine::ui::RectTransform& root = rui::Node(parent, "TileDealPanel", anchor, position, {WIDTH, HEIGHT});
     rui::Panel(root, rui::PANEL);
     auto& panel = root.gameObject().AddComponent<TrackTileDealPanel>();
-    rui::LocalisedLabel(rui::Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -24}, {WIDTH - 20, 36}),
-                        "UI_Shop_TileDeal", 22, rui::GOLD, true);
+    rui::LocalisedLabel(rui::Node(root.transform(), "Title", {0.5f, 1.0f}, {0, -18}, {WIDTH - 20, 30}),
+                        "UI_Shop_TileDeal", 20, rui::GOLD, true);
 
     engine::ui::RectTransform& grid =
-        rui::Node(root.transform(), "Tiles", {0.5f, 0.5f}, {0, 12}, {WIDTH - 30, 130});
+        rui::Node(root.transform(), "Tiles", {0.5f, 1.0f}, {0, -76}, {WIDTH - 16, 84});
     auto& layout = grid.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
-    layout.cellSize = engine::Vector2(96.0f, 120.0f);
+    layout.cellSize = engine::Vector2(104.0f, 84.0f);
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     auto& container = grid.gameObject().AddComponent<TrackTileContainerUI>();
     container.gridLayout = layout;
     container.gridLayoutRows = {
-        {{1, 3}, 1, {96.0f, 120.0f}}, {{4, 6}, 2, {72.0f, 62.0f}}, {{7, 12}, 2, {48.0f, 62.0f}}};
+        {{1, 3}, 1, {104.0f, 84.0f}}, {{4, 6}, 2, {64.0f, 42.0f}}, {{7, 12}, 2, {40.0f, 42.0f}}};
     container.openSlot = TrackTileDrawerSlot::Create(grid.transform(), "OpenSlot");
     panel.tileUI = container;
 
     engine::ui::Text& time = rui::Label(
-        rui::Node(root.transform(), "TimeLeft", {0.5f, 0.0f}, {0, 86}, {WIDTH - 20, 26}), 17, rui::SOFT);
+        rui::Node(root.transform(), "TimeLeft", {0.5f, 0.0f}, {0, 58}, {WIDTH - 20, 22}), 15, rui::SOFT);
     panel.timeRemainingLabel = time;
-    TwoToneButton& buy = FlatButton(root.transform(), "Buy", "", {0.5f, 0.0f}, {0, 40}, {200, 52}, rui::GO);
+    TwoToneButton& buy = FlatButton(root.transform(), "Buy", "", {0.5f, 0.0f}, {0, 26}, {180, 40}, rui::GO);
     panel.purchaseButton = static_cast<engine::ui::Button&>(buy);
     panel.priceLabel = FlatButtonLabel(buy);
     // Only the buy button takes the pointer: the map under the rest of the panel stays tappable.

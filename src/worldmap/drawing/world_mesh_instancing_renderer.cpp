@@ -109,7 +109,9 @@ void WorldMeshInstancingRenderer::GetVisibleRange(IntRange& colRange, IntRange& 
     // A margin for the terrain's height and the pieces' size, widened to whole blocks so that panning
     // changes the range (and so the merged meshes) only every few cells.
     constexpr int MARGIN = 2, BLOCK = 4;
-    const auto down = [](int v) { return static_cast<int>(std::floor(static_cast<float>(v) / BLOCK)) * BLOCK; };
+    const auto down = [](int v) {
+        return static_cast<int>(std::floor(static_cast<float>(v) / BLOCK)) * BLOCK;
+    };
     colRange = IntRange(std::max(0, down(cols.from - MARGIN)), std::min(64, down(cols.to + MARGIN) + BLOCK));
     rowRange = IntRange(std::max(0, down(rows.from - MARGIN)), std::min(64, down(rows.to + MARGIN) + BLOCK));
 }
