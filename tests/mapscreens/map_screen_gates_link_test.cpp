@@ -7,7 +7,6 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
-#include "playerdata/player_progression.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/trader/map_screen_gates.h"
@@ -37,11 +36,6 @@ class MapScreenGatesLinkTest : public EditModeSceneTest {
         LetTheStartingTilesBeTraded();
         const auto* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
         return screen ? screen->tradeButton() : nullptr;
-    }
-    /// The player has been shown the trader by the first-trade tutorial (the World scene flags its button).
-    static void PastTheFirstTradeTutorial() {
-        sy::PlayerProgression::instance()->activePlayerData()->tutorialProgress.AddFlag(
-            sy::TutorialCompleteFlags::ShowTileTrader);
     }
     static bool TraderShows() {
         const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();

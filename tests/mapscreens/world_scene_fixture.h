@@ -62,6 +62,12 @@ class WorldSceneTest : public boot_test::BootTest {
         ASSERT_TRUE(StepUntil([] { return DetailState() && sy::WorldMapLocations::instance(); }, 5.0f));
         Step(2);
     }
+    /// The player has been shown the trader by the first-trade tutorial (the World scene's flagged buttons
+    /// keep its button out of sight until then).
+    static void PastTheFirstTradeTutorial() {
+        sy::PlayerProgression::instance()->activePlayerData()->tutorialProgress.AddFlag(
+            sy::TutorialCompleteFlags::ShowTileTrader);
+    }
     /// Steps frames of 1/8 s until `done` holds, at most `seconds`.
     bool StepUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 8); ++i) {

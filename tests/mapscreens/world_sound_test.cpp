@@ -18,6 +18,7 @@
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "playerdata/player_game_settings.h"
+#include "playerdata/player_progression.h"
 #include "presentation/audio/boost_activation_sfx.h"
 #include "presentation/audio/map_sound_cues_link.h"
 #include "presentation/audio/music_controller.h"
@@ -215,6 +216,7 @@ TEST_F(WorldSoundTest, ATileLaidOnTheMapIsHeard) {
 
 TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
     OpenWorld();
+    PastTheFirstTradeTutorial();
     Frame();
     LetTheStartingTilesBeTraded();
     ASSERT_NE(TradeScreen(), nullptr);
@@ -239,6 +241,9 @@ TEST_F(WorldSoundTest, ATradeIsHeardWithItsLoopExactlyWhileTheWheelSpins) {
     ASSERT_NE(machine, nullptr);
     ASSERT_TRUE(FrameUntil([&] { return machine->spinning(); }, 3.0f));
     EXPECT_EQ(recording().PlayCount("TileMachine_SpeedUp"), 1);
+    // The first trade lets the tile drawer offer quick trades from now on (the World scene's flag on it).
+    EXPECT_TRUE(sy::PlayerProgression::instance()->activePlayerData()->tutorialProgress.IsSet(
+        sy::TutorialCompleteFlags::HasCompletedTileTrade));
     // While the wheel spins its loop runs, and the idle loop has gone.
     int spinFrames = 0;
     while (machine->spinning() && spinFrames < 80) {
