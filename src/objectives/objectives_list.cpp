@@ -10,8 +10,8 @@
 #include "objectives/calculators/objective_calculator_factory.h"
 #include "objectives/city_objective_descriptions.h"
 #include "round/level/level_data.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/language/localised_format.h"
 #include "worldmap/map_city_data.h"
 
 namespace sy::objectives {

@@ -8,8 +8,8 @@
 #include "economy/shop/reward_item.h"
 #include "objectives/city_objective_descriptions.h"
 #include "objectives_fixture.h"
-#include "ui/localisation/language.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/language.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 
