@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/null_render_device.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/device/null_render_device.h"
 
 namespace {
 

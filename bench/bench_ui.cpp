@@ -11,7 +11,7 @@
 #include "engine/app/screen.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/render/null_render_device.h"
+#include "engine/render/device/null_render_device.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"

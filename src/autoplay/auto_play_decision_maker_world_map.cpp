@@ -12,7 +12,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"

@@ -8,7 +8,7 @@
 #include "services/notification_settings.h"
 #include "shipments/factory_location.h"
 #include "shipments/shipment_events.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy {

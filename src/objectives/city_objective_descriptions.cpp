@@ -6,8 +6,8 @@
 #include "engine/assets/type_registry.h"
 #include "objectives/city_objective.h"
 #include "objectives/text_compare.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/language/localised_format.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {

@@ -11,8 +11,8 @@
 #include "objectives/city_objective_descriptions.h"
 #include "round/level/level_data.h"
 #include "trains/train_definition.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/language/localised_format.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 

@@ -8,7 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 
 namespace sy {
 namespace {

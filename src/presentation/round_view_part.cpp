@@ -2,9 +2,9 @@
 // round's objects.
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/light.h"
 #include "presentation/camera/camera_keep_within_borders.h"
 #include "presentation/camera/ui_camera.h"
 #include "presentation/round_view.h"

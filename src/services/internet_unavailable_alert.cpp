@@ -1,7 +1,7 @@
 #include "services/internet_unavailable_alert.h"
 
 #include "services/alert.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "track/connections/track_connection.h"

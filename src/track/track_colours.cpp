@@ -4,7 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace sy {
 

@@ -1,9 +1,9 @@
 #include "track/track_mesh.h"
 
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/spline/spline_mesh.h"
 #include "track/track.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace engine {
 class Material;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "game_process.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"

@@ -12,8 +12,8 @@
 #include "core/device/edge_swipe_protection.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/texture.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
@@ -22,7 +22,7 @@
 #include "playerdata/device/device_info.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

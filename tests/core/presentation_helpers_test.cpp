@@ -11,8 +11,8 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/drawing/renderer.h"
 #include "support/engine_fixture.h"
 
 using namespace sy;

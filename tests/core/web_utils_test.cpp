@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/object/game_object.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_http_server.h"
 

@@ -7,8 +7,8 @@
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy_fixture.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/language.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/language.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

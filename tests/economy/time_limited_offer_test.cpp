@@ -6,8 +6,8 @@
 
 #include "economy/purchase/rewarded_adverts.h"
 #include "economy/purchase/time_limited_purchase_button.h"
-#include "economy/screens/activate_based_on_shop_item_availability.h"
-#include "economy/screens/shop_widgets.h"
+#include "economy/screens/shop/activate_based_on_shop_item_availability.h"
+#include "economy/screens/shop/shop_widgets.h"
 #include "economy/shop/reward_item_currency.h"
 #include "economy/shop/tabbed_shop_item_data_item.h"
 #include "economy_fixture.h"

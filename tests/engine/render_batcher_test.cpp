@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/draw_batcher.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/null_render_device.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/device/null_render_device.h"
+#include "engine/render/drawing/draw_batcher.h"
 #include "render_test_meshes.h"
 
 namespace engine {

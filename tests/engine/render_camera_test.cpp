@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/camera_params.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
+#include "engine/render/view/camera_params.h"
 
 namespace engine {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 #include "render_test_meshes.h"
 #include "support/offscreen_gl.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "render_test_meshes.h"
 
 #include <glm/gtc/matrix_transform.hpp>

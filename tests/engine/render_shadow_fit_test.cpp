@@ -4,11 +4,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/camera_params.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shadow_map_fit.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/view/camera_params.h"
+#include "engine/render/view/shadow_map_fit.h"
 #include "render_test_meshes.h"
 
 namespace {

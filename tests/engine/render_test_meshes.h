@@ -1,6 +1,6 @@
 #pragma once
 // Small meshes for the render tests: a unit cube and quads, built the way game code builds meshes.
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace render_test {
 

@@ -8,9 +8,9 @@
 #include "engine/app/screen.h"
 #include "engine/capture/screen_capture.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/null_render_device.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/device/null_render_device.h"
+#include "engine/render/drawing/scene_renderer.h"
+#include "engine/render/view/camera.h"
 #include "support/engine_fixture.h"
 
 namespace {

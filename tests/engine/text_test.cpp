@@ -4,9 +4,9 @@
 
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/view/camera.h"
 #include "engine/text/font.h"
 #include "engine/text/text_mesh.h"
 #include "engine/text/text_mesh_builder.h"

@@ -7,7 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 #include "support/engine_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -20,7 +20,7 @@
 #include "roundscreens/hud/buttons/pause_button.h"
 #include "roundscreens/round_screens_fixture.h"
 #include "support/offscreen_gl.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "shipments/map_location_factory.h"
 #include "shipments/remote/map_location_factory_transient.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 
 namespace mapscreens_test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"

@@ -12,7 +12,7 @@
 
 #include "engine/input/input.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/input_manager.h"
 #include "round/level/level_controller.h"
 #include "round/stars/train_star.h"

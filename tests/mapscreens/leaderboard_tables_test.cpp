@@ -34,7 +34,7 @@
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 

@@ -18,7 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/text/text.h"
 #include "good_round_player.h"
 #include "mapscreens/location/location_summary_window.h"

@@ -10,8 +10,8 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/image.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/drawing/renderer.h"
 #include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "shipments/controller/shipment_controller.h"

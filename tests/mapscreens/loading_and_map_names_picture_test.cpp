@@ -7,12 +7,12 @@
 #include "core/boot/load_to_gameplay_if_wanted.h"
 #include "core/boot/loading_bar_display.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/image.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/view/camera.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
-#include "ui/localisation/spline_text_mesh.h"
+#include "ui/localisation/text/spline_text_mesh.h"
 #include "world_scene_fixture.h"
 
 namespace mapscreens_test {

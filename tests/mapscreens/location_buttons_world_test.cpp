@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "linked_world_scene_fixture.h"
@@ -20,7 +20,7 @@
 #include "support/text_fit.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace mapscreens_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "economy/shop/queued_container_display.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "mapscreens/location/location_tap_target.h"

@@ -13,7 +13,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
 #include "linked_world_scene_fixture.h"

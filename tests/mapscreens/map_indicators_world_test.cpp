@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
-#include "engine/render/image.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/events/event_system.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
-#include "ui/localisation/localisation.h"
+#include "engine/render/drawing/renderer.h"
+#include "ui/localisation/language/localisation.h"
 #include "world_scene_fixture.h"
 #include "worldmap/drawing/map_location_base.h"
 

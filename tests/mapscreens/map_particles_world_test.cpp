@@ -6,7 +6,7 @@
 
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "support/offscreen_gl.h"
 #include "world_scene_fixture.h"
 #include "worldmap/fog/fog_of_war_particles.h"

@@ -6,7 +6,7 @@
 
 #include "edit_mode_fixture.h"
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
 #include "presentation/map/promo/map_promo_area_screen.h"
 #include "presentation/map/promo/ui_promo_button.h"

@@ -27,7 +27,7 @@
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/windows/state_manager.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "services/notification_controller.h"
 #include "services/notification_schedule.h"
 #include "support/engine_fixture.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "core/time/zintu_time.h"
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "mapscreens/states/map_state_event_controller.h"

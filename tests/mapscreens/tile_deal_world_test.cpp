@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "edit_mode_fixture.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"

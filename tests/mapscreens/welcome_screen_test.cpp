@@ -20,7 +20,7 @@
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/settings/settings.h"
 #include "game/map_assembly.h"
 #include "mapscreens/location/world_map_screens.h"

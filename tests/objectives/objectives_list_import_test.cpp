@@ -11,8 +11,8 @@
 #include "objectives/city_objective_descriptions.h"
 #include "objectives_fixture.h"
 #include "round/level/level_data.h"
-#include "ui/localisation/language.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/language.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

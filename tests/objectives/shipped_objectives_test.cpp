@@ -14,8 +14,8 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
-#include "ui/localisation/language.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/language.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/recording_audio_device.h"
 #include "playerdata/player_game_settings.h"
-#include "presentation/audio/boost_activation_sfx.h"
-#include "presentation/audio/sfx_events.h"
-#include "presentation/audio/sfx_library.h"
-#include "presentation/audio/sfx_volume_control.h"
+#include "presentation/audio/cues/sfx_events.h"
+#include "presentation/audio/library/sfx_library.h"
+#include "presentation/audio/library/sfx_volume_control.h"
+#include "presentation/audio/round/boost_activation_sfx.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

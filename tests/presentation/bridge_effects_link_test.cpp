@@ -6,8 +6,8 @@
 #include "audio_fixture.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
-#include "presentation/audio/bridge_effects_link.h"
-#include "presentation/audio/sfx_library.h"
+#include "presentation/audio/library/sfx_library.h"
+#include "presentation/audio/map/bridge_effects_link.h"
 #include "tiles/bridges/bridge_effects.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/camera_fit_view_to_bounds.h"
 #include "support/engine_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/audio_fixture.h"
 #include "round/input/input_manager.h"
 #include "round/level/headless_round.h"

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <cmath>
-
 #include "engine/object/game_object.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"
 #include "support/engine_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/spline/spline.h"
 #include "presentation/props/copy_mesh_overwrite_uv.h"
 #include "presentation/props/spline_multiple_follower.h"

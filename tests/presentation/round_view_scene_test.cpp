@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
+#include "engine/render/view/camera.h"
 #include "engine/spline/spline_mesh.h"
 #include "engine/text/text_mesh.h"
 #include "presentation/camera_fit_view_to_bounds.h"

@@ -19,7 +19,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/sound_bank.h"
 #include "playerdata/ab/ab_group.h"
-#include "presentation/audio/sfx_events.h"
+#include "presentation/audio/cues/sfx_events.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "track/track_colours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/input_handler.h"
 #include "round/input/input_manager.h"
 #include "round/input/input_manager_forwarder.h"

@@ -13,7 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/input_manager.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"

@@ -16,7 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/input_manager.h"
 #include "round/input/level_game_input.h"
 #include "round/input/touch_playback.h"

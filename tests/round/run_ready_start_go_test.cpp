@@ -13,7 +13,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/level/game_timer.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/run_ready_start_go.h"

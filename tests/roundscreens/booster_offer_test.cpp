@@ -25,7 +25,7 @@
 #include "roundscreens/postgame/purchase_button_boosters_ingame.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace booster_offer_test {
 

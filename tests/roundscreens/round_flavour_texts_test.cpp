@@ -13,7 +13,7 @@
 #include "roundscreens/flavour/round_flavour_texts.h"
 #include "ui/flavour/flavour_text_manager.h"
 #include "ui/flavour/floating_flavour_text.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace round_flavour_texts_test {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "presentation/offscreen_game.h"
 #include "support/engine_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/assets/resources.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/material.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -29,7 +29,7 @@
 #include "support/text_fit.h"
 #include "track/track_colours.h"
 #include "trains/carriage/carriage.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/score_screen.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace roundscreens_test {
 

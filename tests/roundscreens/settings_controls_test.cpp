@@ -20,7 +20,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text/text.h"
-#include "presentation/audio/sfx_volume_control.h"
+#include "presentation/audio/library/sfx_volume_control.h"
 #include "roundscreens/settings/game_settings_controls.h"
 #include "roundscreens/settings/game_settings_sliders.h"
 #include "roundscreens/settings/notification_toggle.h"
@@ -32,7 +32,7 @@
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/events/ui_platform_hooks.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 

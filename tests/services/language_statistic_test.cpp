@@ -10,7 +10,7 @@
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "services/backendlink/language_statistic_link.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 #include "ui/tabs/custom_tab_view.h"

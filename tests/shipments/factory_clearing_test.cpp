@@ -12,7 +12,7 @@
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace shipment_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/render/scene_renderer.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/ui/core/canvas.h"
 
 namespace testing_support {

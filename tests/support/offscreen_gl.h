@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/math/types.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/image.h"
-#include "engine/render/scene_renderer.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "engine/app/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/image.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas.h"
 
 #include "network_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "core/routines/coroutine_runner.h"
 #include "engine/app/screen.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "engine/app/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/image.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/drawing/scene_renderer.h"
+#include "engine/render/view/camera.h"
 #include "support/offscreen_gl.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/drawer_tile_look.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "trains/components/crash/crash_feedback_services.h"
 
 namespace trains_testing {

@@ -9,7 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "support/engine_fixture.h"
 #include "trains/components/crash/crash_feedback.h"

@@ -10,7 +10,7 @@
 #include "core/time/round_clock.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "trains/component_base/train_component.h"
 #include "trains/component_base/train_component_list.h"
 #include "trains/control/train_control.h"

@@ -5,8 +5,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "support/engine_fixture.h"
 #include "trains/feedback/particle_billboard_look.h"
 

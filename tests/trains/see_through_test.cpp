@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/renderer.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage_model.h"
 #include "trains/environment/game_effects.h"

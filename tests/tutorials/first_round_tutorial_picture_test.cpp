@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "support/engine_fixture.h"
 
 namespace {

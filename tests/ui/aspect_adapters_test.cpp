@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/device/screen_manager.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/ui_test_scene.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 #include "ui/bubbles/world_space_follow_container.h"

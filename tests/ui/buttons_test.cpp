@@ -6,8 +6,8 @@
 
 #include "engine/platform/native_dialogs.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/scene_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test_scene.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/app/screen.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/shadow.h"
 #include "engine/ui/graphics/ui_sprites.h"

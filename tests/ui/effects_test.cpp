@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/particle_system.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/shadow.h"
 #include "engine/ui/graphics/ui_sprites.h"

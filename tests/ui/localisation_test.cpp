@@ -10,10 +10,10 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "support/engine_fixture.h"
-#include "ui/localisation/language_codes.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_format.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/language_codes.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/language/localised_format.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace {
 

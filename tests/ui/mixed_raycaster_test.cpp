@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_test_scene.h"
 #include "ui/input/mixed_physics_raycaster.h"

@@ -9,8 +9,8 @@
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/texture.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/canvas.h"
@@ -21,7 +21,7 @@
 #include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 

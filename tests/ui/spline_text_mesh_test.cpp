@@ -1,7 +1,7 @@
 // A name written along a curve: the bend of a flat text mesh along a curve, the authored fields' errors,
 // the language switch, and a picture of the shipped lake's name drawn by the real GL device (kept as an
 // artefact).
-#include "ui/localisation/spline_text_mesh.h"
+#include "ui/localisation/text/spline_text_mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
+#include "engine/render/view/camera.h"
 #include "engine/spline/spline_curve.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/assets/resources.h"
 #include "objectives/objective_type.h"
 #include "support/engine_fixture.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 // OpenGL context the windows are still opened and their texts checked.
 #include <gtest/gtest.h>
 
-#include "economy/screens/shop_state_window.h"
-#include "economy/screens/tile_shop_screen.h"
-#include "economy/screens/ui_btn_open_shop_menu.h"
-#include "economy/screens/ui_open_cosmetics_shop_button.h"
-#include "engine/render/image.h"
+#include "economy/screens/cosmetics/ui_open_cosmetics_shop_button.h"
+#include "economy/screens/shop/shop_state_window.h"
+#include "economy/screens/shop/ui_btn_open_shop_menu.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
+#include "engine/render/assets/image.h"
 #include "engine/ui/controls/button.h"
 #include "support/text_fit.h"
 #include "tiles/trader/open_tile_shop_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "world_shop_fixture.h"
 
 namespace world_shop_test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../mapscreens/world_scene_fixture.h"
-#include "economy/screens/shop_screens.h"
+#include "economy/screens/shop/shop_screens.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/core/canvas.h"

@@ -10,7 +10,7 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/time_limited_purchase_button.h"
-#include "economy/screens/shop_widgets.h"
+#include "economy/screens/shop/shop_widgets.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animator.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/text/text.h"
 #include "mapscreens/widgets/xp_bar_screen.h"
 #include "ui/controls/two_tone_button.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "world_shop_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/renderer.h"
 #include "support/engine_fixture.h"
 #include "worldmap/highlights/hex_cell_highlight.h"
 #include "worldmap/highlights/hex_cell_highlights.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "playerdata/device/build_versions_data.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 

@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 

@@ -16,7 +16,7 @@
 #include "engine/math/gradient.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_manager.h"
 

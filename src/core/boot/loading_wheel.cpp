@@ -9,9 +9,9 @@
 #include "engine/math/json.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/app/application.h"
-#include "engine/render/material.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/scene_renderer.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 
 #include "core/debug/debug_log.h"
 #include "engine/math/types.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/spline/catmull_rom_solver.h"
 
 namespace sy {

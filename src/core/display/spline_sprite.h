@@ -9,8 +9,8 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/mesh.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/sprite.h"
 
 namespace engine {
 class FieldReader;

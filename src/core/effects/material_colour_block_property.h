@@ -7,7 +7,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace engine {
 class FieldReader;

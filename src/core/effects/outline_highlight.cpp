@@ -1,7 +1,7 @@
 #include "core/effects/outline_highlight.h"
 
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

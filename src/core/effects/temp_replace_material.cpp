@@ -7,8 +7,8 @@
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

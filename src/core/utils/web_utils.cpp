@@ -5,8 +5,8 @@
 
 #include "engine/log/log.h"
 #include "engine/net/http.h"
-#include "engine/render/image_decoder.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image_decoder.h"
+#include "engine/render/assets/texture.h"
 
 namespace sy {
 namespace {

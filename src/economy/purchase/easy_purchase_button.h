@@ -12,7 +12,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
-#include "ui/localisation/ui_localised_label.h"
+#include "ui/localisation/text/ui_localised_label.h"
 
 namespace sy {
 class TwoToneButton;

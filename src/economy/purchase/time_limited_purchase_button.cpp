@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "playerdata/save/player_data_store.h"
 #include "ui/controls/two_tone_button.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
 

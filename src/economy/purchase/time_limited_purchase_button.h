@@ -10,7 +10,7 @@
 #include "core/time/date_utils_date_time.h"
 #include "economy/purchase/simple_purchase_button.h"
 #include "engine/object/ref.h"
-#include "ui/localisation/duration.h"
+#include "ui/localisation/language/duration.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/time/seconds_per_day.h"
 #include "playerdata/player_progression.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
 

@@ -8,7 +8,7 @@
 #include "economy/shop/reward_item_currency.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
 

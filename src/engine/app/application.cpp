@@ -18,8 +18,8 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/net/http.h"
-#include "engine/render/image.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/settings/settings.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/app/cursor.h"
 
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // NullWindowDriver: no window. Frames go to the null device, no events arrive, and full screen is only
 // remembered, so a headless run behaves like a window that nobody touches.
 #include "engine/app/window_driver.h"
-#include "engine/render/null_render_device.h"
+#include "engine/render/device/null_render_device.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 
 namespace engine {
 

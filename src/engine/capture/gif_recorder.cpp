@@ -10,8 +10,8 @@
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"
 #include "engine/capture/gif_file.h"
-#include "engine/render/render_device.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/time/time.h"
 
 namespace engine {

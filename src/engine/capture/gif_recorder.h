@@ -14,7 +14,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 
 namespace engine {
 

@@ -10,10 +10,10 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_device.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/drawing/scene_renderer.h"
+#include "engine/render/view/camera.h"
 
 namespace engine {
 

@@ -18,7 +18,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "engine/math/types.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "engine/spline/spline_curve.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/math/types.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera_params.h"
+#include "engine/render/view/camera_params.h"
 
 namespace engine {
 

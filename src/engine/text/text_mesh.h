@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/assets/field_reader.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/text/text_mesh_builder.h"
 
 namespace engine {

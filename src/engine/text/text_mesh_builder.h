@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/math/types.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "engine/text/font.h"
 
 namespace engine {

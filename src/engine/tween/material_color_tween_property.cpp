@@ -1,7 +1,7 @@
 #include "engine/tween/material_color_tween_property.h"
 
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace engine {
 namespace {

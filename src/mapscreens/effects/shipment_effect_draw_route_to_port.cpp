@@ -10,7 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "mapscreens/levelup/location_level_up_camera_steps.h"
 #include "shipments/auto_shipment_route.h"

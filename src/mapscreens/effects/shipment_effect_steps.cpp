@@ -2,7 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "mapscreens/effects/map_effect_context.h"
 #include "mapscreens/levelup/location_level_up_camera_steps.h"
 #include "shipments/auto_shipment_route.h"

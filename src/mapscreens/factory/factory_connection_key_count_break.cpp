@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 
 #include "engine/event/event.h"
 #include "mapscreens/indicators/map_object_floating_indicator.h"
-#include "presentation/audio/sfx_group_trigger.h"
+#include "presentation/audio/cues/sfx_group_trigger.h"
 #include "worldmap/camera/camera_zoom_settings.h"
 
 namespace engine::ui {

@@ -14,7 +14,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "ui/bubbles/world_space_circle_follow.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {

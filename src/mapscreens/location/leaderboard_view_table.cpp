@@ -15,7 +15,7 @@
 #include "round/level/level_data.h"
 #include "ui/layout/ui_node.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 

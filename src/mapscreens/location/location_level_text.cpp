@@ -1,7 +1,7 @@
 #include "mapscreens/location/location_level_text.h"
 
 #include "round/level/level_data.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 

@@ -26,8 +26,8 @@
 #include "shipments/map_location_factory.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {

@@ -5,7 +5,7 @@
 // negative values. Setting the same value again plays nothing.
 #include <functional>
 
-#include "presentation/audio/sfx_group_trigger.h"
+#include "presentation/audio/cues/sfx_group_trigger.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include "core/utils/animator_utils.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/xp_bar_view.h"
-#include "economy/screens/shop_widgets.h"
+#include "economy/screens/shop/shop_widgets.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animator.h"

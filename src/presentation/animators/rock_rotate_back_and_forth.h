@@ -5,7 +5,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
-#include "presentation/audio/sfx_group_trigger.h"
+#include "presentation/audio/cues/sfx_group_trigger.h"
 
 namespace engine {
 class FieldReader;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/time/time.h"
 
 namespace sy {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
+#include "engine/render/view/camera.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 #include "engine/math/json.h"
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 
 namespace sy {

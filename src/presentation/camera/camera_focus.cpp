@@ -6,7 +6,7 @@
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/camera/juicy_camera.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"

@@ -7,7 +7,7 @@
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/tween/tween.h"
 #include "presentation/camera/juicy_camera.h"
 #include "presentation/reactors/shake_tween_property.h"

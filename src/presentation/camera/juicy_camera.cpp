@@ -13,7 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "presentation/camera_fit_view_to_bounds.h"
 #include "round/input/input_manager.h"

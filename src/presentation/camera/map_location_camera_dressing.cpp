@@ -6,7 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/camera/camera_facing_billboard.h"
 #include "presentation/camera/camera_facing_billboard_with_offset.h"
 #include "presentation/camera/scale_on_camera_distance.h"

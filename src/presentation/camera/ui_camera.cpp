@@ -4,7 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/camera/camera_disable_fog.h"
 #include "round/assembly/round_context.h"
 

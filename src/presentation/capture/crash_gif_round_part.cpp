@@ -9,7 +9,7 @@
 #include "presentation/capture/record_gif_manager.h"
 #include "presentation/capture/record_gif_on_event.h"
 #include "round/assembly/round_assembly.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 namespace {

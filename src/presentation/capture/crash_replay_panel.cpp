@@ -8,7 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "presentation/animators/pop_on_enabled.h"
-#include "presentation/audio/play_sfx_group_on_button_click.h"
+#include "presentation/audio/cues/play_sfx_group_on_button_click.h"
 #include "presentation/capture/record_gif_manager.h"
 #include "presentation/capture/record_gif_ui_playback.h"
 #include "presentation/capture/share_crash_gif_button.h"

@@ -10,7 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/system_shell.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 
 namespace sy {

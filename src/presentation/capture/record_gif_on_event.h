@@ -13,7 +13,7 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "presentation/reactors/do_action_on_event.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace sy {
 

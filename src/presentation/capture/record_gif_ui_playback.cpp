@@ -2,7 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/raw_image.h"

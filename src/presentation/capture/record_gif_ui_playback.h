@@ -8,7 +8,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 
 namespace engine {
 class Texture2D;

@@ -6,9 +6,9 @@
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/light.h"
 #include "track/world/level_world.h"
 
 namespace sy {

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
 #include "round/level/game_timer.h"
 #include "round/states/game_state_manager.h"
 

@@ -12,9 +12,9 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "engine/time/time.h"
-#include "presentation/audio/play_sfx_group_on_particle_emit.h"
-#include "presentation/audio/sfx_events.h"
-#include "presentation/audio/sfx_volume_control.h"
+#include "presentation/audio/cues/play_sfx_group_on_particle_emit.h"
+#include "presentation/audio/cues/sfx_events.h"
+#include "presentation/audio/library/sfx_volume_control.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {

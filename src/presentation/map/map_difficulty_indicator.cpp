@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
-#include "presentation/audio/sfx_events.h"
+#include "presentation/audio/cues/sfx_events.h"
 #include "presentation/map/map_location_difficulty_bubble.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"

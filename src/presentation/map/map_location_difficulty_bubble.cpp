@@ -4,12 +4,12 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
 #include "round/scoring/special_event_manager.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/stars/star_meshes.h"
 

@@ -8,7 +8,7 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"

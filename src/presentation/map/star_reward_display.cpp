@@ -10,7 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "presentation/map/cargo_crate_mesh.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"

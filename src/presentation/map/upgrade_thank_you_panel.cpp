@@ -9,7 +9,7 @@
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/container_cargo_object.h"
 #include "shipments/map/factory_map_services.h"

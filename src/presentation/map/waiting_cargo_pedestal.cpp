@@ -9,7 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "presentation/animators/rotates.h"
 #include "presentation/map/cargo_crate_mesh.h"
 #include "round/cargo/cargo.h"

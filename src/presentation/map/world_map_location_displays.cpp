@@ -16,7 +16,7 @@
 #include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 
 namespace sy {

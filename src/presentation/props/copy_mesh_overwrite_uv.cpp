@@ -5,8 +5,8 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

@@ -10,8 +10,8 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "engine/render/graphics_device_info.h"
-#include "engine/render/quality_settings.h"
+#include "engine/render/device/graphics_device_info.h"
+#include "engine/render/device/quality_settings.h"
 #include "engine/settings/settings.h"
 
 namespace sy {

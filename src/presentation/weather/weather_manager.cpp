@@ -15,7 +15,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
 #include "engine/settings/settings.h"
 #include "round/level/global_game_settings.h"
 #include "ui/themes/theme.h"

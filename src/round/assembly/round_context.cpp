@@ -1,6 +1,6 @@
 #include "round/assembly/round_context.h"
 
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/input_manager.h"
 
 namespace sy {

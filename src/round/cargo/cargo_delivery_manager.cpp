@@ -7,7 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"

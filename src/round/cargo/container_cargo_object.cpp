@@ -9,7 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"

@@ -11,7 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas.h"
 #include "round/spawning/game_pace.h"
 

@@ -8,9 +8,9 @@
 #include "engine/assets/shared_while_held.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "track/track_mesh.h"
 
 namespace sy {

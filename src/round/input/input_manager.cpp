@@ -10,7 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_input_module.h"

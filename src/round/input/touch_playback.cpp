@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "round/input/input_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/input/touch_recorder.h"
 
 namespace sy {

@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "round/input/input_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "round/collect/extra_meshes.h"
 #include "trains/component_base/data_fields.h"
 

@@ -7,7 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "round/collect/extra_meshes.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/level/game_timer.h"
 #include "round/pickups/pickup_rewards.h"

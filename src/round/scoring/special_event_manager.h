@@ -11,7 +11,7 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "core/time/date_utils_date_time.h"
 #include "engine/assets/field_reader.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "round/assembly/round_link.h"
 #include "round/scoring/special_event.h"
 

@@ -10,7 +10,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "round/collect/extra_meshes.h"
 
 namespace sy {

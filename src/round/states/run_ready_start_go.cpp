@@ -10,7 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
 #include "round/spawning/game_pace.h"

@@ -13,7 +13,7 @@
 #include "round/assembly/round_assembly.h"
 #include "ui/flavour/flavour_text_manager.h"
 #include "ui/flavour/floating_flavour_text.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/round/round_widgets.h"
 
 namespace sy {

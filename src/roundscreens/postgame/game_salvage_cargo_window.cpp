@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {

@@ -11,7 +11,7 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "round/states/game_state_manager.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace engine::ui {
 class Text;

@@ -15,7 +15,7 @@
 #include "playerdata/records/progress_records.h"
 #include "round/level/level_data.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -30,7 +30,7 @@
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/post_game_open_star_medals.h"
 #include "ui/labels/cycling_labels.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/round/round_widgets.h"
 
 namespace sy {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/ui/controls/slider.h"
-#include "presentation/audio/sfx_events.h"
-#include "presentation/audio/sfx_volume_control.h"
+#include "presentation/audio/cues/sfx_events.h"
+#include "presentation/audio/library/sfx_volume_control.h"
 
 namespace sy {
 

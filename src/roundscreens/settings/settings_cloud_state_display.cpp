@@ -4,7 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "playerdata/player_progression.h"
 #include "ui/events/ui_platform_hooks.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/windows/ui_window_canvas.h"
 
 namespace sy {

@@ -3,7 +3,7 @@
 #include "backend/back_end.h"
 #include "engine/app/application.h"
 #include "engine/event/event.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

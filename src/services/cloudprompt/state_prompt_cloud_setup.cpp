@@ -4,7 +4,7 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
-#include "economy/screens/tile_shop_screen.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"

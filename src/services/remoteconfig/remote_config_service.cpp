@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "tutorials/conditions/tutorial_condition_world.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
-#include "presentation/audio/sfx_events.h"
+#include "presentation/audio/cues/sfx_events.h"
 #include "services/remoteconfig/zintu_remote_config.h"
 #include "services/settings/remote_toggle_panel.h"
 #include "ui/settings/settings_window.h"

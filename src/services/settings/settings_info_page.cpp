@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "services/settings/settings_side_panel.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
 

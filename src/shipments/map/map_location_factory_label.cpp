@@ -7,7 +7,7 @@
 #include "core/time/zintu_time.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/text/text_mesh.h"
 #include "engine/time/time.h"
 #include "shipments/controller/shipment_controller.h"
@@ -17,7 +17,7 @@
 #include "shipments/shipment_events.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/drawing/map_location_base.h"
 
 namespace sy {

@@ -11,7 +11,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_catalogue.h"
 #include "shipments/map/city_cargo_bank_bubble.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "shipments/auto_shipment_route.h"
 #include "shipments/controller/shipment_controller.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/bridges/tile_bridge_hover_button.h"

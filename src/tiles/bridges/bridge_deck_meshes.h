@@ -3,7 +3,7 @@
 // a plank deck along one connection with a kerb and railing posts on both edges and a stone pier under
 // its middle, and the stone abutment that closes a bridge end where it meets land on one side.
 #include "engine/math/types.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "playerdata/records/tile_save_records.h"
 
 namespace sy {

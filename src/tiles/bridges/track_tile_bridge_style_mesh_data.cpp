@@ -2,9 +2,9 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shader_library.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/shader_library.h"
 #include "tiles/bridges/bridge_deck_meshes.h"
 #include "worldmap/compass_direction_utils.h"
 #include "worldmap/square_grid_connection_utils.h"

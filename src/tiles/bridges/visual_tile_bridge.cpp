@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "tiles/bridges/bridge_effects.h"

@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
 #include "tiles/dragdrop/drag_and_drop_object.h"

@@ -5,9 +5,9 @@
 
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "tiles/dragdrop/hex_hover_on_selected.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/square_grid_data.h"

@@ -13,8 +13,8 @@
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
-#include "ui/localisation/duration.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/duration.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

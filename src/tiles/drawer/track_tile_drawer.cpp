@@ -5,7 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/controls/scroll_rect.h"

@@ -25,7 +25,7 @@
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_queue.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {

@@ -10,7 +10,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/player_tile_bank.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {

@@ -16,7 +16,7 @@
 #include "tiles/trader/open_tile_shop_button.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
@@ -15,8 +15,8 @@
 #include "engine/ui/text/text.h"
 #include "tiles/popups/show_tile_build_popups.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localisation.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "worldmap/map_cell.h"
 
 namespace sy {

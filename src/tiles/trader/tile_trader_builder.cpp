@@ -7,9 +7,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trading_machine.h"
 

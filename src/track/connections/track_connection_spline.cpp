@@ -4,7 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/routine/routine.h"
 #include "engine/spline/spline.h"
 #include "engine/spline/spline_mesh.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "track/connections/track_connection.h"
 
 namespace engine {

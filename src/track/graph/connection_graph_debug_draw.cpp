@@ -3,9 +3,9 @@
 
 #include "core/debug/debug_draw.h"
 #include "engine/object/game_object.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
-#include "engine/render/shader_library.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/shader_library.h"
+#include "engine/render/drawing/renderer.h"
 #include "track/graph/connection_graph.h"
 #include "track/track.h"
 #include "track/track_utils.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "trains/carriage/carriage_cargo.h"
 #include "trains/components/driving/train_engine.h"

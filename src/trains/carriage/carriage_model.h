@@ -10,7 +10,7 @@
 
 #include "engine/math/types.h"
 #include "engine/object/component.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace engine {
 class FieldReader;

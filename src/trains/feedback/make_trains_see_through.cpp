@@ -10,8 +10,8 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/renderer.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
 

@@ -10,9 +10,9 @@
 #include "engine/object/hierarchy_stamp.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

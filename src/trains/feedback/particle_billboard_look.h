@@ -10,7 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace engine {
 class Mesh;

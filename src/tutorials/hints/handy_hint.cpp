@@ -7,7 +7,7 @@
 #include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/rect_transform.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"

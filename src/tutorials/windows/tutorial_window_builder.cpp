@@ -7,10 +7,10 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
-#include "engine/render/image.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
@@ -24,7 +24,7 @@
 #include "tutorials/windows/tutorial_impatient_hand.h"
 #include "tutorials/windows/tutorial_speech_bubble.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -4,7 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 
 namespace sy {
 

@@ -3,7 +3,7 @@
 // the smallest factor when uniform); at start and whenever its owner asks.
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

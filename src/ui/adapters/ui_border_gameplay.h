@@ -5,7 +5,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/graphics/graphic.h"
 

@@ -10,7 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/rect_transform.h"
 #include "ui/windows/state_manager.h"
 

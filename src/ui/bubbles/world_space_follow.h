@@ -6,7 +6,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 
 namespace sy {
 

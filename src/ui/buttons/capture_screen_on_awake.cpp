@@ -9,7 +9,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/drawing/scene_renderer.h"
 
 namespace sy {
 

@@ -10,11 +10,11 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
-#include "engine/render/image.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/button.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/ui/controls/button.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 

@@ -4,7 +4,7 @@
 // colours; the graphic's own tint is not applied to them.
 #include <memory>
 
-#include "engine/render/texture.h"
+#include "engine/render/assets/texture.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace sy {

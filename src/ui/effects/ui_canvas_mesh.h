@@ -5,7 +5,7 @@
 // second uv set stays zero (there it marks font glyphs).
 #include <memory>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace sy {

@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool_manager.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/rect_transform.h"
 #include "ui/bubbles/world_space_follow_container.h"
 

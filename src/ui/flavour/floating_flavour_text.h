@@ -11,7 +11,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/pool/poolable.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/text/text.h"
 

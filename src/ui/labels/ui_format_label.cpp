@@ -1,7 +1,7 @@
 #include "ui/labels/ui_format_label.h"
 
 #include "engine/ui/text/text.h"
-#include "ui/localisation/currency_font_helper_hack.h"
+#include "ui/localisation/language/currency_font_helper_hack.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localised_format.h"
 
 namespace engine::ui {
 class Text;

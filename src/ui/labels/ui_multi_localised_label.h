@@ -2,7 +2,7 @@
 // UIMultiLocalisedLabel: several localised label records written together, in order.
 #include <vector>
 
-#include "ui/localisation/ui_localised_label.h"
+#include "ui/localisation/text/ui_localised_label.h"
 
 namespace sy {
 

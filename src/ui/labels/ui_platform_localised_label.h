@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/object/ref.h"
-#include "ui/localisation/localised_format.h"
-#include "ui/localisation/platform_localised_string.h"
+#include "ui/localisation/language/localised_format.h"
+#include "ui/localisation/language/platform_localised_string.h"
 
 namespace engine::ui {
 class Text;

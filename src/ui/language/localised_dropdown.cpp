@@ -5,7 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/dropdown_item.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 

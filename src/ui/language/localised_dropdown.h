@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/controls/dropdown.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace sy {
 

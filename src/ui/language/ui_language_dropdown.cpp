@@ -6,8 +6,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/ui_sprites.h"
-#include "ui/localisation/language_codes.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/language_codes.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/windows/ui_window_canvas.h"
 
 namespace sy {

@@ -8,7 +8,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/themes/ui_theme_select_dropdown.h"
 

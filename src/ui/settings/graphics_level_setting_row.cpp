@@ -8,7 +8,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "trains/environment/game_effects.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 
 namespace sy {

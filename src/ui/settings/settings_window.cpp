@@ -18,7 +18,7 @@
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/settings/dark_mode_setting_row.h"
 #include "ui/settings/effect_quality_toggle.h"
 #include "ui/settings/graphics_level_setting_row.h"

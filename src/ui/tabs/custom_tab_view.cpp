@@ -13,7 +13,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localised_format.h"
 
 namespace sy {
 

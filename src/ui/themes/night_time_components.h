@@ -6,7 +6,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"

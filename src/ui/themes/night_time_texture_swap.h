@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/math/types.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/texture.h"
 #include "ui/themes/theme_toggle_behaviour.h"
 
 namespace engine {

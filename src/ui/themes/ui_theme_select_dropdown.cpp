@@ -4,7 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 

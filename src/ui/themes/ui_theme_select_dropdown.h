@@ -9,7 +9,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "ui/language/localised_dropdown.h"
-#include "ui/localisation/localised_string.h"
+#include "ui/localisation/language/localised_string.h"
 
 namespace sy {
 

@@ -8,11 +8,11 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "playerdata/device/build_versions_data.h"
-#include "ui/localisation/localised_format.h"
+#include "ui/localisation/language/localised_format.h"
 
 namespace sy {
 

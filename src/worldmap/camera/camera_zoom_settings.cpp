@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 
 namespace sy {
 

@@ -28,7 +28,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/events/event_handlers.h"
 #include "worldmap/camera/camera_zoom_settings.h"
 #include "worldmap/map_cell.h"

@@ -7,7 +7,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "worldmap/drawing/hex_mesh_chunk_corner_stitcher.h"
 #include "worldmap/drawing/map_piece_repair.h"

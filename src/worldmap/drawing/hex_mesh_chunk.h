@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "worldmap/drawing/map_piece_meshes.h"
 
 namespace sy {

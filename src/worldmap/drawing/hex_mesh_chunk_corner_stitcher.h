@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
 
 namespace sy {

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 #include "worldmap/square_grid_data.h"

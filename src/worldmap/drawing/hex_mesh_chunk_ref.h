@@ -13,7 +13,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
 
 namespace sy {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 
 namespace sy {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "worldmap/terrain_mesh_data.h"
 
 namespace sy {

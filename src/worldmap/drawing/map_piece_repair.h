@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
 
 namespace sy {

@@ -3,7 +3,7 @@
 // squashed puffs, boxes) to a MeshData, each face in one colour with its own flat normal.
 #include <span>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace sy {
 

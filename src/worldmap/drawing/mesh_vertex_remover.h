@@ -4,7 +4,7 @@
 // every vertex below a height to that height (walls cut short where a neighbour is lower).
 #include <functional>
 
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace sy {
 

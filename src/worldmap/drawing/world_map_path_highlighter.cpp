@@ -4,7 +4,7 @@
 
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/tiles/track_tile_mesh_data.h"

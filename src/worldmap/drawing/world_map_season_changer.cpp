@@ -9,8 +9,8 @@
 #include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
+#include "engine/render/view/camera.h"
 
 namespace sy {
 

@@ -8,7 +8,7 @@
 #include "core/seeded_random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/hex_mesh_chunk.h"
 #include "worldmap/drawing/map_piece_repair.h"

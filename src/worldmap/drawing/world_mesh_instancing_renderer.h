@@ -21,8 +21,8 @@
 #include "core/containers/ranges.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
 #include "worldmap/fog/fast_hash.h"
 #include "worldmap/map_cell.h"
 

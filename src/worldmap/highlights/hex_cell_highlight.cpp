@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 
 namespace sy {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/object/game_object.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "worldmap/highlights/hex_cell_highlight.h"
 #include "worldmap/square_grid_data.h"
 

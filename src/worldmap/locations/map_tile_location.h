@@ -11,8 +11,8 @@
 
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/light.h"
 #include "worldmap/cell_object.h"
 
 namespace sy {

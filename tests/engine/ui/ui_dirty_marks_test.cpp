@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
-#include "engine/render/draw_batcher.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/draw_batcher.h"
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/draw_list.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/draw_list.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"

@@ -9,10 +9,10 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
-#include "engine/render/scene_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/default_controls.h"
 #include "engine/ui/controls/input_field.h"

@@ -6,7 +6,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/object/game_object.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 #include "engine/ui/text/world_text.h"
 #include "support/engine_fixture.h"
 

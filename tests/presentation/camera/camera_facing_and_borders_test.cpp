@@ -8,7 +8,7 @@
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "presentation/camera/camera_facing_billboard.h"
 #include "presentation/camera/camera_facing_billboard_with_offset.h"
 #include "presentation/camera/camera_focus.h"

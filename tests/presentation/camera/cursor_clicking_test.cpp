@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
-#include "engine/render/image.h"
+#include "engine/render/assets/image.h"
 #include "presentation/camera/cursor_clicking.h"
 #include "support/engine_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "engine/app/frame_rate.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
-#include "engine/render/quality_settings.h"
+#include "engine/render/device/quality_settings.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/toggle.h"

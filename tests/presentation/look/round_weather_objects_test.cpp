@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
 #include "presentation/lighting/sun_animator.h"
 #include "presentation/weather/weather_prefab_set.h"
 #include "presentation/weather/weather_time_position.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/device/render_settings.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "support/engine_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "economy/purchase/purchase_price.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/text/text.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_fixture.h"

@@ -11,7 +11,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "extras_round.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/boost_touch_activator.h"

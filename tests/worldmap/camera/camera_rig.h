@@ -4,7 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace camera_test {

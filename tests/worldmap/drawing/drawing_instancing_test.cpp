@@ -7,7 +7,7 @@
 #include "core/seeded_random.h"
 #include "drawing_fixture.h"
 #include "engine/math/random.h"
-#include "engine/render/null_render_device.h"
+#include "engine/render/device/null_render_device.h"
 #include "worldmap/drawing/map_piece_meshes.h"
 #include "worldmap/drawing/world_mesh_instancing_renderer.h"
 #include "worldmap/fog/world_map_fog_of_war.h"

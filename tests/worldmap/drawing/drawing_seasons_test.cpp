@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "worldmap/drawing/world_map_season_changer.h"
 
 namespace drawing_test {

@@ -17,15 +17,15 @@
 
 #include "engine/app/screen.h"
 #include "engine/log/log.h"
-#include "engine/render/draw_batcher.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
+#include "engine/render/device/graphics_device_info.h"
+#include "engine/render/drawing/draw_batcher.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/gl/gl_shadow_pass.h"
-#include "engine/render/graphics_device_info.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 

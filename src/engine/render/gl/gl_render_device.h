@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/render_device.h"
+#include "engine/render/device/render_device.h"
 
 struct SDL_Window;
 

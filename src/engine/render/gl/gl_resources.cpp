@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/assets/mesh.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/gl/gl_shader_sources.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 
 namespace engine::gl {
 

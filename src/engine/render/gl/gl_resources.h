@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/render/gpu_resource.h"
+#include "engine/render/device/gpu_resource.h"
 
 namespace engine {
 class Mesh;

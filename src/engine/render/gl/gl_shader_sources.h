@@ -1,6 +1,6 @@
 #pragma once
 // GLSL 330 sources of the engine's own shaders (see shader_library.h for what each one does).
-#include "engine/render/shader_library.h"
+#include "engine/render/assets/shader_library.h"
 
 namespace engine::gl {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_resources.h"
-#include "engine/render/material.h"
 
 namespace engine::gl {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/render_device.h"
-#include "engine/render/shadow_map_fit.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/view/shadow_map_fit.h"
 
 namespace engine {
 class Mesh;

@@ -14,7 +14,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/game_object.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/controls/selectable.h"
 
 namespace engine::ui {

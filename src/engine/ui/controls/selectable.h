@@ -9,7 +9,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/events/event_handlers.h"
 
 namespace engine::ui {

@@ -19,8 +19,8 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/ui/core/canvas_draw_tree.h"
 #include "engine/ui/layout/layout_tracker.h"
 

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/hierarchy_stamp.h"
 #include "engine/object/transform.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas_draw_tree.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 

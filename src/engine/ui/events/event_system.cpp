@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/type_registry.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_handlers.h"
 #include "engine/ui/events/execute_events.h"

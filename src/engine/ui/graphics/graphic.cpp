@@ -2,7 +2,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/hierarchy_stamp.h"
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"

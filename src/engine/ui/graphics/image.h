@@ -10,7 +10,7 @@
 // the sprite's size in canvas units (for sliced and tiled, the border is the minimum).
 #include <memory>
 
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout_interfaces.h"
 

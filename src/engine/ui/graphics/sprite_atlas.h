@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/image.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
 
 namespace engine::ui {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
 
 namespace engine::ui {
 

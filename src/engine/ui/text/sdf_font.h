@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/render/image.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/image.h"
+#include "engine/render/assets/texture.h"
 
 namespace engine::ui {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/assets/field_reader.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/ui/text/text_generator.h"
 
 namespace engine::ui {

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
-#include "ui/localisation/localised_ui_text.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy::merge_ui {
 

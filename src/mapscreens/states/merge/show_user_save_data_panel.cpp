@@ -6,7 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -2,7 +2,7 @@
 
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/purchase_price.h"
-#include "economy/screens/tile_shop_screen.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "mapscreens/states/state_location_detail.h"

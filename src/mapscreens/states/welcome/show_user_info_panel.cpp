@@ -3,7 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/states/merge/show_user_save_data_panel.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

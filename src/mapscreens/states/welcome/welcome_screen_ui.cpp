@@ -24,7 +24,7 @@
 #include "mapscreens/states/merge/merge_ui_parts.h"
 #include "mapscreens/states/welcome/show_user_info_panel.h"
 #include "ui/events/ui_platform_hooks.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -7,7 +7,7 @@
 #include "engine/time/seconds_per_day.h"
 #include "engine/ui/text/text.h"
 #include "round/scoring/special_event_manager.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -9,9 +9,9 @@
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 
 namespace sy {

@@ -7,9 +7,9 @@
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "track/track_mesh.h"
 

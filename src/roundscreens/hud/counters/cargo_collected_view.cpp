@@ -12,7 +12,7 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "trains/trains_moving_events.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -9,7 +9,7 @@
 #include "round/scoring/game_goal.h"
 #include "round/scoring/game_goal_tracker.h"
 #include "round/states/game_state_manager.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/device/build_versions_data.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 

@@ -4,7 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/ui/text/text.h"
 #include "trains/components/crash/crash_counting.h"
-#include "ui/localisation/localisation.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 

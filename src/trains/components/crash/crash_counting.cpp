@@ -12,7 +12,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/pool/pool.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "trains/components/crash/crash_feedback.h"
 #include "trains/crash/crash_effects.h"
 #include "trains/crash/train_collision.h"

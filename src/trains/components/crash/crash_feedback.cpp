@@ -14,7 +14,7 @@
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/camera.h"
+#include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_config.h"

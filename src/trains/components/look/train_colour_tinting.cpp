@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/render/material.h"
+#include "engine/render/assets/material.h"
 #include "engine/time/time.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/data/component_tint_data.h"

@@ -7,7 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "trains/carriage/carriage.h"
 #include "trains/component_base/train_component_types.h"

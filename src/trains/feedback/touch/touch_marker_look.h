@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/object/component.h"
-#include "engine/render/mesh_data.h"
+#include "engine/render/assets/mesh_data.h"
 
 namespace engine {
 class FieldReader;

@@ -4,7 +4,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/renderer.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "worldmap/drawing/location_colours.h"

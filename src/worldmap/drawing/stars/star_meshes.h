@@ -6,7 +6,7 @@
 // pink birthday star with a ring of candles.
 #include <memory>
 
-#include "engine/render/mesh.h"
+#include "engine/render/assets/mesh.h"
 #include "round/scoring/special_event.h"
 
 namespace sy {

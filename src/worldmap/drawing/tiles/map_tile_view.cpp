@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/material.h"
-#include "engine/render/scene_renderer.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/drawing/scene_renderer.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/tiles/track_piece_connection.h"
 #include "worldmap/drawing/tiles/track_tile_mesh.h"

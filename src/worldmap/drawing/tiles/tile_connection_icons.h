@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/types.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/assets/sprite.h"
+#include "engine/render/assets/texture.h"
 #include "playerdata/records/tile_save_records.h"
 
 namespace sy {

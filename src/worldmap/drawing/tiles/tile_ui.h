@@ -6,7 +6,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "engine/render/sprite.h"
+#include "engine/render/assets/sprite.h"
 #include "playerdata/records/tile_save_records.h"
 
 namespace engine::ui {

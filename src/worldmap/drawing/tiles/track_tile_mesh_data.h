@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/math/types.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
 #include "playerdata/records/tile_save_records.h"
 #include "worldmap/network/used_connections.h"
 

@@ -1,0 +1,108 @@
+#include "presentation/audio/music/music_event_listener.h"
+
+#include <algorithm>
+
+#include "core/boot/loading_bar_display.h"
+#include "core/boot/scenes.h"
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "presentation/audio/library/sfx_volume_control.h"
+#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
+#include "round/scoring/level_stats.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "worldmap/locations/map_location_city.h"
+#include "worldmap/network/world_map_locations.h"
+
+namespace sy {
+
+MusicController* MusicEventListener::Controller() const {
+    if (MusicController* c = gameObject().GetComponent<MusicController>()) return c;
+    return MusicController::instance.Get();
+}
+
+void MusicEventListener::Awake() {
+    const std::vector<GameMelody> all = MusicController::melodies();
+    currentMelody = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random_)];
+    events_ += WorldMapLocations::OnInitialised().Subscribe([this] { HandleMapInitialised(); });
+    events_ += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
+        [this](MapTileLocation&, float seconds) { HandleFadeIntoLocation(seconds); });
+    events_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
+        [this](MapTileLocation&) { HandleNewLocationInNetwork(MapTileEditMode::isInEditingMode); });
+    events_ +=
+        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
+    events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(
+        [this] { HandleStartedTutorialBeforeLevel(); });
+    events_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) {
+        HandleLevelCompleted(stats.gameOverReason == EndGameReason::CRASHED_TRAINS);
+    });
+    events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes target) {
+        int leaving = -1;
+        if (engine::Engine* e = engine::Engine::Current())
+            leaving = e->scenes().GetActiveScene().buildIndex();
+        HandlePreLoadScene(static_cast<int>(target), leaving);
+    });
+    events_ += SFXVolumeControl::OnUnmutedMusic.Subscribe([this] {
+        if (MusicController* c = Controller()) c->UnmuteMusic();
+    });
+}
+
+void MusicEventListener::OnDestroy() {
+    events_.Clear();
+}
+
+GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
+    if (lastPlayedLocation == city) return currentMelody;
+    lastPlayedLocation = city;
+    std::vector<GameMelody> others;
+    for (GameMelody m : MusicController::melodies())
+        if (m != currentMelody) others.push_back(m);
+    currentMelody = others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(random_)];
+    return currentMelody;
+}
+
+void MusicEventListener::HandleMapInitialised() {
+    if (MusicController* c = Controller()) c->StartMapMusic();
+}
+
+void MusicEventListener::HandleFadeIntoLocation(float fadeSeconds) {
+    // Gone a little before the screen is black.
+    if (MusicController* c = Controller()) c->FadeOutMapMusic(std::max(0.0f, fadeSeconds - 0.1f));
+}
+
+void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
+    if (!editing) return;
+    if (MusicController* c = Controller()) c->NewCitySting();
+}
+
+void MusicEventListener::HandleLevelStartedAfterTutorial() {
+    std::string city;
+    if (RoundLevelController* level = RoundLevelController::Current())
+        if (const RoundCity* c = level->cityLocation()) city = c->name();
+    const GameMelody melody = ChooseMelody(city);
+    if (MusicController* c = Controller()) c->StartGameMusic(melody);
+}
+
+void MusicEventListener::HandleStartedTutorialBeforeLevel() {
+    if (MusicController* c = Controller()) c->StartPreRoundTutorialMusic();
+}
+
+void MusicEventListener::HandleLevelCompleted(bool crashed) {
+    MusicController* c = Controller();
+    if (!c) return;
+    crashed ? c->StartScoreScreenLose() : c->StartScoreScreenWin();
+}
+
+void MusicEventListener::HandlePreLoadScene(int target, int leaving) {
+    MusicController* c = Controller();
+    if (!c) return;
+    const int world = static_cast<int>(Scenes::World);
+    if (target == world) {
+        c->FadeOutGameMusic();
+    } else if (leaving == world) {
+        c->StopMapMusic();
+    }
+    c->StopAllDelayCoroutines();
+}
+
+}  // namespace sy
