@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/screens/tabs/tabbed_shop_control.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy::economy {
