@@ -50,8 +50,8 @@ class DebugOptionsRowsTest : public testing_support::EngineTest {
 TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDeviceLog) {
     Build(true);
     ASSERT_TRUE(DebugOptionsRows::DebugPanelIncluded());
-    EXPECT_EQ(launcher->window()->rowCount(), 6)
-        << "the language, dark mode and graphics rows and the three debug options";
+    EXPECT_EQ(launcher->window()->rowCount(), 8)
+        << "the language, dark mode, graphics, frame rate and map effects rows and the three debug options";
     ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog);
     const bool logging = BackEndLog::Enabled();
     EXPECT_EQ(rows->backendLogging->isOn(), logging);
@@ -71,7 +71,7 @@ TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDe
 TEST_F(DebugOptionsRowsTest, AProductionBuildShowsNoDebugOptions) {
     Build(false);
     EXPECT_FALSE(DebugOptionsRows::DebugPanelIncluded());
-    EXPECT_EQ(launcher->window()->rowCount(), 3) << "the window's own rows only";
+    EXPECT_EQ(launcher->window()->rowCount(), 5) << "the window's own rows only";
     EXPECT_FALSE(rows->exportLog);
 }
 

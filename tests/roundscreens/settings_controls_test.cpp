@@ -96,9 +96,9 @@ class SettingsControlsTest : public testing_support::EngineTest {
     int alerts = 0, logins = 0, reviews = 0, mails = 0;
 };
 
-// The window's own rows (language, dark mode, graphics level) and the game's six.
+// The window's own rows (language, dark mode, graphics level, frame rate, map effects) and the game's six.
 TEST_F(SettingsControlsTest, TheWindowListsLanguageSoundMusicNotificationsAccountSupportAndStorePage) {
-    EXPECT_EQ(launcher->window()->rowCount(), 9);
+    EXPECT_EQ(launcher->window()->rowCount(), 11);
 }
 
 TEST_F(SettingsControlsTest, TheAccountRowShowsTheSignInStateAndSignsInOnlyWithNetwork) {
