@@ -107,6 +107,10 @@ class WorldSceneTest : public boot_test::BootTest {
         sy::MapContext* map = editMode ? editMode->context() : nullptr;
         ASSERT_NE(map, nullptr) << "the map assembly joins the World scene's edit mode";
         map->screenGates.startingTilesNeeded = nullptr;
+        // A player past the start has been shown the trader by the first-trade tutorial, which flags its
+        // button into sight.
+        sy::PlayerProgression::instance()->activePlayerData()->tutorialProgress.AddFlag(
+            sy::TutorialCompleteFlags::ShowTileTrader);
         const sy::TileTradeScreen* screen = engine::FindObjectOfType<sy::TileTradeScreen>();
         if (sy::OpenTileTradeButton* trade = screen ? screen->tradeButton() : nullptr)
             trade->UpdateTradeState(trade->CanEnterTradeMode());

@@ -65,7 +65,9 @@ Found NamesInCode() {
         if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
         const std::string rel = fs::relative(p, kSource).string();
         if (rel.rfind("engine/", 0) == 0) continue;  // the engine names no game sound
-        const bool inAudioLayer = p.parent_path() == audioLayer;
+        // The audio layer and its folders (library, cues, round, map, music).
+        const fs::path folder = p.parent_path();
+        const bool inAudioLayer = folder == audioLayer || folder.parent_path() == audioLayer;
         const std::string text = ReadFile(p);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
              ++it) {
