@@ -17,9 +17,7 @@ SY_REGISTER_COMPONENT(FogOfWarParticles);
 
 FogOfWarParticles::FogOfWarParticles(const FogOfWarParticles& other)
     : Behaviour(other), offset(other.offset), emitForXsecondsAtStart(other.emitForXsecondsAtStart) {
-    emitter.particleSystemPrefab = other.emitter.particleSystemPrefab;
-    emitter.emissionRatePerCell = other.emitter.emissionRatePerCell;
-    emitter.effectController = other.emitter.effectController;
+    emitter.CopySettings(other.emitter);
 }
 
 void FogOfWarParticles::Read(const engine::FieldReader& r) {
@@ -40,8 +38,7 @@ void FogOfWarParticles::OnDestroy() {
 }
 
 void FogOfWarParticles::BuildBorder(const WorldMapFogOfWar& fog) {
-    built_ = true;
-    emitter.points.clear();
+    emitter.BeginPoints();
     const WorldMap* map = WorldMap::instance();
     for (const MapCoord cell : fog.VisibleCells())
         for (const MapCoord next : MapCoordUtils::Neighbours(cell)) {
@@ -53,14 +50,8 @@ void FogOfWarParticles::BuildBorder(const WorldMapFogOfWar& fog) {
 }
 
 void FogOfWarParticles::Update() {
-    if (!emitter.EffectOn()) {
-        if (!emitter.points.empty()) emitter.Clear();
-        built_ = false;
-        return;
-    }
-    if (!built_)
-        if (const WorldMap* map = WorldMap::instance())
-            if (const WorldMapFogOfWar* fog = map->GetComponent<WorldMapFogOfWar>()) BuildBorder(*fog);
+    if (!emitter.KeepUp()) return;
+    if (const WorldMapFogOfWar* fog = emitter.FogToBuildFrom()) BuildBorder(*fog);
     emitter.Emit(engine::Time::deltaTime(), offset);
 }
 

@@ -37,7 +37,6 @@ class FogOfWarParticles : public engine::Behaviour {
 
   private:
     engine::Subscription fogUpdated_;
-    bool built_ = false;
 };
 
 }  // namespace sy

@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
+#include "worldmap/fog/world_map_fog_of_war.h"
+#include "worldmap/world_map.h"
 
 namespace sy {
 
@@ -22,6 +24,30 @@ void FogParticleEmitter::Read(const engine::FieldReader& r) {
     }
     r.Read("emissionRatePerCell", emissionRatePerCell);
     if (emissionRatePerCell < 0.0f) r.Fail("emissionRatePerCell", "must be 0 or more");
+}
+
+void FogParticleEmitter::CopySettings(const FogParticleEmitter& other) {
+    particleSystemPrefab = other.particleSystemPrefab;
+    emissionRatePerCell = other.emissionRatePerCell;
+    effectController = other.effectController;
+}
+
+bool FogParticleEmitter::KeepUp() {
+    if (EffectOn()) return true;
+    if (!points.empty()) Clear();
+    built = false;
+    return false;
+}
+
+const WorldMapFogOfWar* FogParticleEmitter::FogToBuildFrom() const {
+    if (built) return nullptr;
+    const WorldMap* map = WorldMap::instance();
+    return map ? map->GetComponent<WorldMapFogOfWar>() : nullptr;
+}
+
+void FogParticleEmitter::BeginPoints() {
+    built = true;
+    points.clear();
 }
 
 void FogParticleEmitter::Make(engine::Transform& owner) {

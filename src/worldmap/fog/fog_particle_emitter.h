@@ -22,6 +22,8 @@ class Transform;
 
 namespace sy {
 
+class WorldMapFogOfWar;
+
 struct FogParticleEmitter {
     std::shared_ptr<engine::Prefab> particleSystemPrefab;
     engine::Ref<engine::ParticleSystem> particleSystem;
@@ -30,6 +32,11 @@ struct FogParticleEmitter {
     std::vector<engine::Vector3> points;
     float emissionTimer = 0.0f;
     engine::Xorshift128 random{engine::Xorshift128::StateFromSeed(1)};
+    /// The points have been built from the fog since the effect was last switched on.
+    bool built = false;
+
+    /// The authored settings of `other` (a copied template), without its particles or points.
+    void CopySettings(const FogParticleEmitter& other);
 
     /// "particleSystemPrefab" (template path) and "emissionRatePerCell"; logs a missing template.
     void Read(const engine::FieldReader& r);
@@ -41,6 +48,13 @@ struct FogParticleEmitter {
     void Emit(float dt, engine::Vector3 offset, engine::Vector3 jitter = engine::Vector3(0.0f));
     /// Drops the points and the live particles.
     void Clear();
+    /// Once a frame, before emitting: false (points and particles dropped) while the effect is switched
+    /// off.
+    bool KeepUp();
+    /// The map's fog while the points have not been built yet, else null.
+    const WorldMapFogOfWar* FogToBuildFrom() const;
+    /// Starts a new list of points (built from the fog).
+    void BeginPoints();
 };
 
 }  // namespace sy

@@ -17,9 +17,7 @@ SY_REGISTER_COMPONENT(VisibleCellParticles);
 
 VisibleCellParticles::VisibleCellParticles(const VisibleCellParticles& other)
     : Behaviour(other), randomOffset(other.randomOffset), activeOnTerrain(other.activeOnTerrain) {
-    emitter.particleSystemPrefab = other.emitter.particleSystemPrefab;
-    emitter.emissionRatePerCell = other.emitter.emissionRatePerCell;
-    emitter.effectController = other.emitter.effectController;
+    emitter.CopySettings(other.emitter);
 }
 
 void VisibleCellParticles::Read(const engine::FieldReader& r) {
@@ -50,8 +48,7 @@ void VisibleCellParticles::OnDestroy() {
 }
 
 void VisibleCellParticles::BuildCells(const WorldMapFogOfWar& fog) {
-    built_ = true;
-    emitter.points.clear();
+    emitter.BeginPoints();
     const WorldMap* map = WorldMap::instance();
     if (!map) return;
     for (const MapCoord cell : fog.VisibleCells()) {
@@ -62,14 +59,8 @@ void VisibleCellParticles::BuildCells(const WorldMapFogOfWar& fog) {
 }
 
 void VisibleCellParticles::Update() {
-    if (!emitter.EffectOn()) {
-        if (!emitter.points.empty()) emitter.Clear();
-        built_ = false;
-        return;
-    }
-    if (!built_)
-        if (const WorldMap* map = WorldMap::instance())
-            if (const WorldMapFogOfWar* fog = map->GetComponent<WorldMapFogOfWar>()) BuildCells(*fog);
+    if (!emitter.KeepUp()) return;
+    if (const WorldMapFogOfWar* fog = emitter.FogToBuildFrom()) BuildCells(*fog);
     emitter.Emit(engine::Time::deltaTime(), transform().position(), randomOffset);
 }
 

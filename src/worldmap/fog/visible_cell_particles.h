@@ -40,7 +40,6 @@ class VisibleCellParticles : public engine::Behaviour {
 
   private:
     engine::Subscription fogUpdated_;
-    bool built_ = false;
 };
 
 }  // namespace sy
