@@ -20,23 +20,6 @@ SY_REGISTER_COMPONENT(EffectsQualityController);
 
 namespace {
 
-constexpr std::array<const char*, EffectsQualityController::EFFECT_COUNT> kEffectNames{
-    "DestinationFlyingIndicators",
-    "GroundScratches",
-    "BounceTweens",
-    "SparkBags",
-    "GyroscopeCamera",
-    "ReflectionMaterials",
-    "TouchDust",
-    "AnticipationSmokeEffects",
-    "AnticipationAnimations",
-    "MapCloudParticles",
-    "MapWaterParticles",
-    "SixtyFPS",
-    "MapPathHighlights",
-    "TrainSeeThroughMaterials",
-    "TrainTintingEffects"};
-
 constexpr std::array<const char*, 4> kCapabilityNames{"Low", "Medium", "High", "Highest"};
 constexpr std::array<const char*, 5> kResolutionNames{"DEFAULT", "EIGHTY_PERCENT", "SEVENTYFIVE_PERCENT",
                                                       "SIXTYSIX_PERCENT", "FIFTY_PERCENT"};
@@ -107,8 +90,7 @@ EffectsQualityController::DefaultAndroidRules() {
 }
 
 const char* EffectsQualityController::EffectName(GameEffects effect) {
-    const int i = static_cast<int>(effect);
-    return i >= 0 && i < EFFECT_COUNT ? kEffectNames[static_cast<std::size_t>(i)] : "AlwaysOn";
+    return GameEffectName(effect);
 }
 
 const char* EffectsQualityController::CapabilityName(DeviceCapability c) {

@@ -28,6 +28,9 @@ enum class GameEffects {
     COUNT_MAX = 15,
 };
 
+/// The effect's name as authored data spells it ("AlwaysOn" for anything outside the effects).
+const char* GameEffectName(GameEffects effect);
+
 class IEffectsQuality {
   public:
     virtual ~IEffectsQuality() = default;

@@ -16,26 +16,6 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(EffectQualityToggle);
 
-namespace effect_quality_toggle_detail {
-
-constexpr const char* EFFECT_NAMES[] = {"DestinationFlyingIndicators",
-                                        "GroundScratches",
-                                        "BounceTweens",
-                                        "SparkBags",
-                                        "GyroscopeCamera",
-                                        "ReflectionMaterials",
-                                        "TouchDust",
-                                        "AnticipationSmokeEffects",
-                                        "AnticipationAnimations",
-                                        "MapCloudParticles",
-                                        "MapWaterParticles",
-                                        "SixtyFPS",
-                                        "MapPathHighlights",
-                                        "TrainSeeThroughMaterials",
-                                        "TrainTintingEffects"};
-
-}  // namespace effect_quality_toggle_detail
-
 EffectQualityToggle& EffectQualityToggle::CreateRow(engine::Transform& area, std::vector<GameEffects> effects,
                                                     bool inverted) {
     using engine::ui::RectTransform;
@@ -58,13 +38,12 @@ EffectQualityToggle& EffectQualityToggle::CreateRow(engine::Transform& area, std
 }
 
 void EffectQualityToggle::Read(const engine::FieldReader& r) {
-    using namespace effect_quality_toggle_detail;
     effectsToToggle.clear();
     const auto names = r.Get<std::vector<std::string>>("effectsToToggle", {});
     for (std::size_t i = 0; i < names.size(); ++i) {
         int found = -1;
-        for (int e = 0; e < static_cast<int>(std::size(EFFECT_NAMES)); ++e)
-            if (names[i] == EFFECT_NAMES[e]) found = e;
+        for (int e = 0; e < static_cast<int>(GameEffects::COUNT_MAX); ++e)
+            if (names[i] == GameEffectName(static_cast<GameEffects>(e))) found = e;
         if (found < 0)
             r.Fail("effectsToToggle[" + std::to_string(i) + "]", "unknown effect '" + names[i] + "'");
         effectsToToggle.push_back(static_cast<GameEffects>(found));
