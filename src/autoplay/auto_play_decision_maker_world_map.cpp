@@ -178,6 +178,7 @@ void WorldMapSelf::Read(const engine::FieldReader& r) {
 void WorldMapSelf::OnChangeScene() {
     StopActiveRoutine();
     locationTileLookup_.reset();
+    lastCameraPose_.reset();
 }
 
 void WorldMapSelf::OnControllerStopped() {
@@ -212,6 +213,9 @@ void WorldMapSelf::PerformDecision() {
     // Taps aimed through a map camera still flying into or out of a city would land elsewhere: the
     // decision waits for the view to stand.
     if (const LocationZoom* zoom = LocationZoom::Find(); zoom && zoom->isFlying()) return;
+    // A focus eases the view onto the city after the flight, and a pan glides on: a tap aimed now would
+    // land where the city was, on the bare map, which closes the city's window instead of playing it.
+    if (CameraStillMoving()) return;
     ActionWeights weights = GetActionWeightings();
     if (weights.Sum() <= 0) {
         const StateManager* manager = StateManager::instance();
@@ -241,6 +245,23 @@ void WorldMapSelf::PerformDecision() {
                    ActionNames()[static_cast<std::size_t>(chosen)]);
     }
     Perform(chosen);
+}
+
+bool WorldMapSelf::CameraStillMoving() {
+    static constexpr int MOST_DECISIONS_WAITED = 4;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const CameraPose now{camera->transform().position(), camera->transform().rotation()};
+    const bool moved =
+        lastCameraPose_ && (glm::length(now.position - lastCameraPose_->position) > 1e-3f ||
+                            std::abs(glm::dot(now.rotation, lastCameraPose_->rotation)) < 1.0f - 1e-6f);
+    lastCameraPose_ = now;
+    if (!moved || decisionsWaitedForCamera_ >= MOST_DECISIONS_WAITED) {
+        decisionsWaitedForCamera_ = 0;
+        return false;
+    }
+    ++decisionsWaitedForCamera_;
+    return true;
 }
 
 Vector2 WorldMapSelf::RandomCanvasPosition() const {

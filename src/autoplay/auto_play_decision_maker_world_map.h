@@ -131,8 +131,18 @@ class AutoPlayDecisionMakerWorldMap : public AutoPlayerDecisionMaker {
     engine::Routine DoAttemptToConnectCity();
     engine::Routine DoPlaceRandomTile();
 
+    /// True while the main camera still moves since the last decision (at most a few decisions in a
+    /// row, so a camera that never settles does not stop the player).
+    bool CameraStillMoving();
+
     engine::RoutineHandle activeCoroutine_;
     std::optional<std::map<std::string, engine::Ref<MapTileLocation>>> locationTileLookup_;
+    struct CameraPose {
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::optional<CameraPose> lastCameraPose_;
+    int decisionsWaitedForCamera_ = 0;
 };
 
 }  // namespace sy

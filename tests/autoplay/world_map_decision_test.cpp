@@ -29,6 +29,7 @@
 #include "tutorials/queue/tutorial_queue.h"
 #include "ui/input/multi_touch_input_module.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_location_city.h"
 
 namespace mapscreens_test {
 namespace {
@@ -243,6 +244,28 @@ TEST_F(WorldMapDecisionTest, TheCitysDetailClosesOnATapBesideItAtEveryZoomThePla
             EXPECT_FALSE(DetailFocused());
             EXPECT_EQ(sy::StateManager::instance()->GetTopState()->gameObject().name, "Map");
         }
+}
+
+// The first tap on a city opens its detail and the camera eases the city to the left of the window (at
+// the middle it stood under the window's panels, which took every later tap). The player's next tap waits
+// for the view to stand, lands on the city and starts its round.
+TEST_F(WorldMapDecisionTest, ASecondTapOnTheFocusedCityWaitsForTheCameraAndStartsTheRound) {
+    sy::MapLocationServicesLink::Install();  // as the game does before each scene: the focus moves the camera
+    auto* mons = dynamic_cast<sy::MapLocationCity*>(City("Mons"));
+    ASSERT_NE(mons, nullptr);
+    ASSERT_TRUE(mons->IsLocationConnected());
+    for (auto& entry : maker->stateActions)
+        for (const sy::SimpleStateRef& state : entry.states)
+            if (state.stateName() == "Map" || state.stateName() == "LocationDetail")
+                entry.actions = Only(Action::PlayRandomCity);
+    controller->StartAutoplayer();
+    bool focused = false;
+    for (int i = 0; i < 60 * 10 && !mons->isZoomingIntoLocation(); ++i) {
+        focused = focused || DetailFocused();
+        Frames(1);
+    }
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(mons->isZoomingIntoLocation()) << "the round of Mons never started";
 }
 
 // Growing the network with the cell to build on far off the screen: the view is pulled back, the map

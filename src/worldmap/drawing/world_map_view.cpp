@@ -42,6 +42,8 @@ void WorldMapView::Read(const engine::FieldReader& r) {
     r.Read("cloudHeight", cloudHeight);
     r.Read("centerOnLastPlayedCity", centerOnLastPlayedCity);
     r.Read("zoomOnLastPlayedCity", zoomOnLastPlayedCity);
+    r.Read("cityFocusLandscape", cityFocusLandscape);
+    r.Read("cityFocusPortrait", cityFocusPortrait);
     if (cameraPitch < 10.0f || cameraPitch > 90.0f) {
         engine::Log::Error("WorldMapView: field 'cameraPitch' is {0}, outside 10..90; {1} is used",
                            cameraPitch, DEFAULT_PITCH);
@@ -122,6 +124,7 @@ void WorldMapView::EnsureLocations(WorldMap& map) {
         auto& location = go.AddComponent<MapLocationCity>();
         location.locationData = city;
         location.SetInitialCoordinate(city->coordinate);
+        location.viewportPosToFocus = {cityFocusLandscape, cityFocusPortrait};
         registry.locations.emplace_back(location);
     }
     root.SetActive(true);

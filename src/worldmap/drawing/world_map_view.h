@@ -8,7 +8,8 @@
 //
 // Authored fields: "cities" (the city catalogue's resource path), "bake" (the terrain's bake), "cameraPitch"
 // (degrees below the horizon), "cloudHeight" (of the cloud blanket above the ground),
-// "centerOnLastPlayedCity" and "zoomOnLastPlayedCity" (where the camera starts).
+// "centerOnLastPlayedCity" and "zoomOnLastPlayedCity" (where the camera starts), "cityFocusLandscape" and
+// "cityFocusPortrait" (the viewport point a focused city is put at, clear of its window).
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ class WorldMapView : public engine::Behaviour {
     /// Handed to the location registry it makes: the camera starts on the last played city.
     bool centerOnLastPlayedCity = false;
     bool zoomOnLastPlayedCity = false;
+    /// Where on screen a focused city stands, in each orientation: its window covers the middle and the
+    /// right of a landscape screen, and a tap on the city itself must still reach it.
+    engine::Vector2 cityFocusLandscape{0.5f, 0.5f};
+    engine::Vector2 cityFocusPortrait{0.5f, 0.5f};
 
     WorldMeshInstancingRenderer* terrain() const { return terrain_.Get(); }
     HexMeshChunkRef* clouds() const { return clouds_.Get(); }
