@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "../backend/backend_server_process.h"
+#include "../backend/backend_device_fixture.h"
 #include "backend/back_end.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
@@ -30,41 +30,19 @@ namespace {
 using namespace sy;
 using backend_test::BackendServerProcess;
 
-constexpr const char* TWO_DEVICE_BUILD = R"({"type": "BuildVersionsData", "buildVersion": "19.1",
-    "activeConfig": {"backEnd": 2, "enablePlayFabCloudSaving": 3}})";
+using MergeDevice = backend_test::Device;
 
-struct MergeDevice {
-    testing_support::TempDir folder;
-};
-
-class MergeTwoDevicesTest : public testing_support::EngineTest {
+class MergeTwoDevicesTest : public backend_test::BackendDeviceTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        data().Write("playerdata/BuildVersionsData.json", TWO_DEVICE_BUILD);
-        server.emplace(serverFolder.path() / "backend.sqlite");
-        DeviceInfo::SetDeviceNameForTest("Test Tablet");
-    }
     void TearDown() override {
-        PowerOff();
-        server.reset();
-        engine::Settings::Main().DeleteAll();
-        engine::Settings::Main().Load(serverFolder.path() / "gone" / "settings.json");
-        DeviceInfo::SetDeviceNameForTest(std::nullopt);
+        BackendDeviceTest::TearDown();
         MergeUserProfilesPanel::hasIgnoredThisLoad = false;
-        EngineTest::TearDown();
     }
 
-    /// The game on `device` starts: its settings, install id, save and back end, and the map's merge
-    /// runner in its event queue with the merge window following its state.
-    void PowerOn(MergeDevice& device) {
-        PowerOff();
-        engine::Settings::Main().Load(device.folder.path() / "settings.json");
-        installId.emplace();
-        engine::GameObject& go = engine::GameObject::Create("PlayerProgression");
-        owner = &go.AddComponent<PlayerProgression>();
-        BackEnd::Init({server->url(), "SwitchyardTest", "player-account-key", 2.0});
-
+    /// The game on `device` starts as in the base, and the map's merge runner is in its event queue with
+    /// the merge window following its state.
+    void PowerOn(MergeDevice& device) override {
+        BackendDeviceTest::PowerOn(device);
         engine::GameObject& rootObject = engine::GameObject::Create("MapUI");
         rootObject.AddComponent<SimpleState>();
         engine::GameObject& mapObject = engine::GameObject::Create("Map", &rootObject.transform());
@@ -83,48 +61,19 @@ class MergeTwoDevicesTest : public testing_support::EngineTest {
         manager->ShowState(map);
         ui = {&rootObject, &canvas};
     }
-    void PowerOff() {
+    void PowerOff() override {
         for (engine::GameObject* go : ui)
             if (go) engine::DestroyImmediate(go);
         ui.clear();
-        BackEnd::Shutdown();
-        if (owner) engine::DestroyImmediate(&owner->gameObject());
-        owner = nullptr;
-        installId.reset();
+        BackendDeviceTest::PowerOff();
     }
 
-    BackEnd& backEnd() { return *BackEnd::instance(); }
-    PlayerDataStore& save() { return *owner->activePlayerData(); }
     std::string Top() const { return manager->GetTopState()->name(); }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 20.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            eng().Frame(1.0 / 30.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    bool ReadyAfterLogin() {
-        return RunUntil([&] {
-            return backEnd().IsLoggedIn() &&
-                   (backEnd().IsFirstLoadComplete() || backEnd().IsProfileMergePending()) &&
-                   !backEnd().IsLoading();
-        });
-    }
     /// The save changes of one round played in Mons: the round counted, its coins banked.
     void PlayARound(int coins) {
         save().GetLocationProgressFromCityName("Mons").roundsPlayed += 1;
         save().SetBalance("Coins", save().GetBalance("Coins") + coins);
-    }
-    bool SaveAndUpload() {
-        const std::uint32_t before = RemoteSaveVersion::LoadLastKnown().dataVersion;
-        owner->DoSave(SavePriority::PRIORITY_IMMEDIATE);
-        return RunUntil([&] {
-            return RemoteSaveVersion::LoadLastKnown().dataVersion > before && !backEnd().IsSaving() &&
-                   !backEnd().HasSaveScheduled();
-        });
     }
     /// The merge window shows; its server-map button is pressed; the upload after the merge completes.
     bool TakeTheServersMapThroughTheWindow() {
@@ -138,20 +87,7 @@ class MergeTwoDevicesTest : public testing_support::EngineTest {
                    !backEnd().HasSaveScheduled();
         });
     }
-    static std::string Progress(const PlayerDataStore& s) {
-        PlayerDataStore copy(s);
-        copy.saveInfoData = PlayerDataInfo{};
-        copy.lastUsedPlayfabDeviceID.clear();
-        copy.timeStampKeyStore.clear();
-        copy.dailyProgress = DailyProgress{};
-        copy.playerSeeds = RandomSeeds{};
-        return nlohmann::json::parse(copy.ToJSON()).dump();
-    }
 
-    testing_support::TempDir serverFolder;
-    std::optional<BackendServerProcess> server;
-    std::optional<InstallID> installId;
-    PlayerProgression* owner = nullptr;
     StateManager* manager = nullptr;
     MergeUserProfilesPanel* window = nullptr;
     std::vector<engine::GameObject*> ui;
