@@ -14,8 +14,12 @@
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
 #include "tutorials/data/tutorial_data.h"
+#include "engine/app/screen.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window.h"
+#include "ui/windows/state_manager.h"
 
 namespace mapscreens_test {
 namespace {
@@ -132,10 +136,7 @@ TEST_F(MapScreenGatesLinkTest, ANewPlayersTradeButtonAppearsWithTheFirstTradeTut
     ASSERT_NE(trade->gameObject().GetComponent<sy::TutorialFlaggedButton>(), nullptr)
         << "the World scene's flagged buttons reach the trade button";
     const auto* group = trade->gameObject().GetComponent<engine::ui::CanvasGroup>();
-    if (!group)
-        GTEST_SKIP() << "held: in this fixture the flagged trade button never looks at its flags (no "
-                        "canvas group is made); the world trade tests show the button hidden until the "
-                        "trader's flag is set";
+    ASSERT_NE(group, nullptr) << "the flagged button looks at its flags though the screens keep it off";
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(group->blocksRaycasts);
     Tap(CentreOf(*trade));
@@ -170,6 +171,40 @@ TEST_F(MapScreenGatesLinkTest, ANewPlayersTraderStaysClosedUntilASecondLocationI
     sy::WorldMapLocations::OnNewLocationAddedToNetwork().Invoke(*bruges);
     Step();
     EXPECT_TRUE(trade->gameObject().activeSelf());
+}
+
+// The first-trade tutorial played to its trader step, by taps: the trader's button works once for it (a
+// second press in the same step opens nothing more), and the step ends as the player has pressed it.
+TEST_F(MapScreenGatesLinkTest, TheFirstTradeTutorialLetsItsButtonOpenTheTraderOnce) {
+    sy::OpenTileTradeButton* trade = OpenWorldPastTheStart();
+    ASSERT_NE(trade, nullptr);
+    auto* window = engine::FindObjectOfType<sy::TutorialWindow>(true);
+    ASSERT_NE(window, nullptr);
+    const auto tutorial = sy::TutorialsRoundLink::Load("tutorials/Tute_MapIntro_FirstTrade");
+    ASSERT_NE(tutorial, nullptr);
+    sy::TutorialQueue::QueueTutorial(tutorial);
+    ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f));
+    // Its two talking steps: a tap finishes the typing, the next one (past the minimum) moves on.
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 2; ++taps) {
+        Tap(middle);
+        Step(3);
+    }
+    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the trader step";
+    ASSERT_TRUE(Gates().tutorialAllowsTraderOpen());
+    EXPECT_FALSE(TraderShows());
+    int traderShown = 0;
+    const engine::Subscription shown = sy::StateManager::OnStateChanged().Subscribe([&](sy::SimpleState& s) {
+        if (s.gameObject().name == trade->state.name) ++traderShown;
+    });
+    Tap(CentreOf(*trade));
+    Tap(CentreOf(*trade));
+    Step(8);
+    EXPECT_TRUE(TraderShows()) << "the tutorial's press opens the trader";
+    EXPECT_EQ(traderShown, 1) << "once";
+    EXPECT_FALSE(Gates().tutorialAllowsTraderOpen()) << "the button is the tutorial's no longer";
+    EXPECT_TRUE(StepUntil([&] { return window->tutorialRunner.stepIndex() == 3; }, 3.0f))
+        << "the step ends with the press";
 }
 
 }  // namespace

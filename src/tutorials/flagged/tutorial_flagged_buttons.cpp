@@ -7,6 +7,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
+#include "tutorials/flagged/tutorial_flagged_currency_button.h"
 #include "ui/controls/two_tone_button.h"
 
 namespace sy {
@@ -21,8 +22,14 @@ void TutorialFlaggedButtons::Read(const engine::FieldReader& r) {
         entry.file = e.file();
         entry.path = e.path();
         // Read once here, so a malformed entry fails the scene's load with its field named.
-        TutorialFlaggedButton probe;
-        probe.Read(e);
+        entry.currency = e.Get<std::string>("kind", "button") == "currency";
+        if (entry.currency) {
+            TutorialFlaggedCurrencyButton probe;
+            probe.Read(e);
+        } else {
+            TutorialFlaggedButton probe;
+            probe.Read(e);
+        }
         buttons.push_back(std::move(entry));
     }
 }
@@ -43,9 +50,21 @@ int TutorialFlaggedButtons::Attach() {
             continue;
         }
         if (go->GetComponent<TutorialFlaggedButton>()) continue;
-        auto& flagged = go->AddComponent<TutorialFlaggedButton>();
-        flagged.Read(engine::FieldReader(entry.fields, entry.file, entry.path));
+        const engine::FieldReader fields(entry.fields, entry.file, entry.path);
+        TutorialFlaggedButton* made = nullptr;
+        if (entry.currency) {
+            auto& currency = go->AddComponent<TutorialFlaggedCurrencyButton>();
+            currency.Read(fields);
+            made = &currency;
+        } else {
+            made = &go->AddComponent<TutorialFlaggedButton>();
+            made->Read(fields);
+        }
+        TutorialFlaggedButton& flagged = *made;
         if (auto* twoTone = go->GetComponent<TwoToneButton>()) flagged.buttonToFlashDuringHighlight = twoTone;
+        // A button the screens keep switched off (the trader's, until a second city joins) still follows
+        // its flags, so it is hidden or shown as they say once it is switched on.
+        if (!go->activeInHierarchy()) flagged.StartListening();
         ++added;
     }
     return added;

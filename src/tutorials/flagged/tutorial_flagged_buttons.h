@@ -4,8 +4,8 @@
 // entry; a two-tone button flashes while highlighted. A name the scene lacks is logged with the file and
 // field and left out.
 //
-// Fields (World scene): "buttons": entries of "object" (the button object's name) and the fields of
-// TutorialFlaggedButton.
+// Fields (World scene): "buttons": entries of "object" (the button object's name), "kind" ("button", or
+// "currency" for a TutorialFlaggedCurrencyButton) and the fields of that kind.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ class TutorialFlaggedButtons : public engine::Behaviour {
   public:
     struct Entry {
         std::string object;
+        bool currency = false;
         nlohmann::json fields;
         std::string file;
         std::string path;

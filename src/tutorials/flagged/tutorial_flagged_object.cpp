@@ -25,6 +25,12 @@ void TutorialFlaggedObject::Read(const engine::FieldReader& r) {
 }
 
 void TutorialFlaggedObject::Start() {
+    StartListening();
+}
+
+void TutorialFlaggedObject::StartListening() {
+    if (listening_) return;
+    listening_ = true;
     if (!runnerEvents) runnerEvents = &TutorialsRoundLink::Instance().runnerEvents();
     events_ +=
         PlayerProgression::OnDataWillSave.Subscribe([this](PlayerProgression&) { CheckAllFlagConditions(); });
@@ -46,6 +52,7 @@ void TutorialFlaggedObject::OnEnable() {
 
 void TutorialFlaggedObject::OnDestroy() {
     events_.Clear();
+    listening_ = false;
 }
 
 bool TutorialFlaggedObject::IsRunningTutorial(const std::string& tutorial) const {

@@ -38,6 +38,10 @@ class TutorialFlaggedObject : public engine::Behaviour {
     virtual bool ShouldElementBeShowing() const;
     /// Shows or hides (and, for interface kinds, highlights) as the active player's flags say now.
     virtual void CheckAllFlagConditions();
+    /// Follows the flags, the tutorial steps and the saves from now on, and evaluates (once; Start does it
+    /// too). Whoever attaches a flagged component to an object that is switched off calls it, as the
+    /// object's Start would wait until something else switched it on.
+    void StartListening();
 
   protected:
     void Start() override;
@@ -50,6 +54,7 @@ class TutorialFlaggedObject : public engine::Behaviour {
 
   private:
     engine::SubscriptionSet events_;
+    bool listening_ = false;
 };
 
 }  // namespace sy

@@ -68,6 +68,8 @@ void MapLocationServicesLink::Install() {
     // A tap on a city still under the clouds plays the tutorial its data names for it.
     s.queueHiddenLocationTutorial = [](MapTileLocation& location) {
         if (!location.HasClickTutorial()) return false;
+        // Its tutorial's camera step goes to the city tapped.
+        TutorialsRoundLink::Instance().runnerEvents().lastClickedLocation = location.locationData;
         return TileTutorialsLink::QueueIfNew(location.locationData->tutorialToPlayForClickingHiddenCity);
     };
 }

@@ -2,6 +2,7 @@
 // What a tutorial runner and its step components are handed by the host that plays them: the host window,
 // the round (absent on the world map), the tutorial events the rest of the game follows, and the object
 // their delayed calls run on. Nothing here is looked up globally: the host builds it and passes it in.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ class Transform;
 
 namespace sy {
 
+class CityLocation;
+class MapContext;
 class RoundTutorials;
 class TutorialData;
 class Train;
@@ -98,6 +101,27 @@ struct TutorialRunnerEvents {
     engine::Event<TutorialData&, int, int> OnTutorialStepStarted;
     engine::Event<TutorialData&, int, int> OnTutorialStepFinished;
     engine::Event<> OnTutorialUpdate;
+
+    /// The locations the map's tutorials were last pointed at: the one whose tap under the clouds queued
+    /// its tutorial, and the one the edit mode found cut off from the network.
+    std::shared_ptr<CityLocation> lastClickedLocation;
+    std::shared_ptr<CityLocation> disconnectedLocation;
+
+    /// The running map tutorial lets the tile trader open once (its force-open step is waiting for the
+    /// trader button).
+    bool tutorialAllowsTileTraderToOpen = false;
+
+    /// What the platform's services do for a step, filled by the game (unset: the step does nothing and
+    /// says so): ask for notification permission for a kind of note (0 ports, 1 objectives), and ask the
+    /// player to rate the game.
+    std::function<void(int noteType)> requestNotifications;
+    /// The device is not registered for notifications and the last request is more than `seconds` ago.
+    std::function<bool(std::int64_t seconds)> notificationsMayBeRequested;
+    std::function<void()> askForRating;
+
+    /// A step announces which goals to show (which objectives, how long): its start and its end.
+    engine::Event<int /*whichObjectives*/, int /*showType*/> OnGoalsStepStarted;
+    engine::Event<int /*whichObjectives*/, int /*showType*/> OnGoalsStepEnded;
 };
 
 /// Handed to every step component as its step starts and ends.
@@ -108,6 +132,8 @@ struct TutorialStepContext {
     engine::Transform* hintParent = nullptr;
     ITutorialRound* round = nullptr;
     TutorialRunnerEvents* events = nullptr;
+    /// The world map's services while the map's host plays (unset in a round).
+    engine::Ref<MapContext> map;
     /// Makes a hint hand on the host's interface, seeing the scene through its camera; null without one.
     std::function<HandyHint*()> makeHandyHint;
 };

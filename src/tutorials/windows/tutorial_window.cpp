@@ -10,7 +10,10 @@
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/graphics/image.h"
 #include "tiles/map_context.h"
+#include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
+#include "worldmap/locations/map_tile_location.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
@@ -53,6 +56,18 @@ void TutorialWindow::JoinMap(MapContext& context) {
     TutorialRunnerEvents* events = tutorialRunner.context.events;
     if (!events) return;
     const engine::Ref<MapContext> map(&context);
+    tutorialRunner.context.map = map;
+    // Entering the edit mode with a city cut off from the network: the broken-network tutorial points the
+    // camera at that city.
+    context.editModeHooks.tutorials.queueBrokenNetworkTutorial = [events](MapTileLocation& cutOff) {
+        events->disconnectedLocation = cutOff.locationData;
+        TileTutorialsLink::QueueIfNew(BROKEN_NETWORK_TUTORIAL);
+    };
+    // The force-open step lets the trader's button work once, and keeps the screens of the trader's
+    // states in sight meanwhile.
+    context.screenGates.tutorialAllowsTraderOpen = [events] { return events->tutorialAllowsTileTraderToOpen; };
+    UIShowHideInStatesExceptTraderTutorial::SetTraderTutorialSource(
+        [events] { return events->tutorialAllowsTileTraderToOpen; });
     stepStartedOnMap_ = events->OnTutorialStepStarted.Subscribe([map](TutorialData&, int, int) {
         if (MapContext* m = map.Get()) m->screenGates.OnTutorialStepStarted.Invoke();
     });

@@ -21,6 +21,9 @@ class MapContext;
 
 class TutorialWindow : public UIStateWindow, public ITutorialHost, public engine::ui::IPointerClickHandler {
   public:
+    /// Queued when the edit mode opens on a layout that cuts a city off the network.
+    static constexpr const char* BROKEN_NETWORK_TUTORIAL = "tutorials/Tute_BrokenNetwork";
+
     std::shared_ptr<TutorialData> tutorialToPlay;
     TutorialRunner tutorialRunner;
     int sequenceIndex = 0;

@@ -10,6 +10,7 @@
 #include "engine/render/drawing/renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/text/text_mesh.h"
+#include "engine/time/time.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
@@ -201,7 +202,7 @@ void MapLocationBase::SetVisible(bool visible) {
 void MapLocationBase::ApplyLabelVisibility() {
     // A city not yet discovered may peep out of its hole in the clouds, but its name stays unknown.
     const MapTileLocation* location = location_.Get();
-    const bool shown = fogVisible_ && !(location && location->IsHidden());
+    const bool shown = fogVisible_ && !labelHidden && !(location && location->IsHidden());
     if (engine::GameObject* label = label_.Get(); label && label->activeSelf() != shown)
         label->SetActive(shown);
 }
@@ -218,7 +219,27 @@ void MapLocationBase::ApplyConnectedLook(bool connected) {
     r->SetPropertyBlock(block);
 }
 
+void MapLocationBase::PlayPreview() {
+    if (IsPreviewing()) StepPreview(PREVIEW_SECONDS);  // back to the resting poses first
+    if (engine::GameObject* town = town_.Get()) townScale_ = town->transform().localScale;
+    if (engine::GameObject* label = label_.Get()) labelScale_ = label->transform().localScale;
+    previewTime_ = 0.0f;
+}
+
+void MapLocationBase::StepPreview(float dt) {
+    previewTime_ += dt;
+    const bool done = previewTime_ >= PREVIEW_SECONDS;
+    // One hump: up and back down again over the preview's time.
+    const float bump =
+        done ? 0.0f : PREVIEW_SCALE * std::sin(engine::Mathf::PI * previewTime_ / PREVIEW_SECONDS);
+    if (engine::GameObject* town = town_.Get()) town->transform().localScale = townScale_ * (1.0f + bump);
+    if (engine::GameObject* label = label_.Get())
+        label->transform().localScale = labelScale_ * (1.0f + bump);
+    if (done) previewTime_ = -1.0f;
+}
+
 void MapLocationBase::LateUpdate() {
+    if (IsPreviewing()) StepPreview(engine::Time::deltaTime());
     MapTileLocation* location = location_.Get();
     if (!location) return;
     if (engine::GameObject* label = label_.Get(); label && turnLabelToCamera) {

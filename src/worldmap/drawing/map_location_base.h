@@ -52,6 +52,13 @@ class MapLocationBase : public engine::Behaviour {
     /// on the map (a billboard of the map's camera dressing) takes the turning over.
     bool turnLabelToCamera = true;
     engine::GameObject* label() const { return label_.Get(); }
+    /// The label stays off while set (a picture of the track is being taken).
+    bool labelHidden = false;
+    /// The city's preview: its town and its label bounce once, to draw the eye to it.
+    void PlayPreview();
+    bool IsPreviewing() const { return previewTime_ >= 0.0f; }
+    static constexpr float PREVIEW_SECONDS = 0.8f;
+    static constexpr float PREVIEW_SCALE = 0.35f;
     /// Shows the name the DisplayName hook gives now (after a language change), with its plate refitted.
     void RefreshLabel();
     /// The name a label shows (set by the map's screens to the localised name; the location's own name
@@ -86,6 +93,11 @@ class MapLocationBase : public engine::Behaviour {
     bool lookApplied_ = false;
     bool fogVisible_ = true;
     engine::Subscription fogUpdated_;
+    /// Seconds into the preview bounce, or -1 while none plays; the poses it scales.
+    float previewTime_ = -1.0f;
+    engine::Vector3 townScale_{1.0f};
+    engine::Vector3 labelScale_{1.0f};
+    void StepPreview(float dt);
 };
 
 }  // namespace sy

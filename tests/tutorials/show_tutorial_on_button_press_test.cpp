@@ -13,11 +13,11 @@
 #include "engine/object/transform.h"
 #include "engine/ui/controls/button.h"
 #include "tutorial_test_support.h"
-#include "tutorials/triggers/world_map_overview_button.h"
+#include "tutorials/conditions/show_tutorial_on_button_press.h"
 
 namespace {
 
-class WorldMapOverviewButtonTest : public tutorial_test::TutorialTest {
+class ShowTutorialOnButtonPressTest : public tutorial_test::TutorialTest {
   protected:
     void SetUp() override {
         TutorialTest::SetUp();
@@ -31,7 +31,7 @@ class WorldMapOverviewButtonTest : public tutorial_test::TutorialTest {
         for (const nlohmann::json& o : scene["objects"])
             if (o.value("name", "") == "MapOverviewButton") placed.object = o;
         ASSERT_FALSE(placed.object.is_null()) << "the World scene places the overview button";
-        overview_ = engine::Instantiate(placed).GetComponent<sy::WorldMapOverviewButton>();
+        overview_ = engine::Instantiate(placed).GetComponent<sy::ShowTutorialOnButtonPress>();
         ASSERT_NE(overview_, nullptr);
         eng().RunFrames(1);
     }
@@ -45,10 +45,10 @@ class WorldMapOverviewButtonTest : public tutorial_test::TutorialTest {
         button->onClick.Invoke();
     }
     engine::GameObject* plate_ = nullptr;
-    sy::WorldMapOverviewButton* overview_ = nullptr;
+    sy::ShowTutorialOnButtonPress* overview_ = nullptr;
 };
 
-TEST_F(WorldMapOverviewButtonTest, AClickOnTheTileCountQueuesTheMapTourEvenAfterItWasRead) {
+TEST_F(ShowTutorialOnButtonPressTest, AClickOnTheTileCountQueuesTheMapTourEvenAfterItWasRead) {
     Click();
     EXPECT_EQ(Queued(), "Tute_MapOverview");
     sy::TutorialQueue::Reset();
@@ -58,7 +58,7 @@ TEST_F(WorldMapOverviewButtonTest, AClickOnTheTileCountQueuesTheMapTourEvenAfter
     EXPECT_EQ(Queued(), "Tute_MapOverview") << "the tour can be taken again";
 }
 
-TEST_F(WorldMapOverviewButtonTest, NothingIsQueuedOverAWaitingTutorial) {
+TEST_F(ShowTutorialOnButtonPressTest, NothingIsQueuedOverAWaitingTutorial) {
     sy::TutorialQueue::QueueTutorial(tutorial_test::MakeTutorial("Tute_Other"));
     Click();
     EXPECT_EQ(Queued(), "Tute_Other");

@@ -1,4 +1,4 @@
-#include "tutorials/triggers/world_map_overview_button.h"
+#include "tutorials/conditions/show_tutorial_on_button_press.h"
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
@@ -15,19 +15,19 @@
 
 namespace sy {
 
-SY_REGISTER_COMPONENT(WorldMapOverviewButton);
+SY_REGISTER_COMPONENT(ShowTutorialOnButtonPress);
 
-void WorldMapOverviewButton::Read(const engine::FieldReader& r) {
+void ShowTutorialOnButtonPress::Read(const engine::FieldReader& r) {
     r.Read("button", buttonPath);
     if (!r.Has("kickOffTutorial")) return;
     const std::string path = r.Get<std::string>("kickOffTutorial");
     kickOffTutorial = engine::Resources::Load<TutorialData>(path);
     if (!kickOffTutorial)
-        engine::Log::Error("{0}: field '{1}': no tutorial '{2}'; the overview button does nothing", r.file(),
+        engine::Log::Error("{0}: field '{1}': no tutorial '{2}'; the button does nothing", r.file(),
                            r.FieldPath("kickOffTutorial"), path);
 }
 
-void WorldMapOverviewButton::Start() {
+void ShowTutorialOnButtonPress::Start() {
     engine::GameObject* target = &gameObject();
     if (!buttonPath.empty()) {
         const std::size_t slash = buttonPath.find('/');
@@ -39,7 +39,7 @@ void WorldMapOverviewButton::Start() {
                                        : nullptr;
         target = slash == std::string::npos ? root : (found ? &found->gameObject() : nullptr);
         if (!target) {
-            engine::Log::Error("WorldMapOverviewButton '{0}': field 'button': no object '{1}'",
+            engine::Log::Error("ShowTutorialOnButtonPress '{0}': field 'button': no object '{1}'",
                                gameObject().name, buttonPath);
             return;
         }
@@ -53,11 +53,11 @@ void WorldMapOverviewButton::Start() {
     clicked_ = b->onClick.Subscribe([this] { HandleClick(); });
 }
 
-void WorldMapOverviewButton::OnDestroy() {
+void ShowTutorialOnButtonPress::OnDestroy() {
     clicked_.Reset();
 }
 
-bool WorldMapOverviewButton::HandleClick() {
+bool ShowTutorialOnButtonPress::HandleClick() {
     if (!kickOffTutorial || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
     TutorialQueue::QueueTutorial(kickOffTutorial);
     return TutorialQueue::HasTutorialQueued();

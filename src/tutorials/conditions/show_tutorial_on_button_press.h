@@ -1,6 +1,7 @@
 #pragma once
-// WorldMapOverviewButton: a button on the world map that has the guide go over the map again: a click
-// queues its tutorial unless a map tutorial is already queued or running.
+// ShowTutorialOnButtonPress: a button on the world map whose click queues a tutorial unless a map tutorial
+// is already queued or running (whether it was completed is not asked: the map's tile count replays the
+// guide's tour of the map this way).
 //
 // Fields (World scene): "kickOffTutorial" (a tutorial's resource path), "button" (the path of the
 // object, from the scene root, that is pressed; it gets a button when it has none and catches the
@@ -23,14 +24,14 @@ namespace sy {
 
 class TutorialData;
 
-class WorldMapOverviewButton : public engine::Behaviour {
+class ShowTutorialOnButtonPress : public engine::Behaviour {
   public:
     std::shared_ptr<TutorialData> kickOffTutorial;
     std::string buttonPath;
     engine::Ref<engine::ui::Button> button;
 
-    WorldMapOverviewButton() = default;
-    WorldMapOverviewButton(const WorldMapOverviewButton& other)
+    ShowTutorialOnButtonPress() = default;
+    ShowTutorialOnButtonPress(const ShowTutorialOnButtonPress& other)
         : engine::Behaviour(other), kickOffTutorial(other.kickOffTutorial), buttonPath(other.buttonPath) {}
 
     /// A missing tutorial is logged with the file and field; the button then does nothing.

@@ -1,0 +1,52 @@
+// The tutorials' steps and triggers that reach the platform's services. A request for notification
+// permission goes to the notification controller: a player who refused before is not asked again, and on
+// the desktop (libnotify needs no permission) the request is granted at once and recorded as made now. A
+// request for a rating goes to the rate-the-app controller. Each request is logged; without its controller
+// (before the boot made it) it is logged and dropped. Installed before the first scene loads.
+#include "engine/app/application.h"
+#include "engine/log/log.h"
+#include "core/time/zintu_time.h"
+#include "services/alert_result.h"
+#include "services/ios_notifications.h"
+#include "services/notification_controller.h"
+#include "services/rate_the_app_controller.h"
+#include "tutorials/links/tutorials_round_link.h"
+
+namespace sy {
+namespace {
+
+void InstallTutorialPlatformServices() {
+    TutorialRunnerEvents& events = TutorialsRoundLink::Instance().runnerEvents();
+    events.requestNotifications = [](int noteType) {
+        NotificationController* notes = NotificationController::instance();
+        engine::Log::Info("Tutorial asks for notification permission ({0})",
+                          noteType == 1 ? "objectives" : "ports");
+        if (!notes) {
+            engine::Log::Warning("No notification controller: the permission request is dropped");
+            return;
+        }
+        if (NotificationController::UserRejectedNotificationRequest()) {
+            engine::Log::Info("The player refused notifications before: not asked again");
+            return;
+        }
+        notes->AllowNotifications(AlertResult::Success);
+        engine::Log::Info("Notification permission granted");
+    };
+    events.notificationsMayBeRequested = [](std::int64_t seconds) {
+        if (NotificationController::HasRegisteredForNotifications() || iOSNotifications::IsRegisteredForNotifications())
+            return false;
+        const TimeSpan since = ZintuTime::UtcNow() - NotificationController::TimeLastRequestedNotifications();
+        return since > std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(seconds));
+    };
+    events.askForRating = [] {
+        RateTheAppController* rating = RateTheAppController::instance();
+        engine::Log::Info("Tutorial asks for a rating");
+        if (rating) rating->AskForRating();
+    };
+}
+
+[[maybe_unused]] const bool kTutorialPlatformServicesRegistered =
+    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { InstallTutorialPlatformServices(); });
+
+}  // namespace
+}  // namespace sy

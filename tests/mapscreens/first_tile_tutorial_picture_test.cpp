@@ -1,0 +1,82 @@
+// The map's first-tile tutorial as a player meets it, drawn by the OpenGL device on the SDL "offscreen"
+// driver: its two talking steps tapped through, its last step opens the edit mode with the guide still
+// over it; a tile dragged from the drawer beside Mons ends the tutorial, and the tile, held in place while
+// the tutorial ran, may be moved again after. The picture of the drag step is kept as
+// artefacts/mapscreens/first_tile_tutorial.png. Skipped, with the reason, where no OpenGL 3.3 context exists.
+#include <gtest/gtest.h>
+
+#include "edit_mode_fixture.h"
+#include "engine/app/screen.h"
+#include "engine/object/world.h"
+#include "engine/render/assets/image.h"
+#include "engine/ui/core/canvas.h"
+#include "support/offscreen_gl.h"
+#include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/track_tile_piece.h"
+#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
+#include "tutorials/windows/tutorial_window.h"
+#include "worldmap/map_cell.h"
+#include "worldmap/world_map.h"
+
+namespace mapscreens_test {
+namespace {
+
+using FirstTileTutorialPictureTest =
+    testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH, EditModeSceneTest::HEIGHT>;
+
+TEST_F(FirstTileTutorialPictureTest, TheLastStepOpensTheEditModeAndEndsWithTheFirstTileLaid) {
+    OpenWorld();
+    Step(4);
+    sy::MapTileLocation* mons = City("Mons");
+    ASSERT_NE(mons, nullptr);
+    auto* window = engine::FindObjectOfType<sy::TutorialWindow>(true);
+    ASSERT_NE(window, nullptr);
+    sy::TutorialQueue::Reset();
+    const auto tutorial = sy::TutorialsRoundLink::Load("tutorials/Tute_MapIntro_PlaceFirstTile");
+    ASSERT_NE(tutorial, nullptr);
+    sy::TutorialQueue::QueueTutorial(tutorial);
+    ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f));
+    const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 2; ++taps) {
+        Tap(middle);
+        Step(3);
+    }
+    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the drag step";
+    ASSERT_TRUE(StepUntil([] { return sy::MapTileEditMode::isInEditingMode; }, 3.0f))
+        << "the step opens the edit mode";
+    Step(8);
+    EXPECT_TRUE(window->tutorialRunner.IsTutorialRunning()) << "the guide stays over the edit mode";
+    engine::ui::Canvas::ForceUpdateCanvases();
+
+    const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "first_tile_tutorial"));
+    ASSERT_GT(out.width, 0);
+    // The guide's cream speech bubble is on the screen with the drawer.
+    int cream = 0;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const engine::Color32 p = out.GetPixel(x, y);
+            cream += p.r > 235 && p.g > 230 && p.b > 205 && p.b < 235 ? 1 : 0;
+        }
+    EXPECT_GT(cream, 5000) << "the guide's speech bubble";
+
+    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_FALSE(drawer->filledSlots().empty());
+    const sy::MapCoord target{mons->coordinate().c, mons->coordinate().r - 1};
+    ASSERT_TRUE(sy::WorldMap::instance()->GetCell(target)->IsEmpty());
+    Drag(Screen(drawer->filledSlots().front()->transform().position()), Screen(target));
+    ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialFinished(); }, 4.0f))
+        << "laying the tile ends the tutorial";
+    Step(4);
+    auto* laid = sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>();
+    ASSERT_NE(laid, nullptr) << "the tile stays where it was dropped";
+    EXPECT_FALSE(laid->IsInteractionBlocked(sy::InteractionBlockReason::TUTORIAL))
+        << "held while the tutorial ran, free once it has ended";
+    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted());
+}
+
+}  // namespace
+}  // namespace mapscreens_test
