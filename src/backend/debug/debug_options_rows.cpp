@@ -89,6 +89,16 @@ bool DebugOptionsRows::RowsShown() const {
     return true;
 }
 
+engine::ui::Toggle* DebugOptionsRows::AddToggleRow(const char* name, const char* labelKey) {
+    SettingsWindow* window = window_.Get();
+    if (!console_ || !window) return nullptr;
+    engine::ui::RectTransform& area = window->AddRow(name, labelKey);
+    engine::ui::Toggle& toggle = debug_options_rows_detail::DebugToggle(area);
+    if (engine::Transform* row = area.transform().parent()) rows_.emplace_back(row);
+    ShowRows();
+    return &toggle;
+}
+
 void DebugOptionsRows::ShowRows() {
     SettingsWindow* window = window_.Get();
     if (!window) return;

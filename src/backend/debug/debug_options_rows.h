@@ -43,6 +43,9 @@ class DebugOptionsRows : public engine::Behaviour {
     bool TriggerEnabled() const { return triggerEnabled_; }
     /// Whether the rows are in the window and shown.
     bool RowsShown() const;
+    /// Another debug option: a row with a switch, shown and hidden with the rows above. None in a build
+    /// without the debug options, or before this component has made its own rows (ask from a later Start).
+    engine::ui::Toggle* AddToggleRow(const char* name, const char* labelKey);
 
   protected:
     void Awake() override;

@@ -224,11 +224,22 @@ int Application::Run(int argc, const char* const* argv) {
         auto last = std::chrono::steady_clock::now();
         long frames = 0;
         double elapsed = 0.0;
+        // A picture kept at exit is that of the last frame, drawn as it is stepped: only then does it hold
+        // the draws queued during the frame (the map's instanced terrain), which a second drawing lacks.
+        bool lastFrameDrawn = false;
         while (exitCode == 0 && !app.quitRequested && !engine.quitRequested()) {
             if (frameLimit >= 0 && frames >= frameLimit) break;
             if (cl.seconds && elapsed >= *cl.seconds - 1e-9) break;
             double dt = cl.fixedDt;
             app.driver->PollEvents(engine);
+            if (!cl.screenshot.empty() && fixedSteps) {
+                const bool lastFrame = (frameLimit >= 0 && frames + 1 >= frameLimit) ||
+                                       (cl.seconds && elapsed + dt >= *cl.seconds - 1e-9);
+                if (lastFrame) {
+                    sceneRenderer.SetUnseenFrames(false);
+                    lastFrameDrawn = true;
+                }
+            }
             if (!fixedSteps) {
                 if (const int fps = FrameRate::targetFrameRate(); fps > 0) {
                     std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
@@ -244,9 +255,12 @@ int Application::Run(int argc, const char* const* argv) {
         Log::Info("Stopped after {0} frames", frames);
 
         if (!cl.screenshot.empty()) {
-            // The last frame again, drawn this time (the world has not moved since it was stepped).
-            sceneRenderer.SetUnseenFrames(false);
-            sceneRenderer.RenderFrame();
+            if (!lastFrameDrawn) {
+                // The run stopped early (or runs in real time): draw the last frame again, without the
+                // draws that were queued only for it.
+                sceneRenderer.SetUnseenFrames(false);
+                sceneRenderer.RenderFrame();
+            }
             if (ScreenCapture::SafeGetInstance().SaveScreenshot(
                     ScreenCapture::CaptureMethod::ReadPixels_Synch, cl.screenshot)) {
                 Log::Info("Wrote {0}", cl.screenshot);

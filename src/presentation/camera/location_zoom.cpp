@@ -1,6 +1,7 @@
 #include "presentation/camera/location_zoom.h"
 
 #include <algorithm>
+#include "presentation/camera/draw_viewport.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,6 +16,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/render/view/light.h"
 #include "engine/time/time.h"
+#include "presentation/camera/draw_viewport.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -214,6 +216,8 @@ int LocationZoom::PlaceMarkers() {
         marker.fieldOfView = markerFieldOfView;
         marker.nearClipPlane = camera->nearClipPlane;
         marker.farClipPlane = camera->farClipPlane;
+        // With the debug drawing on, the view the flight ends on is outlined over the map.
+        go.AddComponent<DrawViewport>();
         location->lookAtMe = marker;
         ++placed;
     }

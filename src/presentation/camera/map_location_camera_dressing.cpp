@@ -6,11 +6,16 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/render/view/camera.h"
+#include "engine/text/text_mesh.h"
+#include "engine/ui/events/execute_events.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "presentation/camera/camera_facing_billboard.h"
 #include "presentation/camera/camera_facing_billboard_with_offset.h"
 #include "presentation/camera/scale_on_camera_distance.h"
 #include "presentation/camera/scale_world_on_edit.h"
+#include "presentation/camera/world_button.h"
 #include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_tap_target.h"
 #include "shipments/map/map_location_factory_label.h"
@@ -35,7 +40,8 @@ MapLocationCameraDressing::MapLocationCameraDressing(const MapLocationCameraDres
       townOnEdit_(std::make_unique<ScaleWorldOnEdit>(*other.townOnEdit_)),
       trainOnEdit_(std::make_unique<ScaleWorldOnEdit>(*other.trainOnEdit_)),
       factoryTapSizeInEdit_(other.factoryTapSizeInEdit_),
-      factoryTapCentreInEdit_(other.factoryTapCentreInEdit_) {
+      factoryTapCentreInEdit_(other.factoryTapCentreInEdit_),
+      plateMinDragDistance_(other.plateMinDragDistance_) {
     labelScale_->defaultScale = other.labelScale_->defaultScale;
     labelScale_->scaleOverDistanceCurve = other.labelScale_->scaleOverDistanceCurve;
     labelScale_->lerpStrength = other.labelScale_->lerpStrength;
@@ -53,6 +59,7 @@ void MapLocationCameraDressing::Read(const engine::FieldReader& r) {
         tap.Read("scaleInEditMode", factoryTapSizeInEdit_);
         tap.Read("positionInEditMode", factoryTapCentreInEdit_);
     }
+    if (r.Has("plateButton")) r.Child("plateButton").Read("minDragDistance", plateMinDragDistance_);
 }
 
 bool MapLocationCameraDressing::DressLabel(engine::Transform& label, WorldPanning* panning) {
@@ -66,6 +73,33 @@ bool MapLocationCameraDressing::DressLabel(engine::Transform& label, WorldPannin
     return true;
 }
 
+bool MapLocationCameraDressing::DressPlateButton(engine::Transform& label, WorldPanning* panning) {
+    engine::GameObject& go = label.gameObject();
+    if (go.GetComponent<WorldButton>()) return false;
+    const engine::Transform* plate = label.Find("Plate");
+    const engine::MeshFilter* filter =
+        plate ? plate->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
+    if (!filter || !filter->mesh()) return false;
+    // The tap box covers the plate, a little thick so that a ray along the plate's face still finds it.
+    const engine::Bounds b = filter->mesh()->bounds();
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.center = plate->localPosition + b.center;
+    box.size = glm::max(b.size(), engine::Vector3(0.1f));
+    auto& button = go.AddComponent<WorldButton>();
+    button.minDragDistance = plateMinDragDistance_;
+    if (const engine::Transform* name = label.Find("Name"))
+        button.text = name->gameObject().GetComponent<engine::TextMesh>();
+    if (panning) button.dragTarget = panning->gameObject();
+    // A tap on the name is a tap on its town: the location's own tap handling opens its window.
+    engine::Ref<engine::GameObject> location = label.parent() ? &label.parent()->gameObject() : nullptr;
+    plateClicks_ += button.OnClicked.Subscribe([location](WorldButton&) {
+        engine::ui::PointerEventData e;
+        engine::ui::ExecuteEvents::Execute<engine::ui::IPointerClickHandler>(
+            location.Get(), [&](engine::ui::IPointerClickHandler& h) { h.OnPointerClick(e); });
+    });
+    return true;
+}
+
 int MapLocationCameraDressing::DressLocations() {
     int dressed = 0;
     WorldPanning* panning = WorldPanning::instance();
@@ -76,6 +110,7 @@ int MapLocationCameraDressing::DressLocations() {
             base->turnLabelToCamera = false;
         }
         if (label && DressLabel(*label, panning)) ++dressed;
+        if (label && DressPlateButton(*label, panning)) ++dressed;
         engine::Transform* town = base->transform().Find("Town");
         if (town && !town->gameObject().GetComponent<ScaleWorldOnEdit>()) {
             // Enabled last, once its poses are in: enabling takes the pose of the present mode.

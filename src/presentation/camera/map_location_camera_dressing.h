@@ -10,9 +10,14 @@
 // Authored fields (World scene): "labelScale" (the fields of ScaleOnCameraDistance), "townOnEdit" (the
 // fields of ScaleWorldOnEdit), "trainOnEdit" (the same fields, its scales taken as multiples of each train
 // model's own scale), "factoryTapOnEdit" ("scaleInEditMode" and "positionInEditMode", the tap box's size
-// and centre while editing; the box's own are the browse values).
+// and centre while editing; the box's own are the browse values), "plateButton" ("minDragDistance": the
+// squared screen pixels a press on a name plate may move and still open the town's window).
+//
+// Each name plate is also a WorldButton: a tap on it opens its town's window as a tap on the town does,
+// and a drag begun on it pans the map.
 #include <memory>
 
+#include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 
@@ -47,6 +52,8 @@ class MapLocationCameraDressing : public engine::Behaviour {
   private:
     /// Gives a name plate its zoom-following scale; false when it has one.
     bool DressLabel(engine::Transform& label, WorldPanning* panning);
+    /// Makes a name plate a button that opens its town's window; false when it is one already.
+    bool DressPlateButton(engine::Transform& label, WorldPanning* panning);
     static constexpr int LOOK_EVERY_FRAMES = 30;
     int framesToNextLook_ = 0;
     bool dressedOnce_ = false;
@@ -55,6 +62,8 @@ class MapLocationCameraDressing : public engine::Behaviour {
     std::unique_ptr<ScaleWorldOnEdit> trainOnEdit_;
     engine::Vector3 factoryTapSizeInEdit_{2.2f, 1.2f, 2.2f};
     engine::Vector3 factoryTapCentreInEdit_{0.0f, 0.6f, 0.0f};
+    float plateMinDragDistance_ = 100.0f;
+    engine::SubscriptionSet plateClicks_;
 };
 
 }  // namespace sy

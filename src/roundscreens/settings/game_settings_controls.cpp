@@ -1,5 +1,6 @@
 #include "roundscreens/settings/game_settings_controls.h"
 
+#include "core/device/haptics.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "presentation/quality/platform_game_objects.h"
+#include "presentation/quality/runtime_dependent_object.h"
 #include "roundscreens/settings/game_settings_sliders.h"
 #include "roundscreens/settings/notification_toggle.h"
 #include "roundscreens/settings/open_external_website.h"
@@ -20,6 +23,7 @@
 #include "ui/controls/flat_button.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/round/round_widgets.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
@@ -69,6 +73,22 @@ engine::ui::Button& RowCaptionButton(RectTransform& area, const char* name, cons
                       {width, SettingsWindow::ROW_HEIGHT - 10}, round_ui::NEUTRAL, 16.0f);
 }
 
+/// A second caption on a flat button, over the first and styled as it (one of them shows at a time).
+engine::GameObject& ExtraCaption(TwoToneButton& button, const char* name, const char* key) {
+    const engine::ui::Text& first = FlatButtonLabel(button);
+    const RectTransform& firstRect = RectTransform::Of(first.gameObject());
+    RectTransform& rect = UiNode(button.transform(), name, {0.5f, 0.5f}, {0.0f, 0.0f}, firstRect.sizeDelta());
+    auto& caption = rect.gameObject().AddComponent<engine::ui::Text>();
+    caption.SetFontSize(first.fontSize());
+    caption.SetAlignment(engine::TextAnchor::MiddleCenter);
+    caption.SetColor(first.color());
+    caption.SetBold(true);
+    caption.raycastTarget = false;
+    rect.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
+    button.elementGraphics.emplace_back(&caption);
+    return rect.gameObject();
+}
+
 /// A text over a row's whole control area, for the account row's states (set by code without a key).
 engine::ui::Text& RowStateText(RectTransform& area, const char* name, const char* key) {
     RectTransform& node = round_ui::Node(area.transform(), name, {0.5f, 0.5f}, {0, 0},
@@ -105,6 +125,25 @@ void GameSettingsControls::Start() {
     toggle.toggle = &RowToggle(notifications);
     notifications_ = &toggle;
 
+    // The vibration switch belongs to the phones; the row is not made part of the list elsewhere.
+    RectTransform& vibration = window->AddRow("Vibration", "UI_Settings_Vibration");
+    if (engine::Transform* row = vibration.transform().parent()) {
+        engine::GameObject& rowObject = row->gameObject();
+        RuntimeDependentObject phonesOnly;
+        phonesOnly.activeRuntimes = {engine::RuntimePlatform::Android, engine::RuntimePlatform::IPhonePlayer};
+        rowObject.AddComponent<RuntimeDependentObject>(phonesOnly);
+        engine::ui::Toggle& vibrate = RowToggle(vibration);
+        auto& haptics = vibrate.gameObject().AddComponent<HapticsToggle>();
+        haptics.invertedButton = true;  // on: vibration allowed
+        if (const HapticManager* manager = HapticManager::instance())
+            vibrate.SetIsOnWithoutNotify(!manager->HapticsDisabledToggle());
+        engine::Ref<HapticsToggle> hapticsRef = &haptics;
+        changes_ += vibrate.onValueChanged.Subscribe([hapticsRef](bool on) {
+            if (HapticsToggle* h = hapticsRef.Get()) h->OnToggleValueChanged(on);
+        });
+        window->ShowRow(*row, rowObject.activeSelf());
+    }
+
     RectTransform& accountRow = window->AddRow("Account", "UI_Settings_Account");
     auto& account = accountRow.gameObject().AddComponent<SettingsCloudStateDisplay>();
     account.parentWindow = window;
@@ -128,8 +167,15 @@ void GameSettingsControls::Start() {
     feedback_ = &mail.gameObject().AddComponent<Settings_SendFeedbackButton>();
 
     RectTransform& websiteRow = window->AddRow("Website", "UI_Settings_Website");
-    engine::ui::Button& visit =
-        RowCaptionButton(websiteRow, "Visit", "UI_Settings_Visit", 0, SettingsWindow::CONTROL_WIDTH - 10);
+    auto& visit = static_cast<TwoToneButton&>(RowCaptionButton(
+        websiteRow, "Visit", "UI_Settings_VisitGooglePlay", 0, SettingsWindow::CONTROL_WIDTH - 10));
+    // The button names the store whose page it opens: only the caption of the platform's store shows.
+    engine::GameObject& appStore = ExtraCaption(visit, "AppStoreLabel", "UI_Settings_VisitAppStore");
+    engine::GameObject& googlePlay = FlatButtonLabel(visit).gameObject();
+    auto& stores = visit.gameObject().AddComponent<PlatformGameObjects>();
+    stores.platformObjects = PlatformGameObjects::PlatformObjects(
+        {DeviceUtils::Platforms::Android, DeviceUtils::Platforms::IOS}, {&googlePlay, &appStore});
+    stores.UpdateObject();
     auto& site = visit.gameObject().AddComponent<OpenExternalWebsite>();
     site.urls = websiteUrls;
     website_ = &site;

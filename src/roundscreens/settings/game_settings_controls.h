@@ -6,10 +6,15 @@
 // Another setting joins the window the same way: a component that, when it starts, asks the launcher's
 // window for a row (SettingsWindow::AddRow with its name and label key) and builds its control in the
 // area the row returns.
+//
+// On a phone it also adds the vibration switch (the row stays out of the list on a desktop), and the store
+// page row's button names the store of the platform (Google Play on the desktop, which stands in for
+// Android).
 #include <array>
 #include <string>
 
 #include "engine/assets/field_reader.h"
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 
@@ -49,6 +54,7 @@ class GameSettingsControls : public engine::Behaviour {
     engine::Ref<Settings_LeaveReviewButton> review_;
     engine::Ref<Settings_SendFeedbackButton> feedback_;
     engine::Ref<OpenExternalWebsite> website_;
+    engine::SubscriptionSet changes_;
 };
 
 }  // namespace sy

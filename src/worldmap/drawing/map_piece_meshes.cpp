@@ -1,5 +1,6 @@
 #include "worldmap/drawing/map_piece_meshes.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -119,6 +120,14 @@ void Decorate(MeshBuilder& b, TerrainType t, std::mt19937& g, bool wholeCell) {
 std::shared_ptr<const engine::Mesh> Finish(engine::MeshData data, const std::string& name, TerrainType t) {
     // Clouds are drawn unlit: their light is baked in, soft, so the blanket reads as one body.
     if (t == TerrainType::CLOUDS) MeshBuilder::BakeSoftLight(data, 0.8f);
+    // Open water's surface mirrors the sky where the map's material asks for it (uv1.x marks it); its
+    // walls and what stands in it do not.
+    if (t == TerrainType::WATER || t == TerrainType::DEEP_WATER) {
+        data.uv1.assign(data.positions.size(), engine::Vector2(0.0f));
+        for (std::size_t i = 0; i < data.positions.size() && i < data.normals.size(); ++i)
+            if (data.normals[i].y > 0.9f && std::abs(data.positions[i].y) < 1e-3f)
+                data.uv1[i] = engine::Vector2(1.0f, 0.0f);
+    }
     return std::make_shared<const engine::Mesh>(std::move(data), name);
 }
 

@@ -10,12 +10,15 @@
 #include "engine/app/frame_rate.h"
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
+#include "engine/render/assets/material.h"
 #include "engine/render/device/quality_settings.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/rect_transform.h"
+#include "presentation/lighting/water_reflection.h"
 #include "presentation/quality/effects_quality_controller.h"
+#include "presentation/quality/effects_quality_disable_reflections.h"
 #include "presentation/quality/resolution_controller.h"
 #include "support/engine_fixture.h"
 #include "ui/settings/effect_quality_toggle.h"
@@ -231,6 +234,42 @@ TEST_F(QualityControllerTest, AnEffectToggleShowsTheFirstEffectAndSwitchesThemAl
     EXPECT_FALSE(inverted.toggleButton->isOn()) << "a reduce-motion switch is off while the camera moves";
     empty.toggleButton->SetIsOn(true);
     EXPECT_TRUE(c.IsEnabled(GameEffects::GyroscopeCamera)) << "an empty list changes nothing";
+}
+
+TEST_F(QualityControllerTest, TheWaterMirrorFollowsTheQualityLevelOneFrameLate) {
+    EffectsQualityController& c = Make(DeviceCapability::High);  // mirrors need Highest here
+    engine::GameObject& water = engine::GameObject::Create("Water");
+    auto& mirror = water.AddComponent<sy::WaterReflection>();
+    mirror.material = std::make_shared<engine::Material>("Standard");
+    auto& switcher = water.AddComponent<sy::EffectsQualityDisableReflections>();
+    const auto strength = [&] {
+        return mirror.material->GetColor(sy::WaterReflection::REFLECTION_PROPERTY).a;
+    };
+    eng().RunFrames(1);
+    // Off at this level: the first frame draws with the reduced mask, the next one has no mirror.
+    EXPECT_EQ(mirror.cullingMask, sy::EffectsQualityDisableReflections::DISABLED_CULLING_MASK);
+    EXPECT_TRUE(mirror.enabled());
+    eng().RunFrames(1);
+    EXPECT_FALSE(mirror.enabled());
+    EXPECT_FLOAT_EQ(strength(), 0.0f);
+
+    c.SetGraphicsLevel(DeviceCapability::Highest);  // the settings screen: applied at once
+    EXPECT_TRUE(mirror.enabled());
+    EXPECT_EQ(mirror.cullingMask, sy::EffectsQualityDisableReflections::NORMAL_CULLING_MASK);
+    EXPECT_GT(strength(), 0.0f);
+
+    c.SetGraphicsLevel(DeviceCapability::Low);
+    EXPECT_TRUE(mirror.enabled()) << "one more frame, reduced";
+    EXPECT_EQ(mirror.cullingMask, sy::EffectsQualityDisableReflections::DISABLED_CULLING_MASK);
+    eng().RunFrames(1);
+    EXPECT_FALSE(mirror.enabled());
+
+    switcher.OnApplicationPause(false);  // resumed: reduced for two frames, then off again
+    EXPECT_TRUE(mirror.enabled());
+    eng().RunFrames(1);
+    EXPECT_TRUE(mirror.enabled());
+    eng().RunFrames(1);
+    EXPECT_FALSE(mirror.enabled());
 }
 
 }  // namespace

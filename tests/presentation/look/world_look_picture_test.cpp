@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/render/device/quality_settings.h"
 #include "engine/render/device/render_settings.h"
 #include "engine/render/view/camera.h"
+#include "presentation/lighting/water_reflection.h"
 #include "presentation/props/boat_lanes.h"
 #include "presentation/props/buoyancy.h"
 #include "presentation/weather/weather_manager.h"
@@ -64,6 +66,8 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
             if (o.value("name", "") == "WorldMapView") view.object = o;
             if (o.value("name", "") == "MapBoats") boats_.object = o;
             if (o.value("name", "") == "MapFloatingProps") floats_.object = o;
+            if (o.value("name", "") == "MapSky") sky_.object = o;
+            if (o.value("name", "") == "MapWater") water_.object = o;
         }
         ASSERT_FALSE(view.object.is_null()) << "the World scene's map view";
         engine::Instantiate(view);
@@ -92,7 +96,7 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
         cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -distance));
     }
     engine::RenderSettings savedSettings_;
-    engine::Prefab boats_, floats_;
+    engine::Prefab boats_, floats_, sky_, water_;
 };
 
 TEST_F(WorldLookPicture, TheMapByNightIsVisiblyDarker) {
@@ -179,6 +183,64 @@ TEST_F(WorldLookPicture, BoatsSailTheLakeAndBuoysFloatOnItsWater) {
         if (p.r > 170 && p.g > 90 && p.g < 170 && p.b < 70) ++ropeOrange;
     std::printf("orange rope float pixels %d\n", ropeOrange);
     EXPECT_GT(ropeOrange, 20) << "the rope's floats show on the water";
+}
+
+TEST_F(WorldLookPicture, TheSkyShowsAboveTheFarEdgeOfTheMap) {
+    ASSERT_FALSE(sky_.object.is_null()) << "the World scene's sky";
+    sky_.file = "scenes/World.json";
+    engine::GameObject& sky = engine::Instantiate(sky_);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    cam->clearFlags = engine::CameraClearFlags::Depth;  // as the World scene's map camera: over the sky
+    SetHour(W::MIDDAY);
+    // Low over the map, looking north: the horizon crosses the picture.
+    LookAt(map->GetCellPosition3D({28, 40}), 60.0f, 6.0f);
+    const engine::Image day = Draw("world_sky", "look");
+    ASSERT_FALSE(day.pixels.empty());
+    const engine::Transform* skyCamera = sky.transform().Find("SkyCamera");
+    ASSERT_NE(skyCamera, nullptr);
+    const engine::Quaternion along = skyCamera->rotation() * glm::inverse(cam->transform().rotation());
+    EXPECT_NEAR(std::abs(along.w), 1.0f, 1e-4f) << "the sky camera looks the way the map camera does";
+    // The top rows (image rows run bottom up) are the sky's light blue, not the old dark background.
+    const auto topRowMean = [](const engine::Image& image) {
+        double r = 0.0, b = 0.0;
+        for (int x = 0; x < image.width; ++x) {
+            const engine::Color32 p = image.GetPixel(x, image.height - 2);
+            r += p.r;
+            b += p.b;
+        }
+        return std::pair{r / image.width, b / image.width};
+    };
+    const auto [dayRed, dayBlue] = topRowMean(day);
+    std::printf("sky top row: red %.0f, blue %.0f\n", dayRed, dayBlue);
+    EXPECT_GT(dayBlue, 170.0) << "a light sky";
+    EXPECT_GT(dayBlue, dayRed + 30.0) << "blue";
+    SetHour(W::MIDNIGHT);
+    const engine::Image night = Draw("world_sky_night", "look");
+    const auto [nightRed, nightBlue] = topRowMean(night);
+    EXPECT_LT(nightBlue, dayBlue * 0.5) << "the night sky is dark";
+}
+
+TEST_F(WorldLookPicture, OpenWaterMirrorsTheSkyWhileReflectionsAreOn) {
+    ASSERT_FALSE(water_.object.is_null()) << "the World scene's water";
+    water_.file = "scenes/World.json";
+    auto* mirror = engine::Instantiate(water_).GetComponent<sy::WaterReflection>();
+    ASSERT_NE(mirror, nullptr);
+    SetHour(W::MIDDAY);
+    ASSERT_NE(mirror->material, nullptr) << "the mirror found the map's terrain material";
+    // The channel past Mons, seen at a slant.
+    const engine::Vector3 channel{62.3f, -0.4f, 84.0f};
+    LookAt(channel, 14.0f, 30.0f);
+    const engine::Image mirrored = Draw("water_mirror_on", "look");
+    mirror->SetEnabled(false);
+    const engine::Image plain = Draw("water_mirror_off", "look");
+    ASSERT_FALSE(mirrored.pixels.empty());
+    const engine::Color32 on = PixelAt(mirrored, channel);
+    const engine::Color32 off = PixelAt(plain, channel);
+    std::printf("water pixel: mirrored (%d, %d, %d), plain (%d, %d, %d)\n", on.r, on.g, on.b, off.r, off.g,
+                off.b);
+    EXPECT_GT(on.r + on.g + on.b, off.r + off.g + off.b + 30) << "the sky's sheen on the water";
+    EXPECT_GT(DarkenedPixels(mirrored, plain), 2000) << "over the channel, not one pixel";
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ const std::vector<ShaderInfo>& ShaderTable() {
         t.push_back({"Custom/VertexColour", ShaderKind::VertexColour, render_queue::GEOMETRY,
                      Props({{"_Color", Color::White()}})});
         t.push_back({"Standard", ShaderKind::Standard, render_queue::GEOMETRY,
-                     Props({{"_Color", Color::White()}, {"_MainTex", none}})});
+                     Props({{"_Color", Color::White()},
+                            {"_MainTex", none},
+                            {"_ReflectionColor", Color(0.0f, 0.0f, 0.0f, 0.0f)}})});
         t.push_back({"Sprites/Default", ShaderKind::Sprite, render_queue::TRANSPARENT,
                      Props({{"_Color", Color::White()}, {"_MainTex", none}})});
         t.push_back({"Sprites/TiledSprite", ShaderKind::TiledSprite, render_queue::TRANSPARENT,

@@ -4,6 +4,8 @@
 //
 // - "Custom/VertexColour": unlit, vertex colour x "_Color", with fog.
 // - "Standard": lit by the directional light and ambient, "_Color" x "_MainTex" x vertex colour, with fog.
+//   Vertices whose uv1.x is above 0 mirror "_ReflectionColor" (rgb the sky, alpha the strength, 0 none),
+//   more toward grazing views: the sheen of open water.
 // - "Sprites/Default": unlit, blended, "_MainTex" x "_Color" x vertex colour.
 // - "Sprites/TiledSprite": as Sprites/Default, the texture repeated along x by "_Tiling".x.
 // - "Particles/Billboard": blended quads facing the camera; each vertex sits at its particle's centre and

@@ -24,10 +24,13 @@ namespace {
     "out vec2 v_Uv;\n"        \
     "out float v_Depth;\n"
 
+// uv1.x marks the mirroring surfaces (open water's top): 1 mirrors the sky fully, 0 not at all.
 constexpr const char* MESH_VERTEX = SY_VERTEX_INPUTS SY_LIT_VERTEX_OUTPUTS R"(out vec3 v_World;
+out float v_Mirror;
 void main() {
     vec4 world = a_Model * vec4(a_Position, 1.0);
     v_World = world.xyz;
+    v_Mirror = a_Uv1.x;
     vec4 view = u_View * world;
     v_Normal = transpose(inverse(mat3(a_Model))) * a_Normal;
     v_Color = a_Color;
@@ -120,7 +123,11 @@ constexpr const char* STANDARD_FRAGMENT =
     "uniform vec3 u_AmbientFlat;\n"
     "uniform vec3 u_AmbientSky;\n"
     "uniform vec3 u_AmbientEquator;\n"
-    "uniform vec3 u_AmbientGround;\n" SY_FOG_GLSL SY_SHADOW_GLSL
+    "uniform vec3 u_AmbientGround;\n"
+    "uniform mat4 u_View;\n"
+    "in float v_Mirror;\n"
+    "uniform vec4 _ReflectionColor;\n"  // the sky the marked surfaces mirror; alpha its strength
+    SY_FOG_GLSL SY_SHADOW_GLSL
     "out vec4 o_Color;\n"
     "void main() {\n"
     "    vec3 n = length(v_Normal) > 1e-6 ? normalize(v_Normal) : vec3(0.0, 1.0, 0.0);\n"
@@ -133,6 +140,14 @@ constexpr const char* STANDARD_FRAGMENT =
     "    float facing = max(dot(n, -u_LightDir), 0.0);\n"
     "    vec3 direct = u_LightColor * facing * (facing > 0.0 ? ShadowTint(ShadowAmount(n)) : vec3(1.0));\n"
     "    vec3 lit = albedo.rgb * (ambient + direct);\n"
+    // The mirror grows toward grazing views (Schlick's curve), from a quarter of its strength head-on.
+    "    float mirror = v_Mirror * _ReflectionColor.a;\n"
+    "    if (mirror > 0.0) {\n"
+    "        vec3 eye = -transpose(mat3(u_View)) * u_View[3].xyz;\n"
+    "        float facing = clamp(dot(n, normalize(eye - v_World)), 0.0, 1.0);\n"
+    "        float fresnel = 0.25 + 0.75 * pow(1.0 - facing, 5.0);\n"
+    "        lit = mix(lit, _ReflectionColor.rgb, clamp(mirror * fresnel, 0.0, 1.0));\n"
+    "    }\n"
     "    o_Color = vec4(ApplyFog(lit, v_Depth), albedo.a);\n"
     "}\n";
 

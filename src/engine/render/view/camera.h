@@ -12,6 +12,10 @@ namespace engine {
 
 class FieldReader;
 
+/// The layer of the sky drawn behind a scene (a dome around its camera): cameras leave it out unless their
+/// culling mask names it, so only the sky's own camera, drawn before the scene's, sees it.
+inline constexpr int SKY_LAYER = 30;
+
 class Camera final : public Behaviour {
   public:
     bool orthographic = false;
@@ -20,7 +24,8 @@ class Camera final : public Behaviour {
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
-    std::uint32_t cullingMask = 0xFFFFFFFFu;
+    /// Every layer but the sky's: only a camera that asks for the sky layer draws it.
+    std::uint32_t cullingMask = ~(1u << SKY_LAYER);
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     float depth = 0.0f;
