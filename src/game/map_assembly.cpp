@@ -1,5 +1,8 @@
 #include "game/map_assembly.h"
 
+#include "backend/debug/debug_options_rows.h"
+#include "economy/screens/cosmetics/train_cosmetics_screen.h"
+#include "economy/screens/shop/shop_screens.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
@@ -12,6 +15,8 @@
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/map_screen_gates_link.h"
 #include "mapscreens/ui_map_signals_link.h"
+#include "presentation/capture/magic_train_capture.h"
+#include "presentation/capture/train_cosmetic_preview.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -49,6 +54,22 @@ MapContext* MapAssembly::Build() {
         drawerScreen->JoinMap(context);
     if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true))
         levelUp->JoinMap(context);
+    // The cosmetics window shows the pictures the map's preview stand draws of the skins' trains.
+    const economy::ShopScreens* shop = engine::FindObjectOfType<economy::ShopScreens>(true);
+    TrainCosmeticPreview* preview = engine::FindObjectOfType<TrainCosmeticPreview>(true);
+    if (economy::TrainCosmeticsScreen* cosmetics = shop ? shop->cosmetics() : nullptr; cosmetics && preview)
+        cosmetics->SetTrainPictures(preview->Pictures());
+    // The developer's train capture, reached from the debug options of a debug build.
+    MagicTrainCapture* tool = engine::FindObjectOfType<MagicTrainCapture>(true);
+    if (DebugOptionsRows* debug = engine::FindObjectOfType<DebugOptionsRows>(true);
+        debug && preview && tool) {
+        debug->SetTrainCapture([stand = engine::Ref<TrainCosmeticPreview>(preview),
+                                capture = engine::Ref<MagicTrainCapture>(tool)]() -> int {
+            const TrainCosmeticPreview* p = stand.Get();
+            MagicTrainCapture* t = capture.Get();
+            return p && t ? p->CaptureTrains(*t) : -1;
+        });
+    }
     return &context;
 }
 

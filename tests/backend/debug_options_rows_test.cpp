@@ -1,6 +1,7 @@
 // The testers' debug options in the settings window: a build whose active configuration includes the
-// debug panel gets the back end's logging switch, the edge markers switch and the device log's export
-// (to the clipboard); a production build gets none of them.
+// debug panel gets the back end's logging switch, the edge markers switch, the device log's export (to
+// the clipboard) and the developer's train pictures (written by the scene's train capture, the outcome told
+// in a dialog); a production build gets none of them.
 #include <gtest/gtest.h>
 
 #include "backend/back_end_log.h"
@@ -8,11 +9,14 @@
 #include "backend/screens/backend_debug_canvas.h"
 #include "engine/input/clipboard.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/native_dialogs.h"
+#include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "playerdata/device/build_versions_data.h"
 #include "support/engine_fixture.h"
+#include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
 
@@ -50,9 +54,9 @@ class DebugOptionsRowsTest : public testing_support::EngineTest {
 TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDeviceLog) {
     Build(true);
     ASSERT_TRUE(DebugOptionsRows::DebugPanelIncluded());
-    EXPECT_EQ(launcher->window()->rowCount(), 8)
-        << "the language, dark mode, graphics, frame rate and map effects rows and the three debug options";
-    ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog);
+    EXPECT_EQ(launcher->window()->rowCount(), 9)
+        << "the language, dark mode, graphics, frame rate and map effects rows and the four debug options";
+    ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog && rows->captureTrains);
     const bool logging = BackEndLog::Enabled();
     EXPECT_EQ(rows->backendLogging->isOn(), logging);
     rows->backendLogging->SetIsOn(!logging);
@@ -68,11 +72,37 @@ TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDe
         << engine::Clipboard::GetText();
 }
 
+TEST_F(DebugOptionsRowsTest, TheTrainPicturesButtonRunsTheScenesCaptureAndTellsTheOutcome) {
+    auto dialogs = std::make_shared<engine::RecordingNativeDialogs>();
+    engine::PlatformServices::SetDialogs(dialogs);
+    Build(true);
+    ASSERT_TRUE(rows->captureTrains);
+    rows->captureTrains->onClick.Invoke();
+    EXPECT_TRUE(dialogs->Requests().empty()) << "away from the map there is nothing to capture";
+
+    int written = 4;
+    int runs = 0;
+    rows->SetTrainCapture([&] {
+        ++runs;
+        return written;
+    });
+    rows->captureTrains->onClick.Invoke();
+    written = 0;
+    rows->captureTrains->onClick.Invoke();
+    EXPECT_EQ(runs, 2);
+    ASSERT_EQ(dialogs->Requests().size(), 2u);
+    EXPECT_EQ(dialogs->Requests()[0].message, Localisation::GetString("UI_Debug_CaptureSaved"));
+    EXPECT_EQ(dialogs->Requests()[1].title, Localisation::GetString("UI_Error"))
+        << "nothing written is said so";
+    engine::PlatformServices::Reset();
+}
+
 TEST_F(DebugOptionsRowsTest, AProductionBuildShowsNoDebugOptions) {
     Build(false);
     EXPECT_FALSE(DebugOptionsRows::DebugPanelIncluded());
     EXPECT_EQ(launcher->window()->rowCount(), 5) << "the window's own rows only";
     EXPECT_FALSE(rows->exportLog);
+    EXPECT_FALSE(rows->captureTrains);
 }
 
 }  // namespace

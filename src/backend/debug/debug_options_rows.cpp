@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/input/clipboard.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/platform_services.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/rect_transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "playerdata/device/build_versions_data.h"
 #include "ui/layout/ui_node.h"
+#include "ui/localisation/language/localised_string.h"
 #include "ui/localisation/text/localised_ui_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
@@ -118,15 +120,18 @@ void DebugOptionsRows::Start() {
     RectTransform& loggingArea = window->AddRow("BackendLogging", "UI_Debug_BackendLogging");
     RectTransform& edgesArea = window->AddRow("EdgeProtection", "UI_Debug_EdgeProtection");
     RectTransform& exportArea = window->AddRow("ExportLog", "UI_Debug_DeviceLog");
+    RectTransform& trainsArea = window->AddRow("TrainPictures", "UI_Debug_TrainPictures");
     engine::ui::Toggle& logging = DebugToggle(loggingArea);
     engine::ui::Toggle& edges = DebugToggle(edgesArea);
     engine::ui::Button& export_ = DebugButton(exportArea, "UI_Debug_Export");
+    engine::ui::Button& trains = DebugButton(trainsArea, "UI_Debug_Capture");
     backendLogging = &logging;
     edgeProtection = &edges;
     exportLog = &export_;
+    captureTrains = &trains;
     window_ = window;
     // Each area's row, shown or hidden by the trigger.
-    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea})
+    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea, &trainsArea})
         if (engine::Transform* row = area->transform().parent()) rows_.emplace_back(row);
     ShowRows();
     ShowStored();
@@ -135,6 +140,22 @@ void DebugOptionsRows::Start() {
     changes_ +=
         edges.onValueChanged.Subscribe([](bool on) { SROptions::Current().SetShowIPhoneEdgeProtection(on); });
     changes_ += export_.onClick.Subscribe([this] { ExportDeviceLog(); });
+    changes_ += trains.onClick.Subscribe([this] { CaptureTrainPictures(); });
+}
+
+int DebugOptionsRows::CaptureTrainPictures() {
+    const int written = trainCapture_ ? trainCapture_() : -1;
+    if (written < 0) {
+        engine::Log::Warning("The train capture works on the world map only");
+        return 0;
+    }
+    const bool saved = written > 0;
+    const LocalisedString title(saved ? "UI_Debug_TrainPictures" : "UI_Error");
+    const LocalisedString message(saved ? "UI_Debug_CaptureSaved" : "UI_ShareScreen_ErrorMessage");
+    const LocalisedString ok("UI_OK");
+    engine::PlatformServices::Dialogs().Show({title.ToString(), message.ToString(), {ok.ToString()}, 0},
+                                             [](int) {});
+    return written;
 }
 
 void DebugOptionsRows::OnEnable() {

@@ -4,7 +4,10 @@
 // the back-end overlay, and the export of the device log (the game's log since start, copied to the
 // clipboard, the desktop's way of sharing a text). It sits on the settings window's launcher; other builds
 // get no rows. The rows show once their trigger is switched on: at once in a build that offers all its debug
-// options, else when the settings screen's hidden gesture asks for it.
+// options, else when the settings screen's hidden gesture asks for it. A scene with a developer's train
+// capture (the map's preview stand) hands it in; its row's button writes the train pictures and says
+// where they went, or that they could not be made.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,12 +35,20 @@ class DebugOptionsRows : public engine::Behaviour {
     engine::Ref<engine::ui::Toggle> backendLogging;
     engine::Ref<engine::ui::Toggle> edgeProtection;
     engine::Ref<engine::ui::Button> exportLog;
+    engine::Ref<engine::ui::Button> captureTrains;
+
+    /// Writes the train pictures; the number written, or below 0 when the scene has no capture.
+    using TrainCapture = std::function<int()>;
 
     /// Whether the running build shows the debug options.
     static bool DebugPanelIncluded();
     /// The device log as the export makes it.
     std::string DeviceLog() const;
     void ExportDeviceLog();
+    /// The scene's train capture (empty: none).
+    void SetTrainCapture(TrainCapture capture) { trainCapture_ = std::move(capture); }
+    /// Runs the train capture and tells the player the outcome; the number of pictures written.
+    int CaptureTrainPictures();
     /// Switches the trigger on: the rows show (in a build that has them) from now on.
     void EnableTrigger();
     bool TriggerEnabled() const { return triggerEnabled_; }
@@ -61,6 +72,7 @@ class DebugOptionsRows : public engine::Behaviour {
     engine::Ref<SettingsWindow> window_;
     std::vector<engine::Ref<engine::Transform>> rows_;
     bool triggerEnabled_ = false;
+    TrainCapture trainCapture_;
 };
 
 }  // namespace sy

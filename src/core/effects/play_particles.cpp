@@ -18,6 +18,25 @@ namespace sy {
 SY_REGISTER_COMPONENT(PlayParticles);
 SY_REGISTER_COMPONENT(PlayParticlesFromPool);
 
+void PlayParticles::Read(const engine::FieldReader& r) {
+    r.Read("particles", particlePaths_);
+}
+
+void PlayParticles::Awake() {
+    for (const std::string& path : particlePaths_) {
+        const engine::Transform* at = path.empty() ? &transform() : transform().Find(path);
+        engine::ParticleSystem* system =
+            at ? at->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
+        if (!system) {
+            engine::Log::Error(
+                this, "PlayParticles on '{0}': field 'particles' names '{1}', which has no particle system",
+                gameObject().name, path);
+            continue;
+        }
+        particles.emplace_back(*system);
+    }
+}
+
 void PlayParticles::DoPlayParticles() const {
     for (const engine::Ref<engine::ParticleSystem>& ref : particles)
         if (engine::ParticleSystem* p = ref.Get()) p->Play(true);

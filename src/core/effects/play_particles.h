@@ -3,6 +3,7 @@
 // spawns particle templates from an object pool (the shared "Particles" pool unless another is given) at
 // a spawn point (its own object unless set) and plays them.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/component.h"
@@ -22,7 +23,20 @@ class PlayParticles : public engine::Behaviour {
   public:
     std::vector<engine::Ref<engine::ParticleSystem>> particles;
 
+    PlayParticles() = default;
+    /// A copy finds its own systems, by the same paths, when it wakes.
+    PlayParticles(const PlayParticles& other) : Behaviour(other), particlePaths_(other.particlePaths_) {}
+
+    /// Authored: "particles", paths of the objects below this one whose systems it plays ("" is its own
+    /// object). A path with no particle system is logged with the object and the field when it wakes.
+    void Read(const engine::FieldReader& r);
     void DoPlayParticles() const;
+
+  protected:
+    void Awake() override;
+
+  private:
+    std::vector<std::string> particlePaths_;
 };
 
 class PlayParticlesFromPool : public engine::Behaviour {

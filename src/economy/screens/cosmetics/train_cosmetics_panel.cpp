@@ -1,7 +1,11 @@
 #include "economy/screens/cosmetics/train_cosmetics_panel.h"
 
+#include <utility>
+
 #include "economy/screens/cosmetics/train_cosmetic_selection_button.h"
 #include "engine/object/world.h"
+#include "engine/render/assets/texture.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "ui/tabs/custom_tab_view_item.h"
 
 namespace sy::economy {
@@ -34,6 +38,16 @@ void TrainCosmeticsPanel::OnEnable() {
 void TrainCosmeticsPanel::Refresh() {
     if (CustomTabViewItem* tab = tab_.Get()) tab->priority = static_cast<TabPriority>(GetPriority());
     if (TrainCosmeticSelectionButton* b = cosmeticButton_.Get()) b->Refresh();
+}
+
+void TrainCosmeticsPanel::ShowTrainPicture(std::shared_ptr<engine::Texture> picture) {
+    engine::ui::RawImage* image = trainPicture.Get();
+    const bool shown = image && picture;
+    if (image) {
+        image->SetTexture(std::move(picture));
+        image->gameObject().SetActive(shown);
+    }
+    if (engine::GameObject* drawn = drawnTrain.Get()) drawn->SetActive(!shown);
 }
 
 void TrainCosmeticsPanel::LoadPack() {

@@ -4,6 +4,7 @@
 // skin has the higher tab priority, so the window opens on it; a page the view comes to rest on is marked
 // seen in the save.
 #include <functional>
+#include <memory>
 
 #include "economy/cosmetics/train_cosmetics.h"
 #include "economy/screens/cosmetics/train_cosmetic_selection_button.h"
@@ -13,6 +14,12 @@
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 
+namespace engine {
+class Texture;
+namespace ui {
+class RawImage;
+}
+}  // namespace engine
 namespace sy {
 class CustomTabViewItem;
 }
@@ -27,6 +34,9 @@ class TrainCosmeticsPanel : public engine::Behaviour {
     std::function<engine::GameObject&(engine::Transform&)> panelLoaderPrefab;
     /// Whether the window is on show: a page laid out behind a hidden window is not seen.
     std::function<bool()> onShow;
+    /// The window's plain drawing of the skin's train, and the picture that replaces it once given.
+    engine::Ref<engine::GameObject> drawnTrain;
+    engine::Ref<engine::ui::RawImage> trainPicture;
 
     /// The view came to rest on this page.
     engine::Event<TrainCosmeticSkin> DidViewCosmeticPanel;
@@ -34,6 +44,8 @@ class TrainCosmeticsPanel : public engine::Behaviour {
     bool IsSelected() const;
     bool IsLoaded() const { return cosmeticButton_.IsAlive(); }
     int GetPriority() const { return IsSelected() ? 1 : 0; }
+    /// Shows `picture` of the skin's train instead of the plain drawing; none keeps the drawing.
+    void ShowTrainPicture(std::shared_ptr<engine::Texture> picture);
     void Refresh();
     void LoadPack();
     void LoadPackAsync();

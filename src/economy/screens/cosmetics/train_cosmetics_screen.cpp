@@ -1,5 +1,7 @@
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 
+#include <utility>
+
 #include "economy/screens/cosmetics/train_cosmetics_panel.h"
 #include "engine/audio/audio_manager.h"
 #include "ui/tabs/custom_tab_view.h"
@@ -28,7 +30,16 @@ void TrainCosmeticsScreen::Start() {
         subscriptions_ += view->OnBeginSnap.Subscribe([] { PlayCosmeticSound(COSMETICS_SWIPE_SOUND); });
 }
 
+void TrainCosmeticsScreen::SetTrainPictures(TrainCosmeticPictures pictures) {
+    pictures_ = std::move(pictures);
+    for (engine::Ref<TrainCosmeticsPanel>& p : cosmeticPanels)
+        if (TrainCosmeticsPanel* panel = p.Get())
+            panel->ShowTrainPicture(pictures_.pictureOf ? pictures_.pictureOf(panel->itemData.cosmeticSkin)
+                                                        : nullptr);
+}
+
 void TrainCosmeticsScreen::HandleWillShow() {
+    if (pictures_.setShowing) pictures_.setShowing(true);
     OnTrainCosmeticsScreenShown.Invoke();
     PlayCosmeticSound(COSMETICS_OPEN_SOUND);
     RefreshPanels();
@@ -37,6 +48,7 @@ void TrainCosmeticsScreen::HandleWillShow() {
 }
 
 void TrainCosmeticsScreen::HandleWillHide() {
+    if (pictures_.setShowing) pictures_.setShowing(false);
     CustomTabView* view = tabView.Get();
     if (view && view->scrollDirection == CustomTabView::ScrollDirection::VERTICAL) view->ScrollToPanel(0);
 }

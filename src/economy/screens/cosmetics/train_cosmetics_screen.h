@@ -2,10 +2,12 @@
 // TrainCosmeticsScreen: the cosmetics window of the world map: one page per train skin in a paged view.
 // When the window shows it plays its sound, refreshes the pages, has their selection buttons made one page
 // after another, and opens on the first page of the skins it was asked to show (the open button's unseen
-// skins), else on the selected skin's page. Each swipe plays the swipe sound.
+// skins), else on the selected skin's page. Each swipe plays the swipe sound. Given pictures of the skins'
+// trains, every page shows its skin's, and the pictures are drawn while the window shows.
 #include <cstdint>
 #include <vector>
 
+#include "economy/screens/cosmetics/train_cosmetic_pictures.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -35,6 +37,8 @@ class TrainCosmeticsScreen : public engine::Behaviour {
 
     engine::Event<> OnTrainCosmeticsScreenShown;
 
+    /// Pictures of the skins' trains for the pages (drawn while the window shows).
+    void SetTrainPictures(TrainCosmeticPictures pictures);
     void RefreshPanels();
     void LoadPacks();
     int GetIndexToShowForCosmeticScreen() const;
@@ -50,6 +54,7 @@ class TrainCosmeticsScreen : public engine::Behaviour {
 
     engine::SubscriptionSet subscriptions_;
     engine::RoutineHandle loader_;
+    TrainCosmeticPictures pictures_;
 };
 
 }  // namespace sy::economy

@@ -2,6 +2,7 @@
 // skin's moves), a train in the skin's colours, its name and the button that selects it.
 #include <memory>
 
+#include "economy/cosmetics/train_cosmetic_look.h"
 #include "economy/cosmetics/train_cosmetics.h"
 #include "economy/screens/cosmetics/train_cosmetic_scrolling_image.h"
 #include "economy/screens/cosmetics/train_cosmetic_selection_button.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
@@ -32,26 +34,8 @@ namespace {
 
 constexpr Vector2 kCosmeticsSize{880.0f, 500.0f};
 constexpr Vector2 kCosmeticPage{640.0f, 360.0f};
-
-struct SkinLook {
-    Color body;
-    Color trim;
-    Color sky;
-};
-
-SkinLook LookOf(TrainCosmeticSkin skin) {
-    switch (skin) {
-        case TrainCosmeticSkin::SteamTrains:
-            return {{0.20f, 0.22f, 0.26f, 1.0f}, {0.78f, 0.22f, 0.18f, 1.0f}, {0.55f, 0.70f, 0.82f, 1.0f}};
-        case TrainCosmeticSkin::ElectroTrains:
-            return {{0.86f, 0.84f, 0.78f, 1.0f}, {0.20f, 0.46f, 0.78f, 1.0f}, {0.62f, 0.78f, 0.86f, 1.0f}};
-        case TrainCosmeticSkin::AeroTrains:
-            return {{0.78f, 0.80f, 0.84f, 1.0f}, {0.92f, 0.62f, 0.16f, 1.0f}, {0.80f, 0.66f, 0.56f, 1.0f}};
-        case TrainCosmeticSkin::DieselTrains:
-            return {{0.88f, 0.70f, 0.18f, 1.0f}, {0.24f, 0.28f, 0.34f, 1.0f}, {0.66f, 0.80f, 0.70f, 1.0f}};
-    }
-    return {{0.5f, 0.5f, 0.5f, 1.0f}, {0.3f, 0.3f, 0.3f, 1.0f}, {0.6f, 0.7f, 0.8f, 1.0f}};
-}
+/// The picture of a skin's train, twice as wide as high like the pictures drawn of it.
+constexpr Vector2 kTrainPicture{288.0f, 144.0f};
 
 /// Rolling hills under a sky, as a strip that repeats sideways.
 std::shared_ptr<engine::Texture2D> SceneryStrip(Color sky) {
@@ -115,7 +99,7 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
     cosmetics_ = &screen;
 
     for (const TrainCosmeticData& skin : TrainCosmetics::Instance().GetCosmeticDatas()) {
-        const SkinLook look = LookOf(skin.cosmeticSkin);
+        const TrainCosmeticLook look = TrainCosmeticLook::Of(skin.cosmeticSkin);
         RectTransform& page = UiNode(*content, "CosmeticPanel", {0.0f, 0.5f}, {0.0f, 0.0f}, kCosmeticPage);
         page.gameObject().SetActive(false);
         auto& tab = page.gameObject().AddComponent<CustomTabViewItem>();
@@ -130,18 +114,27 @@ void ShopScreens::MakeCosmetics(engine::Transform& canvas) {
         scenery.scrollSpeedPerSecond = {0.12f, 0.0f};
         scenery.cosmetic = skin;
         scenery.raycastTarget = false;
+        // A plain drawing of the train, until a picture of the skin's train stands in for it.
+        RectTransform& drawn = UiNode(sceneryRect.transform(), "DrawnTrain", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                      {kCosmeticPage.x - 40.0f, 150.0f});
         for (int car = 0; car < 3; ++car) {
             const float x = -150.0f + 112.0f * static_cast<float>(car);
-            Block(sceneryRect.transform(), "Carriage", {x, -38.0f}, {104.0f, 44.0f},
+            Block(drawn.transform(), "Carriage", {x, -38.0f}, {104.0f, 44.0f},
                   car == 0 ? look.trim : look.body);
-            Block(sceneryRect.transform(), "Stripe", {x, -40.0f}, {96.0f, 8.0f},
-                  car == 0 ? look.body : look.trim);
+            Block(drawn.transform(), "Stripe", {x, -40.0f}, {96.0f, 8.0f}, car == 0 ? look.body : look.trim);
             for (float w : {-30.0f, 30.0f})
-                Block(sceneryRect.transform(), "Wheel", {x + w, -60.0f}, {18.0f, 18.0f},
+                Block(drawn.transform(), "Wheel", {x + w, -60.0f}, {18.0f, 18.0f},
                       Color(0.12f, 0.12f, 0.14f, 1.0f));
         }
+        RectTransform& pictureRect = UiNode(sceneryRect.transform(), "TrainPicture", {0.5f, 0.5f},
+                                            {0.0f, -4.0f}, {kTrainPicture.x, kTrainPicture.y});
+        auto& picture = pictureRect.gameObject().AddComponent<engine::ui::RawImage>();
+        picture.raycastTarget = false;
+        pictureRect.gameObject().SetActive(false);
         auto& panel = page.gameObject().AddComponent<TrainCosmeticsPanel>();
         panel.itemData = skin;
+        panel.drawnTrain = &drawn.gameObject();
+        panel.trainPicture = &picture;
         engine::Ref<ShopStateWindow> shown(&window);
         panel.onShow = [shown] { return shown.Get() && shown->IsShowing(); };
         panel.panelLoaderPrefab = [](engine::Transform& at) -> engine::GameObject& {

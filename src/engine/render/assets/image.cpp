@@ -15,6 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/log/log.h"
+#include "engine/render/assets/png_bytes.h"
 
 namespace engine {
 
@@ -52,12 +53,14 @@ bool ReadImageFile(const std::string& path, Image& out, std::string* error) {
     return true;
 }
 
-bool WritePng(const Image& image, const std::string& path) {
-    if (image.Empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
-        Log::Error("Cannot write '{0}': the image is empty", path);
-        return false;
-    }
-    // Our rows run bottom-up; files run top-down.
+namespace {
+
+bool PngWholeImage(const Image& image) {
+    return !image.Empty() && image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
+}
+
+/// The image's rows top-down, as image files hold them (ours run bottom-up).
+std::vector<unsigned char> PngTopDownRows(const Image& image) {
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     std::vector<unsigned char> flipped(row * image.height);
     for (int y = 0; y < image.height; ++y) {
@@ -65,11 +68,37 @@ bool WritePng(const Image& image, const std::string& path) {
             reinterpret_cast<const unsigned char*>(&image.pixels[static_cast<std::size_t>(y) * image.width]);
         std::copy(src, src + row, flipped.data() + row * (image.height - 1 - y));
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(), static_cast<int>(row))) {
+    return flipped;
+}
+
+void PngAppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+bool WritePng(const Image& image, const std::string& path) {
+    if (!PngWholeImage(image)) {
+        Log::Error("Cannot write '{0}': the image is empty", path);
+        return false;
+    }
+    const std::vector<unsigned char> rows = PngTopDownRows(image);
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, rows.data(), image.width * 4)) {
         Log::Error("Cannot write PNG file '{0}'", path);
         return false;
     }
     return true;
+}
+
+std::string EncodePng(const Image& image) {
+    std::string bytes;
+    if (!PngWholeImage(image)) return bytes;
+    const std::vector<unsigned char> rows = PngTopDownRows(image);
+    if (!stbi_write_png_to_func(&PngAppendBytes, &bytes, image.width, image.height, 4, rows.data(),
+                                image.width * 4))
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace engine

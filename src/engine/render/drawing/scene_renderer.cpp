@@ -63,16 +63,23 @@ void SceneRenderer::Collect() {
     }
 }
 
-Lighting SceneRenderer::CurrentLighting() const {
+namespace {
+/// The settings and the light of a camera that sees the layers of `cameraMask`.
+Lighting SceneLightingFor(std::uint32_t cameraMask) {
     Lighting l;
     l.settings = RenderSettings::Active();
-    if (const Light* light = Light::active()) {
+    if (const Light* light = Light::activeFor(cameraMask)) {
         l.light = light->Value();
         l.shadowResolution = light->shadows ? QualitySettings::current().shadowResolution : 0;
     } else {
         l.light.enabled = false;
     }
     return l;
+}
+}  // namespace
+
+Lighting SceneRenderer::CurrentLighting() const {
+    return SceneLightingFor(0xFFFFFFFFu);
 }
 
 void SceneRenderer::RenderFrame() {
@@ -89,7 +96,7 @@ void SceneRenderer::RenderFrame() {
         Camera::onPreRender.Invoke(*camera);
         camera = handle.Get();
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        device.RenderCamera(camera->Params(), list_, CurrentLighting());
+        device.RenderCamera(camera->Params(), list_, SceneLightingFor(camera->cullingMask));
         Camera::onPostRender.Invoke(*camera);
     }
     onAfterCameras.Invoke(device);
@@ -126,7 +133,7 @@ bool SceneRenderer::RenderToImage(Camera& camera, Image& out) {
     std::swap(queued, list_);
     Collect();
     Camera::onPreRender.Invoke(camera);
-    device_.RenderCamera(params, list_, CurrentLighting());
+    device_.RenderCamera(params, list_, SceneLightingFor(camera.cullingMask));
     Camera::onPostRender.Invoke(camera);
     list_.Clear();
     std::swap(queued, list_);
@@ -148,7 +155,7 @@ bool SceneRenderer::RenderCamerasToImage(const std::shared_ptr<RenderTexture>& t
         if (!camera) continue;
         CameraParams params = camera->Params();
         params.targetTexture = target;  // the camera's own target is untouched
-        device_.RenderCamera(params, list_, CurrentLighting());
+        device_.RenderCamera(params, list_, SceneLightingFor(camera->cullingMask));
         Camera::onPostRender.Invoke(*camera);
     }
     list_.Clear();

@@ -1,6 +1,7 @@
 #include "engine/render/view/light.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
@@ -22,6 +23,7 @@ void Light::Read(const FieldReader& r) {
     r.Read("color", color);
     r.Read("intensity", intensity);
     r.Read("shadows", shadows);
+    r.Read("cullingMask", cullingMask);
 }
 
 DirectionalLight Light::Value() const {
@@ -34,6 +36,23 @@ DirectionalLight Light::Value() const {
 
 Light* Light::active() {
     return EnabledLights().empty() ? nullptr : EnabledLights().front();
+}
+
+Light* Light::activeFor(std::uint32_t cameraMask) {
+    Light* best = nullptr;
+    int bestLayers = 0;
+    for (Light* light : EnabledLights()) {
+        const int layers = std::popcount(light->cullingMask & cameraMask);
+        if (layers > bestLayers) {
+            best = light;
+            bestLayers = layers;
+        }
+    }
+    return best;
+}
+
+const std::vector<Light*>& Light::enabledLights() {
+    return EnabledLights();
 }
 
 Light::~Light() {
