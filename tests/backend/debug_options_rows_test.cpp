@@ -1,6 +1,6 @@
 // The testers' debug options in the settings window: a build whose active configuration includes the
-// debug panel gets the back end's logging switch, the edge markers switch and the device log's export
-// (to the clipboard); a production build gets none of them.
+// debug panel gets the back end's logging switch, the edge markers switch, the device log's export (to the
+// clipboard) and the level tools; a production build gets none of them.
 #include <gtest/gtest.h>
 
 #include "backend/back_end_log.h"
@@ -50,8 +50,8 @@ class DebugOptionsRowsTest : public testing_support::EngineTest {
 TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDeviceLog) {
     Build(true);
     ASSERT_TRUE(DebugOptionsRows::DebugPanelIncluded());
-    EXPECT_EQ(launcher->window()->rowCount(), 8)
-        << "the language, dark mode, graphics, frame rate and map effects rows and the three debug options";
+    EXPECT_EQ(launcher->window()->rowCount(), 10)
+        << "the language, dark mode, graphics, frame rate and map effects rows and the five debug options";
     ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog);
     const bool logging = BackEndLog::Enabled();
     EXPECT_EQ(rows->backendLogging->isOn(), logging);
@@ -66,6 +66,14 @@ TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDe
     EXPECT_NE(engine::Clipboard::GetText().find(" - [warning] the signal at Mons is stuck"),
               std::string::npos)
         << engine::Clipboard::GetText();
+
+    // The level tools work on the level loaded: with none, the sign tool says so and the mesh tool fits none.
+    ASSERT_TRUE(rows->fitTrackMeshes && rows->replaceSigns);
+    engine::LogCapture log;
+    rows->replaceSigns->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("no level with exit signs is loaded"));
+    rows->fitTrackMeshes->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("0 track meshes fitted"));
 }
 
 TEST_F(DebugOptionsRowsTest, AProductionBuildShowsNoDebugOptions) {

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/device/build_versions_data.h"
+#include "round/level/level_tools.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
 #include "ui/settings/settings_window.h"
@@ -108,15 +109,19 @@ void DebugOptionsRows::Start() {
     RectTransform& loggingArea = window->AddRow("BackendLogging", "UI_Debug_BackendLogging");
     RectTransform& edgesArea = window->AddRow("EdgeProtection", "UI_Debug_EdgeProtection");
     RectTransform& exportArea = window->AddRow("ExportLog", "UI_Debug_DeviceLog");
+    RectTransform& meshesArea = window->AddRow("TrackMeshes", "UI_Debug_TrackMeshes");
+    RectTransform& signsArea = window->AddRow("LevelSigns", "UI_Debug_LevelSigns");
     engine::ui::Toggle& logging = DebugToggle(loggingArea);
     engine::ui::Toggle& edges = DebugToggle(edgesArea);
     engine::ui::Button& export_ = DebugButton(exportArea, "UI_Debug_Export");
     backendLogging = &logging;
     edgeProtection = &edges;
     exportLog = &export_;
+    fitTrackMeshes = &DebugButton(meshesArea, "UI_Debug_Run");
+    replaceSigns = &DebugButton(signsArea, "UI_Debug_Run");
     window_ = window;
     // Each area's row, shown or hidden by the trigger.
-    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea})
+    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea, &meshesArea, &signsArea})
         if (engine::Transform* row = area->transform().parent()) rows_.emplace_back(row);
     ShowRows();
     ShowStored();
@@ -125,6 +130,8 @@ void DebugOptionsRows::Start() {
     changes_ +=
         edges.onValueChanged.Subscribe([](bool on) { SROptions::Current().SetShowIPhoneEdgeProtection(on); });
     changes_ += export_.onClick.Subscribe([this] { ExportDeviceLog(); });
+    changes_ += fitTrackMeshes->onClick.Subscribe([] { LevelTools::FitTrackMeshes(); });
+    changes_ += replaceSigns->onClick.Subscribe([] { LevelTools::ReplaceSignsWithPlacements(); });
 }
 
 void DebugOptionsRows::OnEnable() {

@@ -1,10 +1,11 @@
 #pragma once
 // DebugOptionsRows: the testers' debug options in the settings window of a build whose active
 // configuration includes the debug panel: the back end's logging switch, the edge-protection markers of
-// the back-end overlay, and the export of the device log (the game's log since start, copied to the
-// clipboard, the desktop's way of sharing a text). It sits on the settings window's launcher; other builds
-// get no rows. The rows show once their trigger is switched on: at once in a build that offers all its debug
-// options, else when the settings screen's hidden gesture asks for it.
+// the back-end overlay, the export of the device log (the game's log since start, copied to the
+// clipboard, the desktop's way of sharing a text), and the level tools run on the level loaded (fit its
+// extra track meshes, turn its exit signs into placements). It sits on the settings window's launcher; other
+// builds get no rows. The rows show once their trigger is switched on: at once in a build that offers all its
+// debug options, else when the settings screen's hidden gesture asks for it.
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ class DebugOptionsRows : public engine::Behaviour {
     engine::Ref<engine::ui::Toggle> backendLogging;
     engine::Ref<engine::ui::Toggle> edgeProtection;
     engine::Ref<engine::ui::Button> exportLog;
+    engine::Ref<engine::ui::Button> fitTrackMeshes;
+    engine::Ref<engine::ui::Button> replaceSigns;
 
     /// Whether the running build shows the debug options.
     static bool DebugPanelIncluded();
