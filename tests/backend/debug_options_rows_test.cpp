@@ -1,7 +1,7 @@
 // The testers' debug options in the settings window: a build whose active configuration includes the
 // debug panel gets the back end's logging switch, the edge markers switch, the device log's export (to
-// the clipboard) and the developer's train pictures (written by the scene's train capture, the outcome told
-// in a dialog); a production build gets none of them.
+// the clipboard), the developer's train pictures (written by the scene's train capture, the outcome told
+// in a dialog) and the level tools; a production build gets none of them.
 #include <gtest/gtest.h>
 
 #include "backend/back_end_log.h"
@@ -54,8 +54,8 @@ class DebugOptionsRowsTest : public testing_support::EngineTest {
 TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDeviceLog) {
     Build(true);
     ASSERT_TRUE(DebugOptionsRows::DebugPanelIncluded());
-    EXPECT_EQ(launcher->window()->rowCount(), 9)
-        << "the language, dark mode, graphics, frame rate and map effects rows and the four debug options";
+    EXPECT_EQ(launcher->window()->rowCount(), 11)
+        << "the language, dark mode, graphics, frame rate and map effects rows and the six debug options";
     ASSERT_TRUE(rows->backendLogging && rows->edgeProtection && rows->exportLog && rows->captureTrains);
     const bool logging = BackEndLog::Enabled();
     EXPECT_EQ(rows->backendLogging->isOn(), logging);
@@ -70,6 +70,14 @@ TEST_F(DebugOptionsRowsTest, ADebugBuildSwitchesTheBackEndsLoggingAndCopiesTheDe
     EXPECT_NE(engine::Clipboard::GetText().find(" - [warning] the signal at Mons is stuck"),
               std::string::npos)
         << engine::Clipboard::GetText();
+
+    // The level tools work on the level loaded: with none, the sign tool says so and the mesh tool fits none.
+    ASSERT_TRUE(rows->fitTrackMeshes && rows->replaceSigns);
+    engine::LogCapture log;
+    rows->replaceSigns->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("no level with exit signs is loaded"));
+    rows->fitTrackMeshes->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("0 track meshes fitted"));
 }
 
 TEST_F(DebugOptionsRowsTest, TheTrainPicturesButtonRunsTheScenesCaptureAndTellsTheOutcome) {

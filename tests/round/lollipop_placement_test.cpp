@@ -14,6 +14,7 @@
 #include "round/feedback/signs/track_lollipop_creator.h"
 #include "round/feedback/signs/track_lollipop_placement.h"
 #include "round/feedback/signs/track_lollipop_placement_controller.h"
+#include "round/level/world_container.h"
 #include "track/track.h"
 #include "track/track_fixture.h"
 #include "track/world/level_world.h"
@@ -176,6 +177,49 @@ TEST_F(LollipopPlacementTest, SignsAreMadeWhereThePlacementsSayAndBadPlacementsA
     eng().Frame(1.0 / 60.0);
     EXPECT_EQ(tracks[0]->leftGate.lollipop, sign) << "the sign hooks itself to its gate when it starts";
     EXPECT_TRUE(sign->clockwiseTrigger.IsAlive());
+}
+
+// The level tool for hand-placed signs: every sign under the level's signs object becomes the placement of
+// its destination, heading and track at the sign's own place, and the signs go; placing the signs again
+// puts them where the hand put them.
+TEST_F(LollipopPlacementTest, HandPlacedSignsBecomePlacementsWhereTheyStand) {
+    engine::LogCapture log;
+    EXPECT_EQ(creator.ReplaceLollipopPrefabWithPlacement(), -1);
+    EXPECT_TRUE(log.Contains("Could not find WorldContainer instance! Replacement failed."));
+
+    sy::LevelWorldData data;
+    data.tracks.push_back(track_testing::StraightTrack("A", 0.0f, 100.0f, "1", "1"));
+    sy::LevelWorld& world = Build(data);
+    world.gameObject().AddComponent<sy::WorldContainer>();
+    creator.lollipopsForTracks.push_back({Destination("1"), "round/signs/lollipop"});
+    creator.PutPrefabsInWorld();
+    eng().Frame(1.0 / 60.0);
+    engine::Transform& signs = *world.transform().Find(TrackLollipopCreator::PARENT_TRANSFORM_NAME);
+    ASSERT_EQ(signs.childCount(), 2);
+    // A designer moves the left gate's sign and its clockwise trigger.
+    auto* moved = signs.GetChild(0)->gameObject().GetComponent<sy::TrackLollipop>();
+    ASSERT_NE(moved, nullptr);
+    const Heading heading = moved->entranceHeading;
+    const engine::Vector3 handPlaced = moved->transform().position() + engine::Vector3(7.0f, 0.0f, -4.0f);
+    moved->transform().SetPosition(handPlaced);
+    const engine::Vector3 trigger = moved->clockwiseTrigger->position();
+
+    EXPECT_EQ(creator.ReplaceLollipopPrefabWithPlacement(), 2);
+    EXPECT_EQ(signs.childCount(), 0) << "the level holds placements only";
+    TrackLollipopPlacementController& placements =
+        creator.GetPlacementController(*sy::WorldContainer::instance());
+    EXPECT_EQ(placements.lollipopPlacements.size(), 2u) << "the signs' placements, none added";
+    const TrackLollipopPlacement* p = placements.FindPlacement(Destination("1"), heading, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(glm::distance(p->lollipop->position(), handPlaced), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(p->clockwiseCollision->position(), trigger), 0.0f, 1e-4f);
+
+    creator.PlaceLollipopSigns(world.Tracks(), placements, signs);
+    ASSERT_EQ(signs.childCount(), 2);
+    bool found = false;
+    for (int i = 0; i < signs.childCount(); ++i)
+        found = found || glm::distance(signs.GetChild(i)->position(), handPlaced) < 1e-4f;
+    EXPECT_TRUE(found) << "the sign stands where the hand put it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/settings/settings.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
 #include "support/offscreen_gl.h"
 
@@ -63,6 +64,22 @@ class WorldShopTest : public WorldShopBase {
             5.0f))
             << "the shop button shows while the map is browsed";
         Frame(2);  // laid out where the buttons now stand
+    }
+    /// The game started again on the same save folder, as after a quit.
+    void RestartGame() {
+        TearDownScene();
+        RestartEngine();
+        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+        eng().scenes().ReloadBuildList();
+        engine::Screen::SetSize(WIDTH, HEIGHT);
+        sy::WorldMapScreens::ResetForTest();
+        sy::RoundLauncher::InstallRoundFlow();
+        OpenWorldForShopping();
+    }
+    void TearDownScene() {
+        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
+        sy::WorldMapScreens::ResetForTest();
+        boot_test::ResetBootState();
     }
     void TearDown() override {
         WorldShopBase::TearDown();

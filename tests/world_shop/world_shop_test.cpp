@@ -57,25 +57,7 @@ nlohmann::json SavedPlayer(const std::filesystem::path& dir) {
     return nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
 }
 
-class TabbedShopWorldTest : public WorldShopTest {
-  protected:
-    /// The game started again on the same save folder, as after a quit.
-    void RestartGame() {
-        TearDownScene();
-        RestartEngine();
-        engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
-        eng().scenes().ReloadBuildList();
-        engine::Screen::SetSize(WIDTH, HEIGHT);
-        sy::WorldMapScreens::ResetForTest();
-        sy::RoundLauncher::InstallRoundFlow();
-        OpenWorldForShopping();
-    }
-    void TearDownScene() {
-        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        sy::WorldMapScreens::ResetForTest();
-        boot_test::ResetBootState();
-    }
-};
+class TabbedShopWorldTest : public WorldShopTest {};
 
 TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenAndInTheSave) {
     OpenWorldForShopping();

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "playerdata/device/build_versions_data.h"
+#include "round/level/level_tools.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/language/localised_string.h"
 #include "ui/localisation/text/localised_ui_text.h"
@@ -121,6 +122,8 @@ void DebugOptionsRows::Start() {
     RectTransform& edgesArea = window->AddRow("EdgeProtection", "UI_Debug_EdgeProtection");
     RectTransform& exportArea = window->AddRow("ExportLog", "UI_Debug_DeviceLog");
     RectTransform& trainsArea = window->AddRow("TrainPictures", "UI_Debug_TrainPictures");
+    RectTransform& meshesArea = window->AddRow("TrackMeshes", "UI_Debug_TrackMeshes");
+    RectTransform& signsArea = window->AddRow("LevelSigns", "UI_Debug_LevelSigns");
     engine::ui::Toggle& logging = DebugToggle(loggingArea);
     engine::ui::Toggle& edges = DebugToggle(edgesArea);
     engine::ui::Button& export_ = DebugButton(exportArea, "UI_Debug_Export");
@@ -129,9 +132,11 @@ void DebugOptionsRows::Start() {
     edgeProtection = &edges;
     exportLog = &export_;
     captureTrains = &trains;
+    fitTrackMeshes = &DebugButton(meshesArea, "UI_Debug_Run");
+    replaceSigns = &DebugButton(signsArea, "UI_Debug_Run");
     window_ = window;
     // Each area's row, shown or hidden by the trigger.
-    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea, &trainsArea})
+    for (RectTransform* area : {&loggingArea, &edgesArea, &exportArea, &trainsArea, &meshesArea, &signsArea})
         if (engine::Transform* row = area->transform().parent()) rows_.emplace_back(row);
     ShowRows();
     ShowStored();
@@ -141,6 +146,8 @@ void DebugOptionsRows::Start() {
         edges.onValueChanged.Subscribe([](bool on) { SROptions::Current().SetShowIPhoneEdgeProtection(on); });
     changes_ += export_.onClick.Subscribe([this] { ExportDeviceLog(); });
     changes_ += trains.onClick.Subscribe([this] { CaptureTrainPictures(); });
+    changes_ += fitTrackMeshes->onClick.Subscribe([] { LevelTools::FitTrackMeshes(); });
+    changes_ += replaceSigns->onClick.Subscribe([] { LevelTools::ReplaceSignsWithPlacements(); });
 }
 
 int DebugOptionsRows::CaptureTrainPictures() {

@@ -1,11 +1,12 @@
 #pragma once
 // DebugOptionsRows: the testers' debug options in the settings window of a build whose active
 // configuration includes the debug panel: the back end's logging switch, the edge-protection markers of
-// the back-end overlay, and the export of the device log (the game's log since start, copied to the
-// clipboard, the desktop's way of sharing a text). It sits on the settings window's launcher; other builds
-// get no rows. The rows show once their trigger is switched on: at once in a build that offers all its debug
-// options, else when the settings screen's hidden gesture asks for it. A scene with a developer's train
-// capture (the map's preview stand) hands it in; its row's button writes the train pictures and says
+// the back-end overlay, the export of the device log (the game's log since start, copied to the
+// clipboard, the desktop's way of sharing a text), and the level tools run on the level loaded (fit its
+// extra track meshes, turn its exit signs into placements). It sits on the settings window's launcher; other
+// builds get no rows. The rows show once their trigger is switched on: at once in a build that offers all its
+// debug options, else when the settings screen's hidden gesture asks for it. A scene with a developer's
+// train capture (the map's preview stand) hands it in; its row's button writes the train pictures and says
 // where they went, or that they could not be made.
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ class DebugOptionsRows : public engine::Behaviour {
     engine::Ref<engine::ui::Toggle> edgeProtection;
     engine::Ref<engine::ui::Button> exportLog;
     engine::Ref<engine::ui::Button> captureTrains;
+    engine::Ref<engine::ui::Button> fitTrackMeshes;
+    engine::Ref<engine::ui::Button> replaceSigns;
 
     /// Writes the train pictures; the number written, or below 0 when the scene has no capture.
     using TrainCapture = std::function<int()>;

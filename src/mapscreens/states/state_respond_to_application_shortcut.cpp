@@ -3,9 +3,13 @@
 #include <optional>
 
 #include "core/boot/application_shortcut_manager.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "mapscreens/round_launcher.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
@@ -40,6 +44,18 @@ void State_RespondToApplicationShortcut::Read(const engine::FieldReader& r) {
     canPlayObjectiveInState = ShortcutStates(r, "canPlayObjectiveInState");
     canClearPortsInState = ShortcutStates(r, "canClearPortsInState");
     canShowFreeTileInState = ShortcutStates(r, "canShowFreeTileInState");
+    std::string path;
+    r.Read("freeTileData", path);
+    freeTileData.reset();
+    if (!path.empty()) {
+        freeTileData = engine::Resources::Exists(path)
+                           ? engine::Resources::Load<economy::TabbedShopItemData>(path)
+                           : nullptr;
+        if (!freeTileData)
+            engine::Log::Error(
+                "{0}: field {1}: \"{2}\" is not a shop item; the free-tile shortcut is dropped", r.file(),
+                r.FieldPath("freeTileData"), path);
+    }
 }
 
 bool State_RespondToApplicationShortcut::ShouldShow() {
@@ -75,8 +91,9 @@ bool State_RespondToApplicationShortcut::CanTakeShortcutNow(ApplicationShortcutT
         case ApplicationShortcutType::ClearPorts:
             return TopStateIsOneOf(canClearPortsInState);
         case ApplicationShortcutType::ShowFreeTile:
-            // The shop has no free-tile offer to open: the shortcut is dropped.
-            return false;
+            return freeTileData && freeTileData->IsTimeLimitedPurchaseAvailable() &&
+                   !freeTileData->GetPurchasePrice().IsUnavailableAd() &&
+                   TopStateIsOneOf(canShowFreeTileInState);
         default:
             return false;
     }
@@ -142,6 +159,14 @@ void State_RespondToApplicationShortcut::HandleStateEntered() {
             if (factory)
                 if (MapLocationFactory* f = factory->GetComponent<MapLocationFactory>())
                     f->GoToAndClearFactory();
+            return;
+        }
+        case ApplicationShortcutType::ShowFreeTile: {
+            PopShortcutState();
+            // The map's tile shop, made by the map's shop screens in this scene.
+            if (economy::TileShopScreen* shop = engine::FindObjectOfType<economy::TileShopScreen>();
+                shop && freeTileData)
+                shop->OpenToItem(freeTileData);
             return;
         }
         default:

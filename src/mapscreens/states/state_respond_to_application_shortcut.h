@@ -1,9 +1,11 @@
 #pragma once
 // State_RespondToApplicationShortcut: carries out a home-screen shortcut on the world map: play the
-// current objective's round, or clear the factory with the tallest waiting cargo stack. A shortcut pending
+// current objective's round, clear the factory with the tallest waiting cargo stack, or open the tile shop
+// at the free tile while its offer is there. A shortcut pending
 // when the map opens is taken by the map's event queue; one that arrives while the map is on screen is
 // taken at once when the top state is one listed for its kind, and otherwise dropped. Any other kind is
 // consumed and its state popped.
+#include <memory>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -12,6 +14,10 @@
 
 namespace engine {
 class FieldReader;
+}
+
+namespace sy::economy {
+class TabbedShopItemData;
 }
 
 namespace sy {
@@ -24,6 +30,8 @@ class State_RespondToApplicationShortcut : public IStateRunner {
     std::vector<SimpleStateRef> canPlayObjectiveInState;
     std::vector<SimpleStateRef> canClearPortsInState;
     std::vector<SimpleStateRef> canShowFreeTileInState;
+    /// The shop item of the free tile ("freeTileData", an item path); none: the shortcut is dropped.
+    std::shared_ptr<economy::TabbedShopItemData> freeTileData;
 
     void Read(const engine::FieldReader& r);
 

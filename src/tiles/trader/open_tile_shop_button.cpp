@@ -1,5 +1,6 @@
 #include "tiles/trader/open_tile_shop_button.h"
 
+#include "economy/screens/tiles/open_tile_shop_to_item.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
@@ -62,6 +63,9 @@ void OpenTileShopFromMapButton::JoinMap(MapContext& context) {
 }
 
 void OpenTileShopFromMapButton::Start() {
+    // An opening of the shop at an item presses this button when it is on screen.
+    if (gameObject().CompareTag("Untagged"))
+        gameObject().tag = economy::OpenTileShopToItem::TILE_SHOP_BUTTON_TAG;
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) click_ = b->onClick.Subscribe([this] { OnClicked(); });
 }

@@ -1,5 +1,8 @@
 #include "economy/screens/shop/shop_screens.h"
 
+#include <optional>
+
+#include "economy/ab/ab_modified_simple_purchase_button.h"
 #include "economy/layout/change_scale_for_aspect_ratio.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/purchase_rate_limiter.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "playerdata/ab/ab_testing_controller.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
@@ -73,6 +77,22 @@ void ShopScreens::Read(const engine::FieldReader& r) {
         if (gift.size() != 1) r.Fail("dailyGift", "expected a list of one item path");
         if (!gift.front()->isTimeLimited) r.Fail("dailyGift", "the gift must be a time-limited item");
         dailyGift = gift.front();
+    }
+    if (r.Has("dailyGiftVariant")) {
+        const engine::FieldReader variant = r.Child("dailyGiftVariant");
+        auto item = ReadAssetList<TabbedShopItemData>(variant, "item");
+        if (item.size() != 1) variant.Fail("item", "expected a list of one item path");
+        if (!item.front()->isTimeLimited) variant.Fail("item", "the gift must be a time-limited item");
+        const std::optional<ABGroup> group = ReadABGroupName(variant, "enableWhenInGroup");
+        // Without a valid group the variant is left out: every player keeps the gift.
+        if (group && *group != ABGroup::Unassigned) {
+            dailyGiftVariant.enableWhenInGroup = *group;
+            dailyGiftVariant.enableWhenInHigherGroup = variant.Get<bool>("enableWhenInHigherGroup", false);
+            dailyGiftVariant.item = item.front();
+        } else if (!group) {
+            engine::Log::Error("{0}: field {1}: an A/B group is needed; the gift has no variant", r.file(),
+                               variant.FieldPath("enableWhenInGroup"));
+        }
     }
     if (tabs.empty()) r.Fail("tabs", "the shop needs at least one tab");
 }
@@ -194,6 +214,18 @@ void ShopScreens::MakeDailyGiftButton(engine::Transform& group) {
     button.showWhenAvailable.emplace_back(&label.gameObject());
     button.showWhenNotAvailable.emplace_back(&waiting.gameObject());
     button.countdownText = &countdown;
+    if (dailyGiftVariant.item) {
+        // For the variant's players the button offers the variant's item and leads to its tile-shop page.
+        auto& variant = face.gameObject().AddComponent<ABPurchaseItemFromTileShop>();
+        variant.enableWhenInGroup = dailyGiftVariant.enableWhenInGroup;
+        variant.enableWhenInHigherGroup = dailyGiftVariant.enableWhenInHigherGroup;
+        variant.modifiedPurchaseButton = &button;
+        variant.modifiedItemOffering = dailyGiftVariant.item;
+        variant.openTileShopToItem = [shop = tileShop_](const std::shared_ptr<TabbedShopItemData>& item) {
+            if (TileShopScreen* screen = shop.Get()) screen->OpenToItem(item);
+        };
+        if (variant.IsGroupEnabled()) marker.itemThatShouldBeAvailable = dailyGiftVariant.item;
+    }
     face.gameObject().SetActive(true);
     dailyGiftButton_ = &button;
 }

@@ -9,7 +9,10 @@
 // shown first), "tileShopItems" (shop item paths, in page order), "rateLimitSeconds" (the shortest time
 // between two purchases, above 0), "closeAfterBuying" (items whose purchase closes the tabbed shop, so the
 // map can show what they gave), "dailyGift" (a time-limited item the map's gift button hands out, with its
-// countdown while it waits; optional).
+// countdown while it waits; optional), "dailyGiftVariant" ({"enableWhenInGroup": an A/B group name,
+// "enableWhenInHigherGroup": bool, "item": [a time-limited item path]}: for the players of that group the
+// gift button offers that item instead, and a press opens the tile shop at its page, which only they see;
+// optional).
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +24,13 @@
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/shop/ui_btn_open_shop_menu.h"
 #include "economy/screens/tabs/tabbed_shop_control.h"
+#include "economy/screens/tiles/open_tile_shop_to_item.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "playerdata/ab/ab_group.h"
 #include "ui/windows/state_manager.h"
 
 namespace engine {
@@ -72,7 +77,15 @@ class ShopScreens : public engine::Behaviour {
           tileShopItems(other.tileShopItems),
           rateLimitSeconds(other.rateLimitSeconds),
           closeAfterBuying(other.closeAfterBuying),
-          dailyGift(other.dailyGift) {}
+          dailyGift(other.dailyGift),
+          dailyGiftVariant(other.dailyGiftVariant) {}
+
+    /// The gift button's A/B variant.
+    struct GiftVariant {
+        ABGroup enableWhenInGroup = ABGroup::Unassigned;
+        bool enableWhenInHigherGroup = false;
+        std::shared_ptr<TabbedShopItemData> item;
+    };
 
     std::string browseState = "Map";
     std::string shopState = "Shop";
@@ -83,6 +96,7 @@ class ShopScreens : public engine::Behaviour {
     float rateLimitSeconds = 1.0f;
     std::vector<std::shared_ptr<TabbedShopItemData>> closeAfterBuying;
     std::shared_ptr<TabbedShopItemData> dailyGift;
+    GiftVariant dailyGiftVariant;
 
     void Read(const engine::FieldReader& r);
 
@@ -93,6 +107,7 @@ class ShopScreens : public engine::Behaviour {
     TabbedShopControl* shop() const { return shop_.Get(); }
     MenuTileShopStatePanel* tileShopWindow() const { return tileShopWindow_.Get(); }
     TileShopScreen* tileShop() const { return tileShop_.Get(); }
+    OpenTileShopToItem* tileShopOpener() const { return tileShopOpener_.Get(); }
     ShopStateWindow* cosmeticsWindow() const { return cosmeticsWindow_.Get(); }
     TrainCosmeticsScreen* cosmetics() const { return cosmetics_.Get(); }
     PurchaseRateLimiter* rateLimiter() const { return limiter_.Get(); }
@@ -109,6 +124,7 @@ class ShopScreens : public engine::Behaviour {
     void MakeTabbedShop(engine::Transform& canvas);
     TabbedShopItem& MakeRow(engine::Transform& parent);
     void MakeTileShop(engine::Transform& canvas);
+    void MakeTileShopOpener(engine::Transform& canvas, TileShopScreen& screen);
     void MakeTileShopInfo(engine::Transform& plate, CustomTabView& view);
     PurchasePanel& MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item);
     PurchasePanelPack& MakeTilePack(engine::Transform& parent,
@@ -133,6 +149,7 @@ class ShopScreens : public engine::Behaviour {
     engine::Ref<TabbedShopControl> shop_;
     engine::Ref<MenuTileShopStatePanel> tileShopWindow_;
     engine::Ref<TileShopScreen> tileShop_;
+    engine::Ref<OpenTileShopToItem> tileShopOpener_;
     engine::Ref<ShopStateWindow> cosmeticsWindow_;
     engine::Ref<TrainCosmeticsScreen> cosmetics_;
 };

@@ -1,11 +1,13 @@
 // The tile shop's window: one page per item, paged by swiping or by the arrows beside the view; each page
 // names its item, says what it holds and carries its buy button, with the reason of a refusal under it.
+#include "economy/ab/ab_modified_show_purchase_panel.h"
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/screens/shop/purchase_panel.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
 #include "economy/screens/shop/shop_screens.h"
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/shop/shop_widgets.h"
+#include "economy/screens/tiles/open_tile_shop_to_item.h"
 #include "economy/screens/tiles/tile_shop_info_popup.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/container_box_view.h"
@@ -64,10 +66,35 @@ void ShopScreens::MakeTileShop(engine::Transform& canvas) {
         screen.panels.push_back({item, [this, item](engine::Transform& parent) -> PurchasePanel& {
                                      return MakeTilePanel(parent, item);
                                  }});
+    // The gift button's variant sells its item here, on the last page, and only to the players of its group.
+    if (dailyGiftVariant.item)
+        screen.panels.push_back({dailyGiftVariant.item, [this](engine::Transform& parent) -> PurchasePanel& {
+                                     PurchasePanel& panel = MakeTilePanel(parent, dailyGiftVariant.item);
+                                     auto& test =
+                                         panel.gameObject().AddComponent<ABModifiedShowPurchasePanel>();
+                                     test.enableWhenInGroup = dailyGiftVariant.enableWhenInGroup;
+                                     test.enableWhenInHigherGroup = dailyGiftVariant.enableWhenInHigherGroup;
+                                     return panel;
+                                 }});
     tileShop_ = &screen;
 
     shopui::PageArrows(plate, view, -30.0f);
     MakeTileShopInfo(plate, view);
+    go.SetActive(true);
+    MakeTileShopOpener(canvas, screen);
+}
+
+void ShopScreens::MakeTileShopOpener(engine::Transform& canvas, TileShopScreen& screen) {
+    // Over the whole screen while the shop is being opened at an item, so no touch lands in between.
+    engine::GameObject& go = engine::GameObject::Create("OpenTileShopToItem", &canvas);
+    go.layer = engine::ui::UI_LAYER;
+    shopui::Stretch(RectTransform::Of(go));
+    go.SetActive(false);
+    auto& blocker = go.AddComponent<engine::ui::Image>();
+    blocker.SetColor(Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto& opener = go.AddComponent<OpenTileShopToItem>();
+    opener.shop = &screen;
+    tileShopOpener_ = &opener;
     go.SetActive(true);
 }
 

@@ -136,6 +136,15 @@ void TileShopScreen::HandleWindowWillShow() {
 
 void TileShopScreen::OpenToItem(const std::shared_ptr<TabbedShopItemData>& item) {
     if (!item) return;
+    if (OnShouldOpenShopToItem.HasSubscribers()) {
+        OnShouldOpenShopToItem.Invoke(item);
+        return;
+    }
+    OpenStateAtItem(item);
+}
+
+void TileShopScreen::OpenStateAtItem(const std::shared_ptr<TabbedShopItemData>& item) {
+    if (!item) return;
     MenuTileShopStatePanel* w = window.Get();
     if (w && w->IsShowing()) {
         SnapToItem(*item);

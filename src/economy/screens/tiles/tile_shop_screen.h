@@ -50,6 +50,8 @@ class TileShopScreen : public engine::Behaviour {
     engine::Event<> OnShopPanelsRebuilt;
     /// A panel's item has been seen.
     engine::Event<TabbedShopItemData&> OnPanelViewed;
+    /// A request to open the shop at an item; the window that opens it (OpenTileShopToItem) answers.
+    engine::Event<const std::shared_ptr<TabbedShopItemData>&> OnShouldOpenShopToItem;
 
     void CreatePanels();
     PurchasePanel* CreatePanel(const PanelTemplate& t);
@@ -58,13 +60,18 @@ class TileShopScreen : public engine::Behaviour {
     bool RebuildPanels();
     void UpdatePanels();
     void LoadPacks();
+    /// Starts making the panels' packs ahead of the window showing (an opening at an item is under way).
+    void PreLoadPacks() { LoadPacks(); }
     bool IsCurrentlyShowingPanel(const PanelTemplate& t) const;
     int IndexInOriginalList(const PurchasePanel& panel) const;
     int CountUnseenShopPanels() const;
     void HideNonPurchasedPanels();
     void SnapToItem(const TabbedShopItemData& item);
-    /// Opens the tile shop's state and shows the item's page (at once when the shop is already open).
+    /// Asks for the shop to be opened at an item (OnShouldOpenShopToItem); with nothing to answer, opens
+    /// the shop's state itself.
     void OpenToItem(const std::shared_ptr<TabbedShopItemData>& item);
+    /// Opens the tile shop's state and shows the item's page (at once when the shop is already open).
+    void OpenStateAtItem(const std::shared_ptr<TabbedShopItemData>& item);
     void ScrollToItem(const TabbedShopItemData& item);
     bool IsWaitingToReturnToShop() const { return waitingToReturnToItem != nullptr; }
     PurchasePanel* PanelFor(const TabbedShopItemData& item) const;

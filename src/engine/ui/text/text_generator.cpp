@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/sdf_font.h"
@@ -12,9 +13,51 @@ namespace {
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0';
 }
+
+namespace text_line_breaks {
+
+// Chinese, Japanese and Korean scripts write no spaces between words: a line may break between any two of
+// their characters.
+bool IsCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul Jamo
+           (c >= 0x2E80 && c <= 0x303F) ||  // CJK radicals, Kangxi, ideographic punctuation
+           (c >= 0x3040 && c <= 0x30FF) ||  // Hiragana, Katakana
+           (c >= 0x3100 && c <= 0x31FF) ||  // Bopomofo, Hangul compatibility Jamo, Katakana extension
+           (c >= 0x3200 && c <= 0x9FFF) ||  // enclosed CJK, CJK ideographs (with extension A)
+           (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+           (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+           (c >= 0x20000 && c <= 0x3FFFF);  // CJK ideograph extensions B onwards
+}
+
+// Closing marks and small kana that never start a line, and opening marks that never end one.
+constexpr std::u32string_view kNeverStartsLine =
+    U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\u300D\u300F\u3011\uFF09\u3009\u300B\u30FC\u30FB"
+    U"\u3063\u30C3\u3083\u3085\u3087\u30E3\u30E5\u30E7!?,.):;";
+constexpr std::u32string_view kNeverEndsLine = U"\u300C\u300E\u3010\uFF08\u3008\u300A(";
+
+bool NeverStartsLine(char32_t c) {
+    return kNeverStartsLine.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsLine(char32_t c) {
+    return kNeverEndsLine.find(c) != std::u32string_view::npos;
+}
+
+// A line may break before character i without a space: between two characters of which one is CJK.
+bool MayBreakBefore(char32_t before, char32_t at) {
+    if (!IsCjk(before) && !IsCjk(at)) return false;
+    if (IsSpace(before) || IsSpace(at)) return false;  // the space itself is the break
+    return !NeverStartsLine(at) && !NeverEndsLine(before);
+}
+
+}  // namespace text_line_breaks
 }  // namespace
 
 // Lays the characters out in lines from y = 0 downwards, x from 0; Populate moves them into the rectangle.
+// A wrapped line breaks at its last break before it would pass the width: a space, or the place between two
+// characters of Chinese, Japanese or Korean, which need no space (a closing mark stays with the character
+// before it, an opening one with the character after it).
 void TextGenerator::Layout(std::string_view text, const TextSettings& s, float size, float width, bool wrap) {
     chars_.clear();
     lines_.clear();
@@ -42,20 +85,24 @@ void TextGenerator::Layout(std::string_view text, const TextSettings& s, float s
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::size_t start = 0;
     float x = 0.0f;
-    std::size_t lastSpace = SIZE_MAX;
+    // The last place the line may break: the line ends at breakEnd and the next starts at breakStart (past a
+    // space, which the break swallows; at the same character between two CJK characters, adding nothing).
+    std::size_t breakEnd = SIZE_MAX, breakStart = SIZE_MAX;
     for (std::size_t i = 0; i < styled.size(); ++i) {
         const char32_t c = styled[i].codePoint;
         if (c == U'\n') {
             spans.emplace_back(start, i);
             start = i + 1;
             x = 0.0f;
-            lastSpace = SIZE_MAX;
+            breakEnd = breakStart = SIZE_MAX;
             continue;
         }
+        if (i > start && text_line_breaks::MayBreakBefore(styled[i - 1].codePoint, c))
+            breakEnd = breakStart = i;
         if (wrap && !IsSpace(c) && x + advances[i] > width + 0.01f && i > start) {
-            if (lastSpace != SIZE_MAX && lastSpace > start) {
-                spans.emplace_back(start, lastSpace);
-                start = lastSpace + 1;
+            if (breakEnd != SIZE_MAX && breakEnd > start) {
+                spans.emplace_back(start, breakEnd);
+                start = breakStart;
             } else {
                 spans.emplace_back(start, i);
                 start = i;
@@ -63,9 +110,12 @@ void TextGenerator::Layout(std::string_view text, const TextSettings& s, float s
             x = 0.0f;
             for (std::size_t k = start; k < i; ++k)
                 x += advances[k];
-            lastSpace = SIZE_MAX;
+            breakEnd = breakStart = SIZE_MAX;
         }
-        if (IsSpace(c)) lastSpace = i;
+        if (IsSpace(c)) {
+            breakEnd = i;
+            breakStart = i + 1;
+        }
         x += advances[i];
     }
     spans.emplace_back(start, styled.size());

@@ -1,5 +1,7 @@
 #include "round/feedback/signs/track_lollipop_creator.h"
 
+#include <algorithm>
+
 #include "core/utils/game_object_utils.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
@@ -8,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/spline/spline.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/feedback/signs/track_lollipop_placement.h"
@@ -162,6 +165,36 @@ TrackLollipop* TrackLollipopCreator::InstantiateLollipopForDestination(Track& tr
     if (!sign) sign = &go.AddComponent<TrackLollipop>();
     sign->AssignTrack(&track, entranceHeading, useAlternateBaseModel);
     return sign;
+}
+
+int TrackLollipopCreator::ReplaceLollipopPrefabWithPlacement() {
+    WorldContainer* world = WorldContainer::instance();
+    if (!world) {
+        engine::Log::Error("Could not find WorldContainer instance! Replacement failed.");
+        return -1;
+    }
+    const std::vector<Track*> tracks = world->tracks();
+    TrackLollipopPlacementController& controller = GetPlacementController(*world);
+    CreateLollipopPlacementsIfRequired(tracks, controller);
+    const std::vector<TrackLollipop*> signs =
+        GetParentTransform(*world).gameObject().GetComponentsInChildren<TrackLollipop>(true);
+    for (TrackLollipop* sign : signs) {
+        const auto found = std::find(tracks.begin(), tracks.end(), sign->track.Get());
+        const int index = found == tracks.end() ? -1 : static_cast<int>(found - tracks.begin());
+        const Destination destination = sign->destination();
+        controller.AddPlacement(destination, sign->entranceHeading, index);
+        const engine::Transform& at = sign->transform();
+        const engine::Transform* clockwise = sign->clockwiseTrigger.Get();
+        const engine::Transform* anticlockwise = sign->anticlockwiseTrigger.Get();
+        if (!clockwise) clockwise = &at;
+        if (!anticlockwise) anticlockwise = &at;
+        controller.SetPlacementPosition(destination, sign->entranceHeading, index, at.position(),
+                                        at.rotation(), clockwise->position(), clockwise->rotation(),
+                                        anticlockwise->position(), anticlockwise->rotation());
+    }
+    for (TrackLollipop* sign : signs)
+        engine::DestroyImmediate(&sign->gameObject());
+    return static_cast<int>(signs.size());
 }
 
 }  // namespace sy

@@ -59,6 +59,11 @@ class TrackLollipopCreator : public engine::DataAsset {
                                                      Heading entranceHeading,
                                                      bool useAlternateBaseModel) const;
 
+    /// Turns the signs standing under the world's signs object (hand-placed ones too) into placements at
+    /// their own positions, then removes them: the level then holds placements only. The number of signs
+    /// replaced; -1 (logged) without a world container.
+    int ReplaceLollipopPrefabWithPlacement();
+
     /// The gate at this end gets a sign.
     bool GetsSign(const TrackGate& gate) const;
 };
