@@ -6,23 +6,11 @@
 #include "core/boot/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
-#include "round/cargo/cargo_manager.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
-namespace {
-
-/// The cargo a city's trains carry: the cargo manager's default kind.
-Cargo DefaultCargo() {
-    if (const CargoManager* manager = CargoManager::instance();
-        manager && manager->GetDefaultCargo().IsValid())
-        return manager->GetDefaultCargo();
-    return cargo::Make("CARGO_COAL");
-}
-
-}  // namespace
 
 void RoundLauncher::PrepareRound(const std::string& city) {
     if (const std::optional<Round> round = RoundOfCity(city)) Prepare(*round);
@@ -36,7 +24,8 @@ bool RoundLauncher::Prepare(const Round& round) {
     LevelLaunchConfig config;
     config.SetLocation(round.city);
     if (config.GetLevelData() != round.level) config.OverrideLevelData(round.level);
-    config.AssignCargo(DefaultCargo());
+    // The objectives set the cargo again with the city's objective once the round's scene starts loading.
+    round.city->SetupNextRoundCargo(config);
     LevelController::SetStaticLaunchConfiguration(config);
     engine::Log::Info("Next round: {0}", config.ToString());
     return true;

@@ -1,6 +1,7 @@
 #include "objectives/objective_system_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/boot/boot_core_singletons.h"
 #include "core/boot/loading_bar_display.h"
@@ -544,6 +545,16 @@ void ObjectiveSystemManager::SetLocationObjectiveAsAttempted(const CityObjective
     if (distribution()) distribution()->SetLocationObjectiveAsAttempted(objective);
 }
 
+CityCargoObjective ObjectiveSystemManager::CargoObjectiveOf(const CityObjective& objective,
+                                                            const CityLocation& city) const {
+    CityCargoObjective answer;
+    answer.customCargo = objective.CustomCargo();
+    answer.singleAttempt = objective.data().isSingleAttemptObjective;
+    answer.attempted = HasAttemptedLocationObjective(objective);
+    answer.preventsCargo = objective.WillObjectivePreventCargoForLocation(city);
+    return answer;
+}
+
 bool ObjectiveSystemManager::ShouldCloseSingleAttemptObjective(const CityObjective& objective) const {
     return objective.data().isSingleAttemptObjective && objective.homeCity() && objective.progress() &&
            objective.progress()->inProgress() && HasAttemptedLocationObjective(objective);
@@ -632,13 +643,16 @@ void ObjectiveSystemManager::HandleOnPreLoadGame() {
     const auto city = launchCity ? catalogue->cities->LookupCityFromName(launchCity->name()) : nullptr;
     ObjectiveListManager* manager = city ? GetObjectiveManagerForLocation(*city) : nullptr;
     CityObjective* active = manager ? manager->activeObjective() : nullptr;
+    // The city picks the round's cargo first: the cargo waiting first may bring a level of its own.
+    if (city) {
+        const std::optional<CityCargoObjective> cargoObjective =
+            active ? std::optional(CargoObjectiveOf(*active, *city)) : std::nullopt;
+        city->SetupNextRoundCargo(config, cargoObjective ? &*cargoObjective : nullptr);
+    }
     if (active && active->CanOverrideLevelDataForLocation(*active->homeCity()))
         config.OverrideLevelData(active->data().levelDataOverride);
     else
         config.ClearLevelDataOverride();
-    // The objective's own cargo rides in its round, unless it is a single-attempt objective tried already.
-    if (active && active->CustomCargo().IsValid() && !ShouldCloseSingleAttemptObjective(*active))
-        config.AssignCargo(active->CustomCargo());
     if (ObjectiveSeams::setRoundDecoration)
         ObjectiveSeams::setRoundDecoration(GetDecorationForObjective(active));
 }

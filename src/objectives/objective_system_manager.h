@@ -14,6 +14,7 @@
 #include "core/time/date_utils_date_time.h"
 #include "engine/event/event.h"
 #include "objectives/city_objective.h"
+#include "worldmap/city_cargo_objective.h"
 
 namespace sy {
 class TutorialProgressData;
@@ -91,6 +92,8 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     bool HasAttemptedLocationObjective(const CityObjective& objective) const;
     void SetLocationObjectiveAsAttempted(const CityObjective& objective);
     bool ShouldCloseSingleAttemptObjective(const CityObjective& objective) const;
+    /// What `city`'s next-round cargo depends on in `objective`, its current home objective.
+    CityCargoObjective CargoObjectiveOf(const CityObjective& objective, const CityLocation& city) const;
     bool CheckToCloseSingleAttemptObjective(CityObjective& objective);
     /// Pushes the home city's active objective back; the amount argument is not used.
     void PushBackOpenObjective(CityObjective& objective, int amountToPushBack);

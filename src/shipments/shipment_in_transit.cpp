@@ -32,7 +32,7 @@ bool ShipmentData::IsValidDelivery() const {
 }
 
 bool ShipmentData::IsDestinationFull() const {
-    if (const CityLocation* city = toCity()) return CityCargo::IsAtCargoCapacity(*city);
+    if (const CityLocation* city = toCity()) return city->IsAtCargoCapacity();
     return true;  // nothing there, or a factory: one-off shipments go to cities only
 }
 
@@ -163,7 +163,7 @@ void ShipmentInTransit::UpdateJourney(DateTime now) {
     if (lastVisitedCoord == destination && !deliveredCargo) {
         if (HasCargo())
             if (const CityLocation* city = shipmentData->toCity())
-                CityCargo::AddWaitingCargo(*city, *shipmentData->cargo);
+                city->AddWaitingCargo(*shipmentData->cargo);
         deliveredCargo = true;
         shipments::RaiseIfHeard(OnCompletedJourney(), *this);
     }

@@ -166,28 +166,6 @@ void ShipmentLocations::RequestSave(SavePriority priority) {
         if (PlayerProgression* progression = PlayerProgression::instance()) progression->DoSave(priority);
 }
 
-std::vector<WaitingPlayableCargo>* CityCargo::WaitingCargo(const CityLocation& city) {
-    PlayerDataStore* save = ActiveSave();
-    return save ? &save->GetLocationProgressFromCityName(city.name()).playableCargo : nullptr;
-}
-
-bool CityCargo::IsAtCargoCapacity(const CityLocation& city) {
-    const auto* waiting = WaitingCargo(city);
-    return waiting && static_cast<int>(waiting->size()) >= city.maxWaitingCargo;
-}
-
-void CityCargo::AddWaitingCargo(const CityLocation& city, const Cargo& kind) {
-    auto* waiting = WaitingCargo(city);
-    if (!waiting) return;
-    if (cargo::priority(kind) == CargoPriority::Important) {
-        for (const WaitingPlayableCargo& w : *waiting)
-            if (w.cargo && *w.cargo == kind) return;
-        waiting->insert(waiting->begin(), WaitingPlayableCargo{kind});
-    } else {
-        waiting->push_back(WaitingPlayableCargo{kind});
-    }
-}
-
 int CityCargo::DeliverCargo(const CityLocation& city, const Cargo& kind, int amount) {
     PlayerDataStore* save = ActiveSave();
     if (!save) return 0;

@@ -46,13 +46,9 @@ struct ShipmentLocations {
     static void RequestSave(SavePriority priority);
 };
 
-/// The cargo waiting at a city for its next rounds (the city's progress record in the save).
+/// The cargo shipments deliver to a city for collection (the city's progress record in the save); the cargo
+/// waiting to be played in its rounds is the city's own (CityLocation::WaitingCargo).
 struct CityCargo {
-    /// The city's waiting cargo list; null without a save.
-    static std::vector<WaitingPlayableCargo>* WaitingCargo(const CityLocation& city);
-    static bool IsAtCargoCapacity(const CityLocation& city);
-    /// Important cargo goes to the front unless the same cargo already waits; other cargo to the end.
-    static void AddWaitingCargo(const CityLocation& city, const Cargo& cargo);
     /// Up to the city's free capacity of collectable cargo (all kinds together); saves when anything fits.
     /// The units taken.
     static int DeliverCargo(const CityLocation& city, const Cargo& cargo, int amount);

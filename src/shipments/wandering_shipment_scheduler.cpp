@@ -72,7 +72,7 @@ bool WanderingShipmentScheduler::CanStartShipmentFromLocation(const WanderingShi
                                                               MapCoord cell) {
     const CityLocation* city = ShipmentLocations::CityAt(cell);
     if (!city) return true;
-    if (const auto* waiting = CityCargo::WaitingCargo(*city))
+    if (const auto* waiting = city->WaitingCargo())
         for (const WaitingPlayableCargo& w : *waiting)
             if (w.cargo && *w.cargo == record.cargoType) return false;
     return true;

@@ -7,6 +7,8 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
+#include "round/cargo/cargo.h"
+#include "round/cargo/cargo_manager.h"
 #include "round/level/level_data.h"
 #include "round/level/round_weather_set.h"
 #include "round/spawning/spawn_data.h"
@@ -54,6 +56,24 @@ void CityLocation::Read(const engine::FieldReader& r) {
     if (r.Has("locationSendsCargo")) locationSendsCargo = Cargo{{r.Get<std::string>("locationSendsCargo")}};
     r.Read("maxWaitingCargo", maxWaitingCargo);
     r.Read("weatherPrefabSet", weatherPrefabSetPath);
+    levelDataForCargoTypes.clear();
+    const std::vector<engine::FieldReader> cargoLevels = r.Array("levelDataForCargoTypes");
+    for (std::size_t i = 0; i < cargoLevels.size(); ++i) {
+        const engine::FieldReader& e = cargoLevels[i];
+        const std::string field = "levelDataForCargoTypes[" + std::to_string(i) + "]";
+        CargoBasedLevelData entry;
+        entry.cargo = cargo::Make(e.Get<std::string>("cargo", ""));
+        if (!entry.cargo.IsValid()) r.Fail(field + ".cargo", "is empty");
+        entry.levelData = e.Get<std::string>("levelData", "");
+        if (!engine::Resources::Exists(entry.levelData))
+            r.Fail(field + ".levelData", "no level data '" + entry.levelData + "'");
+        const std::string round = e.Get<std::string>("specialRoundType", "None");
+        if (round == "Targets")
+            entry.specialRoundType = LevelData::SpecialRound::Targets;
+        else if (round != "None")
+            r.Fail(field + ".specialRoundType", "must be None or Targets, got '" + round + "'");
+        levelDataForCargoTypes.push_back(std::move(entry));
+    }
     for (const auto& [key, value] : {std::pair{"hiddenRadius", hiddenRadius},
                                      {"disconnectedVisionRadius", disconnectedVisionRadius},
                                      {"visionRadius", visionRadius}}) {
@@ -119,6 +139,8 @@ std::shared_ptr<SpawnData> CityLocation::activeSpawnData() const {
 }
 
 std::shared_ptr<const LevelData> CityLocation::GetLevelLevelData(int level) const {
+    if (const CargoBasedLevelData* cargoLevel = GetCurrentCargoBasedLevelData())
+        return engine::Resources::Load<LevelData>(cargoLevel->levelData);
     if (levelDataPerScoreMilestone.empty()) return nullptr;
     const int index = std::clamp(level, 0, MaxLevel());
     return engine::Resources::Load<LevelData>(levelDataPerScoreMilestone[static_cast<std::size_t>(index)]);
@@ -193,6 +215,101 @@ int CityLocation::SelectedCityLevel() const {
     const int unlocked = progress->GetNumberOfCompletedLevels();
     if (progress->selectedCityLevel < 0) return unlocked;
     return std::clamp(static_cast<int>(progress->selectedCityLevel), 0, unlocked);
+}
+
+std::vector<WaitingPlayableCargo>* CityLocation::WaitingCargo() const {
+    LevelProgress* progress = progressData();
+    return progress ? &progress->playableCargo : nullptr;
+}
+
+void CityLocation::SetWaitingCargo(std::vector<WaitingPlayableCargo> waiting) const {
+    std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    if (!list) return;
+    *list = std::move(waiting);
+    if (PlayerProgression::IsInitialised())
+        if (PlayerProgression* progression = PlayerProgression::instance())
+            progression->DoSave(SavePriority::PRIORITY_MEDIUM);
+}
+
+bool CityLocation::HasWaitingCargo() const {
+    const std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    return list && !list->empty();
+}
+
+bool CityLocation::IsAtCargoCapacity() const {
+    const std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    return list && static_cast<int>(list->size()) >= maxWaitingCargo;
+}
+
+bool CityLocation::HasDuplicate(const Cargo& kind) const {
+    const std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    return list && std::any_of(list->begin(), list->end(),
+                               [&](const WaitingPlayableCargo& w) { return w.cargo && *w.cargo == kind; });
+}
+
+void CityLocation::AddWaitingCargo(const Cargo& kind) const {
+    std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    if (!list) return;
+    if (cargo::priority(kind) != CargoPriority::Important)
+        list->push_back(WaitingPlayableCargo{kind});
+    else if (!HasDuplicate(kind))
+        list->insert(list->begin(), WaitingPlayableCargo{kind});
+}
+
+void CityLocation::RemoveImportantCargo() const {
+    std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    if (!list) return;
+    for (std::size_t i = list->size(); i-- > 0;) {
+        const WaitingPlayableCargo& w = (*list)[i];
+        if (w.cargo && cargo::priority(*w.cargo) == CargoPriority::Important)
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+const WaitingPlayableCargo* CityLocation::GetCargoDelivery(const CityCargoObjective* objective) const {
+    const std::vector<WaitingPlayableCargo>* list = WaitingCargo();
+    if (!list || list->empty()) return nullptr;
+    if (objective && objective->preventsCargo) return nullptr;
+    return &list->front();
+}
+
+const CargoBasedLevelData* CityLocation::GetCurrentCargoBasedLevelData(
+    const CityCargoObjective* objective) const {
+    if (levelDataForCargoTypes.empty()) return nullptr;
+    const WaitingPlayableCargo* delivery = GetCargoDelivery(objective);
+    if (!delivery || !delivery->cargo) return nullptr;
+    for (const CargoBasedLevelData& entry : levelDataForCargoTypes)
+        if (entry.cargo == *delivery->cargo) return &entry;
+    return nullptr;
+}
+
+LevelData::SpecialRound CityLocation::GetNextCargoSpecialRoundType(
+    const CityCargoObjective* objective) const {
+    const CargoBasedLevelData* entry = GetCurrentCargoBasedLevelData(objective);
+    return entry ? entry->specialRoundType : LevelData::SpecialRound::None;
+}
+
+void CityLocation::CheckObjectiveCargo(const CityCargoObjective* objective) const {
+    // A single-attempt objective's cargo waits only until that one round has been played.
+    if (objective && objective->customCargo.IsValid() && (!objective->singleAttempt || !objective->attempted))
+        AddWaitingCargo(objective->customCargo);
+    else
+        RemoveImportantCargo();
+}
+
+void CityLocation::SetupNextRoundCargo(LevelLaunchConfig& config, const CityCargoObjective* objective) const {
+    CheckObjectiveCargo(objective);
+    if (const WaitingPlayableCargo* delivery = GetCargoDelivery(objective))
+        config.AssignCargo(*delivery);
+    else
+        config.AssignCargo(DefaultCargo());
+}
+
+Cargo CityLocation::DefaultCargo() {
+    if (const CargoManager* manager = CargoManager::instance();
+        manager && manager->GetDefaultCargo().IsValid())
+        return manager->GetDefaultCargo();
+    return cargo::Make("CARGO_COAL");
 }
 
 }  // namespace sy

@@ -4,8 +4,11 @@
 // launched in the city plays the level the player has chosen there, within the levels unlocked; the
 // city's name (its file name) keys its progress record in the save.
 //
-// A malformed file (no levels, an empty or unknown level, a day length of 0 or less) fails to load with
-// the file and field named.
+// Cargo waits at a city to be played in its next rounds (the save keeps the list); while the next one
+// has a level of its own ("levelDataForCargoTypes") the city plays that level instead of its own.
+//
+// A malformed file (no levels, an empty or unknown level, a day length of 0 or less, a cargo level without
+// its cargo or level) fails to load with the file and field named.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,6 +18,8 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/records/other_save_records.h"
 #include "round/level/level_launch_config.h"
+#include "worldmap/cargo_based_level_data.h"
+#include "worldmap/city_cargo_objective.h"
 
 namespace sy {
 
@@ -48,7 +53,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     int MaxLevel() const { return static_cast<int>(levelDataPerScoreMilestone.size()) - 1; }
     int levelCount() const override { return static_cast<int>(levelDataPerScoreMilestone.size()); }
     int unlockedCityLevel() const override { return UnlockedCityLevel(); }
-    /// The level at `level`, clamped into the city's levels; null when it cannot be loaded.
+    /// The level of the next waiting cargo when the city has one for it; otherwise the level at `level`,
+    /// clamped into the city's levels. Null when it cannot be loaded.
     std::shared_ptr<const LevelData> GetLevelLevelData(int level) const;
     /// The number of `level` among the city's levels (matched by resource path); -1 when not the city's.
     int LevelIndexOf(const LevelData& level) const;
@@ -114,6 +120,38 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     int maxWaitingCargo = 5;
     /// Resource path of the weather objects of the city's rounds; empty for none.
     std::string weatherPrefabSetPath;
+
+    // Cargo waiting at the city for its next rounds. `objective` is what the city's current home objective
+    // asks (null: the city has none).
+    /// The waiting list in the save, created empty when missing; null without a save.
+    std::vector<WaitingPlayableCargo>* WaitingCargo() const;
+    /// Replaces the waiting list and asks for a save.
+    void SetWaitingCargo(std::vector<WaitingPlayableCargo> waiting) const;
+    bool HasWaitingCargo() const;
+    bool IsAtCargoCapacity() const;
+    /// Important cargo goes to the front unless the same cargo already waits; other cargo to the end.
+    void AddWaitingCargo(const Cargo& cargo) const;
+    /// The same cargo already waits.
+    bool HasDuplicate(const Cargo& cargo) const;
+    /// Takes out every important cargo.
+    void RemoveImportantCargo() const;
+    /// The cargo the next round delivers: the first waiting one, none when nothing waits or the objective
+    /// plays its own level without using up cargo.
+    const WaitingPlayableCargo* GetCargoDelivery(const CityCargoObjective* objective = nullptr) const;
+    /// The city's level for the cargo the next round delivers; null when it has none.
+    const CargoBasedLevelData* GetCurrentCargoBasedLevelData(
+        const CityCargoObjective* objective = nullptr) const;
+    LevelData::SpecialRound GetNextCargoSpecialRoundType(const CityCargoObjective* objective = nullptr) const;
+    /// Puts the objective's own cargo in the waiting list while it still has a round to play; otherwise
+    /// takes every important cargo out.
+    void CheckObjectiveCargo(const CityCargoObjective* objective) const;
+    /// Checks the objective's cargo, then gives `config` the cargo to deliver, else the default cargo.
+    void SetupNextRoundCargo(LevelLaunchConfig& config, const CityCargoObjective* objective = nullptr) const;
+    /// The cargo manager's default kind (coal when it names none).
+    static Cargo DefaultCargo();
+
+    /// Levels played in place of the city's own while their cargo is the next one delivered.
+    std::vector<CargoBasedLevelData> levelDataForCargoTypes;
 
   private:
     /// The city's progress record in the active save, padded to the city's levels; null without a save.

@@ -62,7 +62,7 @@ TEST_F(JourneyTest, AWeekAwayDeliversInOneUpdate) {
     j.UpdateShipment(T0 + Secs(604801));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(entered, 1);
-    const auto* waiting = CityCargo::WaitingCargo(*bruges->locationData);
+    const auto* waiting = bruges->locationData->WaitingCargo();
     ASSERT_TRUE(waiting);
     ASSERT_EQ(waiting->size(), 1u);
     EXPECT_EQ(*(*waiting)[0].cargo, cargo::Make("Cargo_Coal"));
@@ -223,10 +223,10 @@ TEST_F(WanderingTest, WaitingCargoOfTheRecordsKindHoldsTheTrain) {
     bruges->locationData->SetConnectedToNetwork(true);
     ShipmentTrain& train = trains.GetTrain("Wanderer");
     train.SetLastStoppedLocation(bruges->coordinate());
-    CityCargo::AddWaitingCargo(*bruges->locationData, cargo::Make("Cargo_Fish"));
+    bruges->locationData->AddWaitingCargo(cargo::Make("Cargo_Fish"));
     Check(Record());
     EXPECT_FALSE(train.HasShipment());
-    CityCargo::WaitingCargo(*bruges->locationData)->clear();
+    bruges->locationData->WaitingCargo()->clear();
     Check(Record());
     ASSERT_TRUE(train.HasShipment());
     EXPECT_EQ(train.currentActiveJourney->shipmentData->destination, mons->coordinate());

@@ -10,7 +10,9 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
+#include "round/cargo_test_rows.h"
 #include "round/level/level_data.h"
+#include "round/level/level_launch_config.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
@@ -133,6 +135,123 @@ TEST_F(CityLocationTest, TheCurrentObjectivesMinimumRaisesTheLevelPlayed) {
     sy::MapLocationBase::MinimumAllowedLevel() = {};
 }
 
+// Cargo waiting at a city: the order it waits in, the cargo and level its next round plays, and what the
+// city's current objective changes of both.
+class CityWaitingCargoTest : public CityLocationTest {
+  protected:
+    void SetUp() override {
+        CityLocationTest::SetUp();
+        sy::CargoData parcel = cargo_test::Row("PARCEL", 9);
+        parcel.priority = sy::CargoPriority::Important;
+        cargo_test::UseRows({cargo_test::Row("COAL", 1), cargo_test::Row("WOOD", 2), parcel});
+        data().Write("round/level_data/coal.json", R"({"type": "LevelData", "dayLengthOverride": 45})");
+        data().Write("cities/Lens.json", R"({"type": "CityLocation",
+            "levelDataPerScoreMilestone": ["round/level_data/a", "round/level_data/b"], "maxWaitingCargo": 3,
+            "levelDataForCargoTypes": [{"cargo": "COAL", "levelData": "round/level_data/coal",
+                                        "specialRoundType": "Targets"}]})");
+        Progress();
+        city = CityLocation::LoadCity("Lens");
+        ASSERT_NE(city, nullptr);
+    }
+    /// The waiting cargo's keys, first to last.
+    std::vector<std::string> Waiting() const {
+        std::vector<std::string> keys;
+        for (const sy::WaitingPlayableCargo& w : *city->WaitingCargo())
+            keys.push_back(w.cargo ? w.cargo->name() : "-");
+        return keys;
+    }
+    std::shared_ptr<CityLocation> city;
+};
+
+TEST_F(CityWaitingCargoTest, ImportantCargoWaitsFirstAndOnlyOnce) {
+    using Keys = std::vector<std::string>;
+    EXPECT_FALSE(city->HasWaitingCargo());
+    for (const char* key : {"WOOD", "PARCEL", "COAL", "PARCEL"})
+        city->AddWaitingCargo(sy::cargo::Make(key));
+    EXPECT_EQ(Waiting(), (Keys{"PARCEL", "WOOD", "COAL"}));
+    EXPECT_TRUE(city->IsAtCargoCapacity());
+    city->AddWaitingCargo(sy::cargo::Make("WOOD"));  // normal cargo may repeat
+    EXPECT_EQ(Waiting(), (Keys{"PARCEL", "WOOD", "COAL", "WOOD"}));
+    city->RemoveImportantCargo();
+    EXPECT_EQ(Waiting(), (Keys{"WOOD", "COAL", "WOOD"}));
+}
+
+TEST_F(CityWaitingCargoTest, TheFirstWaitingCargoPicksTheLevelItHasOne) {
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
+    city->AddWaitingCargo(sy::cargo::Make("WOOD"));
+    city->AddWaitingCargo(sy::cargo::Make("COAL"));
+    EXPECT_EQ(city->GetCurrentCargoBasedLevelData(), nullptr) << "wood is first and has no level";
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
+    EXPECT_EQ(city->GetNextCargoSpecialRoundType(), sy::LevelData::SpecialRound::None);
+
+    city->WaitingCargo()->erase(city->WaitingCargo()->begin());  // the wood round was played
+    ASSERT_NE(city->GetCurrentCargoBasedLevelData(), nullptr);
+    EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/coal");
+    EXPECT_EQ(city->GetLevelLevelData(1)->resourcePath, "round/level_data/coal");
+    EXPECT_FLOAT_EQ(city->daylength(), 45.0f);
+    EXPECT_EQ(city->GetNextCargoSpecialRoundType(), sy::LevelData::SpecialRound::Targets);
+
+    // An objective that plays its own level and keeps the cargo holds the delivery back.
+    sy::CityCargoObjective ownLevel;
+    ownLevel.preventsCargo = true;
+    EXPECT_EQ(city->GetCargoDelivery(&ownLevel), nullptr);
+    EXPECT_EQ(city->GetCurrentCargoBasedLevelData(&ownLevel), nullptr);
+}
+
+struct ObjectiveCargoCase {
+    const char* what;
+    bool singleAttempt;
+    bool attempted;
+    bool preventsCargo;
+    std::vector<std::string> waiting;  // after the round's cargo is set up
+    const char* delivered;
+};
+
+class ObjectiveCargoTest : public CityWaitingCargoTest,
+                           public ::testing::WithParamInterface<ObjectiveCargoCase> {};
+
+TEST_P(ObjectiveCargoTest, SetsTheRoundsCargo) {
+    const ObjectiveCargoCase& c = GetParam();
+    city->AddWaitingCargo(sy::cargo::Make("WOOD"));
+    sy::CityCargoObjective objective;
+    objective.customCargo = sy::cargo::Make("PARCEL");
+    objective.singleAttempt = c.singleAttempt;
+    objective.attempted = c.attempted;
+    objective.preventsCargo = c.preventsCargo;
+    sy::LevelLaunchConfig config;
+    city->SetupNextRoundCargo(config, &objective);
+    EXPECT_EQ(Waiting(), c.waiting);
+    ASSERT_TRUE(config.hasCargo());
+    EXPECT_EQ(config.deliveringCargo->cargo->name(), c.delivered);
+    // Setting up again (the map and then the loading round both do) changes nothing.
+    city->SetupNextRoundCargo(config, &objective);
+    EXPECT_EQ(Waiting(), c.waiting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objectives, ObjectiveCargoTest,
+    ::testing::Values(
+        ObjectiveCargoCase{"repeatable", false, true, false, {"PARCEL", "WOOD"}, "PARCEL"},
+        ObjectiveCargoCase{"single attempt not tried", true, false, false, {"PARCEL", "WOOD"}, "PARCEL"},
+        ObjectiveCargoCase{"single attempt tried", true, true, false, {"WOOD"}, "WOOD"},
+        // The objective's own level without cargo: the waiting cargo stays, the round carries the default.
+        ObjectiveCargoCase{"own level", false, false, true, {"PARCEL", "WOOD"}, "CARGO_COAL"}),
+    [](const ::testing::TestParamInfo<ObjectiveCargoCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST_F(CityWaitingCargoTest, WithoutAnObjectiveImportantCargoLeavesAndTheDefaultRides) {
+    city->AddWaitingCargo(sy::cargo::Make("PARCEL"));
+    sy::LevelLaunchConfig config;
+    city->SetupNextRoundCargo(config, nullptr);
+    EXPECT_TRUE(Waiting().empty());
+    ASSERT_TRUE(config.hasCargo());
+    EXPECT_EQ(config.deliveringCargo->cargo->name(), CityLocation::DefaultCargo().name());
+}
+
 struct BrokenCity {
     const char* text;
     const char* field;
@@ -163,7 +282,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "defaultDayLength"},
         BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
                        "maximumDayLength": -5})",
-                   "maximumDayLength"}));
+                   "maximumDayLength"},
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
+                       "levelDataForCargoTypes": [{"levelData": "round/level_data/b"}]})",
+                   "levelDataForCargoTypes[0].cargo"},
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
+                       "levelDataForCargoTypes": [{"cargo": "COAL", "levelData": "round/level_data/z"}]})",
+                   "levelDataForCargoTypes[0].levelData"},
+        BrokenCity{R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/a"],
+                       "levelDataForCargoTypes": [{"cargo": "COAL", "levelData": "round/level_data/b",
+                                                   "specialRoundType": "Race"}]})",
+                   "levelDataForCargoTypes[0].specialRoundType"}));
 
 // The shipped cities: each loads, has at least three levels, and every level loads in its order.
 TEST(ShippedCities, EveryCityLoadsWithItsLevelsInOrder) {

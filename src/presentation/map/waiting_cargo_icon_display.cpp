@@ -4,11 +4,14 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "presentation/map/waiting_cargo_pedestal.h"
+#include "round/cargo/cargo_play_animator_on_play_location.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/city_location.h"
+#include "worldmap/locations/map_location_city.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
@@ -42,6 +45,8 @@ void WaitingCargoIconDisplay::Initialise(std::shared_ptr<CityLocation> city) {
         ShipmentController::OnDeliveryArrived().Subscribe([this](ShipmentInTransit&) { UpdateIcons(); });
     subscriptions_ += ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
         [this](AutoShipmentRoute&, MapCoord) { UpdateIcons(); });
+    subscriptions_ += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
+        [this](MapTileLocation& location, float) { HandleFadeIntoLocation(location); });
     subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetShown(false); });
     subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetShown(true); });
     location_ = std::move(city);
@@ -53,7 +58,7 @@ void WaitingCargoIconDisplay::UpdateIcons() {
         engine::Log::Error(this, "Waiting Cargo Icons never initialised");
         return;
     }
-    const std::vector<WaitingPlayableCargo>* waiting = CityCargo::WaitingCargo(*location_);
+    const std::vector<WaitingPlayableCargo>* waiting = location_->WaitingCargo();
     const std::size_t n = waiting ? waiting->size() : 0;
     for (std::size_t i = 0; i < pedestals.size(); ++i) {
         WaitingCargoPedestal* p = pedestals[i].Get();
@@ -63,6 +68,17 @@ void WaitingCargoIconDisplay::UpdateIcons() {
         else
             p->ClearWaitingCargo();
     }
+}
+
+void WaitingCargoIconDisplay::HandleFadeIntoLocation(const MapTileLocation& location) {
+    if (!location_ || !location.locationData || !(location.locationData->coordinate == location_->coordinate))
+        return;
+    // The cargo the round is about to carry is the one on the first plinth.
+    const WaitingCargoPedestal* first = pedestals.empty() ? nullptr : pedestals.front().Get();
+    const engine::GameObject* attach = first ? first->attachpoint.Get() : nullptr;
+    if (!attach) return;
+    if (auto* player = attach->GetComponentInChildren<CargoPlayAnimatorOnPlayLocation>(true))
+        player->TriggerAnimation();
 }
 
 void WaitingCargoIconDisplay::SetCityMaterial(const std::shared_ptr<engine::Material>& material) {

@@ -1,7 +1,8 @@
 #pragma once
 // WaitingCargoIconDisplay: the models of the cargo waiting at a city to be played, one per pedestal beside
 // the town, in the order the cargo waits. It follows deliveries to the city (one-off shipments and factory
-// routes' stops) and hides while the layout editor is open.
+// routes' stops) and hides while the layout editor is open. When the player fades into a round at the
+// city, the cargo on the first plinth (the one the round carries) plays its animation.
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Material;
 namespace sy {
 
 class CityLocation;
+class MapTileLocation;
 class WaitingCargoPedestal;
 
 class WaitingCargoIconDisplay : public engine::Behaviour {
@@ -36,6 +38,8 @@ class WaitingCargoIconDisplay : public engine::Behaviour {
     void UpdateIcons();
     void SetCityMaterial(const std::shared_ptr<engine::Material>& material);
     const CityLocation* location() const { return location_.get(); }
+    /// Plays the first plinth's cargo animation when `location` is this display's city.
+    void HandleFadeIntoLocation(const MapTileLocation& location);
 
   private:
     void ClearAll();

@@ -9,6 +9,7 @@
 #include "engine/render/assets/mesh.h"
 #include "engine/render/drawing/renderer.h"
 #include "tiles/dragdrop/hex_hover_on_selected.h"
+#include "tiles/tile_snap_to_terrain_height.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/square_grid_data.h"
 
@@ -101,6 +102,8 @@ void DrawerTileLook::Apply(TrackTilePiece& tile) {
     auto& renderer = look.AddComponent<engine::MeshRenderer>();
     renderer.SetSharedMaterial(std::make_shared<engine::Material>("Custom/VertexColour"));
     go.AddComponent<HexHoverOnSelected>().meshTransform = &look.transform();
+    // On raised ground the look sits on the rise, except while the layout is edited.
+    look.AddComponent<TileSnapToTerrainHeight>().cellObject = &tile;
     auto& box = go.AddComponent<engine::BoxCollider>();
     box.size = {hw * 2.0f, 0.6f, hh * 2.0f};
     box.center = {0.0f, 0.15f, 0.0f};

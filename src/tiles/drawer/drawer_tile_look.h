@@ -1,7 +1,7 @@
 #pragma once
 // DrawerTileLook: a plain look for a track tile until the map draws tiles itself: a flat plate in the
-// tile value's colour with a dark rail from each joined side to the middle, a box the pointer hits, and the
-// hover that lifts it while it is selected.
+// tile value's colour with a dark rail from each joined side to the middle, a box the pointer hits, the
+// hover that lifts it while it is selected, and the lift that sets it on raised terrain.
 namespace sy {
 
 class TrackTilePiece;

@@ -3,12 +3,14 @@
 // kept as artefacts/presentation/waiting_cargo.png.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "presentation/map/waiting_cargo_icon_display.h"
 #include "presentation/map/waiting_cargo_pedestal.h"
 #include "presentation/map/world_map_location_displays.h"
 #include "round/cargo/cargo.h"
+#include "round/cargo/cargo_play_animator_on_play_location.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_fixture.h"
 #include "shipments/shipment_in_transit.h"
@@ -17,6 +19,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/drawing/drawing_fixture.h"
 #include "worldmap/drawing/world_map_view.h"
+#include "worldmap/locations/map_location_city.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/world_map.h"
 
@@ -33,7 +36,7 @@ class WaitingCargoTest : public FactoryMapTest {
     }
     /// Puts the cargo at the end of the city's waiting list.
     void Wait(const char* key) {
-        CityCargo::WaitingCargo(*city->locationData)->push_back(WaitingPlayableCargo{cargo::Make(key)});
+        city->locationData->WaitingCargo()->push_back(WaitingPlayableCargo{cargo::Make(key)});
     }
     WaitingCargoPedestal& Pedestal(int i) const {
         return *display->pedestals[static_cast<std::size_t>(i)].Get();
@@ -58,7 +61,7 @@ TEST_F(WaitingCargoTest, EachPedestalShowsTheEntryWaitingInItsPlace) {
     EXPECT_EQ(Shows(0), "CARGO_COAL");
     EXPECT_EQ(Shows(1), "CARGO_WOOD");  // three entries, two pedestals: the first two
 
-    CityCargo::WaitingCargo(*city->locationData)->resize(1);
+    city->locationData->WaitingCargo()->resize(1);
     display->UpdateIcons();
     EXPECT_TRUE(Shown(0));
     EXPECT_FALSE(Shown(1));
@@ -82,6 +85,33 @@ TEST_F(WaitingCargoTest, ADeliveryToTheCityShowsItsCargo) {
                            T0);
     ShipmentController::OnDeliveryArrived().Invoke(trip);
     EXPECT_EQ(Shows(0), "CARGO_CHICKEN");
+}
+
+TEST_F(WaitingCargoTest, FadingIntoTheCityPlaysTheFirstCargosAnimationOnly) {
+    MapTileLocation& other = City("Bruges", {8, 8});
+    Wait("CARGO_COAL");
+    Wait("CARGO_WOOD");
+    display->Initialise(city->locationData);
+    eng().RunFrames(1);
+    auto model = [&](int i) -> engine::GameObject& { return *Pedestal(i).created.Get(); };
+    auto state = [&](int i) {
+        return model(i).GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo();
+    };
+    ASSERT_NE(model(0).GetComponent<CargoPlayAnimatorOnPlayLocation>(), nullptr);
+    const float rest = model(0).transform().Find("Heap1")->localPosition.y;
+
+    MapLocationCity::OnFadeIntoLocationTransition.Invoke(other, 1.0f);  // another city's round
+    eng().RunFrames(2);
+    EXPECT_TRUE(state(0).IsName("Resting"));
+
+    MapLocationCity::OnFadeIntoLocationTransition.Invoke(*city, 1.0f);
+    eng().RunFrames(8);
+    EXPECT_TRUE(state(0).IsName("Hop"));
+    EXPECT_GT(model(0).transform().Find("Heap1")->localPosition.y, rest);  // the first heap is in the air
+    EXPECT_TRUE(state(1).IsName("Resting"));
+    eng().RunFrames(60);  // lands where it rested and waits for the next round
+    EXPECT_TRUE(state(0).IsName("Resting"));
+    EXPECT_FLOAT_EQ(model(0).transform().Find("Heap1")->localPosition.y, rest);
 }
 
 TEST_F(WaitingCargoTest, TheLayoutEditorHidesTheDisplayUntilItCloses) {
@@ -133,8 +163,8 @@ TEST_F(WaitingCargoPictureTest, MonsShowsTheCargoWaitingToBePlayed) {
     eng().RunFrames(2);
     sy::MapTileLocation* mons = sy::WorldMapLocations::instance()->GetLocationAtCoord({28, 32});
     ASSERT_NE(mons, nullptr);
-    sy::CityCargo::AddWaitingCargo(*mons->locationData, sy::cargo::Make("CARGO_COAL"));
-    sy::CityCargo::AddWaitingCargo(*mons->locationData, sy::cargo::Make("CARGO_PIANO"));
+    mons->locationData->AddWaitingCargo(sy::cargo::Make("CARGO_COAL"));
+    mons->locationData->AddWaitingCargo(sy::cargo::Make("CARGO_PIANO"));
     auto* display = mons->gameObject().GetComponentInChildren<sy::WaitingCargoIconDisplay>(true);
     ASSERT_NE(display, nullptr);
     display->UpdateIcons();
