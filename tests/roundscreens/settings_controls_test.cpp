@@ -98,7 +98,18 @@ class SettingsControlsTest : public testing_support::EngineTest {
 
 // The window's own rows (language, dark mode, graphics level, frame rate, map effects) and the game's six.
 TEST_F(SettingsControlsTest, TheWindowListsLanguageSoundMusicNotificationsAccountSupportAndStorePage) {
-    EXPECT_EQ(launcher->window()->rowCount(), 11);
+    EXPECT_EQ(launcher->window()->rowCount(), 12);
+    // The phones' vibration row is made but kept out of the list on this desktop.
+    const engine::Transform* vibration =
+        launcher->window()->transform().Find("Pages/Content/SettingsPage/Rows/Vibration");
+    ASSERT_NE(vibration, nullptr);
+    EXPECT_FALSE(vibration->gameObject().activeSelf());
+    // The store page's button names the desktop's stand-in store, Google Play.
+    const engine::Transform& visit = controls->website()->transform();
+    ASSERT_NE(visit.Find("Label"), nullptr);
+    ASSERT_NE(visit.Find("AppStoreLabel"), nullptr);
+    EXPECT_TRUE(visit.Find("Label")->gameObject().activeSelf());
+    EXPECT_FALSE(visit.Find("AppStoreLabel")->gameObject().activeSelf());
 }
 
 TEST_F(SettingsControlsTest, TheAccountRowShowsTheSignInStateAndSignsInOnlyWithNetwork) {
