@@ -9,7 +9,6 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/factory_location.h"
 #include "shipments/map_location_factory.h"
-#include "shipments/shipment_locations.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/city_location.h"
@@ -86,8 +85,7 @@ bool ShowTutorialOnFreightWaiting::CheckForWaitingFreight() {
         if (!location || dynamic_cast<const MapLocationFactory*>(location) || !location->locationData) continue;
         const CityLocation& city = *location->locationData;
         if (!showAtAnyCity && !TutorialLocationListed(locations, city.name())) continue;
-        const std::vector<WaitingPlayableCargo>* waiting = CityCargo::WaitingCargo(city);
-        if (!waiting || waiting->empty()) continue;
+        if (!city.HasWaitingCargo()) continue;
         return AttemptShowTutorial();  // the first city with freight decides
     }
     return false;
