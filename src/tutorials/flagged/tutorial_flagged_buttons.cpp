@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "tutorials/flagged/enter_layout_mode_button.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
 #include "ui/controls/two_tone_button.h"
 
@@ -20,9 +21,17 @@ void TutorialFlaggedButtons::Read(const engine::FieldReader& r) {
         entry.fields = e.json();
         entry.file = e.file();
         entry.path = e.path();
+        entry.type = e.Get<std::string>("type", "TutorialFlaggedButton");
         // Read once here, so a malformed entry fails the scene's load with its field named.
-        TutorialFlaggedButton probe;
-        probe.Read(e);
+        if (entry.type == "EnterLayoutModeButton") {
+            EnterLayoutModeButton probe;
+            probe.Read(e);
+        } else if (entry.type == "TutorialFlaggedButton") {
+            TutorialFlaggedButton probe;
+            probe.Read(e);
+        } else {
+            e.Fail("type", "expected \"TutorialFlaggedButton\" or \"EnterLayoutModeButton\"");
+        }
         buttons.push_back(std::move(entry));
     }
 }
@@ -43,8 +52,17 @@ int TutorialFlaggedButtons::Attach() {
             continue;
         }
         if (go->GetComponent<TutorialFlaggedButton>()) continue;
-        auto& flagged = go->AddComponent<TutorialFlaggedButton>();
-        flagged.Read(engine::FieldReader(entry.fields, entry.file, entry.path));
+        const engine::FieldReader fields(entry.fields, entry.file, entry.path);
+        TutorialFlaggedButton* made = nullptr;
+        if (entry.type == "EnterLayoutModeButton") {
+            auto& layout = go->AddComponent<EnterLayoutModeButton>();
+            layout.Read(fields);
+            made = &layout;
+        } else {
+            made = &go->AddComponent<TutorialFlaggedButton>();
+            made->Read(fields);
+        }
+        TutorialFlaggedButton& flagged = *made;
         if (auto* twoTone = go->GetComponent<TwoToneButton>()) flagged.buttonToFlashDuringHighlight = twoTone;
         ++added;
     }

@@ -4,8 +4,8 @@
 // entry; a two-tone button flashes while highlighted. A name the scene lacks is logged with the file and
 // field and left out.
 //
-// Fields (World scene): "buttons": entries of "object" (the button object's name) and the fields of
-// TutorialFlaggedButton.
+// Fields (World scene): "buttons": entries of "object" (the button object's name), "type" (the flagged
+// button's kind: "TutorialFlaggedButton", the default, or "EnterLayoutModeButton") and that kind's fields.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,8 @@ class TutorialFlaggedButtons : public engine::Behaviour {
   public:
     struct Entry {
         std::string object;
+        /// "TutorialFlaggedButton", or "EnterLayoutModeButton" for the map editor's way in.
+        std::string type;
         nlohmann::json fields;
         std::string file;
         std::string path;
