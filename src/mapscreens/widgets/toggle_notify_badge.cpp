@@ -6,7 +6,6 @@
 
 namespace sy {
 
-
 void ToggleNotifyBadge::Awake() {
     if (const engine::Transform* parent = transform().parent())
         toggle = parent->gameObject().GetComponent<engine::ui::Toggle>();
