@@ -1,17 +1,23 @@
 // The location window's own buttons in the shipped World scene, pressed by mouse: Inspect opens the tile
 // drawer on the focused city and brings the camera to it, once the player has laid tiles, and is refused
 // while a reward box opens; the notification button is offered for factories only, and only to a player
-// who has not registered yet.
+// who has not registered yet. The leaderboard page's tabs switch its list, the player's own list badged
+// until first opened; the map's menu fans its buttons out one after another and folds them on a drag.
 #include <gtest/gtest.h>
 
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
+#include "engine/settings/settings.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/rect_transform.h"
 #include "linked_world_scene_fixture.h"
 #include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/buttons/game_notifications_button.h"
 #include "mapscreens/buttons/inspect_selected_location_button.h"
+#include "mapscreens/buttons/map_menu_buttons.h"
+#include "mapscreens/location/leaderboard_view_table.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "playerdata/player_progression.h"
@@ -21,6 +27,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
 #include "ui/localisation/language/localisation.h"
+#include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
 namespace {
@@ -158,6 +165,67 @@ TEST_F(LocationButtonsPictureTest, TheEventButtonUnderTheShopButtons) {
     const std::vector<std::string> overflowing = testing_support::OverflowingTexts(promo->gameObject());
     EXPECT_TRUE(overflowing.empty()) << testing_support::JoinLines(overflowing);
     ASSERT_GT(DrawScene(testing_support::ArtefactPath("mapscreens", "map_event_button")).width, 0);
+}
+
+TEST_F(LocationButtonsWorldTest, TheLeaderboardTabsSwitchTheListAndTheOwnScoresBadgeGoesOnceOpened) {
+    engine::Settings::Main().DeleteKey(sy::LeaderboardViewTable::PreferredLeaderboardType);
+    OpenWorld();
+    FocusMons();
+    sy::LocationSummaryWindow* window = Window();
+    ASSERT_NE(window, nullptr);
+    sy::LeaderboardViewTable* page = window->leaderboardPage.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->gameObject().activeInHierarchy());
+    engine::ui::Toggle* mine = page->tab(sy::LeaderboardViewTable::LeaderboardType::LOCAL);
+    engine::ui::Toggle* world = page->tab(sy::LeaderboardViewTable::LeaderboardType::WORLD);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->isOn()) << "the world's list is shown first";
+    engine::Transform* badge = mine->transform().Find("NewBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->gameObject().activeSelf());
+
+    Tap(CentreOf(*mine));
+    EXPECT_EQ(page->lbType(), sy::LeaderboardViewTable::LeaderboardType::LOCAL);
+    EXPECT_TRUE(mine->isOn());
+    EXPECT_FALSE(world->isOn());
+    EXPECT_FALSE(badge->gameObject().activeSelf()) << "opened once, the badge goes";
+    Tap(CentreOf(*world));
+    EXPECT_EQ(page->lbType(), sy::LeaderboardViewTable::LeaderboardType::WORLD);
+    EXPECT_FALSE(badge->gameObject().activeSelf()) << "and stays away";
+    engine::Settings::Main().DeleteKey(sy::LeaderboardViewTable::PreferredLeaderboardType);
+}
+
+TEST_F(LocationButtonsWorldTest, TheMapMenuFansItsButtonsOutOneAfterAnotherAndADragFoldsThem) {
+    OpenWorld();
+    Step(2);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto* menu = engine::FindObjectOfType<sy::MapMenuButtons>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->menuButton(), nullptr);
+    EXPECT_FALSE(menu->settingsButton()->interactable()) << "folded at first";
+    EXPECT_FALSE(menu->helpButton()->interactable());
+
+    Tap(CentreOf(*menu->menuButton()));
+    Step(1);  // 1/8 s after the press: the first button is out, the second not yet
+    EXPECT_TRUE(menu->settingsButton()->interactable());
+    EXPECT_FALSE(menu->helpButton()->interactable());
+    Step(2);
+    EXPECT_TRUE(menu->helpButton()->interactable());
+    const auto* fade = menu->helpButton()->gameObject().GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_GT(fade->alpha, 0.5f) << "an open button fades into sight";
+
+    sy::WorldPanning::OnStartedDraggingMap().Invoke();
+    Step(2);
+    EXPECT_FALSE(menu->settingsButton()->interactable()) << "a drag of the map folds the menu";
+    EXPECT_FALSE(menu->helpButton()->interactable());
+    Tap(CentreOf(*menu->menuButton()));
+    Step(2);
+    ASSERT_TRUE(menu->helpButton()->interactable());
+    Tap(CentreOf(*menu->menuButton()));
+    Step(2);
+    EXPECT_FALSE(menu->settingsButton()->interactable()) << "a second press folds it";
 }
 
 }  // namespace

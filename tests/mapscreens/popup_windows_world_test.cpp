@@ -2,17 +2,21 @@
 // "what's new" version is thanked once and the next run treats the build as played; the Christmas window
 // shows once while the remote configuration runs the event and again the next time it runs; a player
 // back after 14 days (not 13.9) with notifications allowed gets the returning gift once, and nothing is
-// given or written while a location is focused. The two windows are kept as pictures
-// (artefacts/mapscreens/update_thanks_window.png, christmas_started_window.png).
+// given or written while a location is focused. The thanks come with a container box standing in the
+// window, which the OK button puts in the save's queue and the map's reward window then opens. The two
+// windows are kept as pictures (artefacts/mapscreens/update_thanks_window.png, christmas_started_window.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/time/zintu_time.h"
+#include "engine/input/input.h"
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "mapscreens/states/popups/state_event_started.h"
@@ -20,9 +24,11 @@
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "presentation/map/upgrade_thank_you_panel.h"
+#include "round/cargo/container_cargo_object.h"
 #include "services/remoteconfig/recording_remote_config_service.h"
 #include "services/remoteconfig/zintu_remote_config.h"
 #include "support/offscreen_gl.h"
+#include "trains/carriage/carriage.h"
 #include "tutorials/data/tutorials_database.h"
 #include "world_scene_fixture.h"
 
@@ -78,6 +84,13 @@ class PopupWindowsTest : public WorldSceneTest {
         return out.GetPixel(static_cast<int>(corners[0].x + 16.0f),
                             static_cast<int>((corners[0].y + corners[2].y) * 0.5f));
     }
+    void ClickAt(engine::Vector2 at) {
+        engine::Input::QueueMouseMove(at);
+        engine::Input::QueueMouseButton(0, true, at);
+        Step(1);
+        engine::Input::QueueMouseButton(0, false, at);
+        Step(1);
+    }
     static sy::UpgradeThankYouPanel* Window(const char* state) {
         for (sy::UpgradeThankYouPanel* w : engine::FindObjectsOfType<sy::UpgradeThankYouPanel>(true))
             if (w->activeState.name == state) return w;
@@ -114,9 +127,46 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
         const engine::Color32 corner = out.GetPixel(WIDTH - 20, HEIGHT - 20);
         EXPECT_LT(corner.r, 160) << int(corner.r) << "," << int(corner.g) << "," << int(corner.b);
     }
-    window->btnOK->onClick.Invoke();
-    Step(6);
+    // The thanks come with a container standing in the window, turning on the plate.
+    engine::GameObject* box = window->cargoContainer();
+    ASSERT_NE(box, nullptr);
+    const auto* container = box->GetComponent<sy::ContainerCargoObject>();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->cargo.name(), "CARGO_CONTAINER");
+    EXPECT_EQ(box->transform().parent(), &window->attachPoint.Get()->transform());
+    if (out.width > 0) {
+        // Around the attach point the plate is hidden by the box in one of the boxes' colours.
+        const engine::Vector3 at = window->attachPoint.Get()->transform().position();
+        const engine::Color32 plate = out.GetPixel(static_cast<int>(at.x) - 120, static_cast<int>(at.y));
+        int covered = 0, warm = 0, all = 0;
+        for (int y = static_cast<int>(at.y) - 40; y < static_cast<int>(at.y) + 40; y += 2)
+            for (int x = static_cast<int>(at.x) - 50; x < static_cast<int>(at.x) + 50; x += 2) {
+                const engine::Color32 c = out.GetPixel(x, y);
+                ++all;
+                if (std::abs(c.r - plate.r) + std::abs(c.g - plate.g) + std::abs(c.b - plate.b) > 60)
+                    ++covered;
+                if (c.r > c.b + 30 || (c.r > 150 && c.g > 150)) ++warm;
+            }
+        EXPECT_GT(covered * 3, all) << "the box stands in the window: " << covered << " of " << all;
+        EXPECT_GT(warm * 4, all) << "in a box's colour: " << warm << " of " << all;
+    }
+    const std::size_t queuedBefore = Save().QueuedRewards().queuedContainerNames.size();
+    EXPECT_FALSE(window->ProcessCancelButton()) << "the box must be taken before the window goes";
+    const auto ok = engine::ui::RectTransform::Of(window->btnOK->gameObject()).GetWorldCorners();
+    ClickAt({(ok[0].x + ok[2].x) * 0.5f, (ok[0].y + ok[2].y) * 0.5f});
+    ASSERT_EQ(Save().QueuedRewards().queuedContainerNames.size(), queuedBefore + 1) << "OK takes the box";
+    EXPECT_EQ(Save().QueuedRewards().queuedContainerNames.back().cargoType.name(), "CARGO_CONTAINER");
+    // The container joins the queue beside the XP bar, and the map's reward window opens it at once; a
+    // tap at a time picks and opens it like a player.
+    ASSERT_TRUE(StepUntil([] { return Top() == "SelectRewardBox"; }, 5.0f)) << Top();
+    for (int i = 0; i < 12 && Top() == "SelectRewardBox"; ++i) {
+        Step(4);
+        engine::ui::Canvas::ForceUpdateCanvases();
+        ClickAt({WIDTH / 2.0f, HEIGHT / 2.0f});
+    }
+    ASSERT_TRUE(StepUntil([] { return Top() != "SelectRewardBox"; }, 4.0f));
     EXPECT_EQ(Top(), "Map");
+    EXPECT_EQ(Save().QueuedRewards().queuedContainerNames.size(), queuedBefore) << "the box was opened";
     AskQueue();
     EXPECT_EQ(Top(), "Map") << "shown once in this run";
     // A later run of the same build: the save says it was played.

@@ -49,7 +49,7 @@ class ContainerTest : public testing_support::EngineTest {
         // The container's model: a spinning part and the options it may hold.
         model = std::make_shared<engine::Prefab>("container", [this](engine::GameObject& go) {
             auto& box = go.AddComponent<ContainerCargoObject>();
-            box.optionsToChooseWhenSpawned = {{nullptr, gold}, {nullptr, silver}};
+            box.optionsToChooseWhenSpawned = {{nullptr, gold, ""}, {nullptr, silver, ""}};
             box.rotateAxis = &go.AddComponent<Spin>();
         });
         sy::CargoData container = cargo_test::Row("BOX", 10);

@@ -1,16 +1,21 @@
 // Flagged buttons over a real save's tutorial flags: they show, hide, highlight and draw on the top layer as
-// the flags and the runners' events say, and the scene list of flagged buttons finds its buttons by name.
+// the flags and the runners' events say, and the scene list of flagged buttons finds its buttons by name;
+// the map editor's way in is also lit while the lucky pull has predetermined first pulls left.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "economy/shop/reward_item_gacha_basic.h"
+#include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/field_reader.h"
+#include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "nlohmann/json.hpp"
 #include "tutorial_test_support.h"
+#include "tutorials/flagged/enter_layout_mode_button.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
 #include "tutorials/flagged/tutorial_flagged_buttons.h"
 #include "tutorials/runner/tutorial_runner_context.h"
@@ -97,6 +102,43 @@ TEST_F(TutorialFlaggedButtonTest, TheSceneListFlagsItsButtonsByNameAndNamesAMiss
     ASSERT_NE(flagged, nullptr);
     EXPECT_EQ(flagged->buttonToFlashDuringHighlight.Get(), target.GetComponent<sy::TwoToneButton>());
     EXPECT_EQ(list.Attach(), 0) << "a second pass adds nothing";
+}
+
+TEST_F(TutorialFlaggedButtonTest, TheEditorsWayInIsLitWhileTheLuckyPullStillHasRiggedPulls) {
+    const auto savedRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    engine::GameObject& target = engine::GameObject::Create("EditTracks");
+    target.AddComponent<sy::TwoToneButton>();
+    auto& list =
+        engine::GameObject::Create("TutorialFlaggedButtons").AddComponent<sy::TutorialFlaggedButtons>();
+    const nlohmann::json fields = nlohmann::json::parse(R"({"buttons": [
+        {"object": "EditTracks", "type": "EnterLayoutModeButton",
+         "highlightIfStillHasRiggedTiles": "economy/rewards/lucky_gacha", "gachaShopItem": "economy/shop/lucky_pull",
+         "riggedHighlightFlags": {"flagOperatorPairs": [{"operation": "And", "flags": "GoToEditTiles"},
+                                                        {"operation": "AndNot", "flags": "PlacedTiles"}]},
+         "highlightFlags": {"flagOperatorPairs": [{"operation": "And", "flags": "HasBegunSecondShift"}]}}]})");
+    list.Read(engine::FieldReader(fields, "scenes/World.json"));
+    ASSERT_EQ(list.Attach(), 1);
+    auto* button = target.GetComponent<sy::EnterLayoutModeButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->gachaShopItem, nullptr);
+    eng().RunFrames(1);
+    EXPECT_FALSE(button->isHighlighted) << "the rigged flags do not hold yet";
+    Progress().AddFlag(TutorialCompleteFlags::GoToEditTiles);
+    EXPECT_TRUE(button->isHighlighted) << "one first pull and no purchase yet";
+    // As many purchases as first pulls still count; one more and the ordinary highlight test decides.
+    const int firstPulls = static_cast<int>(button->highlightIfStillHasRiggedTiles->firstXPulls.size());
+    const auto shopItem = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/lucky_pull");
+    ASSERT_EQ(shopItem, button->gachaShopItem);
+    shopItem->ForceNumPurchased(firstPulls);
+    button->CheckAllFlagConditions();
+    EXPECT_TRUE(button->isHighlighted);
+    shopItem->ForceNumPurchased(firstPulls + 1);
+    button->CheckAllFlagConditions();
+    EXPECT_FALSE(button->isHighlighted);
+    Progress().AddFlag(TutorialCompleteFlags::HasBegunSecondShift);
+    EXPECT_TRUE(button->isHighlighted) << "the inherited highlight still applies";
+    engine::Resources::SetRoot(savedRoot);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The tile shop and the cosmetics window as a player meets them in the shipped World scene, by mouse only:
 // the map's "Tile shop" button opens the shop on its first page, the pages' packs are made one after
-// another, the arrow turns the page and a tap on a page's buy button buys its pack; the map's "Trains"
-// button opens the cosmetics window on the first skin never looked at, and a tap selects another skin.
+// another, the arrows turn the page (none points past the first or the last) and a tap on a page's buy
+// button buys its pack; the map's "Trains" button opens the cosmetics window on the first skin never looked
+// at, and a tap selects another skin.
 #include <gtest/gtest.h>
 
 #include "economy/cosmetics/train_cosmetics.h"
@@ -55,11 +56,16 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     Frame(8);
     Draw("tile_shop_en");
 
-    // The arrow turns to the Iron page; 5 tokens cannot pay 15: refused with the reason.
+    // The arrow turns to the Iron page; 5 tokens cannot pay 15: refused with the reason. There is no
+    // arrow back from the first page.
     auto* next = tileShop.gameObject().transform().Find("Plate/Next");
+    auto* previous = tileShop.gameObject().transform().Find("Plate/Previous");
     ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_FALSE(previous->gameObject().activeSelf());
     Click(*next->gameObject().GetComponent<sy::TwoToneButton>());
     ASSERT_TRUE(FrameUntil([&] { return view.activeViewIndex() == 1 && !view.snapping(); }, 2.0f));
+    EXPECT_TRUE(previous->gameObject().activeSelf());
     sy::economy::PurchasePanelPack& iron = *tileShop.createdPanels[1]->purchasePack();
     sy::economy::SimplePurchaseButton& ironBuy = *iron.simplePurchaseButton;
     EXPECT_FALSE(ironBuy.button->interactable()) << "not affordable: the button is off";
@@ -68,7 +74,6 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     EXPECT_EQ(Save()->GetInt("shop_tile_pack_iron", 0), 0);
 
     // Back to the Wood page and buy it.
-    auto* previous = tileShop.gameObject().transform().Find("Plate/Previous");
     Click(*previous->gameObject().GetComponent<sy::TwoToneButton>());
     ASSERT_TRUE(FrameUntil([&] { return view.activeViewIndex() == 0 && !view.snapping(); }, 2.0f));
     sy::economy::SimplePurchaseButton& woodBuy =

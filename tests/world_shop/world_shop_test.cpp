@@ -24,6 +24,7 @@
 #include "mapscreens/round_launcher.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/labels/ui_text_create_coin_icon.h"
 #include "world_shop_fixture.h"
 
 namespace world_shop_test {
@@ -87,7 +88,11 @@ TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenA
     auto* coinsLabel = shop.gameObject().transform().Find("Plate/Balance_Coins/Value");
     ASSERT_NE(coinsLabel, nullptr);
     engine::ui::Text* coinsText = coinsLabel->gameObject().GetComponent<engine::ui::Text>();
-    EXPECT_TRUE(FrameUntil([&] { return coinsText->text() == "Coins: 200"; }, 3.0f)) << coinsText->text();
+    EXPECT_TRUE(FrameUntil([&] { return coinsText->text() == "Coins: 200 $"; }, 3.0f)) << coinsText->text();
+    // The currency's character is shown as the coin's icon, standing over it.
+    const auto* icons = coinsLabel->gameObject().GetComponent<sy::UITextCreateCoinIcon>();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_TRUE(FrameUntil([&] { return icons->existingIcons().size() == 1u; }, 1.0f));
     EXPECT_TRUE(
         FrameUntil([&] { return drawer->GetTileCount(sy::TileValue::Wood) == woodInDrawer + 4; }, 3.0f))
         << drawer->GetTileCount(sy::TileValue::Wood);

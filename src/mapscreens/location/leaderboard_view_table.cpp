@@ -1,17 +1,22 @@
 #include "mapscreens/location/leaderboard_view_table.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/widgets/toggle_notify_badge.h"
 #include "round/level/level_data.h"
 #include "ui/layout/ui_node.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
@@ -84,16 +89,16 @@ LeaderboardViewTable& LeaderboardViewTable::Create(
     RectTransform& captionNode = UiNode(root.transform(), "Caption", {0.5f, 1.0f}, {0, -30}, {276, 32});
     engine::ui::Text& captionLabel =
         PageLabel(captionNode, 20, CAPTION, engine::TextAnchor::MiddleCenter, true);
-    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -60}, {ROW_WIDTH, 340});
+    RectTransform& rows = UiNode(root.transform(), "Rows", {0.5f, 1.0f}, {0, -100}, {ROW_WIDTH, 306});
     rows.SetPivot({0.5f, 1.0f});
-    rows.SetAnchoredPosition({0, -60});
+    rows.SetAnchoredPosition({0, -100});
     auto& layout = rows.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
     layout.spacing = 4.0f;
     layout.childAlignment = engine::TextAnchor::UpperCenter;
     layout.childControlWidth = layout.childControlHeight = false;
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
 
-    RectTransform& emptyNode = UiNode(root.transform(), "NoScores", {0.5f, 1.0f}, {0, -100}, {260, 60});
+    RectTransform& emptyNode = UiNode(root.transform(), "NoScores", {0.5f, 1.0f}, {0, -136}, {260, 60});
     engine::ui::Text& emptyLabel = PageLabel(emptyNode, 17, CAPTION, engine::TextAnchor::MiddleCenter, false);
     emptyLabel.SetText(Localisation::GetString("UI_Leaderboards_NoScores"));
 
@@ -103,8 +108,66 @@ LeaderboardViewTable& LeaderboardViewTable::Create(
     table.container = &rows;
     table.caption = &captionLabel;
     table.localScores = std::move(localScores);
+    table.AddTabs(root);
     table.ShowCaption();
     return table;
+}
+
+void LeaderboardViewTable::AddTabs(RectTransform& page) {
+    using namespace leaderboard_view_table_detail;
+    // Me, friends and the world side by side under the caption; the chosen one lit.
+    static constexpr std::array<std::pair<LeaderboardType, const char*>, 3> kinds{
+        {{LeaderboardType::LOCAL, "UI_Leaderboards_Me"},
+         {LeaderboardType::FRIENDS, "UI_Leaderboards_Friends"},
+         {LeaderboardType::WORLD, "UI_Leaderboards_World"}}};
+    auto& group = page.gameObject().AddComponent<engine::ui::ToggleGroup>();
+    tabs_.assign(kinds.size(), {});
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const auto [type, key] = kinds[i];
+        const float x = (static_cast<float>(i) - 1.0f) * 92.0f;
+        RectTransform& box = UiNode(page.transform(), key, {0.5f, 1.0f}, {x, -72}, {88, 30});
+        auto& face = box.gameObject().AddComponent<engine::ui::Image>();
+        face.SetSprite(engine::ui::UiSprites::Get("button"));
+        face.SetType(engine::ui::Image::Type::Sliced);
+        face.SetColor(ROW);
+        RectTransform& lit = UiNode(box.transform(), "Chosen", {0.5f, 0.0f}, {0, 3}, {76, 4});
+        auto& bar = lit.gameObject().AddComponent<engine::ui::Image>();
+        bar.SetColor(RANK);
+        bar.raycastTarget = false;
+        RectTransform& labelNode = UiNode(box.transform(), "Label", {0.5f, 0.5f}, {0, 1}, {84, 26});
+        engine::ui::Text& label = PageLabel(labelNode, 15, TEXT, engine::TextAnchor::MiddleCenter, true);
+        label.SetResizeTextForBestFit(true);
+        label.SetBestFitRange(10.0f, 15.0f);
+        label.SetText(Localisation::GetString(key));
+        auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
+        toggle.targetGraphic = &face;
+        toggle.graphic = &bar;
+        toggle.SetGroup(&group);
+        toggle.SetIsOnWithoutNotify(type == lbType_);
+        tabs_[i] = &toggle;
+        // Held while the page lives.
+        toggle.onValueChanged.Subscribe(id(), [this, type = type](bool on) {
+            if (!on || type == lbType_) return;
+            SetLbType(type);
+            if (const MapTileLocation* location = shown_.Get()) LoadDetails(*location);
+        });
+        if (type != LeaderboardType::LOCAL || lbType_ == LeaderboardType::LOCAL) continue;
+        // The player's own scores are news until that tab has been opened once.
+        RectTransform& badgeNode = UiNode(box.transform(), "NewBadge", {1.0f, 1.0f}, {-4, -4}, {14, 14});
+        auto& dot = badgeNode.gameObject().AddComponent<engine::ui::Image>();
+        dot.SetSprite(engine::ui::UiSprites::Get("button"));
+        dot.SetType(engine::ui::Image::Type::Sliced);
+        dot.SetColor(Color(0.90f, 0.22f, 0.18f, 1.0f));
+        dot.raycastTarget = false;
+        badgeNode.gameObject().AddComponent<ToggleNotifyBadge>();
+    }
+}
+
+engine::ui::Toggle* LeaderboardViewTable::tab(LeaderboardType type) const {
+    const auto i = static_cast<std::size_t>(type == LeaderboardType::LOCAL     ? 0
+                                            : type == LeaderboardType::FRIENDS ? 1
+                                                                               : 2);
+    return i < tabs_.size() ? tabs_[i].Get() : nullptr;
 }
 
 void LeaderboardViewTable::Awake() {
@@ -199,6 +262,7 @@ std::size_t LeaderboardViewTable::RowCount() const {
 }
 
 void LeaderboardViewTable::LoadDetails(const MapTileLocation& location) {
+    shown_ = const_cast<MapTileLocation*>(&location);
     Clear();
     ShowCaption();
     if (!ShouldInstantiateForLocation(location)) return;

@@ -3,7 +3,8 @@
 // city's current level: the player's own best scores kept in the save (LOCAL), or the top scores of the
 // game's board for friends (FRIENDS) or for everyone (WORLD). The chosen list and period are device
 // settings ("PreferredLeaderboardType", default WORLD; "PreferredTimeScope", default the week); a player
-// who is not signed in sees an empty friends or world list under its caption.
+// who is not signed in sees an empty friends or world list under its caption. Three tabs under the caption
+// switch the list; the player's own list carries a badge until its tab is first opened.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class Transform;
 namespace ui {
 class RectTransform;
 class Text;
+class Toggle;
 }  // namespace ui
 }  // namespace engine
 
@@ -67,6 +69,8 @@ class LeaderboardViewTable : public engine::Behaviour {
     void LoadDetails(const MapTileLocation& location);
     /// Empties the page; an answer still on its way fills nothing.
     void Clear();
+    /// The tab of a list kind, or null.
+    engine::ui::Toggle* tab(LeaderboardType type) const;
     std::size_t RowCount() const;
 
     /// The local entries of a board's list: ranked from 1, all under the player's name.
@@ -76,10 +80,13 @@ class LeaderboardViewTable : public engine::Behaviour {
     void Awake() override;
 
   private:
+    void AddTabs(engine::ui::RectTransform& page);
     void LoadEntries(const std::vector<LeaderboardData>& entries);
     void ShowCaption();
     void ShowNoScores(bool shown);
 
+    std::vector<engine::Ref<engine::ui::Toggle>> tabs_;  // by list kind
+    engine::Ref<MapTileLocation> shown_;
     LeaderboardType lbType_ = LeaderboardType::WORLD;
     SocialTimeScope timeScope_ = SocialTimeScope::Week;
     int request_ = 0;

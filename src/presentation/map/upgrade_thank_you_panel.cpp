@@ -10,6 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawing/renderer.h"
+#include "engine/ui/graphics/canvas_model.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/container_cargo_object.h"
 #include "shipments/map/factory_map_services.h"
@@ -101,6 +102,9 @@ void UpgradeThankYouPanel::CreateReward(const economy::RewardBoxData& reward) {
     model.transform().localScale = engine::Vector3(1.0f);
     for (engine::Collider* c : model.GetComponentsInChildren<engine::Collider>(true))
         c->SetEnabled(false);
+    container->SetParticlesEnabled(false);
+    // Standing in the window, the model is drawn with the window's canvas, over its plate.
+    if (!model.GetComponent<engine::ui::CanvasModel>()) model.AddComponent<engine::ui::CanvasModel>();
     cargoContainer_ = model;
     containerId_ = id;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
@@ -13,6 +14,7 @@
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
+#include "round/cargo/container_box_mesh.h"
 #include "round/cargo/container_collection_manager.h"
 #include "trains/carriage/carriage.h"
 
@@ -24,11 +26,18 @@ void ContainerCargoObject::Read(const engine::FieldReader& r) {
     optionsToChooseWhenSpawned.clear();
     for (const engine::FieldReader& o : r.Array("optionsToChooseWhenSpawned")) {
         RewardForCargo option;
-        const std::string path = o.Get<std::string>("reward");
-        option.reward = engine::Resources::Load<engine::Prefab>(path);
-        if (!option.reward) o.Fail("reward", "no reward box template at '" + path + "'");
+        if (o.Has("reward") || !o.Has("box")) {
+            const std::string path = o.Get<std::string>("reward");
+            option.reward = engine::Resources::Load<engine::Prefab>(path);
+            if (!option.reward) o.Fail("reward", "no reward box template at '" + path + "'");
+        } else {
+            option.boxName = o.Get<std::string>("box");
+            if (option.boxName.empty()) o.Fail("box", "a reward box needs a name");
+        }
+        if (o.Has("colour")) option.model = ContainerBoxMesh::Make(o.Get<engine::Color>("colour"));
         optionsToChooseWhenSpawned.push_back(std::move(option));
     }
+    r.Read("rotateAxisObject", rotateAxisObject_);
 }
 
 void ContainerCargoObject::Awake() {
@@ -37,6 +46,18 @@ void ContainerCargoObject::Awake() {
     if (!meshRenderer.IsSet()) meshRenderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     if (!containerParticles.IsSet())
         containerParticles = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    if (!rotateAxis.IsSet() && !rotateAxisObject_.empty()) {
+        for (engine::Transform* t : gameObject().GetComponentsInChildren<engine::Transform>(true)) {
+            if (t->gameObject().name != rotateAxisObject_) continue;
+            rotateAxis = t->gameObject().GetComponent<engine::Behaviour>();
+            break;
+        }
+        if (!rotateAxis.IsSet())
+            engine::Log::Error(
+                "{0}: field 'rotateAxisObject': no child '{1}' with a behaviour; the container "
+                "does not spin",
+                gameObject().name, rotateAxisObject_);
+    }
 }
 
 void ContainerCargoObject::OnDestroy() {
@@ -80,11 +101,12 @@ void ContainerCargoObject::SuccessfullyDeliverCargo() {
 
 void ContainerCargoObject::ChooseReward(const RewardForCargo& option) {
     rewardPrefab = option.reward;
+    rewardName_ = option.name();
     if (engine::MeshFilter* filter = meshFilter.Get(); filter && option.model) filter->SetMesh(option.model);
 }
 
 RewardBoxID ContainerCargoObject::GetBoxID() const {
-    return RewardBoxID{rewardPrefab ? rewardPrefab->name : std::string(), cargo};
+    return RewardBoxID{rewardPrefab ? rewardPrefab->name : rewardName_, cargo};
 }
 
 void ContainerCargoObject::LoadData(const RewardBoxID& id) {
@@ -99,7 +121,7 @@ void ContainerCargoObject::LoadData(const RewardBoxID& id) {
 const ContainerCargoObject::RewardForCargo* ContainerCargoObject::FindRewardByName(
     const std::string& name) const {
     for (const RewardForCargo& option : optionsToChooseWhenSpawned)
-        if (option.reward && option.reward->name == name) return &option;
+        if (!option.name().empty() && option.name() == name) return &option;
     if (optionsToChooseWhenSpawned.empty()) return nullptr;
     const int pick = SimpleRNG::Range(0, static_cast<int>(optionsToChooseWhenSpawned.size()));
     return &optionsToChooseWhenSpawned[static_cast<std::size_t>(pick)];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/prefab.h"
 #include "engine/object/ref.h"
 #include "playerdata/records/other_save_records.h"
 #include "round/assembly/round_link.h"
@@ -47,12 +48,19 @@ class ContainerCargoObject : public TrainCargo {
         std::shared_ptr<engine::Mesh> model;
         /// The reward box template; its name identifies the reward.
         std::shared_ptr<engine::Prefab> reward;
+        /// The reward's name when no template is given (the box is opened from its name elsewhere).
+        std::string boxName;
+
+        /// The name the reward is known by.
+        const std::string& name() const { return reward ? reward->name : boxName; }
     };
 
     ContainerCargoObject() = default;
     /// A pooled copy has the template's options; its parts are found again on its own object.
     ContainerCargoObject(const ContainerCargoObject& other)
-        : TrainCargo(other), optionsToChooseWhenSpawned(other.optionsToChooseWhenSpawned) {}
+        : TrainCargo(other),
+          optionsToChooseWhenSpawned(other.optionsToChooseWhenSpawned),
+          rotateAxisObject_(other.rotateAxisObject_) {}
 
     std::vector<RewardForCargo> optionsToChooseWhenSpawned;
     /// The reward box chosen for this container.
@@ -90,7 +98,9 @@ class ContainerCargoObject : public TrainCargo {
     void SetParticlesEnabled(bool enabled);
     std::vector<std::shared_ptr<engine::Prefab>> GetAllRewards() const;
 
-    /// Authored fields: "optionsToChooseWhenSpawned" (objects with "reward", a template's resource path).
+    /// Authored fields: "optionsToChooseWhenSpawned" (objects with "reward", a template's resource path,
+    /// or "box", the reward's name; and "colour", which gives the look the made container model in that
+    /// colour), "rotateAxisObject" (the name of the child whose behaviour spins the container).
     void Read(const engine::FieldReader& r);
 
   protected:
@@ -98,6 +108,10 @@ class ContainerCargoObject : public TrainCargo {
     void OnDestroy() override;
 
   private:
+    std::string rotateAxisObject_;
+    /// The chosen option's reward name.
+    std::string rewardName_;
+
     void ChooseReward(const RewardForCargo& option);
     void Fire(const char* trigger);
     void SetParticlesObjectActive(bool active);

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "tutorials/flagged/enter_layout_mode_button.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
 #include "tutorials/flagged/tutorial_flagged_currency_button.h"
 #include "ui/controls/two_tone_button.h"
@@ -21,14 +22,20 @@ void TutorialFlaggedButtons::Read(const engine::FieldReader& r) {
         entry.fields = e.json();
         entry.file = e.file();
         entry.path = e.path();
+        entry.type = e.Get<std::string>("type", "TutorialFlaggedButton");
         // Read once here, so a malformed entry fails the scene's load with its field named.
-        entry.currency = e.Get<std::string>("kind", "button") == "currency";
-        if (entry.currency) {
+        if (entry.type == "EnterLayoutModeButton") {
+            EnterLayoutModeButton probe;
+            probe.Read(e);
+        } else if (entry.type == "TutorialFlaggedCurrencyButton") {
             TutorialFlaggedCurrencyButton probe;
             probe.Read(e);
-        } else {
+        } else if (entry.type == "TutorialFlaggedButton") {
             TutorialFlaggedButton probe;
             probe.Read(e);
+        } else {
+            e.Fail("type",
+                   "expected \"TutorialFlaggedButton\", \"TutorialFlaggedCurrencyButton\" or \"EnterLayoutModeButton\"");
         }
         buttons.push_back(std::move(entry));
     }
@@ -52,7 +59,11 @@ int TutorialFlaggedButtons::Attach() {
         if (go->GetComponent<TutorialFlaggedButton>()) continue;
         const engine::FieldReader fields(entry.fields, entry.file, entry.path);
         TutorialFlaggedButton* made = nullptr;
-        if (entry.currency) {
+        if (entry.type == "EnterLayoutModeButton") {
+            auto& layout = go->AddComponent<EnterLayoutModeButton>();
+            layout.Read(fields);
+            made = &layout;
+        } else if (entry.type == "TutorialFlaggedCurrencyButton") {
             auto& currency = go->AddComponent<TutorialFlaggedCurrencyButton>();
             currency.Read(fields);
             made = &currency;

@@ -4,8 +4,9 @@
 // entry; a two-tone button flashes while highlighted. A name the scene lacks is logged with the file and
 // field and left out.
 //
-// Fields (World scene): "buttons": entries of "object" (the button object's name), "kind" ("button", or
-// "currency" for a TutorialFlaggedCurrencyButton) and the fields of that kind.
+// Fields (World scene): "buttons": entries of "object" (the button object's name), "type" (the flagged
+// button's kind: "TutorialFlaggedButton", the default, "TutorialFlaggedCurrencyButton" or
+// "EnterLayoutModeButton") and that kind's fields.
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class TutorialFlaggedButtons : public engine::Behaviour {
   public:
     struct Entry {
         std::string object;
-        bool currency = false;
+        /// "TutorialFlaggedButton", "TutorialFlaggedCurrencyButton" for a currency button, or
+        /// "EnterLayoutModeButton" for the map editor's way in.
+        std::string type;
         nlohmann::json fields;
         std::string file;
         std::string path;

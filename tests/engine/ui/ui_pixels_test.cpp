@@ -7,9 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "../render_test_meshes.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/assets/material.h"
+#include "engine/render/assets/mesh.h"
 #include "engine/render/assets/texture.h"
+#include "engine/render/drawing/canvas_drawn_renderers.h"
+#include "engine/render/drawing/renderer.h"
 #include "engine/render/drawing/scene_renderer.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/view/camera.h"
@@ -19,6 +24,7 @@
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_input_module.h"
+#include "engine/ui/graphics/canvas_model.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
@@ -385,6 +391,37 @@ TEST_F(UiPixelsTest, AnInputFieldShowsItsSelectionOverTheText) {
     const Color32 selected = pixel(1), plain = pixel(10);
     EXPECT_GT(selected.b, selected.r + 40) << "blue over the selected characters";
     EXPECT_LT(std::abs(plain.b - plain.r), 20) << "the field's own grey beyond them";
+}
+
+TEST_F(UiPixelsTest, AModelInACanvasIsDrawnOverItsPlateAndUnderTheCanvasAbove) {
+    const Color blue{0.2f, 0.3f, 0.8f}, green{0.2f, 0.8f, 0.3f};
+    Panel(*canvasObject, "plate", Rect{0, 0, 300, 200}, blue, ui::Image::Type::Simple);
+    // A cube 80 px across in the middle of the plate, turned so that three faces show.
+    RectTransform& holder = Element(*canvasObject, "holder", {0, 0}, {0, 0}, {10, 10}, {150, 100});
+    GameObject& cube = GameObject::Create("cube", &holder.transform());
+    cube.transform().localScale = Vector3(80.0f);
+    cube.transform().localRotation = engine::Euler(-25.0f, 35.0f, 0.0f);
+    cube.AddComponent<MeshFilter>().SetMesh(std::make_shared<Mesh>(render_test::Cube(1.0f), "cube"));
+    auto& renderer = cube.AddComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>("Standard");
+    material->SetColor(Color(0.9f, 0.2f, 0.2f));
+    renderer.SetSharedMaterial(material);
+    auto& model = holder.gameObject().AddComponent<CanvasModel>();
+    EXPECT_TRUE(engine::canvas_drawn::IsMarked(renderer)) << "the scene's cameras leave it to the canvas";
+    // A canvas sorted above covers the cube's right half.
+    GameObject& upper = GameObject::Create("upper");
+    upper.layer = UI_LAYER;
+    upper.AddComponent<Canvas>().sortingOrder = 1;
+    Panel(upper, "cover", Rect{150, 0, 150, 200}, green, ui::Image::Type::Simple);
+
+    const engine::Image img = Draw(300, 200, "canvas_model");
+    const Color32 left = img.GetPixel(130, 100);
+    EXPECT_GT(left.r, left.b + 40) << "the cube over the plate: " << int(left.r) << "," << int(left.b);
+    EXPECT_TRUE(Near(img.GetPixel(165, 100), green)) << "the upper canvas over the cube";
+    EXPECT_TRUE(Near(img.GetPixel(50, 100), blue, 4)) << "the plate beside it";
+
+    model.SetEnabled(false);
+    EXPECT_FALSE(engine::canvas_drawn::IsMarked(renderer));
 }
 
 }  // namespace

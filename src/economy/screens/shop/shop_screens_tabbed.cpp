@@ -1,6 +1,7 @@
 // The tabbed shop's window: the tab buttons along the top, the shown tab's rows, the balances of the
 // currencies the shop deals in and the reason of a refused purchase along the bottom.
 #include "economy/currency/currency_label.h"
+#include "economy/currency/currency_manager.h"
 #include "economy/purchase/disable_button_while_purchase_in_progress.h"
 #include "economy/screens/shop/close_shop_on_purchase.h"
 #include "economy/screens/shop/shop_screens.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/labels/ui_text_create_coin_icon.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/language/localisation.h"
 
@@ -33,6 +35,28 @@ namespace {
 constexpr Vector2 kShopSize{880.0f, 500.0f};
 constexpr float kRowWidth = 820.0f;
 constexpr float kRowHeight = 66.0f;
+
+/// The currency table's characters and icons, for labels that show a currency's icon in its character.
+std::vector<UITextCreateCoinIcon::CurrencyIcon> TabbedShopCurrencyIcons() {
+    std::vector<UITextCreateCoinIcon::CurrencyIcon> icons;
+    for (const CurrencyManager::CurrencyIcon& c : CurrencyManager::Instance().currencies) {
+        if (c.character == 0 || c.icon.empty()) continue;
+        std::string utf8;
+        const auto u = static_cast<std::uint32_t>(c.character);
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (u >> 6));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        }
+        icons.push_back({c.name, c.icon, utf8});
+    }
+    return icons;
+}
 
 }  // namespace
 
@@ -121,6 +145,8 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
         auto& label = textRect.gameObject().AddComponent<CurrencyLabel>();
         label.whichCurrency = Currency(currencies[i]);
         label.formatText = Localisation::GetString(std::string("UI_Balance_") + currencies[i]);
+        // The balance ends in the currency's character, shown as its icon.
+        textRect.gameObject().AddComponent<UITextCreateCoinIcon>().currencyData = TabbedShopCurrencyIcons();
     }
     RectTransform& status = UiNode(plate, "Status", {1.0f, 0.0f}, {-230.0f, 34.0f}, {420.0f, 36.0f});
     engine::ui::Text& statusText = shopui::Text(status, 18.0f, Color(0.98f, 0.62f, 0.50f, 1.0f));

@@ -1,5 +1,7 @@
 #include "economy/screens/shop/shop_widgets.h"
 
+#include <algorithm>
+
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/core/rect_transform.h"
@@ -11,6 +13,7 @@
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/tabs/custom_tab_button_goto_tab.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
 
@@ -106,13 +109,30 @@ void PageArrows(engine::Transform& parent, CustomTabView& view, float y) {
     ButtonLabel(previous).SetText("<");
     TwoToneButton& next = Button(parent, "Next", "", {1.0f, 0.5f}, {-60.0f, y}, {70.0f, 90.0f}, kDismiss);
     ButtonLabel(next).SetText(">");
+    // Each arrow goes to the page beside the one in view; an arrow with no page on its side is away.
+    auto& back = previous.gameObject().AddComponent<CustomTabButtonGotoTab>();
+    back.button = &previous;
+    back.tabView = &view;
+    back.action = CustomTabButtonGotoTab::Action::PreviousTab;
+    auto& on = next.gameObject().AddComponent<CustomTabButtonGotoTab>();
+    on.button = &next;
+    on.tabView = &view;
+    on.action = CustomTabButtonGotoTab::Action::NextTab;
     engine::Ref<CustomTabView> viewRef(&view);
-    previous.onClick.Subscribe(previous.gameObject().id(), [viewRef] {
-        if (CustomTabView* v = viewRef.Get()) v->ScrollToPanel(std::max(0, v->activeViewIndex() - 1));
-    });
-    next.onClick.Subscribe(next.gameObject().id(), [viewRef] {
-        if (CustomTabView* v = viewRef.Get())
-            v->ScrollToPanel(std::min(v->LastViewIndex(), v->activeViewIndex() + 1));
+    engine::Ref<CustomTabButtonGotoTab> backRef(&back), onRef(&on);
+    view.OnFocusedPanel.Subscribe(previous.gameObject().id(), [viewRef, backRef, onRef](int index) {
+        const CustomTabView* v = viewRef.Get();
+        if (!v || v->screens() == 0) return;
+        const int shown = std::clamp(index, 0, v->LastViewIndex());
+        CustomTabViewItem* page = v->tabs[static_cast<std::size_t>(shown)].Get();
+        if (CustomTabButtonGotoTab* b = backRef.Get()) {
+            b->myPanel = page;
+            b->gameObject().SetActive(shown > 0);
+        }
+        if (CustomTabButtonGotoTab* n = onRef.Get()) {
+            n->myPanel = page;
+            n->gameObject().SetActive(shown < v->LastViewIndex());
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/assets/texture.h"
 #include "engine/render/device/null_render_device.h"
 #include "engine/render/device/quality_settings.h"
+#include "engine/render/drawing/canvas_drawn_renderers.h"
 #include "engine/render/drawing/renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/light.h"
@@ -58,7 +59,7 @@ void SceneRenderer::Collect() {
     std::vector<Renderer*>& renderers = renderers_;
     renderers.assign(Renderer::enabledRenderers().begin(), Renderer::enabledRenderers().end());
     for (Renderer* r : renderers) {
-        if (r->IsMarkedForDestroy()) continue;
+        if (r->IsMarkedForDestroy() || canvas_drawn::IsMarked(*r)) continue;
         r->Submit(list_);
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/ui/core/canvas_scaler.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/canvas_model.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine::ui {
@@ -289,6 +290,18 @@ Bounds Canvas::bounds() const {
 }
 
 namespace {
+/// The light of models in a window: from above the viewer's left shoulder into the screen, with a
+/// strong flat ambient so their shaded faces stay readable on a dark plate.
+Lighting ModelLighting() {
+    Lighting l;
+    l.settings.ambientMode = AmbientMode::Flat;
+    l.settings.ambientLight = Color(0.55f, 0.55f, 0.58f, 1.0f);
+    l.settings.fog = false;
+    l.light.enabled = true;
+    l.light.direction = glm::normalize(Vector3(0.45f, -0.7f, 0.55f));
+    l.light.intensity = 0.9f;
+    return l;
+}
 bool DrawsAsOverlay(Canvas& c) {
     Canvas& root = c.rootCanvas();
     return root.renderMode == RenderMode::ScreenSpaceOverlay ||
@@ -344,14 +357,29 @@ int Canvas::DrawOverlays(RenderDevice& device, const CameraParams& camera) {
         if (c->isRootCanvas()) c->UpdateCanvas();
     }
     static DrawList list;  // scratch, refilled each frame
+    static DrawList models;
     list.Clear();
     int draws = 0;
+    // Only the first pass clears what the camera asks; the passes after it keep what was drawn.
+    CameraParams pass = camera;
     for (Canvas* c : overlays) {
         c->BuildBatches();
         c->AddBatches(list);
         draws += c->batchCount();
+        // Models standing in this canvas go over its graphics and under every canvas sorted above it:
+        // what is batched so far is drawn first.
+        models.Clear();
+        for (CanvasModel* m : CanvasModel::enabledModels()) {
+            if (m->isActiveAndEnabled() && m->drawingCanvas() == c) m->Submit(models);
+        }
+        if (models.Empty()) continue;
+        device.RenderCamera(pass, list, Lighting{});
+        list.Clear();
+        pass.clearFlags = CameraClearFlags::Depth;
+        device.RenderCamera(pass, models, ModelLighting());
+        models.Clear();
     }
-    device.RenderCamera(camera, list, Lighting{});
+    device.RenderCamera(pass, list, Lighting{});
     list.Clear();
     overlays.clear();  // the room stays; no canvas is remembered until the next frame
     kept = std::move(overlays);
