@@ -129,7 +129,7 @@ void LeaderboardViewTable::AddTabs(RectTransform& page) {
         auto& face = box.gameObject().AddComponent<engine::ui::Image>();
         face.SetSprite(engine::ui::UiSprites::Get("button"));
         face.SetType(engine::ui::Image::Type::Sliced);
-        face.SetColor(ROW);
+        face.SetColor(leaderboard_view_table_detail::ROW);
         RectTransform& lit = UiNode(box.transform(), "Chosen", {0.5f, 0.0f}, {0, 3}, {76, 4});
         auto& bar = lit.gameObject().AddComponent<engine::ui::Image>();
         bar.SetColor(RANK);
