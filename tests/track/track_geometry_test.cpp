@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
 #include "engine/spline/spline.h"
 #include "track/connections/track_connection_position_finder.h"
 #include "track/track_utils.h"
@@ -199,6 +201,43 @@ TEST(Obstruction, TheRadiusGrowsWithTheScaleAndALineWidthWidensIt) {
     }
     // The avoidance moves lines out of the scaled circle.
     EXPECT_TRUE(sy::ObstructionAvoidance::IsLineObstructed({-100, 15}, {100, 15}, Obstacles({o})));
+    // A ground line is measured in three dimensions against a centre raised 16 off the ground: 12 to the
+    // side is 20 away, clear of the radius of 20; 11 to the side is within it.
+    o.position = {0.0f, 16.0f, 0.0f};
+    EXPECT_FALSE(o.ObstructsLine(engine::Vector2(-100.0f, 12.0f), engine::Vector2(100.0f, 12.0f)));
+    EXPECT_TRUE(o.ObstructsLine(engine::Vector2(-100.0f, 11.0f), engine::Vector2(100.0f, 11.0f)));
+}
+
+// A spline is tested only where its nodes' box, grown by the radius (half of it on each side), holds the
+// centre: a curve that bulges past its nodes toward a centre outside that box is not obstructed.
+TEST(Obstruction, ASplineIsObstructedOnlyWhereItsGrownNodeBoxHoldsTheCentre) {
+    engine::Engine eng;
+    auto& spline = engine::GameObject::Create("Connection").AddComponent<engine::Spline>();
+    // An arch: the ends on z = 0, the middle node at z = 10; the curve runs through the nodes.
+    spline.SetNodes({{-30, 0, 0}, {0, 0, 10}, {30, 0, 0}});
+    spline.Recompute();
+    const engine::Bounds box = sy::Obstruction::CalculateBounds(spline);
+    EXPECT_FLOAT_EQ(box.min().z, 0.0f);
+    EXPECT_FLOAT_EQ(box.max().z, 10.0f);
+    struct Case {
+        const char* what;
+        engine::Vector3 centre;
+        float radius;
+        bool obstructed;
+    };
+    const Case cases[] = {
+        {"on the curve", {0, 0, 10}, 2.0f, true},
+        {"just off the curve, inside the grown box", {0, 0, 11.5f}, 4.0f, true},
+        {"within the radius but outside the grown box", {0, 0, 12.5f}, 4.0f, false},
+        {"clear of the curve inside the box", {0, 0, 3}, 2.0f, false},
+        {"over the curve, within the radius", {0, 1.5f, 10}, 4.0f, true},
+    };
+    for (const Case& c : cases) {
+        sy::Obstruction o;
+        o.position = c.centre;
+        o.radius = c.radius;
+        EXPECT_EQ(o.ObstructsSpline(spline, box), c.obstructed) << c.what;
+    }
 }
 
 TEST(ObstructionAvoidance, LinesAndCircles) {

@@ -4,6 +4,7 @@
 // for nothing. The other group keeps the coin gift and never sees that page.
 #include <gtest/gtest.h>
 
+#include "core/boot/application_shortcut_manager.h"
 #include "core/time/zintu_time.h"
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/purchase/time_limited_purchase_button.h"
@@ -12,6 +13,7 @@
 #include "economy/screens/tiles/open_tile_shop_to_item.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "mapscreens/states/state_respond_to_application_shortcut.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "ui/buttons/keyboard_does_button_click.h"
 #include "ui/controls/two_tone_button.h"
@@ -84,6 +86,31 @@ TEST_F(DailyFreeTileWorldTest, TheOtherGroupKeepsTheCoinGiftAndNeverSeesTheFreeT
     ASSERT_EQ(shops.tileShop()->createdPanels.size(), 4u);
     for (const auto& panel : shops.tileShop()->createdPanels)
         EXPECT_NE(panel->itemData->name, "daily_free_tile");
+}
+
+// The home screen's free-tile shortcut, arriving while the map is browsed, opens the tile shop at the free
+// tile's page the same way.
+TEST_F(DailyFreeTileWorldTest, TheFreeTileShortcutOpensTheTileShopAtTheFreeTile) {
+    OpenWorldInGroup(sy::ABGroup::TileShopDailyFreeTile_B);
+    sy::economy::ShopScreens& shops = *Shops();
+    sy::ApplicationShortcutManager* shortcuts = sy::ApplicationShortcutManager::instance();
+    ASSERT_NE(shortcuts, nullptr);
+    auto* runner = engine::FindObjectOfType<sy::State_RespondToApplicationShortcut>(true);
+    ASSERT_NE(runner, nullptr);
+    ASSERT_TRUE(runner->CanTakeShortcutNow(sy::ApplicationShortcutType::ShowFreeTile))
+        << "the map is browsed and the free tile is on offer";
+    shortcuts->ForceShortcut_ShowFreeTile();
+    ASSERT_TRUE(FrameUntil([&] { return shops.tileShopWindow()->IsShowing(); }, 2.0f));
+    EXPECT_FALSE(shortcuts->HasShortcut()) << "taken";
+    sy::economy::TileShopScreen& shop = *shops.tileShop();
+    EXPECT_TRUE(FrameUntil(
+        [&] {
+            return shop.tabView->activeViewIndex() == static_cast<int>(shop.createdPanels.size()) - 1 &&
+                   !shop.tabView->snapping();
+        },
+        2.0f))
+        << "at the free tile's page";
+    EXPECT_EQ(shop.createdPanels.back()->itemData->name, "daily_free_tile");
 }
 
 }  // namespace

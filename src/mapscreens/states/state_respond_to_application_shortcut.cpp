@@ -163,8 +163,8 @@ void State_RespondToApplicationShortcut::HandleStateEntered() {
         }
         case ApplicationShortcutType::ShowFreeTile: {
             PopShortcutState();
-            // The map's tile shop, made by the map's shop screens in this scene.
-            if (economy::TileShopScreen* shop = engine::FindObjectOfType<economy::TileShopScreen>();
+            // The map's tile shop, made by the map's shop screens in this scene (its window may be hidden).
+            if (economy::TileShopScreen* shop = engine::FindObjectOfType<economy::TileShopScreen>(true);
                 shop && freeTileData)
                 shop->OpenToItem(freeTileData);
             return;

@@ -291,24 +291,10 @@ bool TrackConnection::IsObstructed() const {
     const engine::Spline* s = spline();
     if (!w || !s || w->obstructions.empty() || s->NodeCount() == 0) return false;
 
-    // The ground-plane box of the nodes, widened for the curve's swing past them.
-    engine::Vector2 lo(1e30f), hi(-1e30f);
-    for (const engine::Vector3& n : s->nodes()) {
-        const engine::Vector3 p = s->transform().TransformPoint(n);
-        lo = glm::min(lo, engine::Vector2(p.x, p.z));
-        hi = glm::max(hi, engine::Vector2(p.x, p.z));
-    }
-    const float swing = glm::length(hi - lo) * 0.25f;
-    for (const Obstruction& o : w->obstructions) {
-        const engine::Vector2 c = o.Centre();
-        const float margin = o.Radius() + swing;
-        if (c.x < lo.x - margin || c.x > hi.x + margin || c.y < lo.y - margin || c.y > hi.y + margin)
-            continue;
-        const float t = s->ClosestParameter(o.position, 2, 0.0f, 1.0f, 0.1f);
-        const engine::Vector3 p = s->GetPosition(t);
-        const engine::Vector2 d = engine::Vector2(p.x, p.z) - c;
-        if (glm::dot(d, d) < o.RadiusSq()) return true;
-    }
+    // The box of the nodes, grown by each obstruction's radius: a centre outside it is clear.
+    const engine::Bounds box = Obstruction::CalculateBounds(*s);
+    for (const Obstruction& o : w->obstructions)
+        if (o.ObstructsSpline(*s, box)) return true;
     return false;
 }
 
