@@ -9,6 +9,7 @@
 #include "engine/app/screen.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/render/assets/texture.h"
 #include "engine/render/device/null_render_device.h"
 #include "engine/render/drawing/renderer.h"
 #include "engine/render/drawing/scene_renderer.h"
@@ -164,6 +165,22 @@ TEST_F(RenderSceneTest, EachCameraSeesOnlyTheLayersOfItsMask) {
     EXPECT_EQ(device.frameBatches()[1].layer, 5);
     EXPECT_EQ(order, (std::vector<std::string>{"Main", "UI"}));
     EXPECT_EQ(device.stats().cameras, 2);
+}
+
+TEST_F(RenderSceneTest, AScreenPictureLeavesOutCamerasDrawingIntoTexturesOfTheirOwn) {
+    MakeCamera("Main", 0.0f, "MainCamera");
+    Camera& preview = MakeCamera("Preview", 1.0f);
+    preview.targetTexture = std::make_shared<RenderTexture>(64, 32);
+    MakeCamera("UI", 2.0f);
+    std::vector<std::string> order;
+    auto sub = Camera::onPreRender.Subscribe([&](Camera& c) { order.push_back(c.gameObject().name); });
+
+    SceneRenderer scene(device);
+    Image picture;
+    ASSERT_TRUE(scene.RenderCamerasToImage(std::make_shared<RenderTexture>(320, 240), picture));
+    EXPECT_EQ(order, (std::vector<std::string>{"Main", "UI"}))
+        << "a preview's camera would paint over the screen";
+    EXPECT_EQ(preview.targetTexture->width(), 64) << "its own texture is untouched";
 }
 
 TEST_F(RenderSceneTest, APreRenderHandlerThatDestroysALaterCameraLeavesItOut) {

@@ -1,6 +1,6 @@
 // Branching splines with preferred ways: at a switch node the first preferred path that can be taken is
 // (an entry whose spline leaves the node the other way does not match, so the next is tried), and the
-// World scene's punt on the river leaves its mooring and then laps the two lanes the way its turns
+// World scene's punt on the lake leaves its mooring and then laps the two lanes the way its turns
 // prefer, never back to the mooring.
 #include <gtest/gtest.h>
 
@@ -83,12 +83,12 @@ TEST_F(BranchPriorityTest, ANodeWithoutAnOrderIsLoggedAndAPossiblePathTaken) {
     (void)a;
 }
 
-TEST_F(BranchPriorityTest, TheRiverPuntLeavesItsMooringAndLapsTheLanesItsTurnsPrefer) {
+TEST_F(BranchPriorityTest, TheLakePuntLeavesItsMooringAndLapsTheLanesItsTurnsPrefer) {
     std::ifstream file(SWITCHYARD_DATA_DIR "/scenes/World.json");
     const nlohmann::json world = nlohmann::json::parse(file);
     const nlohmann::json* loop = nullptr;
     for (const nlohmann::json& o : world["objects"])
-        if (o.value("name", "") == "RiverPuntLoop") loop = &o;
+        if (o.value("name", "") == "LakePuntLoop") loop = &o;
     ASSERT_NE(loop, nullptr);
     engine::LogCapture log;
     engine::GameObject& go = engine::BuildObject(engine::FieldReader(*loop, "World.json"), nullptr);
@@ -113,11 +113,11 @@ TEST_F(BranchPriorityTest, TheRiverPuntLeavesItsMooringAndLapsTheLanesItsTurnsPr
     EXPECT_EQ(ways[0], "Mooring+");
     for (std::size_t i = 1; i < ways.size(); ++i)
         EXPECT_EQ(ways[i], i % 2 == 1 ? "WestLane+" : "EastLane+") << "way " << i;
-    // Afloat where the lanes run: on the water's height, within the river.
+    // Afloat where the lanes run: on the water's height, west of the boats' channel.
     const engine::Vector3 at = punt->transform().position();
     EXPECT_NEAR(at.y, -0.36f, 0.01f);
-    EXPECT_GT(at.x, 60.5f);
-    EXPECT_LT(at.x, 64.0f);
+    EXPECT_GT(at.x, 54.0f);
+    EXPECT_LT(at.x, 60.0f);
 }
 
 }  // namespace

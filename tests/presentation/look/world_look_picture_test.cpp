@@ -1,6 +1,7 @@
 // The world map's look drawn by the real GL device offscreen with the shipped weather object: the map by
 // day and by night (the night visibly darker), and the sun's shadows beside the town buildings, which are
-// gone at the lowest quality preset. Pictures are kept under artefacts/look/.
+// gone at the lowest quality preset; the punt's lanes on the lake's water (under the fog of a new map, so
+// not pictured). Pictures are kept under artefacts/look/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "engine/render/device/quality_settings.h"
 #include "engine/render/device/render_settings.h"
 #include "engine/render/view/camera.h"
+#include "engine/spline/branching_spline.h"
+#include "engine/spline/branching_spline_follower.h"
 #include "presentation/lighting/water_reflection.h"
 #include "presentation/props/boat_lanes.h"
 #include "presentation/props/buoyancy.h"
@@ -22,6 +25,7 @@
 #include "ui/themes/day_night.h"
 #include "worldmap/drawing/drawing_fixture.h"
 #include "worldmap/drawing/world_map_view.h"
+#include "worldmap/square_grid_data.h"
 
 namespace {
 
@@ -68,6 +72,7 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
             if (o.value("name", "") == "MapFloatingProps") floats_.object = o;
             if (o.value("name", "") == "MapSky") sky_.object = o;
             if (o.value("name", "") == "MapWater") water_.object = o;
+            if (o.value("name", "") == "LakePuntLoop") punt_.object = o;
         }
         ASSERT_FALSE(view.object.is_null()) << "the World scene's map view";
         engine::Instantiate(view);
@@ -96,7 +101,7 @@ class WorldLookPicture : public drawing_test::MapDrawingTest {
         cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -distance));
     }
     engine::RenderSettings savedSettings_;
-    engine::Prefab boats_, floats_, sky_, water_;
+    engine::Prefab boats_, floats_, sky_, water_, punt_;
 };
 
 TEST_F(WorldLookPicture, TheMapByNightIsVisiblyDarker) {
@@ -241,6 +246,29 @@ TEST_F(WorldLookPicture, OpenWaterMirrorsTheSkyWhileReflectionsAreOn) {
                 off.b);
     EXPECT_GT(on.r + on.g + on.b, off.r + off.g + off.b + 30) << "the sky's sheen on the water";
     EXPECT_GT(DarkenedPixels(mirrored, plain), 2000) << "over the channel, not one pixel";
+}
+
+TEST_F(WorldLookPicture, ThePuntLapsItsLanesOnTheLakesWater) {
+    ASSERT_FALSE(punt_.object.is_null()) << "the World scene's punt on the lake";
+    punt_.file = "scenes/World.json";
+    engine::GameObject& loop = engine::Instantiate(punt_);
+    // Every lane runs over the map's water cells, clear of the boats' channel east of x 61.
+    for (const engine::Spline* lane : loop.GetComponent<engine::BranchingSpline>()->Splines())
+        for (float t = 0.0f; t <= 1.0f; t += 0.125f) {
+            const engine::Vector3 at = lane->GetPosition(t);
+            const sy::MapCell::TerrainType terrain =
+                map->GetCellTerrain(sy::SquareGridData::GetCoordAtPos(at));
+            EXPECT_TRUE(terrain == sy::MapCell::TerrainType::WATER ||
+                        terrain == sy::MapCell::TerrainType::DEEP_WATER)
+                << lane->gameObject().name << " at " << t << " (" << at.x << ", " << at.z << ")";
+            EXPECT_LT(at.x, 61.0f) << lane->gameObject().name;
+        }
+    SetHour(W::MIDDAY);
+    eng().RunSeconds(8.0);
+    const engine::BranchingSplineFollower* punt =
+        loop.GetComponentInChildren<engine::BranchingSplineFollower>();
+    ASSERT_NE(punt, nullptr);
+    EXPECT_NE(punt->path().spline->gameObject().name, "Mooring") << "it has left its mooring for the lanes";
 }
 
 }  // namespace

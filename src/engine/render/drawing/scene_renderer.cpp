@@ -150,7 +150,8 @@ bool SceneRenderer::RenderCamerasToImage(const std::shared_ptr<RenderTexture>& t
     std::vector<Ref<Camera>> handles(cameraList_.begin(), cameraList_.end());
     for (const Ref<Camera>& handle : handles) {
         Camera* camera = handle.Get();
-        if (!camera || !camera->isActiveAndEnabled()) continue;
+        // A camera drawing into a texture of its own (a preview) is not part of the screen's picture.
+        if (!camera || !camera->isActiveAndEnabled() || camera->targetTexture) continue;
         Camera::onPreRender.Invoke(*camera);
         camera = handle.Get();
         if (!camera) continue;

@@ -2,7 +2,8 @@
 // SceneRenderer: draws the scene each frame with a render device. It collects the enabled renderers on
 // active objects, adds the meshes queued with DrawMesh/DrawMeshInstanced since the last frame, and draws
 // every enabled camera in depth order (each sees the layers of its culling mask), with the active render
-// settings and light. Camera::onPreRender is raised for each camera just before it draws.
+// settings and the light of those layers (see Light). Camera::onPreRender is raised for each camera just
+// before it draws.
 //
 // The application makes one for its device and calls RenderFrame() in the engine's render phase.
 #include <memory>
@@ -48,8 +49,8 @@ class SceneRenderer {
     /// Draws one camera now into an image of its pixel size (into its target texture when it has one);
     /// false when the device cannot read back.
     bool RenderToImage(Camera& camera, Image& out);
-    /// Draws every camera now, in depth order, into `target` instead of their own targets, and reads it
-    /// back; false when the device cannot read back.
+    /// Draws every camera of the screen (those without a texture of their own) now, in depth order, into
+    /// `target`, and reads it back; false when the device cannot read back.
     bool RenderCamerasToImage(const std::shared_ptr<RenderTexture>& target, Image& out);
 
     /// Draws a mesh in the next frame, for every camera that sees `layer`. The mesh, material and block must
