@@ -1,5 +1,7 @@
 #include "worldmap/cell_object.h"
 
+#include "engine/object/game_object.h"
+#include "worldmap/clickable_cell_object.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
 
@@ -44,17 +46,28 @@ std::uint8_t CellObject::AddConnectionMasks(std::uint8_t (&exits)[4]) const {
     return fromMask;
 }
 
+ClickableCellObject* CellObject::clickableObject() const {
+    return GetComponent<ClickableCellObject>();
+}
+
 void CellObject::BlockInteraction(InteractionBlockReason reason) {
-    blockFlags_ |= static_cast<std::int32_t>(reason);
+    ClickableCellObject* clickable = clickableObject();
+    if (!clickable) clickable = &gameObject().AddComponent<ClickableCellObject>();
+    clickable->DisableInput(reason);
 }
 
 void CellObject::UnblockInteraction(InteractionBlockReason reason) {
-    blockFlags_ &= ~static_cast<std::int32_t>(reason);
+    if (ClickableCellObject* clickable = clickableObject()) clickable->EnableInput(reason);
 }
 
 bool CellObject::IsInteractionBlocked(InteractionBlockReason reason) const {
-    const std::int32_t bits = static_cast<std::int32_t>(reason);
-    return (blockFlags_ & bits) == bits;
+    const ClickableCellObject* clickable = clickableObject();
+    return clickable && clickable->IsInteractionBlocked(reason);
+}
+
+bool CellObject::IsInteractionBlocked() const {
+    const ClickableCellObject* clickable = clickableObject();
+    return clickable && clickable->IsInteractionBlocked();
 }
 
 void CellObject::Start() {

@@ -1,39 +1,25 @@
 #pragma once
 // CellObject: what stands in a world-map cell (track tiles, locations). It keeps its cell's list up to
 // date as its coordinate changes and answers how it joins the cell's sides, how long a train needs to
-// cross it, what it counts as in a path's cost, and how it is highlighted.
+// cross it, what it counts as in a path's cost, and how it is highlighted. Its input and the reasons that
+// block it belong to the ClickableCellObject on the same scene object; blocking an object that has none
+// gives it one.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "worldmap/interaction_block_reason.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/tile_counter.h"
 
 namespace sy {
 
+class ClickableCellObject;
 class MapCell;
 class UsedConnections;
 class WorldMap;
-
-/// Reasons that block a cell object's input; several may be set at once.
-enum class InteractionBlockReason : std::int32_t {
-    NONE = 0,
-    TUTORIAL = 1,
-    LOCKED_PATH = 2,
-    ANIMATING = 4,
-    MAP_STATE = 16,
-    SHOP_TILE = 32,
-    MAP_STATE_BLOCK = 64,
-    TRADE_MACHINE = 1024,
-    LOCATION_DETAIL = 4096,
-    IS_BRIDGE = 65536,
-    IS_BUILDING_BRIDGE = 131072,
-    RUNNING_BRIDGE_TUTORIAL = 262144,
-    LEVEL_UP = 524288,
-    FACTORY_FORCE_SELECT_WHEN_FULL = 1048576,
-};
 
 class CellObject : public engine::Behaviour {
   public:
@@ -49,9 +35,12 @@ class CellObject : public engine::Behaviour {
 
     void BlockInteraction(InteractionBlockReason reason);
     void UnblockInteraction(InteractionBlockReason reason);
-    /// Every bit of `reason` is set (always true for NONE).
+    /// Every bit of `reason` is set (always true for NONE); false without a clickable.
     bool IsInteractionBlocked(InteractionBlockReason reason) const;
-    bool IsInteractionBlocked() const { return blockFlags_ != 0; }
+    /// Any reason is set; false without a clickable.
+    bool IsInteractionBlocked() const;
+    /// The pointer input on the same scene object; null when it has none.
+    ClickableCellObject* clickableObject() const;
 
     virtual int GetVisionRadius() const = 0;
     virtual void OnClicked() {}
@@ -79,7 +68,6 @@ class CellObject : public engine::Behaviour {
 
   private:
     MapCoord _coordinate = MapCoord::Invalid();
-    std::int32_t blockFlags_ = 0;
 };
 
 }  // namespace sy

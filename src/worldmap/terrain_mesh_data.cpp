@@ -1,33 +1,11 @@
 #include "worldmap/terrain_mesh_data.h"
 
 #include "engine/assets/type_registry.h"
+#include "worldmap/map_utilities.h"
 
 namespace sy {
 
 SY_REGISTER_DATA_ASSET(TerrainMeshData);
-
-int TerrainMeshData::GetHeightRank(TerrainType terrain) {
-    switch (terrain) {
-        case TerrainType::HIGH_PLAIN:
-            return 1;
-        case TerrainType::FOREST:
-            return 2;
-        case TerrainType::DEEP_FOREST:
-            return 3;
-        case TerrainType::WATER:
-            return -1;
-        case TerrainType::DEEP_WATER:
-            return -2;
-        case TerrainType::MOUNTAIN:
-            return 4;
-        case TerrainType::HIGH_MOUNTAIN:
-            return 5;
-        case TerrainType::CLOUDS:
-            return 9;
-        default:
-            return 0;
-    }
-}
 
 TerrainMeshData::CornerData TerrainMeshData::GetCornerTerrain(TerrainType upperLeft, TerrainType upperRight,
                                                               TerrainType lowerRight, TerrainType lowerLeft) {
@@ -42,14 +20,14 @@ TerrainMeshData::CornerData TerrainMeshData::GetCornerTerrain(TerrainType upperL
     // Binary insertion by rank: an equal rank met on the way puts the new pair in front of it.
     std::vector<Pair> sorted;
     for (const Pair& p : pairs) {
-        const int rank = GetHeightRank(p.terrain);
+        const int rank = MapUtilities::GetHeight(p.terrain);
         int lo = 0;
         int hi = static_cast<int>(sorted.size()) - 1;
         int at = 0;
         bool placed = false;
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
-            const int midRank = GetHeightRank(sorted[static_cast<std::size_t>(mid)].terrain);
+            const int midRank = MapUtilities::GetHeight(sorted[static_cast<std::size_t>(mid)].terrain);
             if (midRank == rank) {
                 at = mid;
                 placed = true;

@@ -40,8 +40,6 @@ class TerrainMeshData : public engine::DataAsset {
         friend bool operator==(const CornerData&, const CornerData&) = default;
     };
 
-    /// The rank that orders terrains at corners (water below plain, mountains above forest).
-    static int GetHeightRank(TerrainType terrain);
     static CornerData GetCornerTerrain(TerrainType upperLeft, TerrainType upperRight, TerrainType lowerRight,
                                        TerrainType lowerLeft);
 

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "worldmap/compass_direction_utils.h"
 #include "worldmap/map_coord_utils.h"
+#include "worldmap/map_utilities.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/square_grid_data.h"
 #include "worldmap/terrain_mesh_data.h"
@@ -152,6 +153,29 @@ TEST(TerrainMeshDataTest, CornersRoundTowardsTheHigherPairOnOneSide) {
               (TerrainMeshData::CornerData{T::PLAIN, Tile::ROUND_TRI_UP, T::FOREST}));
     EXPECT_EQ(TerrainMeshData::GetCornerTerrain(T::FOREST, T::PLAIN, T::FOREST, T::PLAIN),
               (TerrainMeshData::CornerData{T::PLAIN, Tile::ROUND_TILE, T::NONE}));
+}
+
+TEST(MapUtilitiesTest, TheMiddleCellIsTakenByColumnThenRow) {
+    EXPECT_EQ(MapUtilities::GetMedianMapCoord({{3, 1}, {1, 5}, {1, 2}}), (MapCoord{1, 5}));
+    EXPECT_EQ(MapUtilities::GetMedianMapCoord({{4, 4}}), (MapCoord{4, 4}));
+    EXPECT_EQ(MapUtilities::GetMedianMapCoord({{2, 0}, {1, 0}}), (MapCoord{2, 0}));  // index 2 / 2
+}
+
+TEST(MapUtilitiesTest, TerrainsRankFromDeepWaterUpAndOnlyWaterIsWater) {
+    using T = MapCell::TerrainType;
+    struct Case {
+        T terrain;
+        int rank;
+        bool water;
+    };
+    for (const Case c : {Case{T::DEEP_WATER, -2, true}, Case{T::WATER, -1, true}, Case{T::NONE, 0, false},
+                         Case{T::PLAIN, 0, false}, Case{T::HIGH_PLAIN, 1, false}, Case{T::FOREST, 2, false},
+                         Case{T::DEEP_FOREST, 3, false}, Case{T::MOUNTAIN, 4, false},
+                         Case{T::HIGH_MOUNTAIN, 5, false}, Case{T::CLOUDS, 9, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.terrain));
+        EXPECT_EQ(MapUtilities::GetHeight(c.terrain), c.rank);
+        EXPECT_EQ(MapUtilities::IsWater(c.terrain), c.water);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "worldmap/clickable_cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -15,11 +16,18 @@ LocationTapTarget& LocationTapTarget::AddTo(MapTileLocation& location) {
         box.size = {BOX_SIDE, BOX_HEIGHT, BOX_SIDE};
         box.center = {0.0f, BOX_HEIGHT * 0.5f, 0.0f};
     }
-    return location.gameObject().AddComponent<LocationTapTarget>();
-}
-
-void LocationTapTarget::OnPointerClick(engine::ui::PointerEventData&) {
-    Tap();
+    auto& target = location.gameObject().AddComponent<LocationTapTarget>();
+    ClickableCellObject* clickable = location.clickableObject();
+    if (!clickable) clickable = &location.gameObject().AddComponent<ClickableCellObject>();
+    clickable->clickHandler = [ref = engine::Ref<LocationTapTarget>(target)] {
+        if (LocationTapTarget* t = ref.Get(); t && t->isActiveAndEnabled()) t->Tap();
+    };
+    // The box is new: it follows the reasons already set.
+    if (clickable->IsInteractionBlocked())
+        clickable->DisableCollider();
+    else
+        clickable->EnableCollider();
+    return target;
 }
 
 void LocationTapTarget::Tap() {

@@ -22,6 +22,7 @@
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_coord_utils.h"
+#include "worldmap/map_utilities.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/square_grid_data.h"
 #include "worldmap/world_map.h"
@@ -49,9 +50,8 @@ Vector3 EdgePoint(MapCoord c, CompassDirection side) {
 
 /// The track tile on the cell has a connection between the two sides (either way round).
 bool TileConnects(MapCoord c, CompassDirection a, CompassDirection b) {
-    WorldMap* map = WorldMap::instance();
-    MapCell* cell = map ? map->GetCell(c) : nullptr;
-    const TrackTilePiece* tile = cell ? cell->GetCellObject<TrackTilePiece>() : nullptr;
+    const WorldMap* map = WorldMap::instance();
+    const TrackTilePiece* tile = map ? MapUtilities::GetCellObject<TrackTilePiece>(*map, c) : nullptr;
     if (!tile) return false;
     if (const TrackTileMesh* mesh = tile->trackMesh())
         return mesh->FindConnection(a, b) || mesh->FindConnection(b, a);

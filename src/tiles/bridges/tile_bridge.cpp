@@ -11,6 +11,7 @@
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/map_utilities.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
@@ -28,11 +29,8 @@ void TileBridge::CreateBridgeForCells(BridgeConnectionMap cells,
 
 MapCoord TileBridge::MedianCell() const {
     std::vector<MapCoord> coords = tiles_.GetUniqueCoordinates();
-    if (coords.empty()) return MapCoord::Invalid();
-    // By column, then row: the bridge's middle for the camera and the bubble.
-    std::sort(coords.begin(), coords.end(),
-              [](MapCoord a, MapCoord b) { return a.c != b.c ? a.c < b.c : a.r < b.r; });
-    return coords[coords.size() / 2];
+    // The bridge's middle for the camera and the bubble.
+    return coords.empty() ? MapCoord::Invalid() : MapUtilities::GetMedianMapCoord(std::move(coords));
 }
 
 void TileBridge::CommitBridgeAndTakeTiles(const std::vector<TrackTilePiece*>& tiles) {

@@ -23,21 +23,13 @@
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
+#include "worldmap/map_utilities.h"
 #include "worldmap/network/world_map_locations.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
 
 SY_REGISTER_COMPONENT(TileBridgeController);
-
-namespace {
-
-bool IsWater(const MapCell& cell) {
-    return cell.terrainType == MapCell::TerrainType::WATER ||
-           cell.terrainType == MapCell::TerrainType::DEEP_WATER;
-}
-
-}  // namespace
 
 TileBridgeController::TileBridgeController(const TileBridgeController& other)
     : SingletonBehaviour(other),
@@ -177,7 +169,8 @@ TileBridge* TileBridgeController::BuildBridgeStartingWithTile(
     TrackTilePiece& tile, std::shared_ptr<const TrackTileBridgeStyleMeshData> style) {
     const MapCell* cell = tile.Cell();
     WorldMap* map = WorldMap::instance();
-    if (!map || !cell || !IsWater(*cell) || tile.tileValue() != TileValue::Alloy) return nullptr;
+    if (!map || !cell || !MapUtilities::IsWater(cell->terrainType) || tile.tileValue() != TileValue::Alloy)
+        return nullptr;
     TileBridgePathing pathing(*map, this);
     std::optional<BridgeConnectionMap> cells = pathing.GetAllTilesThatFormNewBridge(tile);
     if (!cells) return nullptr;
@@ -368,8 +361,7 @@ bool TileBridgeController::ValidateAllBridges(bool includeGhosts) const {
             bridges.push_back(b);
     for (const TileBridge* b : bridges)
         for (const MapCoord coord : b->GetUniqueCoordinates()) {
-            const MapCell* cell = map ? map->GetCell(coord) : nullptr;
-            if (cell && cell->GetCellObject<TrackTilePiece>()) continue;
+            if (map && MapUtilities::HasCellObject<TrackTilePiece>(*map, coord)) continue;
             engine::Log::Error("BRIDGE ON COORD {0} HAS EMPTY MAPCELL {1}", MapCoordUtils::ToString(coord),
                                b->ToString());
             ok = false;

@@ -7,16 +7,12 @@
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
+#include "worldmap/map_utilities.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
 
 namespace {
-
-bool IsWater(const MapCell& cell) {
-    return cell.terrainType == MapCell::TerrainType::WATER ||
-           cell.terrainType == MapCell::TerrainType::DEEP_WATER;
-}
 
 TrackTilePiece* TileIn(const MapCell& cell) {
     return cell.GetCellObject<TrackTilePiece>();
@@ -81,7 +77,7 @@ std::optional<TileBridgePathing::Steps> TileBridgePathing::GetPathToLand(std::se
                                                                          CompassDirection entry) {
     const MapCoord at = cell.coord;
     if (!map_.IsAllowedToBuildOnTerrainType(cell) || !map_.IsVisible(at)) return std::nullopt;
-    if (!IsWater(cell)) return Steps{};
+    if (!MapUtilities::IsWater(cell.terrainType)) return Steps{};
     const TrackTilePiece* tile = TileIn(cell);
     // Only Alloy tiles make bridges; Platinum ones stand on water as on land. Any other tile on water
     // (a single Wood or Iron piece) is no part of a bridge.

@@ -3,22 +3,13 @@
 #include "engine/object/game_object.h"
 #include "tiles/dragdrop/tile_drop_area.h"
 #include "tiles/dragdrop/ui_event_forwarding.h"
-#include "worldmap/cell_object.h"
 
 namespace sy {
 
 using engine::ui::PointerEventData;
 
-CellObject* DragAndDropObject::cellObject() const {
-    return GetComponent<CellObject>();
-}
-
-bool DragAndDropObject::IsInteractionBlocked() const {
-    const CellObject* cell = cellObject();
-    return cell && cell->IsInteractionBlocked();
-}
-
 void DragAndDropObject::OnPointerDown(PointerEventData& e) {
+    ClickableCellObject::OnPointerDown(e);
     if (isInDropZone())
         mouseDownPosInDropArea_ = e.position;
     else
@@ -79,6 +70,7 @@ void DragAndDropObject::OnEndDrag(PointerEventData& e) {
 }
 
 void DragAndDropObject::CancelActiveTouches() {
+    ClickableCellObject::CancelActiveTouches();
     if (dragging_) EndDrag(nullptr);
 }
 

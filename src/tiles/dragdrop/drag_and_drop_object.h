@@ -1,8 +1,8 @@
 #pragma once
-// DragAndDropObject: the pointer input of a cell object that can be carried. A drag that starts on it
-// picks it up, unless the object is blocked or the press was made inside a drop area and the area says
-// the move scrolls it; those drags are handed on (UIEventForwarding). It keeps the drop area it is over
-// and raises its own drag events. The cell object on the same scene object holds its blocking reasons.
+// DragAndDropObject: the pointer input of a cell object that can be carried: a ClickableCellObject (press,
+// click and the blocking reasons) that drags too. A drag that starts on it picks it up, unless the object
+// is blocked or the press was made inside a drop area and the area says the move scrolls it; those drags
+// are handed on (UIEventForwarding). It keeps the drop area it is over and raises its own drag events.
 #include <optional>
 
 #include "engine/event/event.h"
@@ -10,18 +10,15 @@
 #include "engine/object/ref.h"
 #include "engine/ui/events/event_handlers.h"
 #include "tiles/dragdrop/tile_drop_area.h"
+#include "worldmap/clickable_cell_object.h"
 
 namespace sy {
 
-class CellObject;
-
-class DragAndDropObject : public engine::Behaviour,
-                          public engine::ui::IPointerDownHandler,
+class DragAndDropObject : public ClickableCellObject,
                           public engine::ui::IInitializePotentialDragHandler,
                           public engine::ui::IBeginDragHandler,
                           public engine::ui::IDragHandler,
-                          public engine::ui::IEndDragHandler,
-                          public engine::ui::IPointerCancelHandler {
+                          public engine::ui::IEndDragHandler {
   public:
     // Pointer input.
     void OnPointerDown(engine::ui::PointerEventData& e) override;
@@ -29,10 +26,9 @@ class DragAndDropObject : public engine::Behaviour,
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;
-    void OnPointerCancel(engine::ui::PointerEventData&) override { CancelActiveTouches(); }
 
-    /// Ends a running drag as if the finger were gone (no pointer event).
-    virtual void CancelActiveTouches();
+    /// Lets go of the press and ends a running drag as if the finger were gone (no pointer event).
+    void CancelActiveTouches() override;
     void ForceEndDrag();
     /// Forgets the drop area without telling it (another part moved the object elsewhere).
     void ForceLeaveDropArea() { currentlyInDropArea_.Reset(); }
@@ -44,10 +40,8 @@ class DragAndDropObject : public engine::Behaviour,
 
     bool dragging() const { return dragging_; }
     bool didBeginTouchInDropArea() const { return mouseDownPosInDropArea_.has_value(); }
-    /// Whether the cell object here has any interaction block set.
-    bool IsInteractionBlocked() const;
-    /// Pool reuse.
-    virtual void Reset() { mouseDownPosInDropArea_.reset(); }
+    /// Pool reuse: the press in a drop area is forgotten; the blocking reasons stay with their owners.
+    void Reset() override { mouseDownPosInDropArea_.reset(); }
 
     engine::Event<engine::ui::PointerEventData*> OnDragBegan;
     engine::Event<engine::ui::PointerEventData*> OnDragging;
@@ -60,7 +54,6 @@ class DragAndDropObject : public engine::Behaviour,
 
   private:
     void EndDrag(engine::ui::PointerEventData* e);
-    CellObject* cellObject() const;
 
     bool dragging_ = false;
     engine::Ref<TileDropArea> currentlyInDropArea_;

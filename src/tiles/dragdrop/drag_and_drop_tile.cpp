@@ -43,6 +43,7 @@ WorldMap* DragAndDropTile::map() const {
 }
 
 void DragAndDropTile::Awake() {
+    ClickableCellObject::Awake();
     RegisterHandlers();
 }
 
@@ -182,6 +183,7 @@ TileRelocationReason DragAndDropTile::GetTileRelocationReason(const MapCell* cel
 }
 
 void DragAndDropTile::Update() {
+    ClickableCellObject::Update();
     if (fallState_ != FallState::Falling) return;
     fallTimer_ += engine::Time::deltaTime();
     engine::Transform& tx = transform();

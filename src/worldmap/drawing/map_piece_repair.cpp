@@ -6,16 +6,13 @@
 
 #include "worldmap/drawing/mesh_vertex_remover.h"
 #include "worldmap/map_coord_utils.h"
+#include "worldmap/map_utilities.h"
 
 namespace sy {
 namespace {
 
 using TerrainType = MapPieceRepair::TerrainType;
 using TileType = MapPieceRepair::TileType;
-
-bool IsWater(TerrainType t) {
-    return t == TerrainType::WATER || t == TerrainType::DEEP_WATER;
-}
 
 bool IsCornerTriangle(TileType t) {
     return t == TileType::ROUND_TRI_UP || t == TileType::ROUND_TRI_RIGHT || t == TileType::ROUND_TRI_DOWN ||
@@ -35,18 +32,18 @@ MapPieceRepair::MapPieceRepair(const MapPieceMeshes& data, HeightFunc height,
 
 bool MapPieceRepair::IsHigherThanSurroudingCells(MapCoord coord,
                                                  const HexMeshChunk::GetTerrainTypeFunc& getTerrain) {
-    const int own = TerrainMeshData::GetHeightRank(getTerrain(coord));
+    const int own = MapUtilities::GetHeight(getTerrain(coord));
     for (MapCoord n : MapCoordUtils::Neighbours(coord))
-        if (TerrainMeshData::GetHeightRank(getTerrain(n)) < own) return true;
+        if (MapUtilities::GetHeight(getTerrain(n)) < own) return true;
     return false;
 }
 
 bool MapPieceRepair::IsHigherThanSWCells(MapCoord coord, TerrainType terrain,
                                          const HexMeshChunk::GetTerrainTypeFunc& getTerrain) {
-    const int own = TerrainMeshData::GetHeightRank(terrain);
+    const int own = MapUtilities::GetHeight(terrain);
     for (MapCoord c : {coord, MapCoord{coord.c, coord.r - 1}, MapCoord{coord.c - 1, coord.r - 1},
                        MapCoord{coord.c - 1, coord.r}})
-        if (TerrainMeshData::GetHeightRank(getTerrain(c)) < own) return true;
+        if (MapUtilities::GetHeight(getTerrain(c)) < own) return true;
     return false;
 }
 
@@ -106,7 +103,7 @@ const engine::Mesh* MapPieceRepair::FixMesh(const HexMeshChunk::Piece& piece,
     const TerrainType terrain = piece.terrain;
     const MapCoord coord = piece.cell;
     const float own = height_(terrain);
-    if (IsWater(terrain)) return Cut(*piece.mesh, "nowalls");
+    if (MapUtilities::IsWater(terrain)) return Cut(*piece.mesh, "nowalls");
     if (IsCornerTriangle(piece.tileType))
         return Cut(*piece.mesh, WallCut(GetLowestHeightOfCorner(coord, getTerrain) - own));
     if (piece.tileType != TileType::ROUND_TRI_FILL) {

@@ -7,7 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tween.h"
 #include "support/engine_fixture.h"
-#include "worldmap/drawing/press/cell_object_press_events.h"
+#include "worldmap/clickable_cell_object.h"
 #include "worldmap/drawing/press/scale_on_pressed.h"
 
 namespace {
@@ -19,7 +19,7 @@ class ScaleOnPressedTest : public testing_support::EngineTest {
         engine::GameObject& go = engine::GameObject::Create("City");
         target = &engine::GameObject::Create("Town", &go.transform()).transform();
         feedback = &sy::ScaleOnPressed::AddTo(go, *target);
-        events = go.GetComponent<sy::CellObjectPressEvents>();
+        events = go.GetComponent<sy::ClickableCellObject>();
         eng().Frame(1.0 / 60.0);  // the feedback listens from its first frame
     }
     void RunFor(float seconds) {
@@ -28,7 +28,7 @@ class ScaleOnPressedTest : public testing_support::EngineTest {
     }
     engine::Transform* target = nullptr;
     sy::ScaleOnPressed* feedback = nullptr;
-    sy::CellObjectPressEvents* events = nullptr;
+    sy::ClickableCellObject* events = nullptr;
 };
 
 TEST_F(ScaleOnPressedTest, PressShrinksAndReleaseRestores) {

@@ -2,12 +2,12 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
-#include "worldmap/drawing/press/cell_object_press_events.h"
+#include "worldmap/clickable_cell_object.h"
 
 namespace sy {
 
 ScaleOnPressed& ScaleOnPressed::AddTo(engine::GameObject& clickable, engine::Transform& target) {
-    if (!clickable.GetComponent<CellObjectPressEvents>()) clickable.AddComponent<CellObjectPressEvents>();
+    if (!clickable.GetComponent<ClickableCellObject>()) clickable.AddComponent<ClickableCellObject>();
     ScaleOnPressed* feedback = clickable.GetComponent<ScaleOnPressed>();
     if (!feedback) feedback = &clickable.AddComponent<ScaleOnPressed>();
     feedback->targetTransform = target;
@@ -16,11 +16,11 @@ ScaleOnPressed& ScaleOnPressed::AddTo(engine::GameObject& clickable, engine::Tra
 
 void ScaleOnPressed::Start() {
     if (!clickable.IsAlive())
-        if (CellObjectPressEvents* events = GetComponent<CellObjectPressEvents>()) clickable = events;
-    CellObjectPressEvents* events = clickable.Get();
+        if (ClickableCellObject* events = GetComponent<ClickableCellObject>()) clickable = events;
+    ClickableCellObject* events = clickable.Get();
     if (!events) return;
-    subscriptions_.Add(events->OnPressed.Subscribe([this] { Play(onPressed); }));
-    subscriptions_.Add(events->OnReleased.Subscribe([this] { Play(onRelease); }));
+    subscriptions_.Add(events->OnPointerPressed.Subscribe([this] { Play(onPressed); }));
+    subscriptions_.Add(events->OnPointerReleased.Subscribe([this] { Play(onRelease); }));
 }
 
 void ScaleOnPressed::Play(const GoTweenDataScale& settings) {

@@ -15,17 +15,17 @@ class Transform;
 
 namespace sy {
 
-class CellObjectPressEvents;
+class ClickableCellObject;
 
 class ScaleOnPressed : public engine::Behaviour {
   public:
-    /// Puts the press events and the feedback on `clickable` (once), tweening `target`.
+    /// Puts the pointer input and the feedback on `clickable` (once each), tweening `target`.
     static ScaleOnPressed& AddTo(engine::GameObject& clickable, engine::Transform& target);
 
     GoTweenDataScale onPressed{0.0f, 0.08f, engine::EaseType::QuadOut, engine::Vector3(0.88f)};
     GoTweenDataScale onRelease{0.0f, 0.25f, engine::EaseType::BackOut, engine::Vector3(1.0f)};
     engine::Ref<engine::Transform> targetTransform;
-    engine::Ref<CellObjectPressEvents> clickable;
+    engine::Ref<ClickableCellObject> clickable;
 
     const engine::TweenHandle& activeTween() const { return activeTween_; }
 
