@@ -170,6 +170,16 @@ std::string SummaryLine(const std::string& output) {
     return last;
 }
 
+// The last summary line of a round (an automated player's run prints its own summary after it).
+std::string RoundSummaryLine(const std::string& output) {
+    std::string last;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(R"({"endReason")", 0) == 0) last = line;
+    }
+    return last;
+}
+
 TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     testing_support::TempDir a, b;
     // A shipped level: every train that keeps to its track reaches an exit, so a round without touches ends.
@@ -217,6 +227,26 @@ TEST(App, HeadlessRoundPlayedBackFromARecordingPrintsTheSameSummary) {
     ASSERT_FALSE(line.empty()) << first.output;
     EXPECT_EQ(first.output.find("plays without the touch recording"), std::string::npos) << first.output;
     EXPECT_EQ(line, SummaryLine(again.output));
+}
+
+TEST(App, AnAutomatedPlayersRoundRecordedAndPlayedBackPrintsTheSameSummary) {
+    testing_support::TempDir a, b;
+    // The automated player plays a shipped level while its touches are recorded; the recording, played back
+    // without the player, leads to the same round. The player's choices draw on a random source of their
+    // own, so the round spawns the same trains with or without it.
+    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json";
+    const std::string recording = (a.path() / "touches.json").string();
+    const std::string args = "--headless --level " + level + " --seconds 40 --seed 2 ";
+    const RunResult played =
+        RunGame(args + "--autoplay --record " + recording + " --save-dir " + a.path().string());
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const RunResult replayed = RunGame(args + "--playback " + recording + " --save-dir " + b.path().string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const std::string line = RoundSummaryLine(played.output);
+    ASSERT_FALSE(line.empty()) << played.output;
+    // On this seed the player delivers cargo; the same round left alone scores nothing in that time.
+    EXPECT_EQ(line.find(R"("score":0,)"), std::string::npos) << line;
+    EXPECT_EQ(line, RoundSummaryLine(replayed.output));
 }
 
 }  // namespace
