@@ -7,7 +7,6 @@
 #include "autoplay/debug_button_start_auto_player.h"
 #include "autoplay/utils.h"
 #include "core/boot/loading_bar_display.h"
-#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
@@ -67,7 +66,6 @@ void AutoPlayController::Read(const engine::FieldReader& r) {
 }
 
 void AutoPlayController::Awake() {
-    random_ = AutoPlayRandom(engine::Application::commandLine().seed.value_or(1));
     // A child of a persistent object persists with it.
     if (!transform().parent())
         if (engine::SceneManager* scenes = engine::SceneManager::Current())
@@ -189,7 +187,7 @@ void AutoPlayController::DecisionStep(float dt) {
     timeUntilNextDecision -= dt;
     if (timeUntilNextDecision < 0.0f) {
         maker->PerformDecision();
-        timeUntilNextDecision = random_.Range(maker->decisionMakingDelay);
+        timeUntilNextDecision = maker->GetDelayTilNextDecision();
     }
 }
 

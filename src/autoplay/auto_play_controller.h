@@ -21,12 +21,10 @@
 // paths under the data folder), "decisionMakers": [{"scene": "World", "decisionMaker": child object
 // name}].
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "autoplay/auto_play_random.h"
 #include "autoplay/gesture_routine.h"
 #include "core/boot/scenes.h"
 #include "engine/event/event.h"
@@ -114,9 +112,6 @@ class AutoPlayController : public engine::Behaviour {
     /// Sends one synthetic touch of that finger at its hand.
     void VirtualTouch(int touchId, engine::TouchPhase phase);
 
-    /// The automated player's own random source (every choice it makes draws from it).
-    AutoPlayRandom& random() { return random_; }
-
     /// The decision maker for the active scene, or null.
     AutoPlayerDecisionMaker* GetDecisionMaker() const;
     /// The decision maker of a scene, or null.
@@ -175,7 +170,6 @@ class AutoPlayController : public engine::Behaviour {
     std::vector<IEnumeratorEvent> coroutineQueue_;
     engine::Ref<engine::ui::Canvas> mainCanvas_;
     engine::Ref<OverridableTouchInputModule> touchInputModule_;
-    AutoPlayRandom random_;
     std::shared_ptr<engine::Sprite> upSprite_;
     std::shared_ptr<engine::Sprite> downSprite_;
     engine::Subscription preLoadScene_;

@@ -180,14 +180,14 @@ void Self::Choose(const std::vector<std::pair<Method, float>>& weighted) {
     WeightedSelector<Method> selector;
     for (const auto& [m, w] : weighted)
         selector.Add(m, w);
-    (this->*selector.Select(controller()->random()))();
+    (this->*selector.Select())();
 }
 
 void Self::PerformIngameDecisionMaking() {
     if (!playstyle_) {
         const std::array<Method, 3> styles = {&Self::Ingame_RandomSwiping, &Self::Ingame_RandomPlaying,
                                               &Self::Ingame_GoodPlaying};
-        playstyle_ = styles[static_cast<std::size_t>(controller()->random().Range(0, 3))];
+        playstyle_ = styles[static_cast<std::size_t>(engine::Random::Range(0, 3))];
         Utils::Log("Round playstyle chosen");
     }
     (this->*playstyle_)();
@@ -220,7 +220,7 @@ void Self::PerformRandomClickingAndDragging() {
 }
 
 Vector2 Self::RandomCanvasPosition() {
-    return Utils::GetRandomPositionInElement(controller()->random(), controller()->CanvasCorners());
+    return Utils::GetRandomPositionInElement(controller()->CanvasCorners());
 }
 
 void Self::RandomClick() {
@@ -230,12 +230,12 @@ void Self::RandomClick() {
 
 void Self::RandomDrag() {
     if (!controller()) return;
-    const int n = controller()->random().Range(1, std::max(1, randomDraggingMaxSimulatenous) + 1);
+    const int n = engine::Random::Range(1, std::max(1, randomDraggingMaxSimulatenous) + 1);
     for (int i = 0; i < n; ++i) {
         const Vector2 from = RandomCanvasPosition();
         const Vector2 to = RandomCanvasPosition();
-        controller()->ClickDrag(false, from, to, controller()->random().Range(randomDraggingSpeed),
-                                controller()->random().Range(randomDraggingSpeed), 0.1f);
+        controller()->ClickDrag(false, from, to, randomDraggingSpeed.RandomValue(),
+                                randomDraggingSpeed.RandomValue(), 0.1f);
     }
 }
 
@@ -248,7 +248,7 @@ void Self::ClickRandomButton() {
         return;
     }
     engine::ui::Button* b =
-        buttons[static_cast<std::size_t>(controller()->random().Range(0, static_cast<int>(buttons.size())))];
+        buttons[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(buttons.size())))];
     Utils::Log("Clicking {0}", b->gameObject().name);
     controller()->Click(Utils::GetElementCentrePosition(engine::ui::RectTransform::Of(b->gameObject())), 0.5f,
                         0.1f, true);
@@ -261,9 +261,8 @@ void Self::ActivateRandomBoost() {
         if (engine::ui::Button* b = boost->button.Get()) buttons.push_back(b);
     if (buttons.empty()) return;
     engine::ui::Button* b =
-        buttons[static_cast<std::size_t>(controller()->random().Range(0, static_cast<int>(buttons.size())))];
-    controller()->Click(Utils::GetRandomPositionInElement(controller()->random(),
-                                                          engine::ui::RectTransform::Of(b->gameObject())),
+        buttons[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(buttons.size())))];
+    controller()->Click(Utils::GetRandomPositionInElement(engine::ui::RectTransform::Of(b->gameObject())),
                         0.5f, 0.1f, true);
 }
 
@@ -277,7 +276,7 @@ void Self::MoveTrainToExitGate(Train& train, TrackGate& gate) {
     Track* track = gate.track.Get();
     if (!controller() || !track) return;
     const float d = gate.distanceOnTrack();
-    const float v = controller()->random().Range(moveTrainTargetDistance);
+    const float v = moveTrainTargetDistance.RandomValue();
     const float s = d > 0.5f ? -1.0f : 1.0f;
     const Vector3 end = TrackUtils::GetPositionAtDistance(*track, d + d * v * s);
     const auto corners = controller()->CanvasCorners();
@@ -297,17 +296,18 @@ void Self::MoveTrainToRandomTrack() {
         Ingame_RandomSwiping();
         return;
     }
-    Train* train = candidates[static_cast<std::size_t>(
-        controller()->random().Range(0, static_cast<int>(candidates.size())))];
+    Train* train =
+        candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     const TrackGate* best = train->GetBestTargetExit();
     const Heading heading = best ? best->ExitHeading() : Heading::Right;
     std::vector<TrackGate*> exits;
     for (Track* track : engine::FindObjectsOfType<Track>())
         if (track->GetExitGate(heading).allowExit) exits.push_back(&track->GetExitGate(heading));
     if (!exits.empty())
-        MoveTrainToExitGate(*train, *exits[static_cast<std::size_t>(
-                                        controller()->random().Range(0, static_cast<int>(exits.size())))]);
-    if (controller()->random().Value() > RANDOM_MOVED_TRAIN_FORGET_CHANCE) {
+        MoveTrainToExitGate(
+            *train,
+            *exits[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(exits.size())))]);
+    if (engine::Random::value() > RANDOM_MOVED_TRAIN_FORGET_CHANCE) {
         randomlyMovedTrains_.insert(randomlyMovedTrains_.begin(), engine::Ref<Train>(train));
         if (randomlyMovedTrains_.size() > static_cast<std::size_t>(RANDOM_MOVED_TRAINS_HISTORY))
             randomlyMovedTrains_.resize(RANDOM_MOVED_TRAINS_HISTORY);
@@ -371,8 +371,7 @@ void Self::PlayAwesomely() {
     if (Train* crashing = GetTrainCausingCrash()) {
         Utils::Log("{0} is going to cause a crash!", crashing->ToString());
         ClickTrain(*crashing);
-        stoppedTrains_.push_back(
-            {engine::Ref<Train>(crashing), now + controller()->random().Range(trainStoppedTimeRange)});
+        stoppedTrains_.push_back({engine::Ref<Train>(crashing), now + trainStoppedTimeRange.RandomValue()});
         return;
     }
     for (auto it = stoppedTrains_.rbegin(); it != stoppedTrains_.rend(); ++it) {

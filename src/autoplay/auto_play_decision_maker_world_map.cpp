@@ -63,9 +63,9 @@ float ViewportXOf(const engine::GameObject& go) {
 }
 
 template <typename T>
-T* PickRandom(AutoPlayRandom& random, const std::vector<T*>& list) {
+T* PickRandom(const std::vector<T*>& list) {
     if (list.empty()) return nullptr;
-    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
 /// Whether a press at a main-camera viewport point reaches the map's ground itself, with no button,
@@ -233,7 +233,7 @@ void WorldMapSelf::PerformDecision() {
     WeightedSelector<Action> selector;
     for (Action a : ORDER)
         if (weights[a] > 0) selector.Add(a, static_cast<float>(weights[a]));
-    const Action chosen = selector.Select(controller()->random());
+    const Action chosen = selector.Select();
     if (AutoPlayController::IsLoggingEnabled) {
         const StateManager* manager = StateManager::instance();
         const SimpleState* top = manager ? manager->GetTopState() : nullptr;
@@ -244,7 +244,7 @@ void WorldMapSelf::PerformDecision() {
 }
 
 Vector2 WorldMapSelf::RandomCanvasPosition() const {
-    return Utils::GetRandomPositionInElement(controller()->random(), controller()->CanvasCorners());
+    return Utils::GetRandomPositionInElement(controller()->CanvasCorners());
 }
 
 Vector2 WorldMapSelf::CanvasPoint(const Vector3& world) const {
@@ -255,8 +255,7 @@ void WorldMapSelf::ClickElement(engine::GameObject& go) {
     Vector2 p = ScreenPointOf(go);
     if (auto* rect = engine::ui::RectTransform::Find(go)) {
         engine::ui::Canvas* canvas = go.GetComponentInParent<engine::ui::Canvas>();
-        if (!canvas || !canvas->rootCanvas().eventCamera())
-            p = Utils::GetRandomPositionInElement(controller()->random(), *rect);
+        if (!canvas || !canvas->rootCanvas().eventCamera()) p = Utils::GetRandomPositionInElement(*rect);
     }
     controller()->Click(p, 0.5f, 0.1f, true);
 }
@@ -267,7 +266,7 @@ void WorldMapSelf::Perform(Action action) {
     const auto corners = c->CanvasCorners();
     switch (action) {
         case Action::SelectRandomButtonToPress: {
-            engine::ui::Button* b = PickRandom(controller()->random(), Utils::GetInteractiveButtons());
+            engine::ui::Button* b = PickRandom(Utils::GetInteractiveButtons());
             if (!b) return;
             Utils::Log("Clicking {0}", b->gameObject().name);
             ClickElement(b->gameObject());
@@ -302,11 +301,10 @@ void WorldMapSelf::Perform(Action action) {
             c->ClickDrag(true, RandomCanvasPosition(), RandomCanvasPosition(), 0.5f, 0.5f, 0.1f);
             return;
         case Action::RandomMultiFingerDrag: {
-            const int n = controller()->random().Range(1, std::max(1, randomDraggingMaxSimulatenous) + 1);
+            const int n = engine::Random::Range(1, std::max(1, randomDraggingMaxSimulatenous) + 1);
             for (int i = 0; i < n; ++i)
                 c->ClickDrag(false, RandomCanvasPosition(), RandomCanvasPosition(),
-                             controller()->random().Range(randomDraggingSpeed),
-                             controller()->random().Range(randomDraggingSpeed), 0.1f);
+                             randomDraggingSpeed.RandomValue(), randomDraggingSpeed.RandomValue(), 0.1f);
             return;
         }
         case Action::PlayRandomCity:
@@ -366,7 +364,7 @@ void WorldMapSelf::PlayRandomCity() {
         PanTowardsNetwork(WorldMapLocationUtils::GetConnectedCities(*locations));
         return;
     }
-    const int i = controller()->random().Range(0, static_cast<int>(onScreen.size()));
+    const int i = engine::Random::Range(0, static_cast<int>(onScreen.size()));
     Utils::Log("Clicking {0}", onScreen[static_cast<std::size_t>(i)]->GetLocationName());
     controller()->Click(
         Utils::ViewportToCanvas(controller()->CanvasCorners(), viewports[static_cast<std::size_t>(i)]), 0.5f,
@@ -611,16 +609,15 @@ engine::Routine WorldMapSelf::DoPlaceRandomTile() {
     }
     const int count = static_cast<int>(slots.size());
     TrackTileDrawerSlot* slot =
-        slots[static_cast<std::size_t>(count > 1 ? controller()->random().Range(0, count - 1) : 0)];
+        slots[static_cast<std::size_t>(count > 1 ? engine::Random::Range(0, count - 1) : 0)];
     TrackTilePiece* tile = slot->FirstTile();
     if (!tile) {
         c->Resume();
         co_return;
     }
     Utils::Log("Begin dragging tile!");
-    c->ClickDrag(true, ScreenPointOf(tile->gameObject()), position,
-                 controller()->random().Range(randomDraggingSpeed),
-                 controller()->random().Range(randomDraggingSpeed), 0.1f);
+    c->ClickDrag(true, ScreenPointOf(tile->gameObject()), position, randomDraggingSpeed.RandomValue(),
+                 randomDraggingSpeed.RandomValue(), 0.1f);
     co_await engine::WaitUntil{[c] { return c->GetCoroutineQueueSize() == 0; }};
     Utils::Log("Finished dragging tile!");
     c->Resume();

@@ -26,6 +26,7 @@ class AutoPlayerDecisionMaker : public engine::Behaviour {
     FloatRange decisionMakingDelay{0.1f, 0.5f};
 
     void Init(AutoPlayController& controller);
+    float GetDelayTilNextDecision() const { return decisionMakingDelay.RandomValue(); }
     AutoPlayController* controller() const;
 
     virtual void OnInit() = 0;

@@ -38,15 +38,15 @@ Vector2 Utils::GetElementCentrePosition(const engine::ui::RectTransform& element
     return GetElementCentrePosition(element.GetWorldCorners());
 }
 
-Vector2 Utils::GetRandomPositionInElement(AutoPlayRandom& random, const std::array<Vector3, 4>& c) {
-    const float u = random.Value();
-    const float v = random.Value();
+Vector2 Utils::GetRandomPositionInElement(const std::array<Vector3, 4>& c) {
+    const float u = engine::Random::value();
+    const float v = engine::Random::value();
     const Vector3 p = c[0] + (c[1] - c[0]) * u + (c[3] - c[0]) * v;
     return Vector2(p.x, p.y);
 }
 
-Vector2 Utils::GetRandomPositionInElement(AutoPlayRandom& random, const engine::ui::RectTransform& element) {
-    return GetRandomPositionInElement(random, element.GetWorldCorners());
+Vector2 Utils::GetRandomPositionInElement(const engine::ui::RectTransform& element) {
+    return GetRandomPositionInElement(element.GetWorldCorners());
 }
 
 Vector2 Utils::ViewportToCanvas(const std::array<Vector3, 4>& c, Vector2 viewport) {

@@ -48,10 +48,8 @@ class Utils {
     static engine::Vector2 GetElementCentrePosition(const engine::ui::RectTransform& element);
     static engine::Vector2 GetElementCentrePosition(const std::array<engine::Vector3, 4>& corners);
     /// A random point inside an element.
-    static engine::Vector2 GetRandomPositionInElement(AutoPlayRandom& random,
-                                                      const engine::ui::RectTransform& element);
-    static engine::Vector2 GetRandomPositionInElement(AutoPlayRandom& random,
-                                                      const std::array<engine::Vector3, 4>& corners);
+    static engine::Vector2 GetRandomPositionInElement(const engine::ui::RectTransform& element);
+    static engine::Vector2 GetRandomPositionInElement(const std::array<engine::Vector3, 4>& corners);
     /// A point of the canvas (corners bottom left, top left, top right, bottom right) at a viewport point.
     static engine::Vector2 ViewportToCanvas(const std::array<engine::Vector3, 4>& corners,
                                             engine::Vector2 viewport);

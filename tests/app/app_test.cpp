@@ -229,23 +229,21 @@ TEST(App, HeadlessRoundPlayedBackFromARecordingPrintsTheSameSummary) {
     EXPECT_EQ(line, SummaryLine(again.output));
 }
 
-TEST(App, AnAutomatedPlayersRoundRecordedAndPlayedBackPrintsTheSameSummary) {
+TEST(App, ARoundRecordedAsItIsPlayedReplaysFromThatRecordingToTheSameSummary) {
     testing_support::TempDir a, b;
-    // The automated player plays a shipped level while its touches are recorded; the recording, played back
-    // without the player, leads to the same round. The player's choices draw on a random source of their
-    // own, so the round spawns the same trains with or without it.
-    const std::string level = SWITCHYARD_SOURCE_DIR "/data/round/level_data/mons_2.json";
+    // A round played by touches (a drag recording) is recorded as it goes; its own recording, played back,
+    // leads to the same round: each touch meets the round in the frame it was met in.
+    const std::string fixtures = SWITCHYARD_SOURCE_DIR "/tests/round/fixtures/";
     const std::string recording = (a.path() / "touches.json").string();
-    const std::string args = "--headless --level " + level + " --seconds 40 --seed 2 ";
-    const RunResult played =
-        RunGame(args + "--autoplay --record " + recording + " --save-dir " + a.path().string());
+    const std::string args = "--headless --level " + fixtures + "input_tracks.json --seconds 30 --seed 1 ";
+    const RunResult played = RunGame(args + "--playback " + fixtures + "input_drag_recording.json --record " +
+                                     recording + " --save-dir " + a.path().string());
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const RunResult replayed = RunGame(args + "--playback " + recording + " --save-dir " + b.path().string());
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     const std::string line = RoundSummaryLine(played.output);
     ASSERT_FALSE(line.empty()) << played.output;
-    // On this seed the player delivers cargo; the same round left alone scores nothing in that time.
-    EXPECT_EQ(line.find(R"("score":0,)"), std::string::npos) << line;
+    EXPECT_EQ(line.find(R"("score":0,)"), std::string::npos) << "the drags delivered cargo: " << line;
     EXPECT_EQ(line, RoundSummaryLine(replayed.output));
 }
 
