@@ -58,6 +58,7 @@
 #include "roundscreens/hud/tokens/round_token_element.h"
 #include "roundscreens/hud/tokens/round_tokens_panel.h"
 #include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/game_state_canvas.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
@@ -559,6 +560,13 @@ void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> s
                               GameStateManager* states) {
     // After a round with every star: the stars burst out over the screen and fly together under the title.
     RectTransform& screen = FullScreen(root, "StarsScreen");
+    // The state's window: it fades in as the round enters the state and, once the stars are done, fades out
+    // and moves the round on to the score screen.
+    screen.gameObject().SetActive(false);
+    auto& window = screen.gameObject().AddComponent<GameStateCanvas>();
+    window.showForState = GameState::PostGameCompletedStarLevel;
+    window.nextState = GameState::ScoreScreen;
+    screen.gameObject().SetActive(true);
     RectTransform& title = Node(screen.transform(), "Title", {0.5f, 1.0f}, {0, -70}, {700, 60});
     LocalisedLabel(title, "UI_Stars_AllCollected", 44, GOLD, true);
     RectTransform& container = Node(screen.transform(), "Stars", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -570,6 +578,7 @@ void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> s
     starLevelState = &state;
     auto& stars = gameObject().AddComponent<PostGameStarsScreen>();
     stars.screenObject = &screen.gameObject();
+    stars.window = &window;
     stars.starContainer = &container.transform();
     stars.starsComeFrom = &from.transform();
     stars.starsFlyTo = &to.transform();

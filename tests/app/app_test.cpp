@@ -170,6 +170,16 @@ std::string SummaryLine(const std::string& output) {
     return last;
 }
 
+// The last summary line of a round (an automated player's run prints its own summary after it).
+std::string RoundSummaryLine(const std::string& output) {
+    std::string last;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(R"({"endReason")", 0) == 0) last = line;
+    }
+    return last;
+}
+
 TEST(App, HeadlessRoundPrintsTheSameSummaryForTheSameSeed) {
     testing_support::TempDir a, b;
     // A shipped level: every train that keeps to its track reaches an exit, so a round without touches ends.
@@ -217,6 +227,24 @@ TEST(App, HeadlessRoundPlayedBackFromARecordingPrintsTheSameSummary) {
     ASSERT_FALSE(line.empty()) << first.output;
     EXPECT_EQ(first.output.find("plays without the touch recording"), std::string::npos) << first.output;
     EXPECT_EQ(line, SummaryLine(again.output));
+}
+
+TEST(App, ARoundRecordedAsItIsPlayedReplaysFromThatRecordingToTheSameSummary) {
+    testing_support::TempDir a, b;
+    // A round played by touches (a drag recording) is recorded as it goes; its own recording, played back,
+    // leads to the same round: each touch meets the round in the frame it was met in.
+    const std::string fixtures = SWITCHYARD_SOURCE_DIR "/tests/round/fixtures/";
+    const std::string recording = (a.path() / "touches.json").string();
+    const std::string args = "--headless --level " + fixtures + "input_tracks.json --seconds 30 --seed 1 ";
+    const RunResult played = RunGame(args + "--playback " + fixtures + "input_drag_recording.json --record " +
+                                     recording + " --save-dir " + a.path().string());
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const RunResult replayed = RunGame(args + "--playback " + recording + " --save-dir " + b.path().string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const std::string line = RoundSummaryLine(played.output);
+    ASSERT_FALSE(line.empty()) << played.output;
+    EXPECT_EQ(line.find(R"("score":0,)"), std::string::npos) << "the drags delivered cargo: " << line;
+    EXPECT_EQ(line, RoundSummaryLine(replayed.output));
 }
 
 }  // namespace

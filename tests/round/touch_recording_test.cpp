@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "input_manager_test_scene.h"
@@ -189,6 +190,21 @@ TEST_F(TouchPlaybackTest, RecordsComeOutOnceTheirTimeHasPassedInOrderAndInScreen
     EXPECT_EQ(finishedCount, 1);
     EXPECT_TRUE(Step(0.05).empty());
     EXPECT_EQ(finishedCount, 1);
+}
+
+TEST_F(TouchPlaybackTest, RecordsThatKnowTheirFrameComeOutByFrameWhateverTheirTime) {
+    // Recorded in frames 2, 2 and 4; their times would say the first frame.
+    auto sequence = std::make_shared<sy::RecordedTouchSequence>();
+    sequence->data = {{TouchPhase::Began, 0.0f, {0.5f, 0.5f, 0.0f}, 0, 2},
+                      {TouchPhase::Moved, 0.0f, {0.4f, 0.5f, 0.0f}, 0, 2},
+                      {TouchPhase::Ended, 0.0f, {0.3f, 0.5f, 0.0f}, 0, 4}};
+    playback->gameObject().SetActive(false);
+    playback->touchSequence = sequence;
+    playback->gameObject().SetActive(true);
+    std::vector<std::size_t> perFrame;
+    for (int i = 0; i < 5; ++i)
+        perFrame.push_back(Step(0.5).size());
+    EXPECT_EQ(perFrame, (std::vector<std::size_t>{0, 2, 0, 1, 0}));
 }
 
 TEST_F(TouchPlaybackTest, TheCentreOfTheViewportReplaysAtTheCentreOfAnyScreen) {

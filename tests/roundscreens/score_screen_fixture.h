@@ -1,13 +1,16 @@
 #pragma once
 // The score screen built over the round screens' fixture, with a city of four levels (three medals) whose
 // progress and star rewards the test sets, and the round's star results as the test gives them.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/resources.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/score_screen.h"
+#include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
 #include "ui/localisation/language/localisation.h"
 
@@ -52,6 +55,12 @@ class FakeMedalCity final : public sy::StarMedalCity {
     }
 };
 
+/// The XP bar as the score screen asks about it.
+struct FakeXPBar {
+    bool hasContainer = false;
+    std::int64_t costRemaining = 10;
+};
+
 class ScoreScreenTest : public RoundScreensTest {
   protected:
     void SetUp() override {
@@ -75,6 +84,11 @@ class ScoreScreenTest : public RoundScreensTest {
         services.level = level;
         services.playAgain = [this] { ++playAgainPresses; };
         services.quitToMap = [this] { ++quitPresses; };
+        services.tutorials = tutorials;
+        if (xpBar) {
+            services.xpBarHasContainer = [this] { return xpBar->hasContainer; };
+            services.xpBarCostRemaining = [this] { return xpBar->costRemaining; };
+        }
         view = &builder->Build(services, *gsm, city, [this] { return results; });
         return *view;
     }
@@ -90,6 +104,9 @@ class ScoreScreenTest : public RoundScreensTest {
     std::shared_ptr<const sy::LevelData> level;
     std::shared_ptr<FakeMedalCity> city;
     sy::StarMedalRound results;
+    /// The tutorials and XP bar the screen is handed; none by default.
+    sy::ScoreScreenTutorials* tutorials = nullptr;
+    std::optional<FakeXPBar> xpBar;
     sy::ScoreScreen* builder = nullptr;
     sy::GameRewardView* view = nullptr;
     int playAgainPresses = 0;

@@ -3,8 +3,12 @@
 // tap the screen waits its longest idle time. More stars than places refill the bag of places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "round/level/level_data.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/game_state_canvas.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
 
 namespace stars_screen_test {
@@ -15,7 +19,11 @@ class StarsScreenTest : public RoundScreensTest {
   protected:
     void SetUp() override {
         RoundScreensTest::SetUp();
-        WithScreens();
+        // The screens of this round, whose star state reads its statistics and ends on its stack.
+        sy::RoundContext::On(*round).SetStates(*gsm);
+        sy::GameSalvageCargoWindow::Services services;
+        services.stats = stats;
+        screens = &sy::RoundScreens::Create(round->transform(), services);
         BeginInGame();
         stars = screens->starsScreen.Get();
         ASSERT_TRUE(stars);
@@ -72,6 +80,31 @@ TEST_F(StarsScreenTest, ATapDuringTheSpreadIsForgottenAndALaterTapEndsTheWait) {
     const double t = RunTime(30.0);
     EXPECT_FALSE(stars->skipped());
     EXPECT_NEAR(t, 2.0, 0.2) << "only the finish delay is left";
+}
+
+TEST_F(StarsScreenTest, TheStatesWindowShowsTheStarsAndHandsTheRoundOnOnceFadedOut) {
+    // A leaderboard level whose every star came home.
+    sy::LevelData level;
+    level.leaderboard = 3;
+    round_test::FakeLevelController controller;
+    controller.level = &level;
+    sy::RoundLevelController::SetCurrent(&controller);
+    stats->starsSpawnedInLevel = stats->starsCollected = 4;
+    sy::GameStateCanvas* window = stars->window.Get();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(stars->screenObject->activeSelf());
+    gsm->ChangeState(GameState::PostGameCompletedStarLevel);
+    Frame(2);
+    EXPECT_TRUE(window->IsShowing());
+    EXPECT_TRUE(stars->running());
+    Tap();  // ends the idle wait once the stars have arrived
+    Seconds(2.0);
+    Tap();
+    EXPECT_TRUE(RunUntil(GameState::ScoreScreen, 6.0));
+    EXPECT_FALSE(window->IsShowing());
+    EXPECT_FALSE(stars->screenObject->activeSelf());
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), GameState::ScoreScreen), 1);
+    sy::RoundLevelController::SetCurrent(nullptr);
 }
 
 }  // namespace stars_screen_test

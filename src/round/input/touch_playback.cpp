@@ -20,6 +20,7 @@ InputManager* FindInputManager(const engine::Behaviour& self) {
 void TouchPlayback::OnEnable() {
     finished = false;
     time = 0.0f;
+    frame = 0;
     currIndex = 0;
     if (!touchSequence) return;
     engine::GameObject& go = engine::GameObject::Create(CAMERA_OBJECT_NAME);
@@ -44,6 +45,7 @@ void TouchPlayback::Start() {
 
 void TouchPlayback::Update() {
     time += engine::Time::deltaTime();
+    ++frame;
     if (!injectTouches) return;
     for (const TouchData& t : touches()) {
         engine::Input::QueueFinger(t.fingerId, t.phase, engine::Vector2(t.position.x, t.position.y));
@@ -68,7 +70,8 @@ std::vector<TouchData> TouchPlayback::touches() {
     if (paused || !touchSequence) return due;
     const engine::Camera* camera = overrideCamera();
     const int length = touchSequence->Length();
-    while (currIndex < length && (*touchSequence)[currIndex].time < time) {
+    const auto isDue = [this](const TouchData& r) { return r.frame > 0 ? r.frame <= frame : r.time < time; };
+    while (currIndex < length && isDue((*touchSequence)[currIndex])) {
         const TouchData& r = (*touchSequence)[currIndex];
         const engine::Vector3 screen = camera ? camera->ViewportToScreenPoint(r.position) : r.position;
         due.emplace_back(r.phase, r.time, screen, r.fingerId, r.frame);

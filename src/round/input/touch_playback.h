@@ -2,6 +2,11 @@
 // TouchPlayback: replays a RecordedTouchSequence. Each frame it hands out the records whose time has come,
 // in screen pixels of its playback camera (placed like the camera of the recording), and injects them as
 // engine touches, so the round routes them like a player's fingers. While it runs the round's UI is hidden.
+//
+// A record that knows its frame is handed out in the frame before the one it was recorded in: the engine
+// hands an injected touch to the round at the start of the next frame, so the round meets it in the very
+// frame the recorded finger was met in, and a recorded round replays to the same round. Records without a
+// frame go by their time.
 #include <memory>
 #include <vector>
 
@@ -30,6 +35,8 @@ class TouchPlayback : public engine::Behaviour, public ITouchInputOverride {
 
     std::shared_ptr<const RecordedTouchSequence> touchSequence;
     float time = 0.0f;
+    /// Frames since the playback became active, counted as the recorder counts them.
+    int frame = 0;
     int currIndex = 0;
     bool finished = false;
     /// While paused no touch is handed out, but the time runs on.

@@ -10,8 +10,10 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
+#include "engine/ui/core/canvas_group.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/postgame/game_canvas_background.h"
+#include "roundscreens/postgame/game_state_canvas.h"
 #include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/scorescreen/screen_sound_cues.h"
 
@@ -28,7 +30,10 @@ void PostGameStarsScreen::Bind(engine::Ref<LevelStats> stats, PostGameCompletedS
 void PostGameStarsScreen::Start() {
     subscriptions_ +=
         GameCanvasBackground::OnGameCanvasBackgroundClicked.Subscribe([this] { OnBackgroundTapped(); });
-    if (engine::GameObject* go = screenObject.Get(); go && !running_) go->SetActive(false);
+    if (running_) return;
+    // Hidden without the window's hide steps: a finished hide would hand the round on.
+    if (GameStateCanvas* w = window.Get()) w->canvas().alpha = 0.0f;
+    if (engine::GameObject* go = screenObject.Get()) go->SetActive(false);
 }
 
 void PostGameStarsScreen::OnDestroy() {
@@ -68,7 +73,13 @@ bool PostGameStarsScreen::Advance(std::vector<Flight>& flights, float elapsed, e
 engine::Routine PostGameStarsScreen::StarsRoutine(int count) {
     running_ = true;
     skipped_ = false;
-    if (engine::GameObject* go = screenObject.Get()) go->SetActive(true);
+    GameStateCanvas* shownBy = state_.Get() ? window.Get() : nullptr;
+    if (shownBy) {
+        shownBy->FadeIn();  // its state's entry has begun the fade already
+    } else if (engine::GameObject* go = screenObject.Get()) {
+        go->SetActive(true);
+        if (GameStateCanvas* w = window.Get()) w->canvas().alpha = 1.0f;
+    }
     co_await engine::NextFrame{};  // the screen's objects are live from the next frame
     engine::Transform* container = starContainer.Get();
     const engine::Vector3 origin = starsComeFrom.Get() ? starsComeFrom->localPosition : engine::Vector3(0.0f);
@@ -141,7 +152,13 @@ engine::Routine PostGameStarsScreen::StarsRoutine(int count) {
     }
     co_await engine::WaitSeconds{finishDelay};
     running_ = false;
-    if (PostGameCompletedStarLevelState* state = state_.Get()) state->FinishState();
+    PostGameCompletedStarLevelState* state = state_.Get();
+    if (GameStateCanvas* w = window.Get(); w && state) {
+        // The state's window hands the round on once it has faded out.
+        w->CloseWindow();
+        co_return;
+    }
+    if (state) state->FinishState();
     if (engine::GameObject* go = screenObject.Get()) go->SetActive(false);
 }
 

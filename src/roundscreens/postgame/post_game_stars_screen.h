@@ -24,6 +24,7 @@ class Transform;
 
 namespace sy {
 
+class GameStateCanvas;
 class LevelStats;
 class PostGameCompletedStarLevelState;
 
@@ -34,6 +35,10 @@ class PostGameStarsScreen : public engine::Behaviour {
 
     /// The screen's object, shown only while it runs.
     engine::Ref<engine::GameObject> screenObject;
+    /// The window of the screen's state, optional: it fades in as the state is entered and, once the stars
+    /// are done, fades out and hands the round on to its next state. Without it the screen ends the state
+    /// itself and hides at once.
+    engine::Ref<GameStateCanvas> window;
     std::shared_ptr<engine::Prefab> starPrefab;
     float timeToFillBeforeSnap = 2.0f;
     float finishDelay = 2.0f;

@@ -15,6 +15,7 @@
 #include "roundscreens/hud/counters/hud_number_format.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "roundscreens/scorescreen/game_reward_state_detail_panels.h"
+#include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
 
@@ -57,7 +58,7 @@ void GameRewardView::Bind(ScoreScreenRound round, GameStateManager& states) {
 
 void GameRewardView::Start() {
     if (engine::ui::Button* b = playAgainButton.Get())
-        clicks_ += b->onClick.Subscribe([this] { HandlePlayAgainButtonOnClick(); });
+        playAgainClick_ = b->onClick.Subscribe([this] { HandlePlayAgainButtonOnClick(); });
     if (engine::ui::Button* b = quitButton.Get())
         clicks_ += b->onClick.Subscribe([this] { HandleQuitButtonOnClick(); });
     if (engine::ui::Button* b = scoreTabButton.Get())
@@ -71,6 +72,7 @@ void GameRewardView::Start() {
 
 void GameRewardView::OnDestroy() {
     clicks_.Clear();
+    playAgainClick_.Reset();
     if (subscribed_)
         GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter, this,
                                                &GameRewardView::OnGameRewardStateBegan);
@@ -113,6 +115,41 @@ void GameRewardView::OnGameRewardStateBegan() {
     ScreenSoundCues::Play(shownSound);
     for (const auto& ref : updateWhenGameRewardStarts)
         if (GameRewardStateDetailPanels* panel = ref.Get()) panel->OnGameRewardStateBegan(round_);
+    CheckForTutorials();
+}
+
+void GameRewardView::CheckForTutorials() {
+    ScoreScreenTutorials* tutorials = round_.tutorials.Get();
+    const LevelStats* stats = round_.stats.Get();
+    const bool finished = stats && stats->hasFinished;
+    const bool allStars = stats && stats->DidAchieveAllStars(true);
+    if (tutorials && tutorials->PlayButtonBlocked()) {
+        if (round_.xpBarHasContainer && round_.xpBarHasContainer()) {
+            // The container waits on the map: the player goes there rather than into another round.
+            if (engine::ui::Button* b = playAgainButton.Get()) b->SetInteractable(false);
+            playAgainClick_.Reset();
+            playAgainBlocked_ = true;
+            return;
+        }
+        if (!finished || allStars || !round_.xpBarCostRemaining) return;
+        const std::int64_t remaining = round_.xpBarCostRemaining();
+        if (remaining == 1 && tutorials->QueueRepeatTutorial(true)) return;
+        if (remaining <= 0) return;
+        tutorials->QueueRepeatTutorial(false);
+        return;
+    }
+    if (tutorials && tutorials->FirstAllStarsTutorialWaiting() && finished &&
+        stats->selectedDifficultyLevel == 0 && allStars && city && city->UnlockedLevel() < 3) {
+        tutorials->QueueFirstAllStarsTutorial();
+        return;
+    }
+    if (finished && allStars && city && city->CanReceiveRewardForStarLevel(stats->selectedDifficultyLevel))
+        engine::StartRoutine(*this, OpenStarsTabAfter(openStarsTabDelay));
+}
+
+engine::Routine GameRewardView::OpenStarsTabAfter(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    SelectTab(true);
 }
 
 void GameRewardView::SelectTab(bool stars) {

@@ -3,12 +3,14 @@
 // fills its labels from the round's results, shows its window and tells its panels, in their list's order,
 // that it has begun. Its two buttons play the city again or go back to the world map; both wait while a
 // scene is loading or a star reward is being won.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "engine/routine/routine.h"
 #include "roundscreens/scorescreen/score_screen_round.h"
 
 namespace engine {
@@ -25,6 +27,7 @@ namespace sy {
 class GameRewardStarMedalsPanel;
 class GameRewardStateDetailPanels;
 class GameStateManager;
+class StarMedalCity;
 
 class GameRewardView : public engine::Behaviour {
   public:
@@ -47,6 +50,10 @@ class GameRewardView : public engine::Behaviour {
     std::vector<std::string> difficultyLevelStrings;
     std::string shownSound;
     std::string buttonSound;
+    /// The round's city (its levels and star rewards), when the round has one.
+    std::shared_ptr<StarMedalCity> city;
+    /// Seconds of round time after the screen opens before a round with every star opens the medals tab.
+    float openStarsTabDelay = 0.2f;
 
     /// The screen's tabs: the score page, the star medals page and the leaderboard page, one shown at a
     /// time.
@@ -73,6 +80,12 @@ class GameRewardView : public engine::Behaviour {
     void SelectTab(bool stars);
     void SelectLeaderboardTab();
     void SetupForRoundTypes();
+    /// Holds play-again back while a container waits for a player who must go to the map first, or queues
+    /// the tutorial the round's result calls for; else, after a round with every star whose reward waits,
+    /// opens the star medals tab.
+    void CheckForTutorials();
+    /// Play-again was disabled for the rest of the screen.
+    bool playAgainBlocked() const { return playAgainBlocked_; }
 
   protected:
     void Start() override;
@@ -80,13 +93,16 @@ class GameRewardView : public engine::Behaviour {
 
   private:
     bool CanLeave() const;
+    engine::Routine OpenStarsTabAfter(float seconds);
 
     ScoreScreenRound round_;
     engine::Ref<GameStateManager> states_;
     bool subscribed_ = false;
     bool shown_ = false;
     bool leaving_ = false;
+    bool playAgainBlocked_ = false;
     engine::SubscriptionSet clicks_;
+    engine::Subscription playAgainClick_;
 };
 
 }  // namespace sy

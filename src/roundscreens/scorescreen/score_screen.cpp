@@ -242,6 +242,7 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     screen.difficultyLevelStrings = LevelNames();
     screen.shownSound = sounds.screenShown;
     screen.buttonSound = sounds.buttonPressed;
+    screen.city = city;
     view = &screen;
 
     BuildScorePage(scorePage.transform(), round);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/boot/loading_bar_display.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
@@ -15,6 +16,7 @@
 #include "round/states/game_state_manager.h"
 #include "roundscreens/scorescreen/city_star_medals.h"
 #include "roundscreens/scorescreen/score_screen.h"
+#include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
@@ -43,6 +45,16 @@ void AddScoreScreen(engine::GameObject& round) {
     if (services.level) services.hud = services.level->HUD;
     services.playAgain = PlaySameCityAgain;
     services.quitToMap = [] { LoadingBarDisplay::LoadScene(Scenes::World); };
+    // The round's XP bar, as the Game scene places it, when the screen asks.
+    services.xpBarHasContainer = [] {
+        const auto* bar = engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
+        return bar && bar->WillOrDoesHaveContainer();
+    };
+    services.xpBarCostRemaining = []() -> std::int64_t {
+        const auto* bar = engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
+        return bar ? bar->GetCostRemaining() : 0;
+    };
+    services.tutorials = screen->gameObject().GetComponent<ScoreScreenTutorials>();
     std::shared_ptr<StarMedalCity> city;
     if (auto located = std::dynamic_pointer_cast<const CityLocation>(launch.CityLocation()))
         city = std::make_shared<CityStarMedals>(

@@ -2,6 +2,7 @@
 // ScoreScreenRound: what the score screen and its panels read of the round that has ended, handed to them
 // by the place that builds the screen: the round's statistics, its level and whether the launch replaced
 // the city's level data, and the two ways out (the same city again, the world map).
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@
 namespace sy {
 
 class LevelStats;
+class ScoreScreenTutorials;
 
 struct ScoreScreenRound {
     engine::Ref<LevelStats> stats;
@@ -20,6 +22,11 @@ struct ScoreScreenRound {
     HUDElement hud = HUDElement::STAR_COUNT | HUDElement::CARGO_COUNT;
     std::function<void()> playAgain;
     std::function<void()> quitToMap;
+    /// The XP bar's next container: it has one or is buying it, and the coins still missing for it.
+    std::function<bool()> xpBarHasContainer;
+    std::function<std::int64_t()> xpBarCostRemaining;
+    /// The tutorials the screen may queue; none: it queues nothing.
+    engine::Ref<ScoreScreenTutorials> tutorials;
 
     /// A round whose level has no leaderboard.
     bool SpecialEventRound() const;
