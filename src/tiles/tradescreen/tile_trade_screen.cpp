@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/screen.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -319,9 +320,11 @@ void TileTradeScreen::LateUpdate() {
     if (engine::GameObject* back = backing_.Get(); back && back->activeSelf() != showing)
         back->SetActive(showing);
     // The map's buttons belong to the editing state: a window over the map (the trader's, a location's)
-    // hides them.
+    // hides them; the map tutorial's step that opens the trader keeps them in sight over its state.
     const SimpleState* edit = editState_.state();
-    const bool buttonsShown = !showing && (!edit || edit->focused());
+    const bool tutorialOpensTrader =
+        edit && edit->active() && UIShowHideInStatesExceptTraderTutorial::TutorialAllowsTileTraderToOpen();
+    const bool buttonsShown = !showing && (!edit || edit->focused() || tutorialOpensTrader);
     if (engine::GameObject* buttons = mapButtons_.Get(); buttons && buttons->activeSelf() != buttonsShown)
         buttons->SetActive(buttonsShown);
     if (const engine::Camera* camera = camera_.Get()) {

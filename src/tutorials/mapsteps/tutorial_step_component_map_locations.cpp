@@ -1,5 +1,6 @@
 #include "tutorials/mapsteps/tutorial_step_component_map_locations.h"
 
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -97,7 +98,11 @@ void TutorialStepComponentSelectLocation::StepStarted(const TutorialStepContext&
         engine::Log::Warning("Tutorial step: no location '{0}' on the map to select", locationRef);
         return;
     }
-    onMap->GoToLocation();
+    // A frame later, once the step has begun: focusing opens the location's view over the tutorial.
+    const engine::Ref<MapTileLocation> target(onMap);
+    CoroutineRunner::CallbackThisFrame([target] {
+        if (MapTileLocation* l = target.Get()) l->GoToLocation();
+    });
 }
 
 void TutorialStepComponentFocusDisconnectedLocation::Read(const engine::FieldReader& r) {

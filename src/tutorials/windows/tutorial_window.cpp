@@ -1,5 +1,6 @@
 #include "tutorials/windows/tutorial_window.h"
 
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -116,6 +117,18 @@ void TutorialWindow::HandleStateUpdate() {
 }
 
 void TutorialWindow::HandleStateDisabled() {
+    // A step that switches the map's state (and shows the tutorial's state again over it) is not the
+    // player leaving the tutorial: it is looked at again once the step has begun.
+    if (tutorialRunner.IsChangingStep()) {
+        const engine::Ref<TutorialWindow> self(this);
+        CoroutineRunner::CallbackThisFrame([self] {
+            TutorialWindow* w = self.Get();
+            const SimpleState* s = w ? w->activeState.state() : nullptr;
+            if (w && (!s || !s->active()) && !w->tutorialRunner.IsTutorialFinished())
+                w->tutorialRunner.FinishTuteIfOnLastStep();
+        });
+        return;
+    }
     if (!tutorialRunner.IsTutorialFinished()) tutorialRunner.FinishTuteIfOnLastStep();
 }
 
