@@ -25,7 +25,8 @@ namespace mapscreens_test {
 namespace {
 
 using FirstTileTutorialPictureTest =
-    testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH, EditModeSceneTest::HEIGHT>;
+    testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH,
+                                        EditModeSceneTest::HEIGHT>;
 
 TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesideMons) {
     OpenWorld();

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "edit_mode_fixture.h"
+#include "engine/app/screen.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -14,8 +16,6 @@
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
 #include "tutorials/data/tutorial_data.h"
-#include "engine/app/screen.h"
-#include "engine/ui/core/canvas.h"
 #include "tutorials/flagged/tutorial_flagged_button.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/app/screen.h"
-#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -38,6 +37,7 @@
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"

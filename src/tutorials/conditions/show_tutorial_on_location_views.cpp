@@ -83,7 +83,8 @@ bool ShowTutorialOnFreightWaiting::CheckForWaitingFreight() {
     const WorldMapLocations* registry = WorldMapLocations::instance();
     if (!registry) return false;
     for (const MapTileLocation* location : registry->GetConnectedLocations()) {
-        if (!location || dynamic_cast<const MapLocationFactory*>(location) || !location->locationData) continue;
+        if (!location || dynamic_cast<const MapLocationFactory*>(location) || !location->locationData)
+            continue;
         const CityLocation& city = *location->locationData;
         if (!showAtAnyCity && !TutorialLocationListed(locations, city.name())) continue;
         const std::vector<WaitingPlayableCargo>* waiting = CityCargo::WaitingCargo(city);

@@ -2,11 +2,11 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
-#include "engine/ui/events/base_raycaster.h"
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/layout/layout_element.h"
 #include "tutorials/data/tutorial_data.h"
 

@@ -75,7 +75,8 @@ void TutorialStepComponentDiscoverLocation::StepStarted(const TutorialStepContex
     // The clouds move off it now; the next save writes the flag.
     const MapContext* map = context.map.Get();
     const WorldMap* world = map ? map->worldMap() : nullptr;
-    WorldMapFogOfWar* fog = world ? world->gameObject().GetComponentInChildren<WorldMapFogOfWar>(true) : nullptr;
+    WorldMapFogOfWar* fog =
+        world ? world->gameObject().GetComponentInChildren<WorldMapFogOfWar>(true) : nullptr;
     if (!fog)
         if (const WorldPanning* panning = WorldPanning::instance()) fog = panning->fogOfWar.Get();
     if (fog) fog->UpdateFog();

@@ -13,11 +13,11 @@
 #include "tiles/map_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
-#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
-#include "worldmap/locations/map_tile_location.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
@@ -66,7 +66,9 @@ void TutorialWindow::JoinMap(MapContext& context) {
     };
     // The force-open step lets the trader's button work once, and keeps the screens of the trader's
     // states in sight meanwhile.
-    context.screenGates.tutorialAllowsTraderOpen = [events] { return events->tutorialAllowsTileTraderToOpen; };
+    context.screenGates.tutorialAllowsTraderOpen = [events] {
+        return events->tutorialAllowsTileTraderToOpen;
+    };
     UIShowHideInStatesExceptTraderTutorial::SetTraderTutorialSource(
         [events] { return events->tutorialAllowsTileTraderToOpen; });
     stepStartedOnMap_ = events->OnTutorialStepStarted.Subscribe([map](TutorialData&, int, int) {
