@@ -3,9 +3,9 @@
 // the desktop (libnotify needs no permission) the request is granted at once and recorded as made now. A
 // request for a rating goes to the rate-the-app controller. Each request is logged; without its controller
 // (before the boot made it) it is logged and dropped. Installed before the first scene loads.
+#include "core/time/zintu_time.h"
 #include "engine/app/application.h"
 #include "engine/log/log.h"
-#include "core/time/zintu_time.h"
 #include "services/alert_result.h"
 #include "services/ios_notifications.h"
 #include "services/notification_controller.h"
@@ -33,7 +33,8 @@ void InstallTutorialPlatformServices() {
         engine::Log::Info("Notification permission granted");
     };
     events.notificationsMayBeRequested = [](std::int64_t seconds) {
-        if (NotificationController::HasRegisteredForNotifications() || iOSNotifications::IsRegisteredForNotifications())
+        if (NotificationController::HasRegisteredForNotifications() ||
+            iOSNotifications::IsRegisteredForNotifications())
             return false;
         const TimeSpan since = ZintuTime::UtcNow() - NotificationController::TimeLastRequestedNotifications();
         return since > std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(seconds));

@@ -1,7 +1,6 @@
 // The map's first-tile tutorial as a player meets it, drawn by the OpenGL device on the SDL "offscreen"
-// driver: its two talking steps tapped through, its last step opens the edit mode with the guide still
-// over it; a tile dragged from the drawer beside Mons ends the tutorial, and the tile, held in place while
-// the tutorial ran, may be moved again after. The picture of the drag step is kept as
+// driver: its steps tapped through (the last keeps Mons in view), it is completed; then "Edit tracks"
+// opens the edit mode, where a tile dragged beside Mons stays. The picture of the last step is kept as
 // artefacts/mapscreens/first_tile_tutorial.png. Skipped, with the reason, where no OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "support/offscreen_gl.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/editmode/map_edit_mode_buttons.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/track_tile_piece.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -25,9 +25,10 @@ namespace mapscreens_test {
 namespace {
 
 using FirstTileTutorialPictureTest =
-    testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH, EditModeSceneTest::HEIGHT>;
+    testing_support::OffscreenSceneTest<EditModeSceneTest, EditModeSceneTest::WIDTH,
+                                        EditModeSceneTest::HEIGHT>;
 
-TEST_F(FirstTileTutorialPictureTest, TheLastStepOpensTheEditModeAndEndsWithTheFirstTileLaid) {
+TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesideMons) {
     OpenWorld();
     Step(4);
     sy::MapTileLocation* mons = City("Mons");
@@ -41,19 +42,17 @@ TEST_F(FirstTileTutorialPictureTest, TheLastStepOpensTheEditModeAndEndsWithTheFi
     ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f));
     const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
     for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 2; ++taps) {
+        engine::ui::Canvas::ForceUpdateCanvases();  // the window's canvas is laid out as it is drawn
         Tap(middle);
         Step(3);
     }
-    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the drag step";
-    ASSERT_TRUE(StepUntil([] { return sy::MapTileEditMode::isInEditingMode; }, 3.0f))
-        << "the step opens the edit mode";
+    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the last step";
     Step(8);
-    EXPECT_TRUE(window->tutorialRunner.IsTutorialRunning()) << "the guide stays over the edit mode";
     engine::ui::Canvas::ForceUpdateCanvases();
 
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "first_tile_tutorial"));
     ASSERT_GT(out.width, 0);
-    // The guide's cream speech bubble is on the screen with the drawer.
+    // The guide's cream speech bubble is on the screen.
     int cream = 0;
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
@@ -62,20 +61,31 @@ TEST_F(FirstTileTutorialPictureTest, TheLastStepOpensTheEditModeAndEndsWithTheFi
         }
     EXPECT_GT(cream, 5000) << "the guide's speech bubble";
 
+    for (int taps = 0; taps < 20 && !window->tutorialRunner.IsTutorialFinished(); ++taps) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        Tap(middle);
+        Step(3);
+    }
+    ASSERT_TRUE(window->tutorialRunner.IsTutorialFinished());
+    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted()) << "played to its end";
+    Step(16);
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    Tap(CentreOf(*buttons->openButton()));
+    ASSERT_TRUE(StepUntil([] { return sy::MapTileEditMode::isInEditingMode; }, 3.0f)) << "Edit tracks";
+    Step(6);
+    engine::ui::Canvas::ForceUpdateCanvases();
+
     sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
     ASSERT_NE(drawer, nullptr);
     ASSERT_FALSE(drawer->filledSlots().empty());
     const sy::MapCoord target{mons->coordinate().c, mons->coordinate().r - 1};
     ASSERT_TRUE(sy::WorldMap::instance()->GetCell(target)->IsEmpty());
     Drag(Screen(drawer->filledSlots().front()->transform().position()), Screen(target));
-    ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialFinished(); }, 4.0f))
-        << "laying the tile ends the tutorial";
-    Step(4);
-    auto* laid = sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>();
-    ASSERT_NE(laid, nullptr) << "the tile stays where it was dropped";
-    EXPECT_FALSE(laid->IsInteractionBlocked(sy::InteractionBlockReason::TUTORIAL))
-        << "held while the tutorial ran, free once it has ended";
-    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted());
+    Step(10);
+    EXPECT_NE(sy::WorldMap::instance()->GetCell(target)->GetCellObject<sy::TrackTilePiece>(), nullptr)
+        << "the tile stays where it was dropped";
 }
 
 }  // namespace

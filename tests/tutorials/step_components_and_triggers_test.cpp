@@ -59,11 +59,11 @@ TEST_F(StepComponentsTest, APlacementStepLetsTilesDownOnlyOnItsCellsAndWithItsCo
         bool blocked;
     };
     const Case cases[] = {
-        {nullptr, {5, 6}, false},          // no placement step runs
-        {&none, {1, 1}, false},            // a step listing no cells blocks none
-        {&northSouthAt5x6, {5, 6}, false}, // the listed cell, joined as listed (either way round)
-        {&northSouthAt5x6, {5, 7}, true},  // any other cell
-        {&eastWestAt5x6, {5, 6}, true},    // the listed cell, but the tile does not join those sides
+        {nullptr, {5, 6}, false},           // no placement step runs
+        {&none, {1, 1}, false},             // a step listing no cells blocks none
+        {&northSouthAt5x6, {5, 6}, false},  // the listed cell, joined as listed (either way round)
+        {&northSouthAt5x6, {5, 7}, true},   // any other cell
+        {&eastWestAt5x6, {5, 6}, true},     // the listed cell, but the tile does not join those sides
     };
     for (const Case& c : cases)
         EXPECT_EQ(Placement::IsCellBlockedForTile(c.active, c.cell, tile), c.blocked)
@@ -85,8 +85,8 @@ TEST_F(StepComponentsTest, ANotificationRequestWaitsForItsFlagsTheDeviceAndTheTi
     trigger.runnerEvents = &events;
     trigger.noteType = 1;
     trigger.timeBetween = {1, 2, 3};
-    trigger.conditionMustBeSet.flagOperatorPairs = {{sy::FlagOperatorPair::Operator::And,
-                                                     TutorialCompleteFlags::PlacedTiles}};
+    trigger.conditionMustBeSet.flagOperatorPairs = {
+        {sy::FlagOperatorPair::Operator::And, TutorialCompleteFlags::PlacedTiles}};
 
     EXPECT_FALSE(trigger.HandleEvent()) << "the flags do not hold yet";
     EXPECT_TRUE(askedSpans.empty());
@@ -119,9 +119,8 @@ TEST_F(StepComponentsTest, TheNextPurchaseTextShowsWhatIsStillMissingAndZeroWhen
     context.events = &events;
     sy::TutorialStepComponentNextPurchaseCostText text;
     text.itemToBuy = pack;
-    for (const auto& [balance, shown] : {std::pair<std::int64_t, std::string>{price - 40, "40"},
-                                         {price, "0"},
-                                         {price + 500, "0"}}) {
+    for (const auto& [balance, shown] :
+         {std::pair<std::int64_t, std::string>{price - 40, "40"}, {price, "0"}, {price + 500, "0"}}) {
         progression->SetBalance("Coins", balance);
         text.StepStarted(context);
         EXPECT_EQ(events.tutorialTextParamaters, std::vector<std::string>{shown}) << "balance " << balance;

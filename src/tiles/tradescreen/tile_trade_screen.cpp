@@ -37,6 +37,7 @@
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
@@ -319,9 +320,11 @@ void TileTradeScreen::LateUpdate() {
     if (engine::GameObject* back = backing_.Get(); back && back->activeSelf() != showing)
         back->SetActive(showing);
     // The map's buttons belong to the editing state: a window over the map (the trader's, a location's)
-    // hides them.
+    // hides them; the map tutorial's step that opens the trader keeps them in sight over its state.
     const SimpleState* edit = editState_.state();
-    const bool buttonsShown = !showing && (!edit || edit->focused());
+    const bool tutorialOpensTrader =
+        edit && edit->active() && UIShowHideInStatesExceptTraderTutorial::TutorialAllowsTileTraderToOpen();
+    const bool buttonsShown = !showing && (!edit || edit->focused() || tutorialOpensTrader);
     if (engine::GameObject* buttons = mapButtons_.Get(); buttons && buttons->activeSelf() != buttonsShown)
         buttons->SetActive(buttonsShown);
     if (const engine::Camera* camera = camera_.Get()) {

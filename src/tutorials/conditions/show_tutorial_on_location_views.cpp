@@ -82,7 +82,8 @@ bool ShowTutorialOnFreightWaiting::CheckForWaitingFreight() {
     const WorldMapLocations* registry = WorldMapLocations::instance();
     if (!registry) return false;
     for (const MapTileLocation* location : registry->GetConnectedLocations()) {
-        if (!location || dynamic_cast<const MapLocationFactory*>(location) || !location->locationData) continue;
+        if (!location || dynamic_cast<const MapLocationFactory*>(location) || !location->locationData)
+            continue;
         const CityLocation& city = *location->locationData;
         if (!showAtAnyCity && !TutorialLocationListed(locations, city.name())) continue;
         if (!city.HasWaitingCargo()) continue;

@@ -19,7 +19,8 @@ void TutorialFlaggedAnimation::Start() {
     if (!animation.IsAlive()) animation = gameObject().GetComponent<engine::Animation>();
     changed_ = TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
         [this](TutorialProgressData& progress, TutorialCompleteFlags before) {
-            if (!flagCondition.CheckCondition(before) && flagCondition.CheckCondition(progress)) PlayAnimation();
+            if (!flagCondition.CheckCondition(before) && flagCondition.CheckCondition(progress))
+                PlayAnimation();
         });
     if (checkOnStartUp && flagCondition.CheckCondition()) PlayAnimation();
 }

@@ -25,7 +25,9 @@ class TutorialFlaggedAnimation : public engine::Behaviour {
 
     TutorialFlaggedAnimation() = default;
     TutorialFlaggedAnimation(const TutorialFlaggedAnimation& other)
-        : engine::Behaviour(other), flagCondition(other.flagCondition), checkOnStartUp(other.checkOnStartUp) {}
+        : engine::Behaviour(other),
+          flagCondition(other.flagCondition),
+          checkOnStartUp(other.checkOnStartUp) {}
 
     void Read(const engine::FieldReader& r);
     void PlayAnimation();

@@ -19,7 +19,8 @@ TutorialFlaggedCurrencyButton::TutorialFlaggedCurrencyButton(const TutorialFlagg
 void TutorialFlaggedCurrencyButton::Read(const engine::FieldReader& r) {
     TutorialFlaggedButton::Read(r);
     if (r.Has("showingCurrencyCheck")) showingCurrencyCheck.Read(r.Child("showingCurrencyCheck"));
-    if (r.Has("highlightingCurrencyCheck")) highlightingCurrencyCheck.Read(r.Child("highlightingCurrencyCheck"));
+    if (r.Has("highlightingCurrencyCheck"))
+        highlightingCurrencyCheck.Read(r.Child("highlightingCurrencyCheck"));
     r.Read("onlyShowIfPurchasingIsEnabled", onlyShowIfPurchasingIsEnabled);
     r.Read("onlyHighlightIfPurchasingIsEnabled", onlyHighlightIfPurchasingIsEnabled);
 }
@@ -35,7 +36,8 @@ bool TutorialFlaggedCurrencyButton::ShouldElementBeShowing() const {
 }
 
 bool TutorialFlaggedCurrencyButton::ShouldElementBeHighlighting() const {
-    return TutorialFlaggedButton::ShouldElementBeHighlighting() && highlightingCurrencyCheck.CheckCondition() &&
+    return TutorialFlaggedButton::ShouldElementBeHighlighting() &&
+           highlightingCurrencyCheck.CheckCondition() &&
            (!onlyHighlightIfPurchasingIsEnabled || IsPurchasingEnabled());
 }
 

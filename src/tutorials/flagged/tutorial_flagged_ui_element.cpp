@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/layout/layout_element.h"
 #include "tutorials/data/tutorial_data.h"
 
@@ -45,6 +46,10 @@ void TutorialFlaggedUIElement::CheckAllFlagConditions() {
     if (isHighlighted && tutorialRunning && bringToFrontDuringTutorial) {
         auto* canvas = gameObject().GetComponent<engine::ui::Canvas>();
         if (!canvas) canvas = &gameObject().AddComponent<engine::ui::Canvas>();
+        // A canvas sorted on its own is raycast on its own: without a caster of its own the element
+        // would draw on top and take no taps.
+        if (!gameObject().GetComponent<engine::ui::GraphicRaycaster>())
+            gameObject().AddComponent<engine::ui::GraphicRaycaster>();
         if (!raised_) {
             restoreOverride_ = canvas->overrideSorting;
             restoreOrder_ = canvas->sortingOrder;

@@ -45,13 +45,14 @@ void TutorialStepComponentFastForwardShipments::StepStarted(const TutorialStepCo
         if (std::find(hurriedTrains.begin(), hurriedTrains.end(), &train) != hurriedTrains.end())
             SlowDown(train);
     });
-    events_ += ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe([this](AutoShipmentRoute& route,
-                                                                            MapCoord stop) {
-        const WorldMapLocations* registry = WorldMapLocations::instance();
-        auto* factory = registry ? dynamic_cast<MapLocationFactory*>(registry->GetLocationAtCoord(stop)) : nullptr;
-        if (!factory || !factory->factoryData || route.stops.empty() || bonusCargoPerStop <= 0) return;
-        factory->factoryData->DeliverCargo(route.stops.front().cargo, bonusCargoPerStop);
-    });
+    events_ += ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe(
+        [this](AutoShipmentRoute& route, MapCoord stop) {
+            const WorldMapLocations* registry = WorldMapLocations::instance();
+            auto* factory =
+                registry ? dynamic_cast<MapLocationFactory*>(registry->GetLocationAtCoord(stop)) : nullptr;
+            if (!factory || !factory->factoryData || route.stops.empty() || bonusCargoPerStop <= 0) return;
+            factory->factoryData->DeliverCargo(route.stops.front().cargo, bonusCargoPerStop);
+        });
     ShipmentController* controller = ShipmentController::instance();
     if (!controller) return;
     ForgetGoneTrains();
@@ -79,7 +80,8 @@ void TutorialStepComponentFastForwardShipments::StepEnded(const TutorialStepCont
     events_.Clear();
     ForgetGoneTrains();
     // The list stays: a later step of the same asset goes on from it.
-    for (ShipmentTransitHelper* train : hurriedTrains) train->SetTrainSpeedMultiplier(1.0f);
+    for (ShipmentTransitHelper* train : hurriedTrains)
+        train->SetTrainSpeedMultiplier(1.0f);
 }
 
 }  // namespace sy

@@ -16,7 +16,8 @@ void TutorialStepComponentGiveTilesToPlayer::Read(const engine::FieldReader& r) 
     tilesToGive.clear();
     if (r.Has("tilesToGive"))
         for (const engine::FieldReader& t : r.Array("tilesToGive"))
-            tilesToGive.push_back({ReadCatalogueShape(t, "tile"), ReadTileValue(t, "value", TileValue::Wood)});
+            tilesToGive.push_back(
+                {ReadCatalogueShape(t, "tile"), ReadTileValue(t, "value", TileValue::Wood)});
     r.Read("playTutorialForTiles", playTutorialForTiles);
 }
 

@@ -1,5 +1,6 @@
 #include "tutorials/mapsteps/tutorial_step_component_map_locations.h"
 
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -74,7 +75,8 @@ void TutorialStepComponentDiscoverLocation::StepStarted(const TutorialStepContex
     // The clouds move off it now; the next save writes the flag.
     const MapContext* map = context.map.Get();
     const WorldMap* world = map ? map->worldMap() : nullptr;
-    WorldMapFogOfWar* fog = world ? world->gameObject().GetComponentInChildren<WorldMapFogOfWar>(true) : nullptr;
+    WorldMapFogOfWar* fog =
+        world ? world->gameObject().GetComponentInChildren<WorldMapFogOfWar>(true) : nullptr;
     if (!fog)
         if (const WorldPanning* panning = WorldPanning::instance()) fog = panning->fogOfWar.Get();
     if (fog) fog->UpdateFog();
@@ -97,7 +99,11 @@ void TutorialStepComponentSelectLocation::StepStarted(const TutorialStepContext&
         engine::Log::Warning("Tutorial step: no location '{0}' on the map to select", locationRef);
         return;
     }
-    onMap->GoToLocation();
+    // A frame later, once the step has begun: focusing opens the location's view over the tutorial.
+    const engine::Ref<MapTileLocation> target(onMap);
+    CoroutineRunner::CallbackThisFrame([target] {
+        if (MapTileLocation* l = target.Get()) l->GoToLocation();
+    });
 }
 
 void TutorialStepComponentFocusDisconnectedLocation::Read(const engine::FieldReader& r) {

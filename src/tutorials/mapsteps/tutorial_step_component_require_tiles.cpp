@@ -49,7 +49,8 @@ void TutorialStepComponentRequireTilePlacementOnCoords::Read(const engine::Field
             const std::string text = e.Get<std::string>("allowableConnectionType");
             const auto c = text.size() == 2 ? SquareGridConnection::LoadFromCompressedString(text[0], text[1])
                                             : std::nullopt;
-            if (!c) e.Fail("allowableConnectionType", "\"" + text + "\" is no connection (two of N, E, S, W)");
+            if (!c)
+                e.Fail("allowableConnectionType", "\"" + text + "\" is no connection (two of N, E, S, W)");
             t.allowableConnectionType = *c;
             specificTiles.push_back(t);
         }
@@ -69,8 +70,8 @@ bool TutorialStepComponentRequireTilePlacementOnCoords::IsCellBlockedForTile(
     return true;
 }
 
-void TutorialStepComponentRequireTilePlacementOnCoords::SendWrongTilesBack(TrackTileDrawer& drawer,
-                                                                           const TutorialStepContext& context) {
+void TutorialStepComponentRequireTilePlacementOnCoords::SendWrongTilesBack(
+    TrackTileDrawer& drawer, const TutorialStepContext& context) {
     for (const SpecificTile& t : specificTiles) {
         TrackTilePiece* tile = RequiredTileOn(context, t.mapCoord);
         if (!tile || !IsCellBlockedForTile(&specificTiles, t.mapCoord, *tile)) continue;
@@ -134,9 +135,8 @@ void TutorialStepComponentRequireTilePlacementOnCoords::StepStarted(const Tutori
     });
     // The tiles held in place go free as the tutorial ends (not the step: a later step may need them).
     if (context.events && !tutorialFinished_.IsActive())
-        tutorialFinished_ = context.events->OnTutorialFinished.Subscribe([this](TutorialData&) {
-            ReleaseHeldTiles();
-        });
+        tutorialFinished_ =
+            context.events->OnTutorialFinished.Subscribe([this](TutorialData&) { ReleaseHeldTiles(); });
     DragAndDropTile::tutorialBlocksPlacement = [this](const MapCell& cell, const TrackTilePiece& tile) {
         return IsCellBlockedForTile(&specificTiles, cell.coord, tile);
     };

@@ -32,7 +32,8 @@ void TutorialStepComponentTakePolaroid::Read(const engine::FieldReader& r) {
 void TutorialStepComponentTakePolaroid::StepStarted(const TutorialStepContext& context) {
     CleanUp();
     map_ = context.map;
-    const std::shared_ptr<engine::Prefab> prefab = engine::Resources::Load<engine::Prefab>(polaroidPrefabToCreate);
+    const std::shared_ptr<engine::Prefab> prefab =
+        engine::Resources::Load<engine::Prefab>(polaroidPrefabToCreate);
     engine::Behaviour* host = context.routineOwner.Get();
     if (!prefab || !host) {
         engine::Log::Error("Tutorial step: no picture template '{0}' (or no window to show it on)",

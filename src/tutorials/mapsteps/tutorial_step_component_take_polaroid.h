@@ -1,10 +1,10 @@
 #pragma once
 // TutorialStepComponentTakePolaroid: its step shows a picture of the player's railway (the template's
 // screen, on the tutorial window) with the map dressed for it: the location labels and the factories' cargo
-// stacks go, and the map stands at `worldScale`. Close takes it away at once, Share a second later, the step's end in any case; then the map
-// is as it was. Finished once the picture has gone.
-// Authored: "type": "TutorialStepComponentTakePolaroid", "polaroidPrefabToCreate" (a template's resource
-// path), "worldScale" ({"x", "y", "z"}, 1, 1, 1).
+// stacks go, and the map stands at `worldScale`. Close takes it away at once, Share a second later, the
+// step's end in any case; then the map is as it was. Finished once the picture has gone. Authored: "type":
+// "TutorialStepComponentTakePolaroid", "polaroidPrefabToCreate" (a template's resource path), "worldScale"
+// ({"x", "y", "z"}, 1, 1, 1).
 #include <string>
 #include <vector>
 

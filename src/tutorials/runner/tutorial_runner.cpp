@@ -224,6 +224,11 @@ void TutorialRunner::DoNextStep() {
 
 void TutorialRunner::ChangeStep(int n) {
     if (IsTutorialFinished()) return;
+    ++changingStep_;
+    struct StepChangeEnds {
+        int& depth;
+        ~StepChangeEnds() { --depth; }
+    } ends{changingStep_};
     requestedTapFastForward_ = false;
     if (stepIndex_ >= 0) EndStep();
     stepIndex_ = std::max(0, stepIndex_ + n);

@@ -73,6 +73,9 @@ class TutorialRunner {
     void OnPointerClick();
     bool IsTutorialFinished() const;
     bool IsTutorialRunning() const { return !IsTutorialFinished(); }
+    /// A step is ending or beginning now (its components are being started or ended): a state change its
+    /// components make is theirs, not the player leaving the tutorial.
+    bool IsChangingStep() const { return changingStep_ > 0; }
     void FinishTuteIfOnLastStep();
     void LoadTutorialAssets();
     void UnloadTutorialAssets();
@@ -116,6 +119,7 @@ class TutorialRunner {
     ITutorialHost* window_ = nullptr;
     int sequenceIndex_ = -1;
     int stepIndex_ = 0;
+    int changingStep_ = 0;
     float stepTimer_ = 0.0f;
     bool requestedTapFastForward_ = false;
     bool assetsLoaded_ = false;

@@ -25,7 +25,8 @@ RequestPushNotificationsOnEvent::RequestPushNotificationsOnEvent(const RequestPu
 RequestPushNotificationsOnEvent::~RequestPushNotificationsOnEvent() = default;
 
 std::int64_t RequestPushNotificationsOnEvent::minTimeBetweenRequests() const {
-    return ((static_cast<std::int64_t>(timeBetween.days) * 24 + timeBetween.hours) * 60 + timeBetween.minutes) *
+    return ((static_cast<std::int64_t>(timeBetween.days) * 24 + timeBetween.hours) * 60 +
+            timeBetween.minutes) *
            60;
 }
 

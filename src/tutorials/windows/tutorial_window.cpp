@@ -1,5 +1,6 @@
 #include "tutorials/windows/tutorial_window.h"
 
+#include "core/routines/coroutine_runner.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -12,11 +13,11 @@
 #include "tiles/map_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
-#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
-#include "worldmap/locations/map_tile_location.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
+#include "ui/tweens/ui_show_hide_in_states_except_trader_tutorial.h"
+#include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
@@ -65,7 +66,9 @@ void TutorialWindow::JoinMap(MapContext& context) {
     };
     // The force-open step lets the trader's button work once, and keeps the screens of the trader's
     // states in sight meanwhile.
-    context.screenGates.tutorialAllowsTraderOpen = [events] { return events->tutorialAllowsTileTraderToOpen; };
+    context.screenGates.tutorialAllowsTraderOpen = [events] {
+        return events->tutorialAllowsTileTraderToOpen;
+    };
     UIShowHideInStatesExceptTraderTutorial::SetTraderTutorialSource(
         [events] { return events->tutorialAllowsTileTraderToOpen; });
     stepStartedOnMap_ = events->OnTutorialStepStarted.Subscribe([map](TutorialData&, int, int) {
@@ -116,6 +119,18 @@ void TutorialWindow::HandleStateUpdate() {
 }
 
 void TutorialWindow::HandleStateDisabled() {
+    // A step that switches the map's state (and shows the tutorial's state again over it) is not the
+    // player leaving the tutorial: it is looked at again once the step has begun.
+    if (tutorialRunner.IsChangingStep()) {
+        const engine::Ref<TutorialWindow> self(this);
+        CoroutineRunner::CallbackThisFrame([self] {
+            TutorialWindow* w = self.Get();
+            const SimpleState* s = w ? w->activeState.state() : nullptr;
+            if (w && (!s || !s->active()) && !w->tutorialRunner.IsTutorialFinished())
+                w->tutorialRunner.FinishTuteIfOnLastStep();
+        });
+        return;
+    }
     if (!tutorialRunner.IsTutorialFinished()) tutorialRunner.FinishTuteIfOnLastStep();
 }
 

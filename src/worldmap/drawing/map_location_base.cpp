@@ -233,8 +233,7 @@ void MapLocationBase::StepPreview(float dt) {
     const float bump =
         done ? 0.0f : PREVIEW_SCALE * std::sin(engine::Mathf::PI * previewTime_ / PREVIEW_SECONDS);
     if (engine::GameObject* town = town_.Get()) town->transform().localScale = townScale_ * (1.0f + bump);
-    if (engine::GameObject* label = label_.Get())
-        label->transform().localScale = labelScale_ * (1.0f + bump);
+    if (engine::GameObject* label = label_.Get()) label->transform().localScale = labelScale_ * (1.0f + bump);
     if (done) previewTime_ = -1.0f;
 }
 
