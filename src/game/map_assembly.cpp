@@ -25,6 +25,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
+#include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/windows/tutorial_window.h"
 #include "worldmap/world_map.h"
 
@@ -41,6 +42,7 @@ MapContext* MapAssembly::Build() {
     context.SetEditMode(editMode);
     MapScreenGatesLink::Install(context);
     UIMapSignalsLink::Install(context);
+    TileTutorialsLink::JoinMap(context);
     if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
         trade->JoinMap(context);
     if (TutorialWindow* tutorials = engine::FindObjectOfType<TutorialWindow>(true))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round_test_support.h"
 
@@ -342,7 +343,7 @@ TEST_F(StateManagerTest, PostGameStatesWithNothingToShowAreSkipped) {
 
 TEST_F(StateManagerTest, PostGameStatesWithSomethingToShowAreVisitedInOrder) {
     Screens screens;
-    sy::RoundPostGameScreens::SetCurrent(&screens);
+    sy::RoundContext::On(gsm().gameObject()).SetPostGameScreens(&screens);
     Begin();
     screens.objective = true;
     gsm().PushNextPostGameState(GameState::PostGame);
@@ -355,7 +356,6 @@ TEST_F(StateManagerTest, PostGameStatesWithSomethingToShowAreVisitedInOrder) {
     gsm().PushNextPostGameState(GameState::PostGameCompletedStarLevel);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::PostGameClaimObjectives}));
-    sy::RoundPostGameScreens::Clear(&screens);
 }
 
 }  // namespace

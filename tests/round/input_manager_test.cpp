@@ -273,8 +273,7 @@ class LevelGameInputTest : public InputManagerTest {
         game = &go.AddComponent<sy::LevelGameInput>();
         game->level = &level;
         Frame();  // starts: registers as the default receiver of the train input layer
-        unhandled =
-            sy::LevelGameInput::OnUnhandledTouchBegin.Subscribe([this] { log.push_back("unhandled"); });
+        unhandled = game->OnUnhandledTouchBegin.Subscribe([this] { log.push_back("unhandled"); });
         // The settings' train input layer is the one the scene's ground colliders lie on.
         scene.manager->SetDefaultHandler(game, engine::LayerMask::FromLayer(GROUND_LAYER));
     }

@@ -206,8 +206,8 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     EXPECT_EQ(round.UiCamera(), nullptr);
 
     int paused = 0, resumed = 0;
-    auto a = sy::CrashFeedbackEvents::OnGamePaused.Subscribe([&] { ++paused; });
-    auto b = sy::CrashFeedbackEvents::OnGameResumed.Subscribe([&] { ++resumed; });
+    auto a = round.OnGamePaused.Subscribe([&] { ++paused; });
+    auto b = round.OnGameResumed.Subscribe([&] { ++resumed; });
     sy::StatePause::OnGamePaused.Invoke();
     sy::StatePause::OnGameResumed.Invoke();
     EXPECT_EQ(paused, 1);

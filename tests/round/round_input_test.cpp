@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/render/view/camera.h"
 #include "round/input/input_manager.h"
 #include "round/input/level_game_input.h"
@@ -255,7 +256,9 @@ TEST_F(RoundInputTest, TwoFingersOnTwoTrainsEachHoldTheirOwn) {
     EXPECT_EQ(sy::InputManager::instance()->CapturedCount(), 2u);
     // A third finger on a held train is not taken.
     int unhandled = 0;
-    subscriptions += sy::LevelGameInput::OnUnhandledTouchBegin.Subscribe([&] { ++unhandled; });
+    sy::LevelGameInput* game = engine::FindObjectOfType<sy::LevelGameInput>(true);
+    ASSERT_NE(game, nullptr);
+    subscriptions += game->OnUnhandledTouchBegin.Subscribe([&] { ++unhandled; });
     Finger(3, engine::TouchPhase::Began, south.GetPosition());
     EXPECT_EQ(unhandled, 1);
     EXPECT_EQ(Controller(south).TouchId(), 1);

@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/state_game.h"
 #include "round/states/state_game_tutorial.h"
@@ -31,14 +32,16 @@ class RoundStatesTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::RoundInput::SetCurrent(&input);
         sy::RoundSounds::SetCurrent(&sounds);
         sy::RoundCrashLives::SetCurrent(&lives);
-        sy::RoundObjectives::SetCurrent(&objectives);
-        sy::RoundBoosts::SetCurrent(&boosts);
         sy::RoundTutorials::SetCurrent(&tutorials);
         sy::RoundLevelController::SetCurrent(&level);
         engine::GameObject& go = engine::GameObject::Create("States");
+        // The states ask the neighbours installed on the round's context beside them.
+        sy::RoundContext& round = sy::RoundContext::On(go);
+        round.SetInput(&input);
+        round.SetObjectives(&objectives);
+        round.SetBoosts(&boosts);
         go.AddComponent<sy::StatePreGame>();
         go.AddComponent<sy::StateGame>();
         tutorialRunner = &go.AddComponent<sy::StateGameTutorial>();

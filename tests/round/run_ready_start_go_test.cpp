@@ -149,7 +149,7 @@ TEST_F(RunReadyStartGoTest, APreRoundTutorialHoldsThePaceThenPlaysTheQuickStart)
     EnterGame();
     EXPECT_FALSE(countdown->hasPlayedBeforeInSession());  // the queued tutorial comes first
 
-    RunReadyStartGo::OnDelayReadySetGo.Invoke(0.5f);
+    countdown->HandleDelayReadySetGo(0.5f);
     tutorials.queued.clear();
     tutorials.OnTutorialFinished.Invoke("tutorials/first_round");
     eng().Frame(READY_FRAME);
@@ -188,7 +188,7 @@ TEST_F(RunReadyStartGoTest, GoingWhileItHoldsThePaceReleasesIt) {
     countdown->enabledAfterTutorials = true;
     tutorials.queued.push_back("tutorials/a");
     EnterGame();
-    RunReadyStartGo::OnDelayReadySetGo.Invoke(5.0f);
+    countdown->HandleDelayReadySetGo(5.0f);
     tutorials.queued.clear();
     tutorials.OnTutorialFinished.Invoke("tutorials/a");
     eng().Frame(READY_FRAME);

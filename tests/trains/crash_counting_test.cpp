@@ -128,11 +128,11 @@ TEST_F(CrashCountingTest, RepeatIsPaidWhenFlavourTextsAreOff) {
 
 TEST_F(CrashCountingTest, RemovedCarriagesPayTheBaseValueTimesTheMultiplierUnlessZero) {
     engine::Transform& wreck = engine::GameObject::Create("Wreck").transform();
-    sy::CrashFeedbackEvents::OnCarriagePopped.Invoke(wreck);
+    services.OnCarriagePopped.Invoke(wreck);
     EXPECT_TRUE(services.given.empty());
     counting->baseCarriageValue = {"Coins", 5};
     counting->currentMultiplier = 4;
-    sy::CrashFeedbackEvents::OnCarriagePopped.Invoke(wreck);
+    services.OnCarriagePopped.Invoke(wreck);
     EXPECT_EQ(services.given, (std::vector<CrashReward>{{"Coins", 20}}));
 }
 

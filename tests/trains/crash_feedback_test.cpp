@@ -101,9 +101,9 @@ TEST_F(CrashFeedbackTest, PauseSwapsTheLayerOfTheWholeBadge) {
     f.hackUseLayerDuringPause = 7;
     engine::GameObject& child = engine::GameObject::Create("Text", &f.transform());
     eng().Frame(1.0 / 60);
-    sy::CrashFeedbackEvents::OnGamePaused.Invoke();
+    services.OnGamePaused.Invoke();
     EXPECT_EQ(child.layer, 7);
-    sy::CrashFeedbackEvents::OnGameResumed.Invoke();
+    services.OnGameResumed.Invoke();
     EXPECT_EQ(child.layer, 5);
     EXPECT_EQ(f.gameObject().layer, 5);
 }

@@ -268,18 +268,19 @@ TEST_F(CollisionTest, ASecondHitOnATrainAlreadyTouchedCountsOnlyAfterTheContactE
 }
 
 TEST_F(CollisionTest, HitsDuringThePauseCrashWhenPlayResumesInTheirOrder) {
+    FakeCrashRound round;  // the trains follow its pause and focus
     sy::Train& t = Entered(*a, Heading::Right);
     sy::Train& o = Entered(*b, Heading::Right);
     sy::Train& p = Entered(*b, Heading::Left);
     RecordCollisions();
-    sy::CrashRoundEvents::OnPauseGainedFocus.Invoke();
+    round.OnPauseGainedFocus.Invoke();
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *o.Locomotive());
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *p.Locomotive());
     EXPECT_EQ(CollisionOf(t).delayedHits.size(), 4u);
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(t.alive);
-    sy::CrashRoundEvents::OnPauseLostFocus.Invoke();
-    sy::CrashRoundEvents::OnGameGainedFocus.Invoke();
+    round.OnPauseLostFocus.Invoke();
+    round.OnGameGainedFocus.Invoke();
     // The first hit crashes t with o; t is gone before its second hit is replayed.
     ASSERT_EQ(records.size(), 1u);
     EXPECT_THAT(records[0].trainsDestroyedInCrash, testing::UnorderedElementsAre(&t, &o));
@@ -351,7 +352,7 @@ class CrashLivesTest : public CollisionTest {
 TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForTheCrash) {
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 1;
-    sy::CrashRoundEvents::OnGameEntered.Invoke();
+    round.OnGameEntered.Invoke();
     sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 0);
     sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
@@ -368,7 +369,7 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
 TEST_F(CrashLivesTest, FreeCrashesNeverUseALifeAndOnlyTheGameStateRequestsTheWait) {
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 0;
-    sy::CrashRoundEvents::OnGameEntered.Invoke();
+    round.OnGameEntered.Invoke();
     sy::TrainCollision::OnTrainCollision.Invoke(sy::TrainCollisionData{});  // forced: no list
     round.tutorialQueued = true;
     sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
@@ -379,7 +380,7 @@ TEST_F(CrashLivesTest, FreeCrashesNeverUseALifeAndOnlyTheGameStateRequestsTheWai
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
     EXPECT_EQ(round.waitRequests, 0);
     round.gameOnTop = true;
-    sy::CrashRoundEvents::OnGameEntered.Invoke();
+    round.OnGameEntered.Invoke();
     sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 1);
 }
@@ -471,7 +472,7 @@ TEST_P(HeadOnTest, TwoTrainsMeetingNoseToNoseGiveTheSameCrashAndEndStateEveryRun
     auto& lives = engine::GameObject::Create("Lives").AddComponent<sy::TrainCrashLives>();
     lives.numTrainLives = 1;
     eng().Frame(FRAME);
-    sy::CrashRoundEvents::OnGameEntered.Invoke();
+    round.OnGameEntered.Invoke();
     RecordCollisions();
 
     engine::Ref<sy::Train> east(Spawn(CrashDefinition(2), *a, Heading::Right));

@@ -1,10 +1,11 @@
-// The tiles' tutorials, once linked: a reward bag that gave something queues its tutorial on the map,
-// but not while another waits nor once it is complete.
+// The tiles' tutorials, once joined to the map's context: a reward bag that gave something queues its
+// tutorial on the map, but not while another waits nor once it is complete.
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "tiles/bags/tutorial_enabled_gacha_bag.h"
+#include "tiles/map_context.h"
 #include "tutorial_test_support.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -21,13 +22,9 @@ class TileTutorialsLinkTest : public TutorialTest {
     void SetUp() override {
         TutorialTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
-        sy::TileTutorialsLink::Install();
-        engine::GameObject::Create("WorldMap").AddComponent<sy::WorldMap>();
+        sy::WorldMap& map = engine::GameObject::Create("WorldMap").AddComponent<sy::WorldMap>();
+        sy::TileTutorialsLink::JoinMap(sy::MapContext::On(map.gameObject()));
         bag.tutorialToRunOnBagGiven = TILE_MONS_INTRO;
-    }
-    void TearDown() override {
-        sy::TileTutorialsLink::Uninstall();
-        TutorialTest::TearDown();
     }
     static std::string Queued() {
         const auto& q = sy::TutorialQueue::queuedTutorial();

@@ -88,12 +88,11 @@ TEST_F(RoundActionsTest, CrashPreventionAndTheCountdownDelay) {
     prevent.OnCompletionAction();
     EXPECT_EQ(progression->GetInt(PlayerDataStore::IntKeys::NEGATIVE_PREVENT_CRASHES_REMAINING, 0), -3);
 
-    float delay = -1.0f;
-    engine::Subscription heard = RunReadyStartGo::OnDelayReadySetGo.Subscribe([&](float s) { delay = s; });
+    RunReadyStartGo& countdown = engine::GameObject::Create("Countdown").AddComponent<RunReadyStartGo>();
     TutorialCompletionActionDelayReadySetGo wait;
     wait.delayDuration = 1.5f;
     wait.OnCompletionAction();
-    EXPECT_EQ(delay, 1.5f);
+    EXPECT_EQ(countdown.delayDuration(), 1.5f);
 
     TutorialCompletionActionClearCargo clear;
     clear.OnCompletionAction();  // outside a round: nothing to clear, nothing breaks

@@ -1,6 +1,7 @@
 #include "round/assembly/round_context.h"
 
 #include "engine/render/view/camera.h"
+#include "round/assembly/round_services.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -11,6 +12,10 @@ namespace sy {
 RoundContext& RoundContext::On(engine::GameObject& round) {
     if (RoundContext* existing = round.GetComponent<RoundContext>()) return *existing;
     return round.AddComponent<RoundContext>();
+}
+
+RoundContext* RoundContext::Beside(const engine::Component& onRoot) {
+    return onRoot.gameObject().GetComponent<RoundContext>();
 }
 
 GameStateManager* RoundContext::states() const {
@@ -35,6 +40,22 @@ engine::Camera* RoundContext::uiCamera() const {
 
 void RoundContext::SetUiCamera(engine::Camera* camera) {
     uiCamera_ = camera;
+}
+
+void RoundContext::SetInput(RoundInput* input) {
+    input_.Set(input);
+}
+
+void RoundContext::SetBoosts(RoundBoosts* boosts) {
+    boosts_.Set(boosts);
+}
+
+void RoundContext::SetObjectives(RoundObjectives* objectives) {
+    objectives_.Set(objectives);
+}
+
+void RoundContext::SetPostGameScreens(RoundPostGameScreens* screens) {
+    postGameScreens_.Set(screens);
 }
 
 void RoundContext::SetStates(GameStateManager& states) {

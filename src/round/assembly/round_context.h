@@ -2,7 +2,9 @@
 // RoundContext: the round's own services in one place, on the round's root object. RoundAssembly makes it
 // first and fills it as it builds the round; each service it makes is handed the context (or what it needs
 // from it) then, instead of looking its neighbours up while it runs. What sits outside the round (the
-// player's currency store) is installed by the part that brings it.
+// player's currency store) and the neighbours the round's states ask (touch input, boosts, objectives, the
+// post-game screens) are installed by the parts that bring them. The round's states live on the root beside
+// it.
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -13,16 +15,38 @@ class Camera;
 
 namespace sy {
 
+/// A neighbour the round asks through a small interface. One that is a scene object is held by handle and
+/// reads null once it is gone; any other must outlive the round.
+template <typename T>
+class RoundNeighbour {
+  public:
+    void Set(T* link) {
+        link_ = link;
+        object_ = dynamic_cast<engine::Object*>(link);
+    }
+    T* Get() const { return link_ && (!object_.IsSet() || object_.Get()) ? link_ : nullptr; }
+
+  private:
+    T* link_ = nullptr;
+    engine::Ref<engine::Object> object_;
+};
+
 class CargoCurrencyBank;
 class GameStateManager;
 class GameTimer;
 class LevelController;
 class LevelStats;
+class RoundBoosts;
+class RoundInput;
+class RoundObjectives;
+class RoundPostGameScreens;
 
 class RoundContext : public engine::Behaviour {
   public:
     /// The context on a round's root object, made there when it has none yet.
     static RoundContext& On(engine::GameObject& round);
+    /// The context beside a component of the round's root (a round state); null elsewhere.
+    static RoundContext* Beside(const engine::Component& onRoot);
 
     // The round's services, each null until the assembly has made it (and after it is gone).
     GameStateManager* states() const;
@@ -34,6 +58,14 @@ class RoundContext : public engine::Behaviour {
     engine::Camera* uiCamera() const;
     /// Where the round gives currency to the player; null when nothing installed one.
     CargoCurrencyBank* currencyBank() const { return currencyBank_; }
+    /// The round's input manager (touch routing); null without one.
+    RoundInput* input() const { return input_.Get(); }
+    /// The in-round boosts; null without them.
+    RoundBoosts* boosts() const { return boosts_.Get(); }
+    /// The objective system, as a round sees it; null without one.
+    RoundObjectives* objectives() const { return objectives_.Get(); }
+    /// The screens behind the optional post-game states; null without them.
+    RoundPostGameScreens* postGameScreens() const { return postGameScreens_.Get(); }
 
     void SetStates(GameStateManager& states);
     void SetTimer(GameTimer& timer);
@@ -42,6 +74,10 @@ class RoundContext : public engine::Behaviour {
     void SetUiCamera(engine::Camera* camera);
     /// The store outlives every round (it is the player's); null takes it away.
     void SetCurrencyBank(CargoCurrencyBank* bank) { currencyBank_ = bank; }
+    void SetInput(RoundInput* input);
+    void SetBoosts(RoundBoosts* boosts);
+    void SetObjectives(RoundObjectives* objectives);
+    void SetPostGameScreens(RoundPostGameScreens* screens);
 
   private:
     engine::Ref<GameStateManager> states_;
@@ -50,6 +86,10 @@ class RoundContext : public engine::Behaviour {
     engine::Ref<LevelStats> levelStats_;
     engine::Ref<engine::Camera> uiCamera_;
     CargoCurrencyBank* currencyBank_ = nullptr;
+    RoundNeighbour<RoundInput> input_;
+    RoundNeighbour<RoundBoosts> boosts_;
+    RoundNeighbour<RoundObjectives> objectives_;
+    RoundNeighbour<RoundPostGameScreens> postGameScreens_;
 };
 
 }  // namespace sy

@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_connection_graph.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_input_camera.h"
 #include "round/assembly/round_touch_recording.h"
 #include "round/assembly/round_train_controller_services.h"
@@ -71,6 +72,7 @@ void AddRoundInput(engine::GameObject& round) {
     InputManager* manager = InputManager::instance();
     if (manager == nullptr)
         manager = &engine::GameObject::Create("InputManager").AddComponent<InputManager>();
+    RoundContext::On(round).SetInput(manager);
     RoundConnectionGraph::EnsureConnectionPool();
 
     LevelController* level = LevelController::instance();

@@ -1,7 +1,7 @@
 #pragma once
 // What the round asks of its neighbouring subsystems, each through one small interface that the
-// neighbour implements and registers (RoundLink) while it exists. Without a registered neighbour the round
-// carries on as the comment of each call says.
+// neighbour implements and registers (RoundLink) while it exists, or that the part bringing it installs on
+// the round's context. Without one the round carries on as the comment of each call says.
 #include <string>
 #include <vector>
 
@@ -9,9 +9,10 @@
 
 namespace sy {
 
-/// The round's input manager (touch routing).
-class RoundInput : public RoundLink<RoundInput> {
+/// The round's input manager (touch routing), installed on the round's context.
+class RoundInput {
   public:
+    virtual ~RoundInput() = default;
     virtual void SetInputEnabled(bool enabled) = 0;
     /// Drops the touches in progress.
     virtual void CancelInput() = 0;
@@ -31,25 +32,29 @@ class RoundCrashLives : public RoundLink<RoundCrashLives> {
     virtual bool HasExceededAllowedCrashes() const = 0;
 };
 
-/// The objective system, as a round sees it.
-class RoundObjectives : public RoundLink<RoundObjectives> {
+/// The objective system, as a round sees it, installed on the round's context.
+class RoundObjectives {
   public:
+    virtual ~RoundObjectives() = default;
     /// No new objectives open while the round runs.
     virtual void PreventOpeningNewObjectives() = 0;
 };
 
-/// The screens behind the optional post-game states. Without them those states are skipped.
-class RoundPostGameScreens : public RoundLink<RoundPostGameScreens> {
+/// The screens behind the optional post-game states, installed on the round's context. Without them those
+/// states are skipped.
+class RoundPostGameScreens {
   public:
+    virtual ~RoundPostGameScreens() = default;
     /// The location objective panel will show a finished objective after the round.
     virtual bool WillShowFinishedObjective() const = 0;
     /// The round won all its stars and the completed star level should be shown.
     virtual bool ShouldShowCompletedStarLevel() const = 0;
 };
 
-/// The in-round boosts.
-class RoundBoosts : public RoundLink<RoundBoosts> {
+/// The in-round boosts, installed on the round's context.
+class RoundBoosts {
   public:
+    virtual ~RoundBoosts() = default;
     /// Ends every active boost at once.
     virtual void ForceEndAllBoosts() = 0;
 };

@@ -36,19 +36,20 @@ void RoundTrainControllerServices::Awake() {
 void RoundTrainControllerServices::Start() {
     subscribed_ =
         GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
-                                           this, &RoundTrainControllerServices::OnTutorialPausedUpdate);
+                                           this, &RoundTrainControllerServices::RaiseTutorialPausedUpdate);
 }
 
 void RoundTrainControllerServices::OnDestroy() {
     if (subscribed_) {
         GameStateManager::UnsubscribeFromEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
-                                               this, &RoundTrainControllerServices::OnTutorialPausedUpdate);
+                                               this,
+                                               &RoundTrainControllerServices::RaiseTutorialPausedUpdate);
     }
     if (ITrainControllerRound::Current() == this) ITrainControllerRound::SetCurrent(nullptr);
 }
 
-void RoundTrainControllerServices::OnTutorialPausedUpdate() {
-    ITrainControllerRound::OnTutorialPausedUpdate.Invoke();
+void RoundTrainControllerServices::RaiseTutorialPausedUpdate() {
+    OnTutorialPausedUpdate.Invoke();
 }
 
 TrackParameter RoundTrainControllerServices::FindNearestFavouredTrack(const std::vector<Track*>& tracks,

@@ -34,7 +34,7 @@ class RoundTrainControllerServices : public engine::Behaviour, public ITrainCont
     TrackConnection* ConnectionTemplate(const std::string& resourcePath) override;
 
   private:
-    void OnTutorialPausedUpdate();
+    void RaiseTutorialPausedUpdate();
 
     TrainControllerSettings settings_;
     std::map<std::string, engine::Ref<TrackConnection>> templates_;

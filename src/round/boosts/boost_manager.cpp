@@ -14,7 +14,6 @@ namespace sy {
 SY_REGISTER_COMPONENT(BoostManager);
 
 void BoostManager::Start() {
-    RoundBoosts::SetCurrent(this);
     subscriptions_.Add(
         IngameBoost::OnBoostActivated.Subscribe([this](IngameBoost& b) { HandleOnBoostActivated(b); }));
     subscriptions_.Add(
@@ -31,7 +30,6 @@ void BoostManager::Start() {
 void BoostManager::OnDestroy() {
     subscriptions_.Clear();
     ForceEndAllBoosts();
-    RoundBoosts::Clear(this);
     SingletonBehaviour::OnDestroy();
 }
 

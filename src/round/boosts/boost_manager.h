@@ -21,7 +21,7 @@ class BoostManager : public SingletonBehaviour<BoostManager>, public RoundBoosts
     static inline engine::Event<> OnAllBoostedTrainsExited;
 
     BoostManager() = default;
-    BoostManager(const BoostManager& other) : SingletonBehaviour(other) {}
+    BoostManager(const BoostManager& other) : SingletonBehaviour(other), RoundBoosts(other) {}
 
     // Boost assets stay loaded while they run: the loaded asset is the boost.
     std::vector<IngameBoost*> activeBoosts;

@@ -11,9 +11,8 @@ SY_REGISTER_COMPONENT(CrashFeedbackRound);
 
 void CrashFeedbackRound::Awake() {
     ICrashFeedbackServices::SetCurrent(this);
-    subscriptions_ += StatePause::OnGamePaused.Subscribe([] { CrashFeedbackEvents::OnGamePaused.Invoke(); });
-    subscriptions_ +=
-        StatePause::OnGameResumed.Subscribe([] { CrashFeedbackEvents::OnGameResumed.Invoke(); });
+    subscriptions_ += StatePause::OnGamePaused.Subscribe([this] { OnGamePaused.Invoke(); });
+    subscriptions_ += StatePause::OnGameResumed.Subscribe([this] { OnGameResumed.Invoke(); });
 }
 
 void CrashFeedbackRound::OnDestroy() {

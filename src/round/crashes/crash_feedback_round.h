@@ -2,8 +2,8 @@
 // CrashFeedbackRound: the round as crash counting, its badges and the near-miss tracker see it. While it
 // lives it is their ICrashFeedbackServices: currency goes to the round's currency store, flavour texts,
 // localised nouns come from the presentation when one is registered (RoundCrashPresentation), and the 3D
-// user-interface camera is the round's own (its context's, once the view has made one). It relays the pause
-// screen's opening and closing to CrashFeedbackEvents.
+// user-interface camera is the round's own (its context's, once the view has made one). It raises the pause
+// screen's opening and closing as its own events.
 #include <string>
 
 #include "engine/event/event.h"
@@ -28,7 +28,8 @@ class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServic
   public:
     CrashFeedbackRound() = default;
     // A copy (a scene template instantiated) registers itself when it wakes; it takes no subscriptions.
-    CrashFeedbackRound(const CrashFeedbackRound& other) : engine::Behaviour(other) {}
+    CrashFeedbackRound(const CrashFeedbackRound& other)
+        : engine::Behaviour(other), ICrashFeedbackServices(other) {}
 
     /// The round whose interface camera the badges are placed under.
     void SetRound(RoundContext& round) { round_ = &round; }

@@ -1,7 +1,7 @@
 #pragma once
 // CrashRoundLink: the round as the trains' crash handling sees it. A scene component of the Game scene
-// that registers itself as the trains' ICrashRound and the round's RoundCrashLives, and relays the state
-// stack's Game enter/exit/focus and Pause focus events to CrashRoundEvents. It hands a crashed train's star
+// that registers itself as the trains' ICrashRound and the round's RoundCrashLives, and raises the state
+// stack's Game enter/exit/focus and Pause focus events as the round's. It hands a crashed train's star
 // to the crash manager, flying off, and counts it as collected when the real-time cleaner says so. A
 // crash the round prevents starts the boost the train's collision data names.
 #include <string>
@@ -41,11 +41,11 @@ class CrashRoundLink : public engine::Behaviour, public ICrashRound, public Roun
         GameStateManager::EventToSubscribe event;
         void (CrashRoundLink::*method)();
     };
-    void GameEntered() { CrashRoundEvents::OnGameEntered.Invoke(); }
-    void GameExited() { CrashRoundEvents::OnGameExited.Invoke(); }
-    void GameGainedFocus() { CrashRoundEvents::OnGameGainedFocus.Invoke(); }
-    void PauseGainedFocus() { CrashRoundEvents::OnPauseGainedFocus.Invoke(); }
-    void PauseLostFocus() { CrashRoundEvents::OnPauseLostFocus.Invoke(); }
+    void GameEntered() { OnGameEntered.Invoke(); }
+    void GameExited() { OnGameExited.Invoke(); }
+    void GameGainedFocus() { OnGameGainedFocus.Invoke(); }
+    void PauseGainedFocus() { OnPauseGainedFocus.Invoke(); }
+    void PauseLostFocus() { OnPauseLostFocus.Invoke(); }
     static const std::vector<Relay>& Relays();
 
     bool tutorialRunning_ = false;

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_manager.h"
 #include "round/collect/animated_star_collector.h"
 #include "round/pickups/pickup_provider.h"
@@ -23,7 +24,7 @@ void AddExtras(engine::GameObject& round) {
                               .AddComponent<AnimatedStarCollector>();
         collector.collectionAnimData.destroyTargetOnCompletion = true;
     }
-    RoundAssembly::EnsureInScene<BoostManager>(round);
+    RoundContext::On(round).SetBoosts(&RoundAssembly::EnsureInScene<BoostManager>(round));
     RoundAssembly::EnsureInScene<PickupProvider>(round);
     RoundAssembly::EnsureInScene<TargetPickupCounter>(round);
 }

@@ -27,7 +27,6 @@ InputManager::LayerHandler::LayerHandler(InputHandler* h, engine::LayerMask mask
 void InputManager::Awake() {
     SingletonBehaviour<InputManager>::Awake();
     defaultInputCamera_ = GetComponent<engine::Camera>();
-    if (instance() == this) RoundInput::SetCurrent(this);
     if (!GetComponent<InputManagerForwarder>()) gameObject().AddComponent<InputManagerForwarder>();
     if (engine::Engine* e = engine::Engine::Current()) {
         // Checked each frame before the event system runs: the main camera may come after the manager.
@@ -48,7 +47,6 @@ void InputManager::Start() {
 
 void InputManager::OnDestroy() {
     inputPhase_.Reset();
-    RoundInput::Clear(this);
     SingletonBehaviour<InputManager>::OnDestroy();
 }
 

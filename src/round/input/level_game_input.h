@@ -21,7 +21,7 @@ class RoundLookupLevel : public RoundLink<RoundLookupLevel> {
 class LevelGameInput : public engine::Behaviour, public InputHandler {
   public:
     /// A touch began on nothing a player can grab (tutorial steps and hints listen).
-    static inline engine::Event<> OnUnhandledTouchBegin;
+    engine::Event<> OnUnhandledTouchBegin;
 
     UISwipeEdge protectedScreenEdgesWhileInGame =
         UISwipeEdge::Top | UISwipeEdge::Left | UISwipeEdge::Bottom | UISwipeEdge::Right;

@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 
 namespace sy {
@@ -267,8 +268,9 @@ GameState GameStateManager::GetNextPostGameState(GameState state) {
     return GameState::ScoreScreen;
 }
 
-bool GameStateManager::CanShowPostGameState(GameState state) {
-    const RoundPostGameScreens* screens = RoundPostGameScreens::Current();
+bool GameStateManager::CanShowPostGameState(GameState state) const {
+    const RoundContext* round = RoundContext::Beside(*this);
+    const RoundPostGameScreens* screens = round ? round->postGameScreens() : nullptr;
     switch (state) {
         case GameState::PostGameClaimObjectives:
             return screens && screens->WillShowFinishedObjective();

@@ -134,8 +134,9 @@ class GameStateManager : public SingletonBehaviour<GameStateManager> {
 
     /// The entry after `state` in postGameOrder; ScoreScreen for ScoreScreen and for states not in it.
     static GameState GetNextPostGameState(GameState state);
-    /// The star-level and objective states show only when their screens have something; all others do.
-    static bool CanShowPostGameState(GameState state);
+    /// The star-level and objective states show only when their screens (on the round's context beside
+    /// the manager) have something; all others do.
+    bool CanShowPostGameState(GameState state) const;
 
     /// The stack; null until one frame after the manager started.
     FiniteStateMachine* FSM() const { return fsm_.get(); }

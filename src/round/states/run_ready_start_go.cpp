@@ -80,7 +80,6 @@ void RunReadyStartGo::Start() {
     subscribed_ = true;
     engine::StartRoutine(*this, SetPositionNextFrame());
     events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int s) { HandleLastThreeSeconds(s); });
-    events_ += OnDelayReadySetGo.Subscribe([this](float s) { HandleDelayReadySetGo(s); });
     if (RoundTutorials* tutorials = RoundTutorials::Current()) {
         events_ +=
             tutorials->OnTutorialFinished.Subscribe([this](const std::string&) { HandleTutorialFinished(); });

@@ -37,9 +37,6 @@ class RunReadyStartGo : public engine::Behaviour {
     static constexpr const char* START_SOUND = "UI_Whistle_Start";
     static constexpr const char* STOP_SOUND = "UI_Whistle_Stop";
 
-    /// Seconds the countdown waits after a tutorial; the tutorials' completion action raises it.
-    static inline engine::Event<float> OnDelayReadySetGo;
-
     RunReadyStartGo() = default;
     // A copy (a scene template instantiated) has the settings but none of the original's state.
     RunReadyStartGo(const RunReadyStartGo& other);
@@ -95,6 +92,7 @@ class RunReadyStartGo : public engine::Behaviour {
     void OnPauseExit();
     void HandleLastThreeSeconds(int secondsLeft);
     void HandleTutorialFinished();
+    /// Seconds the countdown waits after a tutorial (a tutorial's completion action sets them).
     void HandleDelayReadySetGo(float seconds) { delayDuration_ = seconds; }
 
   private:

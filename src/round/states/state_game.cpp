@@ -1,6 +1,7 @@
 #include "round/states/state_game.h"
 
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_save_play_activity.h"
@@ -27,14 +28,19 @@ void StateGame::OnDestroy() {
     IsGameCurrentlyPlaying = false;
 }
 
+RoundInput* StateGame::Input() const {
+    const RoundContext* round = RoundContext::Beside(*this);
+    return round ? round->input() : nullptr;
+}
+
 void StateGame::OnGainedFocus() {
-    if (RoundInput* input = RoundInput::Current()) input->SetInputEnabled(true);
+    if (RoundInput* input = Input()) input->SetInputEnabled(true);
     IsGameCurrentlyPlaying = true;
     RoundSavePlayActivity::Install();
 }
 
 void StateGame::OnLostFocus() {
-    if (RoundInput* input = RoundInput::Current()) {
+    if (RoundInput* input = Input()) {
         input->CancelInput();
         input->SetInputEnabled(false);
     }

@@ -1,9 +1,11 @@
 #pragma once
-// StateGame: the runner of Game. The round's input is on exactly while Game has the focus, and
-// IsGameCurrentlyPlaying says so (no save is written meanwhile).
+// StateGame: the runner of Game. The round's input (its context's) is on exactly while Game has the focus,
+// and IsGameCurrentlyPlaying says so (no save is written meanwhile).
 #include "engine/object/component.h"
 
 namespace sy {
+
+class RoundInput;
 
 class StateGame : public engine::Behaviour {
   public:
@@ -14,6 +16,9 @@ class StateGame : public engine::Behaviour {
 
     void OnGainedFocus();
     void OnLostFocus();
+
+  private:
+    RoundInput* Input() const;
 };
 
 }  // namespace sy

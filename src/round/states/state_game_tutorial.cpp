@@ -1,6 +1,7 @@
 #include "round/states/state_game_tutorial.h"
 
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/game_state_manager.h"
@@ -47,7 +48,8 @@ void StateGameTutorial::OnDestroy() {
 }
 
 void StateGameTutorial::UpdateFocus() {
-    RoundInput* input = RoundInput::Current();
+    const RoundContext* round = RoundContext::Beside(*this);
+    RoundInput* input = round ? round->input() : nullptr;
     if (!input) return;
     if (enableInputOnFocused) {
         input->SetInputEnabled(true);
@@ -83,7 +85,8 @@ void StateGameTutorial::HandleStepStarted(const std::string& tutorial, const Tut
     }
 
     if (step.clearActiveBoosts) {
-        if (RoundBoosts* boosts = RoundBoosts::Current()) boosts->ForceEndAllBoosts();
+        const RoundContext* round = RoundContext::Beside(*this);
+        if (RoundBoosts* boosts = round ? round->boosts() : nullptr) boosts->ForceEndAllBoosts();
     }
     if (step.gamepace > 0.0f) GamePace::Scale(tutorial, step.gamepace);
     if (step.overrideSpawning) step.overrideSpawning();

@@ -2,6 +2,7 @@
 
 #include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"
 
@@ -28,7 +29,9 @@ void StatePreGame::OnDestroy() {
 
 void StatePreGame::OnEnter() {
     ActionUtils::CallSafe(OnPreGameEnter);
-    if (RoundObjectives* objectives = RoundObjectives::Current()) objectives->PreventOpeningNewObjectives();
+    const RoundContext* round = RoundContext::Beside(*this);
+    if (RoundObjectives* objectives = round ? round->objectives() : nullptr)
+        objectives->PreventOpeningNewObjectives();
 }
 
 }  // namespace sy

@@ -13,10 +13,6 @@ using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 }  // namespace
 
-void PostGameCompletedStarLevelState::Awake() {
-    SetCurrent(this);
-}
-
 void PostGameCompletedStarLevelState::Start() {
     GameStateManager::SubscribeToEvent(GameState::PostGameCompletedStarLevel, EventToSubscribe::EventEnter,
                                        this, &PostGameCompletedStarLevelState::OnEnter);
@@ -26,7 +22,6 @@ void PostGameCompletedStarLevelState::OnDestroy() {
     GameStateManager::UnsubscribeFromEvent(GameState::PostGameCompletedStarLevel,
                                            EventToSubscribe::EventEnter, this,
                                            &PostGameCompletedStarLevelState::OnEnter);
-    Clear(this);
 }
 
 bool PostGameCompletedStarLevelState::ShouldShowStartState() const {

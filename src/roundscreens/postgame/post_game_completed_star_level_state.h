@@ -33,7 +33,6 @@ class PostGameCompletedStarLevelState : public engine::Behaviour, public RoundPo
     bool ShouldShowCompletedStarLevel() const override { return ShouldShowStartState(); }
 
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

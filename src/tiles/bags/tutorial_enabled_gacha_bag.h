@@ -1,8 +1,7 @@
 #pragma once
 // TutorialEnabledGachaBag: a reward bag that may queue a tutorial once it has given something. The
-// tutorials sit above the tiles, so they fill `tutorialQueue`: it queues the named tutorial unless one is
-// queued already or that one is complete.
-#include <functional>
+// tutorials sit above the tiles: the world map's context carries their queue (its gates), which queues
+// the named tutorial unless one is queued already or that one is complete.
 #include <string>
 
 #include "economy/shop/i_gacha_bag.h"
@@ -13,11 +12,10 @@ class TutorialEnabledGachaBag : public economy::IGachaBag {
   public:
     /// The tutorial to run after this bag gave something; empty for none.
     std::string tutorialToRunOnBagGiven;
-    static inline std::function<void(const std::string&)> tutorialQueue;
 
     void GiveItemFromBag(engine::Transform*) override {}
     bool IsAvailable() const override { return true; }
-    /// Queues the tutorial when one is set and the world map exists.
+    /// Queues the tutorial when one is set and the world map has a context that queues tutorials.
     void AttemptToPlayTutorial();
 };
 

@@ -3,6 +3,7 @@
 // bridges, which sit above the tiles or beside them. The map's context holds one; the map assembly fills
 // it from their owners. An unset gate answers as if nothing were in the way.
 #include <functional>
+#include <string>
 
 #include "engine/event/event.h"
 
@@ -20,6 +21,9 @@ struct MapScreenGates {
     /// The player has not yet connected a location beyond the starting city: the starting tiles are all
     /// the tiles there are to reach one, so none may be traded away (the trader stays closed).
     std::function<bool()> startingTilesNeeded;
+    /// Queues the tutorial at a resource path unless one waits already or that one is complete; true when
+    /// it was queued (the trade button's tutorial in place of its first opening, a reward bag's tutorial).
+    std::function<bool(const std::string&)> queueTutorialIfNew;
 
     /// Raised by the edit mode after each change of the layout (true: the layout is valid).
     engine::Event<bool> OnLayoutCostUpdated;

@@ -110,8 +110,8 @@ void OpenTileTradeButton::OnClicked() {
         OnClickedOpenTileTradeDuringTutorial.Invoke(*this);
         return;
     }
-    if (!tutorialToPlayInsteadOfFirstOpen.empty() && queueTutorialInstead &&
-        queueTutorialInstead(tutorialToPlayInsteadOfFirstOpen))
+    if (const auto& queue = Gates().queueTutorialIfNew;
+        !tutorialToPlayInsteadOfFirstOpen.empty() && queue && queue(tutorialToPlayInsteadOfFirstOpen))
         return;
     state.ActivateState();
 }

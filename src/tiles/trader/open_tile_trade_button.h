@@ -31,9 +31,8 @@ class OpenTileTradeButton : public engine::Behaviour {
     SimpleStateRef editMode;
     /// Tutorial flags (bits) that must be set for the button to show.
     std::uint32_t showingFlags = 0;
-    /// A tutorial queued in place of the first opening (the tutorials fill `queueTutorialInstead`).
+    /// A tutorial queued in place of the first opening (through the map's gates).
     std::string tutorialToPlayInsteadOfFirstOpen;
-    static inline std::function<bool(const std::string&)> queueTutorialInstead;
     /// The panel of the day's tiles, shown when the edit mode opens; none for no panel.
     engine::Ref<TodaysTileTradePanel> todaysTradeData;
 

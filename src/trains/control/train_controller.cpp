@@ -53,8 +53,8 @@ void TrainController::AttachedToTrain(ITrainHost& host, const std::shared_ptr<Tr
         data_ = std::make_shared<ComponentControllerData>();
     }
     owner_->SetTrainController(this);
-    tutorialPausedUpdate_ =
-        ITrainControllerRound::OnTutorialPausedUpdate.Subscribe([this] { TrainUpdate(); });
+    if (ITrainControllerRound* round = ITrainControllerRound::Current())
+        tutorialPausedUpdate_ = round->OnTutorialPausedUpdate.Subscribe([this] { TrainUpdate(); });
     if (IsImpatienceEnabled()) impatience_ = ITrainImpatience::Create(*this);
 }
 

@@ -31,6 +31,10 @@ struct TrainControllerSettings {
 class ITrainControllerRound {
   public:
     virtual ~ITrainControllerRound() = default;
+    ITrainControllerRound() = default;
+    /// A copy (of a scene template) starts with no subscribers to its events.
+    ITrainControllerRound(const ITrainControllerRound&) {}
+    ITrainControllerRound& operator=(const ITrainControllerRound&) { return *this; }
 
     virtual const TrainControllerSettings& settings() const = 0;
     /// The track point a line drawn from `position` in `direction` connects to, favouring tracks whose exit
@@ -47,8 +51,9 @@ class ITrainControllerRound {
     virtual TrackConnection* ConnectionTemplate(const std::string& resourcePath) = 0;
 
     /// Raised by the round on every update of its tutorial-paused state, so that trains can be held and
-    /// dragged while a tutorial pauses the round.
-    static inline engine::Event<> OnTutorialPausedUpdate;
+    /// dragged while a tutorial pauses the round. A train's controller follows the services registered
+    /// when it is attached.
+    engine::Event<> OnTutorialPausedUpdate;
 
     /// The registered services, or null outside a round.
     static ITrainControllerRound* Current();

@@ -10,7 +10,8 @@
 namespace sy {
 
 void TrainCrashLives::Start() {
-    subscriptions_ += CrashRoundEvents::OnGameEntered.Subscribe([this] { HandleGameEntered(); });
+    if (ICrashRound* round = ICrashRound::Current())
+        subscriptions_ += round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
     subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& data) { HandleTrainCollision(data); });
     subscriptions_ += TrainsMovingEvents::OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {

@@ -68,9 +68,11 @@ void TrainCollision::AttachedToTrain(ITrainHost& host, const std::shared_ptr<Tra
     } else {
         subscriptions_ += host.OnPostInitialise().Subscribe(hookLocomotive);
     }
-    subscriptions_ += CrashRoundEvents::OnPauseGainedFocus.Subscribe([this] { isPaused_ = true; });
-    subscriptions_ += CrashRoundEvents::OnPauseLostFocus.Subscribe([this] { isPaused_ = false; });
-    subscriptions_ += CrashRoundEvents::OnGameGainedFocus.Subscribe([this] { ProcessDelayedHits(); });
+    if (ICrashRound* round = ICrashRound::Current()) {
+        subscriptions_ += round->OnPauseGainedFocus.Subscribe([this] { isPaused_ = true; });
+        subscriptions_ += round->OnPauseLostFocus.Subscribe([this] { isPaused_ = false; });
+        subscriptions_ += round->OnGameGainedFocus.Subscribe([this] { ProcessDelayedHits(); });
+    }
 }
 
 void TrainCollision::CleanUp() {

@@ -1,6 +1,6 @@
 #pragma once
 // What collisions, the crash manager and the crash lives need of the round, which sits above the trains:
-// the round registers an ICrashRound while it runs and raises the CrashRoundEvents from its state stack.
+// the round registers an ICrashRound while it runs and raises its state events from its state stack.
 // Without a registered round every query answers "no" and requests do nothing, so trains still crash.
 #include <string>
 
@@ -19,6 +19,10 @@ class Train;
 class ICrashRound {
   public:
     virtual ~ICrashRound() = default;
+    ICrashRound() = default;
+    /// A copy (of a scene template) starts with no subscribers to its events.
+    ICrashRound(const ICrashRound&) {}
+    ICrashRound& operator=(const ICrashRound&) { return *this; }
 
     /// `Game_Tutorial` or `Game_Tutorial_Paused` is on the round's stack.
     virtual bool IsTutorialStateRunning() const = 0;
@@ -51,6 +55,14 @@ class ICrashRound {
     virtual bool CanAfford(const nlohmann::json& /*cost*/) const { return false; }
     virtual void Spend(const nlohmann::json& /*cost*/) {}
 
+    // The round state changes crash handling follows, raised by the round from its state stack. Those who
+    // follow them subscribe to the round registered when they start.
+    engine::Event<> OnGameEntered;
+    engine::Event<> OnGameExited;
+    engine::Event<> OnGameGainedFocus;
+    engine::Event<> OnPauseGainedFocus;
+    engine::Event<> OnPauseLostFocus;
+
     /// The registered round, or null.
     static ICrashRound* Current() { return current_; }
     static void SetCurrent(ICrashRound* round) { current_ = round; }
@@ -61,15 +73,6 @@ class ICrashRound {
 
   private:
     static inline ICrashRound* current_ = nullptr;
-};
-
-/// The round state changes crash handling follows, raised by the round.
-struct CrashRoundEvents {
-    static inline engine::Event<> OnGameEntered;
-    static inline engine::Event<> OnGameExited;
-    static inline engine::Event<> OnGameGainedFocus;
-    static inline engine::Event<> OnPauseGainedFocus;
-    static inline engine::Event<> OnPauseLostFocus;
 };
 
 }  // namespace sy

@@ -31,7 +31,8 @@ void TrainCrashManager::OnDestroy() {
 
 void TrainCrashManager::Start() {
     impactExplosions = impactExplosionsDefault;
-    gameEntered_ = CrashRoundEvents::OnGameEntered.Subscribe([this] { HandleGameEntered(); });
+    if (ICrashRound* round = ICrashRound::Current())
+        gameEntered_ = round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
 }
 
 void TrainCrashManager::HandleGameEntered() {
@@ -119,7 +120,8 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
     carriagesWaitingToBeCleaned.erase(it);
     // The animated float-away comes with the cleaner; until then the carriage goes straight back, popped
     // as the cleaner would report it.
-    CrashFeedbackEvents::OnCarriagePopped.Invoke(carriage.transform());
+    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
+        services->OnCarriagePopped.Invoke(carriage.transform());
     CarriageSpawnPoolManager::Return(carriage);
 }
 

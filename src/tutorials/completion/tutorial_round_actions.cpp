@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "playerdata/player_progression.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/run_ready_start_go.h"
@@ -17,7 +18,8 @@ void TutorialCompletionActionClearCargo::OnCompletionAction() {
 }
 
 void TutorialCompletionActionDelayReadySetGo::OnCompletionAction() {
-    RunReadyStartGo::OnDelayReadySetGo.Invoke(delayDuration);
+    if (RunReadyStartGo* countdown = engine::FindObjectOfType<RunReadyStartGo>(true))
+        countdown->HandleDelayReadySetGo(delayDuration);
 }
 
 void TutorialCompletionActionDelayReadySetGo::Read(const engine::FieldReader& r) {

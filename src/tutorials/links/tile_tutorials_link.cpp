@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "engine/app/application.h"
-#include "tiles/bags/tutorial_enabled_gacha_bag.h"
-#include "tiles/trader/open_tile_trade_button.h"
+#include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
@@ -20,20 +18,8 @@ bool TileTutorialsLink::QueueIfNew(const std::string& tutorial) {
     return true;
 }
 
-void TileTutorialsLink::Install() {
-    OpenTileTradeButton::queueTutorialInstead = [](const std::string& t) { return QueueIfNew(t); };
-    TutorialEnabledGachaBag::tutorialQueue = [](const std::string& t) { QueueIfNew(t); };
+void TileTutorialsLink::JoinMap(MapContext& context) {
+    context.screenGates.queueTutorialIfNew = [](const std::string& t) { return QueueIfNew(t); };
 }
 
-void TileTutorialsLink::Uninstall() {
-    OpenTileTradeButton::queueTutorialInstead = nullptr;
-    TutorialEnabledGachaBag::tutorialQueue = nullptr;
-}
-
-namespace {
-
-[[maybe_unused]] const bool kTileTutorialsLinkRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { TileTutorialsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

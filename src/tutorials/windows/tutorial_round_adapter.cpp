@@ -68,7 +68,8 @@ engine::Subscription TutorialRoundAdapter::SubscribeConnectionLaid(std::function
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeUnhandledTouch(std::function<void()> h) {
-    return LevelGameInput::OnUnhandledTouchBegin.Subscribe(std::move(h));
+    LevelGameInput* input = results_.input.Get();
+    return input ? input->OnUnhandledTouchBegin.Subscribe(std::move(h)) : engine::Subscription{};
 }
 
 void TutorialRoundAdapter::SetSignPulse(bool on) {

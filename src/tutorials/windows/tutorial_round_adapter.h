@@ -12,6 +12,7 @@ namespace sy {
 
 class GameScoringSystem;
 class LevelController;
+class LevelGameInput;
 class LevelStats;
 class StarPowerController;
 class TrainCrashManager;
@@ -25,6 +26,8 @@ class TutorialRoundAdapter : public ITutorialRound {
         engine::Ref<StarPowerController> stars;
         /// The owner of the wrecks a step may sweep away.
         engine::Ref<TrainCrashManager> crashes;
+        /// The round's game input, whose touches on nothing a step may wait for.
+        engine::Ref<LevelGameInput> input;
     };
 
     explicit TutorialRoundAdapter(LevelController* level, Results results = {})

@@ -9,6 +9,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/input/level_game_input.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round/scoring/level_stats.h"
@@ -65,6 +66,7 @@ void AddRoundTutorials(engine::GameObject& round) {
     results.scoring = engine::FindObjectOfType<GameScoringSystem>(true);
     results.stars = engine::FindObjectOfType<StarPowerController>(true);
     results.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
+    results.input = engine::FindObjectOfType<LevelGameInput>(true);
     host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController(), std::move(results));
     // The hints draw over the window (they never take taps, so taps still reach it).
     hints.transform().SetAsLastSibling();

@@ -89,8 +89,9 @@ void CrashCounting::Read(const engine::FieldReader& r) {
 void CrashCounting::Start() {
     subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { TrainCollision_OnTrainCollision(d); });
-    subscriptions_ += CrashFeedbackEvents::OnCarriagePopped.Subscribe(
-        [this](engine::Transform& t) { CrashedCarriageAnimatedCleaner_OnCarriagePopped(t); });
+    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
+        subscriptions_ += services->OnCarriagePopped.Subscribe(
+            [this](engine::Transform& t) { CrashedCarriageAnimatedCleaner_OnCarriagePopped(t); });
     currentMultiplier = 1;
     recordedEvents.assign(NUM_EVENTS, 0);
     OnMultiplierChanged.Invoke(currentMultiplier);

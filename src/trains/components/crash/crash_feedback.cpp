@@ -101,9 +101,10 @@ void CrashFeedback::Start() {
         useRealTime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal;
     if (engine::Animator* a = animator.Get()) a->updateMode = mode;
     if (engine::Animator* a = textAnimator.Get()) a->updateMode = mode;
-    pauseSubscriptions_ += CrashFeedbackEvents::OnGamePaused.Subscribe([this] { StatePause_OnGamePaused(); });
-    pauseSubscriptions_ +=
-        CrashFeedbackEvents::OnGameResumed.Subscribe([this] { StatePause_OnGameResumed(); });
+    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current()) {
+        pauseSubscriptions_ += services->OnGamePaused.Subscribe([this] { StatePause_OnGamePaused(); });
+        pauseSubscriptions_ += services->OnGameResumed.Subscribe([this] { StatePause_OnGameResumed(); });
+    }
     DoFlyAway();
 }
 

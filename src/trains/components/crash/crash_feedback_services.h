@@ -2,7 +2,7 @@
 // What the crash feedback components (crash counting, its badges, the near-miss tracker) need of the
 // round and the presentation, which sit above the trains: flavour texts, localised nouns, giving currency
 // and the 3D user-interface camera. The round registers an ICrashFeedbackServices while it runs and
-// raises the CrashFeedbackEvents. Without a registered service nothing is shown or paid.
+// raises its events. Without a registered service nothing is shown or paid.
 #include <cstdint>
 #include <string>
 
@@ -31,6 +31,10 @@ struct CrashReward {
 class ICrashFeedbackServices {
   public:
     virtual ~ICrashFeedbackServices() = default;
+    ICrashFeedbackServices() = default;
+    /// A copy (of a scene template) starts with no subscribers to its events.
+    ICrashFeedbackServices(const ICrashFeedbackServices&) {}
+    ICrashFeedbackServices& operator=(const ICrashFeedbackServices&) { return *this; }
 
     /// Spawns a flavour text of `kind` at the world position with `text`, or with the template's own
     /// text when `text` is null; false when none was spawned (the manager is switched off).
@@ -43,6 +47,14 @@ class ICrashFeedbackServices {
     /// The camera of the 3D user interface, or null.
     virtual engine::Camera* UiCamera() const = 0;
 
+    // Events of the round and the wreck cleaner that the crash feedback follows, raised on the services
+    // (the crash feedback subscribes to those registered when it starts).
+    /// The round's pause screen opened / closed.
+    engine::Event<> OnGamePaused;
+    engine::Event<> OnGameResumed;
+    /// A crashed carriage was removed at the end of its float-away.
+    engine::Event<engine::Transform&> OnCarriagePopped;
+
     static ICrashFeedbackServices* Current() { return current_; }
     static void SetCurrent(ICrashFeedbackServices* s) { current_ = s; }
     /// Clears the registration when it is still `s`.
@@ -52,15 +64,6 @@ class ICrashFeedbackServices {
 
   private:
     static inline ICrashFeedbackServices* current_ = nullptr;
-};
-
-/// Events of the round and the wreck cleaner that the crash feedback follows.
-struct CrashFeedbackEvents {
-    /// The round's pause screen opened / closed.
-    static inline engine::Event<> OnGamePaused;
-    static inline engine::Event<> OnGameResumed;
-    /// The animated wreck cleaner removed a crashed carriage at the end of its float-away.
-    static inline engine::Event<engine::Transform&> OnCarriagePopped;
 };
 
 }  // namespace sy
