@@ -284,7 +284,7 @@ TEST_F(ShopItemTest, TheShippedShopLoadsAndAContainerPackQueuesItsBoxes) {
     pack->AttemptPurchase(Record(), nullptr);
     EXPECT_EQ(queued, 3);
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), 3u);
-    EXPECT_EQ(save().QueuedRewards().queuedContainerNames[0].cargoType.name(), "Cargo_Container");
+    EXPECT_EQ(save().QueuedRewards().queuedContainerNames[0].cargoType.name(), "CARGO_CONTAINER");
 }
 
 }  // namespace

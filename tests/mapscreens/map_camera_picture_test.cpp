@@ -22,8 +22,10 @@
 #include "presentation/camera/location_zoom.h"
 #include "round/level/headless_round.h"
 #include "support/offscreen_gl.h"
+#include "trains/components/route/train_gate_watcher.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
+#include "trains/train.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_location_city.h"
@@ -144,6 +146,10 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     const int game = scenes.BuildIndexOf("Game");
     ASSERT_GE(game, 0);
     scenes.LoadSceneNow(game);
+    // The trains go without their gate watchers, which would keep them apart: this test wants a crash.
+    engine::Subscription unwatched = sy::Train::OnTrainSpawned.Subscribe([](sy::Train& t) {
+        if (auto* watcher = t.GetTrainComponent<sy::TrainGateWatcher>()) t.RemoveTrainComponent(*watcher);
+    });
     sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
     bool crashed = false;
     engine::Vector3 where{0.0f};

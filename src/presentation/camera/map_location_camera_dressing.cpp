@@ -92,8 +92,14 @@ bool MapLocationCameraDressing::DressPlateButton(engine::Transform& label, World
     if (panning) button.dragTarget = panning->gameObject();
     // A tap on the name is a tap on its town: the location's own tap handling opens its window.
     engine::Ref<engine::GameObject> location = label.parent() ? &label.parent()->gameObject() : nullptr;
+    // The location takes a whole tap (press, release, click): its pointer input counts a click only after
+    // its own press.
     plateClicks_ += button.OnClicked.Subscribe([location](WorldButton&) {
         engine::ui::PointerEventData e;
+        engine::ui::ExecuteEvents::Execute<engine::ui::IPointerDownHandler>(
+            location.Get(), [&](engine::ui::IPointerDownHandler& h) { h.OnPointerDown(e); });
+        engine::ui::ExecuteEvents::Execute<engine::ui::IPointerUpHandler>(
+            location.Get(), [&](engine::ui::IPointerUpHandler& h) { h.OnPointerUp(e); });
         engine::ui::ExecuteEvents::Execute<engine::ui::IPointerClickHandler>(
             location.Get(), [&](engine::ui::IPointerClickHandler& h) { h.OnPointerClick(e); });
     });

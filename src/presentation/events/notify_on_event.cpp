@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/assets/field_reader.h"
 #include "presentation/events/game_event_binding.h"
 #include "presentation/events/game_event_sources.h"
 
@@ -51,6 +52,18 @@ std::optional<std::string_view> NotifyOnEvent::Name(EventName name) {
         if (e.name == name) return e.text;
     }
     return std::nullopt;
+}
+
+void NotifyOnEvent::ReadName(const engine::FieldReader& r, const char* key, EventName& out) {
+    if (!r.Has(key)) return;
+    const nlohmann::json& v = r.json().at(key);
+    if (!v.is_string()) {
+        out = static_cast<EventName>(r.Get<int>(key));
+        return;
+    }
+    const std::optional<EventName> name = Parse(v.get<std::string>());
+    if (!name) r.Fail(key, "no game event is named \"" + v.get<std::string>() + "\"");
+    out = *name;
 }
 
 std::optional<NotifyOnEvent::EventName> NotifyOnEvent::Parse(std::string_view text) {

@@ -13,6 +13,10 @@
 #include "presentation/events/game_event_hook.h"
 #include "presentation/events/game_event_ids.h"
 
+namespace engine {
+class FieldReader;
+}
+
 namespace sy {
 
 class NotifyOnEvent : public GameEventHook {
@@ -44,6 +48,9 @@ class NotifyOnEvent : public GameEventHook {
     static std::optional<EventName> Parse(std::string_view text);
     /// Every member but `None`, in value order.
     static const std::vector<EventName>& All();
+    /// The event the field `key` names, by its name or its number; an unknown name fails the read with the
+    /// field named. `out` is left as it is when the field is missing.
+    static void ReadName(const engine::FieldReader& r, const char* key, EventName& out);
 
   private:
     void Call() const;

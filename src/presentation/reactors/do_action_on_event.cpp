@@ -5,15 +5,7 @@
 namespace sy {
 
 void DoActionOnEvent::ReadEventName(const engine::FieldReader& r) {
-    if (!r.Has("notifyOnEvent")) return;
-    const nlohmann::json& v = r.json().at("notifyOnEvent");
-    if (v.is_string()) {
-        const auto name = NotifyOnEvent::Parse(v.get<std::string>());
-        if (!name) r.Fail("notifyOnEvent", "no game event is named \"" + v.get<std::string>() + "\"");
-        notifyOnEvent = *name;
-        return;
-    }
-    notifyOnEvent = static_cast<NotifyOnEvent::EventName>(r.Get<int>("notifyOnEvent"));
+    NotifyOnEvent::ReadName(r, "notifyOnEvent", notifyOnEvent);
 }
 
 void DoActionOnEvent::Initialize() {

@@ -35,7 +35,8 @@ void TutorialFlaggedButtons::Read(const engine::FieldReader& r) {
             probe.Read(e);
         } else {
             e.Fail("type",
-                   "expected \"TutorialFlaggedButton\", \"TutorialFlaggedCurrencyButton\" or \"EnterLayoutModeButton\"");
+                   "expected \"TutorialFlaggedButton\", \"TutorialFlaggedCurrencyButton\" or "
+                   "\"EnterLayoutModeButton\"");
         }
         buttons.push_back(std::move(entry));
     }

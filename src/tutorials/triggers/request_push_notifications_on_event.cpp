@@ -31,16 +31,9 @@ std::int64_t RequestPushNotificationsOnEvent::minTimeBetweenRequests() const {
 }
 
 void RequestPushNotificationsOnEvent::Read(const engine::FieldReader& r) {
-    if (r.Has("eventName")) {
-        const nlohmann::json& v = r.json().at("eventName");
-        if (v.is_string()) {
-            const std::optional<NotifyOnEvent::EventName> parsed = NotifyOnEvent::Parse(v.get<std::string>());
-            if (!parsed) r.Fail("eventName", "unknown game event '" + v.get<std::string>() + "'");
-            eventName = static_cast<int>(*parsed);
-        } else {
-            eventName = r.Get<int>("eventName");
-        }
-    }
+    auto event = static_cast<NotifyOnEvent::EventName>(eventName);
+    NotifyOnEvent::ReadName(r, "eventName", event);
+    eventName = static_cast<int>(event);
     if (r.Has("timeBetween")) {
         const engine::FieldReader t = r.Child("timeBetween");
         t.Read("days", timeBetween.days);
