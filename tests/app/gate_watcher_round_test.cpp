@@ -14,7 +14,7 @@
 #include "engine/math/random.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
-#include "support/engine_fixture.h"
+#include "shipped_round_fixture.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/components/route/train_gate_watcher.h"
@@ -22,21 +22,7 @@
 
 namespace {
 
-class GateWatcherRoundTest : public testing_support::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        for (const char* folder : {"trains", "round", "settings", "level_worlds"})
-            std::filesystem::copy(
-                std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / folder, data().path() / folder,
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override {
-        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        EngineTest::TearDown();
-    }
-};
+class GateWatcherRoundTest : public app_test::ShippedRoundTest {};
 
 TEST_F(GateWatcherRoundTest, BrugesThreeLeftAloneKeepsSpawningAndReopensEveryGate) {
     engine::Random::InitState(1);

@@ -19,25 +19,11 @@
 #include "round/pickups/pickup_kinds.h"
 #include "round/pickups/pickup_rewards.h"
 #include "round/pickups/token_spawn_point.h"
-#include "support/engine_fixture.h"
+#include "shipped_round_fixture.h"
 
 namespace {
 
-class ShippedExtrasRoundTest : public testing_support::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        for (const char* folder : {"trains", "round", "settings", "level_worlds"})
-            std::filesystem::copy(
-                std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data" / folder, data().path() / folder,
-                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    void TearDown() override {
-        sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        EngineTest::TearDown();
-    }
-};
+class ShippedExtrasRoundTest : public app_test::ShippedRoundTest {};
 
 TEST_F(ShippedExtrasRoundTest, MonsThreeAtNightCollectsTokensAndStars) {
     engine::Random::InitState(1);
