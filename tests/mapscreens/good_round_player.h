@@ -92,12 +92,13 @@ class GoodRoundPlayer {
     static constexpr int TAP_FINGER = 1;
     static constexpr int FIRST_HOLD_FINGER = 2;
     static constexpr int HOLD_FINGERS = 8;
-    static constexpr float LOOK_AHEAD = 2.4f;  // seconds
-    static constexpr float LOOK_STEP = 0.1f;   // seconds
-    static constexpr float BODY_STEP = 6.0f;   // world units between samples of a train's way
-    static constexpr float CLEARANCE = 22.0f;  // world units between a locomotive and a carriage
-    static constexpr long PATIENCE = 30 * 3;   // frames two held trains wait for each other
-    static constexpr long MIN_PRESS = 10;      // frames a finger stays on a train it holds
+    static constexpr float LOOK_AHEAD = 2.4f;      // seconds
+    static constexpr float LOOK_STEP = 0.1f;       // seconds
+    static constexpr float BODY_STEP = 6.0f;       // world units between samples of a train's way
+    static constexpr float CLEARANCE = 22.0f;      // world units between a locomotive and a carriage
+    static constexpr long PATIENCE = 30 * 3;       // frames two held trains wait for each other
+    static constexpr long MIN_PRESS = 10;          // frames a finger stays on a train it holds
+    static constexpr long LET_GO_FRAMES = 30 * 2;  // frames a train let go to break a wait runs unheld
 
     static bool NeedsRouting(sy::Train& t) {
         auto* controller = dynamic_cast<sy::TrainController*>(t.controller());
@@ -223,6 +224,8 @@ class GoodRoundPlayer {
         }
         if (longest) {
             if (sy::Train* t = TrainOf(longest->id, trains)) {
+                // Let go to break the wait: not held again at once for the same meeting.
+                letGo_.emplace_back(t->id(), frame_);
                 Release(input, *longest, *t);
                 return;
             }
@@ -230,7 +233,7 @@ class GoodRoundPlayer {
         // Hold one of two trains about to meet: the one running into the other, or, when that one carries a
         // star and the other also runs into it, the other.
         for (sy::Train* a : trains) {
-            if (!InPlay(*a) || a->Stopped() || a->IsExiting() || IsHolding(*a)) continue;
+            if (!InPlay(*a) || a->Stopped() || a->IsExiting() || IsHolding(*a) || RecentlyLetGo(*a)) continue;
             for (sy::Train* b : trains) {
                 if (a == b || !InPlay(*b) || !RunsInto(*a, *b)) continue;
                 sy::Train* hold = a;
@@ -242,6 +245,11 @@ class GoodRoundPlayer {
                 return;
             }
         }
+    }
+    /// A train let go to break two held trains' wait is not held again for a while.
+    bool RecentlyLetGo(const sy::Train& t) {
+        std::erase_if(letGo_, [&](const auto& e) { return frame_ - e.second > LET_GO_FRAMES; });
+        return std::any_of(letGo_.begin(), letGo_.end(), [&](const auto& e) { return e.first == t.id(); });
     }
     static sy::Train* TrainOf(engine::ObjectId id, const std::vector<sy::Train*>& trains) {
         for (sy::Train* t : trains)
@@ -304,6 +312,7 @@ class GoodRoundPlayer {
     std::vector<std::pair<engine::ObjectId, long>> tried_;
     std::vector<Seen> seen_;
     std::vector<Hold> holds_;
+    std::vector<std::pair<engine::ObjectId, long>> letGo_;
     long frame_ = 0;
 };
 
