@@ -3,11 +3,14 @@
 // each of those events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "presentation/audio_fixture.h"
@@ -65,9 +68,22 @@ TEST_F(RoundSoundTest, ALaidConnectionAndAnExitAreHeard) {
 }
 
 TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
-    GTEST_SKIP() << "held: the shipped trains' gate watchers now keep the trains behind out of a stopped "
-                    "train's gate, so nothing runs into it on this level; the test needs a level where a "
-                    "stopped train is hit";
+    // The basic trains without their gate watchers, which would hold the trains behind out of a stopped
+    // train's gate: here trains are meant to run into the stopped ones.
+    {
+        std::ifstream in(std::filesystem::path(SWITCHYARD_DATA_DIR) / "trains/basic.json");
+        nlohmann::json basic = nlohmann::json::parse(in);
+        auto& defaults = basic["trainBuilder"]["defaultComponents"];
+        defaults.erase(
+            std::remove(defaults.begin(), defaults.end(), nlohmann::json("trains/components/gate_watcher")),
+            defaults.end());
+        engine::Resources::Add("trains/basic",
+                               engine::Resources::ParseAsset(basic.dump(), "trains/basic.json"));
+    }
+    // The shipped trains again for the tests after this one.
+    const struct ShippedBasicTrainsAfter {
+        ~ShippedBasicTrainsAfter() { engine::Resources::Unload("trains/basic"); }
+    } shippedBasicTrainsAfter;
     // Every train is stopped as a tap would stop it once it has come in; the trains behind run into them.
     std::vector<engine::Ref<sy::Train>> trains;
     bool stopped = false;
