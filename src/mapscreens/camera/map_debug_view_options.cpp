@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/controls/toggle.h"
 #include "presentation/camera/camera_pan.h"
 #include "presentation/debug/game_object_toggle.h"
@@ -13,10 +14,6 @@
 namespace sy {
 
 SY_REGISTER_COMPONENT(MapDebugViewOptions);
-
-namespace {
-constexpr int MAP_DEBUG_LOOK_EVERY_FRAMES = 30;
-}  // namespace
 
 void MapDebugViewOptions::SetFreeCamera(bool on) {
     CameraPan* pan = engine::FindObjectOfType<CameraPan>();
@@ -40,6 +37,10 @@ void MapDebugViewOptions::ShowObjectButtons(bool on) {
 void MapDebugViewOptions::Start() {
     DebugOptionsRows* rows = GetComponent<DebugOptionsRows>();
     if (!rows) return;
+    // The switches stay on across scene changes: a newly loaded scene gets them once it has started.
+    if (engine::SceneManager* scenes = engine::SceneManager::Current())
+        changes_ += scenes->sceneLoaded.Subscribe(
+            [this](engine::Scene&, engine::LoadSceneMode) { lookAfterLoad_ = true; });
     if (engine::ui::Toggle* toggle = rows->AddToggleRow("FreeMapCamera", "UI_Debug_FreeMapCamera")) {
         freeCamera = toggle;
         changes_ += toggle->onValueChanged.Subscribe([this](bool on) {
@@ -60,9 +61,8 @@ void MapDebugViewOptions::Start() {
 }
 
 void MapDebugViewOptions::LateUpdate() {
-    // The switches stay on across scene changes: a newly loaded scene gets them too.
-    if (--framesToNextLook_ > 0) return;
-    framesToNextLook_ = MAP_DEBUG_LOOK_EVERY_FRAMES;
+    if (!lookAfterLoad_) return;
+    lookAfterLoad_ = false;
     const engine::ui::Toggle* free = freeCamera.Get();
     if (free && free->isOn() && !pan_.IsAlive())
         if (CameraPan* pan = engine::FindObjectOfType<CameraPan>()) {

@@ -46,7 +46,7 @@ class MapDebugViewOptions : public engine::Behaviour {
   private:
     engine::SubscriptionSet changes_;
     engine::Ref<CameraPan> pan_;
-    int framesToNextLook_ = 0;
+    bool lookAfterLoad_ = false;  // a scene was loaded: its camera and toggles get the switches
 };
 
 }  // namespace sy
