@@ -87,7 +87,7 @@ TEST(FirstRoundTutorialPicture, TheGuidedDragShowsTheGuideTheBubbleAndTheHand) {
 namespace {
 
 // Back on the map after the first round (played by the automated player, headless), the map's first-steps
-// tutorial shows over the world map once the player has looked at Mons:
+// tutorial points at Mons over the world map:
 // artefacts/tutorials/map_first_tile.png.
 TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     const std::filesystem::path png =
@@ -112,18 +112,16 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
     engine::Image img;
     std::string error;
     ASSERT_TRUE(engine::ReadImageFile(png.string(), img, &error)) << error;
-    int cream = 0;
-    // The guide's bubble stands where its step puts it, over the top or the bottom of the map.
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
+    // The first step points at Mons's window with the guide's hand alone (its bubble comes with the
+    // next step); the hand's skin stands over the map, in the middle of the picture.
+    int skin = 0;
+    for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+        for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
             const engine::Color32 p = img.GetPixel(x, y);
-            cream += p.r > 235 && p.g > 230 && p.b > 205 && p.b < 235 ? 1 : 0;
+            skin += p.r > 245 && p.g > 220 && p.g < 236 && p.b > 188 && p.b < 204 ? 1 : 0;
         }
-    std::printf("map tutorial bubble: %d pixels\n", cream);
-    // Held: the map now brings the player back to Mons for the first-tile tutorial, whose first step
-    // points at the city's window with the guide's hands only; its bubble comes later than this picture.
-    if (cream <= 30000) GTEST_SKIP() << "held: no guide's bubble at 20 s (" << cream << " pixels)";
-    EXPECT_GT(cream, 30000) << "the guide's speech bubble";
+    std::printf("map tutorial hand: %d pixels\n", skin);
+    EXPECT_GT(skin, 600) << "the guide's hand over the map";
 }
 
 }  // namespace
