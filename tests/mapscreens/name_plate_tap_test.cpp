@@ -2,7 +2,7 @@
 // ground north of the town) opens Mons's detail as a tap on the town does, and a drag that starts on a
 // plate still pans the map and opens nothing.
 #include "engine/object/transform.h"
-#include "presentation/camera/billboards/world_button.h"
+#include "presentation/camera/world_button.h"
 #include "world_scene_fixture.h"
 #include "worldmap/camera/world_panning.h"
 

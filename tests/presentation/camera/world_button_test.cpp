@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/events/event_handlers.h"
 #include "engine/ui/events/pointer_event_data.h"
-#include "presentation/camera/billboards/world_button.h"
+#include "presentation/camera/world_button.h"
 #include "support/engine_fixture.h"
 
 namespace {

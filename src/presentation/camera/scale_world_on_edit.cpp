@@ -1,4 +1,4 @@
-#include "presentation/camera/billboards/scale_world_on_edit.h"
+#include "presentation/camera/scale_world_on_edit.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "presentation/camera/billboards/scale_on_camera_distance.h"
+#include "presentation/camera/scale_on_camera_distance.h"
 
 #include <algorithm>
 

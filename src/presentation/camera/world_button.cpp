@@ -1,4 +1,4 @@
-#include "presentation/camera/billboards/world_button.h"
+#include "presentation/camera/world_button.h"
 
 #include <glm/geometric.hpp>
 
