@@ -61,9 +61,9 @@ TEST(DeviceModels, GalaxyModelsAreKnownByNameAndByCode) {
 
 TEST(DeviceServices, PlayServicesCodesHaveNamesAndTheDesktopHasNone) {
     EXPECT_FALSE(DeviceUtils::IsPlayServicesAvailable());
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(0), "success");
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(18), "service updating");
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(7), "Unknown[7]");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(0), "success");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(18), "service updating");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(7), "Unknown[7]");
     EXPECT_EQ(DeviceUtils::GetAndroidVersion(), DeviceUtils::AndroidVersionCode::UNKNOWN);
     EXPECT_EQ(sy::PhoneDarkSettingUtils::Parse("DARK", sy::PhoneDarkSetting::LIGHT),
               sy::PhoneDarkSetting::DARK);
