@@ -93,7 +93,6 @@ TEST_F(DeviceUtilsTest, ThePublicFolderIsMadeWhenMissingAndTheDeviceIdStaysForTh
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(DeviceUtils::UsableFolder(folder), folder);  // and used as it is the next time
     EXPECT_TRUE(DeviceUtils::UsableFolder({}).empty());
-    sy::ZintuAndroidTools::ResetForTest();
     const std::string id = sy::ZintuAndroidTools::deviceUniqueIdentifier();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(sy::ZintuAndroidTools::deviceUniqueIdentifier(), id);
