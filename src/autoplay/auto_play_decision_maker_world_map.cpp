@@ -17,7 +17,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/event_system.h"
-#include "presentation/camera/location_zoom.h"
+#include "presentation/camera/motion/location_zoom.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_tile_edit_mode.h"

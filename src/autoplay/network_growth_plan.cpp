@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_coord_utils.h"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/object/ref.h"
 #include "playerdata/map_coord.h"
 #include "worldmap/compass_direction_utils.h"
 
@@ -22,11 +23,11 @@ class TrackTilePiece;
 class WorldMap;
 
 struct NetworkGrowthStep {
-    MapCoord start;            // the cell grown from: a track tile, or the `from` location
-    MapCoord target;           // the empty cell the new tile goes on
-    CompassDirection entry{};  // the new tile's side towards `start`
-    CompassDirection exit{};   // its side onwards
-    TrackTileDrawerSlot* slot = nullptr;
+    MapCoord start;                         // the cell grown from: a track tile, or the `from` location
+    MapCoord target;                        // the empty cell the new tile goes on
+    CompassDirection entry{};               // the new tile's side towards `start`
+    CompassDirection exit{};                // its side onwards
+    engine::Ref<TrackTileDrawerSlot> slot;  // the drawer slot whose first tile goes there
 };
 
 class NetworkGrowthPlan {

@@ -5,6 +5,7 @@
 
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/level_data.h"
 #include "worldmap/city_location.h"
@@ -16,8 +17,7 @@ bool SaveFirstStartState::IsPlayerProgressionReady() const {
 }
 
 bool SaveFirstStartState::HasPlayedARound() const {
-    if (!PlayerProgression::IsLoaded()) return false;
-    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    const PlayerDataStore* save = ActiveSave();
     if (!save) return false;
     return std::any_of(save->levelProgress.begin(), save->levelProgress.end(),
                        [](const auto& entry) { return entry.second.roundsPlayed > 0; });

@@ -5,7 +5,7 @@
 #include "engine/render/device/render_settings.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/light.h"
-#include "presentation/camera/camera_keep_within_borders.h"
+#include "presentation/camera/motion/camera_keep_within_borders.h"
 #include "presentation/camera/ui_camera.h"
 #include "presentation/round_view.h"
 #include "round/assembly/round_assembly.h"

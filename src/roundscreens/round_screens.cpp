@@ -13,6 +13,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -594,7 +595,7 @@ void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> s
     });
     // Two rings of places round the screen's middle.
     for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * 6.2831853f / 16.0f;
+        const float a = static_cast<float>(i) * 2.0f * engine::Mathf::PI / 16.0f;
         const float r = i % 2 ? 300.0f : 200.0f;
         stars.attachPositions.emplace_back(std::cos(a) * r * 1.4f, std::sin(a) * r * 0.8f, 0.0f);
     }

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/level_data.h"
@@ -189,8 +190,7 @@ bool CityLocation::MarkRewardClaimed(int level) const {
 }
 
 LevelProgress* CityLocation::progressData() const {
-    if (!PlayerProgression::IsLoaded()) return nullptr;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    PlayerDataStore* save = ActiveSave();
     if (!save) return nullptr;
     LevelProgress& progress = save->GetLocationProgressFromCityName(name());
     // The top level keeps no entry; a city that gained levels gets new entries, not complete.

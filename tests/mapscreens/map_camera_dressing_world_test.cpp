@@ -8,9 +8,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "factory_connection_fixture.h"
-#include "presentation/camera/camera_facing_billboard.h"
-#include "presentation/camera/camera_facing_billboard_with_offset.h"
-#include "presentation/camera/scale_world_on_edit.h"
+#include "presentation/camera/facing/camera_facing_billboard.h"
+#include "presentation/camera/facing/camera_facing_billboard_with_offset.h"
+#include "presentation/camera/facing/scale_world_on_edit.h"
 #include "shipments/map/city_cargo_bank_bubble.h"
 #include "shipments/map/factory_tap_target.h"
 #include "worldmap/drawing/map_location_base.h"

@@ -61,9 +61,9 @@ TEST(DeviceModels, GalaxyModelsAreKnownByNameAndByCode) {
 
 TEST(DeviceServices, PlayServicesCodesHaveNamesAndTheDesktopHasNone) {
     EXPECT_FALSE(DeviceUtils::IsPlayServicesAvailable());
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(0), "success");
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(18), "service updating");
-    EXPECT_EQ(DeviceUtils::GetPlaySerivcesErrorType(7), "Unknown[7]");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(0), "success");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(18), "service updating");
+    EXPECT_EQ(DeviceUtils::GetPlayServicesErrorType(7), "Unknown[7]");
     EXPECT_EQ(DeviceUtils::GetAndroidVersion(), DeviceUtils::AndroidVersionCode::UNKNOWN);
     EXPECT_EQ(sy::PhoneDarkSettingUtils::Parse("DARK", sy::PhoneDarkSetting::LIGHT),
               sy::PhoneDarkSetting::DARK);
@@ -93,7 +93,6 @@ TEST_F(DeviceUtilsTest, ThePublicFolderIsMadeWhenMissingAndTheDeviceIdStaysForTh
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(DeviceUtils::UsableFolder(folder), folder);  // and used as it is the next time
     EXPECT_TRUE(DeviceUtils::UsableFolder({}).empty());
-    sy::ZintuAndroidTools::ResetForTest();
     const std::string id = sy::ZintuAndroidTools::deviceUniqueIdentifier();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(sy::ZintuAndroidTools::deviceUniqueIdentifier(), id);

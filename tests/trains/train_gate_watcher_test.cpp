@@ -107,7 +107,7 @@ TEST_F(GateWatcherTest, TheEntranceIsHeldUntilTheWholeTrainIsInAndAMomentLonger)
     EXPECT_EQ(a->leftGate.blockages, 1);
     Step(static_cast<int>(0.2f / FRAME));
     EXPECT_EQ(a->leftGate.blockages, 0);
-    EXPECT_EQ(Watcher(t).entranceGate.gate, nullptr);
+    EXPECT_FALSE(Watcher(t).entranceGate.ref.IsSet());
 }
 
 TEST_F(GateWatcherTest, TheExitIsHeldOnlyOnceTheTrainIsAboutToReachIt) {
@@ -149,7 +149,7 @@ TEST_F(GateWatcherTest, ANewConnectionReleasesTheOldExitFirst) {
     t.trackHistory().AddConnection(&Connect(*a, 0.5f, Heading::Right, *b, 0.6f, Heading::Right));
     t.NotifyTrackChanged();
     EXPECT_EQ(a->rightGate.blockages, 0);
-    EXPECT_EQ(Watcher(t).currentExit.gate, &b->rightGate);
+    EXPECT_EQ(Watcher(t).currentExit.Live(), &b->rightGate);
     Step();
     EXPECT_EQ(b->rightGate.blockages, 1);
 }

@@ -99,7 +99,7 @@ std::filesystem::path DeviceUtils::UsableFolder(const std::filesystem::path& fol
     return folder;
 }
 
-std::string DeviceUtils::GetPlaySerivcesErrorType(int code) {
+std::string DeviceUtils::GetPlayServicesErrorType(int code) {
     switch (code) {
         case 0:
             return "success";

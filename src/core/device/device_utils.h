@@ -49,7 +49,7 @@ class DeviceUtils {
         KITKAT_4_4W = 20,
         LOLLIPOP_5_0 = 21,
         LOLLIPOP_5_1 = 22,
-        MARSHMELLOW_6_0 = 23,
+        MARSHMALLOW_6_0 = 23,
         NOUGAT_7_0 = 24,
         NOUGAT_7_1 = 25,
         OREO_8_0 = 26,
@@ -85,7 +85,7 @@ class DeviceUtils {
     /// Google Play services exist on Android devices only.
     static bool IsPlayServicesAvailable() { return false; }
     /// The name of a Play services status code ("service_missing"), "Unknown[n]" for other codes.
-    static std::string GetPlaySerivcesErrorType(int code);
+    static std::string GetPlayServicesErrorType(int code);
 };
 
 }  // namespace sy

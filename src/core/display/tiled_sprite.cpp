@@ -6,6 +6,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/drawing/renderer.h"
@@ -13,10 +14,6 @@
 namespace sy {
 
 SY_REGISTER_COMPONENT(TiledSprite);
-
-namespace {
-constexpr float RAD_TO_DEG = 57.29578f;
-}
 
 void TiledSprite::Read(const engine::FieldReader& r) {
     r.Read("defaultWidth", defaultWidth);
@@ -64,7 +61,7 @@ void TiledSprite::UpdateQuad(const engine::Vector3& start, const engine::Vector3
     const engine::Vector3 d = end - start;
     const float length = glm::length(d);
     UpdateMaterialTiling(length * invSpriteLength * invLength);
-    const float heading = std::atan2(-d.z, d.x) * RAD_TO_DEG;
+    const float heading = std::atan2(-d.z, d.x) * engine::Mathf::Rad2Deg;
     transform().localRotation =
         engine::AngleAxis(heading, engine::vec3::up) * engine::AngleAxis(-90.0f, engine::vec3::right);
     transform().localScale = engine::Vector3(length * invSpriteLength, defaultWidth, 0.0f);

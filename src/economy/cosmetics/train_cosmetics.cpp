@@ -1,10 +1,10 @@
 #include "economy/cosmetics/train_cosmetics.h"
 
-#include "economy/active_save.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 

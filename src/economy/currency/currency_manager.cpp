@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/boot/boot_core_singletons.h"
-#include "economy/active_save.h"
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 

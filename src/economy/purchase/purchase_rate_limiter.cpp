@@ -1,10 +1,9 @@
 #include "economy/purchase/purchase_rate_limiter.h"
 
 #include "core/time/zintu_time.h"
-#include "economy/active_save.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 

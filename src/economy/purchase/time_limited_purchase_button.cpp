@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "core/time/zintu_time.h"
-#include "economy/active_save.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "playerdata/save/active_save.h"
 #include "playerdata/save/player_data_store.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/localisation/language/localisation.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 
@@ -38,8 +39,7 @@ void CurrencyWeightedBag::GiveItemFromBag(engine::Transform*) {
 }
 
 bool CurrencyWeightedBag::IsAvailable() const {
-    if (!PlayerProgression::IsLoaded()) return false;
-    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    const PlayerDataStore* save = ActiveSave();
     return save && save->tutorialProgress.IsSet(conditionToUnlock);
 }
 

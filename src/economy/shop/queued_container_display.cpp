@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "economy/active_save.h"
 #include "economy/shop/container_box_view.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/mathf.h"
@@ -14,7 +13,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 

@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
@@ -35,8 +36,8 @@ void RewardBoxData::GiveItemToPlayer(engine::Transform* owner) {
     // The row beside the XP bar records it in the save and shows it; without one it goes straight in.
     if (QueuedContainerDisplay* display = QueuedContainerDisplay::Current()) {
         display->QueueRewardBoxForCollection(id, owner);
-    } else {
-        PlayerProgression::instance()->activePlayerData()->QueuedRewards().queuedContainerNames.push_back(id);
+    } else if (PlayerDataStore* save = ActiveSave()) {
+        save->QueuedRewards().queuedContainerNames.push_back(id);
     }
     OnRewardBoxQueued.Invoke(id, owner);
 }

@@ -1,12 +1,12 @@
 #include "economy/shop/reward_item_gacha_basic.h"
 
 #include "core/seeded_random.h"
-#include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/player_random.h"
+#include "playerdata/save/active_save.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {

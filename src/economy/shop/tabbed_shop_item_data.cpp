@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/time/zintu_time.h"
-#include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/log/log.h"
 #include "engine/time/seconds_per_day.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {

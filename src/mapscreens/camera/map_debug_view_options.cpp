@@ -7,7 +7,7 @@
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/controls/toggle.h"
-#include "presentation/camera/camera_pan.h"
+#include "presentation/camera/motion/camera_pan.h"
 #include "presentation/debug/game_object_toggle.h"
 #include "worldmap/camera/world_panning.h"
 

@@ -3,7 +3,7 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/assets/type_registry.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "presentation/camera/location_zoom.h"
+#include "presentation/camera/motion/location_zoom.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"

@@ -8,7 +8,7 @@
 #include "engine/object/world.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/states/map_progress_events.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "ui/flavour/fade_to_black.h"
@@ -130,9 +130,7 @@ void State_LocationDetail::FocusOnMapLocation(MapTileLocation& location) {
     focused_ = &location;
     if (location.isCity && CanPlay()) {
         PrepareRoundOf(location);
-        if (PlayerProgression::IsLoaded())
-            if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
-                save->lastPlayedLocation = location.coordinate();
+        if (PlayerDataStore* save = ActiveSave()) save->lastPlayedLocation = location.coordinate();
     }
     isFocusing_ = true;
     locationDetailState.ActivateState();

@@ -3,7 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_tutorial_queue.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/player_tile_bank.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -32,8 +32,7 @@ void SetLocationInputBlocked(bool blocked) {
 }
 
 bool PlayerHasEverHadABridge() {
-    if (!PlayerProgression::IsLoaded()) return false;
-    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    const PlayerDataStore* save = ActiveSave();
     return save && save->HasEverHadABridge();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "shipments/controller/shipment_controller.h"
 #include "tiles/bags/tile_catalogue_field.h"
 
@@ -63,9 +64,9 @@ void TabbedShopItemData_Train::DoPurchasedItem(engine::Transform*) {
         engine::Log::Error("Purchased an already purchased train");
         return;
     }
-    if (!PlayerProgression::IsLoaded()) return;
-    if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
-        controller->Trains().Store(save->GetShipmentTrains());
+    PlayerDataStore* save = ActiveSave();
+    if (!save) return;
+    controller->Trains().Store(save->GetShipmentTrains());
     PlayerProgression::instance()->SaveImmediately();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy {
 namespace {
@@ -60,8 +60,7 @@ void TutorialProgressData::MarkTutorialAsComplete(const std::string& name) {
 }
 
 void TutorialProgressData::DoOnTutorialProgressDataChanged(TutorialCompleteFlags previousFlags) {
-    if (!PlayerProgression::IsInitialised()) return;
-    const PlayerDataStore* active = PlayerProgression::instance()->activePlayerData();
+    const PlayerDataStore* active = ActiveSave();
     if (!active || &active->tutorialProgress != this) return;
     OnTutorialProgressDataChanged.Invoke(*this, previousFlags);
 }

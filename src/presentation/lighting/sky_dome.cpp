@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/math/json.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/assets/material.h"
@@ -68,13 +68,12 @@ engine::MeshData SkyDome::Build(TimeOfDay timeOfDay) const {
     const int rows = std::max(rings, SKY_DOME_MIN_RINGS);
     const int cols = std::max(segments, SKY_DOME_MIN_SEGMENTS);
     for (int ring = 0; ring <= rows; ++ring) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / static_cast<float>(rows);
+        const float polar = engine::Mathf::PI * static_cast<float>(ring) / static_cast<float>(rows);
         const float y = std::cos(polar);
         const float around = std::sin(polar);
         const engine::Color colour = ColourAt(y, top, middle, bottom);
         for (int s = 0; s <= cols; ++s) {
-            const float a =
-                2.0f * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(cols);
+            const float a = 2.0f * engine::Mathf::PI * static_cast<float>(s) / static_cast<float>(cols);
             const engine::Vector3 dir(around * std::cos(a), y, around * std::sin(a));
             d.positions.push_back(dir * radius);
             d.normals.push_back(-dir);  // seen from inside

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/prefab.h"
+#include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -16,7 +17,8 @@ namespace sy {
 namespace {
 
 engine::Quaternion RandomRotation() {
-    return glm::angleAxis(engine::Random::Range(0.0f, 6.2831853f), engine::Random::onUnitSphere());
+    return glm::angleAxis(engine::Random::Range(0.0f, 2.0f * engine::Mathf::PI),
+                          engine::Random::onUnitSphere());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
+#include "playerdata/save/active_save.h"
 #include "round/level/level_prefab_levelling_meshes.h"
 #include "trains/data/component_layout_data.h"
 #include "trains/train_definition.h"
@@ -178,9 +179,8 @@ namespace {
 void LevelController::LoadCarriagesForLevel(const LevelData& level,
                                             const std::vector<Destination>& destinations) {
     int skin = 0;
-    if (PlayerProgression::IsLoaded())
-        if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
-            skin = static_cast<int>(save->GetCosmeticsData().currentSelectedSkin);
+    if (PlayerDataStore* save = ActiveSave())
+        skin = static_cast<int>(save->GetCosmeticsData().currentSelectedSkin);
     for (const LevelData::TrainSpawning& spawning : level.defaultTrains) {
         auto definition = engine::Resources::Load<TrainDefinition>(spawning.trainType);
         if (!definition) continue;

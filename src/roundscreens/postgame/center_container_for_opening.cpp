@@ -1,12 +1,12 @@
 #include "roundscreens/postgame/center_container_for_opening.h"
 
-#include "economy/active_save.h"
 #include "engine/assets/prefab.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "objectives/rewards/reward_box.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
@@ -46,8 +46,7 @@ engine::Routine CenterContainerForOpening::CenterContainer(
         engine::Log::Error("Container {0} has no reward box to open",
                            container_rewards::ToString(c->GetBoxID()));
     }
-    if (PlayerDataStore* save = economy::ActiveSave())
-        container_rewards::Remove(save->QueuedRewards(), c->GetBoxID());
+    if (PlayerDataStore* save = ActiveSave()) container_rewards::Remove(save->QueuedRewards(), c->GetBoxID());
     if (CargoSpawnPool::instance())
         CargoSpawnPool::StaticReturn(*c);
     else

@@ -1,12 +1,12 @@
 #include "roundscreens/postgame/post_game_claim_containers.h"
 
-#include "economy/active_save.h"
 #include "economy/shop/queued_container_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
@@ -39,7 +39,7 @@ void PostGameClaimContainers::ClaimContainer(const RewardBoxID& id, engine::Tran
 void PostGameClaimContainers::Enqueue(Claim claim) {
     // The save holds the container from the moment it is won: a refused push or a scene change before the
     // hand-over cannot lose it.
-    if (PlayerDataStore* save = economy::ActiveSave())
+    if (PlayerDataStore* save = ActiveSave())
         save->QueuedRewards().queuedContainerNames.push_back(claim.id);
     else
         engine::Log::Warning("Claimed container {0} with no save loaded",

@@ -21,7 +21,8 @@ int CityStarMedals::MaxLevel() const {
 }
 
 StarMedalCity::LevelRecord CityStarMedals::Level(int level) const {
-    PlayerDataStore* save = progression_ ? progression_->activePlayerData() : nullptr;
+    PlayerProgression* progression = progression_.Get();
+    PlayerDataStore* save = progression ? progression->activePlayerData() : nullptr;
     if (!save || !city_ || level < 0) return {};
     const LevelProgress& record = save->GetLocationProgressFromCityName(city_->name());
     if (level >= static_cast<int>(record.cityLevels.size())) return {};
@@ -53,7 +54,7 @@ bool CityStarMedals::ClaimRewardForStarLevel(int level) {
     // Recorded first: a reward is never given twice, even if giving it fails half way.
     if (!city_->MarkRewardClaimed(level)) return false;
     reward->GiveItemToPlayer(nullptr);
-    if (progression_) progression_->Save();
+    if (PlayerProgression* progression = progression_.Get()) progression->Save();
     return true;
 }
 
@@ -66,7 +67,8 @@ int CityStarMedals::SelectedLevel() const {
 }
 
 void CityStarMedals::SelectLevel(int level, bool force) {
-    PlayerDataStore* save = progression_ ? progression_->activePlayerData() : nullptr;
+    PlayerProgression* progression = progression_.Get();
+    PlayerDataStore* save = progression ? progression->activePlayerData() : nullptr;
     if (!save || !city_) return;
     LevelProgress& record = save->GetLocationProgressFromCityName(city_->name());
     // The third level stands for Chaos and ChaosPlus: asking for it picks the harder one.

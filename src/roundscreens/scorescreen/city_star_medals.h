@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/ref.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
 
 namespace sy {
@@ -30,7 +31,7 @@ class CityStarMedals final : public StarMedalCity {
 
   private:
     std::shared_ptr<const CityLocation> city_;
-    PlayerProgression* progression_;
+    engine::Ref<PlayerProgression> progression_;
     std::vector<std::string> levelNames_;
 };
 

@@ -1,14 +1,13 @@
 #pragma once
-// ZintuAndroidTools: the device's unique identifier, asked once and kept for the run. On the desktop it is
-// the player data's persistent device identifier.
+// ZintuAndroidTools: the device's unique identifier. On the desktop it is the player data's persistent
+// device identifier, which DeviceInfo works out once and keeps for the run.
 #include <string>
 
 namespace sy {
 
 class ZintuAndroidTools {
   public:
-    static const std::string& deviceUniqueIdentifier();
-    static void ResetForTest();
+    static std::string deviceUniqueIdentifier();
 };
 
 }  // namespace sy

@@ -5,6 +5,7 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/view/camera.h"
@@ -113,7 +114,8 @@ void MapLocationFactoryLabel::SetStatus(const std::string& text, bool flashing) 
     if (t->text != text) t->text = text;
     t->layout.color = flashing ? FACTORY_FULL_COLOUR : FACTORY_STATUS_COLOUR;
     if (flashing)
-        t->layout.color.a = 0.55f + 0.45f * std::cos(flashTimer_ * 6.2831853f / PARTIAL_FLASH_SECONDS);
+        t->layout.color.a =
+            0.55f + 0.45f * std::cos(flashTimer_ * 2.0f * engine::Mathf::PI / PARTIAL_FLASH_SECONDS);
 }
 
 void MapLocationFactoryLabel::Refresh() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_manager.h"
+#include "engine/math/mathf.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/drawing/renderer.h"
@@ -106,7 +107,7 @@ WorldMapAutoShipmentTrain::Pose WorldMapAutoShipmentTrain::GetWorldPosOnTrack(co
         } else {
             const Vector3 corner = c + toA + toB;
             const Vector3 u = a - corner, v = b - corner;
-            const float angle = t * 1.5707963f;
+            const float angle = t * (engine::Mathf::PI * 0.5f);
             pose.position = corner + u * std::cos(angle) + v * std::sin(angle);
             dir = -u * std::sin(angle) + v * std::cos(angle);
         }

@@ -2,11 +2,11 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
-#include "economy/active_save.h"
 #include "economy/shop/asset_field.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/time/seconds_per_day.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/player_tile_bank.h"
 
 namespace sy {
@@ -46,12 +46,12 @@ std::string TodayKey() {
 }  // namespace
 
 std::int32_t TabbedShopItemData_TileDeal::numPurchasedToday() const {
-    const PlayerDataStore* save = economy::ActiveSave();
+    const PlayerDataStore* save = ActiveSave();
     return save ? save->GetInt(TodayKey(), 0) : 0;
 }
 
 void TabbedShopItemData_TileDeal::SetNumPurchasedToday(std::int32_t count) {
-    if (PlayerDataStore* save = economy::ActiveSave()) save->SetInt(TodayKey(), count);
+    if (PlayerDataStore* save = ActiveSave()) save->SetInt(TodayKey(), count);
 }
 
 std::vector<TileValueDefinition> TabbedShopItemData_TileDeal::GetTodaysDailyDeal() const {

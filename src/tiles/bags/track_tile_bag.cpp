@@ -4,7 +4,7 @@
 
 #include "core/seeded_random.h"
 #include "engine/assets/type_registry.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/bags/tile_catalogue_field.h"
 
 namespace sy {
@@ -17,9 +17,7 @@ void TrackTileBag::Read(const engine::FieldReader& r) {
 }
 
 RiggedBagPullData& TrackTileBag::GetPullRecord(const std::string& bagName) {
-    if (PlayerProgression::IsLoaded())
-        if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
-            return save->GetRiggedBagPull(bagName);
+    if (PlayerDataStore* save = ActiveSave()) return save->GetRiggedBagPull(bagName);
     static RiggedBagPullData unsaved;
     unsaved = {};
     return unsaved;

@@ -75,9 +75,7 @@ void TileBridgeController::Start() {
         registry->pathfinder().crossesUncommittedBridge =
             &TileBridgeController::DoesAnyTileCrossAnUncommitedBridge;
     if (!catalogue) catalogue = engine::Resources::Load<TrackTileBank>(TrackTileBank::RESOURCE);
-    if (PlayerProgression::IsLoaded())
-        if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
-            LoadBridges(save->GetBuiltBridges());
+    if (PlayerDataStore* save = ActiveSave()) LoadBridges(save->GetBuiltBridges());
     // Loaded bridges settle at once: their tiles show the network as it stands.
     if (const WorldMapLocations* registry = WorldMapLocations::instance())
         HighlightBridgeTiles(registry->GetConnectedCells());

@@ -14,7 +14,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot_counter.h"
@@ -375,8 +375,7 @@ void TrackTileDrawerSlot::UpdateLabel() {
 }
 
 bool TrackTileDrawerSlot::IsQuickTradeEnabled() {
-    const PlayerDataStore* save =
-        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    const PlayerDataStore* save = ActiveSave();
     return save && save->tutorialProgress.IsSet(TutorialCompleteFlags::HasCompletedTileTrade);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/load_tile_bank_on_awake.h"
 #include "tiles/map_context.h"
@@ -46,8 +46,7 @@ void UIOpenTileDrawerButton::UpdateDisplay() {
     const int n = drawer->GetTileCount();
     badge->UpdateHash(drawer->GetTileHash());
     badge->ShowValue(n);
-    PlayerDataStore* save =
-        PlayerProgression::IsLoaded() ? PlayerProgression::instance()->activePlayerData() : nullptr;
+    PlayerDataStore* save = ActiveSave();
     if (!save) return;
     if (flagToSetWhenNewTilesAvailable != TutorialCompleteFlags::NONE)
         save->tutorialProgress.SetFlag(flagToSetWhenNewTilesAvailable, badge->IsActivated());

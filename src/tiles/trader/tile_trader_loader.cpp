@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/graphic.h"
@@ -13,7 +14,7 @@ void TileTraderLoader::Update() {
     engine::ui::Graphic* graphic = GetComponent<engine::ui::Graphic>();
     if (!graphic) return;
     engine::Color c = graphic->color();
-    c.a = 0.55f + 0.45f * std::cos(time_ / PERIOD * 6.2831853f);
+    c.a = 0.55f + 0.45f * std::cos(time_ / PERIOD * (2.0f * engine::Mathf::PI));
     graphic->SetColor(c);
 }
 

@@ -71,8 +71,8 @@ void ConnectionGraph::GetAllConnectionsForTrack(Track* fromTrack, Heading fromHe
     allConnections.clear();
     allConnections.push_back(fromTrack);
     if (const TrackGraph* g = GetGraphForTrack(fromTrack)) {
-        for (const TrackGate* gate : g->GetPotentialExitsGates(fromHeading))
-            allConnections.push_back(gate->track.Get());
+        for (const TrackGateRef& gate : g->GetPotentialExitsGates(fromHeading))
+            if (const TrackGate* live = gate.Get()) allConnections.push_back(live->track.Get());
     }
 }
 

@@ -113,10 +113,12 @@ std::vector<ConnectionGraphData::List> ListsFrom(const std::vector<ConnectionLis
     return out;
 }
 
-std::vector<ConnectionGraphData::Gate> GatesFrom(const std::vector<TrackGate*>& gates,
+std::vector<ConnectionGraphData::Gate> GatesFrom(const std::vector<TrackGateRef>& gates,
                                                  const std::vector<Track*>& tracks) {
     std::vector<ConnectionGraphData::Gate> out;
-    for (const TrackGate* g : gates) {
+    for (const TrackGateRef& ref : gates) {
+        const TrackGate* g = ref.Get();
+        if (!g) continue;
         out.push_back({IndexOf(tracks, g->track.Get()), g->IsRightGate() ? Heading::Right : Heading::Left});
     }
     return out;
@@ -271,9 +273,9 @@ ConnectionGraph* ConnectionGraphData::Apply(LevelWorld& world) const {
         return out;
     };
     auto gates = [&](const std::vector<Gate>& stored) {
-        std::vector<TrackGate*> out;
+        std::vector<TrackGateRef> out;
         for (const Gate& g : stored)
-            out.push_back(&tracks[static_cast<std::size_t>(g.track)]->GetExitGate(g.side));
+            out.emplace_back(&tracks[static_cast<std::size_t>(g.track)]->GetExitGate(g.side));
         return out;
     };
     for (const Graph& g : graphs) {

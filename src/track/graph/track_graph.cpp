@@ -13,15 +13,16 @@
 namespace sy {
 namespace {
 
-void AddOnce(std::vector<TrackGate*>& set, TrackGate* gate) {
-    if (std::find(set.begin(), set.end(), gate) == set.end()) set.push_back(gate);
+void AddOnce(std::vector<TrackGateRef>& set, const TrackGate& gate) {
+    const TrackGateRef ref(&gate);
+    if (std::find(set.begin(), set.end(), ref) == set.end()) set.push_back(ref);
 }
 
-void GetAllPotentialGates(std::vector<TrackGate*>& set, const std::vector<ConnectionList>& lists) {
+void GetAllPotentialGates(std::vector<TrackGateRef>& set, const std::vector<ConnectionList>& lists) {
     for (const ConnectionList& cl : lists) {
         if (!cl.Any()) continue;
-        if (!cl.rightAreas().empty()) AddOnce(set, &cl.track()->GetExitGate(Heading::Right));
-        if (!cl.leftAreas().empty()) AddOnce(set, &cl.track()->GetExitGate(Heading::Left));
+        if (!cl.rightAreas().empty()) AddOnce(set, cl.track()->GetExitGate(Heading::Right));
+        if (!cl.leftAreas().empty()) AddOnce(set, cl.track()->GetExitGate(Heading::Left));
     }
 }
 
@@ -40,7 +41,7 @@ bool TrackGraph::IsLooping() const {
 
 bool TrackGraph::CanConnectToTrackGateFromHeading(const TrackGate* targetGate, Heading fromHeading) const {
     const auto& gates = GetPotentialExitsGates(fromHeading);
-    return std::find(gates.begin(), gates.end(), targetGate) != gates.end();
+    return targetGate && std::find(gates.begin(), gates.end(), TrackGateRef(targetGate)) != gates.end();
 }
 
 int TrackGraph::GetNodeIndex(Heading h, float distance, float offset) const {
@@ -305,8 +306,8 @@ void TrackGraph::BuildGraphFromHeadingToOtherTrackWithConnection(Heading fromHea
 }
 
 void TrackGraph::UpdateGatesAndFlags() {
-    std::vector<TrackGate*> right;
-    std::vector<TrackGate*> left;
+    std::vector<TrackGateRef> right;
+    std::vector<TrackGateRef> left;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         TrackGraphNode& n = nodes[i];
         GetAllPotentialGates(right, n.connectionListsRight);

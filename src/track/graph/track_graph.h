@@ -16,6 +16,7 @@
 #include "core/containers/ranges.h"
 #include "core/heading.h"
 #include "engine/object/object_id.h"
+#include "track/gates/track_gate_ref.h"
 #include "track/graph/track_graph_node.h"
 #include "track/track_section_modifier.h"
 
@@ -23,7 +24,6 @@ namespace sy {
 
 class Track;
 class TrackConnection;
-class TrackGate;
 
 /// Hashes an object id, so a table can be keyed by the object itself rather than by its address.
 struct ObjectIdHash {
@@ -53,7 +53,7 @@ class TrackGraph {
     bool Valid() const { return !nodes.empty(); }
     /// The track of the first node is a looped track.
     bool IsLooping() const;
-    const std::vector<TrackGate*>& GetPotentialExitsGates(Heading fromHeading) const {
+    const std::vector<TrackGateRef>& GetPotentialExitsGates(Heading fromHeading) const {
         return fromHeading == Heading::Right ? directlyConnectableGatesRight : directlyConnectableGatesLeft;
     }
     bool CanConnectToTrackGateFromHeading(const TrackGate* targetGate, Heading fromHeading) const;
@@ -144,8 +144,9 @@ class TrackGraph {
     // Stored.
     std::vector<TrackGraphNode> nodes;
     float nodeRadius = 0.0f;
-    std::vector<TrackGate*> directlyConnectableGatesRight;
-    std::vector<TrackGate*> directlyConnectableGatesLeft;
+    // The exit gates the nodes' links reach, by handle: a gate lives inside its track.
+    std::vector<TrackGateRef> directlyConnectableGatesRight;
+    std::vector<TrackGateRef> directlyConnectableGatesLeft;
 
     // Derived when the level starts.
     PerTrack<float> lastPointsRight;

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "trains/component_base/data_fields.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 
@@ -34,8 +35,8 @@ TutorialData::~TutorialData() {
 }
 
 TutorialProgressData* TutorialData::tutorialProgress() {
-    if (!PlayerProgression::IsLoaded()) return nullptr;
-    return &PlayerProgression::instance()->activePlayerData()->tutorialProgress;
+    PlayerDataStore* save = ActiveSave();
+    return save ? &save->tutorialProgress : nullptr;
 }
 
 bool TutorialData::HasStep(int sequenceIndex, int stepIndex) const {

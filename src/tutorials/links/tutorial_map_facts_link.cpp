@@ -5,7 +5,7 @@
 #include "engine/assets/resources.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/city_objective_data.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy {
 
@@ -14,8 +14,7 @@ bool TutorialMapFactsLink::IsMapTutorialRunning() const {
 }
 
 bool TutorialMapFactsLink::IsObjectiveFullyComplete(std::int32_t objectiveId) const {
-    if (!PlayerProgression::IsLoaded()) return false;
-    const PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    const PlayerDataStore* save = ActiveSave();
     return save && save->objectiveProgress.IsObjectiveFullyComplete(
                        objectives::CityObjectiveData::IDToKey(objectiveId));
 }

@@ -129,7 +129,7 @@ struct TutorialStepContext {
     /// The object that runs delayed calls (the host window); they end with it.
     engine::Ref<engine::Behaviour> routineOwner;
     /// Where hint objects are placed (the host's scene root for world-space hints).
-    engine::Transform* hintParent = nullptr;
+    engine::Ref<engine::Transform> hintParent;
     ITutorialRound* round = nullptr;
     TutorialRunnerEvents* events = nullptr;
     /// The world map's services while the map's host plays (unset in a round).

@@ -2,7 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "presentation/events/notify_on_event.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 
@@ -37,9 +37,7 @@ void SetFlagOnEvent::OnDisable() {
 }
 
 void SetFlagOnEvent::HandleEvent() {
-    if (!PlayerProgression::IsLoaded()) return;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
-    if (save) save->tutorialProgress.SetFlag(flagsToSet, flagsValue);
+    if (PlayerDataStore* save = ActiveSave()) save->tutorialProgress.SetFlag(flagsToSet, flagsValue);
 }
 
 }  // namespace sy

@@ -6,6 +6,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/time/time.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/execute_events.h"
@@ -23,7 +24,7 @@ float UnsignedAngle(Vector2 a, Vector2 b) {
     const float lb = glm::length(b);
     if (la <= 0.0f || lb <= 0.0f) return 0.0f;
     const float c = std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f);
-    return std::acos(c) * 57.29578f;
+    return std::acos(c) * engine::Mathf::Rad2Deg;
 }
 
 const engine::Touch* FindTouch(const std::vector<engine::Touch>& touches, int fingerId) {

@@ -10,7 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/view/camera.h"
-#include "presentation/camera/camera_pan.h"
+#include "presentation/camera/motion/camera_pan.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,11 +3,10 @@
 #include "economy/ab/ab_modified_show_purchase_panel.h"
 
 #include "core/time/zintu_time.h"
-#include "economy/active_save.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/world.h"
-#include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 

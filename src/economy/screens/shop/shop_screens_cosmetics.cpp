@@ -11,6 +11,7 @@
 #include "economy/screens/shop/shop_screens.h"
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/shop/shop_widgets.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/render/assets/texture.h"
 #include "engine/ui/core/canvas.h"
@@ -50,7 +51,7 @@ std::shared_ptr<engine::Texture2D> SceneryStrip(Color sky) {
     const Color hill{0.36f, 0.56f, 0.32f, 1.0f};
     const Color farHill{0.50f, 0.66f, 0.48f, 1.0f};
     for (int x = 0; x < W; ++x) {
-        const float t = static_cast<float>(x) / W * 6.2831853f;
+        const float t = static_cast<float>(x) / W * 2.0f * engine::Mathf::PI;
         const int farTop = 14 + static_cast<int>(4.0f * std::sin(t * 2.0f));
         const int nearTop = 8 + static_cast<int>(5.0f * std::sin(t + 1.0f));
         for (int y = 0; y < H; ++y) {

@@ -36,7 +36,7 @@ std::string UpdateThanksWhatsNewVersion() {
 
 void State_UpdateThanks::Read(const engine::FieldReader& r) {
     ReadPopupFields(r);
-    r.Read("daysSinceLastPlayToRecieveFreeTile", daysSinceLastPlayToRecieveFreeTile);
+    r.Read("daysSinceLastPlayToReceiveFreeTile", daysSinceLastPlayToReceiveFreeTile);
     std::string reward;
     r.Read("rewardForReturningRef", reward);
     if (!reward.empty()) rewardForReturningRef = ScriptableObjectResourceReference(reward);
@@ -61,7 +61,7 @@ bool State_UpdateThanks::CanShow() {
     }
     const DateTime last = save->GetTimeStamp(LastPlayedKEY, now);
     if (UpdateThanksHasRegisteredForNotifications() &&
-        TotalDays(now - last) >= static_cast<double>(daysSinceLastPlayToRecieveFreeTile))
+        TotalDays(now - last) >= static_cast<double>(daysSinceLastPlayToReceiveFreeTile))
         GiveReturningReward();
     save->SetTimeStamp(LastPlayedKEY, now);
     save->lastPlayedBuildVersion = BuildVersionsData::RunningBuildVersion();

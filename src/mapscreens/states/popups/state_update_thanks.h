@@ -2,10 +2,10 @@
 // State_UpdateThanks: the popup that thanks the player once, in the first run after an update that crosses
 // the build's "what's new" version. Each time the queue asks while popups are safe and the window is not
 // due, it records the play time in the save ("LastPlayedKEY"); a player who registered for notifications
-// and comes back after at least `daysSinceLastPlayToRecieveFreeTile` days receives the returning-player
+// and comes back after at least `daysSinceLastPlayToReceiveFreeTile` days receives the returning-player
 // reward, without a window.
 //
-// Fields: the popup fields, "daysSinceLastPlayToRecieveFreeTile" (int), "rewardForReturningRef" (a reward
+// Fields: the popup fields, "daysSinceLastPlayToReceiveFreeTile" (int), "rewardForReturningRef" (a reward
 // item's resource path).
 #include <string>
 
@@ -20,7 +20,7 @@ class State_UpdateThanks : public State_ShowPopupBase {
   public:
     static constexpr const char* LastPlayedKEY = "LastPlayedKEY";
 
-    int daysSinceLastPlayToRecieveFreeTile = 14;
+    int daysSinceLastPlayToReceiveFreeTile = 14;
     ScriptableObjectResourceReference rewardForReturningRef;
     bool hasShown = false;
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
@@ -27,7 +28,7 @@ engine::MeshData RingMesh() {
     const engine::Color red{0.92f, 0.12f, 0.10f, 1.0f};
     engine::MeshData m;
     for (int i = 0; i <= kSteps; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kSteps;
+        const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kSteps;
         const engine::Vector3 dir(std::cos(a), 0.0f, std::sin(a));
         m.positions.push_back(dir * kInner);
         m.positions.push_back(dir);

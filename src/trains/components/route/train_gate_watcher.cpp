@@ -35,13 +35,6 @@ float GroundAngle(const engine::Vector3& v) {
 
 }  // namespace
 
-WatchedGate::WatchedGate(TrackGate* g) : gate(g), track(g ? g->track : nullptr) {}
-
-TrackGate* WatchedGate::Live() const {
-    if (!gate || (track.IsSet() && !track.IsAlive())) return nullptr;
-    return gate;
-}
-
 IGateWatcherRound* IGateWatcherRound::Current() {
     return currentRound;
 }

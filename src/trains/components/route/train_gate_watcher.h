@@ -14,26 +14,24 @@
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
+#include "track/gates/track_gate_ref.h"
 #include "trains/component_base/train_component.h"
 
 namespace sy {
 
 class ComponentTrainWatcherData;
-class Track;
-class TrackGate;
 class Train;
 
-/// A gate the watcher holds, with the track it lives in: when the level goes before the train, a gate
-/// whose track has gone is not touched.
+/// A gate the watcher holds, by its track's handle: when the level goes before the train, a gate whose
+/// track has gone is not touched.
 struct WatchedGate {
     WatchedGate() = default;
-    WatchedGate(TrackGate* gate);
-    /// The gate while its track lives (a gate outside any track: always); null otherwise.
-    TrackGate* Live() const;
-    bool operator==(const TrackGate* other) const { return gate == other; }
+    WatchedGate(const TrackGate* gate) : ref(gate) {}
+    /// The gate while its track lives; null otherwise (and for no gate).
+    TrackGate* Live() const { return ref.Get(); }
+    bool operator==(const TrackGate* other) const { return ref == TrackGateRef(other); }
 
-    TrackGate* gate = nullptr;
-    engine::Ref<Track> track;
+    TrackGateRef ref;
 };
 
 /// What the gate watcher reads of the round. Without it the lock times' defaults apply and the level has

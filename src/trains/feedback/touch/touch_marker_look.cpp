@@ -5,6 +5,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/assets/mesh.h"
@@ -45,8 +46,8 @@ engine::MeshData TouchMarkerLook::Build(const std::string& shape) {
     constexpr int kSteps = 48;
     constexpr float kOuter = 0.5f, kInner = 0.4f;
     for (int i = 0; i < kSteps; ++i) {
-        const float a0 = 6.2831853f * static_cast<float>(i) / kSteps;
-        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSteps;
+        const float a0 = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kSteps;
+        const float a1 = 2.0f * engine::Mathf::PI * static_cast<float>(i + 1) / kSteps;
         const engine::Vector3 d0(std::sin(a0), 0.0f, std::cos(a0)), d1(std::sin(a1), 0.0f, std::cos(a1));
         Quad(m, d0 * kInner, d0 * kOuter, d1 * kOuter, d1 * kInner);
     }

@@ -5,8 +5,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
-#include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
+#include "playerdata/save/active_save.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
@@ -177,8 +177,7 @@ void MapStarIndicators::SelectedNewStar(int level) {
             MapLocationBase::OnLowerDifficultyBlockedByObjective()(minimum);
         return;
     }
-    if (!PlayerProgression::IsLoaded()) return;
-    PlayerDataStore* save = PlayerProgression::instance()->activePlayerData();
+    PlayerDataStore* save = ActiveSave();
     if (!save) return;
     LevelProgress& progress = save->GetLocationProgressFromCityName(city_->name());
     // Level 2 is stood in for by level 3 once that is open; the choice is stored clamped to the unlocked

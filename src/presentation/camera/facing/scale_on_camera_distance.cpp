@@ -1,4 +1,4 @@
-#include "presentation/camera/scale_on_camera_distance.h"
+#include "presentation/camera/facing/scale_on_camera_distance.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/camera/time_impact.h"
+#include "presentation/camera/motion/time_impact.h"
 
 #include "core/time/time_scale_controller.h"
 #include "engine/assets/field_reader.h"

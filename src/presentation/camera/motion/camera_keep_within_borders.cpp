@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_keep_within_borders.h"
+#include "presentation/camera/motion/camera_keep_within_borders.h"
 
 #include "engine/app/screen.h"
 #include "engine/assets/type_registry.h"

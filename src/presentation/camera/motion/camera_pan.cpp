@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_pan.h"
+#include "presentation/camera/motion/camera_pan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_shaker.h"
+#include "presentation/camera/motion/camera_shaker.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/render/view/camera.h"
 #include "engine/tween/tween.h"
-#include "presentation/camera/juicy_camera.h"
+#include "presentation/camera/motion/juicy_camera.h"
 #include "presentation/reactors/shake_tween_property.h"
 
 namespace sy {

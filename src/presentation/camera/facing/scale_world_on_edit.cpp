@@ -1,4 +1,4 @@
-#include "presentation/camera/scale_world_on_edit.h"
+#include "presentation/camera/facing/scale_world_on_edit.h"
 
 #include <functional>
 #include <memory>

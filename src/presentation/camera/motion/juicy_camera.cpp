@@ -1,4 +1,4 @@
-#include "presentation/camera/juicy_camera.h"
+#include "presentation/camera/motion/juicy_camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "presentation/camera/keep_consistent_world_rotation.h"
+#include "presentation/camera/facing/keep_consistent_world_rotation.h"
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"

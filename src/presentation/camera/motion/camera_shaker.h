@@ -8,7 +8,7 @@
 // "magnitude", "shakeType" (bits: 1 position, 2 scale, 4 rotation in degrees).
 #include "engine/object/ref.h"
 #include "engine/tween/tween_handle.h"
-#include "presentation/camera/camera_tween_helper.h"
+#include "presentation/camera/motion/camera_tween_helper.h"
 #include "presentation/reactors/do_action_on_event.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_focus.h"
+#include "presentation/camera/motion/camera_focus.h"
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
@@ -7,7 +7,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/render/view/camera.h"
-#include "presentation/camera/juicy_camera.h"
+#include "presentation/camera/motion/juicy_camera.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_crash_manager.h"

@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_facing_billboard_with_offset.h"
+#include "presentation/camera/facing/camera_facing_billboard_with_offset.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/camera/keep_consistent_world_scale.h"
+#include "presentation/camera/facing/keep_consistent_world_scale.h"
 
 #include <cmath>
 

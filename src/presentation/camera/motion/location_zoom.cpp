@@ -1,4 +1,4 @@
-#include "presentation/camera/location_zoom.h"
+#include "presentation/camera/motion/location_zoom.h"
 
 #include <algorithm>
 #include "presentation/camera/draw_viewport.h"

@@ -19,7 +19,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "presentation/camera/camera_tween_helper.h"
+#include "presentation/camera/motion/camera_tween_helper.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_tween_helper.h"
+#include "presentation/camera/motion/camera_tween_helper.h"
 
 #include <algorithm>
 

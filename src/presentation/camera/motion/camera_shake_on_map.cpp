@@ -1,4 +1,4 @@
-#include "presentation/camera/camera_shake_on_map.h"
+#include "presentation/camera/motion/camera_shake_on_map.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
-#include "presentation/camera/camera_shaker.h"
+#include "presentation/camera/motion/camera_shaker.h"
 #include "presentation/reactors/shake_tween_property.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
