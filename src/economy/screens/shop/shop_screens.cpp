@@ -13,6 +13,7 @@
 #include "economy/screens/shop/shop_widgets.h"
 #include "economy/screens/shop/ui_btn_open_shop_menu.h"
 #include "economy/screens/tabs/tabbed_shop_control.h"
+#include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/screens/tabs/tabbed_shop_tab_data.h"
 #include "economy/shop/asset_field.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -144,28 +145,17 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     open.tabToOpen = tabs.empty() ? nullptr : tabs.front();
     shop.gameObject().SetActive(true);
     shopButton_ = &open;
+    // The count of tile shop pages never looked at, on the button's corner.
+    auto& unseenPages = shop.gameObject().AddComponent<TileShopButtonNotificationCircle>();
+    unseenPages.notificationCircle = &NotificationCircle::CreateOnCorner(shop.transform(), "TILE_SHOP_BUTTON_BADGE");
+    unseenPages.shop = tileShop_;
 
     TwoToneButton& cosmetics =
         shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetics_OpenButton", {0.0f, 1.0f},
                        {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.
-    RectTransform& badgeRect =
-        UiNode(cosmetics.transform(), "Badge", {1.0f, 1.0f}, {-6.0f, -6.0f}, {30.0f, 30.0f});
-    auto& circle = badgeRect.gameObject().AddComponent<engine::ui::Image>();
-    circle.SetSprite(engine::ui::UiSprites::Get("button"));
-    circle.SetType(engine::ui::Image::Type::Sliced);
-    circle.SetColor(Color(0.86f, 0.24f, 0.22f, 1.0f));
-    circle.raycastTarget = false;
-    RectTransform& numberRect =
-        UiNode(badgeRect.transform(), "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
-    engine::ui::Text& number = shopui::Text(numberRect, 17.0f, Color::White());
-    badgeRect.gameObject().SetActive(false);
-    auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
-    badge.number = &number;
-    badge.innerCircle = &circle;
-    badge.saveKey = "COSMETICS_BUTTON_BADGE";
-    badgeRect.gameObject().SetActive(true);
+    NotificationCircle& badge = NotificationCircle::CreateOnCorner(cosmetics.transform(), "COSMETICS_BUTTON_BADGE");
     auto& openCosmetics = cosmetics.gameObject().AddComponent<UIOpenCosmeticsShopButton>();
     openCosmetics.state.name = cosmeticsState;
     openCosmetics.notificationBadge = &badge;
