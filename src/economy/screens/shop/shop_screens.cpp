@@ -13,7 +13,6 @@
 #include "economy/screens/shop/shop_widgets.h"
 #include "economy/screens/shop/ui_btn_open_shop_menu.h"
 #include "economy/screens/tabs/tabbed_shop_control.h"
-#include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/screens/tabs/tabbed_shop_tab_data.h"
 #include "economy/shop/asset_field.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -145,10 +144,6 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
     open.tabToOpen = tabs.empty() ? nullptr : tabs.front();
     shop.gameObject().SetActive(true);
     shopButton_ = &open;
-    // The count of tile shop pages never looked at, on the button's corner.
-    auto& unseenPages = shop.gameObject().AddComponent<TileShopButtonNotificationCircle>();
-    unseenPages.notificationCircle = &NotificationCircle::CreateOnCorner(shop.transform(), "TILE_SHOP_BUTTON_BADGE");
-    unseenPages.shop = tileShop_;
 
     TwoToneButton& cosmetics =
         shopui::Button(group.transform(), "OpenCosmeticsButton", "UI_Cosmetics_OpenButton", {0.0f, 1.0f},
