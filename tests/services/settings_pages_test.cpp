@@ -14,7 +14,9 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/core/rect_transform.h"
 #include "playerdata/device/build_versions_data.h"
 #include "roundscreens/settings/game_settings_controls.h"
 #include "roundscreens/settings/game_settings_sliders.h"
@@ -33,11 +35,9 @@
 #include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
-#include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_button_goto_tab.h"
+#include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/core/rect_transform.h"
 
 namespace {
 
@@ -205,7 +205,8 @@ TEST_F(SettingsPagesTest, EveryPageFillsTheViewAndItsArrowsGlideToItsNeighbours)
     ASSERT_EQ(View().screens(), 3);
     for (int i = 0; i < View().screens(); ++i) {
         SCOPED_TRACE(i);
-        const auto& page = engine::ui::RectTransform::Of(View().tabs[static_cast<std::size_t>(i)]->gameObject());
+        const auto& page =
+            engine::ui::RectTransform::Of(View().tabs[static_cast<std::size_t>(i)]->gameObject());
         EXPECT_FLOAT_EQ(page.rect().width, view.width);
         EXPECT_FLOAT_EQ(page.rect().height, view.height);
         // Side by side along the content, one view's width apart.
@@ -221,8 +222,9 @@ TEST_F(SettingsPagesTest, EveryPageFillsTheViewAndItsArrowsGlideToItsNeighbours)
     // The settings page leads on to the news, the news back and on, the help (last) only back.
     ASSERT_EQ(arrow(0, "PreviousPage"), nullptr);
     ASSERT_EQ(arrow(2, "NextPage"), nullptr);
-    for (const auto& [page, name, to] : {std::tuple{0, "NextPage", 1}, std::tuple{1, "NextPage", 2},
-                                         std::tuple{2, "PreviousPage", 1}, std::tuple{1, "PreviousPage", 0}}) {
+    for (const auto& [page, name, to] :
+         {std::tuple{0, "NextPage", 1}, std::tuple{1, "NextPage", 2}, std::tuple{2, "PreviousPage", 1},
+          std::tuple{1, "PreviousPage", 0}}) {
         SCOPED_TRACE(std::string(name) + " on page " + std::to_string(page));
         engine::ui::Button* button = arrow(page, name);
         ASSERT_NE(button, nullptr);

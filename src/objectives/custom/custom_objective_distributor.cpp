@@ -165,8 +165,7 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::CreateFutureObjective
         MakeObjective(customObjectivesList->GetRawObjectiveNumber(data->lastObjective + 1), *entry, nullptr);
     // A coming objective of the series wears the series' looks on the map.
     preview->SetupAesthetics(customObjectivesList->timerPrefab, customObjectivesList->textColor,
-                             customObjectivesList->bubbleColor,
-                             customObjectivesList->headSprite);
+                             customObjectivesList->bubbleColor, customObjectivesList->headSprite);
     return preview;
 }
 

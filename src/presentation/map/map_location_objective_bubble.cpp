@@ -5,8 +5,8 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
-#include "economy/purchase/purchase_price.h"
 #include "core/utils/game_object_utils.h"
+#include "economy/purchase/purchase_price.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/prefab.h"
 #include "engine/assets/type_registry.h"
@@ -80,15 +80,16 @@ MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform
 }
 
 MapLocationObjectiveBubble* MapLocationObjectiveBubble::CreateFromTemplate(const engine::Prefab& prefab,
-                                                                          engine::Transform& canvas,
-                                                                          engine::Transform& target) {
+                                                                           engine::Transform& canvas,
+                                                                           engine::Transform& target) {
     engine::GameObject& go = GameObjectUtils::InstantiatePrefabOnTransform(prefab, canvas);
     go.layer = canvas.gameObject().layer;
     auto* bubble = go.GetComponent<MapLocationObjectiveBubble>();
     if (!bubble) {
-        engine::Log::Error("bubble template '{0}' carries no MapLocationObjectiveBubble; the map's own bubble "
-                           "is used",
-                           prefab.file);
+        engine::Log::Error(
+            "bubble template '{0}' carries no MapLocationObjectiveBubble; the map's own bubble "
+            "is used",
+            prefab.file);
         engine::Destroy(&go);
         return nullptr;
     }

@@ -56,7 +56,8 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
     static MapLocationObjectiveBubble& Create(engine::Transform& canvas, engine::Transform& target);
     /// A copy of a bubble template on `canvas`, following `target`; null (logged) when the template holds
     /// no bubble.
-    static MapLocationObjectiveBubble* CreateFromTemplate(const engine::Prefab& prefab, engine::Transform& canvas,
+    static MapLocationObjectiveBubble* CreateFromTemplate(const engine::Prefab& prefab,
+                                                          engine::Transform& canvas,
                                                           engine::Transform& target);
     void Read(const engine::FieldReader& r);
 

@@ -167,14 +167,15 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
     ObjectiveSystemManager* system =
         ObjectiveSystemManager::IsInitialised() ? ObjectiveSystemManager::instance() : nullptr;
     if (!canvas || !registry || !system) return;
-    auto bubbleAt = [&](const CityLocation* city, const CityObjective& objective) -> MapLocationObjectiveBubble* {
+    auto bubbleAt = [&](const CityLocation* city,
+                        const CityObjective& objective) -> MapLocationObjectiveBubble* {
         MapTileLocation* location = city ? registry->GetTileLocationFromLocationData(city) : nullptr;
         if (!location) return nullptr;
         // A custom series' bubble when it brings one, else the map's own.
         MapLocationObjectiveBubble* b = nullptr;
         if (objective.customTimerPrefab)
-            b = MapLocationObjectiveBubble::CreateFromTemplate(*objective.customTimerPrefab, canvas->transform(),
-                                                               location->transform());
+            b = MapLocationObjectiveBubble::CreateFromTemplate(*objective.customTimerPrefab,
+                                                               canvas->transform(), location->transform());
         if (!b) b = &MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
         if (objective.IsCustomObjective() && !location->IsLocationConnected()) b->UseAlternateOffset();
         bubbles_.emplace_back(*b);
@@ -185,7 +186,8 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
     for (const auto& [city, objective] : system->GetActiveObjectivesInCities()) {
         if (objective) looks.emplace_back(city.get(), objective);
         if (!objective || objective->IsHidden()) continue;
-        if (MapLocationObjectiveBubble* b = bubbleAt(city.get(), *objective)) b->UpdateObjectiveDetails(*objective);
+        if (MapLocationObjectiveBubble* b = bubbleAt(city.get(), *objective))
+            b->UpdateObjectiveDetails(*objective);
     }
     for (const engine::Ref<MapTileLocation>& ref : registry->locations) {
         MapTileLocation* location = ref.Get();

@@ -102,7 +102,8 @@ void SettingsInfoPage::Awake() {
     PageText(marker, peekKey, 34, engine::TextAnchor::MiddleCenter, accentColor).SetBold(true);
     peek.gameObject().SetActive(false);
 
-    if (previousArrow) TabPageArrow(page, CustomTabButtonGotoTab::Action::PreviousTab, ARROW_FACE, ARROW_GLYPH);
+    if (previousArrow)
+        TabPageArrow(page, CustomTabButtonGotoTab::Action::PreviousTab, ARROW_FACE, ARROW_GLYPH);
     if (nextArrow) TabPageArrow(page, CustomTabButtonGotoTab::Action::NextTab, ARROW_FACE, ARROW_GLYPH);
 
     if (SettingsSidePanel* side = GetComponent<SettingsSidePanel>()) {

@@ -68,8 +68,8 @@ NotificationCircle* MapEditModeButtons::drawerBadge() const {
 void MapEditModeButtons::AddDrawerBadge(engine::ui::Button& open) {
     // The count of the drawer's tiles on the button's corner, lit while they changed since the player last
     // looked; the edit mode's button opens the drawer.
-    NotificationCircle& badge = NotificationCircle::CreateOnCorner(open.transform(), DRAWER_BADGE_KEY, 30.0f,
-                                                                   {-4.0f, -4.0f});
+    NotificationCircle& badge =
+        NotificationCircle::CreateOnCorner(open.transform(), DRAWER_BADGE_KEY, 30.0f, {-4.0f, -4.0f});
     auto& drawerButton = open.gameObject().AddComponent<UIOpenTileDrawerButton>();
     drawerButton.button = &open;
     drawerButton.notificationBadge = &badge;

@@ -34,8 +34,8 @@ void NotificationCircle::Read(const engine::FieldReader& r) {
     r.Read("popDuration", popDuration);
 }
 
-NotificationCircle& NotificationCircle::CreateOnCorner(engine::Transform& owner, std::string key, float diameter,
-                                                   engine::Vector2 inset) {
+NotificationCircle& NotificationCircle::CreateOnCorner(engine::Transform& owner, std::string key,
+                                                       float diameter, engine::Vector2 inset) {
     engine::ui::RectTransform& rect = UiNode(owner, "Badge", {1.0f, 1.0f}, inset, {diameter, diameter});
     auto& disc = rect.gameObject().AddComponent<engine::ui::Image>();
     disc.SetSprite(engine::ui::UiSprites::Get("button"));

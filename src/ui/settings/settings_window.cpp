@@ -207,7 +207,8 @@ void SettingsWindow::Relayout() {
     const float pageHeight = std::max(MIN_PAGE_HEIGHT, ROW_HEIGHT * static_cast<float>(shown));
     if (engine::Transform* content = pages_.Get()) {
         RectTransform::Of(content->parent()->gameObject()).SetSizeDelta(Vector2(PAGE_WIDTH, pageHeight));
-        for (CustomTabViewSizeToParent* page : content->gameObject().GetComponentsInChildren<CustomTabViewSizeToParent>())
+        for (CustomTabViewSizeToParent* page :
+             content->gameObject().GetComponentsInChildren<CustomTabViewSizeToParent>())
             page->SetSizeToParent();
     }
     if (CustomTabView* view = tabView_.Get()) view->Rebuild();

@@ -33,7 +33,8 @@ engine::MeshData FestiveTownData() {
     }
     b.Prism(ring, 0.22f, 0.4f, SNOW, RIBBON);
     // Five houses round the square, their roofs under snow.
-    const Vector2 houses[5] = {{-0.75f, -0.35f}, {0.0f, -0.7f}, {0.75f, -0.3f}, {-0.6f, 0.5f}, {0.62f, 0.52f}};
+    const Vector2 houses[5] = {
+        {-0.75f, -0.35f}, {0.0f, -0.7f}, {0.75f, -0.3f}, {-0.6f, 0.5f}, {0.62f, 0.52f}};
     for (int i = 0; i < 5; ++i) {
         const Vector2 p = houses[i];
         const float w = 0.2f + 0.03f * static_cast<float>(i % 2);
@@ -71,8 +72,8 @@ engine::MeshData FestiveLabelData() {
     quad(-1.0f, 0.66f, 1.0f, 0.7f, 0.02f, GOLD);
     quad(-1.0f, -0.7f, 1.0f, -0.66f, 0.02f, GOLD);
     // Gold studs at the corners.
-    for (const Vector2 c : {Vector2(-0.94f, 0.87f), Vector2(0.94f, 0.87f), Vector2(-0.94f, -0.87f),
-                            Vector2(0.94f, -0.87f)})
+    for (const Vector2 c :
+         {Vector2(-0.94f, 0.87f), Vector2(0.94f, 0.87f), Vector2(-0.94f, -0.87f), Vector2(0.94f, -0.87f)})
         quad(c.x - 0.035f, c.y - 0.09f, c.x + 0.035f, c.y + 0.09f, 0.01f, GOLD);
     return data;
 }
@@ -84,8 +85,7 @@ std::shared_ptr<engine::Mesh> CustomLocationMeshes::FestiveTown() {
 }
 
 std::shared_ptr<engine::Mesh> CustomLocationMeshes::FestiveLabel() {
-    return std::make_shared<engine::Mesh>(custom_location_meshes_detail::FestiveLabelData(),
-                                                "FestiveLabel");
+    return std::make_shared<engine::Mesh>(custom_location_meshes_detail::FestiveLabelData(), "FestiveLabel");
 }
 
 std::shared_ptr<engine::Mesh> CustomLocationMeshes::Find(std::string_view name, std::string_view context) {

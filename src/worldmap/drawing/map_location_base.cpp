@@ -149,8 +149,8 @@ void MapLocationBase::RefreshLabel() {
     const std::string shown = ShownName(*location);
     if (shown == text->text) return;
     text->text = shown;
-    auto own = std::make_shared<engine::Mesh>(PlateMesh(*text, LocationColours::Of(location->GetLocationName())),
-                                              "Plate");
+    auto own = std::make_shared<engine::Mesh>(
+        PlateMesh(*text, LocationColours::Of(location->GetLocationName())), "Plate");
     if (normalPlate_) {
         normalPlate_ = own;  // shown again when the custom plate goes
         FitCustomPlate();
@@ -161,7 +161,8 @@ void MapLocationBase::RefreshLabel() {
         row->transform().localPosition = Vector3(0.0f, -PlateHalfHeight(*text) - STAR_SIZE - 0.15f, 0.0f);
 }
 
-void MapLocationBase::ShowCustomLocation(std::shared_ptr<engine::Mesh> town, std::shared_ptr<engine::Mesh> plate) {
+void MapLocationBase::ShowCustomLocation(std::shared_ptr<engine::Mesh> town,
+                                         std::shared_ptr<engine::Mesh> plate) {
     auto swap = [](engine::GameObject* go, std::shared_ptr<engine::Mesh> custom,
                    std::shared_ptr<engine::Mesh>& normal) {
         auto* filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "economy/purchase/purchase_price.h"
+#include "engine/assets/resources.h"
 #include "engine/object/transform.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/text/text.h"
-#include "engine/assets/resources.h"
 #include "objectives/custom/custom_objectives_list.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_fixture.h"
@@ -19,8 +19,8 @@
 #include "presentation/map/world_map_location_displays.h"
 #include "ui/labels/cycling_labels.h"
 #include "worldmap/cell_object.h"
-#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/drawing_fixture.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/world_map_view.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -208,7 +208,8 @@ TEST_F(ObjectiveBubblePictureTest, MonsShowsTheBubbleOfItsOpenObjective) {
 
 TEST_F(ObjectiveBubblePictureTest, TheChristmasSeriesDressesMonsAndItsBubble) {
     // The shipped series' looks, given to Mons's objective as the series gives them to its own.
-    const auto series = engine::Resources::Load<sy::objectives::CustomObjectivesList>("objectives/ChristmasObjectives");
+    const auto series =
+        engine::Resources::Load<sy::objectives::CustomObjectivesList>("objectives/ChristmasObjectives");
     ASSERT_TRUE(series);
     ASSERT_TRUE(series->timerPrefab) << "the series names its bubble template";
     engine::GameObject::Create("View").AddComponent<sy::WorldMapView>();

@@ -150,7 +150,8 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
                        {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.
-    NotificationCircle& badge = NotificationCircle::CreateOnCorner(cosmetics.transform(), "COSMETICS_BUTTON_BADGE");
+    NotificationCircle& badge =
+        NotificationCircle::CreateOnCorner(cosmetics.transform(), "COSMETICS_BUTTON_BADGE");
     auto& openCosmetics = cosmetics.gameObject().AddComponent<UIOpenCosmeticsShopButton>();
     openCosmetics.state.name = cosmeticsState;
     openCosmetics.notificationBadge = &badge;
