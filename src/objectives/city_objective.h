@@ -14,8 +14,10 @@
 #include "round/scoring/special_event.h"
 
 namespace engine {
+class Mesh;
+class Prefab;
 class Transform;
-}
+}  // namespace engine
 
 namespace sy::objectives {
 
@@ -87,12 +89,20 @@ class CityObjective {
     std::optional<engine::Color> customTextColor;
     std::optional<engine::Color> customBubbleColor;
     std::string customHeadSprite;
-    void SetupAesthetics(std::optional<engine::Color> textColor, std::optional<engine::Color> bubbleColor,
-                         std::string headSprite) {
+    /// The bubble template of a custom series' coming objective (null: the map's own bubble).
+    std::shared_ptr<engine::Prefab> customTimerPrefab;
+    void SetupAesthetics(std::shared_ptr<engine::Prefab> timerPrefab, std::optional<engine::Color> textColor,
+                         std::optional<engine::Color> bubbleColor, std::string headSprite) {
+        customTimerPrefab = std::move(timerPrefab);
         customTextColor = textColor;
         customBubbleColor = bubbleColor;
         customHeadSprite = std::move(headSprite);
     }
+    /// A custom series' town and name plate for the home city on the map while the objective runs there.
+    std::shared_ptr<engine::Mesh> customCityMesh;
+    std::shared_ptr<engine::Mesh> customLabelMesh;
+    bool HasCustomCityMesh() const { return customCityMesh != nullptr; }
+    bool HasCustomLabelMesh() const { return customLabelMesh != nullptr; }
     bool HasCustomAesthetics() const {
         return !customHeadSprite.empty() || customTextColor.has_value() || customBubbleColor.has_value();
     }

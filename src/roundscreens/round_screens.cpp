@@ -66,6 +66,7 @@
 #include "roundscreens/postgame/post_game_stars_screen.h"
 #include "roundscreens/postgame/purchase_button_boosters_ingame.h"
 #include "trains/crash/train_crash_manager.h"
+#include "ui/badges/notification_circle.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/split_grid_layout.h"
 #include "ui/round/round_widgets.h"
@@ -363,6 +364,11 @@ void RoundScreens::BuildHud(engine::Transform& root) {
     boostButton.fillImage = &boostFill;
     boostButton.reverseFill = false;
     boostButton.beforeUseRadialDisplayIsFull = true;
+    // How many rocket boosters the player holds, on the button's corner.
+    NotificationCircle& rockets =
+        NotificationCircle::CreateOnCorner(boost.transform(), "SPEED_UP_BOOST_BADGE", 34.0f, {-4.0f, -4.0f});
+    rockets.inactiveColor = Color(0.16f, 0.20f, 0.27f, 1.0f);
+    boostButton.noteificationCircle = &rockets;
     speedUp = &boostButton;
 
     elements.hudlist = {{HUDElement::SCORE, &scorePanel.gameObject()},

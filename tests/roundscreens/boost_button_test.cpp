@@ -10,6 +10,7 @@
 #include "round/boosts/boost_manager.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/hud/buttons/activate_boost_button.h"
+#include "ui/badges/notification_circle.h"
 
 namespace {
 
@@ -38,9 +39,15 @@ TEST_F(BoostButtonTest, ARocketBuysOneUseAndTheRingEmptiesWithTheBoost) {
     sy::economy::CurrencyManager::Instance().GiveCurrency(sy::economy::Currency("RocketBoosters"), 2);
     EXPECT_TRUE(button().gameObject().activeSelf());
     EXPECT_TRUE(button().button->interactable());
+    // The badge on its corner counts the rockets held.
+    sy::NotificationCircle* rockets = button().noteificationCircle.Get();
+    ASSERT_NE(rockets, nullptr);
+    EXPECT_EQ(rockets->currentCount(), 2);
+    EXPECT_TRUE(rockets->gameObject().activeSelf());
 
     button().button->onClick.Invoke();
     EXPECT_EQ(Balance("RocketBoosters"), 1);
+    EXPECT_EQ(rockets->currentCount(), 1);
     EXPECT_TRUE(boost->IsActive());
     Seconds(1.0);
     EXPECT_NEAR(button().shownShare(), 0.5f, 0.05f);

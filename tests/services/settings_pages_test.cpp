@@ -14,7 +14,9 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/settings/settings.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/core/rect_transform.h"
 #include "playerdata/device/build_versions_data.h"
 #include "roundscreens/settings/game_settings_controls.h"
 #include "roundscreens/settings/game_settings_sliders.h"
@@ -33,6 +35,7 @@
 #include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
+#include "ui/tabs/custom_tab_button_goto_tab.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
 
@@ -72,8 +75,8 @@ class SettingsPagesTest : public testing_support::EngineTest {
         if (gameRows) go.AddComponent<GameSettingsControls>();
         rows = &go.AddComponent<DebugOptionsRows>();
         screen = &go.AddComponent<SettingsAnnouncementsHelpScreen>();
-        for (const char* path : {"ui/settings_pages/NewsPage", "ui/settings_pages/HelpPage",
-                                 "ui/settings_pages/EventNewsPage"}) {
+        for (const char* path : {"ui/settings_pages/NewsPage", "ui/settings_pages/EventNewsPage",
+                                 "ui/settings_pages/HelpPage"}) {
             auto prefab = engine::Resources::Load<engine::Prefab>(path);
             ASSERT_TRUE(prefab) << path;
             screen->panels.push_back(prefab);
@@ -115,7 +118,7 @@ TEST_F(SettingsPagesTest, TheRemoteConfigurationPicksThePagesMadeAfterTheSetting
         {"both flags off", nlohmann::json::object(), {"SettingsPage", "NewsPage", "HelpPage"}},
         {"the event page switched on",
          nlohmann::json{{"settingsEventPageShown", true}},
-         {"SettingsPage", "NewsPage", "HelpPage", "EventNewsPage"}},
+         {"SettingsPage", "NewsPage", "EventNewsPage", "HelpPage"}},
         {"the news page switched off",
          nlohmann::json{{"settingsNewsPageHidden", true}},
          {"SettingsPage", "HelpPage"}},
@@ -193,6 +196,42 @@ TEST_F(SettingsPagesTest, APageCrossFadesToItsTextAsItComesIntoView) {
     EXPECT_FLOAT_EQ(side.showingPanel->alpha, 1.0f);
     EXPECT_TRUE(side.showingPanel->gameObject().activeSelf());
     EXPECT_FALSE(side.hidingPanel->gameObject().activeSelf());
+}
+
+TEST_F(SettingsPagesTest, EveryPageFillsTheViewAndItsArrowsGlideToItsNeighbours) {
+    Build(nullptr, /*debugBuild=*/false, /*gameRows=*/true);
+    eng().RunFrames(3);
+    const engine::Rect view = engine::ui::RectTransform::Of(View().gameObject()).rect();
+    ASSERT_EQ(View().screens(), 3);
+    for (int i = 0; i < View().screens(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& page =
+            engine::ui::RectTransform::Of(View().tabs[static_cast<std::size_t>(i)]->gameObject());
+        EXPECT_FLOAT_EQ(page.rect().width, view.width);
+        EXPECT_FLOAT_EQ(page.rect().height, view.height);
+        // Side by side along the content, one view's width apart.
+        EXPECT_NEAR(page.transform().localPosition.x + page.rect().width * (0.5f - page.pivot().x),
+                    view.width * (static_cast<float>(i) + 0.5f), 0.5f);
+    }
+    auto arrow = [&](int page, const char* name) -> engine::ui::Button* {
+        engine::GameObject& go = View().tabs[static_cast<std::size_t>(page)]->gameObject();
+        for (auto* goTo : go.GetComponentsInChildren<CustomTabButtonGotoTab>(true))
+            if (goTo->gameObject().name == name) return goTo->button.Get();
+        return nullptr;
+    };
+    // The settings page leads on to the news, the news back and on, the help (last) only back.
+    ASSERT_EQ(arrow(0, "PreviousPage"), nullptr);
+    ASSERT_EQ(arrow(2, "NextPage"), nullptr);
+    for (const auto& [page, name, to] :
+         {std::tuple{0, "NextPage", 1}, std::tuple{1, "NextPage", 2}, std::tuple{2, "PreviousPage", 1},
+          std::tuple{1, "PreviousPage", 0}}) {
+        SCOPED_TRACE(std::string(name) + " on page " + std::to_string(page));
+        engine::ui::Button* button = arrow(page, name);
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        eng().RunFrames(90, 1.0 / 60.0);
+        EXPECT_EQ(View().activeViewIndex(), to);
+    }
 }
 
 class SettingsPagesPictureTest : public testing_support::OffscreenGlTest<SettingsPagesTest> {};

@@ -37,6 +37,12 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     auto* trade = engine::FindObjectOfType<sy::TileTradeScreen>();
     ASSERT_NE(trade, nullptr);
     ASSERT_NE(trade->shopButton(), nullptr) << "the scene names the tile shop's state";
+    // The button's badge counts the shop's pages never looked at.
+    auto* unseen = trade->shopButton()->gameObject().GetComponentInChildren<sy::NotificationCircle>(true);
+    ASSERT_NE(unseen, nullptr);
+    EXPECT_GT(shops.tileShop()->CountUnseenShopPanels(), 0);
+    EXPECT_EQ(unseen->currentCount(), shops.tileShop()->CountUnseenShopPanels());
+    EXPECT_TRUE(unseen->gameObject().activeSelf());
     Click(*trade->shopButton());
     ASSERT_TRUE(FrameUntil([&] { return shops.tileShopWindow()->IsShowing(); }, 2.0f));
     sy::economy::TileShopScreen& tileShop = *shops.tileShop();
@@ -92,6 +98,7 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     EXPECT_TRUE(shops.rateLimiter()->IsLimited());
     EXPECT_FALSE(woodBuy.button->interactable());
     EXPECT_EQ(view.activeViewIndex(), 0) << "the shop stays on the bought item";
+    EXPECT_EQ(unseen->currentCount(), tileShop.CountUnseenShopPanels()) << "pages seen leave the count";
 }
 
 TEST_F(WorldShopTest, TheTrainsButtonOpensOnTheFirstUnseenSkinAndATapSelectsAnother) {

@@ -119,7 +119,14 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::MakeObjective(
     row = row.Clone();
     row.fromLocation = CityAt(entry.coord);
     auto objective = std::make_shared<CityObjective>(std::move(row), std::move(progress), 0);
-    if (customObjectivesList) objective->customCargo = customObjectivesList->GetCargoType();
+    if (customObjectivesList) {
+        objective->customCargo = customObjectivesList->GetCargoType();
+        if (const CityLocation* city = objective->homeCity()) {
+            const LocationObjectiveSetup setup = customObjectivesList->GetSetupForLocation(*city);
+            objective->customCityMesh = setup.cityMesh;
+            objective->customLabelMesh = setup.labelMesh;
+        }
+    }
     objective->canPurchaseRounds = canPurchaseRounds;
     objective->specialEvent = specialEvent;
     objective->availableTime = entry.objectiveBecomesAvailableUTC;
@@ -157,8 +164,8 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::CreateFutureObjective
     auto preview =
         MakeObjective(customObjectivesList->GetRawObjectiveNumber(data->lastObjective + 1), *entry, nullptr);
     // A coming objective of the series wears the series' looks on the map.
-    preview->SetupAesthetics(customObjectivesList->textColor, customObjectivesList->bubbleColor,
-                             customObjectivesList->headSprite);
+    preview->SetupAesthetics(customObjectivesList->timerPrefab, customObjectivesList->textColor,
+                             customObjectivesList->bubbleColor, customObjectivesList->headSprite);
     return preview;
 }
 

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/math/json.h"
 #include "engine/math/random.h"
+#include "engine/render/assets/mesh.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/custom_location_meshes.h"
 
 namespace sy::objectives {
 
@@ -62,10 +67,42 @@ void CustomObjectivesList::Read(const engine::FieldReader& r) {
         if (!defaultLocation) r.Fail("defaultLocation", "no such city");
     }
     r.Read("blacklist", blacklist);
+    if (r.Has("timerPrefab")) {
+        const std::string path = r.Get<std::string>("timerPrefab");
+        timerPrefab = engine::Resources::Load<engine::Prefab>(path);
+        if (!timerPrefab)
+            engine::Log::Error(
+                "{0}: field '{1}' names '{2}', which is no object template; the map's own "
+                "bubble is used",
+                r.file(), r.FieldPath("timerPrefab"), path);
+    }
+    auto mesh = [&r](const engine::FieldReader& owner, const char* key) -> std::shared_ptr<engine::Mesh> {
+        if (!owner.Has(key)) return nullptr;
+        return CustomLocationMeshes::Find(owner.Get<std::string>(key),
+                                          r.file() + ": " + owner.FieldPath(key));
+    };
+    defaultCityMesh = mesh(r, "defaultCityMesh");
+    defaultLabelMesh = mesh(r, "defaultLabelMesh");
+    locationSetups.clear();
+    for (const engine::FieldReader& setup : r.Array("locationSetups"))
+        locationSetups.push_back({setup.Get<std::string>("location", std::string()), mesh(setup, "cityMesh"),
+                                  mesh(setup, "labelMesh")});
     if (r.Has("cargoType")) {
         useCustomCargo = true;
         cargoType._name.key = r.Get<std::string>("cargoType");
     }
+}
+
+LocationObjectiveSetup CustomObjectivesList::GetSetupForLocation(const CityLocation& city) const {
+    LocationObjectiveSetup setup{city.name(), nullptr, nullptr};
+    for (const LocationObjectiveSetup& own : locationSetups)
+        if (own.location == city.name()) {
+            setup = own;
+            break;
+        }
+    if (!setup.cityMesh) setup.cityMesh = defaultCityMesh;
+    if (!setup.labelMesh) setup.labelMesh = defaultLabelMesh;
+    return setup;
 }
 
 int CustomObjectivesList::GetRepeatingIndex(int index) const {

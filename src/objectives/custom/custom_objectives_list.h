@@ -15,7 +15,20 @@
 #include "objectives/objectives_list.h"
 #include "round/cargo/cargo.h"
 
+namespace engine {
+class Mesh;
+class Prefab;
+}  // namespace engine
+
 namespace sy::objectives {
+
+/// How a series shows one city on the map while its objective runs there: the town and the name plate
+/// (null: the series' defaults).
+struct LocationObjectiveSetup {
+    std::string location;  // the city's name
+    std::shared_ptr<engine::Mesh> cityMesh;
+    std::shared_ptr<engine::Mesh> labelMesh;
+};
 
 class CustomObjectivesList : public ObjectivesList {
   public:
@@ -39,6 +52,13 @@ class CustomObjectivesList : public ObjectivesList {
     std::optional<engine::Color> bubbleColor;
     std::optional<engine::Color> textColor;
     std::string headSprite;
+    /// The bubble template of the series' coming objectives on the map (null: the map's own bubble).
+    std::shared_ptr<engine::Prefab> timerPrefab;
+    /// The town and name plate of a city while the series' objective runs there, unless its setup says
+    /// otherwise.
+    std::shared_ptr<engine::Mesh> defaultCityMesh;
+    std::shared_ptr<engine::Mesh> defaultLabelMesh;
+    std::vector<LocationObjectiveSetup> locationSetups;
     bool useCustomCargo = false;
     Cargo cargoType;
 
@@ -54,13 +74,17 @@ class CustomObjectivesList : public ObjectivesList {
     /// The series' own cargo, or an invalid cargo.
     Cargo GetCargoType() const { return useCustomCargo ? cargoType : Cargo{}; }
     bool IsBlackListed(const CityLocation& city) const;
+    /// The city's setup with the defaults filling what it leaves out (only the defaults without one).
+    LocationObjectiveSetup GetSetupForLocation(const CityLocation& city) const;
 
     /// Authored besides the list's own fields: "dontRepeatFirstXObjectives", "timeBetweenRounds"
     /// ([[from, to], …]), "garaunteeFirstXRounds", "timeUnit", "resetGenerationTimerDaily",
     /// "chanceOfBeingAccessable" and "pityTimerCurve" (curves, {"keys": [...]}, or [at no city, at 18
     /// cities] for a straight line), "useMinMaxCurves" with "minRoundTime" and "maxRoundTime" (curves by
-    /// objective number), "bubbleColor" and "textColor" ([r, g, b, a]) and "headSprite" (the coming
-    /// objectives' bubble on the map), "defaultLocation" and
+    /// objective number), "bubbleColor" and "textColor" ([r, g, b, a]), "headSprite" and "timerPrefab" (an
+    /// object template; the coming objectives' bubble on the map), "defaultCityMesh" and "defaultLabelMesh"
+    /// and "locationSetups" ([{"location", "cityMesh", "labelMesh"}]) (location mesh names, see
+    /// CustomLocationMeshes), "defaultLocation" and
     /// "blacklist" (city names), "cargoType" (a noun key; sets useCustomCargo).
     void Read(const engine::FieldReader& r) override;
 };

@@ -5,7 +5,13 @@
 
 #include "core/time/date_utils.h"
 #include "core/time/zintu_time.h"
+#include "core/utils/game_object_utils.h"
 #include "economy/purchase/purchase_price.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/view/camera.h"
@@ -19,10 +25,13 @@
 #include "objectives/objective_system_manager.h"
 #include "presentation/animators/pulses.h"
 #include "ui/bubbles/world_space_circle_follow.h"
+#include "ui/labels/cycling_labels.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 
 namespace sy {
+
+SY_REGISTER_COMPONENT(MapLocationObjectiveBubble);
 
 using objectives::CityObjective;
 using objectives::ObjectiveSystemManager;
@@ -65,6 +74,43 @@ std::function<void(const CityObjective&)>& MapLocationObjectiveBubble::GoToObjec
 MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform& canvas,
                                                                engine::Transform& target) {
     engine::GameObject& go = UiChild("ObjectiveBubble", canvas, {BUBBLE_SIZE, BUBBLE_SIZE});
+    auto& bubble = go.AddComponent<MapLocationObjectiveBubble>();
+    bubble.BuildParts(target);
+    return bubble;
+}
+
+MapLocationObjectiveBubble* MapLocationObjectiveBubble::CreateFromTemplate(const engine::Prefab& prefab,
+                                                                           engine::Transform& canvas,
+                                                                           engine::Transform& target) {
+    engine::GameObject& go = GameObjectUtils::InstantiatePrefabOnTransform(prefab, canvas);
+    go.layer = canvas.gameObject().layer;
+    auto* bubble = go.GetComponent<MapLocationObjectiveBubble>();
+    if (!bubble) {
+        engine::Log::Error(
+            "bubble template '{0}' carries no MapLocationObjectiveBubble; the map's own bubble "
+            "is used",
+            prefab.file);
+        engine::Destroy(&go);
+        return nullptr;
+    }
+    bubble->BuildParts(target);
+    return bubble;
+}
+
+void MapLocationObjectiveBubble::Read(const engine::FieldReader& r) {
+    r.Read("size", size);
+    r.Read("rimColor", rimColor);
+    if (r.Has("ribbonColor")) ribbonColor = r.Get<engine::Color>("ribbonColor");
+    r.Read("giftCycleTime", giftCycleTime);
+    r.Read("imageSwitchSpeed", imageSwitchSpeed);
+    r.Read("alternateOffset", alternateOffset);
+}
+
+void MapLocationObjectiveBubble::BuildParts(engine::Transform& target) {
+    engine::GameObject& go = gameObject();
+    engine::ui::RectTransform& root = engine::ui::RectTransform::Of(go);
+    root.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    root.SetSizeDelta({size, size});
     auto& follow = go.AddComponent<WorldSpaceCircleFollow>();
     follow.targetTransform = target;
     follow.worldCamera = engine::Camera::main();
@@ -72,50 +118,90 @@ MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform
     follow.distanceFromTarget = RangeCurve{0.06f, 0.06f};
 
     // The pointer: an arrow behind the disc that the follower turns towards the city.
-    engine::GameObject& pivot = UiChild("Pointer", go.transform(), {BUBBLE_SIZE, BUBBLE_SIZE});
-    engine::GameObject& arrow = UiChild("Arrow", pivot.transform(), {BUBBLE_SIZE * 0.5f, BUBBLE_SIZE * 0.4f});
-    engine::ui::RectTransform::Of(arrow).SetAnchoredPosition({BUBBLE_SIZE * 0.52f, 0.0f});
+    engine::GameObject& pivot = UiChild("Pointer", go.transform(), {size, size});
+    engine::GameObject& arrow = UiChild("Arrow", pivot.transform(), {size * 0.5f, size * 0.4f});
+    engine::ui::RectTransform::Of(arrow).SetAnchoredPosition({size * 0.52f, 0.0f});
     arrow.transform().localRotation = engine::Euler(0.0f, 0.0f, 90.0f);  // the kit's arrow points down
-    auto& arrowImage = arrow.AddComponent<engine::ui::Image>();
-    arrowImage.SetSprite(engine::ui::UiSprites::Get("arrow"));
-    arrowImage.raycastTarget = false;
+    auto& pointerImage = arrow.AddComponent<engine::ui::Image>();
+    pointerImage.SetSprite(engine::ui::UiSprites::Get("arrow"));
+    pointerImage.raycastTarget = false;
     follow.rotateToFace = &engine::ui::RectTransform::Of(pivot);
 
-    engine::GameObject& rim = UiChild("Rim", go.transform(), {BUBBLE_SIZE, BUBBLE_SIZE});
+    engine::GameObject& rim = UiChild("Rim", go.transform(), {size, size});
     auto& rimImage = rim.AddComponent<engine::ui::Image>();
     rimImage.SetSprite(engine::ui::UiSprites::Get("knob"));
-    rimImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    rimImage.SetColor(rimColor);
     auto& button = rim.AddComponent<engine::ui::Button>();
     // The disc breathes a little, so an objective waiting on the map catches the eye.
     auto& breathe = rim.AddComponent<Pulses>();
     breathe.scaleAmount = 0.05f;
     breathe.period = 3.0f;
-    engine::GameObject& face = UiChild("Face", rim.transform(), {BUBBLE_SIZE * 0.8f, BUBBLE_SIZE * 0.8f});
+    if (ribbonColor) {
+        // A ribbon ring just inside the rim.
+        engine::GameObject& ring = UiChild("Ribbon", rim.transform(), {size * 0.9f, size * 0.9f});
+        auto& ringImage = ring.AddComponent<engine::ui::Image>();
+        ringImage.SetSprite(engine::ui::UiSprites::Get("knob"));
+        ringImage.SetColor(*ribbonColor);
+        ringImage.raycastTarget = false;
+    }
+    engine::GameObject& face = UiChild("Face", rim.transform(), {size * 0.8f, size * 0.8f});
     auto& faceImage = face.AddComponent<engine::ui::Image>();
     faceImage.SetSprite(engine::ui::UiSprites::Get("knob"));
     faceImage.raycastTarget = false;
-    engine::GameObject& mark = UiChild("Mark", face.transform(), {BUBBLE_SIZE * 0.8f, BUBBLE_SIZE * 0.8f});
+    engine::GameObject& mark = UiChild("Mark", face.transform(), {size * 0.8f, size * 0.8f});
     auto& markText = mark.AddComponent<engine::ui::Text>();
-    markText.SetFontSize(46.0f);
+    markText.SetFontSize(size * 0.55f);
     markText.SetAlignment(engine::TextAnchor::MiddleCenter);
     markText.raycastTarget = false;
-    engine::GameObject& time = UiChild("Time", go.transform(), {BUBBLE_SIZE * 2.0f, 24.0f});
-    engine::ui::RectTransform::Of(time).SetAnchoredPosition({0.0f, -BUBBLE_SIZE * 0.66f});
+    if (giftCycleTime > 0.0f) {
+        // The face takes turns with the gift the objective brings: a wrapped box with a bow.
+        engine::GameObject& gift = BuildGift(rim.transform());
+        auto& cycle = go.AddComponent<CyclingGameObjects>();
+        cycle.cycleTime = giftCycleTime;
+        cycle.labelGroupA = {engine::Ref<engine::GameObject>(&face)};
+        cycle.labelGroupB = {engine::Ref<engine::GameObject>(&gift)};
+        gift.SetActive(false);
+    }
+    engine::GameObject& time = UiChild("Time", go.transform(), {size * 2.0f, 24.0f});
+    engine::ui::RectTransform::Of(time).SetAnchoredPosition({0.0f, -size * 0.66f});
     auto& timeText = time.AddComponent<engine::ui::Text>();
     timeText.SetFontSize(18.0f);
     timeText.SetAlignment(engine::TextAnchor::MiddleCenter);
+    timeText.SetBold(ribbonColor.has_value());
     timeText.raycastTarget = false;
     time.SetActive(false);
 
-    auto& bubble = go.AddComponent<MapLocationObjectiveBubble>();
-    bubble.follower = follow;
-    bubble.objectiveImage = faceImage;
-    bubble.objectiveButton = button;
-    bubble.arrowImage = arrowImage;
-    bubble.faceMark = markText;
-    bubble.timelabel = timeText;
-    bubble.defaultTimeColour_ = timeText.color();
-    return bubble;
+    follower = follow;
+    objectiveImage = faceImage;
+    objectiveButton = button;
+    arrowImage = pointerImage;
+    faceMark = markText;
+    timelabel = timeText;
+    defaultTimeColour_ = timeText.color();
+}
+
+engine::GameObject& MapLocationObjectiveBubble::BuildGift(engine::Transform& rim) {
+    const engine::Color box = ribbonColor ? *ribbonColor : engine::Color(0.78f, 0.16f, 0.18f, 1.0f);
+    const engine::Color band{0.98f, 0.80f, 0.26f, 1.0f};
+    engine::GameObject& gift = UiChild("Gift", rim, {size * 0.8f, size * 0.8f});
+    auto piece = [&](const char* name, const char* sprite, engine::Vector2 at, engine::Vector2 extent,
+                     engine::Color colour) {
+        engine::GameObject& part = UiChild(name, gift.transform(), extent);
+        engine::ui::RectTransform::Of(part).SetAnchoredPosition(at);
+        auto& image = part.AddComponent<engine::ui::Image>();
+        image.SetSprite(engine::ui::UiSprites::Get(sprite));
+        if (std::string_view(sprite) == "panel") image.SetType(engine::ui::Image::Type::Sliced);
+        image.SetColor(colour);
+        image.raycastTarget = false;
+    };
+    const float s = size;
+    piece("Box", "panel", {0.0f, -s * 0.05f}, {s * 0.46f, s * 0.38f}, box);
+    piece("Lid", "panel", {0.0f, s * 0.17f}, {s * 0.52f, s * 0.12f}, box);
+    piece("BandDown", "white", {0.0f, -s * 0.02f}, {s * 0.08f, s * 0.5f}, band);
+    piece("BandAcross", "white", {0.0f, s * 0.17f}, {s * 0.52f, s * 0.05f}, band);
+    piece("BowLeft", "knob", {-s * 0.08f, s * 0.28f}, {s * 0.14f, s * 0.1f}, band);
+    piece("BowRight", "knob", {s * 0.08f, s * 0.28f}, {s * 0.14f, s * 0.1f}, band);
+    return gift;
 }
 
 CityObjective* MapLocationObjectiveBubble::assignedObjective() const {

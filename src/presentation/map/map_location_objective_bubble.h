@@ -5,10 +5,16 @@
 // coming objective, points from the screen's edge to a city off screen, gives way to a more important
 // bubble lying in about the same direction, and takes the player to the city when tapped.
 //
+// A custom series may give its coming objectives a bubble of their own: an object template whose root
+// carries this component with its look ("size", "rimColor", "ribbonColor": a ribbon ring inside the rim
+// and a bold countdown, "giftCycleTime": above 0 the face takes turns with a wrapped gift at that rhythm,
+// "imageSwitchSpeed", "alternateOffset").
+//
 // A bubble knows its objective by id (the objective system keeps the objectives), or holds the coming
 // objective itself, which the system hands out as a copy of its own.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +26,8 @@
 #include "ui/bubbles/world_space_circle_follow.h"
 
 namespace engine {
+class FieldReader;
+class Prefab;
 class Transform;
 namespace ui {
 class Button;
@@ -46,6 +54,18 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
 
     /// A bubble on a canvas (`canvas`), following `target` (a city's object) with the map camera.
     static MapLocationObjectiveBubble& Create(engine::Transform& canvas, engine::Transform& target);
+    /// A copy of a bubble template on `canvas`, following `target`; null (logged) when the template holds
+    /// no bubble.
+    static MapLocationObjectiveBubble* CreateFromTemplate(const engine::Prefab& prefab,
+                                                          engine::Transform& canvas,
+                                                          engine::Transform& target);
+    void Read(const engine::FieldReader& r);
+
+    /// The look the parts are built with.
+    float size = 84.0f;
+    engine::Color rimColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::optional<engine::Color> ribbonColor;
+    float giftCycleTime = 0.0f;
 
     engine::Ref<WorldSpaceCircleFollow> follower;
     engine::Ref<engine::ui::Image> objectiveImage;
@@ -93,6 +113,9 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// The follower, pointer, disc, face, countdown (and gift) on this object, following `target`.
+    void BuildParts(engine::Transform& target);
+    engine::GameObject& BuildGift(engine::Transform& rim);
     engine::Vector3 TargetPosition() const;
     bool IsTargetOnScreen() const;
     void ShowFace(bool highlighted);

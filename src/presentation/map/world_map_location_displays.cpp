@@ -156,6 +156,7 @@ void WorldMapLocationDisplays::OnDestroy() {
 }
 
 void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
+    using objectives::CityObjective;
     using objectives::ObjectiveSystemManager;
     for (const auto& ref : bubbles_)
         if (MapLocationObjectiveBubble* b = ref.Get()) engine::Destroy(&b->gameObject());
@@ -166,21 +167,43 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
     ObjectiveSystemManager* system =
         ObjectiveSystemManager::IsInitialised() ? ObjectiveSystemManager::instance() : nullptr;
     if (!canvas || !registry || !system) return;
-    auto bubbleAt = [&](const CityLocation* city) -> MapLocationObjectiveBubble* {
+    auto bubbleAt = [&](const CityLocation* city,
+                        const CityObjective& objective) -> MapLocationObjectiveBubble* {
         MapTileLocation* location = city ? registry->GetTileLocationFromLocationData(city) : nullptr;
         if (!location) return nullptr;
-        MapLocationObjectiveBubble& b =
-            MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
-        bubbles_.emplace_back(b);
-        return &b;
+        // A custom series' bubble when it brings one, else the map's own.
+        MapLocationObjectiveBubble* b = nullptr;
+        if (objective.customTimerPrefab)
+            b = MapLocationObjectiveBubble::CreateFromTemplate(*objective.customTimerPrefab,
+                                                               canvas->transform(), location->transform());
+        if (!b) b = &MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
+        if (objective.IsCustomObjective() && !location->IsLocationConnected()) b->UseAlternateOffset();
+        bubbles_.emplace_back(*b);
+        return b;
     };
+    // The town and name plate a running custom objective gives its home city, the own ones elsewhere.
+    std::vector<std::pair<const CityLocation*, const CityObjective*>> looks;
     for (const auto& [city, objective] : system->GetActiveObjectivesInCities()) {
+        if (objective) looks.emplace_back(city.get(), objective);
         if (!objective || objective->IsHidden()) continue;
-        if (MapLocationObjectiveBubble* b = bubbleAt(city.get())) b->UpdateObjectiveDetails(*objective);
+        if (MapLocationObjectiveBubble* b = bubbleAt(city.get(), *objective))
+            b->UpdateObjectiveDetails(*objective);
+    }
+    for (const engine::Ref<MapTileLocation>& ref : registry->locations) {
+        MapTileLocation* location = ref.Get();
+        auto* base = location ? location->GetComponent<MapLocationBase>() : nullptr;
+        if (!base || !location->isCity) continue;
+        const CityObjective* active = nullptr;
+        for (const auto& [city, objective] : looks)
+            if (city == location->locationData.get()) active = objective;
+        if (active && (active->customCityMesh || active->customLabelMesh))
+            base->ShowCustomLocation(active->customCityMesh, active->customLabelMesh);
+        else
+            base->HideCustomLocation();
     }
     if (const auto next = system->GetFutureObjectiveLocation())
         if (auto coming = system->GetFutureObjectiveForLocation(*next))
-            if (MapLocationObjectiveBubble* b = bubbleAt(next.get())) {
+            if (MapLocationObjectiveBubble* b = bubbleAt(next.get(), *coming)) {
                 b->UpdateObjectiveDetails(coming);
                 b->SetCountDown(system->GetFutureObjectiveTimeUTC());
             }

@@ -11,6 +11,7 @@
 #include "services/settings/settings_side_panel.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/text/localised_ui_text.h"
+#include "ui/tabs/tab_page_arrow.h"
 
 namespace sy {
 
@@ -24,6 +25,10 @@ using engine::ui::RectTransform;
 
 const Color CARD{0.93f, 0.91f, 0.85f, 1.0f};
 const Color CARD_INK{0.16f, 0.20f, 0.27f, 1.0f};
+const Color ARROW_FACE{0.24f, 0.31f, 0.41f, 1.0f};
+const Color ARROW_GLYPH{0.96f, 0.70f, 0.20f, 1.0f};
+/// The card leaves the page's edges to the arrows.
+const Vector2 CARD_INSET{30, 4};
 
 RectTransform& StretchedLayer(engine::Transform& parent, const char* name, Vector2 inset) {
     RectTransform& rt = UiNode(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -61,6 +66,8 @@ void SettingsInfoPage::Read(const engine::FieldReader& r) {
     r.Read("bodyKey", bodyKey);
     r.Read("peekKey", peekKey);
     r.Read("accentColor", accentColor);
+    r.Read("previousArrow", previousArrow);
+    r.Read("nextArrow", nextArrow);
 }
 
 void SettingsInfoPage::Awake() {
@@ -69,7 +76,7 @@ void SettingsInfoPage::Awake() {
     engine::Transform& page = transform();
 
     // In view: the card with its heading, an accent rule under it and the body.
-    RectTransform& content = StretchedLayer(page, "Content", {6, 4});
+    RectTransform& content = StretchedLayer(page, "Content", CARD_INSET);
     Card(content, CARD);
     auto& contentGroup = content.gameObject().AddComponent<engine::ui::CanvasGroup>();
     RectTransform& heading = UiNode(content.transform(), "PageTitle", {0.5f, 1.0f}, {0, -28}, {360, 36});
@@ -87,13 +94,17 @@ void SettingsInfoPage::Awake() {
     bodyText.SetBestFitRange(13, 19);
 
     // Out of view: the page's marker, large, in the accent colour.
-    RectTransform& peek = StretchedLayer(page, "Peek", {6, 4});
+    RectTransform& peek = StretchedLayer(page, "Peek", CARD_INSET);
     Card(peek, Color(0.20f, 0.27f, 0.36f, 1.0f));
     auto& peekGroup = peek.gameObject().AddComponent<engine::ui::CanvasGroup>();
     peekGroup.alpha = 0.0f;
     RectTransform& marker = StretchedLayer(peek.transform(), "Marker", {10, 10});
     PageText(marker, peekKey, 34, engine::TextAnchor::MiddleCenter, accentColor).SetBold(true);
     peek.gameObject().SetActive(false);
+
+    if (previousArrow)
+        TabPageArrow(page, CustomTabButtonGotoTab::Action::PreviousTab, ARROW_FACE, ARROW_GLYPH);
+    if (nextArrow) TabPageArrow(page, CustomTabButtonGotoTab::Action::NextTab, ARROW_FACE, ARROW_GLYPH);
 
     if (SettingsSidePanel* side = GetComponent<SettingsSidePanel>()) {
         if (!side->showingPanel.IsAlive()) side->showingPanel = &contentGroup;

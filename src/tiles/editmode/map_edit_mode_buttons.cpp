@@ -68,20 +68,8 @@ NotificationCircle* MapEditModeButtons::drawerBadge() const {
 void MapEditModeButtons::AddDrawerBadge(engine::ui::Button& open) {
     // The count of the drawer's tiles on the button's corner, lit while they changed since the player last
     // looked; the edit mode's button opens the drawer.
-    engine::ui::RectTransform& badgeRect =
-        UiNode(open.transform(), "Badge", {1.0f, 1.0f}, {-4.0f, -4.0f}, {30.0f, 30.0f});
-    auto& circle = badgeRect.gameObject().AddComponent<engine::ui::Image>();
-    circle.SetSprite(engine::ui::UiSprites::Get("button"));
-    circle.SetType(engine::ui::Image::Type::Sliced);
-    circle.raycastTarget = false;
-    engine::ui::Text& number = MapOverlayUi::Label(badgeRect.transform(), "Number", "", {0.5f, 0.5f},
-                                                   {0.0f, 0.0f}, {30.0f, 30.0f}, 17.0f);
-    badgeRect.gameObject().SetActive(false);
-    auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
-    badge.number = &number;
-    badge.innerCircle = &circle;
-    badge.saveKey = DRAWER_BADGE_KEY;
-    badgeRect.gameObject().SetActive(true);
+    NotificationCircle& badge =
+        NotificationCircle::CreateOnCorner(open.transform(), DRAWER_BADGE_KEY, 30.0f, {-4.0f, -4.0f});
     auto& drawerButton = open.gameObject().AddComponent<UIOpenTileDrawerButton>();
     drawerButton.button = &open;
     drawerButton.notificationBadge = &badge;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/screens/tiles/tile_shop_screen.h"
 #include "engine/app/screen.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
@@ -33,6 +34,7 @@
 #include "tiles/trader/tile_trader_loader.h"
 #include "tiles/trader/tile_trader_queue.h"
 #include "tiles/trader/todays_tile_trade_panel.h"
+#include "ui/badges/notification_circle.h"
 #include "ui/controls/flat_button.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
@@ -159,6 +161,9 @@ void TileTradeScreen::MakeMapButtons(engine::Transform& canvas) {
     toShop.state.name = shopState;
     toShop.editMode.name = editState;
     toShop.alsoDisableDuringTutorials = true;
+    // The count of tile shop pages never looked at, on the button's corner (the scene's tile shop).
+    shop.gameObject().AddComponent<economy::TileShopButtonNotificationCircle>().notificationCircle =
+        &NotificationCircle::CreateOnCorner(shop.transform(), "TILE_SHOP_BUTTON_BADGE");
     shop.gameObject().SetActive(true);
     shopButton_ = &toShop;
 }

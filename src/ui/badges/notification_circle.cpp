@@ -8,7 +8,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+#include "engine/ui/graphics/ui_sprites.h"
 #include "playerdata/player_progression.h"
+#include "ui/layout/ui_node.h"
 #include "ui/themes/day_night.h"
 
 namespace sy {
@@ -29,6 +32,31 @@ void NotificationCircle::Read(const engine::FieldReader& r) {
     r.Read("defaultScale", defaultScale);
     r.Read("scalePopCurve", scalePopCurve);
     r.Read("popDuration", popDuration);
+}
+
+NotificationCircle& NotificationCircle::CreateOnCorner(engine::Transform& owner, std::string key,
+                                                       float diameter, engine::Vector2 inset) {
+    engine::ui::RectTransform& rect = UiNode(owner, "Badge", {1.0f, 1.0f}, inset, {diameter, diameter});
+    auto& disc = rect.gameObject().AddComponent<engine::ui::Image>();
+    disc.SetSprite(engine::ui::UiSprites::Get("button"));
+    disc.SetType(engine::ui::Image::Type::Sliced);
+    disc.raycastTarget = false;  // a tap on the badge is a tap on its button
+    engine::ui::RectTransform& numberRect =
+        UiNode(rect.transform(), "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, {diameter, diameter});
+    auto& text = numberRect.gameObject().AddComponent<engine::ui::Text>();
+    text.SetFontSize(diameter * 0.57f);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color::White());
+    text.SetBold(true);
+    text.raycastTarget = false;
+    // Its fields are in place before the component wakes.
+    rect.gameObject().SetActive(false);
+    auto& badge = rect.gameObject().AddComponent<NotificationCircle>();
+    badge.number = &text;
+    badge.innerCircle = &disc;
+    badge.saveKey = std::move(key);
+    rect.gameObject().SetActive(true);
+    return badge;
 }
 
 engine::GameObject& NotificationCircle::Badge() const {

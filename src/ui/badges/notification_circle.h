@@ -32,6 +32,12 @@ class NotificationCircle : public engine::Behaviour {
     engine::AnimationCurve scalePopCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
     float popDuration = 0.5f;
 
+    /// A badge on the top-right corner of `owner` (a button): a disc `diameter` across, `inset` from the
+    /// corner, with the count in white on it; its last viewed hash is kept under `key`. It shows once the
+    /// owner gives it a count.
+    static NotificationCircle& CreateOnCorner(engine::Transform& owner, std::string key,
+                                              float diameter = 30.0f, engine::Vector2 inset = {-6.0f, -6.0f});
+
     /// Raised on every pop (where the pop sound is played).
     static engine::Event<>& OnPop();
 

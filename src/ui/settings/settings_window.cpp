@@ -1,7 +1,6 @@
 #include "ui/settings/settings_window.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -14,6 +13,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
@@ -24,6 +26,8 @@
 #include "ui/settings/graphics_level_setting_row.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tabs/custom_tab_view_item.h"
+#include "ui/tabs/custom_tab_view_size_to_parent.h"
+#include "ui/tabs/tab_page_arrow.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy {
@@ -36,6 +40,7 @@ using engine::ui::RectTransform;
 const Color PANEL{0.16f, 0.22f, 0.30f, 1.0f};
 const Color INK{0.95f, 0.95f, 0.92f, 1.0f};
 const Color ACCENT{0.96f, 0.70f, 0.20f, 1.0f};
+const Color ARROW_FACE{0.24f, 0.31f, 0.41f, 1.0f};
 
 engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::TextAnchor alignment,
                         Color c) {
@@ -66,7 +71,8 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     slide.hidePosition = Vector2(0, -10);
 
     // Under the title, the paged view: a masked strip the player drags sideways between pages, the row list
-    // being the first page. Its size follows the rows (Relayout).
+    // being the first page. The pages lie side by side in a row as wide as they are together; each is as
+    // large as the view (CustomTabViewSizeToParent), whose height follows the rows (Relayout).
     RectTransform& view =
         UiNode(root.transform(), "Pages", {0.5f, 1.0f}, {0, -80}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
     view.SetPivot(Vector2(0.5f, 1.0f));
@@ -78,6 +84,12 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     RectTransform& content =
         UiNode(view.transform(), "Content", {0.0f, 1.0f}, {0, 0}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
     content.SetPivot(Vector2(0.0f, 1.0f));
+    auto& row = content.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    auto& fit = content.gameObject().AddComponent<engine::ui::ContentSizeFitter>();
+    fit.horizontalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
+    fit.verticalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
     scroll.content = &content;
     window.pages_ = &content.transform();
     window.tabView_ = &view.gameObject().AddComponent<CustomTabView>();
@@ -85,41 +97,20 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     RectTransform& settingsPage =
         UiNode(content.transform(), "SettingsPage", {0.0f, 1.0f}, {0, 0}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
     settingsPage.SetPivot(Vector2(0.0f, 1.0f));
+    settingsPage.gameObject().AddComponent<engine::ui::LayoutElement>();
+    auto& settingsSize = settingsPage.gameObject().AddComponent<CustomTabViewSizeToParent>();
+    settingsSize.parentTransform = &view;
+    settingsSize.horizontalLayoutGroup = &row;
+    settingsSize.setWidth = settingsSize.setHeight = true;
     auto& settingsItem = settingsPage.gameObject().AddComponent<CustomTabViewItem>();
     settingsItem.priority = TabPriority::HIGH;  // the window opens on the settings
+    // The settings come first: the way on to the news and help is an arrow on the page's right edge.
+    TabPageArrow(settingsPage.transform(), CustomTabButtonGotoTab::Action::NextTab, ARROW_FACE, ACCENT);
 
-    // The rows hang from the top of the first page.
-    RectTransform& rows = UiNode(settingsPage.transform(), "Rows", {0.5f, 1.0f}, {0, 0}, {PAGE_WIDTH, 0});
+    // The rows hang from the top of the first page, clear of its arrows.
+    RectTransform& rows = UiNode(settingsPage.transform(), "Rows", {0.5f, 1.0f}, {0, 0}, {ROW_WIDTH, 0});
     rows.SetPivot(Vector2(0.5f, 1.0f));
     window.rows_ = &rows.transform();
-
-    // Arrows beside the view glide it to the previous and the next page.
-    for (const auto& [name, text, x, step] : {std::tuple{"PreviousPage", "<", -WIDTH * 0.5f + 14.0f, -1},
-                                              std::tuple{"NextPage", ">", WIDTH * 0.5f - 14.0f, 1}}) {
-        RectTransform& arrow =
-            UiNode(root.transform(), name, {0.5f, 1.0f}, {x, -80 - MIN_PAGE_HEIGHT * 0.5f}, {24, 64});
-        auto& face = arrow.gameObject().AddComponent<engine::ui::Image>();
-        face.SetSprite(engine::ui::UiSprites::Get("button"));
-        face.SetType(engine::ui::Image::Type::Sliced);
-        face.SetColor(Color(0.24f, 0.31f, 0.41f, 1.0f));
-        auto& arrowButton = arrow.gameObject().AddComponent<engine::ui::Button>();
-        arrowButton.targetGraphic = &face;
-        RectTransform& glyph = UiNode(arrow.transform(), "Glyph", {0.5f, 0.5f}, {0, 0}, {24, 40});
-        auto& glyphText = glyph.gameObject().AddComponent<engine::ui::Text>();
-        glyphText.SetFontSize(22);
-        glyphText.SetAlignment(engine::TextAnchor::MiddleCenter);
-        glyphText.SetColor(ACCENT);
-        glyphText.SetBold(true);
-        glyphText.SetText(text);
-        glyphText.raycastTarget = false;
-        engine::Ref<CustomTabView> viewRef = window.tabView_;
-        const int by = step;
-        window.pageArrows_ += arrowButton.onClick.Subscribe([viewRef, by] {
-            if (CustomTabView* v = viewRef.Get())
-                v->ScrollToPanel(std::clamp(v->activeViewIndex() + by, 0, std::max(0, v->LastViewIndex())));
-        });
-        window.arrows_.emplace_back(&arrow.gameObject());
-    }
 
     RectTransform& languageArea = window.AddRow("Language", "UI_Settings_Language");
     engine::ui::Dropdown& dropdown = RowDropdown(languageArea.transform(), Vector2(CONTROL_WIDTH, 32));
@@ -165,8 +156,8 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
 
 RectTransform& SettingsWindow::AddRow(const char* name, const char* labelKey) {
     engine::Transform& list = *rows_.Get();
-    RectTransform& row = UiNode(list, name, {0.5f, 1.0f}, {0, 0}, {PAGE_WIDTH, ROW_HEIGHT});
-    const float labelWidth = PAGE_WIDTH - CONTROL_WIDTH - 16;
+    RectTransform& row = UiNode(list, name, {0.5f, 1.0f}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT});
+    const float labelWidth = ROW_WIDTH - CONTROL_WIDTH - 16;
     RectTransform& label =
         UiNode(row.transform(), "Label", {0.0f, 0.5f}, {labelWidth * 0.5f, 0}, {labelWidth, ROW_HEIGHT - 8});
     Label(label, labelKey, 20, engine::TextAnchor::MiddleLeft, INK);
@@ -212,31 +203,13 @@ void SettingsWindow::Relayout() {
             ++shown;
         }
     }
-    // Every page as large as the row list, side by side.
+    // The view as tall as the row list; its pages follow it.
     const float pageHeight = std::max(MIN_PAGE_HEIGHT, ROW_HEIGHT * static_cast<float>(shown));
-    int pageCount = 0;
     if (engine::Transform* content = pages_.Get()) {
-        for (engine::Transform* page : content->children()) {
-            if (!page->gameObject().activeSelf() || !page->gameObject().GetComponent<CustomTabViewItem>())
-                continue;
-            RectTransform& rt = RectTransform::Of(page->gameObject());
-            rt.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-            rt.SetPivot({0.0f, 1.0f});
-            rt.SetSizeDelta(Vector2(PAGE_WIDTH, pageHeight));
-            rt.SetAnchoredPosition(Vector2(PAGE_WIDTH * static_cast<float>(pageCount), 0));
-            ++pageCount;
-        }
-        RectTransform::Of(content->gameObject())
-            .SetSizeDelta(Vector2(PAGE_WIDTH * static_cast<float>(std::max(pageCount, 1)), pageHeight));
         RectTransform::Of(content->parent()->gameObject()).SetSizeDelta(Vector2(PAGE_WIDTH, pageHeight));
-    }
-    // The arrows sit half-way down the pages, and only when there is another page to go to.
-    for (const engine::Ref<engine::GameObject>& arrow : arrows_) {
-        if (engine::GameObject* go = arrow.Get()) {
-            go->SetActive(pageCount > 1);
-            RectTransform& rt = RectTransform::Of(*go);
-            rt.SetAnchoredPosition(Vector2(rt.anchoredPosition().x, -80.0f - pageHeight * 0.5f));
-        }
+        for (CustomTabViewSizeToParent* page :
+             content->gameObject().GetComponentsInChildren<CustomTabViewSizeToParent>())
+            page->SetSizeToParent();
     }
     if (CustomTabView* view = tabView_.Get()) view->Rebuild();
     // Title and pages above, the close button and the hint below.

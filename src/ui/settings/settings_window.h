@@ -4,8 +4,8 @@
 // the screens that own the other settings add with AddRow), arrows to the neighbouring pages, and a close
 // button, every text a localisation key. Further pages (news, help) are added under `pages()` by the screen
 // that owns them. Built in code under a canvas; it starts hidden and shows with the window fade. The window
-// grows with its shown rows; every page is as large as the row list.
-#include <vector>
+// and its view grow with the shown rows; every page is as large as the view (its CustomTabViewSizeToParent)
+// and carries its own arrows to the neighbouring pages.
 
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
@@ -26,13 +26,15 @@ class TwoToneButton;
 
 class SettingsWindow : public UIWindowCanvas {
   public:
-    /// The window's object tree under `canvas` (a 420 x 360 panel in the middle), hidden.
+    /// The window's object tree under `canvas` (a panel in the middle), hidden.
     static SettingsWindow& Create(engine::Transform& canvas);
 
-    static constexpr float WIDTH = 460.0f;
+    static constexpr float WIDTH = 516.0f;
     static constexpr float ROW_HEIGHT = 44.0f;
     static constexpr float CONTROL_WIDTH = 200.0f;
     static constexpr float PAGE_WIDTH = WIDTH - 40.0f;
+    /// The rows leave room at the page's edges for its arrows.
+    static constexpr float ROW_WIDTH = PAGE_WIDTH - 56.0f;
     /// The pages are never shorter than this, however few rows the list has.
     static constexpr float MIN_PAGE_HEIGHT = 220.0f;
 
@@ -43,7 +45,7 @@ class SettingsWindow : public UIWindowCanvas {
     int rowCount() const { return rowCount_; }
     /// Shows or hides a row (the parent of the area AddRow gave); the rows below close up.
     void ShowRow(engine::Transform& row, bool shown);
-    /// Lays the pages under pages() side by side, each as large as the row list.
+    /// Stacks the shown rows, makes the view as tall as they are and has every page follow the view.
     void Relayout();
     /// The paged view and the transform its pages sit under (the row list is page 0).
     CustomTabView* tabView() const;
@@ -63,8 +65,6 @@ class SettingsWindow : public UIWindowCanvas {
     engine::Ref<engine::Transform> rows_;
     engine::Ref<engine::Transform> pages_;
     engine::Ref<CustomTabView> tabView_;
-    std::vector<engine::Ref<engine::GameObject>> arrows_;
-    engine::SubscriptionSet pageArrows_;
     int rowCount_ = 0;
     engine::Subscription closeClicked_;
 };

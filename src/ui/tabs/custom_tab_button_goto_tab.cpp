@@ -14,6 +14,10 @@ void CustomTabButtonGotoTab::Start() {
 }
 
 void CustomTabButtonGotoTab::OnClick() {
+    // A button made with its page (from a template) finds its page and the page's view when first used.
+    if (!myPanel.IsAlive()) myPanel = gameObject().GetComponentInParent<CustomTabViewItem>();
+    if (!tabView.IsAlive())
+        if (CustomTabViewItem* panel = myPanel.Get()) tabView = panel->GetParentTabView();
     CustomTabView* view = tabView.Get();
     if (!view) return;
     int index = whichTab;

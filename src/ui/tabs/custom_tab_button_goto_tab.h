@@ -1,6 +1,7 @@
 #pragma once
 // CustomTabButtonGotoTab: a button that glides its tab view to the next, the previous or a given panel.
-// The index is not clamped: a next-tab button on the last panel aims past the end.
+// The index is not clamped: a next-tab button on the last panel aims past the end. Without a panel or a
+// view set, the button takes the panel it sits in and that panel's view.
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

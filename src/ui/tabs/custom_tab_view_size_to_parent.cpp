@@ -14,6 +14,13 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(CustomTabViewSizeToParent);
 
+void CustomTabViewSizeToParent::Read(const engine::FieldReader& r) {
+    r.Read("setWidth", setWidth);
+    r.Read("setHeight", setHeight);
+    r.Read("maxWidth", maxWidth);
+    r.Read("maxHeight", maxHeight);
+}
+
 void CustomTabViewSizeToParent::Start() {
     SetSizeToParent();
     screenSize_ = ScreenManager::OnScreenSizeChanged().Subscribe([this](int, int, float) {

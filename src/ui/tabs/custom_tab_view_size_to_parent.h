@@ -1,6 +1,7 @@
 #pragma once
 // CustomTabViewSizeToParent: makes a panel's layout minimum as large as a given rectangle (up to a
 // maximum, centred by the layout group's padding), at start, when enabled and on every screen-size change.
+#include "engine/assets/field_reader.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -23,6 +24,9 @@ class CustomTabViewSizeToParent : public engine::Behaviour {
     void Start() override;
     void OnEnable() override;
     void SetSizeToParent();
+    /// Authored: "setWidth", "setHeight", "maxWidth", "maxHeight" (the rectangle and the group are given
+    /// by whoever places the panel).
+    void Read(const engine::FieldReader& r);
 
   private:
     engine::Subscription screenSize_;

@@ -149,12 +149,45 @@ void MapLocationBase::RefreshLabel() {
     const std::string shown = ShownName(*location);
     if (shown == text->text) return;
     text->text = shown;
-    if (engine::GameObject* plate = plate_.Get())
-        if (auto* filter = plate->GetComponent<engine::MeshFilter>())
-            filter->SetMesh(std::make_shared<engine::Mesh>(
-                PlateMesh(*text, LocationColours::Of(location->GetLocationName())), "Plate"));
+    auto own = std::make_shared<engine::Mesh>(
+        PlateMesh(*text, LocationColours::Of(location->GetLocationName())), "Plate");
+    if (normalPlate_) {
+        normalPlate_ = own;  // shown again when the custom plate goes
+        FitCustomPlate();
+    } else if (engine::GameObject* plate = plate_.Get()) {
+        if (auto* filter = plate->GetComponent<engine::MeshFilter>()) filter->SetMesh(own);
+    }
     if (MapStarIndicators* row = stars.Get())
         row->transform().localPosition = Vector3(0.0f, -PlateHalfHeight(*text) - STAR_SIZE - 0.15f, 0.0f);
+}
+
+void MapLocationBase::ShowCustomLocation(std::shared_ptr<engine::Mesh> town,
+                                         std::shared_ptr<engine::Mesh> plate) {
+    auto swap = [](engine::GameObject* go, std::shared_ptr<engine::Mesh> custom,
+                   std::shared_ptr<engine::Mesh>& normal) {
+        auto* filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+        if (!filter) return;
+        if (custom) {
+            // Same look already: nothing to swap (the series names one look for all its cities).
+            if (normal && filter->mesh() && filter->mesh()->name == custom->name) return;
+            if (!normal) normal = filter->mesh();
+            filter->SetMesh(std::move(custom));
+        } else if (normal) {
+            filter->SetMesh(normal);
+            normal = nullptr;
+        }
+    };
+    swap(town_.Get(), std::move(town), normalTown_);
+    swap(plate_.Get(), std::move(plate), normalPlate_);
+    if (engine::GameObject* go = plate_.Get()) go->transform().localScale = Vector3(1.0f);
+    FitCustomPlate();
+}
+
+void MapLocationBase::FitCustomPlate() {
+    engine::GameObject* plate = plate_.Get();
+    engine::TextMesh* text = text_.Get();
+    if (!plate || !text || !normalPlate_) return;
+    plate->transform().localScale = Vector3(PlateHalfWidth(*text), PlateHalfHeight(*text), 1.0f);
 }
 
 std::function<std::string(const MapTileLocation&)>& MapLocationBase::DisplayName() {

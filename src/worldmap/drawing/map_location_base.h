@@ -14,8 +14,9 @@
 #include "engine/object/ref.h"
 
 namespace engine {
+class Mesh;
 class TextMesh;
-}
+}  // namespace engine
 
 namespace sy {
 
@@ -61,6 +62,12 @@ class MapLocationBase : public engine::Behaviour {
     static constexpr float PREVIEW_SCALE = 0.35f;
     /// Shows the name the DisplayName hook gives now (after a language change), with its plate refitted.
     void RefreshLabel();
+    /// A custom objective's looks while it runs here: `town` in place of the town and `plate` in place of
+    /// the name plate, stretched to the name (its mesh spans -1..1); a null mesh brings back the own one.
+    void ShowCustomLocation(std::shared_ptr<engine::Mesh> town, std::shared_ptr<engine::Mesh> plate);
+    void HideCustomLocation() { ShowCustomLocation(nullptr, nullptr); }
+    bool ShowsCustomTown() const { return normalTown_ != nullptr; }
+    bool ShowsCustomPlate() const { return normalPlate_ != nullptr; }
     /// The name a label shows (set by the map's screens to the localised name; the location's own name
     /// when unset).
     static std::function<std::string(const MapTileLocation&)>& DisplayName();
@@ -86,6 +93,10 @@ class MapLocationBase : public engine::Behaviour {
 
     engine::Ref<engine::TextMesh> text_;
     engine::Ref<engine::GameObject> plate_;
+    /// The own meshes while custom ones are shown (null while the own ones are).
+    std::shared_ptr<engine::Mesh> normalTown_;
+    std::shared_ptr<engine::Mesh> normalPlate_;
+    void FitCustomPlate();
     int stars_ = 0;
     int earned_ = 0;
     bool focused_ = false;

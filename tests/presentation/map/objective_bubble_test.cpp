@@ -1,21 +1,26 @@
 // The objective bubbles over the map's cities: which of two off-screen bubbles in about the same direction
 // shows, the blinking of an objective not yet seen, a coming objective's countdown (the objective system is
 // asked once when it runs out), taps, and the bubble the scene makes for Mons's first objective, drawn
-// and kept as artefacts/presentation/objective_bubble.png.
+// and kept as artefacts/presentation/objective_bubble.png; Mons dressed by the Christmas series (its
+// town, name plate and bubble) as artefacts/presentation/christmas_mons.png.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "economy/purchase/purchase_price.h"
+#include "engine/assets/resources.h"
 #include "engine/object/transform.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/text/text.h"
+#include "objectives/custom/custom_objectives_list.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_fixture.h"
 #include "presentation/map/map_location_objective_bubble.h"
 #include "presentation/map/world_map_location_displays.h"
+#include "ui/labels/cycling_labels.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/drawing/drawing_fixture.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/drawing/world_map_view.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -199,6 +204,59 @@ TEST_F(ObjectiveBubblePictureTest, MonsShowsTheBubbleOfItsOpenObjective) {
     eng().RunFrames(20);  // the bubble grows in and settles beside Mons
     const engine::Image picture = Draw("objective_bubble", "presentation");
     ASSERT_GT(picture.width, 0);
+}
+
+TEST_F(ObjectiveBubblePictureTest, TheChristmasSeriesDressesMonsAndItsBubble) {
+    // The shipped series' looks, given to Mons's objective as the series gives them to its own.
+    const auto series =
+        engine::Resources::Load<sy::objectives::CustomObjectivesList>("objectives/ChristmasObjectives");
+    ASSERT_TRUE(series);
+    ASSERT_TRUE(series->timerPrefab) << "the series names its bubble template";
+    engine::GameObject::Create("View").AddComponent<sy::WorldMapView>();
+    auto& displays = engine::GameObject::Create("Displays").AddComponent<sy::WorldMapLocationDisplays>();
+    engine::GameObject::Create("ObjectiveSystemManager").AddComponent<ObjectiveSystemManager>();
+    eng().RunFrames(3);
+    ASSERT_FALSE(displays.objectiveBubbles().empty());
+    sy::objectives::CityObjective* objective = displays.objectiveBubbles().front()->assignedObjective();
+    ASSERT_NE(objective, nullptr);
+    ASSERT_NE(objective->homeCity(), nullptr);
+    ASSERT_EQ(objective->homeCity()->name(), "Mons");
+    const sy::objectives::LocationObjectiveSetup setup = series->GetSetupForLocation(*objective->homeCity());
+    ASSERT_TRUE(setup.cityMesh && setup.labelMesh);
+    objective->customTimerPrefab = series->timerPrefab;
+    objective->customCityMesh = setup.cityMesh;
+    objective->customLabelMesh = setup.labelMesh;
+    displays.RebuildObjectiveBubbles();
+
+    sy::MapLocationBase* mons = nullptr;
+    for (sy::MapLocationBase* base : engine::FindObjectsOfType<sy::MapLocationBase>())
+        if (base->labelText() == "Mons") mons = base;
+    ASSERT_NE(mons, nullptr);
+    EXPECT_TRUE(mons->ShowsCustomTown());
+    EXPECT_TRUE(mons->ShowsCustomPlate());
+    ASSERT_FALSE(displays.objectiveBubbles().empty());
+    MapLocationObjectiveBubble* bubble = displays.objectiveBubbles().front().Get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->gameObject().name, "ChristmasTimerBubble");
+    const auto* cycle = bubble->GetComponent<sy::CyclingGameObjects>();
+    ASSERT_NE(cycle, nullptr) << "the face takes turns with the gift";
+    ASSERT_EQ(cycle->labelGroupB.size(), 1u);
+    EXPECT_EQ(cycle->labelGroupB.front()->name, "Gift");
+
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Quaternion q = engine::Euler(55.0f, 0.0f, 0.0f);
+    cam->transform().SetRotation(q);
+    cam->transform().SetPosition(map->GetCellPosition3D({28, 32}) + q * engine::Vector3(0.0f, 0.0f, -14.0f));
+    eng().RunFrames(20);
+    const engine::Image picture = Draw("christmas_mons", "presentation");
+    ASSERT_GT(picture.width, 0);
+
+    // The objective without the series' looks: Mons is itself again.
+    objective->customCityMesh = objective->customLabelMesh = nullptr;
+    displays.RebuildObjectiveBubbles();
+    EXPECT_FALSE(mons->ShowsCustomTown());
+    EXPECT_FALSE(mons->ShowsCustomPlate());
 }
 
 }  // namespace

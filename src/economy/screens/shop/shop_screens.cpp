@@ -150,22 +150,8 @@ void ShopScreens::MakeMapButtons(engine::Transform& canvas) {
                        {120.0f, -196.0f}, {180.0f, 60.0f}, shopui::kCosmetic);
     cosmetics.gameObject().SetActive(false);
     // The count of skins never looked at, on the button's corner.
-    RectTransform& badgeRect =
-        UiNode(cosmetics.transform(), "Badge", {1.0f, 1.0f}, {-6.0f, -6.0f}, {30.0f, 30.0f});
-    auto& circle = badgeRect.gameObject().AddComponent<engine::ui::Image>();
-    circle.SetSprite(engine::ui::UiSprites::Get("button"));
-    circle.SetType(engine::ui::Image::Type::Sliced);
-    circle.SetColor(Color(0.86f, 0.24f, 0.22f, 1.0f));
-    circle.raycastTarget = false;
-    RectTransform& numberRect =
-        UiNode(badgeRect.transform(), "Number", {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
-    engine::ui::Text& number = shopui::Text(numberRect, 17.0f, Color::White());
-    badgeRect.gameObject().SetActive(false);
-    auto& badge = badgeRect.gameObject().AddComponent<NotificationCircle>();
-    badge.number = &number;
-    badge.innerCircle = &circle;
-    badge.saveKey = "COSMETICS_BUTTON_BADGE";
-    badgeRect.gameObject().SetActive(true);
+    NotificationCircle& badge =
+        NotificationCircle::CreateOnCorner(cosmetics.transform(), "COSMETICS_BUTTON_BADGE");
     auto& openCosmetics = cosmetics.gameObject().AddComponent<UIOpenCosmeticsShopButton>();
     openCosmetics.state.name = cosmeticsState;
     openCosmetics.notificationBadge = &badge;

@@ -207,6 +207,7 @@ void TileShopScreen::ScrollToItem(const TabbedShopItemData& item) {
 }
 
 void TileShopButtonNotificationCircle::Start() {
+    if (!shop.IsAlive()) shop = engine::FindObjectOfType<TileShopScreen>();
     if (TileShopScreen* screen = shop.Get()) {
         subscriptions_ += screen->OnShopPanelsRebuilt.Subscribe([this] { UpdateBadge(); });
         subscriptions_ += screen->OnPanelViewed.Subscribe([this](TabbedShopItemData&) { UpdateBadge(); });

@@ -92,7 +92,8 @@ class TileShopScreen : public engine::Behaviour {
     engine::RoutineHandle loader_;
 };
 
-/// The tile shop button's badge: the number of shop panels the player has never seen.
+/// The tile shop button's badge: the number of shop panels the player has never seen (of the scene's tile
+/// shop when `shop` is unset).
 class TileShopButtonNotificationCircle : public engine::Behaviour {
   public:
     engine::Ref<NotificationCircle> notificationCircle;
