@@ -14,6 +14,7 @@
 #include "mapscreens/indicators/map_indicators_screen.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/map_screen_gates_link.h"
+#include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/ui_map_signals_link.h"
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
@@ -26,6 +27,7 @@
 #include "tiles/map_context.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
 #include "tutorials/links/tile_tutorials_link.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window.h"
 #include "worldmap/world_map.h"
 
@@ -47,6 +49,8 @@ MapContext* MapAssembly::Build() {
         trade->JoinMap(context);
     if (TutorialWindow* tutorials = engine::FindObjectOfType<TutorialWindow>(true))
         tutorials->JoinMap(context);
+    if (State_LocationDetail* detail = engine::FindObjectOfType<State_LocationDetail>(true))
+        detail->SetTutorials(&TutorialsRoundLink::Instance());
     ContainerPackPurchaseLink::Install(context);
     EditModeShipmentsLink::Install(context, engine::FindObjectOfType<WorldMapShipmentVisualization>(true));
     if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))

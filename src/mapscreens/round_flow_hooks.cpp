@@ -2,7 +2,7 @@
 // cities' rounds through RoundLauncher; the Game scene builds its round once it has loaded; each finished
 // round returns to the World scene, and the tiles received during a round are shown arriving in the
 // drawer by the next world map. A round asked for on the command line (--level) is the headless runner's
-// and is left to it.
+// and is left to it. The game's assembly installs the flow at start-up.
 #include "core/boot/load_to_gameplay_if_wanted.h"
 #include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
@@ -26,8 +26,8 @@ bool RoundFromCommandLine() {
 
 }  // namespace
 
-void RoundLauncher::InstallRoundFlow() {
-    LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>());
+void RoundLauncher::InstallRoundFlow(RoundTutorials* tutorials) {
+    LoadToGameplayIfWanted::SetFirstStartState(std::make_shared<SaveFirstStartState>(tutorials));
     LoadToGameplayIfWanted::SetRoundLaunch(std::make_shared<RoundLauncher>());
     TrackTileNotification::queueTilesForMap = State_TilesFromGame::QueueTilesForMap;
     // Lives as long as the process: the flow is installed once, at start-up.
@@ -40,9 +40,6 @@ void RoundLauncher::InstallRoundFlow() {
 }
 
 namespace {
-
-[[maybe_unused]] const bool kRegisteredSeams =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });
 
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
     "ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {

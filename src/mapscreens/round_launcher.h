@@ -13,6 +13,7 @@ namespace sy {
 
 class CityLocation;
 class LevelData;
+class RoundTutorials;
 
 class RoundLauncher : public IRoundLaunch {
   public:
@@ -41,8 +42,9 @@ class RoundLauncher : public IRoundLaunch {
 
     /// Joins the boot and the scenes: gives the boot's first-start check the save's answers and this
     /// launcher, and builds the round of a Game scene once it has loaded (unless the command line asked for
-    /// a level, which the headless runner plays). Run at start-up; running it again replaces the first.
-    static void InstallRoundFlow();
+    /// a level, which the headless runner plays). The first-start check asks `tutorials` (null: none) for
+    /// the cities' first-connection tutorials. Run at start-up; running it again replaces the first.
+    static void InstallRoundFlow(RoundTutorials* tutorials);
 };
 
 }  // namespace sy

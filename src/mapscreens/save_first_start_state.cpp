@@ -36,20 +36,15 @@ std::string SaveFirstStartState::LookupCityFromName(std::string_view name) const
     return {};
 }
 
-namespace {
-
-/// The city's first-connection tutorial; empty when it has none or the tutorials are not there.
-std::string FirstConnectionTutorial(const std::string& city) {
-    if (!RoundTutorials::Current()) return {};
+std::string SaveFirstStartState::FirstConnectionTutorial(const std::string& city) const {
+    if (!tutorials_) return {};
     const std::shared_ptr<CityLocation> location = CityLocation::LoadCity(city);
     return location ? location->tutorialToPlayOnFirstConnection : std::string();
 }
 
-}  // namespace
-
 bool SaveFirstStartState::HasFirstConnectionTutorialBeenCompleted(const std::string& city) const {
     const std::string tutorial = FirstConnectionTutorial(city);
-    return !tutorial.empty() && RoundTutorials::Current()->IsCompleted(tutorial);
+    return !tutorial.empty() && tutorials_->IsCompleted(tutorial);
 }
 
 bool SaveFirstStartState::FirstRoundPlaysTutorial(const std::string& city, const std::string& tutorial) {
@@ -62,11 +57,11 @@ bool SaveFirstStartState::FirstRoundPlaysTutorial(const std::string& city, const
 
 void SaveFirstStartState::MarkFirstConnectionTutorialAsFinished(const std::string& city) {
     const std::string tutorial = FirstConnectionTutorial(city);
-    if (tutorial.empty() || RoundTutorials::Current()->IsCompleted(tutorial)) return;
+    if (tutorial.empty() || tutorials_->IsCompleted(tutorial)) return;
     // The first round that is about to start plays this tutorial itself: it counts as completed only when
     // the player has gone through it, so a start that is quit half-way offers it again.
     if (FirstRoundPlaysTutorial(city, tutorial)) return;
-    RoundTutorials::Current()->MarkFinished(tutorial);
+    tutorials_->MarkFinished(tutorial);
 }
 
 }  // namespace sy

@@ -2,15 +2,20 @@
 // SaveFirstStartState: what the boot's first-start check asks, answered from the save while there are no
 // objectives or shop yet: no objective is ever active, nothing was bought, and a round was played once any
 // city's record counts one. A city's first-connection tutorial (named in its city file) is asked of the
-// tutorials through the round's tutorial link; without one, no city has such a tutorial.
+// tutorials it is given; without them, no city has such a tutorial.
 #include <string>
 
 #include "core/boot/boot_first_start_state.h"
 
 namespace sy {
 
+class RoundTutorials;
+
 class SaveFirstStartState : public IFirstStartState {
   public:
+    /// `tutorials` (null: none) must outlive the state.
+    explicit SaveFirstStartState(RoundTutorials* tutorials = nullptr) : tutorials_(tutorials) {}
+
     bool IsObjectiveSystemInitialised() const override { return true; }
     void CheckForNewObjectives() override {}
     std::string FirstActiveObjectiveHomeCity() const override { return {}; }
@@ -29,6 +34,12 @@ class SaveFirstStartState : public IFirstStartState {
 
     /// The city's first level lists `tutorial` among its per-play tutorials.
     static bool FirstRoundPlaysTutorial(const std::string& city, const std::string& tutorial);
+
+  private:
+    /// The city's first-connection tutorial; empty when it has none or there are no tutorials.
+    std::string FirstConnectionTutorial(const std::string& city) const;
+
+    RoundTutorials* tutorials_ = nullptr;
 };
 
 }  // namespace sy

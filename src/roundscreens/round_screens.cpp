@@ -129,8 +129,10 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
                                    ? parent.gameObject().GetComponent<RoundContext>()->states()
                                    : parent.gameObject().GetComponent<GameStateManager>();
     screens.BuildStars(canvasObject.transform(), stats, states);
-    if (RoundContext* round = parent.gameObject().GetComponent<RoundContext>())
+    if (RoundContext* round = parent.gameObject().GetComponent<RoundContext>()) {
         round->SetPostGameScreens(screens.starLevelState.Get());
+        if (PauseButton* pause = screens.pauseButton.Get()) pause->SetRound(*round);
+    }
     if (LevelStats* round = stats.Get())
         if (RoundTokensPanel* tokens = screens.roundTokens.Get()) tokens->Bind(*round);
     screens.BuildPause(canvasObject.transform());

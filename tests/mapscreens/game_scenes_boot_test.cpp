@@ -15,6 +15,7 @@
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
 #include "trains/train.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
 
 namespace {
@@ -26,7 +27,7 @@ class GameScenesBootTest : public boot_test::BootTest {
         // The shipped data, scenes and all; the save and stored settings stay in the test's own folder.
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
-        sy::RoundLauncher::InstallRoundFlow();
+        sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);

@@ -65,7 +65,6 @@ class LocationDetailTest : public testing_support::EngineTest {
         // Boxes queued by an earlier test stay in the stored save: start with none.
         if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
             boxes->queuedContainerNames.clear();
-        sy::RoundTutorials::SetCurrent(&tutorials);
 
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
         rootObject.SetActive(false);
@@ -79,6 +78,7 @@ class LocationDetailTest : public testing_support::EngineTest {
 
         engine::GameObject& screens = engine::GameObject::Create("MapScreens");
         detail = &screens.AddComponent<State_LocationDetail>();
+        detail->SetTutorials(&tutorials);
         detail->locationDetailState.name = "LocationDetail";
         detail->mapBrowsingState.name = "Map";
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
@@ -93,7 +93,6 @@ class LocationDetailTest : public testing_support::EngineTest {
             [this](sy::MapTileLocation& l) { log.push_back("unfocused " + l.gameObject().name); }));
     }
     void TearDown() override {
-        sy::RoundTutorials::Clear(&tutorials);
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
         EngineTest::TearDown();
     }

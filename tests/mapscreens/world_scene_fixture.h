@@ -23,6 +23,7 @@
 #include "tiles/map_context.h"
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -45,7 +46,7 @@ class WorldSceneTest : public boot_test::BootTest {
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
-        sy::RoundLauncher::InstallRoundFlow();
+        sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
         sy::MapAssembly::Install(eng());
     }
     void TearDown() override {

@@ -155,7 +155,6 @@ class LevelTutorialsTest : public LevelDataTest {
   protected:
     void SetUp() override {
         LevelDataTest::SetUp();
-        sy::RoundTutorials::SetCurrent(&tutorials);
         level.playTutorialDataPerPlay = {"a", "b"};
     }
     FakeTutorials tutorials;
@@ -163,30 +162,30 @@ class LevelTutorialsTest : public LevelDataTest {
 };
 
 TEST_F(LevelTutorialsTest, PerPlayTutorialsComeInOrderThenTheRepeatedOne) {
-    EXPECT_EQ(level.GetTutorialToPlay(), "a");
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "a");
     tutorials.completed = {"a"};
-    EXPECT_EQ(level.GetTutorialToPlay(), "b");
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "b");
     tutorials.completed = {"a", "b"};
-    EXPECT_EQ(level.GetTutorialToPlay(), "");
-    EXPECT_FALSE(level.HasIncompleteTutorial());
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "");
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
     EXPECT_TRUE(level.HasTutorial());
 
     level.repeatTutorialEachPlayNotFirst = "r";
     tutorials.completed = {"a", "b", "r"};
-    EXPECT_EQ(level.GetTutorialToPlay(), "r");  // returned although completed
-    EXPECT_FALSE(level.HasIncompleteTutorial());
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "r");  // returned although completed
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
 }
 
 TEST_F(LevelTutorialsTest, MarkingFinishedMarksEveryPerPlayTutorialThenTheRepeatedOne) {
     level.repeatTutorialEachPlayNotFirst = "r";
-    level.MarkTutorialAsFinished();
+    level.MarkTutorialAsFinished(tutorials);
     EXPECT_EQ(tutorials.marked, (std::vector<std::string>{"a", "b", "r"}));
-    EXPECT_FALSE(level.HasIncompleteTutorial());
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
 }
 
 TEST_F(LevelTutorialsTest, MarkingFinishedEndsEvenWhenTheMarksAreNotKept) {
     tutorials.recordMarks = false;
-    level.MarkTutorialAsFinished();
+    level.MarkTutorialAsFinished(tutorials);
     EXPECT_EQ(tutorials.marked.size(), 3u);  // bounded instead of endless
 }
 
@@ -201,12 +200,12 @@ TEST_F(LevelTutorialsTest, ABGroupReplacesThePerPlayTutorials) {
         "ab.json"));
     ASSERT_NE(asset, nullptr);
     EXPECT_TRUE(asset->UsesABGroup());
-    EXPECT_EQ(asset->GetTutorialToPlay(), "a");  // no A/B controller: the level's own
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "a");  // no A/B controller: the level's own
     sy::RoundABTesting::SetCurrent(&ab);
     EXPECT_EQ(asset->GetTutorialDataPerPlay(), (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(asset->GetTutorialToPlay(), "x");
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "x");
     asset->enableWhenInHigherGroup = false;
-    EXPECT_EQ(asset->GetTutorialToPlay(), "a");
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "a");
 }
 
 TEST_F(LevelDataTest, WithoutLeaderboardThereAreNoScores) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/scoring/game_goal.h"
 #include "round/scoring/game_goal_tracker.h"
@@ -26,16 +27,17 @@ class RoundGoalTest : public RoundTest {
     void SetUp() override {
         RoundTest::SetUp();
         sy::RoundLevelController::SetCurrent(&level);
-        sy::RoundTutorials::SetCurrent(&tutorials);
         timer = &engine::GameObject::Create("GameTimer").AddComponent<sy::GameTimer>();
         engine::GameObject& go = engine::GameObject::Create("Goal");
         tracker = &go.AddComponent<GameGoalTracker>();
+        sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
+        round.SetTutorials(&tutorials);
+        tracker->SetRound(round);
         goal = &go.AddComponent<GameGoalDeliverXTrains>();
         goal->trainsToDeliver = 2;
         train = &engine::GameObject::Create("Train").AddComponent<sy::Train>();
     }
     void TearDown() override {
-        sy::RoundTutorials::Clear(&tutorials);
         sy::RoundLevelController::Clear(&level);
         RoundTest::TearDown();
     }

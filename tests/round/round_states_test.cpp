@@ -34,14 +34,15 @@ class RoundStatesTest : public RoundTest {
         RoundTest::SetUp();
         sy::RoundSounds::SetCurrent(&sounds);
         sy::RoundCrashLives::SetCurrent(&lives);
-        sy::RoundTutorials::SetCurrent(&tutorials);
         sy::RoundLevelController::SetCurrent(&level);
         engine::GameObject& go = engine::GameObject::Create("States");
         // The states ask the neighbours installed on the round's context beside them.
         sy::RoundContext& round = sy::RoundContext::On(go);
+        context = &round;
         round.SetInput(&input);
         round.SetObjectives(&objectives);
         round.SetBoosts(&boosts);
+        round.SetTutorials(&tutorials);
         go.AddComponent<sy::StatePreGame>();
         go.AddComponent<sy::StateGame>();
         tutorialRunner = &go.AddComponent<sy::StateGameTutorial>();
@@ -74,6 +75,7 @@ class RoundStatesTest : public RoundTest {
     FakeObjectives objectives;
     FakeBoosts boosts;
     FakeTutorials tutorials;
+    sy::RoundContext* context = nullptr;
     FakeLevelController level;
     sy::StateGameTutorial* tutorialRunner = nullptr;
     sy::StateWaitForCrash* crashRunner = nullptr;
@@ -95,7 +97,7 @@ TEST_F(RoundStatesTest, InputAndPlayingFlagFollowTheFocusOfGame) {
     EXPECT_TRUE(sy::StateGame::IsGameCurrentlyPlaying);
     input.calls.clear();
 
-    sy::StatePause::PauseGame();
+    sy::StatePause::PauseGame(context);
     Apply();
     EXPECT_EQ(input.calls, (Calls{"cancel", "disable"}));
     EXPECT_FALSE(sy::StateGame::IsGameCurrentlyPlaying);
@@ -121,7 +123,7 @@ TEST_F(RoundStatesTest, TheSaveOwnerWritesNoDueSaveWhileTheRoundOrATutorialStepP
 
     BeginInGame();
     EXPECT_FALSE(progression.IsSavingOnUpdateEnabled()) << "the round plays";
-    sy::StatePause::PauseGame();
+    sy::StatePause::PauseGame(context);
     Apply();
     EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "paused: a due save may be written";
 
@@ -220,7 +222,7 @@ TEST_F(RoundStatesTest, PauseAndResumeRaiseTheirEventsAndHoldTheSounds) {
     int paused = 0, resumed = 0;
     auto a = sy::StatePause::OnGamePaused.Subscribe([&] { ++paused; });
     auto b = sy::StatePause::OnGameResumed.Subscribe([&] { ++resumed; });
-    sy::StatePause::PauseGame();
+    sy::StatePause::PauseGame(context);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::Game, GameState::Pause}));
     sy::StatePause::ResumeGame();
@@ -250,7 +252,7 @@ TEST_F(RoundStatesTest, PauseIsIgnoredWhenItMayNotHappen) {
     };
     for (const Case& c : cases) {
         c.arrange();
-        sy::StatePause::PauseGame();
+        sy::StatePause::PauseGame(context);
         c.undo();
         Apply();
         EXPECT_FALSE(gsm().IsInState(GameState::Pause)) << c.why;
@@ -291,7 +293,7 @@ TEST_F(RoundStatesTest, BackgroundDuringATutorialStateDoesNotPause) {
 
 TEST_F(RoundStatesTest, BackKeyDuringThePauseResumesShortlyAfter) {
     BeginInGame();
-    sy::StatePause::PauseGame();
+    sy::StatePause::PauseGame(context);
     Apply();
     engine::Input::QueueKey(engine::Key::Escape, true);
     eng().Frame(0.005);  // the key goes down; the resume waits 0.01 s

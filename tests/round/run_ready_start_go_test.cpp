@@ -14,6 +14,7 @@
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/view/camera.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/spawning/game_pace.h"
 #include "round/states/run_ready_start_go.h"
@@ -56,7 +57,6 @@ class RunReadyStartGoTest : public RoundTest {
     void SetUp() override {
         RoundTest::SetUp();
         sy::CountdownSounds::SetCurrent(&sounds);
-        sy::RoundTutorials::SetCurrent(&tutorials);
         engine::GameObject& art = engine::GameObject::Create("ReadySetGoArt");
         anim = &art.AddComponent<engine::Animator>();
         anim->SetController(CountdownController());
@@ -64,11 +64,13 @@ class RunReadyStartGoTest : public RoundTest {
         particles = &sparks.AddComponent<engine::ParticleSystem>();
         countdown = &engine::GameObject::Create("Countdown").AddComponent<RunReadyStartGo>();
         countdown->animatorPrefab = anim;
+        sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
+        round.SetTutorials(&tutorials);
+        countdown->SetRound(round);
     }
     void TearDown() override {
         RoundTest::TearDown();
         sy::CountdownSounds::Clear(&sounds);
-        sy::RoundTutorials::Clear(&tutorials);
     }
     void EnterGame() {
         Begin();

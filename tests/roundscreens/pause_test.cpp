@@ -42,7 +42,7 @@ TEST_F(RoundScreensTest, PauseAndResume) {
 TEST_F(RoundScreensTest, PauseIsIgnoredWhileATutorialIsQueued) {
     round_test::FakeTutorials tutorials;
     tutorials.queued.push_back("FirstConnection");
-    sy::RoundTutorials::SetCurrent(&tutorials);
+    sy::RoundContext::On(*round).SetTutorials(&tutorials);
     WithScreens();
     BeginInGame();
     screens->pauseButton->OnClicked();

@@ -50,7 +50,6 @@ class RoundScreensTest : public economy_test::EconomyTest {
     void TearDown() override {
         changes = {};
         sy::PostGameClaimContainers::queuedContainersToOpen().clear();
-        sy::RoundTutorials::SetCurrent(nullptr);
         sy::StatePause::allowPauseStack = 0;
         EconomyTest::TearDown();
     }

@@ -35,7 +35,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         BootTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
-        RoundLauncher::InstallRoundFlow();
+        RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
         MapAssembly::Install(eng());
     }
     void TearDown() override {

@@ -35,11 +35,6 @@ bool XPBarHasOrWillHaveContainer() {
     return bar && bar->WillOrDoesHaveContainer();
 }
 
-bool TutorialQueued() {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
-    return tutorials && tutorials->IsTutorialQueued();
-}
-
 }  // namespace
 
 void State_LocationDetail::Read(const engine::FieldReader& r) {
@@ -184,7 +179,7 @@ State_LocationDetail::PlayRefusal State_LocationDetail::WhyPlayIsRefused() const
     if (!location) return PlayRefusal::NothingFocused;
     if (!location->isCity || !location->locationData) return PlayRefusal::NotACity;
     if (!location->IsLocationConnected()) return PlayRefusal::NotConnected;
-    if (TutorialQueued()) return PlayRefusal::TutorialQueued;
+    if (tutorials_ && tutorials_->IsTutorialQueued()) return PlayRefusal::TutorialQueued;
     if (!CanPlay()) return PlayRefusal::Blocked;
     if (XPBarHasOrWillHaveContainer()) return PlayRefusal::RewardContainer;
     return PlayRefusal::None;

@@ -20,6 +20,7 @@
 namespace sy {
 
 class MapTileLocation;
+class RoundTutorials;
 
 class State_LocationDetail : public engine::Behaviour {
   public:
@@ -57,6 +58,9 @@ class State_LocationDetail : public engine::Behaviour {
     SimpleStateRef locationLevelUpState;
 
     void Read(const engine::FieldReader& r);
+    /// The tutorials whose queue holds a round back (a queued tutorial plays first); the map's assembly
+    /// hands them over. Without them nothing is held back for a tutorial. They must outlive the state.
+    void SetTutorials(const RoundTutorials* tutorials) { tutorials_ = tutorials; }
 
     void FocusOnMapLocation(MapTileLocation& location);
     /// Removes the focus (not while a purchase runs).
@@ -101,6 +105,7 @@ class State_LocationDetail : public engine::Behaviour {
     void InstallCityServices();
 
     bool cityServicesInstalled_ = false;
+    const RoundTutorials* tutorials_ = nullptr;
 
     engine::Ref<MapTileLocation> focused_;
     std::int32_t blockedPlayReasonFlags_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/render/view/camera.h"
 #include "round/assembly/round_services.h"
+#include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -58,6 +59,10 @@ void RoundContext::SetPostGameScreens(RoundPostGameScreens* screens) {
     postGameScreens_.Set(screens);
 }
 
+void RoundContext::SetTutorials(RoundTutorials* tutorials) {
+    tutorials_.Set(tutorials);
+}
+
 void RoundContext::SetStates(GameStateManager& states) {
     states_ = &states;
 }
@@ -68,6 +73,7 @@ void RoundContext::SetTimer(GameTimer& timer) {
 
 void RoundContext::SetLevelController(LevelController& controller) {
     levelController_ = &controller;
+    controller.SetRound(*this);
 }
 
 void RoundContext::SetLevelStats(LevelStats& stats) {

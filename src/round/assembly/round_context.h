@@ -40,6 +40,7 @@ class RoundBoosts;
 class RoundInput;
 class RoundObjectives;
 class RoundPostGameScreens;
+class RoundTutorials;
 
 class RoundContext : public engine::Behaviour {
   public:
@@ -66,9 +67,16 @@ class RoundContext : public engine::Behaviour {
     RoundObjectives* objectives() const { return objectives_.Get(); }
     /// The screens behind the optional post-game states; null without them.
     RoundPostGameScreens* postGameScreens() const { return postGameScreens_.Get(); }
+    /// The tutorials (queue, completion, the runner's events); null without them.
+    RoundTutorials* tutorials() const { return tutorials_.Get(); }
+    /// The tutorials of `round`; null without a round or tutorials.
+    static RoundTutorials* TutorialsOf(const RoundContext* round) {
+        return round ? round->tutorials() : nullptr;
+    }
 
     void SetStates(GameStateManager& states);
     void SetTimer(GameTimer& timer);
+    /// Also hands this context to the controller.
     void SetLevelController(LevelController& controller);
     void SetLevelStats(LevelStats& stats);
     void SetUiCamera(engine::Camera* camera);
@@ -78,6 +86,7 @@ class RoundContext : public engine::Behaviour {
     void SetBoosts(RoundBoosts* boosts);
     void SetObjectives(RoundObjectives* objectives);
     void SetPostGameScreens(RoundPostGameScreens* screens);
+    void SetTutorials(RoundTutorials* tutorials);
 
   private:
     engine::Ref<GameStateManager> states_;
@@ -90,6 +99,7 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundBoosts> boosts_;
     RoundNeighbour<RoundObjectives> objectives_;
     RoundNeighbour<RoundPostGameScreens> postGameScreens_;
+    RoundNeighbour<RoundTutorials> tutorials_;
 };
 
 }  // namespace sy

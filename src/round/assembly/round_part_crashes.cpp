@@ -45,7 +45,7 @@ void AddCrashManager(engine::GameObject& round) {
 
 [[maybe_unused]] const bool kRoundPartCrashesRegistered =
     RoundAssembly::RegisterPart("RoundCrashes", RoundAssembly::ROUND_CRASHES, [](engine::GameObject& round) {
-        RoundAssembly::EnsureInScene<CrashRoundLink>(round);
+        RoundAssembly::EnsureInScene<CrashRoundLink>(round).SetRound(RoundContext::On(round));
         RoundAssembly::EnsureInScene<CrashFeedbackRound>(round).SetRound(RoundContext::On(round));
         AddCrashManager(round);
         RoundAssembly::EnsureInScene<TrainCrashLives>(round);

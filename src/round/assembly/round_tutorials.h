@@ -1,12 +1,12 @@
 #pragma once
 // The tutorials as the round sees them: which tutorial is queued or completed, and the runner's events
 // as a tutorial and its steps start and finish. Tutorials are known by their names (the resource paths of
-// their tutorial data). The tutorial subsystem implements it and raises the events.
+// their tutorial data). The tutorial subsystem implements it and raises the events; the round reaches it
+// through its context (RoundContext::tutorials), the map through the screens it is handed to.
 #include <functional>
 #include <string>
 
 #include "engine/event/event.h"
-#include "round/assembly/round_link.h"
 
 namespace sy {
 
@@ -25,8 +25,13 @@ struct TutorialStep {
     std::function<void()> overrideSpawning;
 };
 
-class RoundTutorials : public RoundLink<RoundTutorials> {
+class RoundTutorials {
   public:
+    RoundTutorials() = default;
+    RoundTutorials(const RoundTutorials&) = delete;
+    RoundTutorials& operator=(const RoundTutorials&) = delete;
+    virtual ~RoundTutorials() = default;
+
     /// A tutorial waits in the tutorial queue.
     virtual bool IsTutorialQueued() const = 0;
     virtual bool IsCompleted(const std::string& tutorial) const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/scoring/level_stats.h"
@@ -32,10 +33,14 @@ void CrashRoundLink::Awake() {
     RoundCrashLives::SetCurrent(this);
 }
 
+void CrashRoundLink::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
 void CrashRoundLink::Start() {
     for (const Relay& r : Relays())
         GameStateManager::SubscribeToEvent(r.state, r.event, this, r.method);
-    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get())) {
         subscriptions_ +=
             tutorials->OnTutorialStarted.Subscribe([this](const std::string&) { tutorialRunning_ = true; });
         subscriptions_ +=
@@ -57,7 +62,7 @@ bool CrashRoundLink::IsTutorialStateRunning() const {
 }
 
 bool CrashRoundLink::IsTutorialInProgressOrQueued() const {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
+    const RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get());
     return tutorialRunning_ || (tutorials && tutorials->IsTutorialQueued());
 }
 

@@ -8,14 +8,21 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "round/assembly/round_services.h"
 #include "round/states/game_state_manager.h"
 #include "trains/crash/train_collision_round.h"
 
 namespace sy {
 
+class RoundContext;
+
 class CrashRoundLink : public engine::Behaviour, public ICrashRound, public RoundCrashLives {
   public:
+    /// The round whose tutorials hold the crash aftermath back; the round's assembly hands it over before
+    /// the link starts. Without one no tutorial is seen.
+    void SetRound(RoundContext& round);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -48,6 +55,7 @@ class CrashRoundLink : public engine::Behaviour, public ICrashRound, public Roun
     void PauseLostFocus() { OnPauseLostFocus.Invoke(); }
     static const std::vector<Relay>& Relays();
 
+    engine::Ref<RoundContext> round_;
     bool tutorialRunning_ = false;
     engine::SubscriptionSet subscriptions_;
 };

@@ -11,6 +11,8 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
+#include "round/feedback/all_trains/add_train_components_to_all_trains.h"
 #include "round/feedback/highlights/track_warning_light_manager.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/feedback/signs/track_lollipop_creator.h"
@@ -36,7 +38,10 @@ void AddRoundWideFeedback(engine::GameObject& round) {
             FEEDBACK_TEMPLATE);
         return;
     }
-    engine::Instantiate(*prefab, &round.transform());
+    engine::GameObject& feedback = engine::Instantiate(*prefab, &round.transform());
+    for (AddTrainComponentsToAllTrains* adder :
+         feedback.GetComponentsInChildren<AddTrainComponentsToAllTrains>(true))
+        adder->SetRound(RoundContext::On(round));
 }
 
 void AddFeedback(engine::GameObject& round) {

@@ -19,6 +19,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/level_data.h"
@@ -297,11 +298,19 @@ void LevelController::OnPreGameEnter() {
     if (GameStateManager* gsm = GameStateManager::instance()) gsm->ChangeState(GameState::Game);
 }
 
+void LevelController::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
+RoundTutorials* LevelController::tutorials() const {
+    return RoundContext::TutorialsOf(round_.Get());
+}
+
 void LevelController::QueueAnyTutorials() {
-    RoundTutorials* tutorials = RoundTutorials::Current();
+    RoundTutorials* tutorials = this->tutorials();
     if (!tutorials || tutorials->IsTutorialQueued()) return;
     if (const LevelData* level = levelData()) {
-        const std::string tutorial = level->GetTutorialToPlay();
+        const std::string tutorial = level->GetTutorialToPlay(*tutorials);
         // Silently: the round's tutorial window takes it when the round enters Game.
         if (!tutorial.empty()) tutorials->SilentQueueTutorial(tutorial);
     }
@@ -316,7 +325,7 @@ void LevelController::OnGameEnter() {
 }
 
 void LevelController::CheckForTutorials() {
-    RoundTutorials* tutorials = RoundTutorials::Current();
+    RoundTutorials* tutorials = this->tutorials();
     if (tutorials && tutorials->IsTutorialQueued()) {
         tutorials->BumpQueue();
         OnStartedTutorialBeforeLevel.Invoke();

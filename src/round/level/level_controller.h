@@ -26,6 +26,8 @@ class Transform;
 namespace sy {
 
 class ControlledSpawnData;
+class RoundContext;
+class RoundTutorials;
 class Destination;
 class LevelSpawner;
 class SpawnData;
@@ -113,6 +115,12 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     /// The weather objects made by the last CreateWeatherPrefab that still exist.
     std::vector<engine::GameObject*> createdWeatherPrefabs() const;
 
+    /// The round it plays: its tutorials are queued and bumped from there. The round's context hands itself
+    /// over when it takes the controller; without one no tutorial is played.
+    void SetRound(RoundContext& round);
+    /// The round's tutorials; null without a round or tutorials.
+    RoundTutorials* tutorials() const;
+
     void Start() override;
     /// Makes the weather objects again when another of the city's weather sets holds (the day turned to
     /// night, the weather changed).
@@ -146,6 +154,7 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     std::vector<std::pair<engine::Ref<Train>, engine::Subscription>> trainSubscriptions_;
     /// Seconds each train has stood at a blocked track end since the day was over.
     std::vector<std::pair<engine::ObjectId, float>> strandedTime_;
+    engine::Ref<RoundContext> round_;
     engine::Ref<engine::Transform> trainContainer_;
     // The spawner is a component that implements LevelSpawner: held as the component, cast on use.
     engine::Ref<engine::Component> spawner_;

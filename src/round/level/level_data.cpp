@@ -79,11 +79,6 @@ std::vector<std::string> ReadNames(const engine::FieldReader& r, const char* key
     return names;
 }
 
-bool IsCompleted(const std::string& tutorial) {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
-    return tutorials && tutorials->IsCompleted(tutorial);
-}
-
 }  // namespace
 
 void LevelData::Read(const engine::FieldReader& r) {
@@ -150,9 +145,9 @@ void LevelData::UnloadWorldPrefab() const {
     if (!worldPrefab && !worldPrefabRef.empty()) engine::Resources::Unload(worldPrefabRef);
 }
 
-std::string LevelData::GetTutorialToPlay() const {
+std::string LevelData::GetTutorialToPlay(const RoundTutorials& tutorials) const {
     for (const std::string& tutorial : GetTutorialDataPerPlay()) {
-        if (!IsCompleted(tutorial)) return tutorial;
+        if (!tutorials.IsCompleted(tutorial)) return tutorial;
     }
     return repeatTutorialEachPlayNotFirst;
 }
@@ -161,19 +156,17 @@ bool LevelData::HasTutorial() const {
     return !GetTutorialDataPerPlay().empty() || !repeatTutorialEachPlayNotFirst.empty();
 }
 
-bool LevelData::HasIncompleteTutorial() const {
-    const std::string tutorial = GetTutorialToPlay();
-    return !tutorial.empty() && !IsCompleted(tutorial);
+bool LevelData::HasIncompleteTutorial(const RoundTutorials& tutorials) const {
+    const std::string tutorial = GetTutorialToPlay(tutorials);
+    return !tutorial.empty() && !tutorials.IsCompleted(tutorial);
 }
 
-void LevelData::MarkTutorialAsFinished() const {
-    RoundTutorials* tutorials = RoundTutorials::Current();
-    if (!tutorials) return;
+void LevelData::MarkTutorialAsFinished(RoundTutorials& tutorials) const {
     // Each pass marks one tutorial; the bound keeps a tutorial system that does not record the mark from
     // looping forever.
     const std::size_t most = GetTutorialDataPerPlay().size() + 1;
-    for (std::size_t i = 0; i < most && HasIncompleteTutorial(); ++i)
-        tutorials->MarkFinished(GetTutorialToPlay());
+    for (std::size_t i = 0; i < most && HasIncompleteTutorial(tutorials); ++i)
+        tutorials.MarkFinished(GetTutorialToPlay(tutorials));
 }
 
 bool LevelData::DoesTrainSpawnInLevel(const std::string& trainType) const {

@@ -18,6 +18,7 @@
 namespace sy {
 
 class LevelWorldData;
+class RoundTutorials;
 
 /// Weather that a level may force on its scenery.
 enum class WeatherTypes : std::int32_t { Invalid = -1, Sun = 0, Cloudy = 1, Raining = 2, Snowing = 3 };
@@ -105,15 +106,15 @@ class LevelData : public engine::DataAsset {
         return spawnData.empty() ? nullptr : engine::Resources::Load<T>(spawnData);
     }
 
-    // Tutorials.
+    // Tutorials, whose completion `tutorials` knows.
     virtual std::vector<std::string> GetTutorialDataPerPlay() const { return playTutorialDataPerPlay; }
     /// The first per-play tutorial not yet completed; once all are, the repeated one (completed or not).
     /// Empty for none.
-    std::string GetTutorialToPlay() const;
+    std::string GetTutorialToPlay(const RoundTutorials& tutorials) const;
     bool HasTutorial() const;
-    bool HasIncompleteTutorial() const;
+    bool HasIncompleteTutorial(const RoundTutorials& tutorials) const;
     /// Marks every per-play tutorial and then the repeated one as finished.
-    void MarkTutorialAsFinished() const;
+    void MarkTutorialAsFinished(RoundTutorials& tutorials) const;
 
     // Trains.
     bool DoesTrainSpawnInLevel(const std::string& trainType) const;

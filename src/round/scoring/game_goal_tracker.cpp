@@ -1,6 +1,7 @@
 #include "round/scoring/game_goal_tracker.h"
 
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
 #include "round/level/round_level.h"
@@ -21,11 +22,16 @@ namespace {
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 
-bool IsTutorialQueued() {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
+}  // namespace
+
+void GameGoalTracker::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
+bool GameGoalTracker::IsTutorialQueued() const {
+    const RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get());
     return tutorials && tutorials->IsTutorialQueued();
 }
-}  // namespace
 
 void GameGoalTracker::Awake() {
     SingletonBehaviour::Awake();
@@ -38,7 +44,7 @@ void GameGoalTracker::Start() {
     const bool update = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
                                                            this, &GameGoalTracker::OnGameUpdate);
     subscribed_ = enter && update;
-    if (RoundTutorials* tutorials = RoundTutorials::Current())
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get()))
         tutorialFinished_ = tutorials->OnTutorialFinished.Subscribe(
             [this](const std::string& tutorial) { HandleOnTutorialFinished(tutorial); });
 }

@@ -14,6 +14,7 @@
 namespace sy {
 
 class GameGoal;
+class RoundContext;
 
 class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public SpawnControllerGoal {
   public:
@@ -33,6 +34,10 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
     bool isGoalMet() const { return _isGoalMet; }
     bool hasSetupGoal() const { return _hasSetupGoal; }
 
+    /// The round whose tutorials hold the goal back until they have run; handed over by whoever places the
+    /// tracker in the round, before it starts. Without one no tutorial is waited for.
+    void SetRound(RoundContext& round);
+
     /// Once: endless round, the goal found and set up, OnSetupGoal.
     void SetupGoal();
 
@@ -51,6 +56,9 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
     void OnDestroy() override;
 
   private:
+    bool IsTutorialQueued() const;
+
+    engine::Ref<RoundContext> round_;
     engine::Ref<GameGoal> _goal;
     bool _isGoalMet = false;
     bool _hasSetupGoal = false;

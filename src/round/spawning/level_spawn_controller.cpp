@@ -45,4 +45,8 @@ void LevelSpawnController::Level::TakeTrain(Train& train) {
     if (controller) controller->TakeTrain(train);
 }
 
+RoundTutorials* LevelSpawnController::Level::tutorials() const {
+    return controller ? controller->tutorials() : nullptr;
+}
+
 }  // namespace sy

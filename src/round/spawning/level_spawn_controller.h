@@ -25,6 +25,7 @@ class LevelSpawnController : public SpawnController, public LevelSpawner {
         const LevelData* levelData() const override;
         engine::Transform* trainContainer() const override;
         void TakeTrain(Train& train) override;
+        RoundTutorials* tutorials() const override;
         engine::Ref<LevelController> controller;
     };
     Level level_;

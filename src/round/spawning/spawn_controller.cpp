@@ -87,7 +87,7 @@ void SpawnController::Initialise(SpawnControllerLevel& level, std::shared_ptr<Sp
     if (spawnData_->blockOpposingSpawns) blocker_ = std::make_unique<BlockOpposingSpawns>();
 
     tutorialFinished_.Reset();
-    RoundTutorials* tutorials = RoundTutorials::Current();
+    RoundTutorials* tutorials = level.tutorials();
     if (tutorials && tutorials->IsTutorialQueued()) {
         tutorialFinished_ = tutorials->OnTutorialFinished.Subscribe([this](const std::string&) {
             tutorialFinished_.Reset();

@@ -12,6 +12,7 @@ class Transform;
 namespace sy {
 
 class LevelData;
+class RoundTutorials;
 class Track;
 class Train;
 
@@ -29,6 +30,8 @@ class SpawnControllerLevel {
     virtual engine::Transform* trainContainer() const = 0;
     /// Registers a train that has just been built and started.
     virtual void TakeTrain(Train& train) = 0;
+    /// The round's tutorials: spawning waits for a queued one to finish. Null without them.
+    virtual RoundTutorials* tutorials() const { return nullptr; }
 };
 
 /// The round's goal tracker. Without one no goal ends the spawning.

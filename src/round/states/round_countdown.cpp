@@ -4,15 +4,18 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/states/run_ready_start_go.h"
 
 namespace sy {
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundCountdown", RoundAssembly::ROUND_COUNTDOWN, [](engine::GameObject&) {
-        if (engine::FindObjectOfType<RunReadyStartGo>()) return;
-        engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
+[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
+    "RoundCountdown", RoundAssembly::ROUND_COUNTDOWN, [](engine::GameObject& round) {
+        RunReadyStartGo* countdown = engine::FindObjectOfType<RunReadyStartGo>();
+        if (!countdown)
+            countdown = &engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
+        countdown->SetRound(RoundContext::On(round));
     });
 
 }  // namespace

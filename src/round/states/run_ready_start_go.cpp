@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/view/camera.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
 #include "round/spawning/game_pace.h"
@@ -64,6 +65,10 @@ void RunReadyStartGo::Read(const engine::FieldReader& r) {
     r.Read("enabledAfterTutorials", enabledAfterTutorials);
 }
 
+void RunReadyStartGo::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
 void RunReadyStartGo::Start() {
     if (!animatorPrefab.IsSet() && !animatorTemplate_.empty()) {
         // A countdown that cannot find its template stays silent rather than failing the round.
@@ -80,7 +85,7 @@ void RunReadyStartGo::Start() {
     subscribed_ = true;
     engine::StartRoutine(*this, SetPositionNextFrame());
     events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int s) { HandleLastThreeSeconds(s); });
-    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get())) {
         events_ +=
             tutorials->OnTutorialFinished.Subscribe([this](const std::string&) { HandleTutorialFinished(); });
     }
@@ -160,7 +165,7 @@ void RunReadyStartGo::ShowStartAnimation(bool forceQuick) {
 }
 
 void RunReadyStartGo::OnGameEnter() {
-    const RoundTutorials* tutorials = RoundTutorials::Current();
+    const RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get());
     if (StateGameTutorial::IsTutorialRunning() || (tutorials && tutorials->IsTutorialQueued())) return;
     ShowStartAnimation(false);
 }

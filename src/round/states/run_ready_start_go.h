@@ -30,8 +30,14 @@ class CountdownSounds : public RoundLink<CountdownSounds> {
     virtual void PlaySound(const std::string& sound) = 0;
 };
 
+class RoundContext;
+
 class RunReadyStartGo : public engine::Behaviour {
   public:
+    /// The round whose tutorials hold the countdown back; the round's assembly hands it over before the
+    /// countdown starts. Without one no tutorial is waited for.
+    void SetRound(RoundContext& round);
+
     static constexpr float STANDARD_DISTANCE_FROM_CAMERA = 500.0f;
     static constexpr float STANDARD_CAMERA_FOV = 30.0f;
     static constexpr const char* START_SOUND = "UI_Whistle_Start";
@@ -96,6 +102,7 @@ class RunReadyStartGo : public engine::Behaviour {
     void HandleDelayReadySetGo(float seconds) { delayDuration_ = seconds; }
 
   private:
+    engine::Ref<RoundContext> round_;
     engine::Routine SetPositionNextFrame();
     engine::Routine PlayAfterTutorialDelayed(float delay);
     void PlaySound(const char* sound) const;

@@ -24,7 +24,7 @@ void StateGameTutorial::Start() {
                                        &StateGameTutorial::UpdateFocus);
     GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventGainedFocus,
                                        this, &StateGameTutorial::UpdateFocus);
-    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(RoundContext::Beside(*this))) {
         tutorialEvents_ += tutorials->OnTutorialStarted.Subscribe(
             [this](const std::string& t) { HandleTutorialStarted(t); });
         tutorialEvents_ += tutorials->OnStepStarted.Subscribe(

@@ -4,6 +4,7 @@
 #include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/input/input.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/states/game_state_manager.h"
@@ -15,11 +16,11 @@ SY_REGISTER_COMPONENT(StatePause);
 using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 
-void StatePause::PauseGame() {
+void StatePause::PauseGame(const RoundContext* round) {
     if (!GameStateManager::IsReady()) return;
     GameStateManager* m = GameStateManager::instance();
     if (!m->IsTopState(GameState::Game) || m->IsChangingState()) return;
-    if (const RoundTutorials* tutorials = RoundTutorials::Current();
+    if (const RoundTutorials* tutorials = RoundContext::TutorialsOf(round);
         tutorials && tutorials->IsTutorialQueued())
         return;
     if (const RoundCrashLives* lives = RoundCrashLives::Current();
@@ -57,7 +58,7 @@ void StatePause::OnDestroy() {
 
 void StatePause::OnApplicationPause(bool paused) {
     if (!paused || allowPauseStack > 0 || !GameStateManager::IsReady()) return;
-    if (GameStateManager::instance()->IsTopState(GameState::Game)) PauseGame();
+    if (GameStateManager::instance()->IsTopState(GameState::Game)) PauseGame(RoundContext::Beside(*this));
 }
 
 void StatePause::OnEnter() {

@@ -6,6 +6,8 @@
 
 namespace sy {
 
+class RoundContext;
+
 class StatePause : public engine::Behaviour {
   public:
     static constexpr float BACK_KEY_RESUME_DELAY = 0.01f;
@@ -15,9 +17,9 @@ class StatePause : public engine::Behaviour {
     /// While above 0 the application going to the background does not pause the round.
     static inline int allowPauseStack = 0;
 
-    /// Pauses when Game is on top, no change is pending, no tutorial is queued and the round has not used
-    /// up its crashes; otherwise nothing.
-    static void PauseGame();
+    /// Pauses when Game is on top, no change is pending, no tutorial of `round` is queued and the round
+    /// has not used up its crashes; otherwise nothing.
+    static void PauseGame(const RoundContext* round);
     /// Resumes when Pause is on the stack; otherwise nothing.
     static void ResumeGame();
     static void AllowPausing() { --allowPauseStack; }

@@ -2,6 +2,7 @@
 
 #include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/round_level.h"
 #include "round/states/game_state_manager.h"
@@ -28,7 +29,7 @@ void StateWaitForCrash::Read(const engine::FieldReader& r) {
 void StateWaitForCrash::Start() {
     GameStateManager::SubscribeToEvent(GameState::WaitForCrash, EventToSubscribe::EventEnter, this,
                                        &StateWaitForCrash::OnEnter);
-    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(RoundContext::Beside(*this))) {
         tutorialEvents_ += tutorials->OnTutorialFinished.Subscribe([this](const std::string&) {
             if (IsWaitingForCrash()) engine::StartRoutine(*this, EndNextFrame());
         });
@@ -47,7 +48,7 @@ void StateWaitForCrash::OnEnter() {
 
 engine::Routine StateWaitForCrash::WaitThenEnd() {
     co_await engine::WaitSeconds{delayBeforeEnd};
-    RoundTutorials* tutorials = RoundTutorials::Current();
+    RoundTutorials* tutorials = RoundContext::TutorialsOf(RoundContext::Beside(*this));
     if (!crashedTutorial.empty() && tutorials && !tutorials->IsCompleted(crashedTutorial)) {
         tutorials->QueueTutorial(crashedTutorial);
     } else {

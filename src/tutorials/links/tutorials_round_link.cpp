@@ -7,7 +7,6 @@ namespace sy {
 
 TutorialsRoundLink& TutorialsRoundLink::Instance() {
     static TutorialsRoundLink link;
-    if (!Current()) SetCurrent(&link);
     return link;
 }
 
@@ -40,11 +39,4 @@ void TutorialsRoundLink::BumpQueue() {
 void TutorialsRoundLink::MarkFinished(const std::string& tutorial) {
     if (const std::shared_ptr<TutorialData> data = Load(tutorial)) data->MarkTutorialAsFinished();
 }
-
-namespace {
-
-// Registered from the start, so that the boot's first-start check already finds it.
-[[maybe_unused]] const bool kTutorialsRoundLinkRegistered = (TutorialsRoundLink::Instance(), true);
-
-}  // namespace
 }  // namespace sy

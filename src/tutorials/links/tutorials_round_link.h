@@ -1,7 +1,8 @@
 #pragma once
 // TutorialsRoundLink: the tutorials as the round (and the boot's first-start check) sees them, by the
 // resource paths of their tutorial data: the queue's state, completion in the active save, queueing and
-// finishing without playing. One link is registered for the whole run.
+// finishing without playing. One link serves the whole run: each round's assembly puts it on the round's
+// context, and the boot and the map are handed it.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace sy {
 
 class TutorialsRoundLink : public RoundTutorials {
   public:
-    /// The run's link, registered as the round's tutorials when first asked for.
+    /// The run's link.
     static TutorialsRoundLink& Instance();
 
     bool IsTutorialQueued() const override;

@@ -72,6 +72,12 @@ void AddRoundTutorials(engine::GameObject& round) {
     hints.transform().SetAsLastSibling();
 }
 
+// The tutorials join the round's context before the services that ask them (the level controller queues
+// the level's tutorial as PreGame begins); the window that runs them comes last, over the round's view.
+[[maybe_unused]] const bool kRegisteredTutorialsOnContext = RoundAssembly::RegisterPart(
+    "RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS,
+    [](engine::GameObject& round) { RoundContext::On(round).SetTutorials(&TutorialsRoundLink::Instance()); });
+
 [[maybe_unused]] const bool kRegisteredRoundTutorials =
     RoundAssembly::RegisterPart("RoundTutorials", RoundAssembly::ROUND_VIEW + 60, AddRoundTutorials);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "trains/component_base/component_data_types.h"
 #include "trains/train.h"
@@ -20,9 +21,13 @@ void AddTrainComponentsToAllTrains::Read(const engine::FieldReader& r) {
     r.Read("addComponentsInTutorial", addComponentsInTutorial);
 }
 
+void AddTrainComponentsToAllTrains::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
 void AddTrainComponentsToAllTrains::Start() {
     events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { Train_OnTrainSpawned(t); });
-    if (RoundTutorials* tutorials = RoundTutorials::Current()) {
+    if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get())) {
         events_ +=
             tutorials->OnTutorialStarted.Subscribe([this](const std::string&) { isInTutorial = true; });
         events_ +=

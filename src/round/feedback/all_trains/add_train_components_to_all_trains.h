@@ -1,7 +1,8 @@
 #pragma once
 // AddTrainComponentsToAllTrains: a scene component of the round that gives every train spawned in the
 // round its list of extra components, after the train's own, in order (components whose effect is off
-// for the device are skipped). While a tutorial runs it adds nothing unless `addComponentsInTutorial`.
+// for the device are skipped). While a tutorial of its round runs it adds nothing unless
+// `addComponentsInTutorial`.
 //
 // Authored: "trainComponents" (component data records or resource paths), "addComponentsInTutorial".
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class FieldReader;
@@ -16,6 +18,7 @@ class FieldReader;
 
 namespace sy {
 
+class RoundContext;
 class Train;
 class TrainComponentData;
 
@@ -31,11 +34,14 @@ class AddTrainComponentsToAllTrains : public engine::Behaviour {
     bool isInTutorial = false;
 
     void Read(const engine::FieldReader& r);
+    /// The round whose tutorials it watches, handed over by whoever places it in the round before it starts.
+    void SetRound(RoundContext& round);
     void Start() override;
     void OnDestroy() override;
     void Train_OnTrainSpawned(Train& train);
 
   private:
+    engine::Ref<RoundContext> round_;
     engine::SubscriptionSet events_;
 };
 

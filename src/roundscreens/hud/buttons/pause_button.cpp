@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/graphics/graphic.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/states/state_pause.h"
 
@@ -37,11 +38,16 @@ void PauseButton::OnDestroy() {
     changed_ = {};
 }
 
+void PauseButton::SetRound(RoundContext& round) {
+    round_ = &round;
+}
+
 void PauseButton::OnClicked() {
-    if (const RoundTutorials* tutorials = RoundTutorials::Current();
+    const RoundContext* round = round_.Get();
+    if (const RoundTutorials* tutorials = RoundContext::TutorialsOf(round);
         tutorials && tutorials->IsTutorialQueued())
         return;
-    StatePause::PauseGame();
+    StatePause::PauseGame(round);
 }
 
 void PauseButton::SetGraphicsVisible(const std::vector<engine::Ref<engine::ui::Graphic>>& graphics,

@@ -18,8 +18,14 @@ class Graphic;
 
 namespace sy {
 
+class RoundContext;
+
 class PauseButton : public engine::Behaviour {
   public:
+    /// The round it pauses; the round's screens hand it over when they make the button. Without one no
+    /// queued tutorial holds the pause back.
+    void SetRound(RoundContext& round);
+
     bool hideDuringTutorials = true;
     std::vector<engine::Ref<engine::ui::Graphic>> graphicsToHide;
     std::vector<GameStateManager::GameState> hiddenStates;
@@ -36,6 +42,7 @@ class PauseButton : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    engine::Ref<RoundContext> round_;
     engine::Ref<engine::ui::Button> button_;
     engine::Subscription clicked_;
     engine::Subscription changed_;
