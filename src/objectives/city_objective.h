@@ -17,6 +17,10 @@ namespace engine {
 class Transform;
 }
 
+namespace sy {
+class MapContext;
+}
+
 namespace sy::objectives {
 
 class ObjectiveCalculator;
@@ -47,6 +51,8 @@ class CityObjective {
 
     /// A new calculator, opened: an unopened record moves to in progress.
     void OpenObjective();
+    /// Hands the world map to the open calculator (null: none).
+    void JoinMap(MapContext* map);
     /// Closes and drops the calculator.
     void CloseObjective();
     void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);
