@@ -21,6 +21,7 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/camera/world_panning.h"
@@ -93,6 +94,11 @@ MapCell* MapCellAtViewport(WorldMap& map, Vector2 viewport) {
     return t > 0.0f ? map.GetNearestCell(ray.origin + ray.direction * t) : nullptr;
 }
 
+// Whether the scene's world map is being edited (the scripted player reads the map it plays on).
+bool WorldMapSelfMapBeingEdited() {
+    const WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    return map && MapContext::IsEditing(MapContext::Of(*map));
+}
 }  // namespace
 
 const std::array<const char*, WorldMapSelf::ACTION_COUNT>& WorldMapSelf::ActionNames() {
@@ -462,7 +468,7 @@ std::optional<WorldMapSelf::PanDrag> WorldMapSelf::PanDragViewport(WorldMap& map
 }
 
 bool WorldMapSelf::OpenEditMode() {
-    if (MapTileEditMode::isInEditingMode) return true;
+    if (WorldMapSelfMapBeingEdited()) return true;
     engine::GameObject* open = Utils::FindWithTag(TAG_EDIT_MODE_OPEN);
     if (!open) {
         engine::Log::Error("No button with tag {0} could be found! Can not automatically grow network!",
@@ -553,7 +559,7 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
         attempts = 0;
         while (TrackTilePiece* shown = firstTile()) {
             const float x = ViewportXOf(shown->gameObject());
-            Utils::Log("\t\tTile at viewport x {0} (edit mode {1})", x, MapTileEditMode::isInEditingMode);
+            Utils::Log("\t\tTile at viewport x {0} (edit mode {1})", x, WorldMapSelfMapBeingEdited());
             if (x >= TILE_DRAWER_EDGES && x <= 1.0f - TILE_DRAWER_EDGES) break;
             const Vector2 p = ScreenPointOf(shown->gameObject());
             const float step = static_cast<float>(engine::Screen::width()) * 0.3f * (x < 0.5f ? 1.0f : -1.0f);
@@ -600,7 +606,7 @@ engine::Routine WorldMapSelf::DoPlaceRandomTile() {
         c->Resume();
         co_return;
     }
-    while (!MapTileEditMode::isInEditingMode)
+    while (!WorldMapSelfMapBeingEdited())
         co_await engine::EndOfFrame{};
     WorldMap* map = engine::FindObjectOfType<WorldMap>();
     Vector2 position = RandomCanvasPosition();

@@ -14,6 +14,7 @@
 #include "objectives/objective_progress_record.h"
 #include "round/level/level_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -30,15 +31,27 @@ namespace {
 constexpr const char* CITY_CATALOGUE = "worldmap/MapCityData";
 }  // namespace
 
+void AutoPlaySummary::ListenToCommitsOf(const engine::Scene& scene) {
+    // The summary outlives each map: it listens to the commits of the map a scene brings. Net: tiles
+    // committed to the map since the start, less those taken off it again.
+    if (MapContext* map = MapContext::InScene(scene))
+        mapCommits_ = map->editSession.OnCommitMapChanges.Subscribe(
+            [this] { tilesPlaced = TilesOnMapInSave() - tilesOnMapAtStart_; });
+}
+
 AutoPlaySummary::AutoPlaySummary() {
     engine::Log::AddSink(this);
     for (const char* name : {Currency::COINS, Currency::TOKENS, Currency::ROCKET_BOOSTERS})
         TrackCurrency(name);
     tilesOnMapAtStart_ = TilesOnMapInSave();
     completedLevelsAtStart_ = CompletedLevelsInSave();
-    if (engine::SceneManager* scenes = engine::SceneManager::Current())
-        subscriptions_ += scenes->sceneLoaded.Subscribe(
-            [this](engine::Scene& scene, engine::LoadSceneMode) { ++scenesEntered[scene.name()]; });
+    if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
+        ListenToCommitsOf(scenes->GetActiveScene());
+        subscriptions_ += scenes->sceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
+            ++scenesEntered[scene.name()];
+            ListenToCommitsOf(scene);
+        });
+    }
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
         ++roundsPlayed;
         ++roundEndings[ToString(reason)];
@@ -46,9 +59,6 @@ AutoPlaySummary::AutoPlaySummary() {
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](MapTileLocation& l) {
         if (l.isCity) citiesConnected.insert(l.GetLocationName());
     });
-    // Net: tiles committed to the map since the start, less those taken off it again.
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe(
-        [this] { tilesPlaced = TilesOnMapInSave() - tilesOnMapAtStart_; });
     subscriptions_ += CityObjective::StaticOnStateChanged.Subscribe([this](CityObjective& o) {
         if (o.progress() && o.progress()->completed()) objectivesCompleted.insert(o.data().uniqueId);
     });

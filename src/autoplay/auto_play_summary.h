@@ -12,6 +12,10 @@
 #include "engine/event/event.h"
 #include "engine/log/log.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace sy {
 
 class AutoPlaySummary : public engine::LogSink {
@@ -48,7 +52,10 @@ class AutoPlaySummary : public engine::LogSink {
     /// Each city's completed levels as the save holds them now.
     static std::map<std::string, int> CompletedLevelsInSave();
 
+    void ListenToCommitsOf(const engine::Scene& scene);
+
     engine::SubscriptionSet subscriptions_;
+    engine::Subscription mapCommits_;
     int tilesOnMapAtStart_ = 0;
     std::map<std::string, int> completedLevelsAtStart_;
 };

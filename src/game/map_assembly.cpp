@@ -16,6 +16,7 @@
 #include "mapscreens/map_screen_gates_link.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/ui_map_signals_link.h"
+#include "objectives/objective_system_manager.h"
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
 #include "shipments/edit_mode_shipments_link.h"
@@ -37,8 +38,9 @@ MapContext* MapAssembly::Build() {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
-    if (MapContext* joined = editMode->context()) return joined;
     MapContext& context = MapContext::On(map->gameObject());
+    if (context.joined) return &context;
+    context.joined = true;
     context.SetWorldMap(map);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
@@ -52,6 +54,9 @@ MapContext* MapAssembly::Build() {
     if (State_LocationDetail* detail = engine::FindObjectOfType<State_LocationDetail>(true))
         detail->SetTutorials(&TutorialsRoundLink::Instance());
     ContainerPackPurchaseLink::Install(context);
+    // The objectives outlive the scene: they listen to this map from now on.
+    if (objectives::ObjectiveSystemManager* objectives = objectives::ObjectiveSystemManager::instance())
+        objectives->JoinMap(context);
     EditModeShipmentsLink::Install(context, engine::FindObjectOfType<WorldMapShipmentVisualization>(true));
     if (const MapIndicatorsScreen* indicators = engine::FindObjectOfType<MapIndicatorsScreen>(true))
         indicators->JoinMap(context);

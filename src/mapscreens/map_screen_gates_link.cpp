@@ -16,7 +16,10 @@ void MapScreenGatesLink::Install(MapContext& context) {
         const TileBridgeController* bridges = TileBridgeController::instance();
         return !bridges || bridges->AreAllBridgesCommitted();
     };
-    gates.layoutValidForTrade = [] { return MapTileEditMode::IsCurrentLayoutValidForTrade(); };
+    gates.layoutValidForTrade = [map = engine::Ref<MapContext>(&context)] {
+        const MapContext* c = map.Get();
+        return c && c->editSession.IsCurrentLayoutValidForTrade();
+    };
     // The same phase in which the map start lays the starting layout again: fewer than two locations
     // recorded as connected.
     gates.startingTilesNeeded = [] {

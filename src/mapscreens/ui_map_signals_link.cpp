@@ -31,7 +31,7 @@ UILocationFocus FocusOf(const MapTileLocation& location) {
 
 void UIMapSignalsLink::Install(MapContext& context) {
     engine::SubscriptionSet& r = context.links;
-    r += MapTileEditMode::OnEnterEditLayoutMode.Subscribe(
+    r += context.editSession.OnEnterEditLayoutMode.Subscribe(
         [] { UIMapSignals::OnEnterEditLayoutMode().Invoke(); });
     r += context.screenGates.OnLayoutCostUpdated.Subscribe(
         [](bool valid) { UIMapSignals::OnUpdatedCost().Invoke(valid); });
@@ -52,7 +52,10 @@ void UIMapSignalsLink::Install(MapContext& context) {
         if (!focused) return std::nullopt;
         return FocusOf(*focused);
     });
-    UIMapSignals::SetLayoutValidSource([] { return MapTileEditMode::IsCurrentLayoutValid(); });
+    UIMapSignals::SetLayoutValidSource([map = engine::Ref<MapContext>(&context)] {
+        const MapContext* c = map.Get();
+        return c && c->editSession.IsCurrentLayoutValid();
+    });
     UIMapSignals::SetMapTutorialRunningSource(
         [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); });
 }

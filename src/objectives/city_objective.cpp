@@ -50,6 +50,10 @@ void CityObjective::OpenObjective() {
         ObjectiveSeams::QueueTutorial(data_.tutorial.data);
 }
 
+void CityObjective::JoinMap(MapContext* map) {
+    if (calculator_) calculator_->JoinMap(map);
+}
+
 void CityObjective::CloseObjective() {
     if (!calculator_) return;
     calculator_->CloseObjective();

@@ -19,6 +19,10 @@ class Prefab;
 class Transform;
 }  // namespace engine
 
+namespace sy {
+class MapContext;
+}
+
 namespace sy::objectives {
 
 class ObjectiveCalculator;
@@ -49,6 +53,8 @@ class CityObjective {
 
     /// A new calculator, opened: an unopened record moves to in progress.
     void OpenObjective();
+    /// Hands the world map to the open calculator (null: none).
+    void JoinMap(MapContext* map);
     /// Closes and drops the calculator.
     void CloseObjective();
     void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);

@@ -5,6 +5,7 @@
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_list.h"
 #include "playerdata/save/active_save.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -114,6 +115,12 @@ void ObjectiveListManager::SetActiveObjective(std::shared_ptr<CityObjective> obj
     activeSubscription_ =
         active_->OnStateChanged.Subscribe([this](CityObjective& o) { HandleOnStateChanged(o); });
     active_->OpenObjective();
+    active_->JoinMap(map_.Get());
+}
+
+void ObjectiveListManager::JoinMap(MapContext* map) {
+    map_ = map;
+    if (active_) active_->JoinMap(map);
 }
 
 void ObjectiveListManager::CloseObjective() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_progress_record.h"
 
@@ -44,6 +45,8 @@ class ObjectiveListManager {
     bool CheckForNewObjectives();
     void DoOnObjectiveListDidChange();
     void SetActiveObjective(std::shared_ptr<CityObjective> objective);
+    /// The world map the objectives listen to from now on (null: none).
+    void JoinMap(MapContext* map);
     void CloseObjective();
     void CloseObjective(const CityObjective& objective);
     /// The objective with the id; it is given a progress record when it has none (a change of the save:
@@ -75,6 +78,7 @@ class ObjectiveListManager {
     std::vector<std::shared_ptr<CityObjective>> objectives_;
     std::shared_ptr<CityObjective> active_;
     engine::Subscription activeSubscription_;
+    engine::Ref<MapContext> map_;
     std::vector<int> connectionObjectiveIndicies_;
     bool onlyShowWhenConnected_ = true;
 };

@@ -21,6 +21,7 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
@@ -132,11 +133,13 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
     const std::shared_ptr<const ObjectivesList> global =
         catalogue->gameObjectives ? catalogue->gameObjectives : std::make_shared<GameObjectives>();
     globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr);
+    globalObjectives_->JoinMap(map_.Get());
     listSubscriptions_.push_back(globalObjectives_->OnObjectiveListDidChange.Subscribe(
         [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
     for (const auto& city : catalogue->CitiesWithLists()) {
         auto manager =
             std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city);
+        manager->JoinMap(map_.Get());
         listSubscriptions_.push_back(manager->OnObjectiveListDidChange.Subscribe(
             [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
         cityObjectives_.emplace_back(city, std::move(manager));
@@ -666,6 +669,13 @@ void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {
     if (PlayerDataStore* save = ActiveSave()) CheckToEnableObjectiveGeneration(save->GetTutorialProgress());
     CheckForNewObjectives();
     UpdateObjectivesList();
+}
+
+void ObjectiveSystemManager::JoinMap(MapContext& map) {
+    map_ = &map;
+    if (globalObjectives_) globalObjectives_->JoinMap(&map);
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->JoinMap(&map);
 }
 
 }  // namespace sy::objectives

@@ -17,8 +17,9 @@
 #include "worldmap/city_cargo_objective.h"
 
 namespace sy {
+class MapContext;
 class TutorialProgressData;
-}
+}  // namespace sy
 
 namespace sy::objectives {
 
@@ -68,6 +69,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     void DebugRefreshObjectives();
     void CloseObjective(const CityObjective& objective);
     void ClearObjectiveFromList(CityObjective& objective);
+    /// The world map the objectives listen to from now on; the map assembly hands each new one over (the
+    /// objectives outlive the World scene).
+    void JoinMap(MapContext& map);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -156,6 +160,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
         cityObjectives_;
     std::vector<engine::Subscription> listSubscriptions_;
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<MapContext> map_;
     bool openingObjectivesIsBlocked_ = false;
     bool isCheckingForObjectives_ = false;
     float sinceLastCheck_ = 0.0f;

@@ -15,6 +15,7 @@
 #include "shipments/shipment_transit_helper.h"
 #include "shipments/static_event.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
 #include "worldmap/network/world_map_locations.h"
@@ -307,7 +308,7 @@ MapLocationFactory* MapLocationFactory::GetNextBestFactory(const MapLocationFact
 
 void MapLocationFactory::QuickClearFactory() {
     if (IsClearing() || FactoryMapServices::IsMapTutorialQueuedOrRunning() ||
-        MapTileEditMode::isInEditingMode)
+        MapContext::IsEditing(MapContext::Of(*this)))
         return;
     if (TallestStackUnits() < QUICK_CLEAR_MAX_UNITS) {
         BankCurrency();
@@ -429,22 +430,25 @@ void MapLocationFactory::RegisterAllEventListeners() {
             [this](int biggest, int n, bool full) { HandleOnClearStackFinished(biggest, n, full); }));
     listeners_.push_back(
         FactoryMapServices::OnAutoClearFinished().Subscribe([this] { HandleOnAutoClearFinished(); }));
-    listeners_.push_back(MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        if (WaitingCargoStacks* stacks = cargoStack.Get()) {
-            stacks->EnterEditMode();
-            if (const MultiCargoList* c = factoryData ? factoryData->ShipmentCargo() : nullptr)
-                stacks->UpdateStacks(*c);
-        }
-    }));
-    listeners_.push_back(MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        CheckForNewShipmentRoutes();
-        BankUnroutedCargo();
-        if (WaitingCargoStacks* stacks = cargoStack.Get()) {
-            stacks->ExitEditMode();
-            if (const MultiCargoList* c = factoryData ? factoryData->ShipmentCargo() : nullptr)
-                stacks->UpdateStacks(*c);
-        }
-    }));
+    MapContext* map = MapContext::Of(*this);
+    if (map)
+        listeners_.push_back(map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            if (WaitingCargoStacks* stacks = cargoStack.Get()) {
+                stacks->EnterEditMode();
+                if (const MultiCargoList* c = factoryData ? factoryData->ShipmentCargo() : nullptr)
+                    stacks->UpdateStacks(*c);
+            }
+        }));
+    if (map)
+        listeners_.push_back(map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            CheckForNewShipmentRoutes();
+            BankUnroutedCargo();
+            if (WaitingCargoStacks* stacks = cargoStack.Get()) {
+                stacks->ExitEditMode();
+                if (const MultiCargoList* c = factoryData ? factoryData->ShipmentCargo() : nullptr)
+                    stacks->UpdateStacks(*c);
+            }
+        }));
     hasBeenInitialised_ = true;
 }
 

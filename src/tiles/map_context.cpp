@@ -1,5 +1,6 @@
 #include "tiles/map_context.h"
 
+#include "engine/scene/scene.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/world_map.h"
@@ -9,6 +10,19 @@ namespace sy {
 MapContext& MapContext::On(engine::GameObject& map) {
     if (MapContext* existing = map.GetComponent<MapContext>()) return *existing;
     return map.AddComponent<MapContext>();
+}
+
+MapContext* MapContext::Of(const engine::Component& inScene) {
+    const engine::Scene* scene = inScene.gameObject().scene();
+    return scene ? InScene(*scene) : nullptr;
+}
+
+MapContext* MapContext::InScene(const engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (MapContext* context = root ? root->GetComponent<MapContext>() : nullptr) return context;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (root && root->GetComponent<WorldMap>()) return &On(*root);
+    return nullptr;
 }
 
 WorldMap* MapContext::worldMap() const {

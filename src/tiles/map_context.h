@@ -1,13 +1,19 @@
 #pragma once
-// MapContext: the world map's services in one place, on the World scene's map object. The game's map
-// assembly makes it once the scene has loaded, fills it with the scene's map services and hands it to
-// those that need their neighbours (the edit mode first), and fills the edit mode's hooks with what the
-// subsystems above the tiles answer. It goes with the scene.
+// MapContext: the world map's services in one place, on the World scene's map object. It is made there the
+// first time anything of the scene looks for it (Of, also while the scene's objects wake) or when the
+// game's map assembly runs once the scene has loaded; the assembly fills it with the scene's map services,
+// hands it to those that need their neighbours (the edit mode first), and fills the edit mode's hooks with
+// what the subsystems above the tiles answer. It owns the map's edit session. It goes with the scene.
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "tiles/editmode/map_edit_mode_hooks.h"
+#include "tiles/editmode/map_edit_session.h"
 #include "tiles/trader/map_screen_gates.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace sy {
 
@@ -17,8 +23,19 @@ class WorldMap;
 
 class MapContext : public engine::Behaviour {
   public:
+    MapContext() = default;
+    MapContext(const MapContext&) = delete;
+    MapContext& operator=(const MapContext&) = delete;
+
     /// The context on the map's object, made there when it has none yet.
     static MapContext& On(engine::GameObject& map);
+    /// The context of the scene `inScene` sits in: the one on a root object of that scene, else made on the
+    /// root that holds the scene's world map; null in a scene without a map.
+    static MapContext* Of(const engine::Component& inScene);
+    /// The same for a scene.
+    static MapContext* InScene(const engine::Scene& scene);
+    /// Whether the map of `map` is being edited; false without a context.
+    static bool IsEditing(const MapContext* map) { return map && map->editSession.isInEditingMode(); }
 
     // The map's services, each null until the assembly has set it (and after it is gone).
     WorldMap* worldMap() const;
@@ -39,6 +56,10 @@ class MapContext : public engine::Behaviour {
     static const MapScreenGates& GatesOf(const MapContext* context);
     /// Links the assembly made between the map's services; they end with the scene.
     engine::SubscriptionSet links;
+    /// Whether the map is being edited, and what the map asks of its layout meanwhile.
+    MapEditSession editSession{*this};
+    /// Set once the map assembly has joined this map's services.
+    bool joined = false;
 
   protected:
     void OnDestroy() override { links.Clear(); }

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/world_map.h"
 
@@ -22,14 +23,17 @@ void TileSnapToTerrainHeight::Start() {
         subscriptions_ += owner->OnChangedMapCoord.Subscribe([this](MapCoord c) { HandleChangedCoord(c); });
         HandleChangedCoord(owner->coordinate());
     }
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        StopMove();
-        MoveTo(engine::Vector3(0.0f));
-    });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        StopMove();
-        MoveTo(LiftedPosition());
-    });
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get()) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            StopMove();
+            MoveTo(engine::Vector3(0.0f));
+        });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            StopMove();
+            MoveTo(LiftedPosition());
+        });
+    }
     // A tile in the drawer or another container lies at its origin; one on the map takes its lift.
     const bool inWorld = owner && owner->coordinate().IsValid();
     transform().localPosition = inWorld ? LiftedPosition() : engine::Vector3(0.0f);
@@ -53,7 +57,7 @@ engine::Vector3 TileSnapToTerrainHeight::LiftedPosition() const {
 
 void TileSnapToTerrainHeight::Reset() {
     StopMove();
-    transform().localPosition = MapTileEditMode::isInEditingMode ? engine::Vector3(0.0f) : LiftedPosition();
+    transform().localPosition = MapContext::IsEditing(map_.Get()) ? engine::Vector3(0.0f) : LiftedPosition();
 }
 
 void TileSnapToTerrainHeight::MoveTo(engine::Vector3 localPosition) {

@@ -13,6 +13,8 @@
 
 namespace sy {
 
+class MapContext;
+
 class CellObject;
 
 class TileSnapToTerrainHeight : public engine::Behaviour {
@@ -50,6 +52,7 @@ class TileSnapToTerrainHeight : public engine::Behaviour {
     engine::Vector3 moveTo_{0.0f};
     float moveTime_ = -1.0f;  // below 0: no move running
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
 };
 
 }  // namespace sy

@@ -82,7 +82,7 @@ TEST_F(HandPictureTest, TheHandDragsATileOntoTheMapInTheEditMode) {
     for (const engine::LogEntry& e : log.Entries())
         lines += e.message + "\n";
     ASSERT_TRUE(dragging) << "no tile drag within a minute:\n" << lines;
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode) << lines;
+    ASSERT_TRUE(Edit().isInEditingMode()) << lines;
     for (int i = 0; i < 45; ++i)
         frame();
     ASSERT_TRUE(controller->HasHand(0));

@@ -38,7 +38,7 @@ class NetworkGrowthPlanTest : public EditModeSceneTest {
         auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
         ASSERT_NE(buttons, nullptr);
         Tap(CentreOf(*buttons->openButton()));
-        ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+        ASSERT_TRUE(Edit().isInEditingMode());
         Step(6);
         engine::ui::Canvas::ForceUpdateCanvases();
     }

@@ -125,7 +125,7 @@ TEST_F(WorldMapDecisionTest, GrowingWithAnEmptyGraphOpensTheEditModePlacesNothin
     Frames(180);
     EXPECT_TRUE(log.Contains("Attempting to grow network"));
     EXPECT_FALSE(controller->isPaused());
-    EXPECT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(Edit().isInEditingMode());
     EXPECT_FALSE(log.Contains("Accepting tile changes"));
     int onMapAfter = 0;
     for (const auto& t : sy::PlayerTileBank::LoadTiles())
@@ -146,7 +146,7 @@ TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCom
     Frames(90);
     EXPECT_TRUE(log.Contains("Determining location to connect to for Bruges"));
     EXPECT_TRUE(log.Contains("Accepting tile changes"));
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     int onMap = 0;
     for (const auto& t : sy::PlayerTileBank::LoadTiles())
         onMap += t.isOnMap ? 1 : 0;

@@ -112,7 +112,7 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     EXPECT_FALSE(firstTileTrigger->enabled());
 
     // Past the start, the trader is open to this player.
-    EXPECT_FALSE(sy::MapTileEditMode::instance()->context()->screenGates.startingTilesNeeded());
+    EXPECT_FALSE(Map()->screenGates.startingTilesNeeded());
 
     // The committed network's score is on the server's board.
     const int score = scoring->GetNetworkScore();

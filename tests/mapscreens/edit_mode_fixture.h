@@ -84,7 +84,7 @@ class EditModeSceneTest : public WorldSceneTest {
         auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
         ASSERT_NE(buttons, nullptr);
         Tap(CentreOf(*buttons->openButton()));
-        ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+        ASSERT_TRUE(Edit().isInEditingMode());
         Step(6);
         engine::ui::Canvas::ForceUpdateCanvases();
         const std::vector<std::pair<sy::MapCoord, const char*>> path = {{{26, 32}, "EW"}, {{25, 32}, "EW"},

@@ -39,7 +39,7 @@ TEST_F(EditModePictureTest, ATileLaidBesideMonsWithTheDrawerAndTheButtons) {
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(6);
     engine::ui::Canvas::ForceUpdateCanvases();
     sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();

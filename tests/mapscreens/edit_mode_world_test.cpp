@@ -70,13 +70,13 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     sy::MapEditModeButtons& buttons = Buttons();
     ASSERT_TRUE(Shown(buttons.openButton()));
     EXPECT_FALSE(Shown(buttons.okButton()));
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
     ASSERT_NE(drawer, nullptr);
     EXPECT_FALSE(drawer->gameObject().activeInHierarchy());  // browsing: the drawer is away
 
     Tap(CentreOf(*buttons.openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     EXPECT_EQ(TopState(), "EditLayout");
     EXPECT_TRUE(drawer->gameObject().activeInHierarchy());
     EXPECT_FALSE(Shown(buttons.openButton()));
@@ -97,7 +97,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     EXPECT_EQ(TilesOnMapInSave(), before);  // not kept until OK
 
     Tap(CentreOf(*buttons.okButton()));
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_EQ(TopState(), "Map");
     EXPECT_EQ(TilesOnMapInSave(), before + 1);
     EXPECT_TRUE(Shown(buttons.openButton()));
@@ -108,7 +108,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
 
     // A second edit, cancelled: the tile goes back and nothing is kept.
     Tap(CentreOf(*buttons.openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(4);
     engine::ui::Canvas::ForceUpdateCanvases();
     sy::MapCoord second = FreeCellBeside(*mons);
@@ -118,7 +118,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     Drag(Screen(stack->transform().position()), Screen(second));
     ASSERT_NE(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
     Tap(CentreOf(*buttons.cancelButton()));
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_EQ(TopState(), "Map");
     Step(8);
     EXPECT_EQ(sy::WorldMap::instance()->GetCell(second)->GetCellObject<sy::TrackTilePiece>(), nullptr);
@@ -138,7 +138,7 @@ TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
     EXPECT_EQ(editPieces(), 0) << "browsing";
     sy::MapEditModeButtons& buttons = Buttons();
     Tap(CentreOf(*buttons.openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(4);
     engine::ui::Canvas::ForceUpdateCanvases();
     const sy::MapCoord target = FreeCellBeside(*City("Mons"));
@@ -151,7 +151,7 @@ TEST_F(EditModeWorldTest, TrackShowsTheEditLookOnlyWhileTheLayoutIsEdited) {
     EXPECT_GT(editPieces(), 0) << "the starting track and the new tile are not all on a path";
     ASSERT_TRUE(Shown(buttons.okButton()));
     Tap(CentreOf(*buttons.okButton()));
-    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_FALSE(Edit().isInEditingMode());
     Step(2);
     EXPECT_EQ(editPieces(), 0) << "kept and browsed again";
 }
@@ -162,7 +162,7 @@ TEST_F(EditModeWorldTest, TheButtonsGoWhileReceivedTilesShow) {
     OpenWorld();
     sy::MapEditModeButtons& buttons = Buttons();
     Tap(CentreOf(*buttons.openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(4);
     ASSERT_TRUE(Shown(buttons.cancelButton()));
 
@@ -188,7 +188,7 @@ TEST_F(EditModeWorldTest, TheEditButtonCountsTheDrawersTiles) {
     sy::NotificationCircle* badge = buttons.drawerBadge();
     ASSERT_NE(badge, nullptr);
     Tap(CentreOf(*buttons.openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(2);
     const sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
     ASSERT_NE(drawer, nullptr);

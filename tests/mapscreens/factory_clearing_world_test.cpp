@@ -41,7 +41,7 @@ TEST_F(FactoryClearingWorldTest, AClearedStackFliesItsCoinsShowsItsAmountAndLeav
     EXPECT_NE(remote->factoryData, nullptr);
 
     ConnectCoalWorksByMouse();
-    ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
     RunUntil([] { return false; }, 1.0f);
     for (sy::CargoUnits& u : coal->factoryData->ShipmentCargo()->cargoList)
         u.num = 0;
@@ -123,7 +123,7 @@ TEST_F(FactoryClearingWorldTest, TheFactoryLabelCountsItsConnectionsWhileEditing
     EXPECT_FALSE(label->showConnectionCount);
 
     ConnectCoalWorksByMouse();
-    ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+    ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
     RunUntil([] { return false; }, 1.0f);
     EXPECT_FALSE(label->showConnectionCount) << "on the map the plate tells the stacks' state";
     EXPECT_EQ(label->VisibleRoutes(), 1) << "the route from Mons carries its cargo";

@@ -37,7 +37,7 @@ class FactoryWindowWorldTest : public FactoryConnectionTest {
         ConnectCoalWorksByMouse();
         sy::MapLocationFactory* coal = Factory("CoalWorks");
         ASSERT_TRUE(coal->IsLocationConnected());
-        ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+        ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
         OpenEditMode();
         LookAt(coal->transform().position(), 40.0f);
         Step();

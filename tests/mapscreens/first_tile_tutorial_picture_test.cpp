@@ -73,7 +73,7 @@ TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesid
     ASSERT_NE(buttons, nullptr);
     engine::ui::Canvas::ForceUpdateCanvases();
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(StepUntil([] { return sy::MapTileEditMode::isInEditingMode; }, 3.0f)) << "Edit tracks";
+    ASSERT_TRUE(StepUntil([] { return Edit().isInEditingMode(); }, 3.0f)) << "Edit tracks";
     Step(6);
     engine::ui::Canvas::ForceUpdateCanvases();
 

@@ -72,12 +72,12 @@ TEST_F(LocationButtonsWorldTest, InspectOpensTheDrawerOnTheCityOnceTilesWereLaid
     inspect->BlockInteraction(sy::InspectSelectedLocationButton::BlockedReason::ContainerUI);
     Tap(CentreOf(*inspect));
     Step(2);
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     sy::objectives::ObjectiveRewardSelector::OnContainerRewardWindowFinishedHiding.Invoke();
     EXPECT_TRUE(inspect->IsInteractionAvailable());
     Tap(CentreOf(*inspect));
     Step(8);
-    EXPECT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(Edit().isInEditingMode());
     EXPECT_NE(sy::StateManager::instance()->GetActiveStateString().find("EditLayout"), std::string::npos)
         << sy::StateManager::instance()->GetActiveStateString();
 }

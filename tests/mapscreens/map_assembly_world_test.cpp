@@ -18,7 +18,7 @@ class MapAssemblyWorldTest : public WorldSceneTest {};
 TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     OpenWorld();
     sy::WorldMap* map = engine::FindObjectOfType<sy::WorldMap>();
-    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+    sy::MapTileEditMode* editMode = engine::FindObjectOfType<sy::MapTileEditMode>();
     ASSERT_TRUE(map && editMode);
     sy::MapContext* context = map->GetComponent<sy::MapContext>();
     ASSERT_NE(context, nullptr);
@@ -36,12 +36,28 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     EXPECT_TRUE(hooks.cameraMayBeControlled());
     EXPECT_EQ(sy::MapAssembly::Build(), context) << "a joined map keeps its context";
 
+    // The map is left while its layout is edited: the next map starts browsing, and what listened to
+    // the old map hears nothing of the new one.
+    int entered = 0;
+    engine::Subscription heard = context->editSession.OnEnterEditLayoutMode.Subscribe([&] { ++entered; });
+    context->editSession.EnterEditLayoutMode();
+    Step(2);
+    ASSERT_TRUE(context->editSession.isInEditingMode());
+    EXPECT_EQ(entered, 1);
     eng().scenes().LoadSceneNow(1);
     Step(2);
-    sy::MapTileEditMode* again = sy::MapTileEditMode::instance();
+    EXPECT_FALSE(heard.IsActive()) << "a subscription ends with its map";
+    sy::MapTileEditMode* again = engine::FindObjectOfType<sy::MapTileEditMode>();
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->context(), nullptr);
+    EXPECT_EQ(again->context(), Map());
     EXPECT_TRUE(again->context()->editModeHooks.cameraMayBeControlled);
+    sy::MapEditSession& edit = again->context()->editSession;
+    EXPECT_FALSE(edit.isInEditingMode()) << "a new map starts browsing";
+    edit.EnterEditLayoutMode();
+    Step(2);
+    EXPECT_TRUE(edit.isInEditingMode());
+    EXPECT_EQ(entered, 1);
 }
 
 }  // namespace

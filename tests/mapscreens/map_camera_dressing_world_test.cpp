@@ -50,7 +50,7 @@ TEST_F(MapCameraDressingTest, EveryNamePlateFacesTheCameraAndFactoryTapBoxesSink
     OpenEditMode();
     EXPECT_LT(box->size.y, browse.y * 0.5f) << "sunk while editing";
     EXPECT_NEAR(box->center.y, box->size.y * 0.5f, 1e-4f) << "still standing on the ground";
-    sy::MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     Step(2);
     EXPECT_NEAR(box->size.y, browse.y, 1e-4f);
 

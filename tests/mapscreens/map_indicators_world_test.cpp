@@ -51,9 +51,9 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
     void JoinCoalWorksAndEditAgain() {
         ConnectCoalWorksByMouse();
         ASSERT_TRUE(Factory("CoalWorks")->IsLocationConnected());
-        ASSERT_TRUE(RunUntil([] { return !sy::MapTileEditMode::IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
-        if (sy::MapTileEditMode::isInEditingMode) {
-            sy::MapTileEditMode::ExitEditLayoutMode();
+        ASSERT_TRUE(RunUntil([] { return !Edit().IsDoingOrWillDoLocationLevelUp(); }, 60.0f));
+        if (Edit().isInEditingMode()) {
+            Edit().ExitEditLayoutMode();
             Step(8);
         }
         LookAt(Factory("CoalWorks")->transform().position(), 40.0f);
@@ -125,13 +125,13 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     EXPECT_FALSE(bubble->isFactoryValid);
     EXPECT_FALSE(bubble->follower->isVisible());
     EXPECT_TRUE(screen->factoryBubbles()->IsShowingAnyChange());
-    EXPECT_FALSE(sy::MapTileEditMode::IsCurrentLayoutValidForTrade());
+    EXPECT_FALSE(Edit().IsCurrentLayoutValidForTrade());
     // The cut-off mark over the factory, reached by the broken-network button.
     const auto& marks = screen->disconnectedCities()->ActiveIndicators();
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks.front()->location(), Factory("CoalWorks"));
     EXPECT_TRUE(marks.front()->follower->isVisible());
-    const sy::MapContext* map = sy::MapTileEditMode::instance()->context();
+    const sy::MapContext* map = Map();
     ASSERT_TRUE(map && map->editModeHooks.disconnectedCities.activeCount);
     EXPECT_EQ(map->editModeHooks.disconnectedCities.activeCount(), 1);
 
@@ -139,7 +139,7 @@ TEST_F(MapIndicatorsWorldTest, ATileLiftedOffTheFactoryPathMarksItAndHoldsTheTra
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     Tap(CentreOf(*buttons->cancelButton()));
     Step(12);
-    EXPECT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_TRUE(screen->disconnectedCities()->ActiveIndicators().empty());
     EXPECT_TRUE(screen->factoryBubbles()->ActiveIndicators().empty());
     EXPECT_EQ(CoalBubble(), nullptr);

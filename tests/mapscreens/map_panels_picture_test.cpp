@@ -76,7 +76,7 @@ TEST_F(MapPanelsPictureTest, AWoodTileRefusedByAForestShowsItsPopupOverTheCell) 
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(6);
     engine::ui::Canvas::ForceUpdateCanvases();
     // The nearest forest cell to Mons that is in view.

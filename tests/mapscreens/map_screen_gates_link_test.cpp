@@ -27,12 +27,12 @@ namespace {
 
 class MapScreenGatesLinkTest : public EditModeSceneTest {
   protected:
-    static sy::MapContext& Map() {
-        sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
-        EXPECT_TRUE(editMode && editMode->context()) << "the map assembly joins the World scene's edit mode";
-        return *editMode->context();
+    static sy::MapContext& Context() {
+        sy::MapContext* map = Map();
+        EXPECT_TRUE(map && map->editMode()) << "the map assembly joins the World scene's edit mode";
+        return *map;
     }
-    static sy::MapScreenGates& Gates() { return Map().screenGates; }
+    static sy::MapScreenGates& Gates() { return Context().screenGates; }
     /// Opens the World scene as a player past the start, whose tiles may be traded (a new player's trader
     /// stays closed: below); the trade button as the map shows it.
     sy::OpenTileTradeButton* OpenWorldPastTheStart() {
@@ -58,7 +58,7 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonRefusesWhileTheLayoutIsInvalid) {
     ASSERT_TRUE(trade->interactable());
 
     // A shipment train that lost its way makes the layout invalid: the trader stays shut.
-    Map().editModeHooks.anyShipmentPathBroken = [] { return true; };
+    Context().editModeHooks.anyShipmentPathBroken = [] { return true; };
     EXPECT_FALSE(Gates().layoutValidForTrade());
     Tap(CentreOf(*trade));
     Step(4);
@@ -81,8 +81,8 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonFollowsTheEditedLayoutsCostAndIsBac
     ASSERT_NE(trade, nullptr);
     ASSERT_TRUE(trade->interactable());
     bool broken = true;
-    Map().editModeHooks.anyShipmentPathBroken = [&broken] { return broken; };
-    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+    Context().editModeHooks.anyShipmentPathBroken = [&broken] { return broken; };
+    sy::MapTileEditMode* editMode = Context().editMode();
     editMode->UpdateCostAndButtons();
     EXPECT_FALSE(trade->interactable()) << "a broken layout's cost switches the trade button off";
     broken = false;
@@ -90,13 +90,13 @@ TEST_F(MapScreenGatesLinkTest, TheTradeButtonFollowsTheEditedLayoutsCostAndIsBac
     EXPECT_TRUE(trade->interactable()) << "a whole layout's cost switches it on";
 
     // Costs heard while the layout is edited (the map's state has lost the focus) switch it off.
-    sy::MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     Step(2);
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     EXPECT_FALSE(trade->interactable());
-    sy::MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     Step(2);
-    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_FALSE(Edit().isInEditingMode());
     EXPECT_TRUE(trade->interactable()) << "back on the map with a whole layout, the trader may open";
     Tap(CentreOf(*trade));
     Step(8);

@@ -52,7 +52,7 @@ TEST_F(NewShipmentFeedbackWorldTest, ARouteDroppedByABlockedCommitIsShownOnceThe
     ASSERT_NE(buttons, nullptr);
     Step(2);
     Tap(CentreOf(*buttons->cancelButton()));
-    ASSERT_FALSE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_FALSE(Edit().isInEditingMode());
     ASSERT_TRUE(coal->IsLocationConnected()) << "leaving keeps the committed layout";
 
     ASSERT_TRUE(RunUntil(
@@ -64,7 +64,7 @@ TEST_F(NewShipmentFeedbackWorldTest, ARouteDroppedByABlockedCommitIsShownOnceThe
         << "the dropped route is shown; pending " << feedback->pendingRoutes() << ", states "
         << sy::StateManager::instance()->GetActiveStateString() << ", queued "
         << manager->queuedNewlyAddedShipments().size() << ", leveling " << manager->isLevelingUp()
-        << ", invisible " << train->isInvisible() << ", editing " << sy::MapTileEditMode::isInEditingMode;
+        << ", invisible " << train->isInvisible() << ", editing " << Edit().isInEditingMode();
     EXPECT_TRUE(feedback->IsActive());
     ASSERT_TRUE(RunUntil(
         [&] {

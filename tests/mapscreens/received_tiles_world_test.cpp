@@ -59,9 +59,9 @@ TEST_F(ReceivedTilesWorldTest, TilesGivenWhileTheMapIsOpenAreInTheDrawerAtOnceTh
     EXPECT_EQ(Drawer()->GetTileCount(), inDrawer + 2) << "the announcement adds nothing";
 
     // The next rebuild of the list from the map and the drawer counts each given tile once.
-    sy::MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     Step(2);
-    EXPECT_TRUE(sy::MapTileEditMode::ValidateAndSaveLayout());
+    EXPECT_TRUE(Edit().ValidateAndSaveLayout());
     Step(2);
     EXPECT_EQ(sy::PlayerTileBank::GetTotalTileCount(), saved + 2);
 }
@@ -71,13 +71,13 @@ TEST_F(ReceivedTilesWorldTest, TilesGivenDuringEditingWaitForTheEditStateAndKeep
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     sy::PlayerTileBank::GiveNewTilesToPlayer({Shape("straight_ew", sy::TileValue::Wood)});
     ASSERT_TRUE(StepUntil([] { return Screen()->window()->IsShowing(); }, 2.0f));
     Tap(CentreOf(*Screen()->window()->btnOK));
     ASSERT_TRUE(StepUntil([] { return !Screen()->window()->IsShowing(); }, 3.0f));
     EXPECT_EQ(TopState(), "EditLayout");
-    EXPECT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(Edit().isInEditingMode());
 }
 
 TEST_F(ReceivedTilesWorldTest, AGiverThatShowsItsOwnTileIsLeftAlone) {

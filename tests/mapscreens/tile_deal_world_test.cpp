@@ -40,7 +40,7 @@ TEST_F(TileDealWorldTest, TheEditModeOffersTodaysDealAndAClickBuysItOnce) {
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(8);
     engine::ui::Canvas::ForceUpdateCanvases();
     ASSERT_TRUE(panel->IsInitialised()) << "the edit mode offered the deal of the day";

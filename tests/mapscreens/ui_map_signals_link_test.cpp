@@ -48,7 +48,7 @@ TEST_F(UIMapSignalsLinkTest, EditTracksFreesTheGuardedButtonAndADraggedTileShuts
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     EXPECT_TRUE(trade.interactable());
     Step(4);
     engine::ui::Canvas::ForceUpdateCanvases();

@@ -68,9 +68,9 @@ TEST_F(WorldPanningInputTest, TheMouseDragsTapsAndZoomsTheMap) {
     sy::TutorialQueue::worldMap()->UnblockCameraControl(sy::WorldPanning::TUTORIAL);
     EXPECT_TRUE(panning->CanControlCamera());
 
-    sy::MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+    Edit().OnEnterEditLayoutMode.Invoke();
     EXPECT_EQ(panning->zoomSettings.cameraState, sy::CameraZoomSettings::CameraState::EDIT_VIEW);
-    sy::MapTileEditMode::OnExitEditLayoutMode.Invoke();
+    Edit().OnExitEditLayoutMode.Invoke();
     EXPECT_EQ(panning->zoomSettings.cameraState, sy::CameraZoomSettings::CameraState::WORLD_VIEW);
 }
 

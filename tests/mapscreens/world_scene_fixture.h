@@ -28,6 +28,7 @@
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
 
 namespace mapscreens_test {
 
@@ -79,6 +80,13 @@ class WorldSceneTest : public boot_test::BootTest {
     }
 
     static sy::State_LocationDetail* DetailState() { return sy::State_LocationDetail::instance(); }
+    /// The context of the loaded World scene's map; null without one.
+    static sy::MapContext* Map() {
+        const sy::WorldMap* map = engine::FindObjectOfType<sy::WorldMap>(true);
+        return map ? sy::MapContext::Of(*map) : nullptr;
+    }
+    /// The edit session of the World scene's map (the scene is loaded in every test here).
+    static sy::MapEditSession& Edit() { return Map()->editSession; }
     static sy::MapTileLocation* City(const std::string& name) {
         const sy::WorldMapLocations* registry = sy::WorldMapLocations::instance();
         if (!registry) return nullptr;
@@ -104,8 +112,7 @@ class WorldSceneTest : public boot_test::BootTest {
     /// Plays a player past the start, whose starting tiles may be traded: a new player's trader stays away
     /// until a second location is connected. The trade button shows again at once.
     static void LetTheStartingTilesBeTraded() {
-        const sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
-        sy::MapContext* map = editMode ? editMode->context() : nullptr;
+        sy::MapContext* map = Map();
         ASSERT_NE(map, nullptr) << "the map assembly joins the World scene's edit mode";
         map->screenGates.startingTilesNeeded = nullptr;
         // A player past the start has been shown the trader by the first-trade tutorial, which flags its

@@ -179,7 +179,7 @@ TEST_F(WorldSoundTest, ATileLaidOnTheMapIsHeard) {
     auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
     ASSERT_NE(buttons, nullptr);
     Tap(CentreOf(*buttons->openButton()));
-    ASSERT_TRUE(sy::MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     Step(4);
     engine::ui::Canvas::ForceUpdateCanvases();
 

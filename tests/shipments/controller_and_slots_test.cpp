@@ -16,10 +16,6 @@ namespace {
 
 class ControllerTest : public FactoryMapTest {
   protected:
-    void TearDown() override {
-        MapTileEditMode::isInEditingMode = false;
-        FactoryMapTest::TearDown();
-    }
     ShipmentController& Controller() {
         return engine::GameObject::Create("ShipmentController").AddComponent<ShipmentController>();
     }
@@ -155,7 +151,7 @@ TEST_F(ControllerTest, NewPortSlotsAfterAnEditSplitByTheMostConnectionsEver) {
             for (auto* d : b)
                 secondLoops.push_back(d->GetTotalLoopTimeUnmultiplied());
         });
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     Row({8, 10}, 2);
     for (int r = 11; r < 16; ++r)
         Tile({10, r}, "NS");
@@ -166,7 +162,7 @@ TEST_F(ControllerTest, NewPortSlotsAfterAnEditSplitByTheMostConnectionsEver) {
     ASSERT_EQ(firstLoops.size(), 1u);
     ASSERT_EQ(secondLoops.size(), 1u);
     EXPECT_GT(firstLoops[0], secondLoops[0]);  // the longer loop (North) fills the slot beyond the most ever
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     EXPECT_EQ(c.ActiveShipmentRoutes().size(), 3u);
     EXPECT_FALSE(c.IsEditorOpen());
 }
@@ -218,7 +214,7 @@ TEST_F(ControllerTest, TheTrainTapIsRefusedWhileTheMapIsHeldStill) {
     FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
     EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
     FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
-    MapTileEditMode::isInEditingMode = true;
+    Edit().SetEditingFlag(true);
     EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
 }
 

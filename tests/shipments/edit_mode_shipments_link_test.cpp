@@ -21,8 +21,8 @@ class EditModeShipmentsLinkTest : public ShipmentTest {
         ShipmentTest::SetUp();
         std::tie(from, to) = MonsToBrugesLine();
         editMode = &engine::GameObject::Create("EditMode").AddComponent<MapTileEditMode>();
-        context = &MapContext::On(editMode->gameObject());
-        context->SetEditMode(editMode);
+        context = &Context();
+        EXPECT_EQ(context->editMode(), editMode) << "the map's first edit-mode window is its edit mode";
     }
     MapTileLocation* from = nullptr;
     MapTileLocation* to = nullptr;
@@ -50,7 +50,7 @@ TEST_F(EditModeShipmentsLinkTest, ATrainThatLostItsPathMakesTheLayoutInvalid) {
     train.currentActiveJourney->CalculatePath();
     ASSERT_FALSE(train.currentActiveJourney->HasPathToDestination());
     EXPECT_TRUE(hooks.anyShipmentPathBroken());
-    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValid());
+    EXPECT_FALSE(context->editSession.IsCurrentLayoutValid());
 
     // The trains go with their scene: the hooks answer "none" then.
     engine::DestroyImmediate(&shown.gameObject());

@@ -256,7 +256,7 @@ TEST_F(ClearingTest, InTheEditorAStackSinksToNothingAndGrowsBackAfterwards) {
     f.UpdateStacks();
     WaitingCargoStack& stack = *f.cargoStack.Get()->GetCargoStack(cargo::Make("CARGO_COAL"));
     f.cargoStack.Get()->editModeCargoTransitionSpeed = 24.0f;
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     for (int i = 0; i < 25; ++i)
         eng().Frame(0.02);  // half a second
     EXPECT_EQ(stack.currentCargoCount(), 0);
@@ -264,7 +264,7 @@ TEST_F(ClearingTest, InTheEditorAStackSinksToNothingAndGrowsBackAfterwards) {
     for (int i = 0; i < 10; ++i)
         eng().Frame(0.02);
     EXPECT_EQ(stack.currentCargoCount(), 0);
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     for (int i = 0; i < 26; ++i)
         eng().Frame(0.02);
     EXPECT_EQ(stack.currentCargoCount(), 12);

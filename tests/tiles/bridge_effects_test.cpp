@@ -47,7 +47,7 @@ class BridgeEffectsTest : public BridgeTest {
         window = &engine::GameObject::Create("MapCommitBridgeWindow").AddComponent<MapCommitBridgeWindow>();
         City("Mons", {1, 3}, true);
         registry->InitialiseConnections();
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
         Frames(0.05f);
         subs += BridgeEffects::OnSound.Subscribe([this](Sound s, engine::Vector3) { ++sounds[s]; });
         subs += BridgeEffects::OnParticles.Subscribe([this](Particles p, engine::Vector3 at) {
@@ -57,7 +57,7 @@ class BridgeEffectsTest : public BridgeTest {
     }
     void TearDown() override {
         subs.Clear();
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         BridgeTest::TearDown();
     }
     TileBridge& BuiltFromTheWindow() {
@@ -94,7 +94,7 @@ TEST_F(BridgeEffectsTest, BuildingFromTheWindowBurstsEveryPieceAndPlaysItsSounds
 
 TEST_F(BridgeEffectsTest, DestroyingBurstsAndSoundsEveryPieceThenTheBridgeOnce) {
     TileBridge& bridge = BuiltFromTheWindow();
-    MapTileEditMode::OnCommitMapChanges.Invoke();  // now an active bridge
+    Edit().OnCommitMapChanges.Invoke();  // now an active bridge
     particles.clear();
     sounds.clear();
     window->Show(bridge, MapCommitBridgeWindow::BuildAction::DESTROY);

@@ -27,10 +27,8 @@ class BridgeTest : public DragTest {
         // The save lives in a real file.
         ASSERT_TRUE(engine::Settings::Main().Load(engine::Settings::FileIn(saveDir_.path())));
         DragTest::SetUp();
-        MapTileEditMode::ResetStatics();
     }
     void TearDown() override {
-        MapTileEditMode::ResetStatics();
         DragTest::TearDown();
         engine::Settings::Main() = engine::Settings{};
     }
@@ -107,9 +105,9 @@ class BridgeTest : public DragTest {
         return nlohmann::json::parse(reread.GetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "{}"));
     }
 
-    /// The hooks of the edit mode's map context, made on the edit mode's object when first asked for.
+    /// The hooks of the edit mode's map context.
     MapEditModeHooks& EditModeHooks() {
-        MapContext& context = MapContext::On(editMode->gameObject());
+        MapContext& context = Context();
         context.SetEditMode(editMode);
         return context.editModeHooks;
     }

@@ -18,6 +18,7 @@
 #include "tiles/bridges/track_tile_bridge_style_mesh_data.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_definition.h"
 #include "tiles/track_tile_piece.h"
@@ -38,11 +39,6 @@ class BridgePictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        sy::MapTileEditMode::ResetStatics();
-    }
-    void TearDown() override {
-        sy::MapTileEditMode::ResetStatics();
-        MapDrawingTest::TearDown();
     }
     sy::TrackTilePiece& Lay(MapCoord at, TileValue value) {
         auto def = std::make_shared<sy::TrackTileDefinition>();
@@ -73,7 +69,7 @@ TEST_F(BridgePictureTest, ABuiltBridgeAndAGhostBridgeOverTheChannelInEditMode) {
     engine::GameObject::Create("BridgeBubbles").AddComponent<sy::BridgeBuildBubbleController>();
     auto& window = engine::GameObject::Create("CommitWindow").AddComponent<sy::MapCommitBridgeWindow>();
     auto& controls = window.gameObject().AddComponent<sy::TileBridgeControls>();
-    sy::MapTileEditMode::EnterEditLayoutMode();
+    sy::MapContext::On(map->gameObject()).editSession.EnterEditLayoutMode();
     // A reveal point clears the fog over the lake east of Mons, as one does once its cities are reached.
     engine::GameObject& reveal = engine::GameObject::Create("RevealLake");
     auto& point = reveal.AddComponent<sy::MapCloudRevealPoint>();

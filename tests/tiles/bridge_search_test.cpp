@@ -10,13 +10,13 @@ namespace {
 class BridgeSearchTest : public BridgeTest {
   protected:
     void Open() {
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
         City("Mons", {1, 3}, true);
         City("Bruges", {7, 3});
         registry->InitialiseConnections();
     }
     void TearDown() override {
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         BridgeTest::TearDown();
     }
     /// An Alloy tile laid by hand (no drag finished, so no bridge search from it).
@@ -35,7 +35,7 @@ TEST_F(BridgeSearchTest, AStraightAcrossAOneCellChannelMakesAOneCellGhostBridge)
     TileBridge& ghost = *controller->ghostBridges()[0];
     EXPECT_FALSE(ghost.hasBeenCommitted());
     EXPECT_EQ(Cells(ghost), (std::vector<MapCoord>{{4, 3}}));
-    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValid());
+    EXPECT_FALSE(Edit().IsCurrentLayoutValid());
     // One deck piece, and a cap on each open end.
     ASSERT_EQ(ghost.visualBridge()->cells().size(), 1u);
     ASSERT_EQ(ghost.visualBridge()->endCaps().size(), 2u);
@@ -163,7 +163,7 @@ TEST_F(BridgeSearchTest, APathOverAGhostBridgeDoesNotCountUntilItIsBuilt) {
     EXPECT_EQ(registry->GetConnectedLocations().size(), 1u);
     ASSERT_TRUE(controller->CommitBridge(*controller->ghostBridges()[0]));
     EXPECT_EQ(registry->GetConnectedLocations().size(), 2u);
-    EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValid());
+    EXPECT_TRUE(Edit().IsCurrentLayoutValid());
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ class BridgeWindowTest : public BridgeTest {
         window = &engine::GameObject::Create("MapCommitBridgeWindow").AddComponent<MapCommitBridgeWindow>();
         City("Mons", {1, 3}, true);
         registry->InitialiseConnections();
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
         Frames(0.05f);
     }
     void TearDown() override {
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         BridgeTest::TearDown();
     }
     TileBridge& Ghost(int column) {
@@ -79,14 +79,14 @@ TEST_F(BridgeWindowTest, CancellingTheBuildSendsTheTilesBackToTheDrawer) {
     EXPECT_TRUE(controller->ghostBridges().empty());
     EXPECT_TRUE(map->GetCell({4, 3})->IsEmpty());
     EXPECT_EQ(drawer->GetTileCount(), before + 1);
-    EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValid());
+    EXPECT_TRUE(Edit().IsCurrentLayoutValid());
 }
 
 TEST_F(BridgeWindowTest, ATappedBuiltBridgeOffersToBeDestroyedUnlessAShipmentStandsOnIt) {
     MakeScene(9, {4});
     TileBridge& bridge = Ghost(4);
     ASSERT_TRUE(controller->CommitBridge(bridge));
-    ASSERT_TRUE(MapTileEditMode::ValidateAndSaveLayout());
+    ASSERT_TRUE(Edit().ValidateAndSaveLayout());
     Frames(0.05f);
     auto* clickable = bridge.GetComponent<ClickableTileBridge>();
     ASSERT_NE(clickable, nullptr);
@@ -112,7 +112,7 @@ TEST_F(BridgeWindowTest, OutsideTheEditModeABuiltBridgeCannotBeTapped) {
     TileBridge& bridge = Ghost(4);
     ASSERT_TRUE(controller->CommitBridge(bridge));
     Frames(0.05f);
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     EXPECT_FALSE(bridge.visualBridge()->AreCollidersEnabled());
     EXPECT_FALSE(bridge.GetComponent<ClickableTileBridge>()->TouchBridge());
 }
@@ -187,7 +187,7 @@ TEST_F(BridgeWindowTest, TheOnScreenControlsBuildAndTakeDownABridgeByTheirButton
     EXPECT_FALSE(controls.panelShown());
 
     // Committed, then tapped in edit mode: a take-down bubble, then the window's destroy button.
-    ASSERT_TRUE(MapTileEditMode::ValidateAndSaveLayout());
+    ASSERT_TRUE(Edit().ValidateAndSaveLayout());
     ASSERT_TRUE(ghost.GetComponent<ClickableTileBridge>()->TouchBridge());
     Frames(0.05f);
     TileBridgeHoverButton* destroyBubble = bubbles->GetButtonForBridge(ghost);

@@ -17,7 +17,7 @@ class BuildPopupsTest : public DragTest {
         DragTest::SetUp();
         engine::Input::Reset();
         MakeScene(9, 7);
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
         engine::GameObject& go = engine::GameObject::Create("TileBuildPopups");
         popups = &go.AddComponent<ShowTileBuildPopups>();
         engine::GameObject& popup = engine::GameObject::Create("Popup", &go.transform());
@@ -36,7 +36,7 @@ class BuildPopupsTest : public DragTest {
         Frames(0.05f);
     }
     void TearDown() override {
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         engine::Input::Reset();
         DragTest::TearDown();
     }

@@ -16,10 +16,10 @@ class DragAndDropTest : public DragTest {
     void SetUp() override {
         DragTest::SetUp();
         MakeScene(9, 7);
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
     }
     void TearDown() override {
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         DragTest::TearDown();
     }
     void SetTerrain(MapCoord c, T terrain) {

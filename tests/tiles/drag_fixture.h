@@ -50,10 +50,8 @@ class DragTest : public NetworkTest {
         engine::Screen::SetSize(SCREEN_W, SCREEN_H);
         TileDropArea::ClearDraggingTable();
         UIEventForwarding::Clear();
-        MapTileEditMode::isInEditingMode = false;
     }
     void TearDown() override {
-        MapTileEditMode::isInEditingMode = false;
         DragAndDropTile::tutorialBlocksPlacement = nullptr;
         TileDropArea::ClearDraggingTable();
         UIEventForwarding::Clear();

@@ -42,8 +42,7 @@ class EditModeHooksTest : public BridgeTest {
     }
     void TearDown() override {
         EditModeHooks() = {};  // the hooks hold the test's locals
-        MapTileEditMode::ResetStatics();
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         ZintuTime::SetClock(nullptr);
         BridgeTest::TearDown();
     }
@@ -77,14 +76,14 @@ class EditModeHooksTest : public BridgeTest {
 TEST_F(EditModeHooksTest, TheWindowFollowsItsStateAndOkPopsIt) {
     MakeStates();
     ASSERT_EQ(manager->GetTopState(), mapState);
-    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     // Outside the edit state the laid tiles refuse to move.
     ASSERT_NE(TileAt({3, 3}), nullptr);
     EXPECT_TRUE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
 
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_EQ(manager->GetTopState(), editState);
-    EXPECT_TRUE(MapTileEditMode::isInEditingMode);
+    EXPECT_TRUE(Edit().isInEditingMode());
     EXPECT_FALSE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
 
     // A state over the edit state keeps the editing open; losing the focus is told.
@@ -101,11 +100,11 @@ TEST_F(EditModeHooksTest, TheWindowFollowsItsStateAndOkPopsIt) {
     Frames(0.5f);
     ASSERT_TRUE(editMode->buttons().okShown);
     int commits = 0;
-    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    auto counted = Edit().OnCommitMapChanges.Subscribe([&] { ++commits; });
     editMode->HandleOKButtonClick();
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(manager->GetTopState(), mapState);
-    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_TRUE(TileAt({3, 3})->IsInteractionBlocked(InteractionBlockReason::MAP_STATE_BLOCK));
 }
 
@@ -131,12 +130,12 @@ TEST_F(EditModeHooksTest, TheDealOfTheDayFollowsTheLocalDateAndItsStock) {
         offered.push_back(index);
         initialised = true;
     };
-    MapTileEditMode::EnterEditLayoutMode();  // sold out: nothing offered
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().EnterEditLayoutMode();  // sold out: nothing offered
+    Edit().ExitEditLayoutMode();
     inStock = true;
-    MapTileEditMode::EnterEditLayoutMode();
-    MapTileEditMode::ExitEditLayoutMode();
-    MapTileEditMode::EnterEditLayoutMode();  // already offered
+    Edit().EnterEditLayoutMode();
+    Edit().ExitEditLayoutMode();
+    Edit().EnterEditLayoutMode();  // already offered
     EXPECT_EQ(offered, std::vector<int>{1});
 }
 
@@ -144,7 +143,7 @@ TEST_F(EditModeHooksTest, TheBrokenNetworkButtonVisitsIndicatorsFromIndexOne) {
     std::vector<int> tapped;
     EditModeHooks().disconnectedCities.activeCount = [] { return 3; };
     EditModeHooks().disconnectedCities.tap = [&](int i) { tapped.push_back(i); };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(editMode->HandleBrokenNetworkButtonClick(), nullptr);
     EXPECT_EQ(tapped, (std::vector<int>{1, 2, 0, 1}));
@@ -161,7 +160,7 @@ TEST_F(EditModeHooksTest, TutorialsAreTriedOnFocusAndOnTradePotential) {
     };
     hooks.alloyTutorialShown = [] { return false; };
     hooks.triggerAlloyTutorial = [&] { tries.push_back("alloy"); };
-    MapTileEditMode::EnterEditLayoutMode();  // the drawer holds an Alloy tile
+    Edit().EnterEditLayoutMode();  // the drawer holds an Alloy tile
     TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
     heldBack = true;
     TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
@@ -176,7 +175,7 @@ TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutor
     EditModeHooks().locationLevelUpShowing = [&](bool orWanted) { return levelUp || (orWanted && wanted); };
     int tries = 0;
     EditModeHooks().tutorials.tryTutorials = [&](bool) { return ++tries, false; };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_EQ(tries, 1);
     levelUp = true;
     manager->ShowState(*overState);
@@ -189,9 +188,9 @@ TEST_F(EditModeHooksTest, ALevelUpOverTheEditModeHidesItsButtonsAndHoldsTheTutor
     TrackTileDrawerSlot::OnTradePotentialChanged.Invoke(*drawer->filledSlots().front());
     EXPECT_EQ(tries, 1);
     // A pending factory change keeps trades back though the layout is valid.
-    EXPECT_TRUE(MapTileEditMode::IsCurrentLayoutValidForTrade());
+    EXPECT_TRUE(Edit().IsCurrentLayoutValidForTrade());
     EditModeHooks().factoryBubblesPending = [] { return true; };
-    EXPECT_FALSE(MapTileEditMode::IsCurrentLayoutValidForTrade());
+    EXPECT_FALSE(Edit().IsCurrentLayoutValidForTrade());
 }
 
 TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffCity) {
@@ -207,22 +206,22 @@ TEST_F(EditModeHooksTest, ABrokenNetworkAtOpeningQueuesItsTutorialWithTheCutOffC
     EditModeHooks().tutorials.queueBrokenNetworkTutorial = [&](MapTileLocation& l) {
         queued.push_back(l.GetLocationName());
     };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_EQ(queued, std::vector<std::string>{"Bruges"});
     EXPECT_TRUE(editMode->buttons().brokenNetworkShown);
     // With the shop waiting to return to an item nothing is queued.
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
     EditModeHooks().tutorials.shopWaitingToReturn = [] { return true; };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_EQ(queued.size(), 1u);
 }
 
 TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
     int commits = 0;
-    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    auto counted = Edit().OnCommitMapChanges.Subscribe([&] { ++commits; });
     editMode->HandleContainerPackPurchased();
     EXPECT_EQ(commits, 0);
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     editMode->HandleContainerPackPurchased();
     EXPECT_EQ(commits, 1);
     EXPECT_TRUE(editMode->isShowing());  // the window stays open
@@ -230,10 +229,10 @@ TEST_F(EditModeHooksTest, ABoughtContainerPackCommitsOnlyWhileEditing) {
 
 TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
     int commits = 0;
-    auto counted = MapTileEditMode::OnCommitMapChanges.Subscribe([&] { ++commits; });
+    auto counted = Edit().OnCommitMapChanges.Subscribe([&] { ++commits; });
     EditModeHooks();  // makes the edit mode's context
     ContainerPackPurchaseLink::Install(*editMode->context());
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     economy::TabbedShopItemData_Containers pack;
     economy::TabbedShopItemData_Currency coins;
     economy::TabbedShopItemData::OnPurchasedItem.Invoke(coins);  // what the shop raises for any sale
@@ -248,14 +247,14 @@ TEST_F(EditModeHooksTest, TheShopsContainerPackCommitsTheLayoutOnceLinked) {
 TEST_F(EditModeHooksTest, CancelWaitsWhileTheCameraMayNotBeControlled) {
     bool cameraFree = false;
     EditModeHooks().cameraMayBeControlled = [&] { return cameraFree; };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_FALSE(editMode->ProcessCancelButton());
     cameraFree = true;
     EXPECT_TRUE(editMode->ProcessCancelButton());
 }
 
 TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath) {
-    EXPECT_FALSE(MapTileEditMode::RunConnectionTest());  // Mons alone
+    EXPECT_FALSE(Edit().RunConnectionTest());  // Mons alone
     City("Bruges", {4, 3});
     registry->InitialiseConnections();
     std::vector<std::pair<MapCoord, MapCoord>> asked;
@@ -264,7 +263,7 @@ TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath)
         return std::vector<MapCoord>{};
     };
     engine::LogCapture log;
-    EXPECT_FALSE(MapTileEditMode::RunConnectionTest());
+    EXPECT_FALSE(Edit().RunConnectionTest());
     EXPECT_TRUE(log.Contains("NO PATH TO DEST"));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].first, asked[0].second);
@@ -275,7 +274,7 @@ TEST_F(EditModeHooksTest, TheConnectionTestNeedsTwoLocationsAndLogsAMissingPath)
     EditModeHooks().shipmentPaths.secondsForPath = [&](const std::vector<MapCoord>& p) {
         return seconds = static_cast<float>(p.size());
     };
-    EXPECT_TRUE(MapTileEditMode::RunConnectionTest());
+    EXPECT_TRUE(Edit().RunConnectionTest());
     EXPECT_EQ(seconds, 2.0f);
 }
 

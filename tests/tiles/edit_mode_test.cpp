@@ -26,7 +26,7 @@ class EditModeTest : public BridgeTest {
         Frames(0.1f);
     }
     void TearDown() override {
-        MapTileEditMode::ExitEditLayoutMode();
+        Edit().ExitEditLayoutMode();
         BridgeTest::TearDown();
     }
     TrackTilePiece& AlloyInDrawer() {
@@ -37,7 +37,7 @@ class EditModeTest : public BridgeTest {
     }
     /// Opens the edit mode, drags an Alloy straight onto the channel and builds the ghost bridge.
     TileBridge& OpenDropAndBuild() {
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
         DragFromDrawerTo(AlloyInDrawer(), {4, 3});
         Frames(0.5f);
         EXPECT_EQ(controller->ghostBridges().size(), 1u);
@@ -45,7 +45,7 @@ class EditModeTest : public BridgeTest {
         // Waiting to be built: not valid, no OK, the broken-network button instead.
         EXPECT_FALSE(editMode->buttons().okShown);
         EXPECT_TRUE(editMode->buttons().brokenNetworkShown);
-        EXPECT_FALSE(MapTileEditMode::ValidateAndSaveLayout());
+        EXPECT_FALSE(Edit().ValidateAndSaveLayout());
         EXPECT_TRUE(controller->CommitBridge(ghost));
         EXPECT_TRUE(editMode->buttons().okShown);
         return ghost;
@@ -73,7 +73,7 @@ TEST_F(EditModeTest, OpenDropAndOkWritesTheTilesAndTheBridgeInOneSave) {
     engine::LogCapture log;
     editMode->HandleOKButtonClick();
     EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_NE(SaveFileText(), before);
     EXPECT_TRUE(log.Contains("Added New Bridge([4,3]:EW)"));
 
@@ -101,7 +101,7 @@ TEST_F(EditModeTest, OpenDropAndCancelRestoresTilesBridgesAndPathsAndWritesNothi
     Frames(1.5f);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(SaveFileText(), before);
-    EXPECT_FALSE(MapTileEditMode::isInEditingMode);
+    EXPECT_FALSE(Edit().isInEditingMode());
     EXPECT_TRUE(controller->ghostBridges().empty());
     EXPECT_TRUE(controller->activeBridges().empty());
     EXPECT_TRUE(map->GetCell({4, 3})->IsEmpty());
@@ -116,7 +116,7 @@ TEST_F(EditModeTest, ACommitCutOffBeforeTheFileIsReplacedLeavesTheOldLayoutWhole
     OpenDropAndBuild();
     const nlohmann::json old = WrittenSave();
     engine::Settings::Main().StopSavesAfterForTest(engine::settings_file::SaveStep::TempWritten);
-    EXPECT_TRUE(MapTileEditMode::ValidateAndSaveLayout());
+    EXPECT_TRUE(Edit().ValidateAndSaveLayout());
     engine::Settings::Main().StopSavesAfterForTest(engine::settings_file::SaveStep::None);
     const nlohmann::json after = WrittenSave();
     EXPECT_EQ(TileTexts(after), TileTexts(old));
@@ -129,7 +129,7 @@ class SavedBridgeTest : public EditModeTest {
         EditModeTest::SetUp();
         saved = &OpenDropAndBuild();
         editMode->HandleOKButtonClick();
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
     }
     TileBridge* saved = nullptr;
 };
@@ -201,8 +201,8 @@ TEST_F(EditModeTest, AMalformedSavedBridgeIsLoggedAndKeptAsideAndTheOthersStand)
     // The damaged entry is written back as it came and survives the next commit.
     EXPECT_EQ(nlohmann::json::parse(ToSaveJson(bridges).dump())["_bridges"], stored["_bridges"]);
     PlayerProgression::instance()->activePlayerData()->GetBuiltBridges() = bridges;
-    MapTileEditMode::EnterEditLayoutMode();
-    ASSERT_TRUE(MapTileEditMode::ValidateAndSaveLayout());
+    Edit().EnterEditLayoutMode();
+    ASSERT_TRUE(Edit().ValidateAndSaveLayout());
     // The bridge whose style fell back keeps its saved name: it is the same bridge, not a new one.
     EXPECT_EQ(WrittenSave()["builtTileBridges"]["_bridges"], stored["_bridges"]);
     EXPECT_TRUE(WrittenSave()["builtTileBridges"]["_destroyedBridges"].is_null());
@@ -210,7 +210,7 @@ TEST_F(EditModeTest, AMalformedSavedBridgeIsLoggedAndKeptAsideAndTheOthersStand)
 
 TEST_F(EditModeTest, OpeningAndCancellingAtOnceRevertsNothingVisible) {
     const std::vector<MapCoord> laid = LaidTiles();
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     int recalculated = 0;
     auto r = WorldMapLocations::OnMapPathsRebuilt().Subscribe([&] { ++recalculated; });
     EXPECT_FALSE(editMode->buttons().okShown);
@@ -222,14 +222,14 @@ TEST_F(EditModeTest, OpeningAndCancellingAtOnceRevertsNothingVisible) {
 }
 
 TEST_F(EditModeTest, ATutorialBlockWithdrawsTheButtonsAndRefusesCancel) {
-    MapTileEditMode::EnterEditLayoutMode();
-    MapTileEditMode::BlockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
+    Edit().EnterEditLayoutMode();
+    Edit().BlockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
     editMode->UpdateCostAndButtons();
     EXPECT_TRUE(editMode->buttons().withdrawn);
     EXPECT_FALSE(editMode->buttons().groupInteractable);
     EXPECT_FALSE(editMode->buttons().cancelInteractable);
     EXPECT_FALSE(editMode->ProcessCancelButton());
-    MapTileEditMode::UnblockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
+    Edit().UnblockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
     editMode->UpdateCostAndButtons();
     EXPECT_TRUE(editMode->buttons().groupInteractable);
     EXPECT_TRUE(editMode->buttons().cancelInteractable);
@@ -237,14 +237,14 @@ TEST_F(EditModeTest, ATutorialBlockWithdrawsTheButtonsAndRefusesCancel) {
 }
 
 TEST_F(EditModeTest, CancelAndOkAreRefusedWhileATileIsCarried) {
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     TrackTilePiece& tile = AlloyInDrawer();
     DragAndDropTile& drag = *tile.GetComponent<DragAndDropTile>();
     const glm::vec2 press{400.0f, 60.0f};
     PressAndMove(drag, press, {press + glm::vec2(0.0f, 40.0f)});
     ASSERT_TRUE(TileDropArea::AreAnyTilesBeingDragged());
     EXPECT_FALSE(editMode->ProcessCancelButton());
-    EXPECT_FALSE(MapTileEditMode::ValidateAndSaveLayout());
+    EXPECT_FALSE(Edit().ValidateAndSaveLayout());
     Release(drag, press);
 }
 
@@ -253,8 +253,8 @@ TEST_F(EditModeTest, LiftingTheOnlyTileToAConnectedCityShowsTheBrokenNetworkButt
     City("Bruges", {4, 3}, false, true);
     registry->InitialiseConnections();
     ASSERT_EQ(registry->GetConnectedLocations().size(), 2u);
-    MapTileEditMode::EnterEditLayoutMode();
-    ASSERT_TRUE(MapTileEditMode::IsCurrentLayoutValid());
+    Edit().EnterEditLayoutMode();
+    ASSERT_TRUE(Edit().IsCurrentLayoutValid());
     TrackTilePiece* link = nullptr;
     for (TrackTilePiece* t : bank->TilesOnMap())
         if (t->coordinate() == MapCoord{3, 3}) link = t;
@@ -262,27 +262,27 @@ TEST_F(EditModeTest, LiftingTheOnlyTileToAConnectedCityShowsTheBrokenNetworkButt
     link->HandleTileDragBegin();
     drawer->AddTileAnimated(*link, true);
     TrackTilePiece::OnPieceFinishedDragStatic.Invoke(*link);
-    EXPECT_EQ(MapTileEditMode::FirstCutOffLocation(), registry->locations.back().Get());
+    EXPECT_EQ(Edit().FirstCutOffLocation(), registry->locations.back().Get());
     EXPECT_TRUE(editMode->buttons().brokenNetworkShown);
     EXPECT_FALSE(editMode->buttons().okShown);
-    EXPECT_FALSE(MapTileEditMode::ValidateAndSaveLayout());
+    EXPECT_FALSE(Edit().ValidateAndSaveLayout());
 }
 
 TEST_F(EditModeTest, TilesUnderRunningShipmentsAreLockedWhileEditing) {
     std::vector<MapCoord> under{{2, 3}};
     EditModeHooks().cellsUnderRunningShipments = [&] { return under; };
     const auto tileAt = [&](MapCoord c) { return map->GetCell(c)->GetCellObject<TrackTilePiece>(); };
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_TRUE(tileAt({2, 3})->IsTileLocked());
     EXPECT_FALSE(tileAt({3, 3})->IsTileLocked());
     under = {{3, 3}};  // the shipment moved on
-    MapTileEditMode::RefreshDeliveryTileLocks();
+    Edit().RefreshDeliveryTileLocks();
     EXPECT_FALSE(tileAt({2, 3})->IsTileLocked());
     EXPECT_TRUE(tileAt({3, 3})->IsTileLocked());
 }
 
 TEST_F(EditModeTest, TheBrokenNetworkButtonVisitsTheBridgesWaitingToBeBuilt) {
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     DragFromDrawerTo(AlloyInDrawer(), {4, 3});
     Frames(0.5f);
     std::vector<TileBridge*> visited;

@@ -85,7 +85,7 @@ TEST_F(MapDrawerPictureTest, TheDrawerWithOneTileCarriedOverTheMap) {
     drawer.AddTiles(NewTile("SE,SW", TileValue::Alloy, 5), 1);
     drawer.AddTiles(NewTile("WE", TileValue::Platinum, 6), 2);
     Frames(3);
-    ASSERT_TRUE(MapTileEditMode::isInEditingMode);
+    ASSERT_TRUE(Edit().isInEditingMode());
     engine::Camera& cam = *screen.camera();
 
     // Lift the first stack's tile and carry it over the map to the cell beside the laid row.

@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "support/engine_fixture.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -92,6 +93,10 @@ class NetworkTest : public testing_support::EngineTest {
     }
 
     WorldMap* map = nullptr;
+    /// The map's context, on the map's object (made there when first asked for).
+    MapContext& Context() const { return MapContext::On(map->gameObject()); }
+    /// Whether the map is being edited, and its edit-mode events.
+    MapEditSession& Edit() const { return Context().editSession; }
     std::shared_ptr<WorldMapData> mapData;  // the map's terrain, for tests that change a cell
     WorldMapLocations* registry = nullptr;
 };

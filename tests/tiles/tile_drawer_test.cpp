@@ -136,7 +136,7 @@ TEST_F(TileDrawerTest, OutsideEditModeADroppedTileIsAddedAtOnceAndInsideItFliesI
     drawer->AddTileAnimated(loose, true);
     EXPECT_EQ(drawer->GetTileCount(), 2);
 
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     TrackTilePiece& flying = NewTile("WE", TileValue::Wood, 1);
     flying.transform().SetPosition({20.0f, 0.0f, 5.0f});
     drawer->AddTileAnimated(flying, true);
@@ -156,11 +156,11 @@ TEST_F(TileDrawerTest, OutsideEditModeADroppedTileIsAddedAtOnceAndInsideItFliesI
     EXPECT_EQ(stack->FirstTile(), &newKind);
     EXPECT_FLOAT_EQ(stack->slotWidth(), TrackTileDrawerSlot::HAS_TILE_WIDTH);
     EXPECT_FALSE(newKind.IsInteractionBlocked());
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
 }
 
 TEST_F(TileDrawerTest, PickingUpOpensTheGapAndFinishingClosesIt) {
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     TrackTilePiece& five = Add("WE", TileValue::Wood, 1, 5);
     TrackTilePiece& single = Add("NS", TileValue::Wood, 2);
     TrackTileDrawerSlot& gap = *drawer->openSlot;
@@ -179,11 +179,11 @@ TEST_F(TileDrawerTest, PickingUpOpensTheGapAndFinishingClosesIt) {
     // From the map: always.
     TrackTilePiece::OnPiecePickedUpStatic.Invoke(single, MapCoord{2, 2});
     EXPECT_TRUE(gap.gameObject().activeSelf());
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
 }
 
 TEST_F(TileDrawerTest, ATileCarriedIntoTheBottomBandDropsInByItself) {
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     TrackTilePiece& tile = NewTile("WE");
     tile.PlaceOnMapAtCellCoord({4, 4});
     DragAndDropTile& drag = *tile.GetComponent<DragAndDropTile>();
@@ -204,11 +204,11 @@ TEST_F(TileDrawerTest, ATileCarriedIntoTheBottomBandDropsInByItself) {
     auto* scroll = dynamic_cast<sy::ZintuScrollRect*>(drawer->tileContainerRect.Get());
     ASSERT_NE(scroll, nullptr) << "the drawer scrolls with the game's own scroll view";
     EXPECT_TRUE(scroll->preventsInteraction());
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
 }
 
 TEST_F(TileDrawerTest, ATilePickedUpInsideTheBandMustLeaveItFirst) {
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     TrackTilePiece& tile = NewTile("WE");
     tile.PlaceOnMapAtCellCoord({4, 0});  // the map's bottom row is inside the band on this screen
     ASSERT_GT(1.0f - camera->WorldToViewportPoint(tile.transform().position()).y, 0.95f - 1.0f);
@@ -228,7 +228,7 @@ TEST_F(TileDrawerTest, ATilePickedUpInsideTheBandMustLeaveItFirst) {
     drag.OnDrag(back);
     EXPECT_FALSE(drag.dragging());  // left the band and came back: in
     EXPECT_EQ(drawer->GetTileCount(), 1);
-    MapTileEditMode::ExitEditLayoutMode();
+    Edit().ExitEditLayoutMode();
 }
 
 TEST_F(TileDrawerTest, TheGapMovesToWhereTheCarriedTileWouldLand) {

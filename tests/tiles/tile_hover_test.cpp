@@ -11,10 +11,10 @@ class TileHoverTest : public DragTest {
     void SetUp() override {
         DragTest::SetUp();
         MakeScene(9, 7);
-        MapTileEditMode::EnterEditLayoutMode();
+        Edit().EnterEditLayoutMode();
     }
     void TearDown() override {
-        if (MapTileEditMode::isInEditingMode) MapTileEditMode::ExitEditLayoutMode();
+        if (Edit().isInEditingMode()) Edit().ExitEditLayoutMode();
         DragTest::TearDown();
     }
     HexHoverOnSelected& HoverOn(TrackTilePiece& tile) {
@@ -35,13 +35,13 @@ TEST_F(TileHoverTest, ASelectedTileRisesAndUndoDropsItAtOnce) {
     Frames(0.3f);
     EXPECT_EQ(hover.hoverState(), HexHoverOnSelected::HoverState::Selected);
     EXPECT_NEAR(hover.meshTransform->localPosition.y, hover.selectDeselectHoverDistance, 1e-3f);
-    MapTileEditMode::OnPressedUndo.Invoke();
+    Edit().OnPressedUndo.Invoke();
     EXPECT_EQ(hover.meshTransform->localPosition, glm::vec3(0.0f));
     EXPECT_EQ(hover.meshTransform->localRotation, engine::IdentityQuaternion());
     EXPECT_FALSE(hover.enabled());
     EXPECT_EQ(hover.hoverState(), HexHoverOnSelected::HoverState::None);
-    MapTileEditMode::ExitEditLayoutMode();
-    MapTileEditMode::EnterEditLayoutMode();
+    Edit().ExitEditLayoutMode();
+    Edit().EnterEditLayoutMode();
     EXPECT_TRUE(hover.enabled());
 }
 

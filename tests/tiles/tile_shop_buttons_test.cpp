@@ -55,7 +55,7 @@ TEST_F(TileShopButtonsTest, TheEditModeButtonIsOffWhileABridgeWaitsAndOnAgainAtT
     auto& b = Button<OpenTileShopButton>();
     bool waiting = true;
     map->screenGates.bridgeWaitingToCommit = [&] { return waiting; };
-    MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+    map->editSession.OnEnterEditLayoutMode.Invoke();
     EXPECT_FALSE(b.button->interactable());
     b.OnClicked();
     EXPECT_FALSE(shop->active());

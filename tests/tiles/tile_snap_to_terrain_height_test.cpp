@@ -18,7 +18,6 @@ class TileSnapToTerrainHeightTest : public NetworkTest {
   protected:
     void SetUp() override {
         NetworkTest::SetUp();
-        MapTileEditMode::isInEditingMode = false;
         auto heights = std::make_shared<TerrainMeshData>();
         heights->height = {{T::PLAIN, 0.0f},
                            {T::DEEP_FOREST, 0.6f},
@@ -43,17 +42,13 @@ class TileSnapToTerrainHeightTest : public NetworkTest {
         look = tile->gameObject().GetComponentInChildren<TileSnapToTerrainHeight>(true);
         ASSERT_NE(look, nullptr);
     }
-    void TearDown() override {
-        MapTileEditMode::isInEditingMode = false;
-        NetworkTest::TearDown();
-    }
     float LookHeight() const { return look->transform().localPosition.y; }
     void SetEditing(bool editing) {
-        MapTileEditMode::isInEditingMode = editing;
+        Edit().SetEditingFlag(editing);
         if (editing)
-            MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+            Edit().OnEnterEditLayoutMode.Invoke();
         else
-            MapTileEditMode::OnExitEditLayoutMode.Invoke();
+            Edit().OnExitEditLayoutMode.Invoke();
     }
 
     TrackTilePiece* tile = nullptr;

@@ -37,12 +37,15 @@ void WorldPanningInput::Awake() {
     s.clearLocationFocus = [] {
         if (State_LocationDetail* detail = State_LocationDetail::instance()) detail->ClearFocus();
     };
-    enterEdit_ = MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        if (WorldPanning* p = Panning()) p->OnEnterEditLayoutMode();
-    });
-    exitEdit_ = MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
-    });
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get()) {
+        enterEdit_ = map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            if (WorldPanning* p = Panning()) p->OnEnterEditLayoutMode();
+        });
+        exitEdit_ = map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            if (WorldPanning* p = Panning()) p->OnExitEditLayoutMode();
+        });
+    }
     // The camera flies into the city whose round starts (the city's fade into the round).
     MapLocationCity::cityServices.zoomIntoLocation = [this](MapLocationCity& city) {
         if (LocationZoom* zoom = GetComponent<LocationZoom>()) zoom->ZoomInto(city);
@@ -63,7 +66,7 @@ void WorldPanningInput::Start() {
         pushed_ = true;
     }
     // The broken-network button brings the bridge it picked to the middle of the view.
-    if (MapTileEditMode* window = MapTileEditMode::instance()) {
+    if (MapTileEditMode* window = map_.Get() ? map_->editMode() : nullptr) {
         window->focusOnBridge = [](TileBridge& bridge) {
             WorldPanning* p = WorldPanning::instance();
             if (!p || !bridge.MedianCell().IsValid()) return;
@@ -82,7 +85,7 @@ void WorldPanningInput::OnPinch(PinchRotateEventData& e) {
 void WorldPanningInput::OnDestroy() {
     WorldPanning::services = {};
     MapLocationCity::cityServices.zoomIntoLocation = nullptr;
-    if (MapTileEditMode* window = MapTileEditMode::instance()) window->focusOnBridge = nullptr;
+    if (MapTileEditMode* window = map_.Get() ? map_->editMode() : nullptr) window->focusOnBridge = nullptr;
     enterEdit_ = {};
     exitEdit_ = {};
     UIEventForwardManager* forward = UIEventForwardManager::instance();

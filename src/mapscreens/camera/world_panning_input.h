@@ -27,6 +27,7 @@ class WorldPanningInput : public engine::Behaviour, public IPointerForwardingHan
     void OnDestroy() override;
 
   private:
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
     WorldPanning* Panning() const;
 
     engine::Subscription enterEdit_;

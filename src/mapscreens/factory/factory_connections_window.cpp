@@ -20,6 +20,7 @@
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/edit_mode_location_selected.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "ui/buttons/keyboard_does_button_click.h"
 #include "ui/controls/two_tone_button.h"
@@ -240,7 +241,8 @@ FactoryConnectionKeyCountBreak& FactoryConnectionsWindow::MakeBreak(int index) {
 
 void FactoryConnectionsWindow::Start() {
     MenuStatePanel::Start();
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { TakeSnapshots(); });
+    MapContext* map = MapContext::Of(*this);
+    if (map) subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { TakeSnapshots(); });
     subscriptions_ +=
         EditModeLocationSelected::OnEditModeLocationFocused.Subscribe([this](MapTileLocation& l) {
             if (!IsShowing() || !gameObject().activeInHierarchy()) return;
@@ -252,7 +254,7 @@ void FactoryConnectionsWindow::Start() {
         subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(-1); });
     if (TwoToneButton* b = rightButton.Get())
         subscriptions_ += b->onClick.Subscribe([this] { CycleShownFactory(1); });
-    if (MapTileEditMode::isInEditingMode && prevSnapshots_.empty()) TakeSnapshots();
+    if (MapContext::IsEditing(map) && prevSnapshots_.empty()) TakeSnapshots();
     ApplyDataType();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -36,10 +37,11 @@ void DisconnectedCityIndicatorController::Start() {
         [this](TrackTilePiece&) { UpdateDisconnected(); });
     subscriptions_ +=
         TileBridgeController::OnBridgeDestroyed.Subscribe([this](TileBridge&) { UpdateDisconnected(); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        ClearAllIndicators();
-        hasplayed = false;
-    });
+    if (MapContext* map = MapContext::Of(*this))
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            ClearAllIndicators();
+            hasplayed = false;
+        });
 }
 
 void DisconnectedCityIndicatorController::OnDestroy() {

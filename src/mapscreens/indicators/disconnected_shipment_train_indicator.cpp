@@ -12,6 +12,7 @@
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "shipments/shipment_in_transit.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/bubbles/world_space_circle_follow.h"
 
 namespace sy {
@@ -52,7 +53,8 @@ void DisconnectedShipmentTrainController::Start() {
         std::vector<WorldMapShipmentTrain*> trains = DisconnectedTrains();
         UpdateIndicators(trains);
     });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { ClearAllIndicators(); });
+    if (MapContext* map = MapContext::Of(*this))
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { ClearAllIndicators(); });
 }
 
 std::vector<WorldMapShipmentTrain*> DisconnectedShipmentTrainController::DisconnectedTrains() const {

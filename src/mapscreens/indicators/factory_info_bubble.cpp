@@ -56,7 +56,10 @@ void FactoryInfoBubble::Start() {
     if (MapContext* context = map.Get())
         subscriptions_ += context->screenGates.OnLayoutCostUpdated.Subscribe(
             [this](bool valid) { HandleUpdatedCost(valid); });
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { HandleCommit(); });
+    MapContext* context = map.Get();
+    if (!context) context = MapContext::Of(*this);
+    if (context)
+        subscriptions_ += context->editSession.OnCommitMapChanges.Subscribe([this] { HandleCommit(); });
 }
 
 void FactoryInfoBubble::OnDestroy() {
@@ -177,15 +180,18 @@ std::vector<MapTileLocation*> FactoryInfoBubbleController::ConnectedFactories() 
 
 void FactoryInfoBubbleController::Start() {
     MapObjectFloatingIndicatorController::Start();
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        std::vector<MapTileLocation*> factories = ConnectedFactories();
-        UpdateIndicators(factories);
-    });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        ClearAllIndicators();
-        sfxEvents.SetShowingValue(0);
-        sfxEvents.ResetRemembered();
-    });
+    if (!map.Get()) map = MapContext::Of(*this);
+    if (MapContext* context = map.Get()) {
+        subscriptions_ += context->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            std::vector<MapTileLocation*> factories = ConnectedFactories();
+            UpdateIndicators(factories);
+        });
+        subscriptions_ += context->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            ClearAllIndicators();
+            sfxEvents.SetShowingValue(0);
+            sfxEvents.ResetRemembered();
+        });
+    }
 }
 
 void FactoryInfoBubbleController::OnDestroy() {
@@ -195,7 +201,7 @@ void FactoryInfoBubbleController::OnDestroy() {
 }
 
 void FactoryInfoBubbleController::Update() {
-    sfxEvents.SetShowingValue(MapTileEditMode::isInEditingMode ? CalculateNetChange() : 0);
+    sfxEvents.SetShowingValue(MapContext::IsEditing(map.Get()) ? CalculateNetChange() : 0);
 }
 
 int FactoryInfoBubbleController::CalculateNetChange() const {

@@ -109,7 +109,9 @@ void LocationLevelUpManager::Awake() {
                const ShipmentController::DriverList& readded) { HandleNewPortSlots(f, added, readded); });
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
         [this](MapTileLocation& l) { HandleNewLocationInNetwork(l); });
-    subscriptions_ += MapTileEditMode::OnPressedUndo.Subscribe([this] { HandleUndo(); });
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get())
+        subscriptions_ += map->editSession.OnPressedUndo.Subscribe([this] { HandleUndo(); });
     subscriptions_ += FactoryLocation::OnTrainRouteRemoved().Subscribe(
         [this](FactoryLocation& f, AutoShipmentRoute& r) { HandleRouteRemoved(f, r); });
     subscriptions_ += EditModeLocationSelected::OnEditModeLocationFocused.Subscribe(
@@ -131,7 +133,8 @@ void LocationLevelUpManager::JoinMap(MapContext& context) {
 
 void LocationLevelUpManager::Start() {
     FillContextFromScene();
-    commit_ = MapTileEditMode::OnCommitMapChanges.Subscribe([this] { HandleCommit(); });
+    if (MapContext* map = map_.Get())
+        commit_ = map->editSession.OnCommitMapChanges.Subscribe([this] { HandleCommit(); });
 }
 
 void LocationLevelUpManager::OnDestroy() {

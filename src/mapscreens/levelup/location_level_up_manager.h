@@ -105,6 +105,7 @@ class LocationLevelUpManager : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
     engine::Routine DrawPaths();
     engine::Routine LevelUpSequence();
     engine::Routine PortAnimations(MapTileLocation* city);

@@ -11,6 +11,7 @@
 #include "playerdata/save/active_save.h"
 #include "round/assembly/round_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/flavour/fade_to_black.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/city_location.h"
@@ -53,9 +54,10 @@ void State_LocationDetail::Awake() {
 }
 
 void State_LocationDetail::Start() {
-    editMode_ = MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        if (!isFocusing_) ClearFocus();
-    });
+    if (MapContext* map = MapContext::Of(*this))
+        editMode_ = map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            if (!isFocusing_) ClearFocus();
+        });
     if (SimpleState* browsing = mapBrowsingState.state())
         browsingFocused_ = browsing->OnGainedFocus.Subscribe([this](SimpleState&) {
             if (!isFocusing_) ClearFocus();

@@ -29,6 +29,7 @@
 #include "mapscreens/widgets/toggle_for_aspect_ratio.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/components/ui_btn_activate_state.h"
 #include "ui/layout/ui_node.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -270,12 +271,14 @@ void XPBarScreen::Listen() {
     subscriptions_ += MapProgressEvents::OnRewardFinished.Subscribe([this] {
         if (AutoPurchaseXPBar* bar = bar_.Get()) bar->HideForReason(AutoPurchaseXPBar::ANIMATING);
     });
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        if (AutoPurchaseXPBar* bar = bar_.Get()) bar->Hide();
-    });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        if (AutoPurchaseXPBar* bar = bar_.Get()) bar->Show();
-    });
+    if (MapContext* map = MapContext::Of(*this)) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            if (AutoPurchaseXPBar* bar = bar_.Get()) bar->Hide();
+        });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            if (AutoPurchaseXPBar* bar = bar_.Get()) bar->Show();
+        });
+    }
 }
 
 }  // namespace sy

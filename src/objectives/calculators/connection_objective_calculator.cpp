@@ -9,6 +9,7 @@
 #include "round/states/state_pre_game.h"
 #include "round/zones/count_carriages_trigger.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
 #include "worldmap/cell_object.h"
@@ -21,9 +22,12 @@ namespace sy::objectives {
 using T = ObjectiveType;
 
 void ConnectionObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { CheckIfComplete(); });
     subscriptions_ += WorldMapLocations::OnInitialised().Subscribe([this] { CheckIfComplete(); });
     CheckIfComplete();
+}
+
+void ConnectionObjectiveCalculator::MapJoined(MapContext& map) {
+    mapSubscriptions_ += map.editSession.OnExitEditLayoutMode.Subscribe([this] { CheckIfComplete(); });
 }
 
 bool ConnectionObjectiveCalculator::IsCompleted() {

@@ -22,6 +22,8 @@ class ConnectionObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    /// A layout left after editing may have connected the goal.
+    void MapJoined(MapContext& map) override;
 };
 
 /// TriggerObjectiveCalculator: trains counted by a counting trigger in rounds at home (126 best round,

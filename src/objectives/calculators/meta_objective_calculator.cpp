@@ -9,6 +9,7 @@
 #include "shipments/shipment_in_transit.h"
 #include "shipments/shipment_train.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
 #include "worldmap/map_city_data.h"
@@ -62,8 +63,11 @@ void ShipmentActionObjectiveCalculator::ObjectiveOpened() {
 
 void GlobalObjectiveCalculator::ObjectiveOpened() {
     subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { CheckIfComplete(); });
     subscriptions_ += WorldMapLocations::OnInitialised().Subscribe([this] { CheckIfComplete(); });
+}
+
+void GlobalObjectiveCalculator::MapJoined(MapContext& map) {
+    mapSubscriptions_ += map.editSession.OnExitEditLayoutMode.Subscribe([this] { CheckIfComplete(); });
 }
 
 bool GlobalObjectiveCalculator::IsCompleted() {

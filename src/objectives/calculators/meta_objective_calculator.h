@@ -41,6 +41,8 @@ class GlobalObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    /// A layout left after editing may have connected the goal.
+    void MapJoined(MapContext& map) override;
 };
 
 }  // namespace sy::objectives

@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "objectives/objective_seams.h"
 #include "round/level/round_level.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -12,6 +13,7 @@ void ObjectiveCalculator::OpenObjective() {
     if (!isOpened_) {
         ObjectiveOpened();
         isOpened_ = true;
+        if (MapContext* map = map_.Get()) MapJoined(*map);
     }
     lastRecordedProgressX_ = progress().varXProgress;
     lastRecordedProgressY_ = progress().varYProgress;
@@ -20,7 +22,14 @@ void ObjectiveCalculator::OpenObjective() {
 void ObjectiveCalculator::CloseObjective() {
     if (!isOpened_) return;
     ObjectiveClosed();
+    mapSubscriptions_.Clear();
     isOpened_ = false;
+}
+
+void ObjectiveCalculator::JoinMap(MapContext* map) {
+    map_ = map;
+    mapSubscriptions_.Clear();
+    if (isOpened_ && map) MapJoined(*map);
 }
 
 void ObjectiveCalculator::CheckIfComplete() {

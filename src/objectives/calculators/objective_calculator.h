@@ -6,7 +6,12 @@
 #include <string>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "objectives/city_objective.h"
+
+namespace sy {
+class MapContext;
+}
 
 namespace sy::objectives {
 
@@ -22,6 +27,9 @@ class ObjectiveCalculator {
 
     void OpenObjective();
     void CloseObjective();
+    /// The world map the calculator listens to from now on (null: none); an open calculator leaves the
+    /// one before. The objectives outlive each map: a new map is handed to them when it is built.
+    void JoinMap(MapContext* map);
     /// Completes the record when the goal is met (never backwards), then reports changed progress.
     void CheckIfComplete();
     void CheckObjectiveProgress();
@@ -35,6 +43,8 @@ class ObjectiveCalculator {
     virtual void ObjectiveOpened() = 0;
     /// Ends the subscriptions made in ObjectiveOpened; calculators with more to undo extend it.
     virtual void ObjectiveClosed() { subscriptions_.Clear(); }
+    /// While open, with a map: subscribes to what the map raises (into mapSubscriptions_).
+    virtual void MapJoined(MapContext& /*map*/) {}
 
     const CityObjectiveData& row() const { return obj.data(); }
     ObjectiveProgress& progress() { return obj.progress()->get(); }
@@ -49,8 +59,11 @@ class ObjectiveCalculator {
     void LogUnknownType() const;
 
     engine::SubscriptionSet subscriptions_;
+    /// Subscriptions to the joined map; they end with it, at a new map and at closing.
+    engine::SubscriptionSet mapSubscriptions_;
 
   private:
+    engine::Ref<MapContext> map_;
     bool isOpened_ = false;
     int lastRecordedProgressX_ = 0;
     int lastRecordedProgressY_ = 0;

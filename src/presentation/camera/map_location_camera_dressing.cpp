@@ -22,6 +22,7 @@
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_train.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -166,7 +167,7 @@ int MapLocationCameraDressing::DressTrainsAndFactories() {
         onEdit.positionInBrowseMode = centre;
         onEdit.scaleInEditMode = factoryTapSizeInEdit_;
         onEdit.positionInEditMode = factoryTapCentreInEdit_;
-        if (MapTileEditMode::isInEditingMode)
+        if (MapContext::IsEditing(MapContext::Of(*this)))
             onEdit.ScaleToEditMode();
         else
             onEdit.ScaleToBrowseMode();

@@ -9,6 +9,7 @@
 #include "shipments/shipment_locations.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_location_city.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -47,8 +48,10 @@ void WaitingCargoIconDisplay::Initialise(std::shared_ptr<CityLocation> city) {
         [this](AutoShipmentRoute&, MapCoord) { UpdateIcons(); });
     subscriptions_ += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
         [this](MapTileLocation& location, float) { HandleFadeIntoLocation(location); });
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetShown(false); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetShown(true); });
+    if (MapContext* map = MapContext::Of(*this)) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { SetShown(false); });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { SetShown(true); });
+    }
     location_ = std::move(city);
     UpdateIcons();
 }

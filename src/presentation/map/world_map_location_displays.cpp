@@ -16,6 +16,7 @@
 #include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
@@ -117,16 +118,23 @@ void WorldMapLocationDisplays::Awake() {
         for (MapStarIndicators* row : engine::FindObjectsOfType<MapStarIndicators>(true))
             if (!row->IsHiddenForCrashMode()) row->SetVisible(visible);
     };
-    objectiveEvents_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([showRows] { showRows(false); });
-    objectiveEvents_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([showRows] { showRows(true); });
+    MapContext* map = MapContext::Of(*this);
+    if (map) {
+        objectiveEvents_ += map->editSession.OnEnterEditLayoutMode.Subscribe([showRows] { showRows(false); });
+        objectiveEvents_ += map->editSession.OnExitEditLayoutMode.Subscribe([showRows] { showRows(true); });
+    }
     // The track takes its edit look while the layout is edited.
     auto trackLook = [](bool edit) {
         for (MapTileView* view : engine::FindObjectsOfType<MapTileView>(true))
             view->editLook = edit;
     };
-    trackLook(MapTileEditMode::isInEditingMode);
-    objectiveEvents_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([trackLook] { trackLook(true); });
-    objectiveEvents_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([trackLook] { trackLook(false); });
+    trackLook(MapContext::IsEditing(map));
+    if (map) {
+        objectiveEvents_ +=
+            map->editSession.OnEnterEditLayoutMode.Subscribe([trackLook] { trackLook(true); });
+        objectiveEvents_ +=
+            map->editSession.OnExitEditLayoutMode.Subscribe([trackLook] { trackLook(false); });
+    }
     // Star rows: rewards of completed levels, and the special event's stars on its cities.
     StarRewardDisplay::Install();
     if (SpecialEventManager* events = SpecialEventManager::instance()) StarMeshes::FillInto(*events);

@@ -15,6 +15,7 @@
 #include "services/cloudprompt/prompt_cloud_setup_menu_panel.h"
 #include "services/social/zintu_social.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
@@ -73,7 +74,9 @@ bool State_PromptCloudSetup::CanShow() const {
     if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) return false;
     if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
     if (State_SelectRewardBox::IsQueuedOrShowing()) return false;
-    if (MapTileEditMode::isInEditingMode || MapTileEditMode::IsDoingOrWillDoLocationLevelUp()) return false;
+    if (const MapContext* map = MapContext::Of(*this);
+        MapContext::IsEditing(map) || (map && map->editSession.IsDoingOrWillDoLocationLevelUp()))
+        return false;
     if (!editModeState.name.empty() && editModeState.IsActive()) return false;
     if (const auto* shop = engine::FindObjectOfType<economy::TileShopScreen>();
         shop && shop->IsWaitingToReturnToShop())

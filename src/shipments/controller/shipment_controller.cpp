@@ -14,6 +14,7 @@
 #include "shipments/static_event.h"
 #include "shipments/wandering_shipment_scheduler.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -59,11 +60,14 @@ void ShipmentController::Awake() {
         [this](ShipmentInTransit& s) { HandleOnShipmentCompletedJourney(s); }));
     subscriptions_.push_back(
         WorldMapLocations::OnInitialised().Subscribe([this] { HandleWorldMapLocationsOnInitialised(); }));
-    subscriptions_.push_back(
-        MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { HandleOnEnterEditLayoutMode(); }));
-    subscriptions_.push_back(
-        MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { HandleOnExitEditLayoutMode(); }));
-    subscriptions_.push_back(MapTileEditMode::OnPressedUndo.Subscribe([this] { HandleOnMapPressedUndo(); }));
+    if (MapContext* map = MapContext::Of(*this)) {
+        MapEditSession& edit = map->editSession;
+        subscriptions_.push_back(
+            edit.OnEnterEditLayoutMode.Subscribe([this] { HandleOnEnterEditLayoutMode(); }));
+        subscriptions_.push_back(
+            edit.OnExitEditLayoutMode.Subscribe([this] { HandleOnExitEditLayoutMode(); }));
+        subscriptions_.push_back(edit.OnPressedUndo.Subscribe([this] { HandleOnMapPressedUndo(); }));
+    }
     subscriptions_.push_back(ShipmentTransitHelper::OnShipmentPathBroken().Subscribe(
         [this](AutoShipmentRoute& r) { HandleOnShipmentPathBroken(r); }));
 }

@@ -12,6 +12,7 @@
 #include "shipments/shipment_transit_helper.h"
 #include "shipments/static_event.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/world_map_path_highlighter.h"
@@ -28,8 +29,11 @@ FactoryConnectionsHighlighter::FactoryConnectionsHighlighter(MapLocationFactory&
     : factory_(factory), factoryLocation_(factory.factoryData) {
     subscriptions_.push_back(
         WorldMapLocations::OnMapPathsRebuilt().Subscribe([this] { CheckForNewShipmentRoutes(); }));
-    subscriptions_.push_back(MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { UpdateHighlights(); }));
-    subscriptions_.push_back(MapTileEditMode::OnPressedUndo.Subscribe([this] { UpdateHighlights(); }));
+    if (MapContext* map = MapContext::Of(factory)) {
+        subscriptions_.push_back(
+            map->editSession.OnExitEditLayoutMode.Subscribe([this] { UpdateHighlights(); }));
+        subscriptions_.push_back(map->editSession.OnPressedUndo.Subscribe([this] { UpdateHighlights(); }));
+    }
     subscriptions_.push_back(
         ShipmentTransitHelper::OnShipmentCargoVisibilityChanged().Subscribe([this](ShipmentTransitHelper& d) {
             if (d.shipmentRoute().GetMapLocationFactory() == factory_.Get() && !d.isCargoHidden())

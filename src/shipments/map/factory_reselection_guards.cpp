@@ -11,6 +11,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -184,7 +185,8 @@ void ForceLocationReselectionUntilTutorialCondition::Start() {
 }
 
 bool ForceLocationReselectionUntilTutorialCondition::MayRefocusNow() const {
-    return !MapTileEditMode::isInEditingMode && !FactoryMapServices::IsMapTutorialQueuedOrRunning();
+    return !MapContext::IsEditing(MapContext::Of(*this)) &&
+           !FactoryMapServices::IsMapTutorialQueuedOrRunning();
 }
 
 bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
@@ -197,7 +199,7 @@ void ForceLocationReselectionUntilTutorialCondition::CheckToRefocus() {
     if (!guarded || !ConditionIsUnMet() || !IsInNetwork(guarded)) return;
     if (FactoryMapServices::IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
     // Editing the layout is never interrupted: the player left the location to build.
-    if (MapTileEditMode::isInEditingMode) return;
+    if (MapContext::IsEditing(MapContext::Of(*this))) return;
     StartReselection(*guarded);
 }
 

@@ -18,6 +18,7 @@
 #include "shipments/shipment_events.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -54,7 +55,7 @@ MapLocationFactoryLabel& MapLocationFactoryLabel::Create(MapLocationFactory& fac
     label.name_ = name;
     label.status_ =
         FactoryLabelLine("Status", go.transform(), -1.3f, FACTORY_STATUS_SIZE, FACTORY_STATUS_COLOUR);
-    label.showConnectionCount = MapTileEditMode::isInEditingMode;
+    label.showConnectionCount = MapContext::IsEditing(MapContext::Of(factory));
     label.Refresh();
     return label;
 }
@@ -65,10 +66,12 @@ void MapLocationFactoryLabel::Start() {
     subscriptions_ += FactoryMapServices::OnLocationUnfocused().Subscribe(
         [this](MapTileLocation&) { portIsFocused_ = false; });
     // The layout editor shows how the edit connects the factory.
-    subscriptions_ +=
-        MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { showConnectionCount = true; });
-    subscriptions_ +=
-        MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { showConnectionCount = false; });
+    if (MapContext* map = MapContext::Of(*this)) {
+        subscriptions_ +=
+            map->editSession.OnEnterEditLayoutMode.Subscribe([this] { showConnectionCount = true; });
+        subscriptions_ +=
+            map->editSession.OnExitEditLayoutMode.Subscribe([this] { showConnectionCount = false; });
+    }
 }
 
 void MapLocationFactoryLabel::OnDestroy() {

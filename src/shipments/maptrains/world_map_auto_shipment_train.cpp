@@ -16,6 +16,7 @@
 #include "shipments/map_location_factory.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
@@ -210,7 +211,7 @@ void WorldMapAutoShipmentTrain::LateUpdate() {
 }
 
 bool WorldMapAutoShipmentTrain::HurryTap() {
-    if (!route_ || FactoryMapServices::IsCameraBlocked() || MapTileEditMode::isInEditingMode ||
+    if (!route_ || FactoryMapServices::IsCameraBlocked() || MapContext::IsEditing(MapContext::Of(*this)) ||
         FactoryMapServices::IsMapTutorialQueuedOrRunning())
         return false;
     DoSingleStepHurry(HURRY_SPEED, [] {

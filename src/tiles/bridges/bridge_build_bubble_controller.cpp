@@ -10,6 +10,7 @@
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/bridges/tile_bridge_hover_button.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -29,7 +30,7 @@ void BridgeBuildBubbleController::OnDestroy() {
 
 bool BridgeBuildBubbleController::IsInputEnabled() const {
     if (responding_) return false;
-    return isInputStateFocused ? isInputStateFocused() : MapTileEditMode::isInEditingMode;
+    return isInputStateFocused ? isInputStateFocused() : MapContext::IsEditing(MapContext::Of(*this));
 }
 
 std::vector<TileBridgeHoverButton*> BridgeBuildBubbleController::activeHoverButtons() const {

@@ -4,14 +4,18 @@
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 
 namespace sy {
 
 void ClickableTileBridge::Start() {
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetColliders(true); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetColliders(false); });
-    if (MapTileEditMode::isInEditingMode) SetColliders(true);
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get()) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { SetColliders(true); });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { SetColliders(false); });
+    }
+    if (MapContext::IsEditing(map_.Get())) SetColliders(true);
     if (!eventForwarder && findEventForwarder)
         if (engine::GameObject* forwarder = findEventForwarder()) eventForwarder = forwarder;
 }
@@ -32,7 +36,7 @@ void ClickableTileBridge::SetColliders(bool enabled) {
 
 bool ClickableTileBridge::TouchBridge() {
     TileBridge* bridge = tileBridge.Get();
-    if (!bridge || !bridge->OwnsTiles() || !MapTileEditMode::isInEditingMode) return false;
+    if (!bridge || !bridge->OwnsTiles() || !MapContext::IsEditing(map_.Get())) return false;
     const std::vector<TrackTilePiece*> tiles = bridge->ownedTilePieces();
     // A tile gone, or one under a running shipment: the bridge may not be touched now.
     if (tiles.size() != bridge->ownedTileCount()) return false;

@@ -13,6 +13,8 @@
 
 namespace sy {
 
+class MapContext;
+
 class TileBridge;
 
 class ClickableTileBridge : public engine::Behaviour,
@@ -46,6 +48,7 @@ class ClickableTileBridge : public engine::Behaviour,
   private:
     void SetColliders(bool enabled);
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
 };
 
 }  // namespace sy

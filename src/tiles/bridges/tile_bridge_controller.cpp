@@ -20,6 +20,7 @@
 #include "tiles/bridges/visual_tile_bridge.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
@@ -62,12 +63,15 @@ void TileBridgeController::Awake() {
 void TileBridgeController::Start() {
     subscriptions_ += TrackTilePiece::OnPiecePickedUpStatic.Subscribe(
         [this](TrackTilePiece& tile, MapCoord from) { HandleTilePickedUp(tile, from); });
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { HandleOnCommitMapChanges(); });
-    subscriptions_ += MapTileEditMode::OnPressedUndo.Subscribe([this] { HandleOnUndo(); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([] {
-        if (BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance())
-            bubbles->ClearAllBubbles();
-    });
+    if (MapContext* map = MapContext::Of(*this)) {
+        MapEditSession& edit = map->editSession;
+        subscriptions_ += edit.OnCommitMapChanges.Subscribe([this] { HandleOnCommitMapChanges(); });
+        subscriptions_ += edit.OnPressedUndo.Subscribe([this] { HandleOnUndo(); });
+        subscriptions_ += edit.OnExitEditLayoutMode.Subscribe([] {
+            if (BridgeBuildBubbleController* bubbles = BridgeBuildBubbleController::instance())
+                bubbles->ClearAllBubbles();
+        });
+    }
     // The network follows every bridge built, destroyed or given up.
     for (auto* event : {&OnGhostBridgeCommitted, &OnBridgeDestroyed, &OnBridgeBuildCancelled})
         subscriptions_ += event->Subscribe([this](TileBridge&) { RebuildPaths(); });

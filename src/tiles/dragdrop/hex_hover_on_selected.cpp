@@ -8,7 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
-#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 
 namespace sy {
@@ -33,21 +33,25 @@ void HexHoverOnSelected::Awake() {
         subscriptions_ += drag->OnDragEnded.Subscribe(
             [this](engine::ui::PointerEventData*) { hoverState_ = HoverState::Selected; });
     }
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetEnabled(true); });
-    const auto leave = [this] {
-        EndAllTweens();
-        SetEnabled(false);
-        hoverState_ = HoverState::None;
-    };
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe(leave);
-    subscriptions_ += MapTileEditMode::OnPressedUndo.Subscribe(leave);
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get()) {
+        MapEditSession& edit = map->editSession;
+        subscriptions_ += edit.OnEnterEditLayoutMode.Subscribe([this] { SetEnabled(true); });
+        const auto leave = [this] {
+            EndAllTweens();
+            SetEnabled(false);
+            hoverState_ = HoverState::None;
+        };
+        subscriptions_ += edit.OnExitEditLayoutMode.Subscribe(leave);
+        subscriptions_ += edit.OnPressedUndo.Subscribe(leave);
+    }
 }
 
 void HexHoverOnSelected::Start() {
     xOffset_ = engine::Random::Range(-hoverAnim.cosSpeed, hoverAnim.cosSpeed);
     yOffset_ = engine::Random::Range(-hoverAnim.sinSpeed, hoverAnim.sinSpeed);
     zOffset_ = engine::Random::Range(-hoverAnim.cosSpeed, hoverAnim.cosSpeed);
-    SetEnabled(MapTileEditMode::isInEditingMode);
+    SetEnabled(MapContext::IsEditing(map_.Get()));
 }
 
 void HexHoverOnSelected::OnDestroy() {

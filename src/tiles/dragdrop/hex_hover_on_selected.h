@@ -8,6 +8,8 @@
 
 namespace sy {
 
+class MapContext;
+
 class DragAndDropTile;
 
 class HexHoverOnSelected : public engine::Behaviour {
@@ -46,6 +48,7 @@ class HexHoverOnSelected : public engine::Behaviour {
     DragAndDropTile* trackPiece() const;
 
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
     HoverState hoverState_ = HoverState::None;
     float selectedTweenTimeScale_ = 1.0f;
     float xOffset_ = 0.0f, yOffset_ = 0.0f, zOffset_ = 0.0f;

@@ -2,7 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "tiles/bridges/tile_bridge_controller.h"
-#include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/network/network_scoring_system.h"
 #include "worldmap/network/world_map_locations.h"
@@ -23,18 +23,21 @@ void MapTileNetworkLink::Awake() {
         if (WorldMapLocations* registry = WorldMapLocations::instance())
             registry->HandleTrackPieceMovedOnMap(tile);
     });
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([] {
-        if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->HandleOnCommitMapChanges();
-        // The committed layout's score goes to the leaderboard (none is posted while editing).
-        if (NetworkScoringSystem* scoring = NetworkScoringSystem::instance())
-            scoring->HandleOnCommitMapChanges();
-    });
+    map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get())
+        subscriptions_ += map->editSession.OnCommitMapChanges.Subscribe([] {
+            if (WorldMapLocations* registry = WorldMapLocations::instance())
+                registry->HandleOnCommitMapChanges();
+            // The committed layout's score goes to the leaderboard (none is posted while editing).
+            if (NetworkScoringSystem* scoring = NetworkScoringSystem::instance())
+                scoring->HandleOnCommitMapChanges();
+        });
 }
 
 void MapTileNetworkLink::Start() {
     // Every object of the scene is awake now, the scoring system among them.
     if (NetworkScoringSystem* scoring = NetworkScoringSystem::instance())
-        scoring->isEditing = [] { return MapTileEditMode::isInEditingMode; };
+        scoring->isEditing = [map = map_] { return MapContext::IsEditing(map.Get()); };
 }
 
 void MapTileNetworkLink::OnDestroy() {

@@ -9,6 +9,8 @@
 
 namespace sy {
 
+class MapContext;
+
 class MapTileNetworkLink : public engine::Behaviour {
   public:
     MapTileNetworkLink() = default;
@@ -21,6 +23,7 @@ class MapTileNetworkLink : public engine::Behaviour {
 
   private:
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
 };
 
 }  // namespace sy

@@ -102,15 +102,18 @@ void TileDrawerScreen::Start() {
     FocusOn(focus);  // the authored cell, read after the camera was made
     // A scene with an edit-mode window opens the editing from its button; without one the layout is
     // editable while the screen is open.
-    if (!MapTileEditMode::instance() && !MapTileEditMode::isInEditingMode) {
-        MapTileEditMode::EnterEditLayoutMode();
+    map_ = MapContext::Of(*this);
+    MapContext* map = map_.Get();
+    if (map && !map->editMode() && !map->editSession.isInEditingMode()) {
+        map->editSession.EnterEditLayoutMode();
         enteredEditMode_ = true;
     }
 }
 
 void TileDrawerScreen::OnDestroy() {
     tileCreated_ = engine::Subscription();
-    if (enteredEditMode_ && MapTileEditMode::isInEditingMode) MapTileEditMode::ExitEditLayoutMode();
+    if (MapContext* map = map_.Get(); enteredEditMode_ && MapContext::IsEditing(map))
+        map->editSession.ExitEditLayoutMode();
 }
 
 void TileDrawerScreen::MakeCamera() {

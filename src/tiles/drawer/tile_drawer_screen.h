@@ -63,6 +63,7 @@ class TileDrawerScreen : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    engine::Ref<MapContext> map_;  // the map this sits on; null without one
     void MakeCamera();
     void MakeInput();
     void MakeDrawer();

@@ -34,8 +34,13 @@ void TrackTileDrawer::Awake() {
     } else {
         activeInstance_ = this;
     }
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { HandleEnterEditMode(); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { HandleExitEditMode(); });
+    if (!context_.Get()) {
+        if (MapContext* map = MapContext::Of(*this)) context_ = map;
+    }
+    if (MapContext* map = context_.Get()) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { HandleEnterEditMode(); });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { HandleExitEditMode(); });
+    }
     subscriptions_ += TrackTilePiece::OnPiecePickedUpStatic.Subscribe(
         [this](TrackTilePiece& t, MapCoord from) { HandlePickedUp(t, from); });
     subscriptions_ +=
@@ -72,7 +77,7 @@ void TrackTileDrawer::Start() {
         if (const auto* canvas = transform().root().gameObject().GetComponent<ui::Canvas>())
             uiCamera = canvas->worldCamera;
     }
-    if (MapTileEditMode::isInEditingMode && !isHandlingUIEvents_) HandleEnterEditMode();
+    if (MapContext::IsEditing(context_.Get()) && !isHandlingUIEvents_) HandleEnterEditMode();
 }
 
 void TrackTileDrawer::OnDestroy() {
@@ -148,7 +153,7 @@ void TrackTileDrawer::AddTiles(TrackTilePiece& tile, int number) {
 }
 
 void TrackTileDrawer::AddTileAnimated(TrackTilePiece& tile, bool fromWorld) {
-    if (!MapTileEditMode::isInEditingMode) {
+    if (!MapContext::IsEditing(context_.Get())) {
         AddTiles(tile, 1);
         return;
     }

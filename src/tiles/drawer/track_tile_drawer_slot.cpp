@@ -310,7 +310,8 @@ void TrackTileDrawerSlot::Land(const Flight& f) {
         // The stack keeps showing its earlier tile.
         TrackTileBank::DestroyTile(*t);
     }
-    if (MapTileEditMode::isInEditingMode) TileAddedBounce(0.0f);
+    const TrackTileDrawer* owner = drawer.Get();
+    if (MapContext::IsEditing(owner ? owner->context() : MapContext::Of(*this))) TileAddedBounce(0.0f);
 }
 
 void TrackTileDrawerSlot::RemoveTile(TrackTilePiece& picked) {

@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/load_tile_bank_on_awake.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -44,7 +45,8 @@ void MapBrowseModePanel::Start() {
     subscriptions_ += PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
         [this](const std::vector<TileValueDefinition>&) { UpdateTileCount(); });
     subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateTileCount(); });
-    subscriptions_ += MapTileEditMode::OnCommitMapChanges.Subscribe([this] { UpdateTileCount(); });
+    if (MapContext* map = MapContext::Of(*this))
+        subscriptions_ += map->editSession.OnCommitMapChanges.Subscribe([this] { UpdateTileCount(); });
     UpdateTileCount();
     if (SimpleState* s = activeState.name.empty() ? nullptr : activeState.state()) {
         subscriptions_ += s->OnGainedFocus.Subscribe([this](SimpleState&) { HandleFocusGained(); });

@@ -16,6 +16,7 @@
 #include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/editmode/map_overlay_ui.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/layout/ui_node.h"
 
@@ -76,19 +77,27 @@ void MapEditModeButtons::AddDrawerBadge(engine::ui::Button& open) {
     drawerBadge_ = &badge;
 }
 
+MapTileEditMode* MapEditModeButtons::window() const {
+    const MapContext* map = map_.Get();
+    return map ? map->editMode() : nullptr;
+}
+
 void MapEditModeButtons::Start() {
-    subscriptions_ += open_->onClick.Subscribe([] { MapTileEditMode::EnterEditLayoutMode(); });
-    subscriptions_ += ok_->onClick.Subscribe([] {
-        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleOKButtonClick();
+    map_ = MapContext::Of(*this);
+    subscriptions_ += open_->onClick.Subscribe([this] {
+        if (MapContext* map = map_.Get()) map->editSession.EnterEditLayoutMode();
     });
-    subscriptions_ += cancel_->onClick.Subscribe([] {
-        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleCancelButtonClick();
+    subscriptions_ += ok_->onClick.Subscribe([this] {
+        if (MapTileEditMode* w = window()) w->HandleOKButtonClick();
     });
-    subscriptions_ += broken_->onClick.Subscribe([] {
-        if (MapTileEditMode* window = MapTileEditMode::instance()) window->HandleBrokenNetworkButtonClick();
+    subscriptions_ += cancel_->onClick.Subscribe([this] {
+        if (MapTileEditMode* w = window()) w->HandleCancelButtonClick();
+    });
+    subscriptions_ += broken_->onClick.Subscribe([this] {
+        if (MapTileEditMode* w = window()) w->HandleBrokenNetworkButtonClick();
     });
     // Without a camera controller the broken-network button moves the drawer screen's camera.
-    if (MapTileEditMode* window = MapTileEditMode::instance(); window && !window->focusOnBridge) {
+    if (MapTileEditMode* window = this->window(); window && !window->focusOnBridge) {
         window->focusOnBridge = [](TileBridge& bridge) {
             if (!bridge.MedianCell().IsValid()) return;
             if (auto* screen = engine::FindObjectOfType<TileDrawerScreen>())
@@ -107,7 +116,7 @@ void MapEditModeButtons::OnDestroy() {
 }
 
 bool MapEditModeButtons::OpenButtonWanted() const {
-    if (MapTileEditMode::isInEditingMode || !MapTileEditMode::instance()) return false;
+    if (MapContext::IsEditing(map_.Get()) || !window()) return false;
     if (browsingState.name.empty()) return true;
     const StateManager* manager = StateManager::instance();
     const SimpleState* browsing = browsingState.state();
@@ -115,7 +124,7 @@ bool MapEditModeButtons::OpenButtonWanted() const {
 }
 
 void MapEditModeButtons::Refresh() {
-    const MapTileEditMode* window = MapTileEditMode::instance();
+    const MapTileEditMode* window = this->window();
     // A level-up over the edit mode hides its buttons until the edit state has the focus again.
     const bool editing = window && window->isShowing() && !window->hiddenForLevelUp();
     Show(open_.Get(), OpenButtonWanted(), true);

@@ -20,6 +20,9 @@ class Button;
 
 namespace sy {
 
+class MapContext;
+class MapTileEditMode;
+
 class NotificationCircle;
 
 class MapEditModeButtons : public engine::Behaviour {
@@ -52,6 +55,9 @@ class MapEditModeButtons : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// The edit-mode window of the map these buttons sit on; null without one.
+    MapTileEditMode* window() const;
+    engine::Ref<MapContext> map_;
     bool OpenButtonWanted() const;
     void AddDrawerBadge(engine::ui::Button& open);
 

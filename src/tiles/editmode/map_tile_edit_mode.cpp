@@ -30,15 +30,6 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(MapTileEditMode);
 
-namespace {
-
-// A location the saved network already holds: enabled and connected in its data, or the starting city.
-bool CountsAsConnected(const MapTileLocation& location) {
-    return location.IsLocationConnected() || (location.IsLocationEnabled() && location.IsStartingCity());
-}
-
-}  // namespace
-
 MapContext* MapTileEditMode::context() const {
     return context_.Get();
 }
@@ -47,121 +38,40 @@ void MapTileEditMode::SetContext(MapContext& context) {
     context_ = &context;
 }
 
-const MapEditModeHooks& MapTileEditMode::Hooks() {
+MapEditSession* MapTileEditMode::session() const {
+    MapContext* map = context();
+    return map ? &map->editSession : nullptr;
+}
+
+const MapEditModeHooks& MapTileEditMode::Hooks() const {
     static const MapEditModeHooks none;
-    const MapTileEditMode* window = instance();
-    const MapContext* context = window ? window->context() : nullptr;
-    return context ? context->editModeHooks : none;
+    const MapContext* map = context();
+    return map ? map->editModeHooks : none;
 }
 
-// Static operations.
-
-void MapTileEditMode::EnterEditLayoutMode() {
-    if (MapTileEditMode* window = instance()) {
-        window->Open();
-        return;
-    }
-    isInEditingMode = true;
-    OnEnterEditLayoutMode.Invoke();
-    ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(true);
+bool MapTileEditMode::IsExitingEditModeBlocked() const {
+    const MapEditSession* s = session();
+    return s && s->IsExitingEditModeBlocked();
 }
 
-void MapTileEditMode::ExitEditLayoutMode() {
-    if (MapTileEditMode* window = instance()) {
-        window->Close();
-        return;
-    }
-    isInEditingMode = false;
-    OnExitEditLayoutMode.Invoke();
-    ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(false);
+bool MapTileEditMode::IsCurrentLayoutValid() const {
+    const MapEditSession* s = session();
+    return s && s->IsCurrentLayoutValid();
 }
 
-void MapTileEditMode::BlockExitingEditMode(UndoIsBlockedReason reason) {
-    reasonToBeBlocked |= static_cast<std::int32_t>(reason);
-    if (MapTileEditMode* window = instance()) window->buttons_.groupInteractable = false;
+void MapTileEditMode::HandleExitBlockingChanged() {
+    buttons_.groupInteractable = !IsExitingEditModeBlocked();
 }
 
-void MapTileEditMode::UnblockExitingEditMode(UndoIsBlockedReason reason) {
-    reasonToBeBlocked &= ~static_cast<std::int32_t>(reason);
-    if (MapTileEditMode* window = instance()) window->buttons_.groupInteractable = reasonToBeBlocked == 0;
-}
-
-MapTileLocation* MapTileEditMode::FirstCutOffLocation() {
-    const WorldMapLocations* registry = WorldMapLocations::instance();
-    if (!registry) return nullptr;
-    for (MapTileLocation* location : registry->GetUnconnectedLocations())
-        if (location && CountsAsConnected(*location)) return location;
-    return nullptr;
-}
-
-bool MapTileEditMode::IsCurrentLayoutValid() {
-    const WorldMapLocations* registry = WorldMapLocations::instance();
-    if (!registry || registry->pathfinder().Network().empty()) return false;
-    if (const auto& broken = Hooks().anyShipmentPathBroken; broken && broken()) return false;
-    if (FirstCutOffLocation()) return false;
-    const TileBridgeController* bridges = TileBridgeController::instance();
-    return !bridges || bridges->AreAllBridgesCommitted();
-}
-
-bool MapTileEditMode::IsCurrentLayoutValidForTrade() {
-    const auto& pending = Hooks().factoryBubblesPending;
-    return IsCurrentLayoutValid() && !(pending && pending());
-}
-
-bool MapTileEditMode::IsDoingLocationLevelUp() {
-    const auto& showing = Hooks().locationLevelUpShowing;
-    return showing && showing(false);
-}
-
-bool MapTileEditMode::IsDoingOrWillDoLocationLevelUp() {
-    const auto& showing = Hooks().locationLevelUpShowing;
-    return showing && showing(true);
-}
-
-bool MapTileEditMode::ValidateAndSaveLayout() {
-    if (TileDropArea::AreAnyTilesBeingDragged() || !IsCurrentLayoutValid()) return false;
-    // Everything is stored first and written once: the tile list here, the bridges by the commit's
-    // listeners (which ask for an immediate save; the write below answers it).
-    if (auto* bank = engine::FindObjectOfType<LoadTileBankOnAwake>()) bank->SaveTiles(false);
-    OnCommitMapChanges.Invoke();
-    if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->Save();
-    return true;
-}
-
-void MapTileEditMode::ResetStatics() {
-    isInEditingMode = false;
-    reasonToBeBlocked = 0;
+bool MapTileEditMode::ProcessOKButton() {
+    MapEditSession* s = session();
+    return s && s->ValidateAndSaveLayout();
 }
 
 int MapTileEditMode::DailyDealIndex(int year, int month, int day, int dealCount) {
     if (dealCount <= 0) return -1;
     const long long number = static_cast<long long>(year) * 10000 + month * 100 + day;
     return static_cast<int>(((number % dealCount) + dealCount) % dealCount);
-}
-
-bool MapTileEditMode::RunConnectionTest() {
-    WorldMapLocations* registry = WorldMapLocations::instance();
-    if (!registry) return false;
-    std::vector<MapTileLocation*> connected;
-    for (const engine::Ref<MapTileLocation>& ref : registry->locations)
-        if (MapTileLocation* location = ref.Get(); location && location->IsLocationConnected())
-            connected.push_back(location);
-    if (connected.size() < 2) return false;
-    for (std::size_t i = connected.size() - 1; i > 0; --i)  // Fisher-Yates on the engine's generator
-        std::swap(connected[i], connected[static_cast<std::size_t>(engine::Random::Range(0, int(i) + 1))]);
-    const MapTileLocation& from = *connected[0];
-    const MapTileLocation& to = *connected[1];
-    const MapEditModeHooks::ShipmentPaths& shipmentPaths = Hooks().shipmentPaths;
-    const std::vector<MapCoord> path = shipmentPaths.findPath
-                                           ? shipmentPaths.findPath(from.coordinate(), to.coordinate())
-                                           : std::vector<MapCoord>{};
-    if (path.empty()) {
-        engine::Log::Info("NO PATH TO DEST");
-        return false;
-    }
-    (void)registry->GetOrCalculatePath(from, to);
-    if (shipmentPaths.secondsForPath) (void)shipmentPaths.secondsForPath(path);
-    return true;
 }
 
 // The window.
@@ -176,8 +86,15 @@ void MapTileEditMode::Read(const engine::FieldReader& r) {
 }
 
 void MapTileEditMode::Awake() {
-    if (!instance_.Get()) instance_ = this;
-    lifetime_ += OnCommitMapChanges.Subscribe([this] { hasMoved_ = false; });
+    if (!context_.Get()) {
+        // The first window of the map's scene is the map's edit mode (the map assembly confirms it later).
+        if (MapContext* map = MapContext::Of(*this)) {
+            context_ = map;
+            if (!map->editMode()) map->SetEditMode(this);
+        }
+    }
+    if (MapEditSession* s = session())
+        lifetime_ += s->OnCommitMapChanges.Subscribe([this] { hasMoved_ = false; });
 }
 
 void MapTileEditMode::Start() {
@@ -232,8 +149,7 @@ void MapTileEditMode::OnDestroy() {
     stateFocus_ = {};
     lifetime_.Clear();
     whileShowing_.Clear();
-    isInEditingMode = false;
-    if (instance_.Get() == this) instance_.Reset();
+    if (MapEditSession* s = session()) s->SetEditingFlag(false);
 }
 
 void MapTileEditMode::Open() {
@@ -264,8 +180,9 @@ void MapTileEditMode::Close() {
 }
 
 void MapTileEditMode::WindowWillShow() {
+    MapEditSession* s = session();
     showing_ = true;
-    isInEditingMode = true;
+    if (s) s->SetEditingFlag(true);
     whileShowing_ +=
         TrackTilePiece::OnPieceFinishedDragStatic.Subscribe([this](TrackTilePiece&) { SetMoved(); });
     whileShowing_ += TileBridgeController::OnBridgeDestroyed.Subscribe([this](TileBridge&) { SetMoved(); });
@@ -286,8 +203,10 @@ void MapTileEditMode::WindowWillShow() {
         whileShowing_ += StateManager::OnStateChanged().Subscribe(
             [this](SimpleState&) { updateButtonsAtFrameEnd_ = true; });
     SetMapTilesMovable(true);
-    LockTilesDoingDeliveries();
-    OnEnterEditLayoutMode.Invoke();
+    if (s) {
+        s->LockTilesDoingDeliveries();
+        s->OnEnterEditLayoutMode.Invoke();
+    }
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(true);
     UpdateCostAndButtons();
     OfferDailyDeal();
@@ -309,7 +228,7 @@ void MapTileEditMode::CheckForBrokenNetworkTutorial() {
     const MapEditModeHooks::Tutorials& tutorials = Hooks().tutorials;
     if (tutorials.shopWaitingToReturn && tutorials.shopWaitingToReturn()) return;
     if (IsCurrentLayoutValid()) return;
-    MapTileLocation* cutOff = FirstCutOffLocation();
+    MapTileLocation* cutOff = session() ? session()->FirstCutOffLocation() : nullptr;
     UpdateCostAndButtons();
     if (cutOff && tutorials.queueBrokenNetworkTutorial) tutorials.queueBrokenNetworkTutorial(*cutOff);
 }
@@ -326,8 +245,8 @@ bool MapTileEditMode::DrawerHoldsAlloy() {
 void MapTileEditMode::HandleOnEditStateGainedFocus() {
     const MapEditModeHooks::Tutorials& t = Hooks().tutorials;
     hiddenForLevelUp_ = false;
-    const bool heldBack =
-        (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingLocationLevelUp();
+    const bool heldBack = (t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) ||
+                          (session() && session()->IsDoingLocationLevelUp());
     if (!heldBack) {
         if (t.tryTutorials) t.tryTutorials(false);
         if (t.alloyTutorialShown && !t.alloyTutorialShown() && DrawerHoldsAlloy() && t.triggerAlloyTutorial)
@@ -337,12 +256,14 @@ void MapTileEditMode::HandleOnEditStateGainedFocus() {
 }
 
 void MapTileEditMode::HandleContainerPackPurchased() {
-    if (showing_) ValidateAndSaveLayout();
+    if (MapEditSession* s = session(); s && showing_) s->ValidateAndSaveLayout();
 }
 
 void MapTileEditMode::HandleOnTradePotentialChanged() {
     const MapEditModeHooks::Tutorials& t = Hooks().tutorials;
-    if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) || IsDoingOrWillDoLocationLevelUp()) return;
+    if ((t.focusTutorialsHeldBack && t.focusTutorialsHeldBack()) ||
+        (session() && session()->IsDoingOrWillDoLocationLevelUp()))
+        return;
     if (t.tryTutorials) t.tryTutorials(true);
 }
 
@@ -351,8 +272,11 @@ void MapTileEditMode::WindowWillHide() {
     showing_ = false;
     hiddenForLevelUp_ = false;
     SetMapTilesMovable(false);
-    isInEditingMode = false;
-    OnExitEditLayoutMode.Invoke();
+    MapEditSession* s = session();
+    if (s) {
+        s->SetEditingFlag(false);
+        s->OnExitEditLayoutMode.Invoke();
+    }
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(false);
     hasMoved_ = false;
 }
@@ -365,13 +289,14 @@ void MapTileEditMode::SetMoved() {
 void MapTileEditMode::HandleTempConnected() {
     // Newly reached locations are kept at once, unless a bridge still waits to be built.
     const TileBridgeController* bridges = TileBridgeController::instance();
-    if (!bridges || bridges->AreAllBridgesCommitted()) ValidateAndSaveLayout();
+    if (MapEditSession* s = session(); s && (!bridges || bridges->AreAllBridgesCommitted()))
+        s->ValidateAndSaveLayout();
 }
 
 bool MapTileEditMode::ProcessCancelButton() {
     if (TileDropArea::AreAnyTilesBeingDragged() || IsExitingEditModeBlocked()) return false;
     if (const auto& cameraFree = Hooks().cameraMayBeControlled; cameraFree && !cameraFree()) return false;
-    OnPressedUndo.Invoke();
+    if (MapEditSession* s = session()) s->OnPressedUndo.Invoke();
     PlayerTileBank::RevertToSavedData();
     WorldMapLocations::RecalculateCityPaths();
     hasMoved_ = false;
@@ -430,30 +355,8 @@ TileBridge* MapTileEditMode::HandleBrokenNetworkButtonClick() {
     return bridge;
 }
 
-void MapTileEditMode::LockTilesDoingDeliveries() {
-    WorldMap* map = WorldMap::instance();
-    const auto& cellsUnderRunningShipments = Hooks().cellsUnderRunningShipments;
-    if (!map || !cellsUnderRunningShipments) return;
-    for (const MapCoord coord : cellsUnderRunningShipments())
-        if (const MapCell* cell = map->GetCell(coord))
-            cell->ForEachObject([](CellObject& o) {
-                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o)) tile->LockTile();
-            });
-}
-
-void MapTileEditMode::RefreshDeliveryTileLocks() {
-    WorldMap* map = WorldMap::instance();
-    if (!map) return;
-    for (MapCell* cell : map->GetCells())
-        if (cell->MayHoldObjects())
-            cell->ForEachObject([](CellObject& o) {
-                if (auto* tile = dynamic_cast<TrackTilePiece*>(&o)) tile->UnlockTile();
-            });
-    LockTilesDoingDeliveries();
-}
-
 void MapTileEditMode::HandleOnEditStateLostFocus() {
-    if (IsDoingLocationLevelUp()) hiddenForLevelUp_ = true;
+    if (session() && session()->IsDoingLocationLevelUp()) hiddenForLevelUp_ = true;
     OnLayoutModeLostFocus.Invoke();
     // The state pushed over this one is on the stack only after this call: the buttons look again then.
     updateButtonsAtFrameEnd_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // MapTileEditMode: the world map's edit (layout) mode. While it shows, the player drags tiles between the
-// drawer and the map and builds or destroys bridges; OK commits the layout and Cancel throws it away. It
-// owns the static events through which the rest of the map learns that editing began, ended, was committed
-// or was undone, and decides when the layout is valid and which buttons are offered. Each new cost of the
+// drawer and the map and builds or destroys bridges; OK commits the layout and Cancel throws it away. The
+// map's edit session (on the map's context) holds whether the map is being edited and raises the events
+// through which the rest of the map learns that editing began, ended, was committed or was undone; the
+// window raises them as it shows and hides, and decides which buttons are offered. Each new cost of the
 // layout (with whether it is valid) is raised on the map's context.
 //
 // A commit and a cancel are each one transaction. OK stores the tile list and the bridges in the save and
@@ -11,15 +12,15 @@
 //
 // The window shows while its state ("activeState", the edit-mode state of the map's UI) is on the state
 // stack, also under states pushed over it; opening pushes that state and closing pops it. Without a state
-// (tests, scenes without the map's UI) EnterEditLayoutMode / ExitEditLayoutMode show and hide it directly,
-// and without a window they only set the flag and raise the events. The buttons' objects are made by
-// MapEditModeButtons, which shows what buttons() holds.
+// (tests, scenes without the map's UI) Open / Close show and hide it directly. The buttons' objects are
+// made by MapEditModeButtons, which shows what buttons() holds.
 //
 // Fields (World scene): "activeState" (state name), "statesToHideButtons" (state names).
 //
 // What the subsystems above the tiles decide (tutorials, the shop, the deal panel, the disconnected-city
-// indicators, shipments, the camera) reaches the window through the hooks of the map's context it is
-// handed (MapContext::editModeHooks); without a context, or with a hook unset, there is nothing there.
+// indicators, shipments, the camera) reaches the window through the hooks of the map's context
+// (MapContext::editModeHooks), found when it wakes; without a context, or with a hook unset, there is
+// nothing there.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "tiles/editmode/map_edit_mode_hooks.h"
+#include "tiles/editmode/map_edit_session.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/map_coord_utils.h"
 
@@ -44,7 +46,7 @@ class TileBridge;
 
 class MapTileEditMode : public engine::Behaviour {
   public:
-    enum class UndoIsBlockedReason : std::int32_t { NONE = 0, TUTORIAL = 1 };
+    using UndoIsBlockedReason = MapEditSession::UndoIsBlockedReason;
 
     /// What the edit mode's buttons show after the last update.
     struct Buttons {
@@ -58,7 +60,6 @@ class MapTileEditMode : public engine::Behaviour {
         bool groupInteractable = true;
     };
 
-    static inline bool isInEditingMode = false;
     MapTileEditMode() = default;
     /// A copy (the scene's template) takes its fields; the window's state begins when it wakes.
     MapTileEditMode(const MapTileEditMode& other)
@@ -70,41 +71,16 @@ class MapTileEditMode : public engine::Behaviour {
     SimpleStateRef activeState;
     std::vector<SimpleStateRef> statesToHideButtons;
 
-    static inline engine::Event<> OnCommitMapChanges;
-    static inline engine::Event<> OnEnterEditLayoutMode;
-    static inline engine::Event<> OnExitEditLayoutMode;
-    static inline engine::Event<> OnPressedUndo;
-    static inline std::int32_t reasonToBeBlocked = 0;
-
-    static MapTileEditMode* instance() { return instance_.Get(); }
-    /// The map's context this window answers to (the map assembly hands it over); null before that.
+    /// The map's context this window answers to (the one of its scene, found when it wakes, or the one the
+    /// map assembly hands over); null without one.
     MapContext* context() const;
     void SetContext(MapContext& context);
+    /// The edit session of the window's context; null without a context.
+    MapEditSession* session() const;
 
-    // Static operations.
-    static void EnterEditLayoutMode();
-    static void ExitEditLayoutMode();
-    static void BlockExitingEditMode(UndoIsBlockedReason reason);
-    static void UnblockExitingEditMode(UndoIsBlockedReason reason);
-    static bool IsExitingEditModeBlocked() { return reasonToBeBlocked != 0; }
-    static bool IsCurrentLayoutValid();
-    /// Valid, and no factory bubble shows a pending change (the trade buttons ask this).
-    static bool IsCurrentLayoutValidForTrade();
-    static bool IsDoingLocationLevelUp();
-    static bool IsDoingOrWillDoLocationLevelUp();
-    /// The first location the layout would cut off from the network; null when none.
-    static MapTileLocation* FirstCutOffLocation();
-    /// The commit: false, changing nothing, while a tile is dragged or the layout is invalid.
-    static bool ValidateAndSaveLayout();
-    /// Clears the static state (between tests and scene loads).
-    static void ResetStatics();
     /// The deal offered on that local date: (year * 10000 + month * 100 + day) mod the number of deals;
     /// -1 without deals.
     static int DailyDealIndex(int year, int month, int day, int dealCount);
-    /// A diagnostic nothing calls: two connected locations in shuffled order, the shipment path between
-    /// them ("NO PATH TO DEST" when none) and its network path and seconds, read and dropped. False when
-    /// it found fewer than two locations or no path.
-    static bool RunConnectionTest();
 
     // The window.
     void WindowWillShow();
@@ -114,7 +90,7 @@ class MapTileEditMode : public engine::Behaviour {
     void Open();
     /// Closes the window: pops its state when that is the top, or hides it directly without one.
     void Close();
-    bool ProcessOKButton() { return ValidateAndSaveLayout(); }
+    bool ProcessOKButton();
     bool ProcessCancelButton();
     /// OK pressed: commits and, when that succeeded, closes the window.
     void HandleOKButtonClick();
@@ -134,11 +110,8 @@ class MapTileEditMode : public engine::Behaviour {
     void OfferDailyDeal();
     /// At show: a layout that already cuts a location off queues the broken-network tutorial.
     void CheckForBrokenNetworkTutorial();
-    /// Locks the tiles under running shipments.
-    static void LockTilesDoingDeliveries();
-    /// Unlocks every tile on the map, then locks those under running shipments again (a delivery arrived,
-    /// or a shipment entered a new tile).
-    static void RefreshDeliveryTileLocks();
+    /// The session's exit-blocking reasons changed: the button group takes input only without one.
+    void HandleExitBlockingChanged();
 
     bool hasMovedTilesDuringEditMode() const { return hasMoved_; }
     /// A level-up took the focus: the window's buttons are hidden and take no input until it returns.
@@ -161,10 +134,10 @@ class MapTileEditMode : public engine::Behaviour {
     bool ButtonsMustBeWithdrawn() const;
     void SetMapTilesMovable(bool movable);
     static bool DrawerHoldsAlloy();
-    /// The hooks of the window's context; all unset without a window or a context.
-    static const MapEditModeHooks& Hooks();
-
-    static inline engine::Ref<MapTileEditMode> instance_;
+    /// The hooks of the window's context; all unset without a context.
+    const MapEditModeHooks& Hooks() const;
+    bool IsExitingEditModeBlocked() const;
+    bool IsCurrentLayoutValid() const;
     engine::Ref<MapContext> context_;
     bool showing_ = false;
     bool hasMoved_ = false;

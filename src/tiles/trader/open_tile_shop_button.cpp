@@ -24,8 +24,10 @@ bool HasFocus(const SimpleStateRef& ref) {
 void OpenTileShopButton::Start() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
-    subscriptions_ +=
-        MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { UpdateInteractability(true); });
+    if (!map_.Get()) map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get())
+        subscriptions_ +=
+            map->editSession.OnEnterEditLayoutMode.Subscribe([this] { UpdateInteractability(true); });
 }
 
 void OpenTileShopButton::JoinMap(MapContext& context) {

@@ -19,13 +19,16 @@ namespace sy {
 void OpenTileTradeButton::Start() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { OnClicked(); });
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] {
-        UpdateTradeState(true);
-        if (TodaysTileTradePanel* panel = todaysTradeData.Get(); panel && panel->CanShow()) panel->Show();
-    });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] {
-        if (TodaysTileTradePanel* panel = todaysTradeData.Get()) panel->Hide();
-    });
+    if (!map_.Get()) map_ = MapContext::Of(*this);
+    if (MapContext* map = map_.Get()) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
+            UpdateTradeState(true);
+            if (TodaysTileTradePanel* panel = todaysTradeData.Get(); panel && panel->CanShow()) panel->Show();
+        });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] {
+            if (TodaysTileTradePanel* panel = todaysTradeData.Get()) panel->Hide();
+        });
+    }
     if (SimpleState* edit = editMode.state())
         subscriptions_ +=
             edit->OnGainedFocus.Subscribe([this](SimpleState&) { UpdateTradeState(CanEnterTradeMode()); });
@@ -38,7 +41,7 @@ void OpenTileTradeButton::Start() {
         if (engine::ui::Button* b = button.Get()) b->SetInteractable(true);
     });
     // Made while the layout is already being edited, it shows as the edit mode's entry would have.
-    if (MapTileEditMode::isInEditingMode) {
+    if (MapContext::IsEditing(map_.Get())) {
         UpdateTradeState(true);
         if (TodaysTileTradePanel* panel = todaysTradeData.Get(); panel && panel->CanShow()) panel->Show();
     }

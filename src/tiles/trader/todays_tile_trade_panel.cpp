@@ -14,6 +14,7 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/tile_trader_data.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -114,7 +115,8 @@ void TodaysTileTradeRow::AddCreatedToList(std::vector<engine::Ref<ui::Graphic>>&
 void TodaysTileTradePanel::Start() {
     if (ui::VerticalLayoutGroup* layout = tilesLayoutGroup.Get()) layout->padding.top = TOP_PADDING;
     if (TodaysTileTradeRow* row = platinumRow.Get()) row->gameObject().SetActive(false);
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { UpdateLayout(); });
+    if (MapContext* map = MapContext::Of(*this))
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { UpdateLayout(); });
     screen_ = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     UpdateLayout();
     TileTraderData::OnEnterWorldMap();

@@ -6,6 +6,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -28,7 +29,11 @@ class QueueWorldMap final : public ITutorialQueueWorldMap {
     void UnblockCameraControl(int reason) override {
         if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
     }
-    bool IsEditModeOn() const override { return MapTileEditMode::isInEditingMode; }
+    bool IsEditModeOn() const override {
+        // The map's camera stands in the World scene beside the map it looks at.
+        const WorldPanning* p = WorldPanning::instance();
+        return p && MapContext::IsEditing(MapContext::Of(*p));
+    }
 };
 
 QueueWorldMap& TheQueueWorldMap() {

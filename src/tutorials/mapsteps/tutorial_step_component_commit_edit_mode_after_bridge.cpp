@@ -6,6 +6,7 @@
 #include "tiles/bridges/map_commit_bridge_window.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -15,13 +16,13 @@ void TutorialStepComponentCommitEditModeAfterBridge::Read(const engine::FieldRea
     editState.name = r.Get<std::string>("editState", "");
 }
 
-void TutorialStepComponentCommitEditModeAfterBridge::StepEnded(const TutorialStepContext& /*context*/) {
+void TutorialStepComponentCommitEditModeAfterBridge::StepEnded(const TutorialStepContext& context) {
     if (eventRegistered) return;
     eventRegistered = true;
-    bridgeBuilt_ = MapCommitBridgeWindow::OnBuiltBridge.Subscribe([this] {
+    bridgeBuilt_ = MapCommitBridgeWindow::OnBuiltBridge.Subscribe([this, map = context.map] {
         const SimpleStateRef edit = editState;
-        CoroutineRunner::CallbackThisFrame([edit] {
-            MapTileEditMode::ValidateAndSaveLayout();
+        CoroutineRunner::CallbackThisFrame([edit, map] {
+            if (MapContext* m = map.Get()) m->editSession.ValidateAndSaveLayout();
             const SimpleState* s = edit.state();
             StateManager* states = StateManager::instance();
             if (s && s->focused() && states) states->PopState();

@@ -90,7 +90,7 @@ void TutorialStepComponentTakePolaroid::CleanUp() {
     factoriesModifiedDuringSnapshot_.clear();
     // In the edit mode the map keeps the scale it was given (the edit mode's own view).
     if (const MapContext* map = map_.Get())
-        if (WorldMap* world = map->worldMap(); world && !MapTileEditMode::isInEditingMode)
+        if (WorldMap* world = map->worldMap(); world && !MapContext::IsEditing(map))
             world->transform().localScale = engine::Vector3(1.0f);
 }
 

@@ -77,12 +77,14 @@ void TutorialStepComponentPreventTileShopUndoExitCancel::Read(const engine::Fiel
 }
 
 void TutorialStepComponentPreventTileShopUndoExitCancel::StepStarted(const TutorialStepContext& context) {
-    MapTileEditMode::BlockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
+    if (MapContext* map = context.map.Get())
+        map->editSession.BlockExitingEditMode(MapEditSession::UndoIsBlockedReason::TUTORIAL);
     if (TrackTileDrawer* d = tutorial_tile_steps::DrawerOf(context)) d->DockTileDrawer(dockTileDrawer);
 }
 
 void TutorialStepComponentPreventTileShopUndoExitCancel::StepEnded(const TutorialStepContext& context) {
-    MapTileEditMode::UnblockExitingEditMode(MapTileEditMode::UndoIsBlockedReason::TUTORIAL);
+    if (MapContext* map = context.map.Get())
+        map->editSession.UnblockExitingEditMode(MapEditSession::UndoIsBlockedReason::TUTORIAL);
     if (TrackTileDrawer* d = tutorial_tile_steps::DrawerOf(context))
         d->DockTileDrawer(TrackTileDrawer::DockType::Normal);
 }

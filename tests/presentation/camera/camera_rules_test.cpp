@@ -27,6 +27,7 @@
 #include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/environment/game_effects.h"
 #include "worldmap/camera/camera_rig.h"
@@ -41,7 +42,6 @@ class CameraRulesTest : public testing_support::EngineTest {
   protected:
     void TearDown() override {
         sy::IEffectsQuality::SetCurrent(nullptr);
-        sy::MapTileEditMode::isInEditingMode = false;
         engine::Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
     }
@@ -397,6 +397,8 @@ TEST_F(CameraRulesTest, EditModeScalingRipplesOutFromTheFocusAndTakesThePoseOfTh
     camera_test::MakeRig(Vector3(0.0f), Vector3(-900.0f), Vector3(900.0f),
                          sy::CameraZoomSettings::ZoomState::STANDARD);
     Frames(1);
+    // The scalers listen to the map of their scene.
+    sy::MapEditSession& edit = sy::MapContext::On(engine::GameObject::Create("Map")).editSession;
     const auto make = [](const char* name, float x) -> sy::ScaleWorldOnEdit& {
         engine::GameObject& go = engine::GameObject::Create(name);
         go.transform().SetPosition({x, 0.0f, 0.0f});
@@ -412,18 +414,18 @@ TEST_F(CameraRulesTest, EditModeScalingRipplesOutFromTheFocusAndTakesThePoseOfTh
     EXPECT_NEAR(near.GetDelay(), 0.1f, 1e-3f);
     EXPECT_NEAR(far.GetDelay(), 0.2f, 1e-3f) << "held at 0.2 s beyond 500 units";
 
-    sy::MapTileEditMode::isInEditingMode = true;
-    sy::MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+    edit.SetEditingFlag(true);
+    edit.OnEnterEditLayoutMode.Invoke();
     Frames(9);  // 0.15 s: the near one has started, the far one waits
     EXPECT_LT(near.transform().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(far.transform().localScale.x, 1.0f);
-    sy::MapTileEditMode::isInEditingMode = false;
-    sy::MapTileEditMode::OnExitEditLayoutMode.Invoke();  // the tween back replaces it where it stands
+    edit.SetEditingFlag(false);
+    edit.OnExitEditLayoutMode.Invoke();  // the tween back replaces it where it stands
     Frames(40);
     EXPECT_FLOAT_EQ(near.transform().localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(far.transform().localScale.x, 1.0f);
 
-    sy::MapTileEditMode::isInEditingMode = true;
+    edit.SetEditingFlag(true);
     sy::ScaleWorldOnEdit& late = make("Late", 10.0f);
     EXPECT_FLOAT_EQ(late.transform().localScale.x, 0.5f) << "enabled in edit mode: the edit pose at once";
     const bool was = late.OverrideScaling(false);

@@ -116,9 +116,9 @@ TEST_F(WaitingCargoTest, FadingIntoTheCityPlaysTheFirstCargosAnimationOnly) {
 
 TEST_F(WaitingCargoTest, TheLayoutEditorHidesTheDisplayUntilItCloses) {
     display->Initialise(city->locationData);
-    MapTileEditMode::OnEnterEditLayoutMode.Invoke();
+    Edit().OnEnterEditLayoutMode.Invoke();
     EXPECT_FALSE(display->gameObject().activeSelf());
-    MapTileEditMode::OnExitEditLayoutMode.Invoke();
+    Edit().OnExitEditLayoutMode.Invoke();
     EXPECT_TRUE(display->gameObject().activeSelf());
 }
 

@@ -6,15 +6,16 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
-bool MergeStateConditions::CanShowMergeState() {
+bool MergeStateConditions::CanShowMergeState(const MapContext* map) {
     if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
-    if (MapTileEditMode::isInEditingMode) return false;
+    if (MapContext::IsEditing(map)) return false;
     if (const WorldPanning* camera = WorldPanning::instance();
         camera && camera->IsBlocked(WorldPanning::FACTORY))
         return false;

@@ -5,8 +5,11 @@
 // World scene was loaded.
 namespace sy {
 
+class MapContext;
+
 struct MergeStateConditions {
-    static bool CanShowMergeState();
+    /// `map`: the map the asking state sits on (null without one: nothing is being edited then).
+    static bool CanShowMergeState(const MapContext* map);
 };
 
 }  // namespace sy

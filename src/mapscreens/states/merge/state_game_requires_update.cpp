@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/settings/settings.h"
 #include "mapscreens/states/merge/merge_state_conditions.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -29,7 +30,7 @@ bool State_GameRequiresUpdate::CanShowThisSession() {
 bool State_GameRequiresUpdate::ShouldShow() {
     SaveMergeSource& s = Source();
     return s.IsProfileMergePending() && !s.IsProfileMergeSafe() &&
-           MergeStateConditions::CanShowMergeState() && CanShowThisSession();
+           MergeStateConditions::CanShowMergeState(MapContext::Of(*this)) && CanShowThisSession();
 }
 
 void State_GameRequiresUpdate::Show() {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "mapscreens/states/merge/merge_state_conditions.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -14,7 +15,8 @@ SaveMergeSource& State_MergeUserProfiles::Source() {
 
 bool State_MergeUserProfiles::ShouldShow() {
     SaveMergeSource& s = Source();
-    return s.IsProfileMergePending() && s.IsProfileMergeSafe() && MergeStateConditions::CanShowMergeState();
+    return s.IsProfileMergePending() && s.IsProfileMergeSafe() &&
+           MergeStateConditions::CanShowMergeState(MapContext::Of(*this));
 }
 
 void State_MergeUserProfiles::Init() {

@@ -8,6 +8,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -27,9 +28,9 @@ void State_ShowPopupBase::ReadPopupFields(const engine::FieldReader& r) {
     r.Read("doAsyncLoading", doAsyncLoading);
 }
 
-bool State_ShowPopupBase::IsSafeToShowPopup() {
+bool State_ShowPopupBase::IsSafeToShowPopup(const MapContext* map) {
     if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
-    if (MapTileEditMode::isInEditingMode) return false;
+    if (MapContext::IsEditing(map)) return false;
     const WorldPanning* camera = WorldPanning::instance();
     if (!camera || camera->IsBlocked(WorldPanning::FACTORY)) return false;
     if (const State_LocationDetail* detail = State_LocationDetail::instance(); detail && detail->IsFocused())
@@ -41,11 +42,11 @@ bool State_ShowPopupBase::IsSafeToShowPopup() {
         bar && bar->WillOrDoesHaveContainer())
         return false;
     if (economy::PurchasePrice::IsProcessingPurchases()) return false;
-    return !MapTileEditMode::IsDoingLocationLevelUp();
+    return !(map && map->editSession.IsDoingLocationLevelUp());
 }
 
 bool State_ShowPopupBase::ShouldShow() {
-    return IsSafeToShowPopup() && CanShow() && CheckForOrAttemptToCreatePrefab();
+    return IsSafeToShowPopup(MapContext::Of(*this)) && CanShow() && CheckForOrAttemptToCreatePrefab();
 }
 
 bool State_ShowPopupBase::CheckForOrAttemptToCreatePrefab() {

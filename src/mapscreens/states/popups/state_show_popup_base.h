@@ -15,6 +15,8 @@
 
 namespace sy {
 
+class MapContext;
+
 class State_ShowPopupBase : public IStateRunner {
   public:
     static constexpr const char* UI_ROOT_TAG = "UI Root - Game";
@@ -26,7 +28,8 @@ class State_ShowPopupBase : public IStateRunner {
     /// Nothing else holds the map: no map tutorial queued or running, no edit mode, the map camera there
     /// and not held for a factory, no location focused, the tile shop not waiting to reopen, the XP bar
     /// neither holding nor about to get a container, no purchase running and no location level-up shown.
-    static bool IsSafeToShowPopup();
+    /// `map`: the map the popup state sits on (null without one).
+    static bool IsSafeToShowPopup(const MapContext* map);
     /// The object tagged UI_ROOT_TAG that run-time windows are made under; null when the scene has none.
     static engine::Transform* FindUIRoot();
 

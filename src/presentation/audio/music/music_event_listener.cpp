@@ -11,6 +11,7 @@
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/locations/map_location_city.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -28,7 +29,10 @@ void MusicEventListener::Awake() {
     events_ += MapLocationCity::OnFadeIntoLocationTransition.Subscribe(
         [this](MapTileLocation&, float seconds) { HandleFadeIntoLocation(seconds); });
     events_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
-        [this](MapTileLocation&) { HandleNewLocationInNetwork(MapTileEditMode::isInEditingMode); });
+        // The listener outlives the map: it asks the map the location sits on.
+        [this](MapTileLocation& location) {
+            HandleNewLocationInNetwork(MapContext::IsEditing(MapContext::Of(location)));
+        });
     events_ +=
         LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
     events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(

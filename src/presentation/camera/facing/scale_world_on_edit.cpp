@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_property.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace sy {
@@ -73,9 +74,12 @@ void ScaleWorldOnEdit::Read(const engine::FieldReader& r) {
 }
 
 void ScaleWorldOnEdit::OnEnable() {
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { SetEditMode(true); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { SetEditMode(false); });
-    if (MapTileEditMode::isInEditingMode)
+    MapContext* map = MapContext::Of(*this);
+    if (map) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { SetEditMode(true); });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { SetEditMode(false); });
+    }
+    if (MapContext::IsEditing(map))
         ForceToEditMode();
     else
         ForceToBrowseMode();
@@ -177,9 +181,12 @@ void ScaleColliderOnEdit::Read(const engine::FieldReader& r) {
 
 void ScaleColliderOnEdit::OnEnable() {
     colliderToChange = GetComponent<engine::BoxCollider>();
-    subscriptions_ += MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { Apply(true); });
-    subscriptions_ += MapTileEditMode::OnExitEditLayoutMode.Subscribe([this] { Apply(false); });
-    Apply(MapTileEditMode::isInEditingMode);
+    MapContext* map = MapContext::Of(*this);
+    if (map) {
+        subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { Apply(true); });
+        subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { Apply(false); });
+    }
+    Apply(MapContext::IsEditing(map));
 }
 
 void ScaleColliderOnEdit::OnDisable() {
