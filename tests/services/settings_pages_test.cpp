@@ -228,7 +228,7 @@ TEST_F(SettingsPagesTest, EveryPageFillsTheViewAndItsArrowsGlideToItsNeighbours)
         SCOPED_TRACE(std::string(name) + " on page " + std::to_string(page));
         engine::ui::Button* button = arrow(page, name);
         ASSERT_NE(button, nullptr);
-        button->Press();
+        button->onClick.Invoke();
         eng().RunFrames(90, 1.0 / 60.0);
         EXPECT_EQ(View().activeViewIndex(), to);
     }
