@@ -1,14 +1,19 @@
 // A custom series' curves: the chance of a playable city and the pity count follow their authored curves
 // (by default the two straight lines from no city connected to 18, read also from two numbers), and with
-// the min and max curves the wait before an objective is drawn between them at its number.
+// the min and max curves the wait before an objective is drawn between them at its number. Its looks on
+// the map: a city's own town and plate, the series' defaults filling what it leaves out, an unknown look
+// refused with its field named.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/field_reader.h"
+#include "engine/log/log.h"
 #include "engine/math/random.h"
+#include "engine/render/assets/mesh.h"
 #include "objectives/custom/custom_objectives_list.h"
+#include "objectives/objectives_fixture.h"
 
 namespace {
 
@@ -72,6 +77,34 @@ TEST(CustomObjectivesListCurves, MinMaxCurvesWithoutBothCurvesAreRefusedWithThei
         FAIL() << "read without a max curve";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("useMinMaxCurves"), std::string::npos) << e.what();
+    }
+}
+
+class CustomObjectivesListLooks : public objectives_test::ObjectivesTest {};
+
+TEST_F(CustomObjectivesListLooks, ACitysOwnLooksComeFirstAndTheDefaultsFillTheRest) {
+    engine::LogCapture log;
+    const CustomObjectivesList list = ReadCustomList(R"({
+        "defaultLabelMesh": "FestiveLabel",
+        "locationSetups": [{"location": "Mons", "cityMesh": "FestiveTown"},
+                           {"location": "Lyon", "cityMesh": "Gingerbread"}]
+    })");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "locationSetups[1].cityMesh"), 1)
+        << "an unknown look is named with its field";
+    struct Case {
+        const char* city;
+        const char* town;  // empty: the city's own
+        const char* plate;
+    } cases[] = {
+        {"Mons", "FestiveTown", "FestiveLabel"},  // its own town, the default plate
+        {"Lyon", "", "FestiveLabel"},             // the unknown town left out
+        {"Paris", "", "FestiveLabel"},            // no setup: the defaults only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        const auto setup = list.GetSetupForLocation(*City(c.city));
+        EXPECT_EQ(setup.cityMesh ? setup.cityMesh->name : std::string(), c.town);
+        EXPECT_EQ(setup.labelMesh ? setup.labelMesh->name : std::string(), c.plate);
     }
 }
 

@@ -2,7 +2,9 @@
 // WorldMapLocationDisplays: gives the World scene's cities their small displays once the map has stood
 // them on their cells: the waiting cargo on pedestals in front of each town, and on an overlay canvas one
 // objective bubble for each objective a city has open and one for the objective coming next, rebuilt
-// whenever the objective system's list changes. A tap on a bubble goes to its city. A city's star row is
+// whenever the objective system's list changes (a custom series' objective in its series' own bubble
+// template), and a city whose running objective belongs to a custom series in that series' town and name
+// plate. A tap on a bubble goes to its city. A city's star row is
 // told when it is focused in the location view, gets its difficulty bubble, hands out its level rewards
 // through StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
 // The names on the map's labels are the locations' nouns in the language in use.

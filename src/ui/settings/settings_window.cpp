@@ -16,6 +16,7 @@
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/language/ui_language_dropdown.h"
@@ -210,6 +211,8 @@ void SettingsWindow::Relayout() {
         for (CustomTabViewSizeToParent* page :
              content->gameObject().GetComponentsInChildren<CustomTabViewSizeToParent>())
             page->SetSizeToParent();
+        // The row of pages is laid out now: the view pages along it from this frame on.
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(content->gameObject()));
     }
     if (CustomTabView* view = tabView_.Get()) view->Rebuild();
     // Title and pages above, the close button and the hint below.
