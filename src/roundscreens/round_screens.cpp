@@ -13,6 +13,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
@@ -105,6 +106,19 @@ RectTransform& FullScreen(engine::Transform& parent, const char* name) {
     return rt;
 }
 
+/// The round's state stack: its context's, else the one on the round's root. Without either the stars
+/// screen cannot hand the round on to its score screen, which is logged.
+GameStateManager* RoundScreensStateStack(engine::GameObject& roundRoot, const RoundContext* round) {
+    GameStateManager* states = round ? round->states() : nullptr;
+    if (!states) states = roundRoot.GetComponent<GameStateManager>();
+    if (!states)
+        engine::Log::Error(
+            "RoundScreens under '{0}': the round has no state manager; the stars screen will not move the "
+            "round on",
+            roundRoot.name);
+    return states;
+}
+
 }  // namespace
 
 RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWindow::Services salvage) {
@@ -125,11 +139,9 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     screens.BuildPostGame(canvasObject.transform());
     const engine::Ref<LevelStats> stats = salvage.stats;
     screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
-    GameStateManager* states = parent.gameObject().GetComponent<RoundContext>()
-                                   ? parent.gameObject().GetComponent<RoundContext>()->states()
-                                   : parent.gameObject().GetComponent<GameStateManager>();
-    screens.BuildStars(canvasObject.transform(), stats, states);
-    if (RoundContext* round = parent.gameObject().GetComponent<RoundContext>()) {
+    RoundContext* round = parent.gameObject().GetComponent<RoundContext>();
+    screens.BuildStars(canvasObject.transform(), stats, RoundScreensStateStack(parent.gameObject(), round));
+    if (round) {
         round->SetPostGameScreens(screens.starLevelState.Get());
         if (PauseButton* pause = screens.pauseButton.Get()) pause->SetRound(*round);
     }

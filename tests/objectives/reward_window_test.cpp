@@ -19,9 +19,11 @@
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
 #include "objectives_fixture.h"
+#include "round/cargo/container_cargo_object.h"
 #include "support/offscreen_gl.h"
 #include "tiles/player_tile_bank.h"
 #include "tiles/track_tile_bank.h"
+#include "trains/carriage/carriage.h"
 
 namespace {
 
@@ -139,6 +141,29 @@ TEST_F(RewardWindowTest, TheBoxTimelineRunsWithTheSlowMotionAndATapSkipsTheWaits
     EXPECT_TRUE(opener->IsShowingReward());
     Until([&] { return engine::Time::timeScale() == 1.0f; }, 200);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(RewardWindowTest, OpeningAContainerTakesItOffTheSavedQueueOnceAndOpensItsBox) {
+    // Two containers of one kind: opening the first leaves the second in the saved queue.
+    save().QueuedRewards().queuedContainerNames.push_back(
+        {"ContainerBronze", sy::Cargo{{"Cargo_Container"}}});
+    window->gameObject().SetActive(true);
+    Frames(1);
+    window->OpenWindow();
+    Frames(2);
+    const auto containers = engine::FindObjectsOfType<sy::ContainerCargoObject>();
+    ASSERT_FALSE(containers.empty()) << "the flying container is a reward container";
+    EXPECT_EQ(Queued(), 4u) << "nothing leaves the queue before the container has arrived";
+    Until([&] { return opener->HasBoxToOpen(); }, 120);
+    ASSERT_TRUE(opener->HasBoxToOpen());
+    std::vector<std::string> names;
+    for (const auto& id : save().QueuedRewards().queuedContainerNames)
+        names.push_back(id.rewardName);
+    EXPECT_EQ(names, (std::vector<std::string>{"ContainerSilver", "ContainerGold", "ContainerBronze"}));
+    sy::objectives::RewardBox* box = window->selectedRewardBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->rewardInBox, nullptr) << "the box holds its template's reward";
+    EXPECT_EQ(box->transform().parent(), opener->containerFocusAttachPoint.Get());
 }
 
 TEST_F(RewardWindowTest, SlowMotionRampsDownHoldsAndReturns) {

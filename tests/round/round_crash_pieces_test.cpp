@@ -88,7 +88,7 @@ TEST_F(StarDropperTest, AShorterCurveSpreadsTheAmountOverFewerStars) {
 TEST_F(StarDropperTest, StarsDropOnceARoundAndSalvageTakesEachLossBack) {
     LoseCargo(3);
     ASSERT_EQ(panel.losses.size(), 3u);
-    sy::CargoSalvageEvents::OnCargoSalvageBegun.Invoke();
+    stats->ReclaimDestroyedCargo();  // the salvage begins
     EXPECT_TRUE(panel.losses.empty());
     // Later losses drop nothing, even after the stars were collected back.
     LoseCargo(3);

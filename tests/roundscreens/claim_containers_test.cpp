@@ -108,7 +108,7 @@ TEST_F(ClaimContainersTest, EnteringWithNothingQueuedIsLoggedAndEndsNextFrame) {
 
 }  // namespace
 
-#include "roundscreens/postgame/center_container_for_opening.h"
+#include "objectives/rewards/center_container_for_opening.h"
 #include "trains/carriage/carriage.h"
 
 namespace {
@@ -128,10 +128,14 @@ TEST_F(ClaimContainersTest, OpeningAContainerGlidesItToTheCentreAndTakesItOffThe
     save().QueuedRewards().queuedContainerNames.push_back(Box("Gold"));
     Opener& opener = engine::GameObject::Create("Opener").AddComponent<Opener>();
     int opened = 0;
+    float arrivedAtX = -1.0f;
+    const engine::Ref<engine::GameObject> held(&go);
     engine::LogCapture log;
     engine::StartRoutine(opener,
                          opener.centring.CenterContainer(container, [&](sy::objectives::RewardBox* box) {
                              EXPECT_EQ(box, nullptr) << "this container has no box template";
+                             if (engine::GameObject* c = held.Get())
+                                 arrivedAtX = c->transform().localPosition.x;
                              ++opened;
                          }));
     Seconds(0.5);
@@ -139,9 +143,10 @@ TEST_F(ClaimContainersTest, OpeningAContainerGlidesItToTheCentreAndTakesItOffThe
     EXPECT_LT(go.transform().localPosition.x, 120.0f);
     Seconds(0.6);
     EXPECT_EQ(opened, 1);
-    EXPECT_NEAR(go.transform().localPosition.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(arrivedAtX, 0.0f, 1e-3f);
     EXPECT_EQ(SavedQueue(), (std::vector<std::string>{"Gold"}))
         << "only the opened container leaves the queue";
+    EXPECT_FALSE(held.Get()) << "without a pool the container goes for good";
 }
 
 }  // namespace

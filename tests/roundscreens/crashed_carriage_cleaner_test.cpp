@@ -41,8 +41,7 @@ TEST_F(CleanerTest, CarriagesFloatUpFlyOffAndPopOnceEach) {
     sy::Carriage& a = MakeCarriage(0.0f);
     sy::Carriage& b = MakeCarriage(1.0f);
     int popped = 0;
-    auto sub =
-        sy::CrashedCarriageAnimatedCleaner::OnCarriagePopped.Subscribe([&](engine::Transform&) { ++popped; });
+    host->cleaner.onCarriagePopped = [&](engine::Transform&) { ++popped; };
     const engine::RoutineHandle run =
         engine::StartRoutine(*host, host->cleaner.CleanUpCarriageCoroutine({&a, &b}, nullptr));
     EXPECT_FALSE(a.collisionEnabled);

@@ -17,7 +17,7 @@
 #include "roundscreens/hud/layout/hud_elements.h"
 #include "roundscreens/hud/multiplier/multiplier_star_panel.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
-#include "roundscreens/widgets/custom_curve_ui_animation.h"
+#include "ui/tweens/custom_curve_ui_animation.h"
 #include "worldmap/city_location.h"
 
 namespace {

@@ -9,12 +9,15 @@
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/ui/core/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "round/scoring/level_stats_services.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
 #include "support/offscreen_gl.h"
+#include "ui/controls/two_tone_button.h"
+#include "ui/round/round_widgets.h"
 
 namespace score_screen_picture {
 
@@ -84,6 +87,22 @@ TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {
     EXPECT_GT(PixelsNear(img, gold, 360, 260, 540, 420), 400) << "the won medal";
     EXPECT_GT(PixelsNear(img, gold, 550, 260, 730, 420), 400) << "the opened medal";
     EXPECT_LT(PixelsNear(img, gold, 780, 270, 900, 410), 200) << "the locked medal";
+}
+
+TEST_F(ScoreScreenPicture, TheQuitButtonFlashesGoldWhileAContainerWaits) {
+    xpBar = FakeXPBar{true, 10};
+    PlayRound();
+    Seconds(3.0);
+    auto* quit = dynamic_cast<sy::TwoToneButton*>(view->quitButton.Get());
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(quit->isFlashing);
+    // On to the gold half of the flash.
+    for (int i = 0; i < 60 && quit->targetGraphic->tint() != sy::round_ui::GOLD; ++i)
+        Frame();
+    const engine::Image img = Draw("score_screen_quit_flashing");
+    const engine::Color32 gold{255, 204, 56, 255};
+    EXPECT_GT(PixelsNear(img, gold, 670, 582, 910, 630), 6000) << "the quit button's face is gold";
+    EXPECT_LT(PixelsNear(img, gold, 370, 582, 610, 630), 100) << "play again does not flash";
 }
 
 }  // namespace score_screen_picture

@@ -10,6 +10,8 @@
 #include "engine/ui/controls/button.h"
 #include "round/level/level_data.h"
 #include "score_screen_fixture.h"
+#include "ui/components/container_flashing.h"
+#include "ui/controls/two_tone_button.h"
 
 namespace score_screen_tutorials_test {
 
@@ -30,6 +32,10 @@ class FakeTutorials final : public sy::ScoreScreenTutorials {
     }
     bool FirstAllStarsTutorialWaiting() const override { return firstAllStarsWaiting; }
     void QueueFirstAllStarsTutorial() override { queued.push_back("all stars"); }
+    engine::Subscription OnFirstAllStarsTutorialSucceeded(std::function<void()> done) override {
+        return succeeded.Subscribe(std::move(done));
+    }
+    engine::Event<> succeeded;
 };
 
 struct CheckCase {
@@ -103,5 +109,51 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FirstRoundWithEveryStar", false, false, 7, true, true, true, {"all stars"}, true, false},
         CheckCase{"EveryStarWithItsRewardWaiting", false, false, 7, true, true, false, {}, true, true},
         CheckCase{"NotEveryStar", false, false, 7, true, false, false, {}, true, false}));
+
+// The quit button flashes while a container waits in the XP bar, but not once the first round with every
+// star has queued its tutorial; that tutorial's success sets the stars tab flashing.
+class ScoreScreenFlashing : public ScoreScreenTutorialCheck {
+  protected:
+    void EndWithStars(bool allStars, bool firstAllStarsWaiting) {
+        leaderboardLevel.leaderboard = 2;
+        controller.level = &leaderboardLevel;
+        sy::RoundLevelController::SetCurrent(&controller);
+        fake = &engine::GameObject::Create("Tutorials").AddComponent<FakeTutorials>();
+        fake->firstAllStarsWaiting = firstAllStarsWaiting;
+        tutorials = fake;
+        xpBar = FakeXPBar{true, 10};
+        WithScoreScreen();
+        BeginInGame();
+        stats->hasFinished = true;
+        stats->starsSpawnedInLevel = 5;
+        stats->starsCollected = allStars ? 5 : 3;
+        EndOnScoreScreen();
+        Frame(2);
+    }
+    sy::TwoToneButton& Quit() { return *dynamic_cast<sy::TwoToneButton*>(view->quitButton.Get()); }
+    FakeTutorials* fake = nullptr;
+};
+
+TEST_F(ScoreScreenFlashing, TheQuitButtonFlashesExactlyWhileAContainerWaits) {
+    EndWithStars(false, false);
+    EXPECT_TRUE(Quit().isFlashing);
+    const engine::Color lit = Quit().targetGraphic->tint();
+    Seconds(0.5);  // the other half of the flash
+    EXPECT_NE(Quit().targetGraphic->tint(), lit) << "the face changes colour while it flashes";
+    xpBar->hasContainer = false;
+    Frame(2);
+    EXPECT_FALSE(Quit().isFlashing);
+    EXPECT_FALSE(view->starsMenuToggleButton->isFlashing);
+}
+
+TEST_F(ScoreScreenFlashing, TheFirstRoundWithEveryStarStopsTheQuitFlashAndItsTutorialLightsTheStarsTab) {
+    EndWithStars(true, true);
+    ASSERT_EQ(fake->queued, std::vector<std::string>{"all stars"});
+    EXPECT_FALSE(Quit().isFlashing);
+    EXPECT_FALSE(view->flashWithContainersComponent->enabled());
+    EXPECT_FALSE(view->starsMenuToggleButton->isFlashing);
+    fake->succeeded.Invoke();
+    EXPECT_TRUE(view->starsMenuToggleButton->isFlashing);
+}
 
 }  // namespace score_screen_tutorials_test

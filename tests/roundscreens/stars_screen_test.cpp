@@ -9,6 +9,7 @@
 #include "round_screens_fixture.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/game_state_canvas.h"
+#include "roundscreens/postgame/post_game_completed_star_level_state.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
 
 namespace stars_screen_test {
@@ -105,6 +106,36 @@ TEST_F(StarsScreenTest, TheStatesWindowShowsTheStarsAndHandsTheRoundOnOnceFadedO
     EXPECT_FALSE(stars->screenObject->activeSelf());
     EXPECT_EQ(std::count(walked.begin(), walked.end(), GameState::ScoreScreen), 1);
     sy::RoundLevelController::SetCurrent(nullptr);
+}
+
+}  // namespace stars_screen_test
+
+namespace stars_screen_test {
+
+// The screens find the round's state stack on its root when the round's context has none yet; with no
+// stack at all they are still made, and say why the stars screen cannot move the round on.
+class StarsScreenStackTest : public RoundScreensTest {};
+
+TEST_F(StarsScreenStackTest, AContextWithoutAStackLeavesTheStarStateOnTheRootsStack) {
+    ASSERT_EQ(sy::RoundContext::On(*round).states(), nullptr);
+    engine::LogCapture log;
+    screens = &sy::RoundScreens::Create(round->transform());
+    EXPECT_FALSE(log.Contains("has no state manager"));
+    BeginInGame();
+    gsm->ChangeState(GameState::PostGameCompletedStarLevel);
+    Frame(3);
+    EXPECT_FALSE(gsm->IsTopState(GameState::PostGameCompletedStarLevel))
+        << "a round without all its stars moves on through the root's stack";
+}
+
+TEST_F(StarsScreenStackTest, ARoundWithoutAnyStackGetsItsScreensAndALoggedError) {
+    engine::GameObject& bare = engine::GameObject::Create("BareRound");
+    engine::LogCapture log;
+    sy::RoundScreens& made = sy::RoundScreens::Create(bare.transform());
+    EXPECT_TRUE(log.Contains("the round has no state manager"));
+    EXPECT_TRUE(made.starsScreen.Get());
+    Frame(2);
+    if (sy::PostGameCompletedStarLevelState* state = made.starLevelState.Get()) state->FinishState();
 }
 
 }  // namespace stars_screen_test

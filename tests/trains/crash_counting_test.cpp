@@ -11,6 +11,7 @@
 #include "trains/components/crash/crash_counting.h"
 #include "trains/components/crash/crash_feedback.h"
 #include "trains/crash/train_collision.h"
+#include "trains/crash/train_crash_manager.h"
 
 namespace {
 
@@ -134,6 +135,16 @@ TEST_F(CrashCountingTest, RemovedCarriagesPayTheBaseValueTimesTheMultiplierUnles
     counting->currentMultiplier = 4;
     services.OnCarriagePopped.Invoke(wreck);
     EXPECT_EQ(services.given, (std::vector<CrashReward>{{"Coins", 20}}));
+}
+
+TEST_F(CrashCountingTest, ACarriageTheCrashManagerReportsClearedIsPaidFor) {
+    // The salvage's wreck cleaner reports each carriage it clears through the round's crash manager.
+    sy::TrainCrashManager& manager =
+        engine::GameObject::Create("Crashes").AddComponent<sy::TrainCrashManager>();
+    counting->baseCarriageValue = {"Coins", 5};
+    counting->currentMultiplier = 2;
+    manager.ReportCarriagePopped(engine::GameObject::Create("Wreck").transform());
+    EXPECT_EQ(services.given, (std::vector<CrashReward>{{"Coins", 10}}));
 }
 
 TEST_F(CrashCountingTest, NeverEnabledCountsNothing) {

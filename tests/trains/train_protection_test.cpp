@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "train_fixture.h"
+#include "trains/carriage/carriage.h"
 #include "trains/components/crash/train_protection.h"
+#include "trains/components/driving/train_disallow_cargo_collection_when_boosted.h"
 #include "trains/crash/train_collision.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/data/component_protection_data.h"
@@ -89,6 +91,29 @@ TEST_F(ProtectionTest, PreventCrashesFlagsTheCollisionWhileAttached) {
     EXPECT_TRUE(collision->trainPreventCrashes());
     guard->RemoveFromTrain();
     EXPECT_FALSE(collision->trainPreventCrashes());
+}
+
+TEST_F(ProtectionTest, OnlyTheBoostedTrainThatCarriesTheCargoRuleStopsCollecting) {
+    using Rule = sy::TrainDisallowCargoCollectionWhenBoosted;
+    sy::Train& ruled = Spawn(Definition(2), TrackAt(*world, 0), Heading::Right, "2");
+    sy::Train& free = Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "2");
+    ruled.AddTrainComponent(std::make_shared<sy::ComponentTrainDisallowCargoCollectionWhenBoosted>());
+    const auto collecting = [](const sy::Train& t) {
+        bool all = true;
+        for (const sy::Carriage* c : t.carriages())
+            all = all && c && c->allowsCargoCollection;
+        return all;
+    };
+    free.AddBoost("speed_up");
+    Rule::OnTrainBoosted.Invoke(free);
+    EXPECT_TRUE(collecting(free)) << "a boosted train without the rule keeps collecting";
+    EXPECT_TRUE(collecting(ruled));
+    ruled.AddBoost("speed_up");
+    Rule::OnTrainBoosted.Invoke(ruled);
+    EXPECT_FALSE(collecting(ruled));
+    ruled.RemoveBoost("speed_up");
+    Rule::OnTrainEndedBoost.Invoke(ruled);
+    EXPECT_TRUE(collecting(ruled));
 }
 
 }  // namespace

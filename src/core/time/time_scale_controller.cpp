@@ -1,9 +1,16 @@
 #include "core/time/time_scale_controller.h"
 
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/time/time.h"
 
 namespace sy {
+
+TimeScaleController& TimeScaleController::FindOrCreate() {
+    if (TimeScaleController* found = engine::FindObjectOfType<TimeScaleController>()) return *found;
+    return engine::GameObject::Create("TimeScaleController").AddComponent<TimeScaleController>();
+}
 
 void TimeScaleController::AddTimeScalar(const std::string& id, float scale, int priority) {
     if (slotOf_.count(id)) {

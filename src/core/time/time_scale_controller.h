@@ -22,6 +22,10 @@ class TimeScaleController : public SingletonBehaviour<TimeScaleController> {
         int priority = 0;  // higher wins
     };
 
+    /// The controller of the loaded scenes, made in the active scene when there is none yet (so normal
+    /// speed returns with that scene).
+    static TimeScaleController& FindOrCreate();
+
     void AddTimeScalar(const std::string& id, float scale, int priority);
     /// Sets the scale, and the priority only when `priority` is 0 or more.
     void UpdateTimeScalar(const std::string& id, float scale, int priority);

@@ -6,7 +6,6 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
@@ -19,7 +18,9 @@
 #include "objectives/rewards/reward_box_template.h"
 #include "objectives/rewards/reward_ui_parts.h"
 #include "playerdata/save/active_save.h"
+#include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
+#include "trains/carriage/carriage.h"
 
 namespace sy::objectives {
 
@@ -37,6 +38,18 @@ engine::GameObject& Child(const std::string& name, engine::Transform& parent) {
 engine::Vector2 LocalPoint(engine::Transform& parent, const engine::Vector3& world) {
     const engine::Vector3 local = parent.InverseTransformPoint(world);
     return {local.x, local.y};
+}
+
+/// The container on a container object of the window, made a reward container of `id` when it is not yet
+/// one (the row beside the XP bar and the window draw containers as plain boxes).
+ContainerCargoObject& RewardWindowContainer(engine::GameObject& go, const RewardBoxID& id) {
+    if (auto* container = go.GetComponent<ContainerCargoObject>()) return *container;
+    auto& container = go.AddComponent<ContainerCargoObject>();
+    ContainerCargoObject::RewardForCargo option;
+    option.boxName = id.rewardName;
+    container.optionsToChooseWhenSpawned.push_back(std::move(option));
+    container.LoadData(id);
+    return container;
 }
 
 }  // namespace
@@ -81,6 +94,8 @@ ObjectiveRewardSelector& ObjectiveRewardSelector::Build(engine::GameObject& root
     window.boxOpener = &opener;
     window.containersToBeOpened = &queue;
     window.containerCentre = &centre.transform();
+    // The containers keep their size on the way to the centre, which they reach in 0.4 s.
+    window.containerCentering.claimContainerAnimData.duration = 2.5f;
     return window;
 }
 
@@ -167,39 +182,33 @@ void ObjectiveRewardSelector::OpenNextBox() {
     engine::Transform& centre = containerCentre.Get() ? *containerCentre.Get() : transform();
     const engine::Vector3 world = container->transform().position();
     container->transform().SetParent(&centre);
-    centeringFrom_ = LocalPoint(centre, world);
-    reward_ui::Place(*container, centeringFrom_);
-    centering_ = container;
-    centeringId_ = next.id;
-    centeringElapsed_ = 0.0f;
+    reward_ui::Place(*container, LocalPoint(centre, world));
+    ContainerCargoObject& cargo = RewardWindowContainer(*container, next.id);
+    engine::StartRoutine(
+        *this, containerCentering.CenterContainer(
+                   cargo, [this](RewardBox* box) { ArrivedAtCentre(box); },
+                   [this](ContainerCargoObject& c, engine::Transform& at) { return MakeBox(c, at); }));
     OnMovingContainerToCentre.Invoke();
 }
 
-void ObjectiveRewardSelector::Update() {
-    engine::GameObject* container = centering_.Get();
-    if (!container) return;
-    centeringElapsed_ += engine::Time::deltaTime();
-    const float k = reward_ui::SmoothStep(centeringElapsed_ / centeringDuration);
-    reward_ui::Place(*container, centeringFrom_ * (1.0f - k));
-    container->transform().localScale = engine::Vector3(1.0f + k);
-    if (k >= 1.0f) ArriveAtCentre();
-}
-
-void ObjectiveRewardSelector::ArriveAtCentre() {
-    engine::GameObject* container = centering_.Get();
-    centering_ = nullptr;
-    const auto box = RewardBoxTemplate::Find(centeringId_.rewardName);
-    engine::Transform& centre = containerCentre.Get() ? *containerCentre.Get() : transform();
-    engine::GameObject& boxObject =
-        reward_ui::MakeBox("RewardBox " + centeringId_.rewardName, centre, boxSize,
-                           box ? box->colour : engine::Color(0.6f, 0.6f, 0.6f, 1.0f));
+RewardBox* ObjectiveRewardSelector::MakeBox(ContainerCargoObject& container, engine::Transform& at) const {
+    const RewardBoxID id = container.GetBoxID();
+    const auto box = RewardBoxTemplate::Find(id.rewardName);
+    engine::GameObject& boxObject = reward_ui::MakeBox(
+        "RewardBox " + id.rewardName, at, boxSize, box ? box->colour : engine::Color(0.6f, 0.6f, 0.6f, 1.0f));
     auto& rewardBox = boxObject.AddComponent<RewardBox>();
     if (box) rewardBox.rewardInBox = box->rewardInBox;
-    // The container is opened: it leaves the saved queue now, while saving is held back until the end.
-    if (PlayerDataStore* save = ActiveSave()) container_rewards::Remove(save->QueuedRewards(), centeringId_);
+    return &rewardBox;
+}
+
+void ObjectiveRewardSelector::ArrivedAtCentre(RewardBox* box) {
+    // The container has left the saved queue; saving is held back until the window hides.
     openedSinceShown_ = true;
-    if (container) engine::Destroy(container);
-    OpenSingleBox(rewardBox);
+    if (box) {
+        OpenSingleBox(*box);
+    } else {
+        HandleOnRewardBoxCompleted();  // nothing to open: on to the next container
+    }
 }
 
 void ObjectiveRewardSelector::OpenSingleBox(RewardBox& box) {

@@ -1,7 +1,8 @@
 #pragma once
 // ObjectiveRewardSelector: the reward window. When it shows it takes every waiting reward container (from
 // the row beside the XP bar, or the save's queue when no row is shown), lines them up in its queue and opens
-// them one after another: each flies to the centre, turns into its box, which the opener opens; when the
+// them one after another: each (a reward container) flies to the centre along the centring's curves and
+// turns into its box, which the opener opens; when the
 // player has cleared the last reward the window closes. Saving is refused while the window shows, and
 // allowed again however it goes away (hidden, disabled or destroyed); a window that opened boxes asks
 // for an immediate save as it hides.
@@ -10,6 +11,7 @@
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
+#include "objectives/rewards/center_container_for_opening.h"
 #include "objectives/rewards/reward_box.h"
 #include "playerdata/records/other_save_records.h"
 #include "ui/windows/ui_multi_state_window.h"
@@ -18,6 +20,10 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+
+namespace sy {
+class ContainerCargoObject;
+}
 
 namespace sy::objectives {
 
@@ -38,7 +44,8 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
     engine::Ref<ContainerBoxToOpenQueue> containersToBeOpened;
     /// Where a container flies to before it opens (the screen's centre).
     engine::Ref<engine::Transform> containerCentre;
-    float centeringDuration = 0.4f;
+    /// The flight to the centre and the box made there.
+    CenterContainerForOpening containerCentering;
     engine::Vector2 boxSize{150.0f, 120.0f};
 
     /// Builds the window's parts under `root` (a full-screen UI object): click area, row, centre, opener.
@@ -54,7 +61,6 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
 
   protected:
     void Start() override;
-    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void WindowWillShow() override;
@@ -68,15 +74,13 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
         RewardBoxID id;
     };
     void HandleOnRewardBoxCompleted();
-    void ArriveAtCentre();
+    void ArrivedAtCentre(RewardBox* box);
     void Unblock();
     engine::GameObject& MakeContainer(const RewardBoxID& id, engine::Transform& parent);
+    /// The reward box a container without a box template opens into: its template's colour and reward.
+    RewardBox* MakeBox(ContainerCargoObject& container, engine::Transform& at) const;
 
     std::vector<Waiting> waiting_;
-    engine::Ref<engine::GameObject> centering_;
-    RewardBoxID centeringId_;
-    float centeringElapsed_ = 0.0f;
-    engine::Vector2 centeringFrom_{0.0f};
     engine::Ref<RewardBox> selectedRewardBox_;
     engine::Subscription completed_;
     engine::Subscription click_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/time/time_scale_controller.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
@@ -51,12 +52,44 @@ void LookAtTrain::Awake() {
 }
 
 void LookAtTrain::OnDisable() {
-    engine::Time::SetTimeScale(1.0f);
+    WithdrawTimeScaleRequest();
 }
 
 void LookAtTrain::OnDestroy() {
     spawned_.Reset();
     destroyed_.Reset();
+    WithdrawTimeScaleRequest();
+}
+
+std::string LookAtTrain::TimeScaleKey() const {
+    return "LookAtTrain" + std::to_string(GetInstanceID());
+}
+
+void LookAtTrain::UpdateTimeScaleRequest() {
+    // Normal speed needs no request: at the lowest priority it would change nothing.
+    if (!target.Get() || timeScale == TimeScaleController::DEFAULT_TIME_SCALE) {
+        WithdrawTimeScaleRequest();
+        return;
+    }
+    if (requestedScale_ == timeScale && timeScales_.Get()) return;
+    TimeScaleController* controller = timeScales_.Get();
+    if (!controller) {
+        controller = &TimeScaleController::FindOrCreate();
+        timeScales_ = controller;
+    }
+    controller->AddOrUpdateTimeScalar(TimeScaleKey(), timeScale, TIME_SCALE_PRIORITY);
+    requestedScale_ = timeScale;
+}
+
+void LookAtTrain::WithdrawTimeScaleRequest() {
+    if (!IsRequestingTimeScale()) return;
+    requestedScale_ = -1.0f;
+    TimeScaleController* controller = timeScales_.Get();
+    if (!controller) return;
+    controller->RemoveTimeScalar(TimeScaleKey());
+    // Back at once to what the other requests ask (1 without any), not only at the controller's next frame.
+    engine::Time::SetTimeScale(controller->scaleTime ? controller->GetHighestPriorityScalarValue()
+                                                     : TimeScaleController::DEFAULT_TIME_SCALE);
 }
 
 void LookAtTrain::FollowTrain(Train& train) {
@@ -66,6 +99,7 @@ void LookAtTrain::FollowTrain(Train& train) {
     Carriage* locomotive = train.Locomotive();
     target = locomotive ? &locomotive->transform() : &train.transform();
     followingTrain = train;
+    UpdateTimeScaleRequest();
 }
 
 void LookAtTrain::HandleOnTrainSpawned(Train& train) {
@@ -81,6 +115,7 @@ void LookAtTrain::HandleOnTrainDestroyed(Train& deadTrain) {
     if (!pickRandomOnDestroy) {
         target = nullptr;
         followingTrain = nullptr;
+        WithdrawTimeScaleRequest();
         return;
     }
     const LevelController* level = LevelController::instance();
@@ -108,9 +143,9 @@ engine::Vector3 LookAtTrain::TransformOffset(const engine::Vector3& value) const
 }
 
 void LookAtTrain::LateUpdate() {
+    UpdateTimeScaleRequest();
     const engine::Transform* t = target.Get();
     if (!t) return;
-    engine::Time::SetTimeScale(timeScale);
     engine::Transform& rig = transform();
     if (followTrain != Follow::DONT_MOVE) rig.SetPosition(t->position() + TransformOffset(followOffset));
     const Train* train = followingTrain.Get();

@@ -1,12 +1,16 @@
 #pragma once
 // LookAtTrain: a cinematic camera rig. It follows the pickATrain-th train to spawn (from 0), turning each
 // frame towards a point ahead of it on its track and, unless it stays put, moving with it at a fixed or a
-// train-relative offset. While it has a target it sets the engine's time scale (for slow motion); disabled,
-// it puts the time scale back to 1. When its train is destroyed it takes the first live train of the level
-// controller's list, or stops.
+// train-relative offset. While it has a target it asks the scene's time-scale controller for its time
+// scale (for slow motion), at the lowest priority, so a crash's slow motion wins while it runs; without a
+// target or disabled it withdraws the request and the time scale goes back to what the others ask (1
+// without any). When its train is destroyed it takes the first live train of the level controller's list,
+// or stops.
 //
 // Authored fields: speed, pickATrain, pickRandomOnDestroy, timeScale, followTrain ("DONT_MOVE",
 // "FIXED_OFFSET", "FOLLOW_BEHIND"), followOffset, lookInFrontOfTrainDistance, lookAtOffset.
+#include <string>
+
 #include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
@@ -20,10 +24,13 @@ class Transform;
 namespace sy {
 
 class Train;
+class TimeScaleController;
 
 class LookAtTrain : public engine::Behaviour {
   public:
     enum class Follow { DONT_MOVE = 0, FIXED_OFFSET = 1, FOLLOW_BEHIND = 2 };
+    /// The priority of its time-scale request: below every effect's (the crash slow motion asks with 1).
+    static constexpr int TIME_SCALE_PRIORITY = 0;
 
     LookAtTrain() = default;
     LookAtTrain(const LookAtTrain& other);
@@ -52,8 +59,20 @@ class LookAtTrain : public engine::Behaviour {
     void HandleOnTrainSpawned(Train& train);
     void HandleOnTrainDestroyed(Train& deadTrain);
 
+    /// The time scale it asks for now; none while it has no target.
+    bool IsRequestingTimeScale() const { return requestedScale_ >= 0.0f; }
+
   private:
     void FollowTrain(Train& train);
+    /// Asks for `timeScale` while it has a target (only when the value it asks for changes); withdraws the
+    /// request when it has none.
+    void UpdateTimeScaleRequest();
+    void WithdrawTimeScaleRequest();
+    std::string TimeScaleKey() const;
+
+    engine::Ref<TimeScaleController> timeScales_;
+    /// The scale asked for; below 0 while nothing is asked.
+    float requestedScale_ = -1.0f;
 
     engine::Subscription spawned_;
     engine::Subscription destroyed_;

@@ -21,8 +21,9 @@ void TrainCollisionStarDropper::ListenToEvents() {
     if (LevelStats* stats = round ? round->levelStats() : nullptr) {
         subscriptions_ += stats->OnLostCollectedCargo.Subscribe(
             [this](LevelStats& lost) { HandleLostCollectedCargo(lost.starsDroppedFromTrains); });
+        // A salvage gives the lost cargo back as it begins: the dropped stars fly home with it.
+        subscriptions_ += stats->OnReclaimLostCargo.Subscribe([this](LevelStats&) { Recollect(); });
     }
-    subscriptions_ += CargoSalvageEvents::OnCargoSalvageBegun.Subscribe([this] { Recollect(); });
 }
 
 void TrainCollisionStarDropper::RemoveEvents() {

@@ -1,8 +1,9 @@
 #pragma once
 // TrainCollisionStarDropper: when collected cargo is lost in a crash, the multiplier stars earned so far
 // drop out of their panel as physical objects, once per round; they fly back if the player salvages the
-// wreck. Each dropped star records a loss on the HUD's multiplier panel, and each one collected back takes
-// the latest loss off again.
+// wreck (the salvage gives the round's statistics their lost cargo back, which they announce). Each dropped
+// star records a loss on the HUD's multiplier panel, and each one collected back takes the latest loss off
+// again.
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
@@ -12,11 +13,6 @@
 namespace sy {
 
 class RoundContext;
-
-/// The salvage window's start, raised by the round screens.
-struct CargoSalvageEvents {
-    static inline engine::Event<> OnCargoSalvageBegun;
-};
 
 /// The round HUD's multiplier star panel, which keeps its losses as a stack.
 class RoundStarsMultiplierPanel : public RoundLink<RoundStarsMultiplierPanel> {
@@ -45,8 +41,8 @@ class TrainCollisionStarDropper : public CargoDropper {
     RoundStarsMultiplierPanel* starsMultiplier = nullptr;  // null: the registered panel
     ScaleTween starCreateScaleTween;
 
-    /// The round whose statistics announce the lost cargo; the round's assembly hands it over when it
-    /// makes the dropper, before it starts listening. Without one no loss reaches it.
+    /// The round whose statistics announce the lost cargo and its salvage; the round's assembly hands it
+    /// over when it makes the dropper, before it starts listening. Without one no loss reaches it.
     void SetRound(RoundContext& round);
 
     /// Only until the first drop of the round: the dropped list is never emptied.

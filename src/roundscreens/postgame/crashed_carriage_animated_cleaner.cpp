@@ -110,7 +110,7 @@ engine::Routine CrashedCarriageAnimatedCleaner::CleanUpCarriageCoroutine(
             popped = &body->transform();
         }
         c->transform().localScale = engine::Vector3(1.0f);
-        OnCarriagePopped.Invoke(*popped);
+        if (onCarriagePopped) onCarriagePopped(*popped);
         CarriageSpawnPoolManager::Return(*c);
     }
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/event/event.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "engine/routine/routine.h"
@@ -23,8 +22,9 @@ class TrainStarObject;
 
 class CrashedCarriageAnimatedCleaner {
   public:
-    /// Raised for each carriage as it goes back to its pool, with its rigid body's transform.
-    static inline engine::Event<engine::Transform&> OnCarriagePopped;
+    /// Told of each carriage as it goes back to its pool, with its rigid body's transform; the owner
+    /// points it at the round's crash manager, whose crash scoring pays for each carriage. Unset: nobody.
+    std::function<void(engine::Transform&)> onCarriagePopped;
 
     engine::Vector3 sendOffPosition{500.0f, 70.0f, 100.0f};
     engine::Vector3 sendOffScale{1.0f, 1.0f, 1.0f};

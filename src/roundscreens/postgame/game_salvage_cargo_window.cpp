@@ -29,6 +29,15 @@ using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 }  // namespace
 
+void GameSalvageCargoWindow::Bind(Services services) {
+    services_ = std::move(services);
+    // Each carriage the salvage clears away is scored by the round's crash scoring, as the crash manager
+    // reports it.
+    carriageCleaner.onCarriagePopped = [crashes = services_.crashes](engine::Transform& carriage) {
+        if (TrainCrashManager* manager = crashes.Get()) manager->ReportCarriagePopped(carriage);
+    };
+}
+
 void GameSalvageCargoWindow::Start() {
     GameStateManager::SubscribeToEvent(GameState::WaitForCrash, EventToSubscribe::EventEnter, this,
                                        &GameSalvageCargoWindow::OnWaitForCrashEnter);

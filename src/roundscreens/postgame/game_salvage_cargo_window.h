@@ -82,7 +82,8 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     /// The window's work is over.
     engine::Event<CrashResult> salvageFinished;
 
-    void Bind(Services services) { services_ = std::move(services); }
+    /// Also points the wreck cleaner's carriage pops at the round's crash manager.
+    void Bind(Services services);
 
     /// Shows the window, with the offer when it may be made; SALVAGE_OPTION when offered, else NORMAL.
     PostGameCountUpCargo::CargoState CheckToShowSalvageOption();

@@ -18,6 +18,8 @@
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "roundscreens/scorescreen/star_medal_city.h"
+#include "ui/components/container_flashing.h"
+#include "ui/controls/two_tone_button.h"
 
 namespace sy {
 
@@ -57,6 +59,11 @@ void GameRewardView::Bind(ScoreScreenRound round, GameStateManager& states) {
 }
 
 void GameRewardView::Start() {
+    if (FlashWhileContainersAvailable* flash = flashWithContainersComponent.Get()) {
+        flash->containersWaiting = [this] {
+            return QuitFlashCanShowInCurrentState() && round_.xpBarHasContainer && round_.xpBarHasContainer();
+        };
+    }
     if (engine::ui::Button* b = playAgainButton.Get())
         playAgainClick_ = b->onClick.Subscribe([this] { HandlePlayAgainButtonOnClick(); });
     if (engine::ui::Button* b = quitButton.Get())
@@ -73,6 +80,7 @@ void GameRewardView::Start() {
 void GameRewardView::OnDestroy() {
     clicks_.Clear();
     playAgainClick_.Reset();
+    tutorialSucceeded_.Reset();
     if (subscribed_)
         GameStateManager::UnsubscribeFromEvent(GameState::ScoreScreen, EventToSubscribe::EventEnter, this,
                                                &GameRewardView::OnGameRewardStateBegan);
@@ -112,6 +120,8 @@ void GameRewardView::OnGameRewardStateBegan() {
     shown_ = true;
     if (engine::ui::CanvasGroup* group = window.Get()) ShowWindow(*group, true);
     SelectTab(false);
+    if (ScoreScreenTutorials* tutorials = round_.tutorials.Get())
+        tutorialSucceeded_ = tutorials->OnFirstAllStarsTutorialSucceeded([this] { HandleTuteSucceeded(); });
     ScreenSoundCues::Play(shownSound);
     for (const auto& ref : updateWhenGameRewardStarts)
         if (GameRewardStateDetailPanels* panel = ref.Get()) panel->OnGameRewardStateBegan(round_);
@@ -141,10 +151,23 @@ void GameRewardView::CheckForTutorials() {
     if (tutorials && tutorials->FirstAllStarsTutorialWaiting() && finished &&
         stats->selectedDifficultyLevel == 0 && allStars && city && city->UnlockedLevel() < 3) {
         tutorials->QueueFirstAllStarsTutorial();
+        // The tutorial has the player's eye: the quit button stops flashing for the rest of the screen.
+        if (auto* quit = dynamic_cast<TwoToneButton*>(quitButton.Get())) quit->StopFlashing();
+        if (FlashWhileContainersAvailable* flash = flashWithContainersComponent.Get())
+            flash->SetEnabled(false);
         return;
     }
     if (finished && allStars && city && city->CanReceiveRewardForStarLevel(stats->selectedDifficultyLevel))
         engine::StartRoutine(*this, OpenStarsTabAfter(openStarsTabDelay));
+}
+
+void GameRewardView::HandleTuteSucceeded() {
+    if (TwoToneButton* stars = starsMenuToggleButton.Get()) stars->StartFlashing();
+}
+
+bool GameRewardView::QuitFlashCanShowInCurrentState() const {
+    const GameStateManager* states = states_.Get();
+    return !states || (!states->IsTopState(GameState::Pause) && !states->IsTopState(GameState::Game));
 }
 
 engine::Routine GameRewardView::OpenStarsTabAfter(float seconds) {

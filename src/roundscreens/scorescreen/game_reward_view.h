@@ -24,10 +24,12 @@ class Text;
 
 namespace sy {
 
+class FlashWhileContainersAvailable;
 class GameRewardStarMedalsPanel;
 class GameRewardStateDetailPanels;
 class GameStateManager;
 class StarMedalCity;
+class TwoToneButton;
 
 class GameRewardView : public engine::Behaviour {
   public:
@@ -38,6 +40,10 @@ class GameRewardView : public engine::Behaviour {
     engine::Ref<engine::ui::CanvasGroup> window;
     engine::Ref<engine::ui::Button> playAgainButton;
     engine::Ref<engine::ui::Button> quitButton;
+    /// The stars tab, in two tones: it flashes once the first round with every star has been explained.
+    engine::Ref<TwoToneButton> starsMenuToggleButton;
+    /// Makes the quit button flash while reward containers wait in the XP bar.
+    engine::Ref<FlashWhileContainersAvailable> flashWithContainersComponent;
     std::vector<engine::Ref<GameRewardStateDetailPanels>> updateWhenGameRewardStarts;
     engine::Ref<GameRewardStarMedalsPanel> starRewardPanel;
     std::vector<engine::Ref<engine::ui::Text>> scoreLabels;
@@ -86,6 +92,11 @@ class GameRewardView : public engine::Behaviour {
     void CheckForTutorials();
     /// Play-again was disabled for the rest of the screen.
     bool playAgainBlocked() const { return playAgainBlocked_; }
+    /// The first-round-with-every-star tutorial succeeded: the stars tab starts flashing.
+    void HandleTuteSucceeded();
+    /// The quit button may show its waiting-container flash in the round's present state: not while the
+    /// round plays or is paused.
+    bool QuitFlashCanShowInCurrentState() const;
 
   protected:
     void Start() override;
@@ -103,6 +114,7 @@ class GameRewardView : public engine::Behaviour {
     bool playAgainBlocked_ = false;
     engine::SubscriptionSet clicks_;
     engine::Subscription playAgainClick_;
+    engine::Subscription tutorialSucceeded_;
 };
 
 }  // namespace sy

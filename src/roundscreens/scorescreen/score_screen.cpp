@@ -29,6 +29,8 @@
 #include "roundscreens/scorescreen/game_reward_toggle_manager.h"
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/post_game_open_star_medals.h"
+#include "ui/components/container_flashing.h"
+#include "ui/controls/two_tone_button.h"
 #include "ui/labels/cycling_labels.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/round/round_widgets.h"
@@ -58,6 +60,31 @@ void ReadSeconds(const engine::FieldReader& r, std::string_view key, float& out)
         return;
     }
     out = value;
+}
+
+/// A button of the screen in two tones: a face of `face` and a label in the text colour, which flashes
+/// between a gold face with dark text and a dark face with gold text (its pressed pair) while it is told to.
+TwoToneButton& ScoreTwoToneButton(engine::Transform& parent, const char* name, const char* key,
+                                  engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                  Color face) {
+    RectTransform& rt = Node(parent, name, anchor, position, size);
+    Image& image = Panel(rt, Color::White(), "button");
+    image.raycastTarget = true;
+    auto& button = rt.gameObject().AddComponent<TwoToneButton>();
+    button.targetGraphic = &image;
+    button.colors.normalColor = face;
+    button.colors.highlightedColor = Color(std::min(1.0f, face.r * 1.12f), std::min(1.0f, face.g * 1.12f),
+                                           std::min(1.0f, face.b * 1.12f), 1.0f);
+    button.colors.pressedColor = PANEL;
+    RectTransform& label = Node(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
+    // White underneath: the button's colours tint it.
+    Text& text = LocalisedLabel(label, key, std::min(28.0f, size.y * 0.45f), Color::White(), true);
+    button.elementGraphics.emplace_back(&text);
+    button.elementColors.normalColor = INK;
+    button.elementColors.highlightedColor = INK;
+    button.elementColors.pressedColor = GOLD;
+    button.ForceUpdate();
+    return button;
 }
 
 Image& ScoreCircle(RectTransform& node, Color colour) {
@@ -213,8 +240,8 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
     LocalisedLabel(title, "UI_Score_Title", 38, INK, true);
     engine::ui::Button& scoreTabButton = Button(card.transform(), "ScoreTab", "UI_Score_ScoreTab",
                                                 {0.5f, 1.0f}, {-220, -108}, {200, 50}, NEUTRAL);
-    engine::ui::Button& starsTabButton = Button(card.transform(), "StarsTab", "UI_Score_StarsTab",
-                                                {0.5f, 1.0f}, {0, -108}, {200, 50}, NEUTRAL);
+    TwoToneButton& starsTabButton = ScoreTwoToneButton(card.transform(), "StarsTab", "UI_Score_StarsTab",
+                                                       {0.5f, 1.0f}, {0, -108}, {200, 50}, NEUTRAL);
     engine::ui::Button& leaderboardTabButton =
         Button(card.transform(), "LeaderboardTab", "UI_Score_LeaderboardTab", {0.5f, 1.0f}, {220, -108},
                {200, 50}, NEUTRAL);
@@ -226,13 +253,19 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
 
     engine::ui::Button& playAgain = Button(card.transform(), "PlayAgain", "UI_Score_PlayAgain", {0.5f, 0.0f},
                                            {-150, 54}, {260, 64}, NEUTRAL);
-    engine::ui::Button& quit =
-        Button(card.transform(), "Quit", "UI_Round_Quit", {0.5f, 0.0f}, {150, 54}, {260, 64}, GO);
+    TwoToneButton& quit =
+        ScoreTwoToneButton(card.transform(), "Quit", "UI_Round_Quit", {0.5f, 0.0f}, {150, 54}, {260, 64}, GO);
+    // The quit button flashes while reward containers wait in the XP bar: the map is where they open.
+    auto& flashQuit = quit.gameObject().AddComponent<FlashWhileContainersAvailable>();
+    flashQuit.flashables.emplace_back(&quit);
+    flashQuit.quitButton = &quit.gameObject();
 
     auto& screen = windowNode.gameObject().AddComponent<GameRewardView>();
     screen.window = &group;
     screen.playAgainButton = &playAgain;
     screen.quitButton = &quit;
+    screen.starsMenuToggleButton = &starsTabButton;
+    screen.flashWithContainersComponent = &flashQuit;
     screen.scoreTab = &scorePage.gameObject();
     screen.starsTab = &starsPage.gameObject();
     screen.scoreTabButton = &scoreTabButton;

@@ -4,7 +4,11 @@
 // (the reminder to spend the coins still missing for the XP bar's next container, and the word on the
 // first round with every star). The tutorials provide it on the score screen's scene object; without it the
 // screen queues nothing.
+#include <functional>
+
+#include "engine/event/event.h"
 #include "engine/object/component.h"
+
 namespace sy {
 
 class ScoreScreenTutorials : public engine::Behaviour {
@@ -17,6 +21,12 @@ class ScoreScreenTutorials : public engine::Behaviour {
     /// The first-round-with-every-star tutorial is set, not yet completed, and its condition holds.
     virtual bool FirstAllStarsTutorialWaiting() const = 0;
     virtual void QueueFirstAllStarsTutorial() = 0;
+    /// Calls `succeeded` each time the first-round-with-every-star tutorial succeeds, while the
+    /// subscription is held; tutorials without one never call it.
+    virtual engine::Subscription OnFirstAllStarsTutorialSucceeded(std::function<void()> succeeded) {
+        (void)succeeded;
+        return {};
+    }
 };
 
 }  // namespace sy

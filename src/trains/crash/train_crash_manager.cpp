@@ -120,9 +120,13 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
     carriagesWaitingToBeCleaned.erase(it);
     // The animated float-away comes with the cleaner; until then the carriage goes straight back, popped
     // as the cleaner would report it.
-    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
-        services->OnCarriagePopped.Invoke(carriage.transform());
+    ReportCarriagePopped(carriage.transform());
     CarriageSpawnPoolManager::Return(carriage);
+}
+
+void TrainCrashManager::ReportCarriagePopped(engine::Transform& carriage) {
+    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
+        services->OnCarriagePopped.Invoke(carriage);
 }
 
 bool TrainCrashManager::IsCrashScoringSystemActive() const {

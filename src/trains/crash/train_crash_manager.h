@@ -73,6 +73,9 @@ class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public I
     int DeliverUndeliveredTrains();
     /// The real-time cleaner's hand-back of a carriage that lies still: it goes back to the carriage pool.
     void RemoveCarriageWaitingToBeCleared(Carriage& carriage);
+    /// A crashed carriage has been cleared away (`carriage`: its body's transform): the round's crash
+    /// scoring pays for it.
+    void ReportCarriagePopped(engine::Transform& carriage);
     bool IsCrashScoringSystemActive() const;
 
     void Start() override;

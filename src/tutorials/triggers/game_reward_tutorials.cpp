@@ -47,6 +47,18 @@ void GameRewardTutorials::QueueFirstAllStarsTutorial() {
     QueueNextFrame(tutorialForFirstTime100pcStars);
 }
 
+engine::Subscription GameRewardTutorials::OnFirstAllStarsTutorialSucceeded(std::function<void()> succeeded) {
+    if (tutorialForFirstTime100pcStars.empty() || !succeeded) return {};
+    const std::shared_ptr<TutorialData> tutorial =
+        engine::Resources::Load<TutorialData>(tutorialForFirstTime100pcStars);
+    if (!tutorial) return {};
+    // Known by its name, the one the save lists completed tutorials by.
+    return TutorialData::OnTutorialSucceeded.Subscribe(
+        [name = tutorial->name(), succeeded = std::move(succeeded)](TutorialData& done) {
+            if (done.name() == name) succeeded();
+        });
+}
+
 bool GameRewardTutorials::QueueNextFrame(const std::string& path) {
     if (path.empty()) return false;
     std::shared_ptr<TutorialData> tutorial = engine::Resources::Load<TutorialData>(path);

@@ -49,6 +49,7 @@ class GameRewardTutorials : public ScoreScreenTutorials {
     bool QueueRepeatTutorial(bool singular) override;
     bool FirstAllStarsTutorialWaiting() const override;
     void QueueFirstAllStarsTutorial() override;
+    engine::Subscription OnFirstAllStarsTutorialSucceeded(std::function<void()> succeeded) override;
 
   private:
     /// Queues `path` from the next frame on; false when it names no tutorial.

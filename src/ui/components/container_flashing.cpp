@@ -15,12 +15,17 @@ void FlashWhileContainersAvailable::Read(const engine::FieldReader& r) {
 }
 
 void FlashWhileContainersAvailable::Update() {
-    const std::optional<UIContainerBarState> bar = UIShopSignals::ContainerBar();
-    if (!bar) return;
-    bool available = bar->hasDisplay ? bar->displayHasContainers : bar->canAffordItem;
-    if (engine::GameObject* quit = quitButton.Get())
-        available = available && UIShopSignals::QuitButtonCanShow(*quit);
-    const bool flag = xpBarMustHaveContianers ? bar->boxesBeingDisplayed > 0 : available;
+    bool flag = false;
+    if (containersWaiting) {
+        flag = containersWaiting();
+    } else {
+        const std::optional<UIContainerBarState> bar = UIShopSignals::ContainerBar();
+        if (!bar) return;
+        bool available = bar->hasDisplay ? bar->displayHasContainers : bar->canAffordItem;
+        if (engine::GameObject* quit = quitButton.Get())
+            available = available && UIShopSignals::QuitButtonCanShow(*quit);
+        flag = xpBarMustHaveContianers ? bar->boxesBeingDisplayed > 0 : available;
+    }
     if (flag != lastFlag_) {
         for (const auto& f : flashables) {
             auto* flashable = dynamic_cast<IFlashable*>(f.Get());

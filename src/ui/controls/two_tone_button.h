@@ -27,7 +27,11 @@ class TwoToneButton : public engine::ui::Button, public IFlashable {
     engine::Event<ButtonSelectedState> OnStateChanged;
 
     void StartFlashing() override { isFlashing = true; }
-    void StopFlashing() override { isFlashing = false; }
+    /// Stops, and shows its present state's colours again.
+    void StopFlashing() override {
+        isFlashing = false;
+        ForceUpdate();
+    }
     /// Shows the current state again with its fades, or at once.
     void OnPropertyUpdated() { InternalEvaluateAndTransitionToSelectionState(false); }
     void ForceUpdate() { InternalEvaluateAndTransitionToSelectionState(true); }

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "core/time/time_scale_controller.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
@@ -49,6 +50,29 @@ TEST_F(TrainCameraTest, TheThirdTrainIsFollowedAndTheFirstLiveOneTakesOver) {
     (void)second;
     go.SetActive(false);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "disabling puts the time scale back";
+}
+
+TEST_F(TrainCameraTest, ACrashSlowMotionWinsWhileItRunsAndTheRigsPaceReturnsAfter) {
+    engine::GameObject& go = engine::GameObject::Create("Rig");
+    auto& rig = go.AddComponent<sy::LookAtTrain>();
+    rig.timeScale = 0.75f;
+    StartRound();
+    Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
+    // The crash slow motion asks the same controller, at the priority the round's crash effect uses.
+    sy::TimeScaleController& controller = sy::TimeScaleController::FindOrCreate();
+    controller.AddTimeScalar("crash", 0.3f, 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFor(extras_testing::FRAME);
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.3f) << "frame " << frame;
+    }
+    controller.RemoveTimeScalar("crash");
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
+    go.SetActive(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(rig.IsRequestingTimeScale());
 }
 
 TEST_F(TrainCameraTest, SwitchDelaysAddUpToTheRangeInPairsRoundTheirShare) {

@@ -67,10 +67,8 @@ engine::Routine TimeImpact::Run() {
     if (affectTime == GamePace::TimeScaleType::ScaledTime) {
         // The round keeps no time-scale owner until an effect asks for one: the first impact makes it, in
         // this scene, so normal speed returns with the scene.
-        if (!Controller())
-            engine::GameObject::Create("TimeScaleController").AddComponent<TimeScaleController>();
-        if (TimeScaleController* c = Controller())
-            c->AddTimeScalar(timeKey, timeScale.Evaluate(0.0f), timeScalePriority);
+        TimeScaleController::FindOrCreate().AddTimeScalar(timeKey, timeScale.Evaluate(0.0f),
+                                                          timeScalePriority);
     }
     while (t < duration) {
         const float s = timeScale.Evaluate(t / duration);

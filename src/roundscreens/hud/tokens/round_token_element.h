@@ -8,7 +8,7 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "roundscreens/widgets/custom_curve_ui_animation.h"
+#include "ui/tweens/custom_curve_ui_animation.h"
 
 namespace engine {
 class Transform;

@@ -8,10 +8,17 @@ namespace sy {
 
 SY_REGISTER_TRAIN_COMPONENT(TrainDisallowCargoCollectionWhenBoosted);
 
-void TrainDisallowCargoCollectionWhenBoosted::AttachedToTrain(ITrainHost&,
+void TrainDisallowCargoCollectionWhenBoosted::AttachedToTrain(ITrainHost& host,
                                                               const std::shared_ptr<TrainComponentData>&) {
-    boosts_ += OnTrainBoosted.Subscribe([](Train& t) { Boost_OnTrainBoosted(t); });
-    boosts_ += OnTrainEndedBoost.Subscribe([](Train& t) { Boost_OnTrainEndedBoost(t); });
+    // The boost events name any boosted train: only those naming this component's own train count, so a
+    // train without the component keeps collecting while boosted.
+    own_ = dynamic_cast<Train*>(&host.trainBehaviour());
+    boosts_ += OnTrainBoosted.Subscribe([this](Train& t) {
+        if (&t == own_.Get()) Boost_OnTrainBoosted(t);
+    });
+    boosts_ += OnTrainEndedBoost.Subscribe([this](Train& t) {
+        if (&t == own_.Get()) Boost_OnTrainEndedBoost(t);
+    });
 }
 
 void TrainDisallowCargoCollectionWhenBoosted::Boost_OnTrainBoosted(Train& train) {
@@ -28,6 +35,7 @@ void TrainDisallowCargoCollectionWhenBoosted::Boost_OnTrainEndedBoost(Train& tra
 
 void TrainDisallowCargoCollectionWhenBoosted::CleanUp() {
     boosts_.Clear();
+    own_ = nullptr;
 }
 
 }  // namespace sy

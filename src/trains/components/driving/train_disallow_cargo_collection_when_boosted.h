@@ -1,8 +1,9 @@
 #pragma once
-// TrainDisallowCargoCollectionWhenBoosted: boosted trains collect no cargo. It follows the boost events
-// for any train (whichever train carries the component): a boosted train's carriages stop allowing cargo
-// collection, and allow it again once the train has no boost left.
+// TrainDisallowCargoCollectionWhenBoosted: a train carrying it collects no cargo while boosted. It follows
+// the boost events for its own train: once boosted its carriages stop allowing cargo collection, and allow
+// it again once the train has no boost left. Other trains are left alone.
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/component_base/train_component.h"
 
 namespace sy {
@@ -24,6 +25,7 @@ class TrainDisallowCargoCollectionWhenBoosted : public TrainComponent {
 
   private:
     engine::SubscriptionSet boosts_;
+    engine::Ref<Train> own_;
 };
 
 }  // namespace sy

@@ -1,4 +1,4 @@
-#include "roundscreens/widgets/custom_curve_ui_animation.h"
+#include "ui/tweens/custom_curve_ui_animation.h"
 
 #include <algorithm>
 

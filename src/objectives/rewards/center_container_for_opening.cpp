@@ -1,4 +1,4 @@
-#include "roundscreens/postgame/center_container_for_opening.h"
+#include "objectives/rewards/center_container_for_opening.h"
 
 #include "engine/assets/prefab.h"
 #include "engine/log/log.h"
@@ -20,7 +20,8 @@ CenterContainerForOpening::CenterContainerForOpening() {
 }
 
 engine::Routine CenterContainerForOpening::CenterContainer(
-    ContainerCargoObject& given, std::function<void(objectives::RewardBox*)> onOpened) const {
+    ContainerCargoObject& given, std::function<void(objectives::RewardBox*)> onOpened,
+    MakeRewardBox makeBox) const {
     engine::Ref<ContainerCargoObject> container(&given);
     CustomCurveUIAnimationData glide = claimContainerAnimData;
     glide.destroyTargetOnCompletion = false;
@@ -34,23 +35,27 @@ engine::Routine CenterContainerForOpening::CenterContainer(
     }
 
     objectives::RewardBox* box = nullptr;
+    engine::Transform& at = *c->transformToAttachReward();
     if (c->rewardPrefab) {
-        engine::Transform* at = c->transformToAttachReward();
-        engine::GameObject& made = engine::Instantiate(*c->rewardPrefab, at);
-        made.transform().localPosition = engine::Vector3(0.0f);
-        made.transform().localRotation = engine::IdentityQuaternion();
-        made.transform().localScale = engine::Vector3(1.0f);
-        made.transform().SetParent(nullptr, true);
+        engine::GameObject& made = engine::Instantiate(*c->rewardPrefab, &at);
         box = made.GetComponent<objectives::RewardBox>();
+    } else if (makeBox) {
+        box = makeBox(*c, at);
+    }
+    if (box) {
+        engine::Transform& t = box->transform();
+        t.localPosition = engine::Vector3(0.0f);
+        t.localRotation = engine::IdentityQuaternion();
+        t.localScale = engine::Vector3(1.0f);
+        // Out of the container, which goes back to its pool now; a container on a screen keeps its box
+        // on that screen.
+        t.SetParent(c->transform().parent(), true);
     } else {
         engine::Log::Error("Container {0} has no reward box to open",
                            container_rewards::ToString(c->GetBoxID()));
     }
     if (PlayerDataStore* save = ActiveSave()) container_rewards::Remove(save->QueuedRewards(), c->GetBoxID());
-    if (CargoSpawnPool::instance())
-        CargoSpawnPool::StaticReturn(*c);
-    else
-        c->gameObject().SetActive(false);
+    CargoSpawnPool::StaticReturn(*c);
     if (onOpened) onOpened(box);
 }
 
