@@ -1,7 +1,5 @@
-// The level-up sequence of the world map (mapscreens) celebrates a location with the map's fireworks
-// (presentation): when a scene with a level-up manager has loaded, its fireworks step is pointed at the
-// fireworks of the map's displays.
-#include "engine/app/application.h"
+#include "game/level_up_fireworks_link.h"
+
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
@@ -9,9 +7,8 @@
 #include "presentation/map/fireworks_controller.h"
 
 namespace sy {
-namespace {
 
-void InstallLevelUpFireworks(engine::Engine& eng) {
+void LevelUpFireworksLink::Install(engine::Engine& eng) {
     // Lives as long as the process.
     static engine::Subscription loaded;
     if (loaded.IsActive()) return;
@@ -23,9 +20,4 @@ void InstallLevelUpFireworks(engine::Engine& eng) {
                 };
     });
 }
-
-[[maybe_unused]] const bool kLevelUpFireworksLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine& eng) { InstallLevelUpFireworks(eng); });
-
-}  // namespace
 }  // namespace sy

@@ -3,10 +3,10 @@
 #include "backend/debug/debug_options_rows.h"
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 #include "economy/screens/shop/shop_screens.h"
-#include "engine/app/application.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/factory_map_services_link.h"
 #include "mapscreens/camera/world_panning_input.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -15,6 +15,8 @@
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/map_screen_gates_link.h"
 #include "mapscreens/ui_map_signals_link.h"
+#include "presentation/audio/map/bridge_effects_link.h"
+#include "presentation/audio/map/map_sound_cues_link.h"
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
 #include "shipments/edit_mode_shipments_link.h"
@@ -41,6 +43,9 @@ MapContext* MapAssembly::Build() {
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     MapScreenGatesLink::Install(context);
+    FactoryMapServicesLink::Install(context);
+    MapSoundCuesLink::JoinMap(context);
+    BridgeEffectsLink::JoinMap(context);
     UIMapSignalsLink::Install(context);
     TileTutorialsLink::JoinMap(context);
     if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
@@ -83,11 +88,4 @@ void MapAssembly::Install(engine::Engine& eng) {
     installedOn = &eng;
     loaded = eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
 }
-
-namespace {
-
-[[maybe_unused]] const bool kMapAssemblyInstalled =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine& eng) { MapAssembly::Install(eng); });
-
-}  // namespace
 }  // namespace sy

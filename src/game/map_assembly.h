@@ -1,9 +1,10 @@
 #pragma once
 // MapAssembly: joins the World scene's map services once the scene has loaded. It makes the map's
-// context on the world map's object, hands it to the edit mode, and lets the services above the tiles
-// (the indicators, the level-up sequence, the camera, the shipment trains) answer the edit mode through
-// it; fills the trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's
-// tutorial window to it, and gives the shop's cosmetics window the pictures of the map's train preview stand.
+// context on the world map's object, hands it to the edit mode and the factories (with what the screens
+// and tutorials above them answer), and lets the services above the tiles (the indicators, the level-up
+// sequence, the camera, the shipment trains) answer the edit mode through it; fills the trader's and
+// shop's gates (and their tutorial queue), joins the trade screen and the map's tutorial window to it, and
+// gives the shop's cosmetics window the pictures of the map's train preview stand.
 // Everything it joins goes with the scene.
 namespace engine {
 class Engine;

@@ -41,9 +41,6 @@ void RoundLauncher::InstallRoundFlow() {
 
 namespace {
 
-[[maybe_unused]] const bool kRegisteredSeams =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RoundLauncher::InstallRoundFlow(); });
-
 [[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
     "ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
         if (!RoundFromCommandLine()) round.AddComponent<ReturnToMapAfterScore>();

@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "tiles/editmode/map_edit_mode_hooks.h"
+#include "tiles/factory_map_hooks.h"
 #include "tiles/trader/map_screen_gates.h"
 
 namespace sy {
@@ -37,6 +38,8 @@ class MapContext : public engine::Behaviour {
     MapScreenGates screenGates;
     /// The gates of `context`, or all unset without one.
     static const MapScreenGates& GatesOf(const MapContext* context);
+    /// What the screens, tutorials and camera above the factories answer for them, and their focus events.
+    FactoryMapHooks factoryHooks;
     /// Links the assembly made between the map's services; they end with the scene.
     engine::SubscriptionSet links;
 

@@ -16,6 +16,7 @@
 #include "round/scoring/special_event_manager.h"
 #include "shipments/map/factory_map_services.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
@@ -105,13 +106,6 @@ void WorldMapLocationDisplays::Awake() {
     };
     relabel();  // bases stood up before this
     Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [relabel](LanguageId) { relabel(); });
-    // A city's stars take taps while the city is focused in the location view.
-    objectiveEvents_ += FactoryMapServices::OnLocationFocused().Subscribe([](MapTileLocation& l) {
-        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
-    });
-    objectiveEvents_ += FactoryMapServices::OnLocationUnfocused().Subscribe([](MapTileLocation& l) {
-        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
-    });
     // Star rows hide while the map is edited.
     auto showRows = [](bool visible) {
         for (MapStarIndicators* row : engine::FindObjectsOfType<MapStarIndicators>(true))
@@ -138,12 +132,23 @@ void WorldMapLocationDisplays::Awake() {
         const auto objective = system ? system->GetActiveCustomObjective(city) : nullptr;
         return objective ? events->GetStarMeshFor(objective->CustomEvent()) : nullptr;
     };
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
-        WorldMapLocations* registry = WorldMapLocations::instance();
-        if (MapTileLocation* home =
-                registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
-            FactoryMapServices::GoToLocation(*home);
-    };
+}
+
+void WorldMapLocationDisplays::JoinMap(MapContext& map) {
+    // A city's stars take taps while the city is focused in the location view.
+    objectiveEvents_ += map.factoryHooks.locationFocused.Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
+    });
+    objectiveEvents_ += map.factoryHooks.locationUnfocused.Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
+    });
+    MapLocationObjectiveBubble::GoToObjectiveLocation() =
+        [context = engine::Ref<MapContext>(map)](const CityObjective& objective) {
+            WorldMapLocations* registry = WorldMapLocations::instance();
+            if (MapTileLocation* home =
+                    registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
+                FactoryMapServices(context.Get()).GoToLocation(*home);
+        };
 }
 
 void WorldMapLocationDisplays::OnDestroy() {

@@ -3,9 +3,9 @@
 // them on their cells: the waiting cargo on pedestals in front of each town, and on an overlay canvas one
 // objective bubble for each objective a city has open and one for the objective coming next, rebuilt
 // whenever the objective system's list changes. A tap on a bubble goes to its city. A city's star row is
-// told when it is focused in the location view, gets its difficulty bubble, hands out its level rewards
-// through StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
-// The names on the map's labels are the locations' nouns in the language in use.
+// told when it is focused in the location view (of the map it joined), gets its difficulty bubble, hands out
+// its level rewards through StarRewardDisplay and shows a special event's stars while the city's objective
+// belongs to one. The names on the map's labels are the locations' nouns in the language in use.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
 #include <vector>
@@ -17,6 +17,7 @@
 
 namespace sy {
 
+class MapContext;
 class MapLocationObjectiveBubble;
 
 class WorldMapLocationDisplays : public engine::Behaviour {
@@ -38,6 +39,9 @@ class WorldMapLocationDisplays : public engine::Behaviour {
     /// Replaces the objective bubbles by those of the objective system's list now.
     void RebuildObjectiveBubbles();
     const std::vector<engine::Ref<MapLocationObjectiveBubble>>& objectiveBubbles() const { return bubbles_; }
+    /// Hears the location view's focus changes of `map` for the star rows, and has a bubble's tap go to
+    /// its city through the map.
+    void JoinMap(MapContext& map);
 
   protected:
     void Awake() override;

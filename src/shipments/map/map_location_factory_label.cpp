@@ -17,6 +17,7 @@
 #include "shipments/shipment_events.h"
 #include "shipments/shipment_transit_helper.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/drawing/map_location_base.h"
 
@@ -59,10 +60,13 @@ MapLocationFactoryLabel& MapLocationFactoryLabel::Create(MapLocationFactory& fac
 }
 
 void MapLocationFactoryLabel::Start() {
-    subscriptions_ += FactoryMapServices::OnLocationFocused().Subscribe(
-        [this](MapTileLocation& l) { portIsFocused_ = &l == factory_.Get(); });
-    subscriptions_ += FactoryMapServices::OnLocationUnfocused().Subscribe(
-        [this](MapTileLocation&) { portIsFocused_ = false; });
+    if (const MapLocationFactory* factory = factory_.Get())
+        if (FactoryMapHooks* map = factory->mapServices().hooks()) {
+            subscriptions_ += map->locationFocused.Subscribe(
+                [this](MapTileLocation& l) { portIsFocused_ = &l == factory_.Get(); });
+            subscriptions_ +=
+                map->locationUnfocused.Subscribe([this](MapTileLocation&) { portIsFocused_ = false; });
+        }
     // The layout editor shows how the edit connects the factory.
     subscriptions_ +=
         MapTileEditMode::OnEnterEditLayoutMode.Subscribe([this] { showConnectionCount = true; });

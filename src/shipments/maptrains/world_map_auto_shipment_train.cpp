@@ -209,8 +209,11 @@ void WorldMapAutoShipmentTrain::LateUpdate() {
 }
 
 bool WorldMapAutoShipmentTrain::HurryTap() {
-    if (!route_ || FactoryMapServices::IsCameraBlocked() || MapTileEditMode::isInEditingMode ||
-        FactoryMapServices::IsMapTutorialQueuedOrRunning())
+    if (!route_) return false;
+    // The map the train's factory joined holds the camera and knows the map tutorials.
+    const MapLocationFactory* factory = route_->GetMapLocationFactory();
+    const FactoryMapServices map = factory ? factory->mapServices() : FactoryMapServices(nullptr);
+    if (map.IsCameraBlocked() || MapTileEditMode::isInEditingMode || map.IsMapTutorialQueuedOrRunning())
         return false;
     DoSingleStepHurry(HURRY_SPEED, [] {
         if (engine::AudioManager* audio = engine::AudioManager::Instance())

@@ -1,7 +1,6 @@
 #include "tutorials/links/map_location_services_link.h"
 
 #include "economy/purchase/purchase_price.h"
-#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
@@ -88,11 +87,4 @@ void MapLocationServicesLink::Uninstall() {
     s.tutorialCompleted = nullptr;
     s.queueHiddenLocationTutorial = nullptr;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kMapLocationServicesLinkRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapLocationServicesLink::Install(); });
-
-}  // namespace
 }  // namespace sy

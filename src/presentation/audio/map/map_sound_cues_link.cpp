@@ -1,7 +1,6 @@
 #include "presentation/audio/map/map_sound_cues_link.h"
 
 #include "economy/purchase/auto_purchase_xp_bar.h"
-#include "engine/app/application.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
@@ -9,6 +8,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_sounds.h"
 #include "tiles/trader/tile_trading_machine.h"
 #include "worldmap/cell_object.h"
@@ -110,13 +110,6 @@ void MapSoundCuesLink::Install() {
         WaitingCargoStacks::OnStackBoxCleared().Subscribe([] { SFXEvents::Port_StackCollapse_Tick(); });
     CueListeners() +=
         WaitingCargoStacks::OnStackEmptied().Subscribe([](Shake) { SFXEvents::Port_StackCollapse_End(); });
-    // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
-    CueListeners() += WaitingCargoStacks::OnAllStacksCleared().Subscribe([](Shake) {
-        const auto& autoClearing = FactoryMapServices::hooks().isAutoClearing;
-        if (!autoClearing || !autoClearing()) SFXEvents::HasPlayed = false;
-    });
-    CueListeners() +=
-        FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
 
     // The XP bar and the reward boxes it and the objectives hand out.
     using economy::AutoPurchaseXPBar;
@@ -137,15 +130,17 @@ void MapSoundCuesLink::Install() {
         [] { SFXEvents::ContainerRewardFinished(); });
 }
 
+void MapSoundCuesLink::JoinMap(MapContext& map) {
+    // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
+    map.links += WaitingCargoStacks::OnAllStacksCleared().Subscribe(
+        [context = engine::Ref<MapContext>(map)](WaitingCargoStacks::ShakeType) {
+            if (!FactoryMapServices(context.Get()).IsAutoClearing()) SFXEvents::HasPlayed = false;
+        });
+    map.links += map.factoryHooks.autoClearFinished.Subscribe([] { SFXEvents::HasPlayed = false; });
+}
+
 void MapSoundCuesLink::Uninstall() {
     CueListeners().Clear();
     CuesInstalled() = false;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kMapSoundCuesRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapSoundCuesLink::Install(); });
-
-}  // namespace
 }  // namespace sy
