@@ -1,7 +1,6 @@
 #include "game/game_assembly.h"
 
 #include "game/auto_play_running_link.h"
-#include "game/level_up_fireworks_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
 #include "game/rate_the_app_triggers_link.h"
@@ -10,10 +9,8 @@
 #include "game/ui_platform_hooks_link.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
-#include "presentation/audio/map/map_sound_cues_link.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
-#include "tutorials/links/map_location_services_link.h"
 
 namespace sy {
 
@@ -24,10 +21,10 @@ GameAssembly::~GameAssembly() {
 
 void GameAssembly::Install(engine::Engine& eng) {
     // From the modules below to those above, as each builds on what the one under it offers.
-    MapSoundCuesLink::Install();
+    mapSounds_.Install();
     PickupRewardsLink::Instance();
     RoundLauncher::InstallRoundFlow();
-    MapLocationServicesLink::Install();
+    locationServices_.Install();
     objectiveTutorials_.Install();
     ITutorialMapFacts::SetCurrent(&tutorialMapFacts_);
     ITutorialMapServices::SetCurrent(&tutorialMapServices_);
@@ -35,8 +32,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    LevelUpFireworksLink::Install(eng);
-    MapAssembly::Install(eng);
+    mapAssembly_ = MapAssembly::Install(eng);
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
     RemoteFactoryConfigLink::Install();

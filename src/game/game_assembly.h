@@ -5,6 +5,9 @@
 // player's switch, remote configuration) and has the World scene's map assembled at each load (with its
 // factories' doors and its bridges' effects). It holds the links that are objects for as long as it
 // lives. The game's entry point makes one for the run; tests install the links they need themselves.
+#include "engine/event/event.h"
+#include "presentation/audio/map/map_sound_cues_link.h"
+#include "tutorials/links/map_location_services_link.h"
 #include "tutorials/links/objective_tutorials_link.h"
 #include "tutorials/links/tutorial_map_facts_link.h"
 #include "tutorials/links/tutorial_map_services_link.h"
@@ -32,6 +35,10 @@ class GameAssembly {
     TutorialMapFactsLink tutorialMapFacts_;
     ObjectiveTutorialsLink objectiveTutorials_;
     UIShopSignalsLink shopSignals_;
+    MapSoundCuesLink mapSounds_;
+    MapLocationServicesLink locationServices_;
+    /// Has the World scene's map assembled at each load.
+    engine::Subscription mapAssembly_;
 };
 
 }  // namespace sy

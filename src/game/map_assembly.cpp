@@ -19,6 +19,7 @@
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
+#include "presentation/map/fireworks_controller.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -59,8 +60,14 @@ MapContext* MapAssembly::Build() {
     if (engine::FindObjectOfType<WorldPanningInput>(true)) WorldPanningInput::JoinMap(context);
     if (const TileDrawerScreen* drawerScreen = engine::FindObjectOfType<TileDrawerScreen>(true))
         drawerScreen->JoinMap(context);
-    if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true))
+    if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true)) {
         levelUp->JoinMap(context);
+        // The level-up sequence celebrates a location with the map's fireworks.
+        if (!levelUp->context.playLevelUpParticles)
+            levelUp->context.playLevelUpParticles = [](MapTileLocation& location) {
+                FireworksController::OnPlayLevelUpParticlesForLocation().Invoke(location);
+            };
+    }
     // The cosmetics window shows the pictures the map's preview stand draws of the skins' trains.
     const economy::ShopScreens* shop = engine::FindObjectOfType<economy::ShopScreens>(true);
     TrainCosmeticPreview* preview = engine::FindObjectOfType<TrainCosmeticPreview>(true);
@@ -80,12 +87,8 @@ MapContext* MapAssembly::Build() {
     return &context;
 }
 
-void MapAssembly::Install(engine::Engine& eng) {
-    // Lives as long as the process; a new engine (tests make one each) takes it over.
-    static engine::Subscription loaded;
-    static const engine::Engine* installedOn = nullptr;
-    if (loaded.IsActive() && installedOn == &eng) return;
-    installedOn = &eng;
-    loaded = eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
+engine::Subscription MapAssembly::Install(engine::Engine& eng) {
+    return eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
 }
+
 }  // namespace sy

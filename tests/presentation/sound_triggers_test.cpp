@@ -239,14 +239,15 @@ class MapCueLinkTest : public SoundTriggersTest {
   protected:
     void SetUp() override {
         SoundTriggersTest::SetUp();
-        sy::MapSoundCuesLink::Install();
+        mapSounds.Install();
         map = &sy::MapContext::On(engine::GameObject::Create("MapContext"));
         sy::MapSoundCuesLink::JoinMap(*map);
     }
     void TearDown() override {
-        sy::MapSoundCuesLink::Uninstall();
+        mapSounds.Uninstall();
         SoundTriggersTest::TearDown();
     }
+    sy::MapSoundCuesLink mapSounds;
     /// The map whose factories' clearing runs the cues follow.
     sy::MapContext* map = nullptr;
 };

@@ -142,18 +142,24 @@ void WorldMapLocationDisplays::JoinMap(MapContext& map) {
     objectiveEvents_ += map.factoryHooks.locationUnfocused.Subscribe([](MapTileLocation& l) {
         if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
     });
-    MapLocationObjectiveBubble::GoToObjectiveLocation() =
-        [context = engine::Ref<MapContext>(map)](const CityObjective& objective) {
-            WorldMapLocations* registry = WorldMapLocations::instance();
-            if (MapTileLocation* home =
-                    registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
-                FactoryMapServices(context.Get()).GoToLocation(*home);
-        };
+    map_ = map;
+    for (const auto& ref : bubbles_)
+        if (MapLocationObjectiveBubble* b = ref.Get()) b->goToObjectiveLocation = GoToObjectiveLocation();
+}
+
+std::function<void(const objectives::CityObjective&)> WorldMapLocationDisplays::GoToObjectiveLocation()
+    const {
+    if (!map_.IsSet()) return {};
+    return [context = map_](const objectives::CityObjective& objective) {
+        WorldMapLocations* registry = WorldMapLocations::instance();
+        if (MapTileLocation* home =
+                registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
+            FactoryMapServices(context.Get()).GoToLocation(*home);
+    };
 }
 
 void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
     MapLocationBase::MinimumAllowedLevel() = {};
     MapLocationBase::DisplayName() = {};
     StarRewardDisplay::Uninstall();
@@ -176,6 +182,7 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
         if (!location) return nullptr;
         MapLocationObjectiveBubble& b =
             MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
+        b.goToObjectiveLocation = GoToObjectiveLocation();
         bubbles_.emplace_back(b);
         return &b;
     };

@@ -8,6 +8,7 @@
 // belongs to one. The names on the map's labels are the locations' nouns in the language in use.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
+#include <functional>
 #include <vector>
 
 #include "engine/assets/field_reader.h"
@@ -19,6 +20,9 @@ namespace sy {
 
 class MapContext;
 class MapLocationObjectiveBubble;
+namespace objectives {
+class CityObjective;
+}
 
 class WorldMapLocationDisplays : public engine::Behaviour {
   public:
@@ -49,6 +53,10 @@ class WorldMapLocationDisplays : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// Where a bubble's tap goes: its objective's home city, through the map joined (nowhere before).
+    std::function<void(const objectives::CityObjective&)> GoToObjectiveLocation() const;
+
+    engine::Ref<MapContext> map_;
     engine::Ref<engine::GameObject> canvas_;
     std::vector<engine::Ref<MapLocationObjectiveBubble>> bubbles_;
     engine::SubscriptionSet objectiveEvents_;

@@ -16,26 +16,17 @@
 
 namespace sy {
 
-namespace {
-
-/// The tutorial queue's view of the world map: its blocks go to the map camera.
-class QueueWorldMap final : public ITutorialQueueWorldMap {
-  public:
-    void BlockCameraControl(int reason) override {
-        if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
-    }
-    void UnblockCameraControl(int reason) override {
-        if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
-    }
-    bool IsEditModeOn() const override { return MapTileEditMode::isInEditingMode; }
-};
-
-QueueWorldMap& TheQueueWorldMap() {
-    static QueueWorldMap map;
-    return map;
+void MapLocationServicesLink::QueueWorldMap::BlockCameraControl(int reason) {
+    if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
 }
 
-}  // namespace
+void MapLocationServicesLink::QueueWorldMap::UnblockCameraControl(int reason) {
+    if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
+}
+
+bool MapLocationServicesLink::QueueWorldMap::IsEditModeOn() const {
+    return MapTileEditMode::isInEditingMode;
+}
 
 void MapLocationServicesLink::Install() {
     MapTileLocation::Services& s = MapTileLocation::services;
@@ -53,7 +44,7 @@ void MapLocationServicesLink::Install() {
             panning->CenterCameraOnPosition(world, viewport, static_cast<WorldPanning::ZoomState>(zoom));
     };
     s.screenIsLandscape = [] { return engine::Screen::width() >= engine::Screen::height(); };
-    TutorialQueue::SetWorldMap(&TheQueueWorldMap());
+    TutorialQueue::SetWorldMap(&queueWorldMap_);
     s.updateConnectedLocations = [] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
     };
@@ -81,7 +72,7 @@ void MapLocationServicesLink::Uninstall() {
     s.focusInLocationDetail = nullptr;
     s.centerCamera = nullptr;
     s.screenIsLandscape = nullptr;
-    TutorialQueue::SetWorldMap(nullptr);
+    if (TutorialQueue::worldMap() == &queueWorldMap_) TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
     s.queueTutorialIfNew = nullptr;
     s.tutorialCompleted = nullptr;

@@ -18,15 +18,6 @@
 namespace sy {
 namespace {
 
-engine::SubscriptionSet& CueListeners() {
-    static engine::SubscriptionSet listeners;
-    return listeners;
-}
-bool& CuesInstalled() {
-    static bool installed = false;
-    return installed;
-}
-
 void PlayTileCue(TileSounds::Cue cue) {
     using C = TileSounds::Cue;
     switch (cue) {
@@ -88,45 +79,44 @@ MapTerrain MapSoundCuesLink::TerrainOf(MapCell::TerrainType terrain) {
 }
 
 void MapSoundCuesLink::Install() {
-    if (CuesInstalled()) return;
-    CuesInstalled() = true;
-    CueListeners() += TileSounds::OnCue.Subscribe(PlayTileCue);
-    CueListeners() += TileTradingMachine::OnTradedTileValue.Subscribe(
+    if (!listeners_.Empty()) return;
+    listeners_ += TileSounds::OnCue.Subscribe(PlayTileCue);
+    listeners_ += TileTradingMachine::OnTradedTileValue.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    CueListeners() +=
+    listeners_ +=
         WorldMapLocations::OnTilePlacedOnMapNoNetworkChange().Subscribe([](MapCell::TerrainType terrain) {
             SFXEvents::OnTilePlacedOnMapNoNetworkChange(TerrainOf(terrain));
         });
-    CueListeners() += WorldMapLocations::OnPathExtended().Subscribe(
+    listeners_ += WorldMapLocations::OnPathExtended().Subscribe(
         [](const std::vector<MapCoord>&) { SFXEvents::OnNetworkPathGrow(TerrainOfLastPlacedTile()); });
 
     // A factory's waiting cargo clearing: the port's music once per clearing run, then each stack.
     using Shake = WaitingCargoStacks::ShakeType;
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnClearingBegan().Subscribe([] { SFXEvents::Port_StackCollapse_BeginPort(); });
-    CueListeners() += WaitingCargoStacks::OnStackClearBegan().Subscribe(
+    listeners_ += WaitingCargoStacks::OnStackClearBegan().Subscribe(
         [] { SFXEvents::Port_StackCollapse_BeginSingle(); });
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnStackBoxCleared().Subscribe([] { SFXEvents::Port_StackCollapse_Tick(); });
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnStackEmptied().Subscribe([](Shake) { SFXEvents::Port_StackCollapse_End(); });
 
     // The XP bar and the reward boxes it and the objectives hand out.
     using economy::AutoPurchaseXPBar;
     using objectives::ObjectiveRewardSelector;
     using objectives::RewardBoxOpener;
-    CueListeners() += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
-    CueListeners() +=
+    listeners_ += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
+    listeners_ +=
         AutoPurchaseXPBar::OnXPBarBoughtContainer.Subscribe([] { SFXEvents::XBBarFullNewContainer(); });
-    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
         [] { SFXEvents::ContainerRewardStarted(); });
-    CueListeners() += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
         [] { SFXEvents::OnContainerMoveToCenterOfScreen(); });
-    CueListeners() += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
+    listeners_ += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    CueListeners() += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
+    listeners_ += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
         [](RewardBoxOpener&) { SFXEvents::ContainerRewardCleared(); });
-    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
         [] { SFXEvents::ContainerRewardFinished(); });
 }
 
@@ -140,7 +130,6 @@ void MapSoundCuesLink::JoinMap(MapContext& map) {
 }
 
 void MapSoundCuesLink::Uninstall() {
-    CueListeners().Clear();
-    CuesInstalled() = false;
+    listeners_.Clear();
 }
 }  // namespace sy
