@@ -1,7 +1,6 @@
 #include "game/auto_play_running_link.h"
 
 #include "autoplay/auto_play_controller.h"
-#include "engine/app/application.h"
 #include "services/ads_helper.h"
 #include "services/rate_the_app_controller.h"
 #include "ui/events/ui_platform_hooks.h"
@@ -27,12 +26,5 @@ void AutoPlayRunningLink::Uninstall() {
     RateTheAppController::isAutomatedPlayerRunning = nullptr;
     UIPlatformHooks::Get().autoPlayRunning = nullptr;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kAutoPlayRunningLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { AutoPlayRunningLink::Install(); });
-
-}  // namespace
 
 }  // namespace sy

@@ -1,15 +1,20 @@
-// Gives the factories of the world map their doors to the map's screens and tutorials, before the first
-// scene loads: the location view's focus (and its focus events, passed on), the tutorial queue, and whether
+// Gives the factories of the world map their doors to the map's screens and tutorials once the World scene
+// has loaded: the location view's focus (and its focus events, passed on), the tutorial queue, and whether
 // the player allowed notifications. The factories' own module sits below those screens and cannot name them.
 #include "game/factory_map_services_link.h"
 
 #include <memory>
 
-#include "engine/app/application.h"
+#include "engine/object/world.h"
+#include "mapscreens/states/popups/state_show_popup_base.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
+#include "presentation/map/world_map_location_displays.h"
 #include "services/notification_controller.h"
-#include "shipments/map/factory_map_services.h"
+#include "shipments/map/factory_reselection_guards.h"
+#include "shipments/map/world_map_factories.h"
+#include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
@@ -18,8 +23,7 @@
 namespace sy {
 namespace {
 
-void FillFactoryMapHooks() {
-    FactoryMapServices::Hooks& h = FactoryMapServices::hooks();
+void FillFactoryMapHooks(FactoryMapHooks& h) {
     h.hasLocationView = [] { return State_LocationDetail::instance() != nullptr; };
     h.focusedLocation = []() -> MapTileLocation* {
         const State_LocationDetail* detail = State_LocationDetail::instance();
@@ -45,21 +49,26 @@ void FillFactoryMapHooks() {
     h.notificationsAllowed = [] { return NotificationController::HasRegisteredForNotifications(); };
 }
 
-/// The location view's focus events, heard for the whole run and raised again for the factories.
-struct FocusRelay {
-    engine::Subscription focused = State_LocationDetail::OnLocationFocused.Subscribe(
-        [](MapTileLocation& l) { FactoryMapServices::OnLocationFocused().Invoke(l); });
-    engine::Subscription unfocused = State_LocationDetail::OnLocationUnfocused.Subscribe(
-        [](MapTileLocation& l) { FactoryMapServices::OnLocationUnfocused().Invoke(l); });
-};
-
-[[maybe_unused]] const bool kFactoryMapServicesLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { FactoryMapServicesLink::Install(); });
-
 }  // namespace
 
-void FactoryMapServicesLink::Install() {
-    FillFactoryMapHooks();
-    static FocusRelay relay;
+void FactoryMapServicesLink::Install(MapContext& context) {
+    FactoryMapHooks& hooks = context.factoryHooks;
+    FillFactoryMapHooks(hooks);
+    // The location view's focus changes, raised again for the factories of this map.
+    context.links += State_LocationDetail::OnLocationFocused.Subscribe(
+        [&hooks](MapTileLocation& l) { hooks.locationFocused.Invoke(l); });
+    context.links += State_LocationDetail::OnLocationUnfocused.Subscribe(
+        [&hooks](MapTileLocation& l) { hooks.locationUnfocused.Invoke(l); });
+    for (WorldMapFactories* placer : engine::FindObjectsOfType<WorldMapFactories>(true))
+        placer->JoinMap(context);
+    for (MapLocationFactory* factory : engine::FindObjectsOfType<MapLocationFactory>(true))
+        factory->JoinMap(context);
+    for (LocationReselectionGuard* guard : engine::FindObjectsOfType<LocationReselectionGuard>(true))
+        guard->JoinMap(context);
+    for (WorldMapLocationDisplays* displays : engine::FindObjectsOfType<WorldMapLocationDisplays>(true))
+        displays->JoinMap(context);
+    for (State_ShowPopupBase* popup : engine::FindObjectsOfType<State_ShowPopupBase>(true))
+        popup->JoinMap(context);
 }
+
 }  // namespace sy

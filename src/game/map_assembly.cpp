@@ -3,10 +3,10 @@
 #include "backend/debug/debug_options_rows.h"
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 #include "economy/screens/shop/shop_screens.h"
-#include "engine/app/application.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
+#include "game/factory_map_services_link.h"
 #include "mapscreens/camera/world_panning_input.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -17,8 +17,11 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/ui_map_signals_link.h"
 #include "objectives/objective_system_manager.h"
+#include "presentation/audio/map/bridge_effects_link.h"
+#include "presentation/audio/map/map_sound_cues_link.h"
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
+#include "presentation/map/fireworks_controller.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -45,6 +48,9 @@ MapContext* MapAssembly::Build() {
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     MapScreenGatesLink::Install(context);
+    FactoryMapServicesLink::Install(context);
+    MapSoundCuesLink::JoinMap(context);
+    BridgeEffectsLink::JoinMap(context);
     UIMapSignalsLink::Install(context);
     TileTutorialsLink::JoinMap(context);
     if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
@@ -63,8 +69,14 @@ MapContext* MapAssembly::Build() {
     if (engine::FindObjectOfType<WorldPanningInput>(true)) WorldPanningInput::JoinMap(context);
     if (const TileDrawerScreen* drawerScreen = engine::FindObjectOfType<TileDrawerScreen>(true))
         drawerScreen->JoinMap(context);
-    if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true))
+    if (LocationLevelUpManager* levelUp = engine::FindObjectOfType<LocationLevelUpManager>(true)) {
         levelUp->JoinMap(context);
+        // The level-up sequence celebrates a location with the map's fireworks.
+        if (!levelUp->context.playLevelUpParticles)
+            levelUp->context.playLevelUpParticles = [](MapTileLocation& location) {
+                FireworksController::OnPlayLevelUpParticlesForLocation().Invoke(location);
+            };
+    }
     // The cosmetics window shows the pictures the map's preview stand draws of the skins' trains.
     const economy::ShopScreens* shop = engine::FindObjectOfType<economy::ShopScreens>(true);
     TrainCosmeticPreview* preview = engine::FindObjectOfType<TrainCosmeticPreview>(true);
@@ -84,19 +96,8 @@ MapContext* MapAssembly::Build() {
     return &context;
 }
 
-void MapAssembly::Install(engine::Engine& eng) {
-    // Lives as long as the process; a new engine (tests make one each) takes it over.
-    static engine::Subscription loaded;
-    static const engine::Engine* installedOn = nullptr;
-    if (loaded.IsActive() && installedOn == &eng) return;
-    installedOn = &eng;
-    loaded = eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
+engine::Subscription MapAssembly::Install(engine::Engine& eng) {
+    return eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
 }
 
-namespace {
-
-[[maybe_unused]] const bool kMapAssemblyInstalled =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine& eng) { MapAssembly::Install(eng); });
-
-}  // namespace
 }  // namespace sy

@@ -1,10 +1,13 @@
 #pragma once
 // MapAssembly: joins the World scene's map services once the scene has loaded. It makes the map's
-// context on the world map's object, hands it to the edit mode, and lets the services above the tiles
-// (the indicators, the level-up sequence, the camera, the shipment trains) answer the edit mode through
-// it; fills the trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's
-// tutorial window to it, and gives the shop's cosmetics window the pictures of the map's train preview stand.
-// Everything it joins goes with the scene.
+// context on the world map's object, hands it to the edit mode and the factories (with what the screens
+// and tutorials above them answer), and lets the services above the tiles (the indicators, the level-up
+// sequence with its fireworks, the camera, the shipment trains) answer the edit mode through it; fills the
+// trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's tutorial window
+// to it, and gives the shop's cosmetics window the pictures of the map's train preview stand. Everything it
+// joins goes with the scene.
+#include "engine/event/event.h"
+
 namespace engine {
 class Engine;
 }
@@ -17,8 +20,8 @@ struct MapAssembly {
     /// Joins the map services of the loaded scenes; null when no scene holds a world map and an edit mode.
     /// A map already joined keeps its context.
     static MapContext* Build();
-    /// Builds the map at every scene load of `eng` from now on (a second call changes nothing).
-    static void Install(engine::Engine& eng);
+    /// Builds the map at every scene load of `eng` while the returned subscription lives.
+    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng);
 };
 
 }  // namespace sy

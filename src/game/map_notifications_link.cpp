@@ -1,6 +1,5 @@
 #include "game/map_notifications_link.h"
 
-#include "engine/app/application.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_system_manager.h"
@@ -76,11 +75,4 @@ void MapNotificationsLink::Uninstall() {
     ShipmentNotifications::forecastEvents = nullptr;
     ObjectiveSystemNotifications::objectiveState = nullptr;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kMapNotificationsLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapNotificationsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

@@ -1,6 +1,5 @@
 #include "game/rate_the_app_triggers_link.h"
 
-#include "engine/app/application.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_state_events.h"
 #include "services/rate_the_app_controller.h"
@@ -25,11 +24,4 @@ void RateTheAppTriggersLink::Install() {
         if (RateTheAppController* rate = RateTheAppController::instance()) rate->OnPlayerReceivedNewTiles();
     });
 }
-
-namespace {
-
-[[maybe_unused]] const bool kRateTheAppTriggersLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { RateTheAppTriggersLink::Install(); });
-
-}  // namespace
 }  // namespace sy

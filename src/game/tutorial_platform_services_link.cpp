@@ -1,10 +1,6 @@
-// The tutorials' steps and triggers that reach the platform's services. A request for notification
-// permission goes to the notification controller: a player who refused before is not asked again, and on
-// the desktop (libnotify needs no permission) the request is granted at once and recorded as made now. A
-// request for a rating goes to the rate-the-app controller. Each request is logged; without its controller
-// (before the boot made it) it is logged and dropped. Installed before the first scene loads.
+#include "game/tutorial_platform_services_link.h"
+
 #include "core/time/zintu_time.h"
-#include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "services/alert_result.h"
 #include "services/ios_notifications.h"
@@ -13,9 +9,8 @@
 #include "tutorials/links/tutorials_round_link.h"
 
 namespace sy {
-namespace {
 
-void InstallTutorialPlatformServices() {
+void TutorialPlatformServicesLink::Install() {
     TutorialRunnerEvents& events = TutorialsRoundLink::Instance().runnerEvents();
     events.requestNotifications = [](int noteType) {
         NotificationController* notes = NotificationController::instance();
@@ -45,9 +40,4 @@ void InstallTutorialPlatformServices() {
         if (rating) rating->AskForRating();
     };
 }
-
-[[maybe_unused]] const bool kTutorialPlatformServicesRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { InstallTutorialPlatformServices(); });
-
-}  // namespace
 }  // namespace sy

@@ -1,7 +1,6 @@
 #include "game/ui_platform_hooks_link.h"
 
 #include "backend/back_end.h"
-#include "engine/app/application.h"
 #include "presentation/map/promo/ui_promo_button.h"
 #include "services/internet_unavailable_alert.h"
 #include "services/rate_the_app_controller.h"
@@ -124,11 +123,4 @@ void UIPlatformHooksLink::Uninstall() {
     UIPlatformHooks::Reset();
     UIPromoButton::HasNetworkConnection() = nullptr;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kUIPlatformHooksLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIPlatformHooksLink::Install(); });
-
-}  // namespace
 }  // namespace sy

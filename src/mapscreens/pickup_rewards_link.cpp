@@ -4,7 +4,6 @@
 
 #include "economy/shop/reward_item.h"
 #include "economy/shop/reward_item_currency.h"
-#include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 
@@ -45,12 +44,5 @@ bool PickupRewardsLink::GiveItemToPlayer(const std::string& reward, std::optiona
     item->GiveItemToPlayer(nullptr);
     return true;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kPickupRewardsLinkRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { PickupRewardsLink::Instance(); });
-
-}  // namespace
 
 }  // namespace sy

@@ -162,7 +162,7 @@ bool MapLocationFactory::HasStackWithAtLeast(int units) const {
 }
 
 bool MapLocationFactory::IsClearing() const {
-    if (FactoryMapServices::IsCameraBlocked(FactoryMapServices::FACTORY)) return true;
+    if (mapServices().IsCameraBlocked(FactoryMapServices::FACTORY)) return true;
     const WaitingCargoStacks* stacks = cargoStack.Get();
     return stacks && stacks->isRunningClearAnimation();
 }
@@ -172,11 +172,11 @@ void MapLocationFactory::SetClearingBlocks(bool blocked) {
     PlayerProgression* p = PlayerProgression::instance();
     if (blocked) {
         if (p) p->BlockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
-        FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
+        mapServices().BlockCamera(FactoryMapServices::FACTORY);
         FactoryMapServices::BlockLocationInput(input);
     } else {
         if (p) p->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
-        FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+        mapServices().AllowCamera(FactoryMapServices::FACTORY);
         FactoryMapServices::UnblockLocationInput(input);
     }
     blocksSet_ = blocked;
@@ -187,7 +187,7 @@ void MapLocationFactory::ReleaseClearingBlocks() {
 }
 
 bool MapLocationFactory::AttemptClearFactory() {
-    if (!FactoryMapServices::IsFocused(*this) || FactoryMapServices::IsTutorialQueued()) {
+    if (!mapServices().IsFocused(*this) || mapServices().IsTutorialQueued()) {
         ReleaseClearingBlocks();
         return false;
     }
@@ -205,35 +205,33 @@ void MapLocationFactory::BankCurrency() {
         stacks->ClearStack();
     } else {
         // Without stacks nothing else ends the clearing: it ends here, as the stacks' end would.
-        FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+        mapServices().AllowCamera(FactoryMapServices::FACTORY);
         HandleOnClearStackFinished(0, 0, false);
     }
     UpdateBankBubble();
 }
 
 void MapLocationFactory::HandleOnClearStackFinished(int biggestStack, int stacksCleared, bool allFull) {
-    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+    mapServices().AllowCamera(FactoryMapServices::FACTORY);
     FactoryMapServices::UnblockLocationInput(
         static_cast<std::int32_t>(InteractionBlockReason::LOCATION_DETAIL));
     UpdateStacks();
-    FactoryMapServices::Hooks& h = FactoryMapServices::hooks();
-    auto completed = [&h](const std::string& t) { return h.isTutorialCompleted && h.isTutorialCompleted(t); };
+    const FactoryMapServices map = mapServices();
     if (factoryData) {
         const FactoryLocation& d = *factoryData;
         if (!d.tutorialToPlayWhenClearedFull.empty() && stacksCleared >= d.minStacksToPlayFullTutorial &&
             allFull) {
-            if (!completed(d.tutorialToPlayWhenClearedFull) && !FactoryMapServices::IsTutorialQueued()) {
-                if (h.notificationsAllowed && h.notificationsAllowed()) {
-                    if (h.setTutorialFlags) h.setTutorialFlags(d.tutorialToPlayWhenClearedFull);
-                } else if (h.queueTutorial) {
-                    h.queueTutorial(d.tutorialToPlayWhenClearedFull);
-                }
+            if (!map.IsTutorialCompleted(d.tutorialToPlayWhenClearedFull) && !map.IsTutorialQueued()) {
+                if (map.NotificationsAllowed())
+                    map.SetTutorialFlags(d.tutorialToPlayWhenClearedFull);
+                else
+                    map.QueueTutorial(d.tutorialToPlayWhenClearedFull);
             }
-        } else if (!d.tutorialToPlayWhenCleared.empty() && !completed(d.tutorialToPlayWhenCleared)) {
+        } else if (!d.tutorialToPlayWhenCleared.empty() &&
+                   !map.IsTutorialCompleted(d.tutorialToPlayWhenCleared)) {
             const WorldMapLocations* registry = WorldMapLocations::instance();
             const int cities = registry ? WorldMapLocationUtils::NumConnectedCities(*registry) : 0;
-            if (cities >= d.minCitiesForTutorial && h.queueTutorial)
-                h.queueTutorial(d.tutorialToPlayWhenCleared);
+            if (cities >= d.minCitiesForTutorial) map.QueueTutorial(d.tutorialToPlayWhenCleared);
         }
     }
     // The saving block is the location window's to lift when it hears of the clearing; without that window
@@ -244,17 +242,16 @@ void MapLocationFactory::HandleOnClearStackFinished(int biggestStack, int stacks
         if (PlayerProgression* p = PlayerProgression::instance())
             p->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
     blocksSet_ = false;
-    if (MapTileLocation* focused = FactoryMapServices::FocusedLocation(); unFocusAfterClear && focused) {
-        const bool autoClearing = h.isAutoClearing && h.isAutoClearing();
-        if (!autoClearing && !GetNextBestFactory(dynamic_cast<MapLocationFactory*>(focused)) && h.clearFocus)
-            h.clearFocus();
+    if (MapTileLocation* focused = map.FocusedLocation(); unFocusAfterClear && focused) {
+        if (!map.IsAutoClearing() && !GetNextBestFactory(dynamic_cast<MapLocationFactory*>(focused)))
+            map.ClearFocus();
     }
     buttonRefreshIn_ = BUTTON_REFRESH_AFTER_CLEAR;
 }
 
 void MapLocationFactory::HandleOnAutoClearFinished() {
     if (unFocusAfterClear) {
-        if (FactoryMapServices::hooks().clearFocus) FactoryMapServices::hooks().clearFocus();
+        mapServices().ClearFocus();
     } else {
         UpdateButtonDisplay();
     }
@@ -262,7 +259,7 @@ void MapLocationFactory::HandleOnAutoClearFinished() {
 
 void MapLocationFactory::OnPointerPressWithPressure(float pressure) {
     if (pressure < 1.0f || IsClearing()) return;
-    FactoryMapServices::GoToLocation(*this);
+    mapServices().GoToLocation(*this);
     AttemptClearFactory();
 }
 
@@ -307,19 +304,18 @@ MapLocationFactory* MapLocationFactory::GetNextBestFactory(const MapLocationFact
 }
 
 void MapLocationFactory::QuickClearFactory() {
-    if (IsClearing() || FactoryMapServices::IsMapTutorialQueuedOrRunning() ||
-        MapContext::IsEditing(MapContext::Of(*this)))
+    if (IsClearing() || mapServices().IsMapTutorialQueuedOrRunning() || MapContext::IsEditing(MapContext::Of(*this)))
         return;
     if (TallestStackUnits() < QUICK_CLEAR_MAX_UNITS) {
         BankCurrency();
         return;
     }
-    FactoryMapServices::GoToLocation(*this);
+    mapServices().GoToLocation(*this);
     AttemptClearFactory();
 }
 
 void MapLocationFactory::GoToAndClearFactory() {
-    FactoryMapServices::GoToLocation(*this);
+    mapServices().GoToLocation(*this);
     AttemptClearFactory();
 }
 
@@ -328,8 +324,8 @@ bool MapLocationFactory::HandleClickOnLocation() {
     const bool anyCargo = cargo && std::any_of(cargo->cargoList.begin(), cargo->cargoList.end(),
                                                [](const CargoUnits& u) { return u.num > 0; });
     if (anyCargo) return AttemptClearFactory();
-    if (!FactoryMapServices::FocusedLocation() || !conditionToEnableInspectButton ||
-        !conditionToEnableInspectButton() || !FactoryMapServices::IsFocused(*this))
+    if (!mapServices().FocusedLocation() || !conditionToEnableInspectButton ||
+        !conditionToEnableInspectButton() || !mapServices().IsFocused(*this))
         return false;
     IsZoomingToFactory() = true;
     if (openTileDrawer) openTileDrawer();
@@ -341,7 +337,7 @@ void MapLocationFactory::OnClicked() {
     if (IsInteractionBlocked() || IsClearing()) return;
     // While the layout is edited a tap focuses the factory there (its connections window opens).
     if (FocusInEditMode()) return;
-    if (!HandleClickOnLocation()) FactoryMapServices::GoToLocation(*this);
+    if (!HandleClickOnLocation()) mapServices().GoToLocation(*this);
 }
 
 // The button --------------------------------------------------------------------------------------------
@@ -359,7 +355,7 @@ void MapLocationFactory::SetActiveButtonType(ActiveButtonType value) {
 }
 
 void MapLocationFactory::UpdateButtonDisplay() {
-    if (IsInteractionBlocked() || IsClearing() || FactoryMapServices::FocusedLocation() != this) {
+    if (IsInteractionBlocked() || IsClearing() || mapServices().FocusedLocation() != this) {
         SetActiveButtonType(ActiveButtonType::NONE);
         return;
     }
@@ -403,6 +399,20 @@ void MapLocationFactory::OnDestroy() {
     MapTileLocation::OnDestroy();
 }
 
+MapContext* MapLocationFactory::map() const {
+    return map_.Get();
+}
+
+FactoryMapServices MapLocationFactory::mapServices() const {
+    return FactoryMapServices(map_.Get());
+}
+
+void MapLocationFactory::JoinMap(MapContext& map) {
+    map_ = map;
+    // Listening already, it hears the map's focus changes from now on.
+    if (hasBeenInitialised_ && isActiveAndEnabled()) RegisterAllEventListeners();
+}
+
 void MapLocationFactory::RegisterAllEventListeners() {
     if (!highlighter_) highlighter_ = std::make_unique<FactoryConnectionsHighlighter>(*this);
     highlighterRoutes_ = highlighter_->OnUpdatedShipmentRoutes.Subscribe([this](MapLocationFactory&) {
@@ -413,23 +423,24 @@ void MapLocationFactory::RegisterAllEventListeners() {
     listeners_.push_back(
         ShipmentTransitHelper::OnMadeDeliveryStop().Subscribe([this](AutoShipmentRoute&, MapCoord cell) {
             if (cell == coordinate()) UpdateBankBubble();
-            if (FactoryMapServices::FocusedLocation() == this) UpdateButtonDisplay();
+            if (mapServices().FocusedLocation() == this) UpdateButtonDisplay();
         }));
     listeners_.push_back(ShipmentTransitHelper::OnShipmentCargoVisibilityChanged().Subscribe(
         [this](ShipmentTransitHelper&) { UpdateStacks(); }));
-    listeners_.push_back(FactoryMapServices::OnLocationFocused().Subscribe([this](MapTileLocation& l) {
-        if (highlighter_) highlighter_->SetLocationToShowHighlights(&l);
-        if (&l == this) UpdateButtonDisplay();
-    }));
-    listeners_.push_back(FactoryMapServices::OnLocationUnfocused().Subscribe([this](MapTileLocation&) {
-        SetActiveButtonType(ActiveButtonType::NONE);
-        if (highlighter_) highlighter_->SetLocationToShowHighlights(nullptr);
-    }));
+    if (FactoryMapHooks* map = mapServices().hooks()) {
+        listeners_.push_back(map->locationFocused.Subscribe([this](MapTileLocation& l) {
+            if (highlighter_) highlighter_->SetLocationToShowHighlights(&l);
+            if (&l == this) UpdateButtonDisplay();
+        }));
+        listeners_.push_back(map->locationUnfocused.Subscribe([this](MapTileLocation&) {
+            SetActiveButtonType(ActiveButtonType::NONE);
+            if (highlighter_) highlighter_->SetLocationToShowHighlights(nullptr);
+        }));
+        listeners_.push_back(map->autoClearFinished.Subscribe([this] { HandleOnAutoClearFinished(); }));
+    }
     if (WaitingCargoStacks* stacks = cargoStack.Get())
         listeners_.push_back(stacks->OnClearStacksFinished.Subscribe(
             [this](int biggest, int n, bool full) { HandleOnClearStackFinished(biggest, n, full); }));
-    listeners_.push_back(
-        FactoryMapServices::OnAutoClearFinished().Subscribe([this] { HandleOnAutoClearFinished(); }));
     MapContext* map = MapContext::Of(*this);
     if (map)
         listeners_.push_back(map->editSession.OnEnterEditLayoutMode.Subscribe([this] {
@@ -467,8 +478,8 @@ void MapLocationFactory::Update() {
     if (zoomNextFrame_) {
         zoomNextFrame_ = false;
         IsZoomingToFactory() = false;
-        if (MapTileLocation* focused = FactoryMapServices::FocusedLocation())
-            FactoryMapServices::GoToLocation(
+        if (MapTileLocation* focused = mapServices().FocusedLocation())
+            mapServices().GoToLocation(
                 *focused, viewportPosToInspect.For(engine::Screen::width(), engine::Screen::height()),
                 zoomLevelToInspect);
     }

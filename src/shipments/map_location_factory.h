@@ -17,6 +17,7 @@
 #include "engine/object/ref.h"
 #include "shipments/factory_location.h"
 #include "shipments/factory_snapshot.h"
+#include "shipments/map/factory_map_services.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_path_finder.h"
 
@@ -24,6 +25,7 @@ namespace sy {
 
 class CityCargoBankBubble;
 class FactoryConnectionsHighlighter;
+class MapContext;
 class WaitingCargoStacks;
 
 class MapLocationFactory : public MapTileLocation {
@@ -70,6 +72,12 @@ class MapLocationFactory : public MapTileLocation {
     };
     InspectFraming viewportPosToInspect;
     int zoomLevelToInspect = 1;
+
+    /// Joins the map whose screens and tutorials the factory asks (its focus, the tutorial queue, the
+    /// camera's blocks); until then it answers as on a map without those screens.
+    void JoinMap(MapContext& map);
+    MapContext* map() const;
+    FactoryMapServices mapServices() const;
 
     /// A transient factory never counts as enabled.
     virtual bool IsEnabled() const { return IsLocationEnabled(); }
@@ -151,6 +159,7 @@ class MapLocationFactory : public MapTileLocation {
 
     std::unique_ptr<FactoryConnectionsHighlighter> highlighter_;
     std::vector<engine::Subscription> listeners_;
+    engine::Ref<MapContext> map_;
     engine::Subscription highlighterRoutes_;
     ActiveButtonType button_ = ActiveButtonType::NONE;
     bool showingButton_ = false;

@@ -9,6 +9,7 @@
 #include "engine/object/ref.h"
 #include "tiles/editmode/map_edit_mode_hooks.h"
 #include "tiles/editmode/map_edit_session.h"
+#include "tiles/factory_map_hooks.h"
 #include "tiles/trader/map_screen_gates.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class MapContext : public engine::Behaviour {
     MapScreenGates screenGates;
     /// The gates of `context`, or all unset without one.
     static const MapScreenGates& GatesOf(const MapContext* context);
+    /// What the screens, tutorials and camera above the factories answer for them, and their focus events.
+    FactoryMapHooks factoryHooks;
     /// Links the assembly made between the map's services; they end with the scene.
     engine::SubscriptionSet links;
     /// Whether the map is being edited, and what the map asks of its layout meanwhile.

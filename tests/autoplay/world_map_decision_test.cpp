@@ -63,7 +63,7 @@ class WorldMapDecisionTest : public EditModeSceneTest {
         Frames(30);
     }
     void TearDown() override {
-        sy::MapLocationServicesLink::Uninstall();
+        locationServices.Uninstall();
         sy::TutorialQueue::Reset();
         if (controller) controller->StopAutoplayer();
         sy::AutoPlayController::IsRunning = false;
@@ -88,6 +88,8 @@ class WorldMapDecisionTest : public EditModeSceneTest {
 
     sy::AutoPlayController* controller = nullptr;
     sy::AutoPlayDecisionMakerWorldMap* maker = nullptr;
+    /// The map locations' services, installed by the tests that need them.
+    sy::MapLocationServicesLink locationServices;
 };
 
 TEST_F(WorldMapDecisionTest, TheShippedWeightsCoverTheMapStatesByTheirObjectNames) {
@@ -158,7 +160,7 @@ TEST_F(WorldMapDecisionTest, GrowingTowardsBrugesLaysATileNextToTheNetworkAndCom
 TEST_F(WorldMapDecisionTest, GrowingAgainAndAgainConnectsBrugesWithTheStartingTilesAndLogsNoError) {
     // As the game links them: a newly reached location queues its tutorial, which hides the buttons.
     sy::TutorialQueue::Reset();
-    sy::MapLocationServicesLink::Install();
+    locationServices.Install();
     sy::MapTileLocation* bruges = City("Bruges");
     ASSERT_NE(bruges, nullptr);
     OnlyDo(Action::AttemptGrowNetwork);
@@ -250,7 +252,7 @@ TEST_F(WorldMapDecisionTest, TheCitysDetailClosesOnATapBesideItAtEveryZoomThePla
 // the middle it stood under the window's panels, which took every later tap). The player's next tap waits
 // for the view to stand, lands on the city and starts its round.
 TEST_F(WorldMapDecisionTest, ASecondTapOnTheFocusedCityWaitsForTheCameraAndStartsTheRound) {
-    sy::MapLocationServicesLink::Install();  // as the game does before each scene: the focus moves the camera
+    locationServices.Install();  // as the game does before each scene: the focus moves the camera
     auto* mons = dynamic_cast<sy::MapLocationCity*>(City("Mons"));
     ASSERT_NE(mons, nullptr);
     ASSERT_TRUE(mons->IsLocationConnected());

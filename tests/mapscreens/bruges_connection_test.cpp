@@ -39,7 +39,7 @@ class BrugesConnectionTest : public EditModeSceneTest {
     void SetUp() override {
         EditModeSceneTest::SetUp();
         server.emplace(serverFolder.path() / "backend.sqlite");
-        sy::MapLocationServicesLink::Install();
+        locationServices.Install();
         sy::TutorialQueue::Reset();
         // As the platform services install it in the game.
         sy::NetworkScoringSystem::makePoster = [] { return std::make_shared<sy::SocialLeaderboardPoster>(); };
@@ -47,7 +47,7 @@ class BrugesConnectionTest : public EditModeSceneTest {
     void TearDown() override {
         sy::NetworkScoringSystem::makePoster = nullptr;
         sy::TutorialQueue::Reset();
-        sy::MapLocationServicesLink::Uninstall();
+        locationServices.Uninstall();
         sy::IGameServices::Reset();
         EditModeSceneTest::TearDown();
         server.reset();
@@ -64,6 +64,7 @@ class BrugesConnectionTest : public EditModeSceneTest {
     }
     testing_support::TempDir serverFolder;
     std::optional<backend_test::BackendServerProcess> server;
+    sy::MapLocationServicesLink locationServices;
 };
 
 TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAndPostsTheScore) {

@@ -9,6 +9,7 @@
 
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
+#include "engine/assets/resources.h"
 #include "engine/object/world.h"
 #include "factory_connection_fixture.h"
 #include "round/cargo/cargo.h"
@@ -20,6 +21,9 @@
 #include "shipments/map_location_factory.h"
 #include "shipments/remote/map_location_factory_transient.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/data/tutorials_database.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 
@@ -62,10 +66,21 @@ TEST_F(FactoryClearingWorldTest, AClearedStackFliesItsCoinsShowsItsAmountAndLeav
     int cleared = -1;
     engine::Subscription done = sy::MapLocationFactory::OnFactoryCargoCleared().Subscribe(
         [&](sy::MapLocationFactory&, int biggest) { cleared = biggest; });
+    // A factory clears only while the location view shows it (the player's first tap focuses it) and no
+    // tutorial waits to be shown: the shipped tutorials count as played, they are not looked at here.
+    if (const auto tutorials =
+            engine::Resources::Load<sy::TutorialsDatabase>(sy::TutorialsDatabase::kResourceName))
+        for (const std::shared_ptr<sy::TutorialData>& t : tutorials->tutorialDatas)
+            if (t && !t->HasTutorialBeenCompleted()) t->MarkTutorialAsFinished();
+    sy::TutorialQueue::Reset();
+    DetailState()->FocusOnMapLocation(*coal);
+    Step(2);
     LookAt(coal->transform().position(), 40.0f);
     Step();
     std::vector<std::string> texts;
-    ASSERT_TRUE(coal->HandleClickOnLocation()) << "the factory takes the clearing";
+    ASSERT_TRUE(coal->HandleClickOnLocation())
+        << "the factory takes the clearing (focused " << coal->mapServices().IsFocused(*coal) << ", tutorial "
+        << coal->mapServices().IsTutorialQueued() << ")";
     ASSERT_TRUE(RunUntil(
         [&] {
             for (const sy::StackValueText* t : engine::FindObjectsOfType<sy::StackValueText>())

@@ -11,13 +11,14 @@ class LinkedWorldSceneTest : public WorldSceneTest {
   protected:
     void SetUp() override {
         WorldSceneTest::SetUp();
-        sy::MapLocationServicesLink::Install();
+        locationServices.Install();
     }
     void TearDown() override {
-        sy::MapLocationServicesLink::Uninstall();
+        locationServices.Uninstall();
         sy::TutorialQueue::Reset();
         WorldSceneTest::TearDown();
     }
+    sy::MapLocationServicesLink locationServices;
 };
 
 }  // namespace mapscreens_test

@@ -1,9 +1,12 @@
 // The map's context in the shipped World scene: once the scene has loaded, the world map's object holds
 // one context, the edit mode answers to it, and the services above the tiles answer the edit mode
-// through it. A World scene loaded again gets a context of its own.
+// through it. A World scene loaded again gets a context of its own. The factories the scene places ask
+// the location view and the tutorials through the same context.
 #include <gtest/gtest.h>
 
 #include "game/map_assembly.h"
+#include "shipments/map/factory_map_services.h"
+#include "shipments/map_location_factory.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -58,6 +61,31 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     Step(2);
     EXPECT_TRUE(edit.isInEditingMode());
     EXPECT_EQ(entered, 1);
+}
+
+TEST_F(MapAssemblyWorldTest, ThePlacedFactoriesHearTheLocationViewThroughTheMapsContext) {
+    OpenWorld();
+    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+    sy::MapContext* context = editMode ? editMode->context() : nullptr;
+    ASSERT_NE(context, nullptr);
+    const std::vector<sy::MapLocationFactory*> factories =
+        engine::FindObjectsOfType<sy::MapLocationFactory>();
+    ASSERT_FALSE(factories.empty()) << "the World scene places its factories";
+    for (const sy::MapLocationFactory* f : factories)
+        EXPECT_EQ(f->map(), context) << f->GetLocationName();
+
+    sy::MapLocationFactory& factory = *factories.front();
+    int heard = 0;
+    engine::Subscription focused = context->factoryHooks.locationFocused.Subscribe(
+        [&](sy::MapTileLocation& l) { heard += &l == &factory; });
+    EXPECT_EQ(factory.mapServices().FocusedLocation(), nullptr);
+    DetailState()->FocusOnMapLocation(factory);
+    Step(2);
+    EXPECT_EQ(heard, 1) << "the location view's focus reaches the map's factories";
+    EXPECT_EQ(factory.mapServices().FocusedLocation(), &factory);
+    if (factories.size() > 1) {
+        EXPECT_FALSE(sy::FactoryMapServices(context).IsFocused(*factories.back()));
+    }
 }
 
 }  // namespace

@@ -20,12 +20,13 @@ class TutorialMapServicesWorldTest : public LinkedWorldSceneTest {
   protected:
     void SetUp() override {
         LinkedWorldSceneTest::SetUp();
-        sy::TutorialMapServicesLink::Install();
+        sy::ITutorialMapServices::SetCurrent(&services_);
     }
     void TearDown() override {
-        sy::TutorialMapServicesLink::Uninstall();
+        sy::ITutorialMapServices::SetCurrent(nullptr);
         LinkedWorldSceneTest::TearDown();
     }
+    sy::TutorialMapServicesLink services_;
 };
 
 TEST_F(TutorialMapServicesWorldTest, ActionsCompleteAnObjectiveAndFocusACity) {

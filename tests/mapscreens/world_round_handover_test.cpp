@@ -26,6 +26,13 @@ class WorldRoundHandoverTest : public WorldSceneTest {
         sy::State_TilesFromGame::ClearForTest();
         WorldSceneTest::TearDown();
     }
+    /// The city's town, under its name plate: a focused city's star row opens over the plate and takes the
+    /// taps there (each star picks its level).
+    static engine::Vector2 OnTown(const sy::MapTileLocation& location) {
+        const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(
+            location.transform().position() + engine::Vector3(0, 0.2f, 0));
+        return {at.x, at.y};
+    }
     /// The shipped tutorials count as played: they would hold the map's taps.
     static void TutorialsPlayed() {
         if (const auto tutorials =
@@ -46,7 +53,7 @@ TEST_F(WorldRoundHandoverTest, ASecondTapOnTheFocusedCityFadesIntoItsRound) {
 
     // Blocked: the second tap starts nothing.
     DetailState()->BlockPlaying(sy::State_LocationDetail::BlockPlayReason::StarReward);
-    Tap(OnScreen(*mons));
+    Tap(OnTown(*mons));
     EXPECT_FALSE(mons->isZoomingIntoLocation());
     Step(8);
     EXPECT_EQ(ActiveScene(), "World");
@@ -58,7 +65,7 @@ TEST_F(WorldRoundHandoverTest, ASecondTapOnTheFocusedCityFadesIntoItsRound) {
             ++fades;
             EXPECT_EQ(&l, mons);
         });
-    Tap(OnScreen(*mons));
+    Tap(OnTown(*mons));
     EXPECT_TRUE(mons->isZoomingIntoLocation());
     EXPECT_EQ(fades, 1);
     EXPECT_TRUE(

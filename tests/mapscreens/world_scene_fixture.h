@@ -48,11 +48,12 @@ class WorldSceneTest : public boot_test::BootTest {
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
         sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
-        sy::MapAssembly::Install(eng());
+        mapAssembly_ = sy::MapAssembly::Install(eng());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
         sy::WorldMapScreens::ResetForTest();
+        mapAssembly_.Reset();
         BootTest::TearDown();
     }
     void WriteScenes() override {}
@@ -128,6 +129,10 @@ class WorldSceneTest : public boot_test::BootTest {
         const sy::SimpleState* state = detail ? detail->locationDetailState.state() : nullptr;
         return state && state->focused();
     }
+
+  private:
+    /// Has the World scene's map assembled at each load, as the game does.
+    engine::Subscription mapAssembly_;
 };
 
 }  // namespace mapscreens_test

@@ -51,10 +51,10 @@ class WorldSoundTest : public EditModeSceneTest {
         engine::Audio::SetDevice(std::move(device));
         ResetSound();
         sy::SFXVolumeControl::settingsSource = [this]() -> sy::PlayerGameSettings& { return stored_; };
-        sy::MapSoundCuesLink::Install();
+        mapSounds.Install();
     }
     void TearDown() override {
-        sy::MapSoundCuesLink::Uninstall();
+        mapSounds.Uninstall();
         EditModeSceneTest::TearDown();
         ResetSound();
         engine::Audio::Reset();
@@ -67,6 +67,7 @@ class WorldSoundTest : public EditModeSceneTest {
     }
 
     RecordingAudioDevice& recording() { return *recording_; }
+    sy::MapSoundCuesLink mapSounds;
     static engine::AudioManager& Manager() { return *engine::AudioManager::Instance(); }
 
     /// The device's voices playing now whose clips are of a group starting with `prefix`, heard (not

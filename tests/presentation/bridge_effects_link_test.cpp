@@ -9,6 +9,7 @@
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/audio/map/bridge_effects_link.h"
 #include "tiles/bridges/bridge_effects.h"
+#include "tiles/map_context.h"
 
 namespace {
 
@@ -20,12 +21,11 @@ class BridgeEffectsLinkTest : public testing_support::AudioTest {
     void SetUp() override {
         AudioTest::SetUp();
         ASSERT_NE(sy::SFXLibrary::Ensure(), nullptr);
-        BridgeEffectsLink::Install();
+        map = &sy::MapContext::On(engine::GameObject::Create("Map"));
+        BridgeEffectsLink::JoinMap(*map);
     }
-    void TearDown() override {
-        BridgeEffectsLink::Uninstall();
-        AudioTest::TearDown();
-    }
+    /// The map whose bridges are heard.
+    sy::MapContext* map = nullptr;
 };
 
 TEST_F(BridgeEffectsLinkTest, EverySoundABridgeAsksForIsPlayedFromTheBank) {
@@ -56,7 +56,7 @@ TEST_F(BridgeEffectsLinkTest, ParticlesBurstAtTheirPlaceAndClearThemselves) {
     eng().RunSeconds(BridgeEffectsLink::DUST_SECONDS + 0.2f);
     EXPECT_EQ(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr);
 
-    BridgeEffectsLink::Uninstall();
+    engine::DestroyImmediate(&map->gameObject());  // the World scene goes
     BridgeEffects::Play(BridgeEffects::Particles::Creation, at);
     EXPECT_EQ(engine::FindObjectOfType<engine::ParticleSystem>(), nullptr) << "nobody hears the bridges";
 }

@@ -26,6 +26,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_sounds.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
@@ -238,12 +239,17 @@ class MapCueLinkTest : public SoundTriggersTest {
   protected:
     void SetUp() override {
         SoundTriggersTest::SetUp();
-        sy::MapSoundCuesLink::Install();
+        mapSounds.Install();
+        map = &sy::MapContext::On(engine::GameObject::Create("MapContext"));
+        sy::MapSoundCuesLink::JoinMap(*map);
     }
     void TearDown() override {
-        sy::MapSoundCuesLink::Uninstall();
+        mapSounds.Uninstall();
         SoundTriggersTest::TearDown();
     }
+    sy::MapSoundCuesLink mapSounds;
+    /// The map whose factories' clearing runs the cues follow.
+    sy::MapContext* map = nullptr;
 };
 
 TEST_F(MapCueLinkTest, EachAnnouncementPlaysItsCue) {
@@ -295,12 +301,12 @@ TEST_F(MapCueLinkTest, ThePortMusicPlaysOncePerClearingRun) {
     begin();
     EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
     // An automatic clearing runs through several factories as one run.
-    sy::FactoryMapServices::hooks().isAutoClearing = [] { return true; };
+    map->factoryHooks.isAutoClearing = [] { return true; };
     end();
     begin();
     EXPECT_EQ(recording().PlayCount("Music_Objective"), 2);
-    sy::FactoryMapServices::OnAutoClearFinished()();
-    sy::FactoryMapServices::hooks().isAutoClearing = nullptr;
+    map->factoryHooks.autoClearFinished();
+    map->factoryHooks.isAutoClearing = nullptr;
     begin();
     EXPECT_EQ(recording().PlayCount("Music_Objective"), 3);
 }

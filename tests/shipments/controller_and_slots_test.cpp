@@ -199,7 +199,7 @@ TEST_F(ControllerTest, AHurriedTrainRunsFastUntilItReachesItsFactoryAndClearsIt)
     EXPECT_FALSE(c.ActiveShipmentRoutes()[0]->IsSpeedModified());
     // The stop delivered one more unit; the quick clear banked what was waiting (under six units).
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
-    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+    EXPECT_FALSE(services().IsCameraBlocked());
 }
 
 TEST_F(ControllerTest, TheTrainTapIsRefusedWhileTheMapIsHeldStill) {
@@ -211,9 +211,9 @@ TEST_F(ControllerTest, TheTrainTapIsRefusedWhileTheMapIsHeldStill) {
     eng().Frame(1.0 / 60.0);
     registry->InitialiseConnections();
     ASSERT_EQ(shown.activeAutoTrains().size(), 1u);
-    FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY);
+    services().BlockCamera(FactoryMapServices::FACTORY);
     EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
-    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY);
+    services().AllowCamera(FactoryMapServices::FACTORY);
     Edit().SetEditingFlag(true);
     EXPECT_FALSE(shown.activeAutoTrains()[0]->HurryTap());
 }

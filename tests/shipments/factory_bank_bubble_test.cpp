@@ -117,14 +117,16 @@ TEST_F(BankBubbleTest, AfterAClearingTheFocusStaysOnlyWhileAnotherFactoryWaits) 
         f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 8);
         if (c.otherWaits) other.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 8);
         MapTileLocation* focused = &f;
-        FactoryMapServices::Hooks& h = FactoryMapServices::hooks();
+        FactoryMapHooks& h = hooks();
         h.focusedLocation = [&] { return focused; };
         h.clearFocus = [&] { focused = nullptr; };
         h.isAutoClearing = [&] { return c.autoClearing; };
         ASSERT_TRUE(f.AttemptClearFactory());
         RunClearing(f);
         EXPECT_EQ(focused == nullptr, c.focusCleared);
-        FactoryMapServices::Reset();
+        h.focusedLocation = nullptr;
+        h.clearFocus = nullptr;
+        h.isAutoClearing = nullptr;
         engine::DestroyImmediate(&f.gameObject());
         engine::DestroyImmediate(&other.gameObject());
     }
@@ -134,16 +136,16 @@ TEST_F(BankBubbleTest, TheEndOfAChainOfClearingsDropsTheFocusOrRefreshesTheButto
     MapLocationFactory& f = Works("Works", {10, 10});
     eng().Frame(FRAME);  // the factory's first frame subscribes it
     MapTileLocation* focused = &f;
-    FactoryMapServices::hooks().focusedLocation = [&] { return focused; };
-    FactoryMapServices::hooks().clearFocus = [&] { focused = nullptr; };
+    hooks().focusedLocation = [&] { return focused; };
+    hooks().clearFocus = [&] { focused = nullptr; };
 
     f.unFocusAfterClear = false;
-    FactoryMapServices::OnAutoClearFinished().Invoke();
+    hooks().autoClearFinished.Invoke();
     EXPECT_EQ(focused, &f);
     EXPECT_EQ(f.activeButtonType(), MapLocationFactory::ActiveButtonType::CLAIM);
 
     f.unFocusAfterClear = true;
-    FactoryMapServices::OnAutoClearFinished().Invoke();
+    hooks().autoClearFinished.Invoke();
     EXPECT_EQ(focused, nullptr);
 }
 
@@ -151,7 +153,7 @@ TEST_F(BankBubbleTest, AFullPressGoesToTheFactoryAndClearsIt) {
     MapLocationFactory& f = Works("Works", {10, 10});
     f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 8);
     int wentTo = 0;
-    FactoryMapServices::hooks().goToLocation = [&](MapTileLocation& l) { wentTo += &l == &f ? 1 : 100; };
+    hooks().goToLocation = [&](MapTileLocation& l) { wentTo += &l == &f ? 1 : 100; };
 
     f.OnPointerPressWithPressure(0.6f);
     EXPECT_EQ(wentTo, 0);
@@ -175,10 +177,10 @@ TEST_F(BankBubbleTest, AnInspectTapOpensTheDrawerAndFramesTheFactoryAFrameLater)
     f.viewportPosToInspect.portrait = {0.5f, 0.8f};
     f.zoomLevelToInspect = 2;
     MapTileLocation* focused = &f;
-    FactoryMapServices::hooks().focusedLocation = [&] { return focused; };
+    hooks().focusedLocation = [&] { return focused; };
     std::optional<engine::Vector2> framedAt;
     int zoom = -1;
-    FactoryMapServices::hooks().goToLocationFramed = [&](MapTileLocation& l, engine::Vector2 at, int z) {
+    hooks().goToLocationFramed = [&](MapTileLocation& l, engine::Vector2 at, int z) {
         EXPECT_EQ(&l, &f);
         framedAt = at;
         zoom = z;

@@ -201,14 +201,14 @@ TEST_F(ClearingTest, ATapClearsTheFactoryBanksItsCargoAndLiftsEveryBlock) {
         [&](MapLocationFactory&, int biggest) { cleared = biggest; });
     EXPECT_TRUE(f.HandleClickOnLocation());
     EXPECT_TRUE(SavingBlocked());
-    EXPECT_TRUE(FactoryMapServices::IsCameraBlocked(FactoryMapServices::FACTORY));
+    EXPECT_TRUE(services().IsCameraBlocked(FactoryMapServices::FACTORY));
     EXPECT_TRUE(f.IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL));
     EXPECT_TRUE(f.IsClearing());
     for (int i = 0; i < 300 && cleared < 0; ++i)
         eng().Frame(CLEARING_FRAME);
     EXPECT_EQ(cleared, 5);
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
-    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+    EXPECT_FALSE(services().IsCameraBlocked());
     EXPECT_FALSE(f.IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL));
     // The location window lifts the save block when it hears of the clearing.
     PlayerProgression::instance()->UnblockSavingOfPlayerData(PlayerProgression::CLEAR_FACTORIES);
@@ -220,13 +220,13 @@ TEST_F(ClearingTest, ARefusedClearLiftsTheBlocksAnEarlierClearingSet) {
     MapLocationFactory& other = Factory("Other", {2, 2});
     f.factoryData->DeliverCargo(cargo::Make("CARGO_COAL"), 5);
     MapTileLocation* focused = &f;
-    FactoryMapServices::hooks().focusedLocation = [&] { return focused; };
+    hooks().focusedLocation = [&] { return focused; };
     ASSERT_TRUE(f.AttemptClearFactory());
     ASSERT_TRUE(SavingBlocked());
     focused = &other;  // the player moved on before the stacks finished
     EXPECT_FALSE(f.AttemptClearFactory());
     EXPECT_FALSE(SavingBlocked());
-    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+    EXPECT_FALSE(services().IsCameraBlocked());
     EXPECT_FALSE(f.IsInteractionBlocked(InteractionBlockReason::LOCATION_DETAIL));
 }
 
@@ -237,7 +237,7 @@ TEST_F(ClearingTest, AFactoryThatGoesAwayMidClearingLiftsItsBlocks) {
     ASSERT_TRUE(SavingBlocked());
     engine::DestroyImmediate(&f.gameObject());
     EXPECT_FALSE(SavingBlocked());
-    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+    EXPECT_FALSE(services().IsCameraBlocked());
 }
 
 TEST_F(ClearingTest, AQuickClearBanksSmallStacksAtOnce) {
@@ -247,7 +247,7 @@ TEST_F(ClearingTest, AQuickClearBanksSmallStacksAtOnce) {
     f.QuickClearFactory();
     EXPECT_EQ(f.factoryData->WaitingUnits(cargo::Make("CARGO_COAL")), 0);
     EXPECT_FALSE(SavingBlocked());
-    EXPECT_FALSE(FactoryMapServices::IsCameraBlocked());
+    EXPECT_FALSE(services().IsCameraBlocked());
 }
 
 TEST_F(ClearingTest, InTheEditorAStackSinksToNothingAndGrowsBackAfterwards) {

@@ -18,7 +18,6 @@ class GuardTest : public ShipmentTest {
   protected:
     void SetUp() override {
         ShipmentTest::SetUp();
-        FactoryMapServices::Reset();
         MakeMap(16, 16);
         factory = &Factory("Works", {8, 8});
         CargoCity("East", {11, 8}, "CARGO_COAL", true);
@@ -27,26 +26,23 @@ class GuardTest : public ShipmentTest {
         eng().Frame(GUARDS_FRAME);
         registry->InitialiseConnections();
         factory->CheckForNewShipmentRoutes();
-        FactoryMapServices::hooks().focusedLocation = [this] { return focused; };
-        FactoryMapServices::hooks().goToLocation = [this](MapTileLocation& l) {
+        hooks().focusedLocation = [this] { return focused; };
+        hooks().goToLocation = [this](MapTileLocation& l) {
             focused = &l;
             ++moves;
         };
     }
-    void TearDown() override {
-        FactoryMapServices::Reset();
-        ShipmentTest::TearDown();
-    }
     void Unfocus(MapTileLocation& l) {
         focused = nullptr;
-        FactoryMapServices::OnLocationUnfocused()(l);
+        hooks().locationUnfocused(l);
     }
     bool Blocked() const {
-        return FactoryMapServices::IsCameraBlocked(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL) ||
+        return services().IsCameraBlocked(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL) ||
                factory->IsInteractionBlocked(InteractionBlockReason::FACTORY_FORCE_SELECT_WHEN_FULL);
     }
     ForceFactoryReselectionWhenFull& FullGuard() {
         auto& g = factory->gameObject().AddComponent<ForceFactoryReselectionWhenFull>();
+        g.JoinMap(*mapContext);
         eng().Frame(GUARDS_FRAME);
         return g;
     }
@@ -108,14 +104,16 @@ TEST_F(GuardTest, ANewReselectionReplacesTheRunningOneWithTheSameBlocks) {
 TEST_F(GuardTest, TheTutorialGuardStandsAsideWhenDoneOrWhileAMapTutorialWaits) {
     auto& done = factory->gameObject().AddComponent<ForceLocationReselectionUntilTutorialCondition>();
     done.mapLocation = *factory;
+    done.JoinMap(*mapContext);
     done.tutorialCompleted = [] { return true; };
     eng().Frame(GUARDS_FRAME);
     EXPECT_FALSE(done.enabled());
 
     bool mapTutorial = true;
-    FactoryMapServices::hooks().isMapTutorialQueuedOrRunning = [&] { return mapTutorial; };
+    hooks().isMapTutorialQueuedOrRunning = [&] { return mapTutorial; };
     auto& open = factory->gameObject().AddComponent<ForceLocationReselectionUntilTutorialCondition>();
     open.mapLocation = *factory;
+    open.JoinMap(*mapContext);
     open.tutorialCompleted = [] { return false; };
     open.conditionsMet = [] { return false; };
     eng().Frame(GUARDS_FRAME);

@@ -11,12 +11,12 @@
 #include "round/cargo/cargo.h"
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/map/city_cargo_bank_bubble.h"
-#include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map/world_map_factories.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "tiles/map_context.h"
 #include "worldmap/drawing/drawing_fixture.h"
 #include "worldmap/drawing/world_map_view.h"
 #include "worldmap/network/world_map_locations.h"
@@ -31,7 +31,7 @@ class FactoryPictureTest : public MapDrawingTest {
     void SetUp() override {
         MapDrawingTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL 3.3 context: " << error_;
-        sy::FactoryMapServices::Reset();
+        map_ = &sy::MapContext::On(engine::GameObject::Create("MapContext"));
         StartNewSave();
         clock_ = std::make_shared<sy::ManualUnbiasedClock>(
             sy::DateTime::FromCivil(2026, 3, 2, 9, 0, 0, sy::DateTimeKind::Utc));
@@ -39,7 +39,6 @@ class FactoryPictureTest : public MapDrawingTest {
     }
     void TearDown() override {
         sy::ZintuTime::SetClock(nullptr);
-        sy::FactoryMapServices::Reset();
         MapDrawingTest::TearDown();
     }
     static void LookAt(const engine::Vector3& target, float distance, float pitch, float yaw) {
@@ -50,11 +49,13 @@ class FactoryPictureTest : public MapDrawingTest {
         cam->transform().SetPosition(target + q * engine::Vector3(0.0f, 0.0f, -distance));
     }
     std::shared_ptr<sy::ManualUnbiasedClock> clock_;
+    /// The map the factories placed here join.
+    sy::MapContext* map_ = nullptr;
 };
 
 TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     engine::GameObject::Create("View").AddComponent<sy::WorldMapView>();
-    engine::GameObject::Create("Factories").AddComponent<sy::WorldMapFactories>();
+    engine::GameObject::Create("Factories").AddComponent<sy::WorldMapFactories>().JoinMap(*map_);
     eng().RunFrames(2);
     // Mons (28,32) east and north to the CoalWorks (31,34).
     Tile({29, 32}, CompassDirection::WEST, CompassDirection::EAST);
@@ -81,8 +82,8 @@ TEST_F(FactoryPictureTest, ARouteTrainRunsToAFactoryThatShowsItsWaitingCargo) {
     ASSERT_NE(factory->bankBubble.Get(), nullptr);
     EXPECT_TRUE(factory->bankBubble.Get()->gameObject().activeSelf());
     // Focused: the line from Mons shows and the train is drawn large.
-    sy::FactoryMapServices::hooks().focusedLocation = [factory] { return factory; };
-    sy::FactoryMapServices::OnLocationFocused()(*factory);
+    map_->factoryHooks.focusedLocation = [factory] { return factory; };
+    map_->factoryHooks.locationFocused(*factory);
     // Put the train on its way: half a minute of travel.
     clock_->Advance(sy::TimeSpan(static_cast<std::int64_t>(30.0 * 1.0e7)));
     eng().RunFrames(12);

@@ -15,6 +15,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "support/fixed_device_id.h"
+#include "tiles/map_context.h"
 #include "tiles/network_fixture.h"
 
 namespace shipment_test {
@@ -38,6 +39,7 @@ class ShipmentTest : public network_test::NetworkTest {
         clock = std::make_shared<ManualUnbiasedClock>(T0);
         ZintuTime::SetClock(clock);
         PerDeviceInt::SetInstallIDProvider(&device);
+        mapContext = &MapContext::On(engine::GameObject::Create("MapContext"));
     }
     void TearDown() override {
         PerDeviceInt::SetInstallIDProvider(nullptr);
@@ -74,8 +76,13 @@ class ShipmentTest : public network_test::NetworkTest {
         loc.factoryData = data;
         loc.SetNewCoordinate(at);
         registry->locations.emplace_back(loc);
+        loc.JoinMap(*mapContext);
         return loc;
     }
+
+    /// The answers the screens above give the factories (all unset: a map without those screens).
+    FactoryMapHooks& hooks() { return mapContext->factoryHooks; }
+    FactoryMapServices services() const { return FactoryMapServices(mapContext); }
 
     /// A route from the city to the factory with the city's cargo, one unit a visit.
     static std::shared_ptr<AutoShipmentRoute> RouteTo(const MapTileLocation& city,
@@ -85,6 +92,8 @@ class ShipmentTest : public network_test::NetworkTest {
             std::vector<ShipmentStop>{{factory.coordinate(), city.locationData->locationSendsCargo, units}});
     }
 
+    /// The context the factories made here join.
+    MapContext* mapContext = nullptr;
     std::shared_ptr<ManualUnbiasedClock> clock;
     testing_support::FixedDevice device{"this-device"};
 };
@@ -94,12 +103,7 @@ class FactoryMapTest : public ShipmentTest {
   protected:
     void SetUp() override {
         ShipmentTest::SetUp();
-        FactoryMapServices::Reset();
         MakeMap(21, 21);
-    }
-    void TearDown() override {
-        FactoryMapServices::Reset();
-        ShipmentTest::TearDown();
     }
 };
 

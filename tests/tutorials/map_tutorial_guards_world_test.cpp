@@ -6,7 +6,6 @@
 #include "../mapscreens/linked_world_scene_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/object/world.h"
-#include "game/factory_map_services_link.h"
 #include "playerdata/records/tutorial_progress_data.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/factory_reselection_guards.h"
@@ -23,9 +22,11 @@ namespace {
 
 class MapTutorialGuardsWorldTest : public LinkedWorldSceneTest {
   protected:
-    void SetUp() override {
-        LinkedWorldSceneTest::SetUp();
-        sy::FactoryMapServicesLink::Install();  // as before the game's first scene
+    /// Whether a map tutorial waits or runs, as the World scene's factories are told through their map.
+    static bool MapTutorialQueuedOrRunning() {
+        const sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
+        return sy::FactoryMapServices(editMode ? editMode->context() : nullptr)
+            .IsMapTutorialQueuedOrRunning();
     }
 };
 
@@ -47,7 +48,7 @@ TEST_F(MapTutorialGuardsWorldTest, MonsCallsThePlayerBackUntilTheFirstTileTutori
             if (t && t->name() != "Tute_MapIntro_PlaceFirstTile" && !t->HasTutorialBeenCompleted())
                 t->MarkTutorialAsFinished();
     sy::TutorialQueue::Reset();
-    ASSERT_TRUE(StepUntil([] { return !sy::FactoryMapServices::IsMapTutorialQueuedOrRunning(); }, 10.0f));
+    ASSERT_TRUE(StepUntil([] { return !MapTutorialQueuedOrRunning(); }, 10.0f));
     ASSERT_NE(sy::TutorialData::tutorialProgress(), nullptr);
     sy::TutorialData::tutorialProgress()->AddFlag(sy::TutorialCompleteFlags::GoConnectFirstTrain);
 
@@ -57,7 +58,7 @@ TEST_F(MapTutorialGuardsWorldTest, MonsCallsThePlayerBackUntilTheFirstTileTutori
     ASSERT_NE(guard, nullptr) << "the World scene guards Mons";
     EXPECT_TRUE(guard->enabled());
     EXPECT_TRUE(guard->ConditionIsUnMet());
-    EXPECT_FALSE(sy::FactoryMapServices::IsMapTutorialQueuedOrRunning())
+    EXPECT_FALSE(MapTutorialQueuedOrRunning())
         << (sy::TutorialQueue::HasTutorialQueued() ? sy::TutorialQueue::queuedTutorial()->tutorialData->name()
                                                    : std::string("(running)"));
     DetailState()->ClearFocus();

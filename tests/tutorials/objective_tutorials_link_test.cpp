@@ -22,14 +22,15 @@ class ObjectiveTutorialsLinkTest : public TutorialTest {
     void SetUp() override {
         TutorialTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
-        sy::ObjectiveTutorialsLink::Install();
+        link.Install();
         heard = ObjectiveSeams::OnTutorialSucceeded.Subscribe([this] { ++successes; });
     }
     void TearDown() override {
         heard.Reset();
-        sy::ObjectiveTutorialsLink::Uninstall();
+        link.Uninstall();
         TutorialTest::TearDown();
     }
+    sy::ObjectiveTutorialsLink link;
     engine::Subscription heard;
     int successes = 0;
 };
@@ -57,7 +58,7 @@ TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveQueuesItsTutorial) {
 }
 
 TEST_F(ObjectiveTutorialsLinkTest, WithoutTheLinkTheObjectivesHearNothingAndKnowNothing) {
-    sy::ObjectiveTutorialsLink::Uninstall();
+    link.Uninstall();
     ObjectiveSeams::QueueTutorial(MONS_INTRO);
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
     MakeTutorial("Tute_Other", 1, TutorialCompleteFlags::ShowTileShop)

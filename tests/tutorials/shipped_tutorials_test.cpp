@@ -36,13 +36,15 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
-        MapAssembly::Install(eng());
+        mapAssembly = MapAssembly::Install(eng());
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);
         TutorialQueue::Reset();
+        mapAssembly.Reset();
         BootTest::TearDown();
     }
+    engine::Subscription mapAssembly;
     void WriteScenes() override {}
 
     bool StepUntilRound(float seconds) {

@@ -23,13 +23,14 @@ class UIShopSignalsLinkTest : public TutorialTest {
     void SetUp() override {
         TutorialTest::SetUp();
         sy::economy::CurrencyManager::ResetInstance();
-        sy::UIShopSignalsLink::Install();
+        link.Install();
     }
     void TearDown() override {
-        sy::UIShopSignalsLink::Uninstall();
+        link.Uninstall();
         sy::economy::CurrencyManager::ResetInstance();
         TutorialTest::TearDown();
     }
+    sy::UIShopSignalsLink link;
 };
 
 TEST_F(UIShopSignalsLinkTest, ASpendTheBankRefusesOpensTheShopTabOfThatCurrency) {
@@ -46,7 +47,7 @@ TEST_F(UIShopSignalsLinkTest, ASpendTheBankRefusesOpensTheShopTabOfThatCurrency)
         sy::economy::CurrencyManager::Instance().SpendCurrency(sy::economy::Currency::Coins(), 5000));
     EXPECT_EQ(tabs, std::vector<std::string>{"CoinShop/Bundles"});
 
-    sy::UIShopSignalsLink::Uninstall();
+    link.Uninstall();
     sy::UIShopSignals::Get().showShopTab = [&](engine::GameObject&, const std::string&) {
         tabs.push_back("?");
     };

@@ -66,11 +66,6 @@ std::function<bool()>& MapLocationObjectiveBubble::IgnoreClicks() {
     return ignore;
 }
 
-std::function<void(const CityObjective&)>& MapLocationObjectiveBubble::GoToObjectiveLocation() {
-    static std::function<void(const CityObjective&)> go;
-    return go;
-}
-
 MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform& canvas,
                                                                engine::Transform& target) {
     engine::GameObject& go = UiChild("ObjectiveBubble", canvas, {BUBBLE_SIZE, BUBBLE_SIZE});
@@ -331,7 +326,7 @@ void MapLocationObjectiveBubble::HandleOnClick() {
     if (IgnoreClicks() && IgnoreClicks()()) return;
     const CityObjective* objective = assignedObjective();
     if (!objective) return;
-    if (GoToObjectiveLocation()) GoToObjectiveLocation()(*objective);
+    if (goToObjectiveLocation) goToObjectiveLocation(*objective);
 }
 
 void MapLocationObjectiveBubble::Start() {

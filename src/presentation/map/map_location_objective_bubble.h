@@ -88,8 +88,9 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
     static std::vector<engine::Ref<MapLocationObjectiveBubble>>& activeBubbles();
     /// Taps are ignored while this says so (an in-game purchase is being processed).
     static std::function<bool()>& IgnoreClicks();
-    /// Where a tap takes the player: the objective's home location (set by the map's screens).
-    static std::function<void(const objectives::CityObjective&)>& GoToObjectiveLocation();
+    /// Where a tap takes the player: the objective's home location (set by the displays that made the
+    /// bubble, through their map); unset, a tap goes nowhere.
+    std::function<void(const objectives::CityObjective&)> goToObjectiveLocation;
 
     void UpdateObjectiveDetails(objectives::CityObjective& objective);
     /// Keeps the coming objective the system handed out, and shows it.

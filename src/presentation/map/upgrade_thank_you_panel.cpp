@@ -14,6 +14,7 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/container_cargo_object.h"
 #include "shipments/map/factory_map_services.h"
+#include "tiles/map_context.h"
 #include "trains/carriage/carriage.h"
 #include "ui/tabs/custom_tab_view.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -109,13 +110,17 @@ void UpgradeThankYouPanel::CreateReward(const economy::RewardBoxData& reward) {
     containerId_ = id;
 }
 
+void UpgradeThankYouPanel::JoinMap(MapContext& map) {
+    map_ = map;
+}
+
 void UpgradeThankYouPanel::WindowWillShow() {
     if (rewardBox) CreateReward(*rewardBox);
     if (CustomTabView* tabs = customTabView.Get()) tabs->SnapToItem(0);
     if (const CityLocation* city = locationToZoomTo())
         if (WorldMapLocations* registry = WorldMapLocations::instance())
             if (MapTileLocation* location = registry->GetTileLocationFromLocationData(city))
-                FactoryMapServices::GoToLocation(*location);
+                FactoryMapServices(map_.Get()).GoToLocation(*location);
 }
 
 void UpgradeThankYouPanel::WindowDidHide() {

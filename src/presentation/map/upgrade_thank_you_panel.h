@@ -24,6 +24,7 @@ namespace sy {
 
 class CityLocation;
 class CustomTabView;
+class MapContext;
 class UIShowHideTween;
 namespace economy {
 class RewardBoxData;
@@ -55,6 +56,8 @@ class UpgradeThankYouPanel : public UIStateWindow {
     engine::GameObject* cargoContainer() const { return cargoContainer_.Get(); }
     /// The location to show: the referenced one, loaded on first use.
     const CityLocation* locationToZoomTo();
+    /// The map whose location view shows the location while the window opens (none: nothing is shown).
+    void JoinMap(MapContext& map);
 
     bool ProcessOKButton() override;
     bool ProcessCancelButton() override;
@@ -74,6 +77,7 @@ class UpgradeThankYouPanel : public UIStateWindow {
     void BuildLayout();
 
     engine::Ref<engine::GameObject> cargoContainer_;
+    engine::Ref<MapContext> map_;
     std::optional<RewardBoxID> containerId_;
     std::shared_ptr<CityLocation> location_;
 };

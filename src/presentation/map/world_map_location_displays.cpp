@@ -106,13 +106,6 @@ void WorldMapLocationDisplays::Awake() {
     };
     relabel();  // bases stood up before this
     Localisation::OnLanguageDidChange().Subscribe(gameObject().id(), [relabel](LanguageId) { relabel(); });
-    // A city's stars take taps while the city is focused in the location view.
-    objectiveEvents_ += FactoryMapServices::OnLocationFocused().Subscribe([](MapTileLocation& l) {
-        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
-    });
-    objectiveEvents_ += FactoryMapServices::OnLocationUnfocused().Subscribe([](MapTileLocation& l) {
-        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
-    });
     // Star rows hide while the map is edited.
     auto showRows = [](bool visible) {
         for (MapStarIndicators* row : engine::FindObjectsOfType<MapStarIndicators>(true))
@@ -146,17 +139,34 @@ void WorldMapLocationDisplays::Awake() {
         const auto objective = system ? system->GetActiveCustomObjective(city) : nullptr;
         return objective ? events->GetStarMeshFor(objective->CustomEvent()) : nullptr;
     };
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = [](const CityObjective& objective) {
+}
+
+void WorldMapLocationDisplays::JoinMap(MapContext& map) {
+    // A city's stars take taps while the city is focused in the location view.
+    objectiveEvents_ += map.factoryHooks.locationFocused.Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(true);
+    });
+    objectiveEvents_ += map.factoryHooks.locationUnfocused.Subscribe([](MapTileLocation& l) {
+        if (auto* base = l.GetComponent<MapLocationBase>()) base->SetFocused(false);
+    });
+    map_ = map;
+    for (const auto& ref : bubbles_)
+        if (MapLocationObjectiveBubble* b = ref.Get()) b->goToObjectiveLocation = GoToObjectiveLocation();
+}
+
+std::function<void(const objectives::CityObjective&)> WorldMapLocationDisplays::GoToObjectiveLocation()
+    const {
+    if (!map_.IsSet()) return {};
+    return [context = map_](const objectives::CityObjective& objective) {
         WorldMapLocations* registry = WorldMapLocations::instance();
         if (MapTileLocation* home =
                 registry ? registry->GetTileLocationFromLocationData(objective.homeCity()) : nullptr)
-            FactoryMapServices::GoToLocation(*home);
+            FactoryMapServices(context.Get()).GoToLocation(*home);
     };
 }
 
 void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = {};
     MapLocationBase::MinimumAllowedLevel() = {};
     MapLocationBase::DisplayName() = {};
     StarRewardDisplay::Uninstall();
@@ -186,6 +196,7 @@ void WorldMapLocationDisplays::RebuildObjectiveBubbles() {
                                                                canvas->transform(), location->transform());
         if (!b) b = &MapLocationObjectiveBubble::Create(canvas->transform(), location->transform());
         if (objective.IsCustomObjective() && !location->IsLocationConnected()) b->UseAlternateOffset();
+        b->goToObjectiveLocation = GoToObjectiveLocation();
         bubbles_.emplace_back(*b);
         return b;
     };

@@ -4,12 +4,13 @@
 // objective bubble for each objective a city has open and one for the objective coming next, rebuilt
 // whenever the objective system's list changes (a custom series' objective in its series' own bubble
 // template), and a city whose running objective belongs to a custom series in that series' town and name
-// plate. A tap on a bubble goes to its city. A city's star row is
-// told when it is focused in the location view, gets its difficulty bubble, hands out its level rewards
-// through StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
+// plate. A tap on a bubble goes to its city. A city's star row is told when it is focused in the location
+// view (of the map it joined), gets its difficulty bubble, hands out its level rewards through
+// StarRewardDisplay and shows a special event's stars while the city's objective belongs to one.
 // The names on the map's labels are the locations' nouns in the language in use.
 //
 // Fields (World scene): "pedestalsPerCity" (2).
+#include <functional>
 #include <vector>
 
 #include "engine/assets/field_reader.h"
@@ -19,7 +20,11 @@
 
 namespace sy {
 
+class MapContext;
 class MapLocationObjectiveBubble;
+namespace objectives {
+class CityObjective;
+}
 
 class WorldMapLocationDisplays : public engine::Behaviour {
   public:
@@ -40,6 +45,9 @@ class WorldMapLocationDisplays : public engine::Behaviour {
     /// Replaces the objective bubbles by those of the objective system's list now.
     void RebuildObjectiveBubbles();
     const std::vector<engine::Ref<MapLocationObjectiveBubble>>& objectiveBubbles() const { return bubbles_; }
+    /// Hears the location view's focus changes of `map` for the star rows, and has a bubble's tap go to
+    /// its city through the map.
+    void JoinMap(MapContext& map);
 
   protected:
     void Awake() override;
@@ -47,6 +55,10 @@ class WorldMapLocationDisplays : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// Where a bubble's tap goes: its objective's home city, through the map joined (nowhere before).
+    std::function<void(const objectives::CityObjective&)> GoToObjectiveLocation() const;
+
+    engine::Ref<MapContext> map_;
     engine::Ref<engine::GameObject> canvas_;
     std::vector<engine::Ref<MapLocationObjectiveBubble>> bubbles_;
     engine::SubscriptionSet objectiveEvents_;

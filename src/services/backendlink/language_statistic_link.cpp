@@ -1,7 +1,6 @@
 #include "services/backendlink/language_statistic_link.h"
 
 #include "backend/back_end.h"
-#include "engine/app/application.h"
 #include "engine/event/event.h"
 #include "ui/localisation/language/localisation.h"
 
@@ -37,11 +36,4 @@ void LanguageStatisticLink::Install() {
 void LanguageStatisticLink::Uninstall() {
     LanguageStatisticRelay() = LanguageStatisticSubscriptions{};
 }
-
-namespace {
-
-[[maybe_unused]] const bool kLanguageStatisticLinked =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { LanguageStatisticLink::Install(); });
-
-}  // namespace
 }  // namespace sy

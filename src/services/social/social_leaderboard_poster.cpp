@@ -1,6 +1,5 @@
 #include "services/social/social_leaderboard_poster.h"
 
-#include "engine/app/application.h"
 #include "services/social/leaderboard_id.h"
 #include "services/social/zintu_social.h"
 #include "worldmap/network/network_scoring_system.h"
@@ -12,13 +11,8 @@ void SocialLeaderboardPoster::PostHighscore(int leaderboard, int score) {
         social->PostHighscore(static_cast<LeaderboardId>(leaderboard), score);
 }
 
-namespace {
+void SocialLeaderboardPoster::Install() {
+    NetworkScoringSystem::makePoster = [] { return std::make_shared<SocialLeaderboardPoster>(); };
+}
 
-// Every network scoring system the World scene creates posts through the social object.
-[[maybe_unused]] const bool kLeaderboardPosterRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) {
-        NetworkScoringSystem::makePoster = [] { return std::make_shared<SocialLeaderboardPoster>(); };
-    });
-
-}  // namespace
 }  // namespace sy

@@ -152,7 +152,7 @@ void FactoryConnectionsHighlighter::UpdateHighlights() {
     });
     changed = lines_.size() != oldCount;
     const WorldMapLocations* registry = WorldMapLocations::instance();
-    if (registry && FactoryMapServices::MapPathHighlightsEnabled()) {
+    if (registry && factory->mapServices().MapPathHighlightsEnabled()) {
         for (MapTileLocation* city : closest) {
             const auto path = registry->GetDirectPathBetweenLocations(city, factory);
             if (!path) continue;

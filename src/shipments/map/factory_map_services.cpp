@@ -1,89 +1,107 @@
 #include "shipments/map/factory_map_services.h"
 
 #include "shipments/map_location_factory.h"
-#include "shipments/static_event.h"
+#include "tiles/map_context.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
-namespace {
-std::int32_t& CameraMask() {
-    static std::int32_t mask = 0;
-    return mask;
-}
-}  // namespace
+FactoryMapServices::FactoryMapServices(MapContext* map) : map_(map) {}
 
-SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnLocationFocused, MapTileLocation&)
-SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnLocationUnfocused, MapTileLocation&)
-SY_SHIPMENTS_STATIC_EVENT(FactoryMapServices, OnAutoClearFinished)
-
-FactoryMapServices::Hooks& FactoryMapServices::hooks() {
-    static Hooks h;
-    return h;
-}
-
-void FactoryMapServices::Reset() {
-    hooks() = {};
-    CameraMask() = 0;
+FactoryMapHooks* FactoryMapServices::hooks() const {
+    return map_ ? &map_->factoryHooks : nullptr;
 }
 
 namespace {
-bool HasLocationView() {
-    const FactoryMapServices::Hooks& h = FactoryMapServices::hooks();
-    return h.focusedLocation && (!h.hasLocationView || h.hasLocationView());
+bool FactoryMapHasLocationView(const FactoryMapHooks* h) {
+    return h && h->focusedLocation && (!h->hasLocationView || h->hasLocationView());
 }
 }  // namespace
 
-bool FactoryMapServices::IsFocused(const MapTileLocation& location) {
-    if (!HasLocationView()) return true;
-    return hooks().focusedLocation() == &location;
+bool FactoryMapServices::IsFocused(const MapTileLocation& location) const {
+    const FactoryMapHooks* h = hooks();
+    if (!FactoryMapHasLocationView(h)) return true;
+    return h->focusedLocation() == &location;
 }
 
-MapTileLocation* FactoryMapServices::FocusedLocation() {
-    return HasLocationView() ? hooks().focusedLocation() : nullptr;
+MapTileLocation* FactoryMapServices::FocusedLocation() const {
+    const FactoryMapHooks* h = hooks();
+    return FactoryMapHasLocationView(h) ? h->focusedLocation() : nullptr;
 }
 
-bool FactoryMapServices::IsTutorialQueued() {
-    return hooks().isTutorialQueued && hooks().isTutorialQueued();
+void FactoryMapServices::ClearFocus() const {
+    if (const FactoryMapHooks* h = hooks(); h && h->clearFocus) h->clearFocus();
 }
 
-bool FactoryMapServices::IsMapTutorialQueuedOrRunning() {
-    return hooks().isMapTutorialQueuedOrRunning && hooks().isMapTutorialQueuedOrRunning();
+bool FactoryMapServices::IsTutorialQueued() const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->isTutorialQueued && h->isTutorialQueued();
 }
 
-bool FactoryMapServices::MapPathHighlightsEnabled() {
-    return !hooks().mapPathHighlightsEnabled || hooks().mapPathHighlightsEnabled();
+bool FactoryMapServices::IsMapTutorialQueuedOrRunning() const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->isMapTutorialQueuedOrRunning && h->isMapTutorialQueuedOrRunning();
 }
 
-void FactoryMapServices::GoToLocation(MapTileLocation& location) {
-    if (hooks().goToLocation) hooks().goToLocation(location);
+bool FactoryMapServices::IsTutorialCompleted(const std::string& tutorial) const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->isTutorialCompleted && h->isTutorialCompleted(tutorial);
+}
+
+void FactoryMapServices::QueueTutorial(const std::string& tutorial) const {
+    if (const FactoryMapHooks* h = hooks(); h && h->queueTutorial) h->queueTutorial(tutorial);
+}
+
+void FactoryMapServices::SetTutorialFlags(const std::string& tutorial) const {
+    if (const FactoryMapHooks* h = hooks(); h && h->setTutorialFlags) h->setTutorialFlags(tutorial);
+}
+
+bool FactoryMapServices::NotificationsAllowed() const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->notificationsAllowed && h->notificationsAllowed();
+}
+
+bool FactoryMapServices::IsAutoClearing() const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->isAutoClearing && h->isAutoClearing();
+}
+
+bool FactoryMapServices::MapPathHighlightsEnabled() const {
+    const FactoryMapHooks* h = hooks();
+    return !h || !h->mapPathHighlightsEnabled || h->mapPathHighlightsEnabled();
+}
+
+void FactoryMapServices::GoToLocation(MapTileLocation& location) const {
+    if (const FactoryMapHooks* h = hooks(); h && h->goToLocation) h->goToLocation(location);
 }
 
 void FactoryMapServices::GoToLocation(MapTileLocation& location, engine::Vector2 viewportPosition,
-                                      int zoomLevel) {
-    if (hooks().goToLocationFramed)
-        hooks().goToLocationFramed(location, viewportPosition, zoomLevel);
+                                      int zoomLevel) const {
+    if (const FactoryMapHooks* h = hooks(); h && h->goToLocationFramed)
+        h->goToLocationFramed(location, viewportPosition, zoomLevel);
     else
         GoToLocation(location);
 }
 
-void FactoryMapServices::BlockCamera(std::int32_t reason) {
-    CameraMask() |= reason;
+void FactoryMapServices::BlockCamera(std::int32_t reason) const {
+    if (FactoryMapHooks* h = hooks()) h->cameraBlocks |= reason;
     if (WorldPanning* panning = WorldPanning::instance()) panning->BlockCameraControl(reason);
 }
 
-void FactoryMapServices::AllowCamera(std::int32_t reason) {
-    CameraMask() &= ~reason;
+void FactoryMapServices::AllowCamera(std::int32_t reason) const {
+    if (FactoryMapHooks* h = hooks()) h->cameraBlocks &= ~reason;
     if (WorldPanning* panning = WorldPanning::instance()) panning->AllowCameraControl(reason);
 }
 
-bool FactoryMapServices::IsCameraBlocked(std::int32_t reason) {
-    return (CameraMask() & reason) != 0;
+bool FactoryMapServices::IsCameraBlocked(std::int32_t reason) const {
+    const FactoryMapHooks* h = hooks();
+    return h && (h->cameraBlocks & reason) != 0;
 }
 
-bool FactoryMapServices::IsCameraBlocked() {
-    return CameraMask() != 0;
+bool FactoryMapServices::IsCameraBlocked() const {
+    const FactoryMapHooks* h = hooks();
+    return h && h->cameraBlocks != 0;
 }
 
 std::vector<MapLocationFactory*> FactoryMapServices::EnabledFactories() {

@@ -106,13 +106,22 @@ void EnableComponentUntilLocationConnected::EnableOrDisableComponent() {
 // The reselection routine
 // -------------------------------------------------------------------------------------
 
+void LocationReselectionGuard::JoinMap(MapContext& map) {
+    map_ = map;
+    if (isActiveAndEnabled()) ListenToMap();
+}
+
+FactoryMapServices LocationReselectionGuard::mapServices() const {
+    return FactoryMapServices(map_.Get());
+}
+
 void LocationReselectionGuard::StartReselection(MapTileLocation& target) {
     StopReselection();
     target_ = target;
     running_ = true;
     waitingForUnfocus_ = true;
     wait_ = deselectionDuration;
-    FactoryMapServices::BlockCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
+    mapServices().BlockCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
     FactoryMapServices::BlockLocationInput(INPUT_BLOCK);
 }
 
@@ -120,7 +129,7 @@ void LocationReselectionGuard::StopReselection() {
     if (!running_) return;
     running_ = false;
     target_.Reset();
-    FactoryMapServices::AllowCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
+    mapServices().AllowCamera(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL);
     FactoryMapServices::UnblockLocationInput(INPUT_BLOCK);
 }
 
@@ -132,7 +141,7 @@ void LocationReselectionGuard::Update() {
         return;
     }
     if (waitingForUnfocus_) {
-        if (FactoryMapServices::FocusedLocation() == target) return;
+        if (mapServices().FocusedLocation() == target) return;
         waitingForUnfocus_ = false;
         return;  // the wait starts on the next frame, as a routine's would
     }
@@ -142,7 +151,7 @@ void LocationReselectionGuard::Update() {
     }
     // Lift the blocks before moving, so the camera move is not held by this guard's own reason.
     StopReselection();
-    if (MayRefocusNow()) FactoryMapServices::GoToLocation(*target);
+    if (MayRefocusNow()) mapServices().GoToLocation(*target);
 }
 
 void LocationReselectionGuard::OnDisable() {
@@ -158,18 +167,22 @@ void LocationReselectionGuard::OnDestroy() {
 // The two guards
 // ---------------------------------------------------------------------------------------------
 
-void ForceFactoryReselectionWhenFull::OnEnable() {
+void ForceFactoryReselectionWhenFull::ListenToMap() {
     if (!mapLocationFactory.IsSet())
         if (auto* f = GetComponent<MapLocationFactory>()) mapLocationFactory = *f;
-    unfocused_ = FactoryMapServices::OnLocationUnfocused().Subscribe([this](MapTileLocation& l) {
+    FactoryMapHooks* map = mapServices().hooks();
+    if (!map) return;
+    unfocused_ = map->locationUnfocused.Subscribe([this](MapTileLocation& l) {
         MapLocationFactory* f = mapLocationFactory.Get();
         if (!f || &l != f || !f->factoryData || !f->factoryData->IsAnySlotFullOfCargo()) return;
         StartReselection(*f);
     });
 }
 
-void ForceLocationReselectionUntilTutorialCondition::OnEnable() {
-    unfocused_ = FactoryMapServices::OnLocationUnfocused().Subscribe([this](MapTileLocation& l) {
+void ForceLocationReselectionUntilTutorialCondition::ListenToMap() {
+    FactoryMapHooks* map = mapServices().hooks();
+    if (!map) return;
+    unfocused_ = map->locationUnfocused.Subscribe([this](MapTileLocation& l) {
         if (const MapTileLocation* guarded = mapLocation.Get();
             guarded && l.coordinate() == guarded->coordinate())
             CheckToRefocus();
@@ -185,8 +198,7 @@ void ForceLocationReselectionUntilTutorialCondition::Start() {
 }
 
 bool ForceLocationReselectionUntilTutorialCondition::MayRefocusNow() const {
-    return !MapContext::IsEditing(MapContext::Of(*this)) &&
-           !FactoryMapServices::IsMapTutorialQueuedOrRunning();
+    return !MapContext::IsEditing(MapContext::Of(*this)) && !mapServices().IsMapTutorialQueuedOrRunning();
 }
 
 bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
@@ -197,7 +209,7 @@ bool ForceLocationReselectionUntilTutorialCondition::ConditionIsUnMet() const {
 void ForceLocationReselectionUntilTutorialCondition::CheckToRefocus() {
     MapTileLocation* guarded = mapLocation.Get();
     if (!guarded || !ConditionIsUnMet() || !IsInNetwork(guarded)) return;
-    if (FactoryMapServices::IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
+    if (mapServices().IsMapTutorialQueuedOrRunning()) return;  // leaving is allowed then
     // Editing the layout is never interrupted: the player left the location to build.
     if (MapContext::IsEditing(MapContext::Of(*this))) return;
     StartReselection(*guarded);

@@ -18,6 +18,7 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "shipments/map/factory_map_services.h"
 
 namespace engine {
 class FieldReader;
@@ -25,6 +26,7 @@ class FieldReader;
 
 namespace sy {
 
+class MapContext;
 class MapLocationFactory;
 class MapTileLocation;
 
@@ -56,8 +58,16 @@ class LocationReselectionGuard : public engine::Behaviour {
     float deselectionDuration = 0.1f;
     bool IsReselecting() const { return running_; }
     void StopReselection();
+    /// Joins the map whose location view the guard watches and whose camera it holds; an enabled guard
+    /// listens to the map's focus changes from then on.
+    void JoinMap(MapContext& map);
 
   protected:
+    /// The services of the map joined (those of a map without screens before).
+    FactoryMapServices mapServices() const;
+    /// Listens to the focus changes of the map joined (none before).
+    virtual void ListenToMap() {}
+    void OnEnable() override { ListenToMap(); }
     /// Asked when the wait is over; false gives the reselection up (the blocks are lifted all the same).
     virtual bool MayRefocusNow() const { return true; }
     void StartReselection(MapTileLocation& target);
@@ -67,6 +77,7 @@ class LocationReselectionGuard : public engine::Behaviour {
     engine::Subscription unfocused_;
 
   private:
+    engine::Ref<MapContext> map_;
     engine::Ref<MapTileLocation> target_;
     bool running_ = false;
     bool waitingForUnfocus_ = true;
@@ -78,7 +89,7 @@ class ForceFactoryReselectionWhenFull : public LocationReselectionGuard {
     engine::Ref<MapLocationFactory> mapLocationFactory;
 
   protected:
-    void OnEnable() override;
+    void ListenToMap() override;
 };
 
 class ForceLocationReselectionUntilTutorialCondition : public LocationReselectionGuard {
@@ -93,7 +104,7 @@ class ForceLocationReselectionUntilTutorialCondition : public LocationReselectio
   protected:
     bool MayRefocusNow() const override;
     void Start() override;
-    void OnEnable() override;
+    void ListenToMap() override;
 };
 
 }  // namespace sy

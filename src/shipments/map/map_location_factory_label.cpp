@@ -61,10 +61,13 @@ MapLocationFactoryLabel& MapLocationFactoryLabel::Create(MapLocationFactory& fac
 }
 
 void MapLocationFactoryLabel::Start() {
-    subscriptions_ += FactoryMapServices::OnLocationFocused().Subscribe(
-        [this](MapTileLocation& l) { portIsFocused_ = &l == factory_.Get(); });
-    subscriptions_ += FactoryMapServices::OnLocationUnfocused().Subscribe(
-        [this](MapTileLocation&) { portIsFocused_ = false; });
+    if (const MapLocationFactory* factory = factory_.Get())
+        if (FactoryMapHooks* map = factory->mapServices().hooks()) {
+            subscriptions_ += map->locationFocused.Subscribe(
+                [this](MapTileLocation& l) { portIsFocused_ = &l == factory_.Get(); });
+            subscriptions_ +=
+                map->locationUnfocused.Subscribe([this](MapTileLocation&) { portIsFocused_ = false; });
+        }
     // The layout editor shows how the edit connects the factory.
     if (MapContext* map = MapContext::Of(*this)) {
         subscriptions_ +=

@@ -21,6 +21,7 @@
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
+#include "tiles/map_context.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
 #include "worldmap/drawing/press/scale_on_pressed.h"
@@ -121,6 +122,10 @@ void WorldMapFactories::BuildFactoryLooks(MapLocationFactory& factory,
          engine::Ref<engine::GameObject>(label.gameObject())});
 }
 
+void WorldMapFactories::JoinMap(MapContext& map) {
+    map_ = map;
+}
+
 void WorldMapFactories::Start() {
     PlaceFactories();
 }
@@ -164,12 +169,17 @@ void WorldMapFactories::PlaceFactories() {
         factory.factoryData = data;
         factory.SetNewCoordinate(data->coordinate);
         registry->locations.emplace_back(factory);
+        MapContext* joined = map_.Get();
+        if (joined) factory.JoinMap(*joined);
         BuildFactoryLooks(factory, shipments);
         if (WaitingCargoStacks* stacks = factory.cargoStack.Get())
             stacks->newCargoStackAddedParticlesPrefab = newCargoStackParticles;
         if (std::find(reselectWhenFull.begin(), reselectWhenFull.end(), data->name()) !=
-            reselectWhenFull.end())
-            go.AddComponent<ForceFactoryReselectionWhenFull>().mapLocationFactory = factory;
+            reselectWhenFull.end()) {
+            auto& guard = go.AddComponent<ForceFactoryReselectionWhenFull>();
+            guard.mapLocationFactory = factory;
+            if (joined) guard.JoinMap(*joined);
+        }
     }
     for (const std::string& name : reselectWhenFull)
         if (std::none_of(factories->AllFactories().begin(), factories->AllFactories().end(),

@@ -22,6 +22,7 @@ class Prefab;
 
 namespace sy {
 
+class MapContext;
 class MapLocationFactory;
 class ShipmentController;
 
@@ -36,6 +37,8 @@ class WorldMapFactories : public engine::Behaviour {
     /// `shipments`.
     static void BuildFactoryLooks(MapLocationFactory& factory,
                                   engine::Ref<ShipmentController> shipments = {});
+    /// The map the factories placed from now on join (their focus, tutorials and camera blocks).
+    void JoinMap(MapContext& map);
 
   protected:
     void Start() override;
@@ -43,6 +46,7 @@ class WorldMapFactories : public engine::Behaviour {
 
   private:
     void PlaceFactories();
+    engine::Ref<MapContext> map_;
     bool placed_ = false;
     int waitedFrames_ = 0;
 };

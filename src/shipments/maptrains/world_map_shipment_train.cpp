@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "shipments/global_shipment_data.h"
 #include "shipments/map/factory_map_services.h"
+#include "shipments/map_location_factory.h"
 #include "shipments/maptrains/world_map_auto_shipment_train.h"
 #include "shipments/maptrains/world_map_shipment_train_cargo_display.h"
 #include "shipments/maptrains/world_map_shipment_train_hurry_button.h"
@@ -160,7 +161,10 @@ void WorldMapShipmentTrain::SetOrdering(int order) {
 }
 
 void WorldMapShipmentTrain::HighlightPath() {
-    if (!journey_ || !FactoryMapServices::MapPathHighlightsEnabled()) return;
+    if (!journey_) return;
+    // The shipment's factory asks the map it joined whether paths are highlighted.
+    const auto* sender = dynamic_cast<const MapLocationFactory*>(journey_->GetOriginLocation());
+    if (!(sender ? sender->mapServices() : FactoryMapServices(nullptr)).MapPathHighlightsEnabled()) return;
     if (!journey_->HasPathToDestination()) {
         highlighter_->ClearVisualSpline();
         return;

@@ -1,11 +1,9 @@
 #include "tutorials/links/map_location_services_link.h"
 
 #include "economy/purchase/purchase_price.h"
-#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
-#include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tile_tutorials_link.h"
@@ -18,30 +16,19 @@
 
 namespace sy {
 
-namespace {
-
-/// The tutorial queue's view of the world map: its blocks go to the map camera.
-class QueueWorldMap final : public ITutorialQueueWorldMap {
-  public:
-    void BlockCameraControl(int reason) override {
-        if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
-    }
-    void UnblockCameraControl(int reason) override {
-        if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
-    }
-    bool IsEditModeOn() const override {
-        // The map's camera stands in the World scene beside the map it looks at.
-        const WorldPanning* p = WorldPanning::instance();
-        return p && MapContext::IsEditing(MapContext::Of(*p));
-    }
-};
-
-QueueWorldMap& TheQueueWorldMap() {
-    static QueueWorldMap map;
-    return map;
+void MapLocationServicesLink::QueueWorldMap::BlockCameraControl(int reason) {
+    if (WorldPanning* p = WorldPanning::instance()) p->BlockCameraControl(reason);
 }
 
-}  // namespace
+void MapLocationServicesLink::QueueWorldMap::UnblockCameraControl(int reason) {
+    if (WorldPanning* p = WorldPanning::instance()) p->AllowCameraControl(reason);
+}
+
+bool MapLocationServicesLink::QueueWorldMap::IsEditModeOn() const {
+    // The map's camera stands in the World scene beside the map it looks at.
+    const WorldPanning* p = WorldPanning::instance();
+    return p && MapContext::IsEditing(MapContext::Of(*p));
+}
 
 void MapLocationServicesLink::Install() {
     MapTileLocation::Services& s = MapTileLocation::services;
@@ -59,7 +46,7 @@ void MapLocationServicesLink::Install() {
             panning->CenterCameraOnPosition(world, viewport, static_cast<WorldPanning::ZoomState>(zoom));
     };
     s.screenIsLandscape = [] { return engine::Screen::width() >= engine::Screen::height(); };
-    TutorialQueue::SetWorldMap(&TheQueueWorldMap());
+    TutorialQueue::SetWorldMap(&queueWorldMap_);
     s.updateConnectedLocations = [] {
         if (WorldMapLocations* registry = WorldMapLocations::instance()) registry->UpdateConnectedLocations();
     };
@@ -87,17 +74,10 @@ void MapLocationServicesLink::Uninstall() {
     s.focusInLocationDetail = nullptr;
     s.centerCamera = nullptr;
     s.screenIsLandscape = nullptr;
-    TutorialQueue::SetWorldMap(nullptr);
+    if (TutorialQueue::worldMap() == &queueWorldMap_) TutorialQueue::SetWorldMap(nullptr);
     s.updateConnectedLocations = nullptr;
     s.queueTutorialIfNew = nullptr;
     s.tutorialCompleted = nullptr;
     s.queueHiddenLocationTutorial = nullptr;
 }
-
-namespace {
-
-[[maybe_unused]] const bool kMapLocationServicesLinkRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapLocationServicesLink::Install(); });
-
-}  // namespace
 }  // namespace sy

@@ -1,7 +1,6 @@
 #include "tutorials/links/tutorial_map_facts_link.h"
 
 #include "economy/shop/tabbed_shop_item_data.h"
-#include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/city_objective_data.h"
@@ -26,25 +25,5 @@ std::optional<TutorialCurrencyAmount> TutorialMapFactsLink::ItemPrice(const std:
     const economy::CurrencyAmount price = data->GetVirtualCurrencyPrice();
     return TutorialCurrencyAmount{price.currency.name(), price.value};
 }
-
-namespace {
-TutorialMapFactsLink& TheTutorialMapFacts() {
-    static TutorialMapFactsLink facts;
-    return facts;
-}
-}  // namespace
-
-void TutorialMapFactsLink::Install() {
-    ITutorialMapFacts::SetCurrent(&TheTutorialMapFacts());
-}
-
-void TutorialMapFactsLink::Uninstall() {
-    if (ITutorialMapFacts::Current() == &TheTutorialMapFacts()) ITutorialMapFacts::SetCurrent(nullptr);
-}
-
-namespace {
-[[maybe_unused]] const bool kTutorialMapFactsRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { TutorialMapFactsLink::Install(); });
-}  // namespace
 
 }  // namespace sy

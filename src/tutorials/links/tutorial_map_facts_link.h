@@ -1,8 +1,8 @@
 #pragma once
 // TutorialMapFactsLink: what the tutorial conditions read of the world map, answered by the game: whether a
 // map tutorial is queued or running (the map's tutorial state), whether an objective is fully complete (in
-// the save), and a shop item's in-game price for the number already bought. Installed before the first
-// scene loads.
+// the save), and a shop item's in-game price for the number already bought. The game's assembly holds one
+// for the run and makes it the conditions' current facts before the first scene loads.
 #include "tutorials/conditions/tutorial_condition_world.h"
 
 namespace sy {
@@ -12,9 +12,6 @@ class TutorialMapFactsLink : public ITutorialMapFacts {
     bool IsMapTutorialRunning() const override;
     bool IsObjectiveFullyComplete(std::int32_t objectiveId) const override;
     std::optional<TutorialCurrencyAmount> ItemPrice(const std::string& item) const override;
-
-    static void Install();
-    static void Uninstall();
 };
 
 }  // namespace sy

@@ -5,7 +5,6 @@
 #include "core/routines/coroutine_runner.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/shop/tabbed_shop_item_data.h"
-#include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "objectives/city_objective.h"
@@ -94,26 +93,5 @@ void TutorialMapServicesLink::EnsureCoinsForTile() {
     const std::int64_t balance = progression.GetBalance(price.currency.name());
     if (balance < price.value) progression.SetBalance(price.currency.name(), price.value);
 }
-
-namespace {
-TutorialMapServicesLink& TheTutorialMapServices() {
-    static TutorialMapServicesLink services;
-    return services;
-}
-}  // namespace
-
-void TutorialMapServicesLink::Install() {
-    ITutorialMapServices::SetCurrent(&TheTutorialMapServices());
-}
-
-void TutorialMapServicesLink::Uninstall() {
-    if (ITutorialMapServices::Current() == &TheTutorialMapServices())
-        ITutorialMapServices::SetCurrent(nullptr);
-}
-
-namespace {
-[[maybe_unused]] const bool kTutorialMapServicesRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { TutorialMapServicesLink::Install(); });
-}  // namespace
 
 }  // namespace sy

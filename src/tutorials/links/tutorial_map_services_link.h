@@ -2,8 +2,8 @@
 // TutorialMapServicesLink: the world map's side of the tutorials' completion actions: it completes,
 // collects, closes and opens objectives through the running objective system, focuses a location named
 // by its data asset's path (a frame later, as the camera may be moving), and tops up the XP bar's coins.
-// Where the map's parts are missing (in a round) each action logs why it did nothing. Installed before
-// the first scene loads.
+// Where the map's parts are missing (in a round) each action logs why it did nothing. The game's assembly
+// holds one for the run and makes it the actions' current services before the first scene loads.
 #include "tutorials/completion/tutorial_map_actions.h"
 
 namespace sy {
@@ -17,9 +17,6 @@ class TutorialMapServicesLink : public ITutorialMapServices {
     void OpenObjectiveAt(MapCoord cell) override;
     void SelectLocation(const std::string& locationPath) override;
     void EnsureCoinsForTile() override;
-
-    static void Install();
-    static void Uninstall();
 };
 
 }  // namespace sy

@@ -1,24 +1,15 @@
 #include "tutorials/links/ui_shop_signals_link.h"
 
 #include "economy/currency/currency_manager.h"
-#include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
 #include "tutorials/conditions/tutorial_flag_condition.h"
 #include "ui/events/ui_shop_signals.h"
 
 namespace sy {
-namespace {
-
-engine::Subscription& RefusalRelay() {
-    static engine::Subscription relay;
-    return relay;
-}
-
-}  // namespace
 
 void UIShopSignalsLink::Install() {
-    if (RefusalRelay().IsActive()) return;
-    RefusalRelay() = economy::CurrencyManager::OnAttemptSpendCurrencyFailed.Subscribe(
+    if (refusalRelay_.IsActive()) return;
+    refusalRelay_ = economy::CurrencyManager::OnAttemptSpendCurrencyFailed.Subscribe(
         [](const economy::Currency& currency) {
             UIShopSignals::OnAttemptSpendCurrencyFailed().Invoke(currency.name());
         });
@@ -30,14 +21,7 @@ void UIShopSignalsLink::Install() {
 }
 
 void UIShopSignalsLink::Uninstall() {
-    RefusalRelay().Reset();
+    refusalRelay_.Reset();
     UIShopSignals::Reset();
 }
-
-namespace {
-
-[[maybe_unused]] const bool kUiShopSignalsLinkRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { UIShopSignalsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

@@ -147,10 +147,7 @@ TEST_F(ObjectiveBubbleTest, ATapGoesToTheObjectivesCityUnlessAPurchaseRuns) {
     ASSERT_NE(objective, nullptr);
     MapLocationObjectiveBubble& b = BubbleAt(0.0f, 0.0f, Priority::NORMAL);
     const sy::CityLocation* wentTo = nullptr;
-    auto saved = MapLocationObjectiveBubble::GoToObjectiveLocation();
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = [&](const CityObjective& o) {
-        wentTo = o.homeCity();
-    };
+    b.goToObjectiveLocation = [&](const CityObjective& o) { wentTo = o.homeCity(); };
 
     b.HandleOnClick();  // no objective yet: ignored
     EXPECT_EQ(wentTo, nullptr);
@@ -163,7 +160,6 @@ TEST_F(ObjectiveBubbleTest, ATapGoesToTheObjectivesCityUnlessAPurchaseRuns) {
     purchasing = false;
     b.HandleOnClick();
     EXPECT_EQ(wentTo, City("Mons").get());
-    MapLocationObjectiveBubble::GoToObjectiveLocation() = saved;
     MapLocationObjectiveBubble::IgnoreClicks() = savedIgnore;
 }
 

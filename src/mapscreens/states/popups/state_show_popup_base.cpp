@@ -7,6 +7,7 @@
 #include "engine/object/world.h"
 #include "mapscreens/states/state_location_detail.h"
 #include "mapscreens/states/state_map_tutorial.h"
+#include "presentation/map/upgrade_thank_you_panel.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "ui/windows/simple_state.h"
@@ -62,9 +63,23 @@ bool State_ShowPopupBase::CheckForOrAttemptToCreatePrefab() {
                                UI_ROOT_TAG);
         } else {
             createdPanel = &engine::Instantiate(*prefab, root);
+            JoinPanelToMap();
         }
     }
     return createdPanel.IsAlive();
+}
+
+void State_ShowPopupBase::JoinMap(MapContext& map) {
+    map_ = map;
+    JoinPanelToMap();
+}
+
+void State_ShowPopupBase::JoinPanelToMap() {
+    MapContext* map = map_.Get();
+    const engine::GameObject* panel = createdPanel.Get();
+    if (!map || !panel) return;
+    if (UpgradeThankYouPanel* thanks = panel->GetComponentInChildren<UpgradeThankYouPanel>(true))
+        thanks->JoinMap(*map);
 }
 
 bool State_ShowPopupBase::CheckIfPanelPrefabIsLoaded() {

@@ -40,12 +40,18 @@ class State_ShowPopupBase : public IStateRunner {
     /// Whether the window exists or its template is loaded (loading it at once, or starting a background
     /// load and answering false).
     bool CheckIfPanelPrefabIsLoaded();
+    /// The map whose location view the window shows its location in (a window made before is told too).
+    void JoinMap(MapContext& map);
 
   protected:
     void ReadPopupFields(const engine::FieldReader& r);
     /// The state was pushed by something other than the queue: the window is made at once.
     void OnEnable() override;
     virtual bool CanShow() = 0;
+
+  private:
+    void JoinPanelToMap();
+    engine::Ref<MapContext> map_;
 };
 
 }  // namespace sy

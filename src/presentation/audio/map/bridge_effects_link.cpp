@@ -1,22 +1,13 @@
 #include "presentation/audio/map/bridge_effects_link.h"
 
-#include "engine/app/application.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/particles/particle_system.h"
 #include "presentation/audio/cues/sfx_events.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 namespace {
-
-engine::SubscriptionSet& Listeners() {
-    static engine::SubscriptionSet listeners;
-    return listeners;
-}
-bool& Installed() {
-    static bool installed = false;
-    return installed;
-}
 
 void PlaySound(BridgeEffects::Sound sound) {
     using S = BridgeEffects::Sound;
@@ -77,24 +68,11 @@ engine::GameObject& BridgeEffectsLink::Dust(BridgeEffects::Particles kind, engin
     return go;
 }
 
-void BridgeEffectsLink::Install() {
-    if (Installed()) return;
-    Installed() = true;
-    Listeners() +=
+void BridgeEffectsLink::JoinMap(MapContext& map) {
+    map.links +=
         BridgeEffects::OnSound.Subscribe([](BridgeEffects::Sound s, engine::Vector3) { PlaySound(s); });
-    Listeners() += BridgeEffects::OnParticles.Subscribe(
+    map.links += BridgeEffects::OnParticles.Subscribe(
         [](BridgeEffects::Particles p, engine::Vector3 at) { Dust(p, at); });
 }
 
-void BridgeEffectsLink::Uninstall() {
-    Listeners().Clear();
-    Installed() = false;
-}
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { BridgeEffectsLink::Install(); });
-
-}  // namespace
 }  // namespace sy

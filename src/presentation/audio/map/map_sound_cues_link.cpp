@@ -1,7 +1,6 @@
 #include "presentation/audio/map/map_sound_cues_link.h"
 
 #include "economy/purchase/auto_purchase_xp_bar.h"
-#include "engine/app/application.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box.h"
 #include "objectives/rewards/reward_box_opener.h"
@@ -9,6 +8,7 @@
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
 #include "tiles/tile_sounds.h"
 #include "tiles/trader/tile_trading_machine.h"
 #include "worldmap/cell_object.h"
@@ -17,15 +17,6 @@
 
 namespace sy {
 namespace {
-
-engine::SubscriptionSet& CueListeners() {
-    static engine::SubscriptionSet listeners;
-    return listeners;
-}
-bool& CuesInstalled() {
-    static bool installed = false;
-    return installed;
-}
 
 void PlayTileCue(TileSounds::Cue cue) {
     using C = TileSounds::Cue;
@@ -88,64 +79,57 @@ MapTerrain MapSoundCuesLink::TerrainOf(MapCell::TerrainType terrain) {
 }
 
 void MapSoundCuesLink::Install() {
-    if (CuesInstalled()) return;
-    CuesInstalled() = true;
-    CueListeners() += TileSounds::OnCue.Subscribe(PlayTileCue);
-    CueListeners() += TileTradingMachine::OnTradedTileValue.Subscribe(
+    if (!listeners_.Empty()) return;
+    listeners_ += TileSounds::OnCue.Subscribe(PlayTileCue);
+    listeners_ += TileTradingMachine::OnTradedTileValue.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    CueListeners() +=
+    listeners_ +=
         WorldMapLocations::OnTilePlacedOnMapNoNetworkChange().Subscribe([](MapCell::TerrainType terrain) {
             SFXEvents::OnTilePlacedOnMapNoNetworkChange(TerrainOf(terrain));
         });
-    CueListeners() += WorldMapLocations::OnPathExtended().Subscribe(
+    listeners_ += WorldMapLocations::OnPathExtended().Subscribe(
         [](const std::vector<MapCoord>&) { SFXEvents::OnNetworkPathGrow(TerrainOfLastPlacedTile()); });
 
     // A factory's waiting cargo clearing: the port's music once per clearing run, then each stack.
     using Shake = WaitingCargoStacks::ShakeType;
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnClearingBegan().Subscribe([] { SFXEvents::Port_StackCollapse_BeginPort(); });
-    CueListeners() += WaitingCargoStacks::OnStackClearBegan().Subscribe(
+    listeners_ += WaitingCargoStacks::OnStackClearBegan().Subscribe(
         [] { SFXEvents::Port_StackCollapse_BeginSingle(); });
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnStackBoxCleared().Subscribe([] { SFXEvents::Port_StackCollapse_Tick(); });
-    CueListeners() +=
+    listeners_ +=
         WaitingCargoStacks::OnStackEmptied().Subscribe([](Shake) { SFXEvents::Port_StackCollapse_End(); });
-    // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
-    CueListeners() += WaitingCargoStacks::OnAllStacksCleared().Subscribe([](Shake) {
-        const auto& autoClearing = FactoryMapServices::hooks().isAutoClearing;
-        if (!autoClearing || !autoClearing()) SFXEvents::HasPlayed = false;
-    });
-    CueListeners() +=
-        FactoryMapServices::OnAutoClearFinished().Subscribe([] { SFXEvents::HasPlayed = false; });
 
     // The XP bar and the reward boxes it and the objectives hand out.
     using economy::AutoPurchaseXPBar;
     using objectives::ObjectiveRewardSelector;
     using objectives::RewardBoxOpener;
-    CueListeners() += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
-    CueListeners() +=
+    listeners_ += AutoPurchaseXPBar::OnXPBarCountTicked.Subscribe([] { SFXEvents::XPBarFillTick(); });
+    listeners_ +=
         AutoPurchaseXPBar::OnXPBarBoughtContainer.Subscribe([] { SFXEvents::XBBarFullNewContainer(); });
-    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnContainerRewardWindowStartedShowing.Subscribe(
         [] { SFXEvents::ContainerRewardStarted(); });
-    CueListeners() += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnMovingContainerToCentre.Subscribe(
         [] { SFXEvents::OnContainerMoveToCenterOfScreen(); });
-    CueListeners() += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
+    listeners_ += RewardBoxOpener::OnRewardBoxOpenedTileType.Subscribe(
         [](TileValue value) { SFXEvents::ContainerRewardOpened(value); });
-    CueListeners() += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
+    listeners_ += RewardBoxOpener::OnRewardBoxCompleted.Subscribe(
         [](RewardBoxOpener&) { SFXEvents::ContainerRewardCleared(); });
-    CueListeners() += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
+    listeners_ += ObjectiveRewardSelector::OnContainerRewardWindowStartedHiding.Subscribe(
         [] { SFXEvents::ContainerRewardFinished(); });
 }
 
-void MapSoundCuesLink::Uninstall() {
-    CueListeners().Clear();
-    CuesInstalled() = false;
+void MapSoundCuesLink::JoinMap(MapContext& map) {
+    // A clearing run is one factory cleared by hand, or every factory of an automatic clearing.
+    map.links += WaitingCargoStacks::OnAllStacksCleared().Subscribe(
+        [context = engine::Ref<MapContext>(map)](WaitingCargoStacks::ShakeType) {
+            if (!FactoryMapServices(context.Get()).IsAutoClearing()) SFXEvents::HasPlayed = false;
+        });
+    map.links += map.factoryHooks.autoClearFinished.Subscribe([] { SFXEvents::HasPlayed = false; });
 }
 
-namespace {
-
-[[maybe_unused]] const bool kMapSoundCuesRegistered =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine&) { MapSoundCuesLink::Install(); });
-
-}  // namespace
+void MapSoundCuesLink::Uninstall() {
+    listeners_.Clear();
+}
 }  // namespace sy

@@ -1,0 +1,44 @@
+#pragma once
+// GameAssembly: the one place that joins the game's modules for a run. Before the first scene loads it
+// installs every link between them (the map's sounds, the round flow and the pickups' rewards, the
+// tutorials' doors to the map, the objectives and the shop, the platform's services, the automated
+// player's switch, remote configuration) and has the World scene's map assembled at each load (with its
+// factories' doors and its bridges' effects). It holds the links that are objects for as long as it
+// lives. The game's entry point makes one for the run; tests install the links they need themselves.
+#include "engine/event/event.h"
+#include "presentation/audio/map/map_sound_cues_link.h"
+#include "tutorials/links/map_location_services_link.h"
+#include "tutorials/links/objective_tutorials_link.h"
+#include "tutorials/links/tutorial_map_facts_link.h"
+#include "tutorials/links/tutorial_map_services_link.h"
+#include "tutorials/links/ui_shop_signals_link.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace sy {
+
+class GameAssembly {
+  public:
+    GameAssembly() = default;
+    GameAssembly(const GameAssembly&) = delete;
+    GameAssembly& operator=(const GameAssembly&) = delete;
+    /// Unsets the links it holds where they are still current.
+    ~GameAssembly();
+
+    /// Installs the links for the rest of the run, on `eng`.
+    void Install(engine::Engine& eng);
+
+  private:
+    TutorialMapServicesLink tutorialMapServices_;
+    TutorialMapFactsLink tutorialMapFacts_;
+    ObjectiveTutorialsLink objectiveTutorials_;
+    UIShopSignalsLink shopSignals_;
+    MapSoundCuesLink mapSounds_;
+    MapLocationServicesLink locationServices_;
+    /// Has the World scene's map assembled at each load.
+    engine::Subscription mapAssembly_;
+};
+
+}  // namespace sy
