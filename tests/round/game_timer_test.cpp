@@ -1,4 +1,5 @@
 #include "round/level/game_timer.h"
+#include "round/assembly/round_context.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ class GameTimerTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::RoundLevelController::SetCurrent(&level);
-        timer = &engine::GameObject::Create("GameTimer").AddComponent<GameTimer>();
+        // Beside the round's context, as in an assembled round.
+        sy::RoundContext::On(manager->gameObject()).SetLevel(&level);
+        timer = &manager->gameObject().AddComponent<GameTimer>();
     }
     /// [Game]: the day starts.
     void BeginInGame() {

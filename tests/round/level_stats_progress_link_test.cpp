@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_fixture.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_data.h"
 #include "round/level/round_level.h"
 #include "round/round_test_support.h"
@@ -36,8 +37,7 @@ class Mons : public sy::RoundCity {
 
 class Controller : public sy::RoundLevelController {
   public:
-    Controller() : level(std::make_shared<sy::LevelData>()) { SetCurrent(this); }
-    ~Controller() override { Clear(this); }
+    Controller() : level(std::make_shared<sy::LevelData>()) {}
     const sy::RoundCity* cityLocation() const override { return &city; }
     const sy::LevelData* levelData() const override { return level.get(); }
     void EndGameRound(sy::EndGameReason) override {}
@@ -59,8 +59,11 @@ class LevelStatsProgressLinkTest : public round_test::RoundTest {
         sy::LevelProgress::PopulateCityLevels(city().cityLevels, 3);
         controller.level->leaderboard = 4;
         engine::GameObject& round = engine::GameObject::Create("Round");
+        sy::RoundContext& context = sy::RoundContext::On(round);
+        context.SetLevel(&controller);
         round.AddComponent<sy::RoundProgressLinks>();
         stats = &round.AddComponent<LevelStats>();
+        stats->SetRound(context);
         Begin();
         gsm().ChangeState(round_test::GameState::Game);
         Apply();
@@ -111,8 +114,11 @@ TEST_F(LevelStatsProgressLinkTest, ACompletedRoundWritesItsResultsIntoTheSave) {
     // The next round of the city, worse: the best completion stays and its score joins the list.
     engine::DestroyImmediate(&stats->gameObject());
     engine::GameObject& next = engine::GameObject::Create("Round");
+    sy::RoundContext& context = sy::RoundContext::On(next);
+    context.SetLevel(&controller);
     next.AddComponent<sy::RoundProgressLinks>();
     stats = &next.AddComponent<LevelStats>();
+    stats->SetRound(context);
     eng().Frame(1.0 / 60);
     sy::GameScoringSystem::OnScoreUpdated.Invoke(40, 40);
     for (int i = 0; i < 4; ++i)

@@ -32,11 +32,7 @@ class FakeCity : public sy::RoundCity {
 
 class FakeController : public sy::RoundLevelController {
   public:
-    FakeController() {
-        level = std::make_shared<sy::LevelData>();
-        SetCurrent(this);
-    }
-    ~FakeController() override { Clear(this); }
+    FakeController() { level = std::make_shared<sy::LevelData>(); }
     const sy::RoundCity* cityLocation() const override { return &city; }
     const sy::LevelData* levelData() const override { return level.get(); }
     void EndGameRound(sy::EndGameReason) override {}
@@ -108,6 +104,7 @@ class LevelStatsTest : public round_test::RoundTest {
         stats = &go.AddComponent<LevelStats>();
         sy::RoundContext& context = sy::RoundContext::On(go);
         context.SetCurrencyBank(&progress);
+        context.SetLevel(&controller);
         stats->SetRound(context);
         Begin();  // [PreGame]
     }

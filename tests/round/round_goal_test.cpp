@@ -26,21 +26,19 @@ class RoundGoalTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::RoundLevelController::SetCurrent(&level);
-        timer = &engine::GameObject::Create("GameTimer").AddComponent<sy::GameTimer>();
+        // The timer sits beside the round's context, as in an assembled round.
+        sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
+        round.SetLevel(&level);
+        round.SetTutorials(&tutorials);
+        timer = &manager->gameObject().AddComponent<sy::GameTimer>();
         engine::GameObject& go = engine::GameObject::Create("Goal");
         tracker = &go.AddComponent<GameGoalTracker>();
-        sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
-        round.SetTutorials(&tutorials);
         tracker->SetRound(round);
         goal = &go.AddComponent<GameGoalDeliverXTrains>();
         goal->trainsToDeliver = 2;
         train = &engine::GameObject::Create("Train").AddComponent<sy::Train>();
     }
-    void TearDown() override {
-        sy::RoundLevelController::Clear(&level);
-        RoundTest::TearDown();
-    }
+    void TearDown() override { RoundTest::TearDown(); }
     void BeginInGame() {
         Begin();
         gsm().ChangeState(GameState::Game);

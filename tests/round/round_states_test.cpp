@@ -34,7 +34,6 @@ class RoundStatesTest : public RoundTest {
         RoundTest::SetUp();
         sy::RoundSounds::SetCurrent(&sounds);
         sy::RoundCrashLives::SetCurrent(&lives);
-        sy::RoundLevelController::SetCurrent(&level);
         engine::GameObject& go = engine::GameObject::Create("States");
         // The states ask the neighbours installed on the round's context beside them.
         sy::RoundContext& round = sy::RoundContext::On(go);
@@ -43,6 +42,7 @@ class RoundStatesTest : public RoundTest {
         round.SetObjectives(&objectives);
         round.SetBoosts(&boosts);
         round.SetTutorials(&tutorials);
+        round.SetLevel(&level);
         go.AddComponent<sy::StatePreGame>();
         go.AddComponent<sy::StateGame>();
         tutorialRunner = &go.AddComponent<sy::StateGameTutorial>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/controls/button.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_data.h"
 #include "score_screen_fixture.h"
 #include "ui/components/container_flashing.h"
@@ -57,10 +58,6 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 
 class ScoreScreenTutorialCheck : public ScoreScreenTest, public testing::WithParamInterface<CheckCase> {
   protected:
-    void TearDown() override {
-        sy::RoundLevelController::SetCurrent(nullptr);
-        ScoreScreenTest::TearDown();
-    }
     sy::LevelData leaderboardLevel;
     round_test::FakeLevelController controller;
 };
@@ -69,7 +66,7 @@ TEST_P(ScoreScreenTutorialCheck, TheRoundsResultAndTheProgressDecideWhatTheScree
     const CheckCase& c = GetParam();
     leaderboardLevel.leaderboard = 2;
     controller.level = &leaderboardLevel;
-    sy::RoundLevelController::SetCurrent(&controller);
+    sy::RoundContext::On(*round).SetLevel(&controller);
     auto& fake = engine::GameObject::Create("Tutorials").AddComponent<FakeTutorials>();
     fake.blocked = c.blocked;
     fake.singularSet = c.singularSet;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "round/assembly/round_context.h"
 #include "round/level/level_data.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/postgame/game_canvas_background.h"
@@ -89,7 +90,7 @@ TEST_F(StarsScreenTest, TheStatesWindowShowsTheStarsAndHandsTheRoundOnOnceFadedO
     level.leaderboard = 3;
     round_test::FakeLevelController controller;
     controller.level = &level;
-    sy::RoundLevelController::SetCurrent(&controller);
+    sy::RoundContext::On(*round).SetLevel(&controller);
     stats->starsSpawnedInLevel = stats->starsCollected = 4;
     sy::GameStateCanvas* window = stars->window.Get();
     ASSERT_TRUE(window);
@@ -105,7 +106,6 @@ TEST_F(StarsScreenTest, TheStatesWindowShowsTheStarsAndHandsTheRoundOnOnceFadedO
     EXPECT_FALSE(window->IsShowing());
     EXPECT_FALSE(stars->screenObject->activeSelf());
     EXPECT_EQ(std::count(walked.begin(), walked.end(), GameState::ScoreScreen), 1);
-    sy::RoundLevelController::SetCurrent(nullptr);
 }
 
 }  // namespace stars_screen_test

@@ -5,6 +5,7 @@
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
+#include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 
@@ -59,6 +60,10 @@ void RoundContext::SetPostGameScreens(RoundPostGameScreens* screens) {
     postGameScreens_.Set(screens);
 }
 
+void RoundContext::SetLevel(RoundLevelController* level) {
+    level_.Set(level);
+}
+
 void RoundContext::SetTutorials(RoundTutorials* tutorials) {
     tutorials_.Set(tutorials);
 }
@@ -73,6 +78,7 @@ void RoundContext::SetTimer(GameTimer& timer) {
 
 void RoundContext::SetLevelController(LevelController& controller) {
     levelController_ = &controller;
+    level_.Set(&controller);
     controller.SetRound(*this);
 }
 

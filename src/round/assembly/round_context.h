@@ -39,6 +39,7 @@ class LevelStats;
 class RoundBoosts;
 class RoundInput;
 class RoundObjectives;
+class RoundLevelController;
 class RoundPostGameScreens;
 class RoundTutorials;
 
@@ -53,6 +54,9 @@ class RoundContext : public engine::Behaviour {
     GameStateManager* states() const;
     GameTimer* timer() const;
     LevelController* levelController() const;
+    /// The level controller as the round's timer, states and statistics ask it: the assembly's controller,
+    /// or a stand-in; null without one.
+    RoundLevelController* level() const { return level_.Get(); }
     LevelStats* levelStats() const;
     /// The camera that draws the round's 3D interface (crash badges, collected rewards); null while the
     /// view has made none.
@@ -78,6 +82,8 @@ class RoundContext : public engine::Behaviour {
     void SetTimer(GameTimer& timer);
     /// Also hands this context to the controller.
     void SetLevelController(LevelController& controller);
+    /// Replaces the level the round's services ask (SetLevelController sets it to the controller).
+    void SetLevel(RoundLevelController* level);
     void SetLevelStats(LevelStats& stats);
     void SetUiCamera(engine::Camera* camera);
     /// The store outlives every round (it is the player's); null takes it away.
@@ -100,6 +106,7 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundObjectives> objectives_;
     RoundNeighbour<RoundPostGameScreens> postGameScreens_;
     RoundNeighbour<RoundTutorials> tutorials_;
+    RoundNeighbour<RoundLevelController> level_;
 };
 
 }  // namespace sy

@@ -6,6 +6,7 @@
 #include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_data.h"
 #include "round/level/round_level.h"
 #include "round/states/game_state_manager.h"
@@ -80,7 +81,8 @@ void GameTimer::AddAdditionalLevelTime(float seconds) {
 }
 
 void GameTimer::OnGameEnter() {
-    const RoundLevelController* level = RoundLevelController::Current();
+    const RoundContext* round = RoundContext::Beside(*this);
+    const RoundLevelController* level = round ? round->level() : nullptr;
     SetLocationData(level ? level->cityLocation() : nullptr, level ? level->levelData() : nullptr);
     _dayOver = false;
     _hasAchievedMaxLevelTime = false;
@@ -93,7 +95,8 @@ void GameTimer::OnGameUpdate() {
     if (_isEndlessRound) return;
 
     if (_dayOver) {
-        if (RoundLevelController* level = RoundLevelController::Current()) {
+        const RoundContext* round = RoundContext::Beside(*this);
+        if (RoundLevelController* level = round ? round->level() : nullptr) {
             level->BoostFinalTrainIfPossible();
             level->ClearStrandedTrains(dt);
             if (level->CheckIfAllTrainsExited()) level->EndGameRound(EndGameReason::TIME_UP);

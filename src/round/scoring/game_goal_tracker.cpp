@@ -88,7 +88,8 @@ void GameGoalTracker::OnGameUpdate() {
         if (!_isGoalMet) return;
         if (OnGoalMet.HasSubscribers()) OnGoalMet.Invoke();
     }
-    RoundLevelController* level = RoundLevelController::Current();
+    const RoundContext* round = round_.Get();
+    RoundLevelController* level = round ? round->level() : nullptr;
     if (!level) return;
     level->BoostFinalTrainIfPossible();
     if (level->CheckIfAllTrainsExited()) level->EndGameRound(EndGameReason::FINISHED_GOAL);

@@ -13,6 +13,15 @@
 
 namespace sy {
 
+namespace {
+
+/// The level of the round the statistics count for; null without one.
+const RoundLevelController* LevelStatsRoundLevel(const RoundContext* round) {
+    return round ? round->level() : nullptr;
+}
+
+}  // namespace
+
 SY_REGISTER_COMPONENT(LevelStats);
 
 namespace {
@@ -190,20 +199,20 @@ void LevelStats::HandleOnPreLoadScene(Scenes scene) {
 }
 
 int LevelStats::LevelLeaderboard() const {
-    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundLevelController* controller = LevelStatsRoundLevel(round_.Get());
     const LevelData* level = controller ? controller->levelData() : nullptr;
     return level ? level->leaderboard : LevelData::LEADERBOARD_INVALID;
 }
 
 std::string LevelStats::CityName() const {
-    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundLevelController* controller = LevelStatsRoundLevel(round_.Get());
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     return city ? city->name() : std::string();
 }
 
 void LevelStats::FinishLevel(FinishLevelReason reason) {
     if (GameTimer* timer = GameTimer::instance()) gameTime = timer->time();
-    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundLevelController* controller = LevelStatsRoundLevel(round_.Get());
     const RoundCity* roundCity = controller ? controller->cityLocation() : nullptr;
     // A level opened by its path stands for no city: its round adds nothing to a city's record.
     const bool cityRecord = !roundCity || roundCity->keepsProgress();

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 
 namespace sy {
@@ -139,7 +140,8 @@ void RoundProgressLinks::Awake() {
         highScores_ = std::make_unique<PlayerProgressionHighScores>(*progression);
         RoundHighScores::SetCurrent(highScores_.get());
     }
-    const RoundLevelController* controller = RoundLevelController::Current();
+    const RoundContext* round = RoundContext::Beside(*this);
+    const RoundLevelController* controller = round ? round->level() : nullptr;
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     if (!LevelStatsCity::Current() && city && city->keepsProgress() && progression->activePlayerData()) {
         // The city says how many levels it has. The world map pads a city's record with one entry per level

@@ -65,7 +65,8 @@ void StateWaitForCrash::DoCargoCount() {
     const GameStateManager* m = GameStateManager::instance();
     if (!m || !m->IsTopState(GameState::WaitForCrash)) return;
     ActionUtils::CallSafe(OnFinishedWatchingCrash);
-    if (RoundLevelController* level = RoundLevelController::Current())
+    const RoundContext* round = RoundContext::Beside(*this);
+    if (RoundLevelController* level = round ? round->level() : nullptr)
         level->EndGameRound(EndGameReason::CRASHED_TRAINS);
 }
 
