@@ -304,7 +304,8 @@ MapLocationFactory* MapLocationFactory::GetNextBestFactory(const MapLocationFact
 }
 
 void MapLocationFactory::QuickClearFactory() {
-    if (IsClearing() || mapServices().IsMapTutorialQueuedOrRunning() || MapContext::IsEditing(MapContext::Of(*this)))
+    if (IsClearing() || mapServices().IsMapTutorialQueuedOrRunning() ||
+        MapContext::IsEditing(MapContext::Of(*this)))
         return;
     if (TallestStackUnits() < QUICK_CLEAR_MAX_UNITS) {
         BankCurrency();

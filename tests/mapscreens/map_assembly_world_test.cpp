@@ -65,8 +65,7 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
 
 TEST_F(MapAssemblyWorldTest, ThePlacedFactoriesHearTheLocationViewThroughTheMapsContext) {
     OpenWorld();
-    sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
-    sy::MapContext* context = editMode ? editMode->context() : nullptr;
+    sy::MapContext* context = Map();
     ASSERT_NE(context, nullptr);
     const std::vector<sy::MapLocationFactory*> factories =
         engine::FindObjectsOfType<sy::MapLocationFactory>();

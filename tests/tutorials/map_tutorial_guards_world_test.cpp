@@ -24,9 +24,7 @@ class MapTutorialGuardsWorldTest : public LinkedWorldSceneTest {
   protected:
     /// Whether a map tutorial waits or runs, as the World scene's factories are told through their map.
     static bool MapTutorialQueuedOrRunning() {
-        const sy::MapTileEditMode* editMode = sy::MapTileEditMode::instance();
-        return sy::FactoryMapServices(editMode ? editMode->context() : nullptr)
-            .IsMapTutorialQueuedOrRunning();
+        return sy::FactoryMapServices(Map()).IsMapTutorialQueuedOrRunning();
     }
 };
 

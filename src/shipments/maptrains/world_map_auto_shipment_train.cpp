@@ -215,7 +215,8 @@ bool WorldMapAutoShipmentTrain::HurryTap() {
     // The map the train's factory joined holds the camera and knows the map tutorials.
     const MapLocationFactory* factory = route_->GetMapLocationFactory();
     const FactoryMapServices map = factory ? factory->mapServices() : FactoryMapServices(nullptr);
-    if (map.IsCameraBlocked() || MapContext::IsEditing(MapContext::Of(*this)) || map.IsMapTutorialQueuedOrRunning())
+    if (map.IsCameraBlocked() || MapContext::IsEditing(MapContext::Of(*this)) ||
+        map.IsMapTutorialQueuedOrRunning())
         return false;
     DoSingleStepHurry(HURRY_SPEED, [] {
         if (engine::AudioManager* audio = engine::AudioManager::Instance())
