@@ -36,13 +36,13 @@ class GuardTest : public ShipmentTest {
         focused = nullptr;
         hooks().locationUnfocused(l);
     }
-    bool Blocked() const {
+    bool Blocked() {
         return services().IsCameraBlocked(FactoryMapServices::FACTORY_FORCE_SELECT_WHEN_FULL) ||
                factory->IsInteractionBlocked(InteractionBlockReason::FACTORY_FORCE_SELECT_WHEN_FULL);
     }
     ForceFactoryReselectionWhenFull& FullGuard() {
         auto& g = factory->gameObject().AddComponent<ForceFactoryReselectionWhenFull>();
-        g.JoinMap(*mapContext);
+        g.JoinMap(FactoriesMap());
         eng().Frame(GUARDS_FRAME);
         return g;
     }
@@ -104,7 +104,7 @@ TEST_F(GuardTest, ANewReselectionReplacesTheRunningOneWithTheSameBlocks) {
 TEST_F(GuardTest, TheTutorialGuardStandsAsideWhenDoneOrWhileAMapTutorialWaits) {
     auto& done = factory->gameObject().AddComponent<ForceLocationReselectionUntilTutorialCondition>();
     done.mapLocation = *factory;
-    done.JoinMap(*mapContext);
+    done.JoinMap(FactoriesMap());
     done.tutorialCompleted = [] { return true; };
     eng().Frame(GUARDS_FRAME);
     EXPECT_FALSE(done.enabled());
@@ -113,7 +113,7 @@ TEST_F(GuardTest, TheTutorialGuardStandsAsideWhenDoneOrWhileAMapTutorialWaits) {
     hooks().isMapTutorialQueuedOrRunning = [&] { return mapTutorial; };
     auto& open = factory->gameObject().AddComponent<ForceLocationReselectionUntilTutorialCondition>();
     open.mapLocation = *factory;
-    open.JoinMap(*mapContext);
+    open.JoinMap(FactoriesMap());
     open.tutorialCompleted = [] { return false; };
     open.conditionsMet = [] { return false; };
     eng().Frame(GUARDS_FRAME);

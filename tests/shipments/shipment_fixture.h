@@ -39,7 +39,6 @@ class ShipmentTest : public network_test::NetworkTest {
         clock = std::make_shared<ManualUnbiasedClock>(T0);
         ZintuTime::SetClock(clock);
         PerDeviceInt::SetInstallIDProvider(&device);
-        mapContext = &MapContext::On(engine::GameObject::Create("MapContext"));
     }
     void TearDown() override {
         PerDeviceInt::SetInstallIDProvider(nullptr);
@@ -76,13 +75,13 @@ class ShipmentTest : public network_test::NetworkTest {
         loc.factoryData = data;
         loc.SetNewCoordinate(at);
         registry->locations.emplace_back(loc);
-        loc.JoinMap(*mapContext);
+        loc.JoinMap(FactoriesMap());
         return loc;
     }
 
     /// The answers the screens above give the factories (all unset: a map without those screens).
-    FactoryMapHooks& hooks() { return mapContext->factoryHooks; }
-    FactoryMapServices services() const { return FactoryMapServices(mapContext); }
+    FactoryMapHooks& hooks() { return FactoriesMap().factoryHooks; }
+    FactoryMapServices services() { return FactoryMapServices(&FactoriesMap()); }
 
     /// A route from the city to the factory with the city's cargo, one unit a visit.
     static std::shared_ptr<AutoShipmentRoute> RouteTo(const MapTileLocation& city,
@@ -92,8 +91,14 @@ class ShipmentTest : public network_test::NetworkTest {
             std::vector<ShipmentStop>{{factory.coordinate(), city.locationData->locationSendsCargo, units}});
     }
 
-    /// The context the factories made here join.
-    MapContext* mapContext = nullptr;
+    /// The context the factories made here join: the map's own (which its objects find through their
+    /// scene), or one of their own while no map is made.
+    MapContext& FactoriesMap() {
+        if (map) return Context();
+        if (!ownContext_) ownContext_ = &MapContext::On(engine::GameObject::Create("MapContext"));
+        return *ownContext_;
+    }
+    MapContext* ownContext_ = nullptr;
     std::shared_ptr<ManualUnbiasedClock> clock;
     testing_support::FixedDevice device{"this-device"};
 };
