@@ -67,10 +67,7 @@ TwoToneButton& MakeButton(engine::Transform& parent, const char* name, const cha
     image.SetType(engine::ui::Image::Type::Sliced);
     auto& button = rt.gameObject().AddComponent<TwoToneButton>();
     button.targetGraphic = &image;
-    button.colors.normalColor = face;
-    button.colors.highlightedColor = Color(std::min(1.0f, face.r * 1.12f), std::min(1.0f, face.g * 1.12f),
-                                           std::min(1.0f, face.b * 1.12f), 1.0f);
-    button.colors.pressedColor = PANEL;
+    button.SetFaceColors(face, PANEL);
     button.elementColors.normalColor = Color::White();
     button.elementColors.highlightedColor = Color::White();
     button.elementColors.pressedColor = face;

@@ -72,10 +72,7 @@ TwoToneButton& ScoreTwoToneButton(engine::Transform& parent, const char* name, c
     image.raycastTarget = true;
     auto& button = rt.gameObject().AddComponent<TwoToneButton>();
     button.targetGraphic = &image;
-    button.colors.normalColor = face;
-    button.colors.highlightedColor = Color(std::min(1.0f, face.r * 1.12f), std::min(1.0f, face.g * 1.12f),
-                                           std::min(1.0f, face.b * 1.12f), 1.0f);
-    button.colors.pressedColor = PANEL;
+    button.SetFaceColors(face, PANEL);
     RectTransform& label = Node(rt.transform(), "Text", {0.5f, 0.5f}, {0, 0}, size);
     // White underneath: the button's colours tint it.
     Text& text = LocalisedLabel(label, key, std::min(28.0f, size.y * 0.45f), Color::White(), true);

@@ -2,6 +2,7 @@
 // TwoToneButton: a button drawn in two colours: its own graphics take the primary colour of a state's pair
 // and its decorations (icon, text, border) the secondary; while pressed the pair can swap. It can flash
 // (alternate the pressed pair) to draw attention while it is idle.
+#include <algorithm>
 #include <vector>
 
 #include "engine/event/event.h"
@@ -36,6 +37,14 @@ class TwoToneButton : public engine::ui::Button, public IFlashable {
     void OnPropertyUpdated() { InternalEvaluateAndTransitionToSelectionState(false); }
     void ForceUpdate() { InternalEvaluateAndTransitionToSelectionState(true); }
     bool IsPressed() const { return isPointerDown(); }
+    /// Colours the button's face: `face` at rest, a little lighter under the pointer, `pressed` when held.
+    void SetFaceColors(engine::Color face, engine::Color pressed) {
+        colors.normalColor = face;
+        colors.highlightedColor =
+            engine::Color(std::min(1.0f, face.r * 1.12f), std::min(1.0f, face.g * 1.12f),
+                          std::min(1.0f, face.b * 1.12f), 1.0f);
+        colors.pressedColor = pressed;
+    }
     bool CanFlashInState() const;
     void Update() override;
 
