@@ -3,8 +3,9 @@
 // shows once while the remote configuration runs the event and again the next time it runs; a player
 // back after 14 days (not 13.9) with notifications allowed gets the returning gift once, and nothing is
 // given or written while a location is focused. The thanks come with a container box standing in the
-// window, which the OK button puts in the save's queue and the map's reward window then opens. The two
-// windows are kept as pictures (artefacts/mapscreens/update_thanks_window.png, christmas_started_window.png).
+// window, which the OK button puts in the save's queue and the map's reward window then opens; the thanks
+// page through "what's new" pages first, OK turning them. The windows are kept as pictures
+// (artefacts/mapscreens/update_thanks_window.png, update_thanks_pages.png, christmas_started_window.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/time/zintu_time.h"
+#include "engine/assets/field_reader.h"
+#include "engine/assets/prefab.h"
+#include "engine/assets/resources.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/ui/controls/button.h"
@@ -30,6 +35,8 @@
 #include "support/offscreen_gl.h"
 #include "trains/carriage/carriage.h"
 #include "tutorials/data/tutorials_database.h"
+#include "ui/tabs/custom_tab_view.h"
+#include "ui/tabs/populate_custom_tab_view.h"
 #include "world_scene_fixture.h"
 
 namespace mapscreens_test {
@@ -151,9 +158,44 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
         EXPECT_GT(warm * 4, all) << "in a box's colour: " << warm << " of " << all;
     }
     const std::size_t queuedBefore = Save().QueuedRewards().queuedContainerNames.size();
-    EXPECT_FALSE(window->ProcessCancelButton()) << "the box must be taken before the window goes";
+    // The "what's new" pages: one made from each template of the window's filler, in order, and only once.
+    sy::CustomTabView* pages = window->customTabView.Get();
+    ASSERT_NE(pages, nullptr);
+    const auto* filler = window->GetComponent<sy::PopulateCustomTabView>();
+    ASSERT_NE(filler, nullptr);
+    ASSERT_EQ(filler->items.size(), 3u);
+    ASSERT_EQ(pages->screens(), 3);
+    ASSERT_EQ(pages->scrollArea()->content->transform().children().size(), 3u) << "made once";
+    for (std::size_t i = 0; i < filler->items.size(); ++i) {
+        const sy::CustomTabViewItem* page = pages->tabs[i].Get();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->gameObject().name, filler->items[i]->name) << i;
+    }
+    EXPECT_EQ(pages->activeViewIndex(), 0);
+    // OK turns the pages while the box waits; on the last page it takes the box and closes.
     const auto ok = engine::ui::RectTransform::Of(window->btnOK->gameObject()).GetWorldCorners();
-    ClickAt({(ok[0].x + ok[2].x) * 0.5f, (ok[0].y + ok[2].y) * 0.5f});
+    const engine::Vector2 okAt{(ok[0].x + ok[2].x) * 0.5f, (ok[0].y + ok[2].y) * 0.5f};
+    for (int page = 1; page < 3; ++page) {
+        ClickAt(okAt);
+        Step(30);  // the glide to the page
+        EXPECT_EQ(pages->activeViewIndex(), page);
+        EXPECT_TRUE(window->IsShowing());
+        EXPECT_EQ(Save().QueuedRewards().queuedContainerNames.size(), queuedBefore) << "not yet";
+    }
+    EXPECT_NEAR(pages->normalisedScrollPosition(), 1.0f, 0.01f) << "the last page is in view";
+    EXPECT_EQ(pages->scrollArea()->content->transform().children().size(), 3u);
+    const engine::Image last = DrawScene(testing_support::ArtefactPath("mapscreens", "update_thanks_pages"));
+    if (last.width > 0) {
+        // The last page's card fills the strip, its red rule under the heading.
+        const auto strip = engine::ui::RectTransform::Of(pages->gameObject()).GetWorldCorners();
+        const engine::Color32 card = last.GetPixel(static_cast<int>(strip[0].x + 60.0f),
+                                                   static_cast<int>((strip[0].y + strip[2].y) * 0.5f));
+        EXPECT_GT(card.r, 200) << int(card.r) << "," << int(card.g) << "," << int(card.b);
+        EXPECT_GT(card.b, 180) << "the light card";
+    }
+    EXPECT_EQ(pages->tabTitle->text(), "3 / 3") << "the page's number beside OK";
+    EXPECT_FALSE(window->ProcessCancelButton()) << "the box must be taken before the window goes";
+    ClickAt(okAt);
     ASSERT_EQ(Save().QueuedRewards().queuedContainerNames.size(), queuedBefore + 1) << "OK takes the box";
     EXPECT_EQ(Save().QueuedRewards().queuedContainerNames.back().cargoType.name(), "CARGO_CONTAINER");
     // The container joins the queue beside the XP bar, and the map's reward window opens it at once; a
@@ -175,6 +217,32 @@ TEST_F(PopupWindowsPictureTest, AnUpdatedPlayerIsThankedOnceAndTheNextRunCountsT
     runner->hasShown = false;
     AskQueue();
     EXPECT_EQ(Top(), "Map");
+}
+
+TEST_F(PopupWindowsTest, AMissingPageTemplateIsLoggedWithItsFileAndFieldAndTheOtherPagesAreMade) {
+    const auto shipped = engine::Resources::Load<engine::Prefab>("mapscreens/popups/UpdateThanksWindow");
+    ASSERT_NE(shipped, nullptr);
+    nlohmann::json object = shipped->object;
+    for (nlohmann::json& c : object["components"])
+        if (c.value("type", std::string()) == "PopulateCustomTabView")
+            c["items"][1] = "mapscreens/popups/update_pages/NoSuchPage";
+    engine::LogCapture log;
+    engine::Prefab broken;
+    broken.Read(
+        engine::FieldReader(nlohmann::json{{"type", "Prefab"}, {"object", object}}, "BrokenThanks.json"));
+    engine::GameObject& go = engine::Instantiate(broken);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "BrokenThanks.json"), 1);
+    EXPECT_TRUE(log.Contains("items")) << "names the field";
+    EXPECT_TRUE(log.Contains("NoSuchPage"));
+    go.SetActive(true);
+    Step(2);
+    sy::UpgradeThankYouPanel* window = go.GetComponent<sy::UpgradeThankYouPanel>();
+    ASSERT_NE(window, nullptr);
+    sy::CustomTabView* pages = window->customTabView.Get();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->screens(), 2);
+    EXPECT_EQ(pages->tabs[0]->gameObject().name, "CitiesPage");
+    EXPECT_EQ(pages->tabs[1]->gameObject().name, "EventsPage");
 }
 
 TEST_F(PopupWindowsPictureTest, TheChristmasWindowShowsOnceWhileTheEventRunsAndAgainWhenItReturns) {

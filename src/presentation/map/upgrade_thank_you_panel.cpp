@@ -59,6 +59,8 @@ const CityLocation* UpgradeThankYouPanel::locationToZoomTo() {
 }
 
 bool UpgradeThankYouPanel::ProcessOKButton() {
+    // The window's only button turns its pages first: the box is taken, and the window closes, on the last.
+    if (!TryCloseOrGoNext()) return false;
     if (engine::GameObject* box = cargoContainer_.Get(); box && containerId_) {
         if (economy::QueuedContainerDisplay* queue = economy::QueuedContainerDisplay::Current())
             queue->QueueRewardBoxForCollection(*box, *containerId_);

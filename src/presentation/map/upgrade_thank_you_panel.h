@@ -5,7 +5,8 @@
 // box it has.
 //
 // Made from a template (a popup of the world map's queue), it lays out its own plate: a title, a message
-// and an OK button, texts by localisation key.
+// and an OK button, texts by localisation key. A PopulateCustomTabView beside it on the template fills the
+// plate's paged view with the window's pages; OK then moves on a page until the last has been seen.
 // Fields (template): "activeState" (the followed state's name), "titleKey", "messageKey", "buttonKey",
 // "accentColor" ([r, g, b, a]), "locationToZoomToRef", "requireContainerCollectToClose",
 // "dontCloseUntilViewedAllTabs", "rewardBox" (a reward box's resource path; none when absent).
@@ -59,6 +60,7 @@ class UpgradeThankYouPanel : public UIStateWindow {
     /// The map whose location view shows the location while the window opens (none: nothing is shown).
     void JoinMap(MapContext& map);
 
+    /// Moves on a page while pages are left to see (see TryCloseOrGoNext); then collects the box and closes.
     bool ProcessOKButton() override;
     bool ProcessCancelButton() override;
     /// With tabs left to see, moves on to the next and refuses to close.
