@@ -40,6 +40,7 @@ class RoundScreensTest : public economy_test::EconomyTest {
         round->AddComponent<sy::GameTimer>();
         round->AddComponent<sy::StateGame>();
         sy::RoundContext& context = sy::RoundContext::On(*round);
+        context.SetStates(*gsm);
         context.SetCurrencyBank(&sy::economy::CurrencyManager::Instance());  // the bank the round pays into
         stats = &engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
         context.SetLevelStats(*stats);
@@ -55,6 +56,8 @@ class RoundScreensTest : public economy_test::EconomyTest {
     }
     static void canvasSize() { engine::Screen::SetSize(1280, 720); }
 
+    /// The round's hand-on of the cargo count, as a round without a count-up screen runs it each update.
+    void FinishCountWithoutScreen() { round->GetComponent<sy::StateCountCargo>()->FinishWithoutScreen(); }
     /// The screens under the round.
     sy::RoundScreens& WithScreens() {
         screens = &sy::RoundScreens::Create(round->transform());
