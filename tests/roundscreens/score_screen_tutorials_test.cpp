@@ -114,7 +114,7 @@ class ScoreScreenFlashing : public ScoreScreenTutorialCheck {
     void EndWithStars(bool allStars, bool firstAllStarsWaiting) {
         leaderboardLevel.leaderboard = 2;
         controller.level = &leaderboardLevel;
-        sy::RoundLevelController::SetCurrent(&controller);
+        sy::RoundContext::On(*round).SetLevel(&controller);
         fake = &engine::GameObject::Create("Tutorials").AddComponent<FakeTutorials>();
         fake->firstAllStarsWaiting = firstAllStarsWaiting;
         tutorials = fake;

@@ -45,7 +45,8 @@ void StateCountCargo::FinishWithoutScreen() {
         return;
     if (LevelStats* stats = round->levelStats(); stats && !stats->hasFinished)
         stats->TallyEarningsAndFinishLevel();
-    if (GameStateManager* gsm = round->states())
+    // The state stack beside this state on the round's root.
+    if (GameStateManager* gsm = gameObject().GetComponent<GameStateManager>())
         if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
 }
 
