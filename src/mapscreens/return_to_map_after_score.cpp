@@ -33,7 +33,8 @@ void ReturnToMapAfterScore::OnDestroy() {
 }
 
 void ReturnToMapAfterScore::OnCargoCountUpdate() {
-    StateCountCargo::FinishWithoutScreen();
+    // It sits on the round's root, beside the round's states.
+    if (auto* count = gameObject().GetComponent<StateCountCargo>()) count->FinishWithoutScreen();
 }
 
 void ReturnToMapAfterScore::OnScoreScreenEnter() {

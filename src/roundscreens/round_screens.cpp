@@ -144,6 +144,7 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     if (round) {
         round->SetPostGameScreens(screens.starLevelState.Get());
         if (PauseButton* pause = screens.pauseButton.Get()) pause->SetRound(*round);
+        if (PostGameCountUpCargo* count = screens.countUp.Get()) count->SetRound(*round);
     }
     if (LevelStats* round = stats.Get())
         if (RoundTokensPanel* tokens = screens.roundTokens.Get()) tokens->Bind(*round);

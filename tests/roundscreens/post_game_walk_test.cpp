@@ -26,7 +26,7 @@ TEST_F(RoundScreensTest, WithoutAScreenTheCountFinishesTheRoundAndMovesOn) {
     Deliver("B", "2");
     EndRound();
     ASSERT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
-    sy::StateCountCargo::FinishWithoutScreen();  // what the headless runner does each update
+    FinishCountWithoutScreen();  // what the headless runner does each update
     EXPECT_TRUE(stats->hasFinished);
     ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 1.0));
     EXPECT_EQ(walked, (States{GameState::Game, GameState::CargoCountScreen, GameState::PostGame,
@@ -41,7 +41,7 @@ TEST_F(RoundScreensTest, TheCountUpHoldsTheCargoStateUntilItsCollectionIsDone) {
     Deliver("B", "3");
     EndRound();
     // The headless hand-on does nothing while the screen drives the count.
-    sy::StateCountCargo::FinishWithoutScreen();
+    FinishCountWithoutScreen();
     Seconds(1.5);
     EXPECT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
     EXPECT_TRUE(stats->hasFinished) << "the round was tallied on entering";

@@ -55,6 +55,8 @@ class RoundScreensTest : public economy_test::EconomyTest {
     }
     static void canvasSize() { engine::Screen::SetSize(1280, 720); }
 
+    /// The round's hand-on of the cargo count, as a round without a count-up screen runs it each update.
+    void FinishCountWithoutScreen() { round->GetComponent<sy::StateCountCargo>()->FinishWithoutScreen(); }
     /// The screens under the round.
     sy::RoundScreens& WithScreens() {
         screens = &sy::RoundScreens::Create(round->transform());

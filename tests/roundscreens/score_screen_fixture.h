@@ -95,7 +95,7 @@ class ScoreScreenTest : public RoundScreensTest {
     /// The round ends and walks to the score screen without a count-up screen.
     void EndOnScoreScreen() {
         EndRound();
-        sy::StateCountCargo::FinishWithoutScreen();
+        FinishCountWithoutScreen();
         ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 1.0));
     }
 

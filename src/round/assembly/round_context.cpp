@@ -8,6 +8,7 @@
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
+#include "round/states/round_count_up_screen.h"
 
 namespace sy {
 
@@ -58,6 +59,10 @@ void RoundContext::SetObjectives(RoundObjectives* objectives) {
 
 void RoundContext::SetPostGameScreens(RoundPostGameScreens* screens) {
     postGameScreens_.Set(screens);
+}
+
+void RoundContext::SetCountUpScreen(RoundCountUpScreen* screen) {
+    countUpScreen_.Set(screen);
 }
 
 void RoundContext::SetLevel(RoundLevelController* level) {

@@ -37,6 +37,7 @@ class GameTimer;
 class LevelController;
 class LevelStats;
 class RoundBoosts;
+class RoundCountUpScreen;
 class RoundInput;
 class RoundObjectives;
 class RoundLevelController;
@@ -71,6 +72,8 @@ class RoundContext : public engine::Behaviour {
     RoundObjectives* objectives() const { return objectives_.Get(); }
     /// The screens behind the optional post-game states; null without them.
     RoundPostGameScreens* postGameScreens() const { return postGameScreens_.Get(); }
+    /// The cargo count-up screen; null without one (a headless round).
+    RoundCountUpScreen* countUpScreen() const { return countUpScreen_.Get(); }
     /// The tutorials (queue, completion, the runner's events); null without them.
     RoundTutorials* tutorials() const { return tutorials_.Get(); }
     /// The tutorials of `round`; null without a round or tutorials.
@@ -92,6 +95,7 @@ class RoundContext : public engine::Behaviour {
     void SetBoosts(RoundBoosts* boosts);
     void SetObjectives(RoundObjectives* objectives);
     void SetPostGameScreens(RoundPostGameScreens* screens);
+    void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
 
   private:
@@ -105,6 +109,7 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundBoosts> boosts_;
     RoundNeighbour<RoundObjectives> objectives_;
     RoundNeighbour<RoundPostGameScreens> postGameScreens_;
+    RoundNeighbour<RoundCountUpScreen> countUpScreen_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
 };

@@ -94,7 +94,8 @@ void CrashRoundLink::ForceActivateBoost(const std::string& boost, bool consume) 
 }
 
 void CrashRoundLink::CountTrainsAsDelivered(int count) {
-    if (LevelStats* stats = LevelStats::instance()) stats->CountTrainsAsDelivered(count);
+    const RoundContext* round = round_.Get();
+    if (LevelStats* stats = round ? round->levelStats() : nullptr) stats->CountTrainsAsDelivered(count);
 }
 
 engine::Object* CrashRoundLink::ReleaseStar(Train& train) {

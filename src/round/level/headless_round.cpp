@@ -127,7 +127,8 @@ void HeadlessRound::OnDestroy() {
 
 // No cargo count screen runs headless.
 void HeadlessRound::OnCargoCountUpdate() {
-    StateCountCargo::FinishWithoutScreen();
+    if (const RoundContext* round = round_.Get())
+        if (auto* count = round->gameObject().GetComponent<StateCountCargo>()) count->FinishWithoutScreen();
 }
 
 void HeadlessRound::OnScoreScreenEnter() {
@@ -150,7 +151,8 @@ std::string HeadlessRound::ResultLine() const {
     line["trainsCrashed"] = crashed_;
     // Trains taken off the level after the day, stranded at a track end they could not leave by.
     line["trainsCleared"] = cleared_;
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = round_.Get();
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     line["score"] = stats ? stats->scoreInRound : 0;
     // Cargo units delivered to each destination (by label, sorted), and each kind's counts in first-loaded
     // order.

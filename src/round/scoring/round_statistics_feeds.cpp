@@ -1,6 +1,7 @@
 #include "round/scoring/round_statistics_feeds.h"
 
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/train_cargo.h"
 #include "round/level/level_controller.h"
@@ -29,11 +30,13 @@ std::vector<Cargo> SpawnedTrainStats::CargoOnCarriages() const {
 }
 
 void RoundStatisticsFeeds::CountSpawnedTrain(const Train& train) {
-    if (LevelStats* stats = LevelStats::instance()) stats->HandleOnTrainSpawned(SpawnedTrainStats(train));
+    const RoundContext* round = RoundContext::Beside(*this);
+    if (LevelStats* stats = round ? round->levelStats() : nullptr)
+        stats->HandleOnTrainSpawned(SpawnedTrainStats(train));
 }
 
 void RoundStatisticsFeeds::Start() {
-    subscriptions_ += Train::OnTrainSpawned.Subscribe([](Train& t) { CountSpawnedTrain(t); });
+    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { CountSpawnedTrain(t); });
     subscriptions_ += Train::OnTrainScoreCounted.Subscribe(
         [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
     subscriptions_ += Train::OnTrainCrashed.Subscribe(

@@ -29,8 +29,9 @@ class RoundStatisticsFeeds : public engine::Behaviour {
     RoundStatisticsFeeds() = default;
     RoundStatisticsFeeds(const RoundStatisticsFeeds& other) : engine::Behaviour(other) {}
 
-    /// The statistics count the new train; the cargo manager has loaded it by then.
-    static void CountSpawnedTrain(const Train& train);
+    /// The round's statistics (from the context beside this on the round's root) count the new train; the
+    /// cargo manager has loaded it by then.
+    void CountSpawnedTrain(const Train& train);
 
   protected:
     /// After the cargo manager's start on the same object, so that a new train is loaded before it is

@@ -2,6 +2,7 @@
 
 #include "core/utils/action_utils.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
@@ -37,13 +38,15 @@ engine::Routine StatePostGame::MoveOnAtEndOfFrame() {
 }
 
 void StateCountCargo::FinishWithoutScreen() {
+    const RoundContext* round = RoundContext::Beside(*this);
+    if (!round) return;
     // A count-up screen tallies the round and hands on itself.
-    if (const RoundCountUpScreen* screen = RoundCountUpScreen::Current();
-        screen && screen->DrivesCargoCount())
+    if (const RoundCountUpScreen* screen = round->countUpScreen(); screen && screen->DrivesCargoCount())
         return;
-    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
+    if (LevelStats* stats = round->levelStats(); stats && !stats->hasFinished)
         stats->TallyEarningsAndFinishLevel();
-    if (GameStateManager* gsm = GameStateManager::instance())
+    // The state stack beside this state on the round's root.
+    if (GameStateManager* gsm = gameObject().GetComponent<GameStateManager>())
         if (!gsm->IsChangingState()) gsm->PushNextPostGameState(GameState::CargoCountScreen);
 }
 

@@ -24,9 +24,9 @@ class StatePostGame : public engine::Behaviour {
 class StateCountCargo : public engine::Behaviour {
   public:
     /// What the count-up screen does when it is done, for rounds that run without it: tallies the round's
-    /// earnings and writes its results once, then moves on to the next post-game state. Nothing while a
-    /// count-up screen (RoundCountUpScreen) is registered.
-    static void FinishWithoutScreen();
+    /// earnings and writes its results once, then moves on to the next post-game state. Nothing while the
+    /// round's context holds a count-up screen (RoundCountUpScreen) that drives the count.
+    void FinishWithoutScreen();
 
     void Start() override;
     void OnDestroy() override;

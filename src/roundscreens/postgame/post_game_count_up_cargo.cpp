@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/grid_layout_group.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
 #include "round/cargo/train_cargo.h"
@@ -41,7 +42,7 @@ bool PostGameCountUpCargo::CrashScreenEnabled() {
 }
 
 PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {
-    const LevelStats* stats = LevelStats::instance();
+    const LevelStats* stats = Stats();
     if (!stats) return CargoState::NORMAL;
     GameSalvageCargoWindow* window = salvageCargoWindow.Get();
     if (stats->gameOverReason == EndGameReason::CRASHED_TRAINS && window && CrashScreenEnabled())
@@ -51,8 +52,7 @@ PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {
 }
 
 void PostGameCountUpCargo::TallyRound() {
-    if (LevelStats* stats = LevelStats::instance(); stats && !stats->hasFinished)
-        stats->TallyEarningsAndFinishLevel();
+    if (LevelStats* stats = Stats(); stats && !stats->hasFinished) stats->TallyEarningsAndFinishLevel();
 }
 
 void PostGameCountUpCargo::OnSalvageBegun() {
@@ -146,8 +146,14 @@ void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collect
     }
 }
 
-void PostGameCountUpCargo::Awake() {
-    SetCurrent(this);
+void PostGameCountUpCargo::SetRound(RoundContext& round) {
+    round_ = &round;
+    round.SetCountUpScreen(this);
+}
+
+LevelStats* PostGameCountUpCargo::Stats() const {
+    const RoundContext* round = round_.Get();
+    return round ? round->levelStats() : nullptr;
 }
 
 void PostGameCountUpCargo::Start() {
@@ -170,13 +176,12 @@ void PostGameCountUpCargo::OnDestroy() {
     GameStateManager::UnsubscribeFromEvent(GameState::CargoCountScreen, EventToSubscribe::EventEnter, this,
                                            &PostGameCountUpCargo::OnEnter);
     subscriptions_.Clear();
-    RoundCountUpScreen::Clear(this);
 }
 
 void PostGameCountUpCargo::OnEnter() {
     sharedState.state = ChooseSituation();
     closed_ = false;
-    LevelStats* stats = LevelStats::instance();
+    LevelStats* stats = Stats();
     if (sharedState.state != CargoState::SALVAGE_OPTION && stats && !stats->hasFinished)
         stats->TallyEarningsAndFinishLevel();
     sharedState.returnCargoForSalvaging = false;
@@ -206,7 +211,7 @@ void PostGameCountUpCargo::ReassembleWreckedCargo() {
 
 void PostGameCountUpCargo::HandleBackgroundTap() {
     if (!isActiveAndEnabled() || !sharedState.runningRoutine) return;
-    const LevelStats* stats = LevelStats::instance();
+    const LevelStats* stats = Stats();
     // An all-stars round with a level-up keeps time with the victory music.
     if (sharedState.hardFinishTime >= 0.0 && stats && stats->didLevelUpDuringRound) return;
     sharedState.quickFinish = true;

@@ -2,8 +2,8 @@
 // PostGameCountUpCargo: the screen of CargoCountScreen, the first post-game state. It tallies the round,
 // lays the round's cargo out as boxes in two grids (delivered on the left, lost in crashes on the right),
 // fills them over a short time and then collects them box by box into flying coins, and finally hands on to
-// the next post-game state. A tap on the background hurries it. While it exists the state waits for it
-// (RoundCountUpScreen).
+// the next post-game state. A tap on the background hurries it. While the round's context holds it the
+// state waits for it (RoundCountUpScreen).
 //
 // The counts come from the round's statistics (numbers), never from a label's text.
 #include <functional>
@@ -26,8 +26,10 @@ namespace sy {
 
 class ContainerCargoObject;
 class GameSalvageCargoWindow;
+class LevelStats;
 class MultiplierText;
 class PostGameCargoUnit;
+class RoundContext;
 class SplitGridLayout;
 class TrainCrashManager;
 
@@ -112,8 +114,10 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     const std::vector<engine::Ref<ContainerCargoObject>>& collectedContainers() const { return containers_; }
     bool closed() const { return closed_; }
 
+    /// The round it counts: its statistics, and the count-up screen the round's context holds (this one).
+    void SetRound(RoundContext& round);
+
   protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -124,6 +128,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     engine::Routine ContinueRoundWhenDone();
     engine::Routine ReturnRoutine(std::vector<engine::Ref<PostGameCargoUnit>> boxes);
     void TallyRound();
+    /// The round's statistics, from its context; null without them.
+    LevelStats* Stats() const;
     /// Puts the wrecks' loose cargo back together with `wreckResetTween` (not while the salvage window
     /// decides, which returns the cargo itself).
     void ReassembleWreckedCargo();
@@ -134,6 +140,7 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     std::vector<engine::Ref<PostGameCargoUnit>> right_;
     std::vector<engine::Ref<ContainerCargoObject>> containers_;
     engine::SubscriptionSet subscriptions_;
+    engine::Ref<RoundContext> round_;
     bool closed_ = false;
 };
 
