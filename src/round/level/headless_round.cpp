@@ -96,6 +96,8 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
 }
 
 void HeadlessRound::Start() {
+    // A runner added to a round's root by hand (not through Play) still counts that round.
+    if (!round_.Get()) round_ = &RoundContext::On(gameObject());
     subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train&) { ++spawned_; });
     subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
     subscriptions_ +=
