@@ -96,7 +96,7 @@ MapCell* MapCellAtViewport(WorldMap& map, Vector2 viewport) {
 
 // Whether the scene's world map is being edited (the scripted player reads the map it plays on).
 bool WorldMapSelfMapBeingEdited() {
-    const WorldMap* map = engine::FindObjectOfType<WorldMap>();
+    const WorldMap* map = WorldMap::instance();
     return map && MapContext::IsEditing(MapContext::Of(*map));
 }
 }  // namespace
