@@ -62,6 +62,7 @@ std::vector<std::string> RoundAssembly::PartNames() {
 engine::GameObject& RoundAssembly::Build() {
     engine::GameObject& root = engine::GameObject::Create("Round");
     RoundContext& context = RoundContext::On(root);
+    context.trains();
     context.SetStates(root.AddComponent<GameStateManager>());
     context.SetTimer(root.AddComponent<GameTimer>());
     root.AddComponent<StatePreGame>();

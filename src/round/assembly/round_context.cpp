@@ -1,6 +1,7 @@
 #include "round/assembly/round_context.h"
 
 #include "engine/render/view/camera.h"
+#include "engine/scene/scene.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
@@ -9,6 +10,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -19,6 +21,21 @@ RoundContext& RoundContext::On(engine::GameObject& round) {
 
 RoundContext* RoundContext::Beside(const engine::Component& onRoot) {
     return onRoot.gameObject().GetComponent<RoundContext>();
+}
+
+RoundContext* RoundContext::Of(const engine::Component& inScene) {
+    const engine::Scene* scene = inScene.gameObject().scene();
+    return scene ? InScene(*scene) : nullptr;
+}
+
+RoundContext* RoundContext::InScene(const engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (RoundContext* context = root ? root->GetComponent<RoundContext>() : nullptr) return context;
+    return nullptr;
+}
+
+TrainsRound& RoundContext::trains() {
+    return TrainsRound::On(gameObject());
 }
 
 GameStateManager* RoundContext::states() const {

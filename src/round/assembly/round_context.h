@@ -11,6 +11,7 @@
 
 namespace engine {
 class Camera;
+class Scene;
 }
 
 namespace sy {
@@ -43,6 +44,7 @@ class RoundObjectives;
 class RoundLevelController;
 class RoundPostGameScreens;
 class RoundTutorials;
+class TrainsRound;
 
 class RoundContext : public engine::Behaviour {
   public:
@@ -50,6 +52,11 @@ class RoundContext : public engine::Behaviour {
     static RoundContext& On(engine::GameObject& round);
     /// The context beside a component of the round's root (a round state); null elsewhere.
     static RoundContext* Beside(const engine::Component& onRoot);
+    /// The context of the round the scene of `inScene` holds (the one on a root object of that scene); null
+    /// in a scene without a round.
+    static RoundContext* Of(const engine::Component& inScene);
+    /// The same for a scene.
+    static RoundContext* InScene(const engine::Scene& scene);
 
     // The round's services, each null until the assembly has made it (and after it is gone).
     GameStateManager* states() const;
@@ -59,6 +66,8 @@ class RoundContext : public engine::Behaviour {
     /// or a stand-in; null without one.
     RoundLevelController* level() const { return level_.Get(); }
     LevelStats* levelStats() const;
+    /// The round's trains: their events and what they ask of the round (made with the context).
+    TrainsRound& trains();
     /// The camera that draws the round's 3D interface (crash badges, collected rewards); null while the
     /// view has made none.
     engine::Camera* uiCamera() const;

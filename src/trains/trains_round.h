@@ -1,0 +1,43 @@
+#pragma once
+// TrainsRound: a round's trains as one service. It holds the events every train of the round raises (one
+// set per round, where they used to be process-wide) and the answers the trains ask of the round above
+// them. The round's assembly makes it on the round's root beside the round's context; a train, carriage or
+// component finds it through its own scene, so a scene of lone trains (a tool, a test) gets one of its own
+// on first use and two rounds never hear each other.
+#include "engine/object/component.h"
+#include "engine/object/game_object.h"
+#include "trains/component_base/train_part_events.h"
+#include "trains/crash/train_crash_events.h"
+#include "trains/train_events.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace sy {
+
+class TrainsRound : public engine::Behaviour {
+  public:
+    TrainsRound() = default;
+    TrainsRound(const TrainsRound&) = delete;
+    TrainsRound& operator=(const TrainsRound&) = delete;
+
+    /// The service on the round's object, made there when it has none yet.
+    static TrainsRound& On(engine::GameObject& round);
+    /// The service of the scene `inScene` sits in: the one on a root object of that scene, else made on a
+    /// root object of its own named "TrainsRound".
+    static TrainsRound& Of(const engine::Component& inScene);
+    /// The same for a scene.
+    static TrainsRound& InScene(engine::Scene& scene);
+    /// The service of a scene, or null when it has none yet (to raise nothing rather than make one).
+    static TrainsRound* FindIn(const engine::Scene& scene);
+
+    /// The trains' life and touch events.
+    TrainEvents trains;
+    /// Collisions and crash handling.
+    TrainCrashEvents crashes;
+    /// Carriages, driving components and feedback.
+    TrainPartEvents parts;
+};
+
+}  // namespace sy
