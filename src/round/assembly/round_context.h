@@ -12,7 +12,7 @@
 namespace engine {
 class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace sy {
 
