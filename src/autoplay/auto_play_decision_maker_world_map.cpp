@@ -487,7 +487,7 @@ engine::Routine WorldMapSelf::DoAttemptToConnectCity() {
     }
     WorldMap* map = engine::FindObjectOfType<WorldMap>();
     WorldMapLocations* locations = engine::FindObjectOfType<WorldMapLocations>();
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = map ? MapContext::DrawerOf(*map) : nullptr;
     std::vector<std::pair<engine::Ref<MapTileLocation>, engine::Ref<MapTileLocation>>> candidates;
     if (map && locations) {
         for (const WorldMapAutoPlayConnection& link : connectionGraph) {
@@ -627,7 +627,7 @@ engine::Routine WorldMapSelf::DoPlaceRandomTile() {
         ++retries;
         co_await engine::EndOfFrame{};
     }
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = map ? MapContext::DrawerOf(*map) : nullptr;
     const std::vector<TrackTileDrawerSlot*> slots =
         drawer ? drawer->filledSlots() : std::vector<TrackTileDrawerSlot*>{};
     if (slots.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
@@ -101,7 +102,7 @@ bool LoadTileBankOnAwake::IsValidMapPosition(MapCoord coord) const {
 
 void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
     tile.RemoveFromBoard();
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance())
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this))
         drawer->AddTiles(tile, count);
     else
         drawer_.emplace_back(tile, count);
@@ -236,7 +237,7 @@ std::vector<TrackTilePiece*> LoadTileBankOnAwake::TilesOnMap() const {
 }
 
 std::vector<PlayerTileBank::DrawerStack> LoadTileBankOnAwake::DrawerStacks() const {
-    if (const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) return drawer->GetTilesToSave();
+    if (const TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) return drawer->GetTilesToSave();
     std::vector<PlayerTileBank::DrawerStack> out;
     for (const auto& [t, count] : drawer_)
         if (TrackTilePiece* tile = t.Get()) out.emplace_back(tile, count);
@@ -253,7 +254,7 @@ void LoadTileBankOnAwake::SaveTiles(bool writeNow) {
 }
 
 void LoadTileBankOnAwake::Revert() {
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) drawer->RemoveAllTilesFromDrawer();
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) drawer->RemoveAllTilesFromDrawer();
     for (const auto& [t, count] : drawer_)
         if (TrackTilePiece* tile = t.Get()) TrackTileBank::DestroyTile(*tile);
     drawer_.clear();

@@ -25,6 +25,11 @@ MapContext* MapContext::InScene(const engine::Scene& scene) {
     return nullptr;
 }
 
+TrackTileDrawer* MapContext::DrawerOf(const engine::Component& inScene) {
+    const MapContext* map = Of(inScene);
+    return map ? map->drawer() : nullptr;
+}
+
 WorldMap* MapContext::worldMap() const {
     return worldMap_.Get();
 }

@@ -35,6 +35,8 @@ class MapContext : public engine::Behaviour {
     static MapContext* Of(const engine::Component& inScene);
     /// The same for a scene.
     static MapContext* InScene(const engine::Scene& scene);
+    /// The drawer of the map `inScene` sits in; null without a map or a drawer.
+    static TrackTileDrawer* DrawerOf(const engine::Component& inScene);
     /// Whether the map of `map` is being edited; false without a context.
     static bool IsEditing(const MapContext* map) { return map && map->editSession.isInEditingMode(); }
 

@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "worldmap/drawing/tiles/track_tile_mesh.h"
 #include "worldmap/highlights/hex_cell_highlights.h"
 #include "worldmap/map_cell.h"
@@ -279,7 +280,7 @@ void TrackTilePiece::PlaceAtCellAfterDrop(MapCoord coord) {
 void TrackTilePiece::RemoveTileFromBoardAndReturnToDrawer() {
     RemoveFromBoard();
     if (IsInDropArea()) return;
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) drawer->AddTileAnimated(*this, true);
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) drawer->AddTileAnimated(*this, true);
 }
 
 }  // namespace sy

@@ -7,6 +7,7 @@
 
 #include "../mapscreens/edit_mode_fixture.h"
 #include "autoplay/network_growth_plan.h"
+#include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
@@ -44,7 +45,8 @@ class NetworkGrowthPlanTest : public EditModeSceneTest {
     }
     static sy::NetworkGrowthPlan::DrawerTiles Drawer() {
         sy::NetworkGrowthPlan::DrawerTiles tiles;
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+        for (sy::TrackTileDrawerSlot* slot :
+             engine::FindObjectOfType<sy::TrackTileDrawer>(true)->filledSlots())
             tiles.emplace_back(slot, slot->FirstTile());
         return tiles;
     }

@@ -60,7 +60,8 @@ class EditModeSceneTest : public WorldSceneTest {
     }
     /// The drawer's stack whose tile has these connections ("EW", "NE", ...); null when none.
     static sy::TrackTileDrawerSlot* StackOf(const std::string& connections) {
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+        for (sy::TrackTileDrawerSlot* slot :
+             engine::FindObjectOfType<sy::TrackTileDrawer>(true)->filledSlots())
             if (sy::TrackTilePiece* t = slot->FirstTile();
                 t &&
                 sy::SquareGridConnection::GetCompressedStringFromList(t->GetConnections()) == connections)

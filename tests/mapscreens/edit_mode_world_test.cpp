@@ -54,7 +54,7 @@ class EditModeWorldTest : public EditModeSceneTest {
             std::count_if(tiles.begin(), tiles.end(), [](const sy::TileDefinition& t) { return t.isOnMap; }));
     }
     static sy::TrackTileDrawerSlot* AnyWoodStack() {
-        sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+        sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
         if (!drawer) return nullptr;
         for (sy::TrackTileDrawerSlot* slot : drawer->filledSlots())
             if (sy::TrackTilePiece* t = slot->FirstTile(); t && t->tileValue() == sy::TileValue::Wood)
@@ -71,7 +71,7 @@ TEST_F(EditModeWorldTest, EditTracksThenDragATileAndPressOkByMouse) {
     ASSERT_TRUE(Shown(buttons.openButton()));
     EXPECT_FALSE(Shown(buttons.okButton()));
     EXPECT_FALSE(Edit().isInEditingMode());
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     EXPECT_FALSE(drawer->gameObject().activeInHierarchy());  // browsing: the drawer is away
 
@@ -190,7 +190,7 @@ TEST_F(EditModeWorldTest, TheEditButtonCountsTheDrawersTiles) {
     Tap(CentreOf(*buttons.openButton()));
     ASSERT_TRUE(Edit().isInEditingMode());
     Step(2);
-    const sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    const sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_GT(drawer->GetTileCount(), 0);
     ASSERT_NE(badge->number.Get(), nullptr);

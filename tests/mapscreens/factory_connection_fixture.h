@@ -60,7 +60,8 @@ class FactoryConnectionTest : public EditModeSceneTest {
     }
     /// The drawer's stack of Iron tiles of that shape.
     static sy::TrackTileDrawerSlot* StackOfTile(const std::string& tileName) {
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+        for (sy::TrackTileDrawerSlot* slot :
+             engine::FindObjectOfType<sy::TrackTileDrawer>(true)->filledSlots())
             if (sy::TrackTilePiece* t = slot->FirstTile();
                 t && t->tileDef && t->tileDef->name == tileName && t->tileValue() == sy::TileValue::Iron)
                 return slot;

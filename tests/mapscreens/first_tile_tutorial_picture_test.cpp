@@ -77,7 +77,7 @@ TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesid
     Step(6);
     engine::ui::Canvas::ForceUpdateCanvases();
 
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_FALSE(drawer->filledSlots().empty());
     const sy::MapCoord target{mons->coordinate().c, mons->coordinate().r - 1};

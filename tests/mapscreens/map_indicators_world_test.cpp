@@ -61,7 +61,8 @@ class MapIndicatorsWorldTest : public FactoryConnectionTest {
     }
     /// The drawer's stack of Wood tiles of that shape.
     static sy::TrackTileDrawerSlot* WoodStackOf(const std::string& tileName) {
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+        for (sy::TrackTileDrawerSlot* slot :
+             engine::FindObjectOfType<sy::TrackTileDrawer>(true)->filledSlots())
             if (sy::TrackTilePiece* t = slot->FirstTile();
                 t && t->tileDef && t->tileDef->name == tileName && t->tileValue() == sy::TileValue::Wood)
                 return slot;

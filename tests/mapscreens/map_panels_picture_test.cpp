@@ -90,7 +90,7 @@ TEST_F(MapPanelsPictureTest, AWoodTileRefusedByAForestShowsItsPopupOverTheCell) 
                     forest = at;
             }
     ASSERT_TRUE(forest.IsValid());
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_FALSE(drawer->filledSlots().empty());
     Drag(Screen(drawer->filledSlots().front()->transform().position()), Screen(forest));

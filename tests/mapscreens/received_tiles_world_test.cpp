@@ -23,7 +23,7 @@ namespace {
 class ReceivedTilesWorldTest : public EditModeSceneTest {
   protected:
     static sy::ReceivedTilesScreen* Screen() { return engine::FindObjectOfType<sy::ReceivedTilesScreen>(); }
-    static sy::TrackTileDrawer* Drawer() { return sy::TrackTileDrawer::activeInstance(); }
+    static sy::TrackTileDrawer* Drawer() { return engine::FindObjectOfType<sy::TrackTileDrawer>(true); }
     static sy::TileValueDefinition Shape(const char* name, sy::TileValue value) {
         const auto catalogue = engine::Resources::Load<sy::TrackTileBank>(sy::TrackTileBank::RESOURCE);
         return {catalogue ? catalogue->FindByName(name) : nullptr, value};

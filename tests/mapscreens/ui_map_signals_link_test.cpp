@@ -53,7 +53,7 @@ TEST_F(UIMapSignalsLinkTest, EditTracksFreesTheGuardedButtonAndADraggedTileShuts
     Step(4);
     engine::ui::Canvas::ForceUpdateCanvases();
 
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_FALSE(drawer->filledSlots().empty());
     const engine::Vector2 lifted = Lift(Screen(drawer->filledSlots().front()->transform().position()));

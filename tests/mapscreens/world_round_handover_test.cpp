@@ -4,6 +4,7 @@
 // drawer by the next map, once.
 #include <gtest/gtest.h>
 
+#include "engine/object/world.h"
 #include "mapscreens/states/state_tiles_from_game.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
@@ -77,7 +78,7 @@ TEST_F(WorldRoundHandoverTest, ASecondTapOnTheFocusedCityFadesIntoItsRound) {
 
 TEST_F(WorldRoundHandoverTest, TilesReceivedInARoundArriveInTheNextMapsDrawerOnce) {
     OpenWorld();
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     const std::vector<sy::TrackTileDrawerSlot*> slots = drawer->filledSlots();
     ASSERT_FALSE(slots.empty()) << "the new player's starting tiles";

@@ -130,7 +130,8 @@ class WorldSoundTest : public EditModeSceneTest {
         Frame();
     }
     static sy::TrackTilePiece* WoodInDrawer() {
-        for (sy::TrackTileDrawerSlot* slot : sy::TrackTileDrawer::activeInstance()->filledSlots())
+        for (sy::TrackTileDrawerSlot* slot :
+             engine::FindObjectOfType<sy::TrackTileDrawer>(true)->filledSlots())
             if (sy::TrackTilePiece* tile = slot->FirstTile();
                 tile && tile->tileValue() == sy::TileValue::Wood)
                 return tile;

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout_group.h"
@@ -273,7 +274,7 @@ TEST_F(TileDrawerTest, ASecondDrawerIsRefused) {
     engine::GameObject& other = engine::GameObject::Create("Other");
     other.AddComponent<TrackTileDrawer>();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Created too many TrackTileDrawers"), 1);
-    EXPECT_EQ(TrackTileDrawer::activeInstance(), drawer);
+    EXPECT_EQ(engine::FindObjectOfType<TrackTileDrawer>(true), drawer);
 }
 
 TEST_F(TileDrawerTest, TheRewardGlowFadesInOnlyWhileTheDrawerIsOnScreen) {

@@ -293,7 +293,8 @@ TEST_F(TileTraderTest, ABulkTradeAskedWhileTheTraderIsClosedOpensItAndFeedsTheTi
     InDrawer("straight_ns", 3);
     InDrawer("curve_ne", 3);
     CommitStartingTiles();
-    EXPECT_TRUE(MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());
+    EXPECT_TRUE(
+        MapTileTradeQuickTradeButtons::CanExecuteQuickTrade(engine::FindObjectOfType<TrackTileDrawer>(true)));
     queue->DoBulkTradeTiles(TileValue::Wood);
     EXPECT_TRUE(queue->HasQueuedTiles());
     EXPECT_TRUE(traderState->focused());
@@ -363,8 +364,8 @@ TEST_F(TileTraderTest, TheQuickTradeButtonsNeedEnoughTilesAndNeverOfferAlloy) {
     EXPECT_TRUE(buttons.woodTradeButton->gameObject().activeSelf());
     EXPECT_FALSE(buttons.ironTradeButton->gameObject().activeSelf());
     EXPECT_FALSE(buttons.alloyTradeButton->gameObject().activeSelf());
-    EXPECT_FALSE(
-        MapTileTradeQuickTradeButtons::CanExecuteQuickTrade());  // exactly five is not more than five
+    EXPECT_FALSE(MapTileTradeQuickTradeButtons::CanExecuteQuickTrade(
+        engine::FindObjectOfType<TrackTileDrawer>(true)));  // exactly five is not more than five
 }
 
 TEST_F(TileTraderTest, AStacksQuickTradeFeedsThatStackAndMatchesItsRecipe) {

@@ -13,6 +13,7 @@
 #include "economy/screens/tiles/open_tile_shop_to_item.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/object/world.h"
 #include "mapscreens/states/state_respond_to_application_shortcut.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "ui/buttons/keyboard_does_button_click.h"
@@ -43,7 +44,7 @@ TEST_F(DailyFreeTileWorldTest, TheFreeTileGroupsGiftButtonOpensTheTileShopAtTheF
     EXPECT_EQ(gift.itemToBuy->name, "daily_free_tile") << "the button offers the free tile";
     ASSERT_TRUE(gift.button->interactable());
     const std::int64_t coins = Save()->GetBalance("Coins");
-    const int wood = sy::TrackTileDrawer::activeInstance()->GetTileCount(sy::TileValue::Wood);
+    const int wood = engine::FindObjectOfType<sy::TrackTileDrawer>(true)->GetTileCount(sy::TileValue::Wood);
 
     Click(*gift.button);
     EXPECT_EQ(Save()->GetBalance("Coins"), coins) << "the press opens the shop, it buys nothing";
@@ -70,7 +71,10 @@ TEST_F(DailyFreeTileWorldTest, TheFreeTileGroupsGiftButtonOpensTheTileShopAtTheF
     EXPECT_EQ(Save()->GetBalance("Coins"), coins) << "free";
     EXPECT_EQ(Save()->GetInt("shop_daily_free_tile", 0), 1);
     EXPECT_TRUE(FrameUntil(
-        [&] { return sy::TrackTileDrawer::activeInstance()->GetTileCount(sy::TileValue::Wood) == wood + 1; },
+        [&] {
+            return engine::FindObjectOfType<sy::TrackTileDrawer>(true)->GetTileCount(sy::TileValue::Wood) ==
+                   wood + 1;
+        },
         3.0f));
 }
 

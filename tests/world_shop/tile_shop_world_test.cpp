@@ -17,6 +17,7 @@
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/object/world.h"
 #include "engine/ui/text/text.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/trader/open_tile_shop_button.h"
@@ -86,13 +87,15 @@ TEST_F(WorldShopTest, TheTileShopButtonOpensThePagesAndABuyTapBuysThePagesPack) 
     sy::economy::SimplePurchaseButton& woodBuy =
         *tileShop.createdPanels[0]->purchasePack()->simplePurchaseButton;
     ASSERT_TRUE(woodBuy.button->interactable());
-    const int woodBefore = sy::TrackTileDrawer::activeInstance()->GetTileCount(sy::TileValue::Wood);
+    const int woodBefore =
+        engine::FindObjectOfType<sy::TrackTileDrawer>(true)->GetTileCount(sy::TileValue::Wood);
     Click(*woodBuy.button);
     EXPECT_EQ(Save()->GetBalance("Coins"), 200);
     EXPECT_EQ(Save()->GetInt("shop_tile_pack_wood", 0), 1);
     EXPECT_TRUE(FrameUntil(
         [&] {
-            return sy::TrackTileDrawer::activeInstance()->GetTileCount(sy::TileValue::Wood) == woodBefore + 4;
+            return engine::FindObjectOfType<sy::TrackTileDrawer>(true)->GetTileCount(sy::TileValue::Wood) ==
+                   woodBefore + 4;
         },
         3.0f));
     // Rate-limited right after, then not affordable (200 of 300 coins): the button stays off.

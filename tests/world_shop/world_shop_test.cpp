@@ -20,6 +20,7 @@
 #include "economy/screens/tabs/tabbed_shop_tab.h"
 #include "economy/screens/tabs/tabbed_shop_tab_data.h"
 #include "economy/shop/tabbed_shop_item_data.h"
+#include "engine/object/world.h"
 #include "engine/ui/text/text.h"
 #include "mapscreens/round_launcher.h"
 #include "tiles/drawer/track_tile_drawer.h"
@@ -65,7 +66,7 @@ TEST_F(TabbedShopWorldTest, AShopTapBuysATilePackOnceAndTheBalanceDropsOnScreenA
     sy::economy::ShopScreens& shops = *Shops();
     const std::int64_t coinsBefore = Save()->GetBalance("Coins");
     ASSERT_EQ(coinsBefore, 500) << "a new player's coins";
-    sy::TrackTileDrawer* drawer = sy::TrackTileDrawer::activeInstance();
+    sy::TrackTileDrawer* drawer = engine::FindObjectOfType<sy::TrackTileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     const int woodInDrawer = drawer->GetTileCount(sy::TileValue::Wood);
     const int woodInBank = WoodInBank(*Save());

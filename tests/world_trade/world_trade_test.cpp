@@ -44,7 +44,7 @@ class WorldTradeTest : public testing_support::OffscreenSceneTest<
     static sy::TileTradeScreen* Screen() { return engine::FindObjectOfType<sy::TileTradeScreen>(); }
     static sy::MapTileTradeWindow* Window() { return Screen() ? Screen()->window() : nullptr; }
     static sy::MapTileTrader* Trader() { return Window() ? Window()->tileTrader() : nullptr; }
-    static sy::TrackTileDrawer* Drawer() { return sy::TrackTileDrawer::activeInstance(); }
+    static sy::TrackTileDrawer* Drawer() { return engine::FindObjectOfType<sy::TrackTileDrawer>(true); }
 
     /// The middle of a UI object on the overlay canvas, in screen pixels.
     static Vector2 UiCentre(const engine::Component& c) {

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/map_context.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
@@ -35,7 +36,7 @@ void State_TilesFromGame::Init() {
 void State_TilesFromGame::Show() {
     const std::vector<TileValueDefinition> tiles(tilesJustUnlocked_.begin(), tilesJustUnlocked_.end());
     tilesJustUnlocked_.clear();
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) {
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) {
         PopTiles(*drawer, tiles);
     } else {
         engine::Log::Warning("The world map has no tile drawer: {0} tiles won in the round are not shown",

@@ -6,6 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 
 namespace sy {
@@ -57,7 +58,7 @@ void GachaResultModel::ClaimTile() {
     if (!tile) return;
     tile->UnblockInteraction(InteractionBlockReason::ANIMATING);
     tile->gameObject().layer = TrackTilePiece::TILE_LAYER;
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) {
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) {
         tile->transform().SetParent(nullptr, true);
         drawer->AddTiles(*tile, 1);
         PlayerTileBank::ReleaseCarriedEntry(*tile);

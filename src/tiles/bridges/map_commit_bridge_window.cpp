@@ -5,6 +5,7 @@
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -27,7 +28,7 @@ void MapCommitBridgeWindow::Show(TileBridge& bridge, BuildAction action) {
     showing_ = true;
     if (const TileBridgeController* controller = TileBridgeController::instance())
         controller->LockBridgeTileInput(bridge);
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) {
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) {
         if (!drawerHidden_) dockBefore_ = static_cast<int>(drawer->currentDockingState());
         drawer->DockTileDrawer(TrackTileDrawer::DockType::Hidden);
         drawerHidden_ = true;
@@ -37,7 +38,7 @@ void MapCommitBridgeWindow::Show(TileBridge& bridge, BuildAction action) {
 void MapCommitBridgeWindow::Close() {
     focused_.Reset();
     showing_ = false;
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance(); drawer && drawerHidden_)
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this); drawer && drawerHidden_)
         drawer->DockTileDrawer(static_cast<TrackTileDrawer::DockType>(dockBefore_));
     drawerHidden_ = false;
     // The map is back in the edit mode's state: bubbles answer again.

@@ -204,7 +204,7 @@ bool TileBridgeController::CommitGhostBridge(TileBridge& bridge) {
 }
 
 void TileBridgeController::ReturnToDrawer(const std::vector<TrackTilePiece*>& tiles) const {
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     for (TrackTilePiece* tile : tiles) {
         tile->RemoveFromBoard();
         if (drawer)

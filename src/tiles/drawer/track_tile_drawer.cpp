@@ -27,17 +27,17 @@ namespace ui = engine::ui;
 using ui::PointerEventData;
 
 void TrackTileDrawer::Awake() {
-    if (activeInstance_.IsAlive() && activeInstance_.Get() != this) {
-        engine::Log::Error(
-            "Created too many TrackTileDrawers - there is already an instance in the scene ({0})",
-            gameObject().name);
-    } else {
-        activeInstance_ = this;
-    }
     if (!context_.Get()) {
         if (MapContext* map = MapContext::Of(*this)) context_ = map;
     }
     if (MapContext* map = context_.Get()) {
+        // One drawer per map: the map's context names it.
+        if (const TrackTileDrawer* other = map->drawer(); other && other != this)
+            engine::Log::Error(
+                "Created too many TrackTileDrawers - there is already an instance in the scene ({0})",
+                gameObject().name);
+        else if (!other)
+            map->SetDrawer(this);
         subscriptions_ += map->editSession.OnEnterEditLayoutMode.Subscribe([this] { HandleEnterEditMode(); });
         subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { HandleExitEditMode(); });
     }
@@ -81,7 +81,6 @@ void TrackTileDrawer::Start() {
 }
 
 void TrackTileDrawer::OnDestroy() {
-    if (activeInstance_.Get() == this) activeInstance_.Reset();
     subscriptions_.Clear();
 }
 

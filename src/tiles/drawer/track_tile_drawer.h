@@ -3,7 +3,7 @@
 // not laid. Identical tiles share one stack (TrackTileDrawerSlot). It is a drop area: tiles are lifted out
 // of it onto the map and dropped back in; while a tile is carried it opens a gap where the tile would land,
 // and a tile carried down to the bottom edge drops in by itself. Stacks stay sorted by value, then by
-// bank order. One drawer per map scene, reached through activeInstance(). It docks into three places
+// bank order. One drawer per map scene, reached through the map's context. It docks into three places
 // (moved by its tweener), hides while the trader's wheel decides a trade, and glows when tiles are received.
 #include <array>
 #include <vector>
@@ -40,8 +40,6 @@ class TrackTileDrawer : public TileDropArea {
     };
     static constexpr float DRAG_DOT_PRODUCT = 0.6f;
     static constexpr float DRAG_FROM_DRAWER_DIST = 20.0f;
-
-    static TrackTileDrawer* activeInstance() { return activeInstance_.Get(); }
 
     engine::Ref<engine::Camera> worldCamera;
     engine::Ref<engine::Camera> uiCamera;
@@ -140,7 +138,6 @@ class TrackTileDrawer : public TileDropArea {
     void SetOpenSlotShown(bool shown);
     void CancelAllTouches();
 
-    static inline engine::Ref<TrackTileDrawer> activeInstance_;
     engine::Ref<MapContext> context_;
     std::vector<engine::Ref<TrackTileDrawerSlot>> filledSlots_;
     engine::SubscriptionSet subscriptions_;

@@ -34,14 +34,14 @@ void UIOpenTileDrawerButton::Start() {
 }
 
 void UIOpenTileDrawerButton::MarkViewed() {
-    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    const TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     if (NotificationCircle* badge = notificationBadge.Get(); badge && drawer)
         badge->MarkViewed(drawer->GetTileHash());
 }
 
 void UIOpenTileDrawerButton::UpdateDisplay() {
     NotificationCircle* badge = notificationBadge.Get();
-    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    const TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     if (!badge || !drawer) return;
     const int n = drawer->GetTileCount();
     badge->UpdateHash(drawer->GetTileHash());

@@ -233,8 +233,9 @@ void MapTileEditMode::CheckForBrokenNetworkTutorial() {
     if (cutOff && tutorials.queueBrokenNetworkTutorial) tutorials.queueBrokenNetworkTutorial(*cutOff);
 }
 
-bool MapTileEditMode::DrawerHoldsAlloy() {
-    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+bool MapTileEditMode::DrawerHoldsAlloy() const {
+    const MapContext* map = context();
+    const TrackTileDrawer* drawer = map ? map->drawer() : nullptr;
     if (!drawer) return false;
     for (TrackTileDrawerSlot* slot : drawer->filledSlots())
         if (const TrackTilePiece* tile = slot->FirstTile(); tile && tile->tileValue() == TileValue::Alloy)

@@ -133,7 +133,7 @@ class MapTileEditMode : public engine::Behaviour {
     bool BindState();
     bool ButtonsMustBeWithdrawn() const;
     void SetMapTilesMovable(bool movable);
-    static bool DrawerHoldsAlloy();
+    bool DrawerHoldsAlloy() const;
     /// The hooks of the window's context; all unset without a context.
     const MapEditModeHooks& Hooks() const;
     bool IsExitingEditModeBlocked() const;

@@ -20,6 +20,7 @@
 #include "tiles/dragdrop/tile_drop_area.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/received/tile_cloud.h"
 #include "tiles/received/tile_collection_animator.h"
 #include "tiles/received/track_tile_notification.h"
@@ -178,7 +179,7 @@ void ReceivedTilesScreen::HandleTilesReceived(const std::vector<TileValueDefinit
     if (presenter == PlayerTileBank::GivenTilesPresenter::Map) {
         // Into the drawer now, so the drawer and the save agree from this frame on. Without a drawer the
         // save still holds them, and the next map start lays them out.
-        if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) {
+        if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) {
             for (const TileValueDefinition& given : tiles) {
                 if (!given.tile) continue;
                 TrackTilePiece& tile = TrackTileBank::CreateTile(given.tile, given.value);

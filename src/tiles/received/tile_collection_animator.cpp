@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/received/tile_cloud.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
@@ -55,7 +56,7 @@ engine::Routine TileCollectionAnimator::Bank(std::vector<engine::Ref<TrackTilePi
     }
     co_await engine::WaitSeconds{delayAfterBankingAllTiles};
     flights_.clear();
-    DestroyTiles(tiles, bankIntoDrawer);
+    DestroyTiles(tiles, bankIntoDrawer ? MapContext::DrawerOf(*this) : nullptr);
     banking_ = false;
     OnTilesCollected.Invoke();
     hasAnimatedAllTiles_ = true;
@@ -100,8 +101,7 @@ void TileCollectionAnimator::Update() {
 }
 
 void TileCollectionAnimator::DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles,
-                                          bool intoDrawer) {
-    TrackTileDrawer* drawer = intoDrawer ? TrackTileDrawer::activeInstance() : nullptr;
+                                          TrackTileDrawer* drawer) {
     for (const auto& t : tiles) {
         TrackTilePiece* tile = t.Get();
         if (!tile) continue;

@@ -15,6 +15,7 @@
 namespace sy {
 
 class TileCloud;
+class TrackTileDrawer;
 class TrackTilePiece;
 
 class TileCollectionAnimator : public engine::Behaviour {
@@ -44,7 +45,7 @@ class TileCollectionAnimator : public engine::Behaviour {
     bool TileAnimationHasFinished() const;
     bool HasAnimatedAllTiles() const { return hasAnimatedAllTiles_; }
     /// Into the drawer, one by one, or destroyed when there is no drawer (or `intoDrawer` is false).
-    static void DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles, bool intoDrawer = true);
+    static void DestroyTiles(const std::vector<engine::Ref<TrackTilePiece>>& tiles, TrackTileDrawer* drawer);
 
   protected:
     void Update() override;

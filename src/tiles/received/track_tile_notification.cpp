@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "round/states/game_state_manager.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/received/tile_cloud.h"
 #include "tiles/received/tile_collection_animator.h"
 #include "tiles/track_tile_bank.h"
@@ -27,7 +28,7 @@ void TrackTileNotification::ShowTilesReceived(const std::vector<TileValueDefinit
 }
 
 void TrackTileNotification::WindowWillShow() {
-    if (TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) drawer->ShowRewardGlow();
+    if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) drawer->ShowRewardGlow();
 }
 
 void TrackTileNotification::Update() {

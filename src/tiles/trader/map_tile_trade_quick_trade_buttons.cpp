@@ -8,6 +8,7 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_queue.h"
@@ -53,7 +54,7 @@ bool MapTileTradeQuickTradeButtons::ShouldShow(TileValue value) const {
     if (value == TileValue::Alloy || value == TileValue::Platinum) return false;
     const TileTraderQueue* queue = tileTraderQueue.Get();
     if (queue && queue->IsProcessingQueue()) return false;
-    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    const TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     const int inDrawer = drawer ? drawer->GetTileCount(value) : 0;
     const MapTileTrader* trader = tileTrader_.Get();
     if (trader && trader->gameObject().activeInHierarchy()) {
@@ -79,8 +80,7 @@ void MapTileTradeQuickTradeButtons::CheckButtons() {
     if (engine::ui::Button* iron = ironTradeButton.Get()) CheckButton(*iron, TileValue::Iron);
 }
 
-bool MapTileTradeQuickTradeButtons::CanExecuteQuickTrade() {
-    const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+bool MapTileTradeQuickTradeButtons::CanExecuteQuickTrade(const TrackTileDrawer* drawer) {
     return drawer && (drawer->GetTileCount(TileValue::Wood) > 5 || drawer->GetTileCount(TileValue::Iron) > 5);
 }
 

@@ -17,6 +17,7 @@ namespace sy {
 class MapTileTradeWindow;
 class MapTileTrader;
 class TileTraderQueue;
+class TrackTileDrawer;
 
 class MapTileTradeQuickTradeButtons : public engine::Behaviour {
   public:
@@ -32,7 +33,7 @@ class MapTileTradeQuickTradeButtons : public engine::Behaviour {
     /// Whether the button for that value should show now.
     bool ShouldShow(TileValue value) const;
     /// The drawer holds more than five Wood or more than five Iron tiles.
-    static bool CanExecuteQuickTrade();
+    static bool CanExecuteQuickTrade(const TrackTileDrawer* drawer);
 
   protected:
     void Awake() override;

@@ -48,7 +48,7 @@ void OpenTileTradeButton::Start() {
     subscriptions_ +=
         MapTileTradeWindow::CloseTradeWindowAfterTrade.Subscribe([this](MapTileTradeSlot::TileTradeMethod m) {
             if (m != MapTileTradeSlot::TileTradeMethod::Bulk ||
-                !MapTileTradeQuickTradeButtons::CanExecuteQuickTrade())
+                !MapTileTradeQuickTradeButtons::CanExecuteQuickTrade(MapContext::DrawerOf(*this)))
                 return;
             // The next bulk trade: the trader opens again on the next frame, once this one has closed.
             engine::Ref<OpenTileTradeButton> self(this);

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "tiles/trader/map_tile_trade_window.h"
 #include "tiles/trader/map_tile_trader.h"
@@ -165,7 +166,7 @@ TrackTilePiece* TakeFromStack(TrackTileDrawerSlot& stack) {
 
 void TileTraderQueue::FeedValueStep() {
     MapTileTrader* trader = tileTrader_.Get();
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     if (!trader || !drawer || feedIndex_ >= static_cast<int>(trader->tradeInSlots.size())) {
         StopFeed();
         return;

@@ -6,13 +6,14 @@
 #include "playerdata/player_progression.h"
 #include "tiles/dragdrop/drag_and_drop_tile.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
 
 void TradeLedger::SendToDrawer(TrackTilePiece& tile) {
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = MapContext::DrawerOf(tile);
     if (!drawer) {
         engine::Log::Warning("No tile drawer to take back the tile {0}",
                              PlayerTileBank::ToSmartTileString(&tile));
@@ -42,20 +43,19 @@ std::vector<TrackTilePiece*> TradeLedger::TilesOnMap() {
 
 namespace {
 
-std::vector<PlayerTileBank::DrawerStack> DrawerStacks() {
-    if (const TrackTileDrawer* drawer = TrackTileDrawer::activeInstance()) return drawer->GetTilesToSave();
+std::vector<PlayerTileBank::DrawerStack> DrawerStacks(const WorldMap& map) {
+    if (const TrackTileDrawer* drawer = MapContext::DrawerOf(map)) return drawer->GetTilesToSave();
     return {};
 }
 
 }  // namespace
 
 bool TradeLedger::CommitLayout() {
-    if (validateAndSaveLayout) return validateAndSaveLayout();
     if (TileDropArea::AreAnyTilesBeingDragged()) return false;
     WorldMap* map = WorldMap::instance();
     if (!map) return false;
     std::vector<TrackTilePiece*> moved;
-    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(), &moved);
+    PlayerTileBank::SaveTiles(*map, TilesOnMap(), DrawerStacks(*map), &moved);
     for (TrackTilePiece* tile : moved)
         SendToDrawer(*tile);
     return true;
@@ -65,7 +65,7 @@ void TradeLedger::GrantWonTile(const TileValueDefinition& won) {
     std::vector<TileDefinition> list;
     if (WorldMap* map = WorldMap::instance()) {
         std::vector<TrackTilePiece*> moved;
-        list = PlayerTileBank::RebuildTileList(*map, TilesOnMap(), DrawerStacks(), &moved);
+        list = PlayerTileBank::RebuildTileList(*map, TilesOnMap(), DrawerStacks(*map), &moved);
         for (TrackTilePiece* tile : moved)
             SendToDrawer(*tile);
     } else {

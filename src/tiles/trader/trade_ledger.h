@@ -18,10 +18,9 @@ class TradeLedger {
     static void SendToDrawer(TrackTilePiece& tile);
     /// Every tile standing on the map now.
     static std::vector<TrackTilePiece*> TilesOnMap();
-    /// Writes the map's and the drawer's tiles as the saved list (the map's edit mode fills
-    /// `validateAndSaveLayout` with its own check and commit). False when refused: a tile is being dragged.
+    /// Writes the map's and the drawer's tiles as the saved list. False when refused: a tile is being
+    /// dragged, or there is no map.
     static bool CommitLayout();
-    static inline std::function<bool()> validateAndSaveLayout;
     /// The trade's one transaction: the saved list becomes the map's and the drawer's tiles (the tiles
     /// handed in leave it) plus the tile won, saving is unblocked and the save written at once.
     static void GrantWonTile(const TileValueDefinition& won);

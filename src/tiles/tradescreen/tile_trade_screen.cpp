@@ -24,6 +24,7 @@
 #include "engine/ui/text/text.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "tiles/trader/map_tile_trade_quick_trade_buttons.h"
 #include "tiles/trader/map_tile_trade_slot.h"
 #include "tiles/trader/map_tile_trade_window.h"
@@ -344,7 +345,7 @@ void TileTradeScreen::LateUpdate() {
 void TileTradeScreen::KeepDrawerOpen() {
     // The map's other states dock the drawer away; the trader takes its tiles from it, and extended for
     // trading its stacks offer their quick trades.
-    TrackTileDrawer* drawer = TrackTileDrawer::activeInstance();
+    TrackTileDrawer* drawer = MapContext::DrawerOf(*this);
     if (!drawer) return;
     if (!drawer->gameObject().activeSelf()) {
         drawer->gameObject().SetActive(true);

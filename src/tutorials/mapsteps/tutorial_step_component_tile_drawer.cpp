@@ -21,9 +21,8 @@ SY_REGISTER_DATA_ASSET(TutorialStepComponentScrollTileDrawerQuickTrade);
 namespace tutorial_tile_steps {
 
 TrackTileDrawer* DrawerOf(const TutorialStepContext& context) {
-    if (const MapContext* map = context.map.Get())
-        if (TrackTileDrawer* d = map->drawer()) return d;
-    return TrackTileDrawer::activeInstance();
+    const MapContext* map = context.map.Get();
+    return map ? map->drawer() : nullptr;
 }
 
 TrackTileDrawer::DockType ReadDock(const engine::FieldReader& r, std::string_view key,
