@@ -30,6 +30,7 @@
 #include "trains/train_definition.h"
 #include "trains/trains_container.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -123,13 +124,14 @@ void BM_TrainUpdates(benchmark::State& state) {
         for (int k = 0; k < TRAINS_PER_TRACK; ++k)
             spawn(i, 1.0f + 2.5f * static_cast<float>(k));
 
+    sy::TrainsMovingEvents& moving = sy::TrainsRound::InScene(eng.scenes().GetActiveScene()).moving;
     double worst = 0.0;
     for (auto _ : state) {
         double total = 0.0;
         for (int f = 0; f < FRAMES; ++f) {
             const auto start = std::chrono::steady_clock::now();
-            sy::TrainsMovingEvents::OnTrainsUpdate.Invoke();
-            sy::TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+            moving.OnTrainsUpdate.Invoke();
+            moving.OnTrainsLateUpdate.Invoke();
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             total += s;
             worst = std::max(worst, s);

@@ -54,6 +54,10 @@ void CityObjective::JoinMap(MapContext* map) {
     if (calculator_) calculator_->JoinMap(map);
 }
 
+void CityObjective::JoinRound(TrainsRound* round) {
+    if (calculator_) calculator_->JoinRound(round);
+}
+
 void CityObjective::CloseObjective() {
     if (!calculator_) return;
     calculator_->CloseObjective();

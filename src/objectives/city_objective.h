@@ -21,7 +21,8 @@ class Transform;
 
 namespace sy {
 class MapContext;
-}
+class TrainsRound;
+}  // namespace sy
 
 namespace sy::objectives {
 
@@ -55,6 +56,8 @@ class CityObjective {
     void OpenObjective();
     /// Hands the world map to the open calculator (null: none).
     void JoinMap(MapContext* map);
+    /// Hands the round's trains to the open calculator (null: none).
+    void JoinRound(TrainsRound* round);
     /// Closes and drops the calculator.
     void CloseObjective();
     void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);

@@ -6,6 +6,7 @@
 #include "objectives/objectives_list.h"
 #include "playerdata/save/active_save.h"
 #include "tiles/map_context.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -116,11 +117,17 @@ void ObjectiveListManager::SetActiveObjective(std::shared_ptr<CityObjective> obj
         active_->OnStateChanged.Subscribe([this](CityObjective& o) { HandleOnStateChanged(o); });
     active_->OpenObjective();
     active_->JoinMap(map_.Get());
+    active_->JoinRound(round_.Get());
 }
 
 void ObjectiveListManager::JoinMap(MapContext* map) {
     map_ = map;
     if (active_) active_->JoinMap(map);
+}
+
+void ObjectiveListManager::JoinRound(TrainsRound* round) {
+    round_ = round;
+    if (active_) active_->JoinRound(round);
 }
 
 void ObjectiveListManager::CloseObjective() {

@@ -47,6 +47,8 @@ class ObjectiveListManager {
     void SetActiveObjective(std::shared_ptr<CityObjective> objective);
     /// The world map the objectives listen to from now on (null: none).
     void JoinMap(MapContext* map);
+    /// The round whose trains the objectives listen to from now on (null: none).
+    void JoinRound(TrainsRound* round);
     void CloseObjective();
     void CloseObjective(const CityObjective& objective);
     /// The objective with the id; it is given a progress record when it has none (a change of the save:
@@ -79,6 +81,7 @@ class ObjectiveListManager {
     std::shared_ptr<CityObjective> active_;
     engine::Subscription activeSubscription_;
     engine::Ref<MapContext> map_;
+    engine::Ref<TrainsRound> round_;
     std::vector<int> connectionObjectiveIndicies_;
     bool onlyShowWhenConnected_ = true;
 };

@@ -22,6 +22,7 @@
 #include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
 #include "tiles/map_context.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_city_data.h"
@@ -134,12 +135,14 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
         catalogue->gameObjectives ? catalogue->gameObjectives : std::make_shared<GameObjectives>();
     globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr);
     globalObjectives_->JoinMap(map_.Get());
+    globalObjectives_->JoinRound(round_.Get());
     listSubscriptions_.push_back(globalObjectives_->OnObjectiveListDidChange.Subscribe(
         [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
     for (const auto& city : catalogue->CitiesWithLists()) {
         auto manager =
             std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city);
         manager->JoinMap(map_.Get());
+        manager->JoinRound(round_.Get());
         listSubscriptions_.push_back(manager->OnObjectiveListDidChange.Subscribe(
             [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
         cityObjectives_.emplace_back(city, std::move(manager));
@@ -676,6 +679,13 @@ void ObjectiveSystemManager::JoinMap(MapContext& map) {
     if (globalObjectives_) globalObjectives_->JoinMap(&map);
     for (const auto& [city, manager] : cityObjectives_)
         manager->JoinMap(&map);
+}
+
+void ObjectiveSystemManager::JoinRound(TrainsRound& round) {
+    round_ = &round;
+    if (globalObjectives_) globalObjectives_->JoinRound(&round);
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->JoinRound(&round);
 }
 
 }  // namespace sy::objectives

@@ -18,6 +18,7 @@
 
 namespace sy {
 class MapContext;
+class TrainsRound;
 class TutorialProgressData;
 }  // namespace sy
 
@@ -72,6 +73,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The world map the objectives listen to from now on; the map assembly hands each new one over (the
     /// objectives outlive the World scene).
     void JoinMap(MapContext& map);
+    /// The round whose trains the objectives listen to from now on; handed over as each round is built,
+    /// before anything of the round listens, so the objectives hear the trains first (as they are older).
+    void JoinRound(TrainsRound& round);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -161,6 +165,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     std::vector<engine::Subscription> listSubscriptions_;
     engine::SubscriptionSet subscriptions_;
     engine::Ref<MapContext> map_;
+    engine::Ref<TrainsRound> round_;
     bool openingObjectivesIsBlocked_ = false;
     bool isCheckingForObjectives_ = false;
     float sinceLastCheck_ = 0.0f;

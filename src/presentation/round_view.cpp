@@ -45,6 +45,7 @@
 #include "trains/control/train_controller.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -170,14 +171,14 @@ engine::Bounds RoundView::LevelBounds(const LevelWorld& world) {
 void RoundView::OnEnable() {
     events_ +=
         TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
-    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
+    events_ += TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
     events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
-    events_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
-    events_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
-    events_ +=
-        TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
+    events_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
+        [this](Train& t) { OutlineHeldTrain(t, false); });
     events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);

@@ -33,6 +33,7 @@
 #include "trains/train_definition.h"
 #include "trains/trains_container.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -71,16 +72,30 @@ void ITrainCrashHandler::SetCurrent(ITrainCrashHandler* handler) {
     crashHandler = handler;
 }
 
-Train::Train() {
-    roundSubscriptions_ += TrainsMovingEvents::OnTrainsUpdate.Subscribe([this] { HandleTrainsUpdate(); });
-    roundSubscriptions_ +=
-        TrainsMovingEvents::OnTrainsLateUpdate.Subscribe([this] { HandleTrainsLateUpdate(); });
-    roundSubscriptions_ += TrainsMovingEvents::OnWaitForCrashEntered.Subscribe([this] {
+Train::Train() = default;
+
+void Train::Awake() {
+    JoinRound();
+}
+
+void Train::JoinRound() {
+    TrainsRound* trains = round();
+    if (!trains || !roundSubscriptions_.Empty()) return;
+    TrainsMovingEvents& moving = trains->moving;
+    roundSubscriptions_ += moving.OnTrainsUpdate.Subscribe([this] { HandleTrainsUpdate(); });
+    roundSubscriptions_ += moving.OnTrainsLateUpdate.Subscribe([this] { HandleTrainsLateUpdate(); });
+    roundSubscriptions_ += moving.OnWaitForCrashEntered.Subscribe([this] {
         if (alive && engine_) engine_->StopEngineDueToCrash();
     });
-    roundSubscriptions_ += TrainsMovingEvents::OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
+    roundSubscriptions_ += moving.OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
         if (r == CargoSalvageResult::CONTINUE_ROUND && alive && engine_) engine_->RestartEngineAfterCrash();
     });
+}
+
+TrainsRound* Train::round() {
+    // Found once; a round that has gone since is not replaced (the train goes with its scene).
+    if (!round_.IsSet()) round_ = &TrainsRound::Of(*this);
+    return round_.Get();
 }
 
 Train::~Train() {
@@ -107,6 +122,7 @@ Train& Train::BuildTrain(std::shared_ptr<const TrainDefinition> def, const Desti
 
 void Train::Initialise(Track* track, Heading heading, const ITrainSpawnSettings* spawn,
                        float warningTimeMultiplier) {
+    JoinRound();  // a train built under an inactive parent has not woken yet
     alive = true;
     spawnData = spawn;
     const float maxSpeed = engine_ ? engine_->maxSpeed : 0.0f;
@@ -118,7 +134,7 @@ void Train::Initialise(Track* track, Heading heading, const ITrainSpawnSettings*
     UpdateBestPotentialExit();
     if (TrainsContainer* c = TrainsContainer::instance()) c->Add(*this);
     ActionUtils::CallSafe(onPostInitialise_);
-    ActionUtils::CallSafe(OnTrainSpawned, *this);
+    if (TrainsRound* r = round()) ActionUtils::CallSafe(r->trains.OnTrainSpawned, *this);
 }
 
 void Train::HandleTrainsUpdate() {
@@ -137,7 +153,7 @@ void Train::RunDeathTimer() {
     if (deathTimer <= 0.0f) return;
     deathTimer -= IGamePace::DeltaTime();
     if (deathTimer > 0.0f) return;
-    ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
+    if (TrainsRound* r = round()) ActionUtils::CallSafe(r->trains.OnTrainWillBeDestroyed, *this);
     // The carriages go back while the train still counts as alive, so the pool takes them at once (the
     // slow way back is for wrecks).
     const std::vector<Carriage*> handed = carriages();
@@ -174,8 +190,10 @@ void Train::TrainCrashed(const TrainCollisionData& data) {
             connectionRefs.emplace_back(c);
         }
     }
-    ActionUtils::CallSafe(OnTrainCrashed, *this, data);
-    ActionUtils::CallSafe(OnTrainWillBeDestroyed, *this);
+    if (TrainsRound* r = round()) {
+        ActionUtils::CallSafe(r->trains.OnTrainCrashed, *this, data);
+        ActionUtils::CallSafe(r->trains.OnTrainWillBeDestroyed, *this);
+    }
     const std::vector<engine::Ref<Carriage>> crashedRefs = carriages_;
     const std::vector<Carriage*> crashed = carriages();
     const bool gameEnding = definition ? definition->IsGameEndingCrash() : true;
@@ -237,17 +255,17 @@ void Train::UnhookCarriages() {
 }
 
 void Train::HandleLocomotiveBeginEntry() {
-    ActionUtils::CallSafe(OnTrainBeganEntry, *this);
+    if (TrainsRound* r = round()) ActionUtils::CallSafe(r->trains.OnTrainBeganEntry, *this);
 }
 
 void Train::HandleLocomotiveBeginExiting() {
-    ActionUtils::CallSafe(OnTrainBeganExit, *this);
+    if (TrainsRound* r = round()) ActionUtils::CallSafe(r->trains.OnTrainBeganExit, *this);
     ActionUtils::CallSafe(onBeganExit_);
     if (controller_) controller_->BlockPlayerInput(TrainInputBlockReason::TrainExiting);
 }
 
 void Train::HandleLastCarriageExited() {
-    ActionUtils::CallSafe(OnTrainFinishedExiting, *this);
+    if (TrainsRound* r = round()) ActionUtils::CallSafe(r->trains.OnTrainFinishedExiting, *this);
     deathTimer = TIME_OF_DEATH_AFTER_EXIT;
 }
 
@@ -458,7 +476,8 @@ bool Train::IsBoostActive(const std::string& boostId) const {
 }
 
 void Train::LocomotiveWasCountedForScore(Carriage&, bool exitedSuccessfully) {
-    ActionUtils::CallSafe(OnTrainScoreCounted, *this, exitedSuccessfully);
+    if (TrainsRound* r = round())
+        ActionUtils::CallSafe(r->trains.OnTrainScoreCounted, *this, exitedSuccessfully);
 }
 
 void Train::NotifyTrackChanged() {

@@ -1,13 +1,13 @@
 #pragma once
 // Train: one moving train of a round. A component on a scene object of its own that owns the train's
-// carriages, its track history and its components, and raises the static events through which the rest of
-// the game learns that a train spawned, entered, began to exit, scored, finished exiting, crashed or is
-// about to be destroyed.
+// carriages, its track history and its components, and raises the round's train events (TrainsRound::trains)
+// through which the rest of the game learns that a train spawned, entered, began to exit, scored, finished
+// exiting, crashed or is about to be destroyed.
 //
-// It never moves on its own frame callbacks: the round's moving states relay their updates through
-// TrainsMovingEvents, and on each update the train runs its components (the engine moves the history),
-// recomputes its best exit and runs its death timer; on each late update the layout places the carriages.
-// It ends 1 s of paced round time after its last carriage has left, or at once when it crashes.
+// It never moves on its own frame callbacks: the round's moving states relay their updates through the
+// round's TrainsRound::moving, and on each update the train runs its components (the engine moves the
+// history), recomputes its best exit and runs its death timer; on each late update the layout places the
+// carriages. It ends 1 s of paced round time after its last carriage has left, or at once when it crashes.
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -37,6 +37,7 @@ class TrainLayout;
 class TrainLookAhead;
 struct TrainCollisionData;
 class Train;
+class TrainsRound;
 
 /// What the train reads of the round's spawn settings.
 class ITrainSpawnSettings {
@@ -67,15 +68,6 @@ class Train : public engine::Behaviour, public ITrainHost {
     Train();
     ~Train() override;
     Train(const Train&) = delete;
-
-    // Static events.
-    static inline engine::Event<Train&> OnTrainSpawned;
-    static inline engine::Event<Train&> OnTrainWillBeDestroyed;
-    static inline engine::Event<Train&> OnTrainBeganEntry;
-    static inline engine::Event<Train&> OnTrainBeganExit;
-    static inline engine::Event<Train&> OnTrainFinishedExiting;
-    static inline engine::Event<Train&, const TrainCollisionData&> OnTrainCrashed;
-    static inline engine::Event<Train&, bool> OnTrainScoreCounted;
 
     // Per-train events.
     engine::Event<Train&, Track*, Heading> OnTrainTrackChanged;
@@ -210,7 +202,12 @@ class Train : public engine::Behaviour, public ITrainHost {
     engine::Color LocomotiveDefaultColour() const override { return engine::Color::White(); }
     [[nodiscard]] engine::Subscription SubscribeLocomotiveExited(std::function<void()> handler) override;
 
+    void Awake() override;
     void OnDestroy() override;
+
+    /// The round's trains this train belongs to (those of its scene, found when it woke); null once they
+    /// are gone.
+    TrainsRound* round();
 
     /// The train behind the handle still exists and is running (spawned, neither crashed nor gone).
     static bool IsRunning(const engine::Ref<Train>& train) {
@@ -227,6 +224,8 @@ class Train : public engine::Behaviour, public ITrainHost {
     std::vector<std::string> activeBoosts;
 
   private:
+    /// Joins the round's moving relay (once).
+    void JoinRound();
     Track* GetNextTrack(float startValue, bool closest) const;
     void HookCarriages();
     void UnhookCarriages();
@@ -252,6 +251,7 @@ class Train : public engine::Behaviour, public ITrainHost {
     engine::Event<ITrainHost&> onTrainDestroyed_;
     engine::Event<> onBeganExit_;
 
+    engine::Ref<TrainsRound> round_;
     engine::SubscriptionSet roundSubscriptions_;
     engine::Subscription locomotiveEntry_;
     engine::Subscription locomotiveExiting_;

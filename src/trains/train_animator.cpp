@@ -16,6 +16,7 @@
 #include "trains/environment/game_effects.h"
 #include "trains/train.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -150,7 +151,8 @@ void TrainAnimator::Activate() {
 void TrainAnimator::HookEvents(Train& t) {
     UnhookAllEvents();
     train = &t;
-    hooks_ += Train::OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
+    TrainsRound& round = TrainsRound::Of(*this);
+    hooks_ += round.trains.OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
         ShowBrakeSparks(false);
         if (&crashed != train.Get()) return;
         // The train is gone only once the crash is over: look again next frame.
@@ -162,11 +164,11 @@ void TrainAnimator::HookEvents(Train& t) {
     });
     hooks_ += t.OnTrainTrackChanged.Subscribe([this](Train&, Track*, Heading) { DetermineAnimatorState(); });
     hooks_ += t.OnTrainUpdate().Subscribe([this] { HandleTrainUpdate(); });
-    hooks_ += TrainsMovingEvents::OnEnteredTrainsMovingState.Subscribe([this] {
+    hooks_ += round.moving.OnEnteredTrainsMovingState.Subscribe([this] {
         bIsInTrainMovingState = true;
         SetAnimationSpeed(1.0f);
     });
-    hooks_ += TrainsMovingEvents::OnExitedTrainsMovingState.Subscribe([this] {
+    hooks_ += round.moving.OnExitedTrainsMovingState.Subscribe([this] {
         bIsInTrainMovingState = false;
         SetAnimationSpeed(NOT_MOVING_SPEED);
     });

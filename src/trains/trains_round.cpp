@@ -2,6 +2,7 @@
 
 #include "engine/object/world.h"
 #include "engine/scene/scene.h"
+#include "trains/control/train_controller_round.h"
 
 namespace sy {
 
@@ -22,6 +23,15 @@ TrainsRound& TrainsRound::InScene(engine::Scene& scene) {
     if (holder.scene() != &scene)
         if (engine::World* world = engine::World::Current()) world->MoveToScene(holder, &scene);
     return holder.AddComponent<TrainsRound>();
+}
+
+void TrainsRound::SetControllerRound(ITrainControllerRound* services) {
+    controllerRound_.Set(services);
+}
+
+const TrainControllerSettings& TrainsRound::controllerSettings() const {
+    if (const ITrainControllerRound* services = controllerRound()) return services->settings();
+    return ITrainControllerRound::DefaultSettings();
 }
 
 TrainsRound& TrainsRound::Of(const engine::Component& inScene) {

@@ -8,13 +8,18 @@
 #include "engine/object/game_object.h"
 #include "trains/component_base/train_part_events.h"
 #include "trains/crash/train_crash_events.h"
+#include "trains/round_neighbour.h"
 #include "trains/train_events.h"
+#include "trains/trains_moving_events.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace sy {
+
+class ITrainControllerRound;
+struct TrainControllerSettings;
 
 class TrainsRound : public engine::Behaviour {
   public:
@@ -38,6 +43,19 @@ class TrainsRound : public engine::Behaviour {
     TrainCrashEvents crashes;
     /// Carriages, driving components and feedback.
     TrainPartEvents parts;
+    /// The round's moving states' relay to the trains.
+    TrainsMovingEvents moving;
+
+    /// What the trains' touch controllers ask of the round; null without a round's services (a controller
+    /// then plays with the default settings and lays no connection toward any track).
+    ITrainControllerRound* controllerRound() const { return controllerRound_.Get(); }
+    /// Set by the round's services when they are made; null takes them away.
+    void SetControllerRound(ITrainControllerRound* services);
+    /// The settings of the round's services, else the defaults.
+    const TrainControllerSettings& controllerSettings() const;
+
+  private:
+    RoundNeighbour<ITrainControllerRound> controllerRound_;
 };
 
 }  // namespace sy

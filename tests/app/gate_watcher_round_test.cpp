@@ -15,6 +15,7 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "shipped_round_fixture.h"
+#include "support/played_round.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/components/route/train_gate_watcher.h"
@@ -33,9 +34,10 @@ TEST_F(GateWatcherRoundTest, BrugesThreeLeftAloneKeepsSpawningAndReopensEveryGat
     double longestHold = 0.0;
     std::string longestGate;
     int watched = 0;
-    engine::Subscription spawned = sy::Train::OnTrainSpawned.Subscribe([&](sy::Train& t) {
-        if (t.GetTrainComponent<sy::TrainGateWatcher>()) ++watched;
-    });
+    engine::Subscription spawned =
+        testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe([&](sy::Train& t) {
+            if (t.GetTrainComponent<sy::TrainGateWatcher>()) ++watched;
+        });
     double t = 0.0;
     for (; t < 400.0 && line.empty(); t += FRAME) {
         eng().Frame(FRAME);

@@ -14,6 +14,7 @@
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
+#include "support/played_round.h"
 #include "trains/train.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
@@ -52,7 +53,6 @@ class GameScenesBootTest : public boot_test::BootTest {
 
 TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     int spawned = 0;
-    engine::Subscription counting = sy::Train::OnTrainSpawned.Subscribe([&](sy::Train&) { ++spawned; });
     sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
     eng().scenes().LoadSceneNow(0);
     sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
@@ -65,6 +65,9 @@ TEST_F(GameScenesBootTest, AFirstStartGoesFromThePreloaderIntoMonssFirstRound) {
     ASSERT_TRUE(welcome && welcome->IsShowing()) << "scene " << ActiveScene();
     welcome->newGameButton->onClick.Invoke();
     ASSERT_TRUE(StepUntilRound(10.0f)) << "scene " << ActiveScene();
+    // The round's trains, heard from the moment the round is there.
+    engine::Subscription counting =
+        testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe([&](sy::Train&) { ++spawned; });
     EXPECT_TRUE(sy::LoadToGameplayIfWanted::instance()->IsFirstBoot());
     EXPECT_NE(RoundLevel().find("mons_1"), std::string::npos) << RoundLevel();
     // The round opens with the first tutorial's welcome, which holds it until the player taps; the guided

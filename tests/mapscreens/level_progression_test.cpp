@@ -29,6 +29,7 @@
 #include "round/stars/train_star.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/labels/level_label.h"
+#include "support/played_round.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/carriage/carriage.h"
@@ -151,10 +152,11 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
 
     // What each crash was, for the failure message.
     std::string crashes;
-    subscriptions += sy::Train::OnTrainCrashed.Subscribe([&](sy::Train& t, const sy::TrainCollisionData& d) {
-        crashes += " [" + t.ToString() + (t.Stopped() ? " stopped" : " moving") + " type " +
-                   std::to_string(static_cast<int>(d.trainCrashType)) + "]";
-    });
+    subscriptions += testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
+        [&](sy::Train& t, const sy::TrainCollisionData& d) {
+            crashes += " [" + t.ToString() + (t.Stopped() ? " stopped" : " moving") + " type " +
+                       std::to_string(static_cast<int>(d.trainCrashType)) + "]";
+        });
     int prevented = 0;
     subscriptions += sy::TrainCollision::OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
     // The round's bottom label counts the level as the detail did.

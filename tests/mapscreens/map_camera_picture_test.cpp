@@ -22,6 +22,7 @@
 #include "presentation/camera/motion/location_zoom.h"
 #include "round/level/headless_round.h"
 #include "support/offscreen_gl.h"
+#include "support/played_round.h"
 #include "trains/components/route/train_gate_watcher.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
@@ -147,9 +148,10 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     ASSERT_GE(game, 0);
     scenes.LoadSceneNow(game);
     // The trains go without their gate watchers, which would keep them apart: this test wants a crash.
-    engine::Subscription unwatched = sy::Train::OnTrainSpawned.Subscribe([](sy::Train& t) {
-        if (auto* watcher = t.GetTrainComponent<sy::TrainGateWatcher>()) t.RemoveTrainComponent(*watcher);
-    });
+    engine::Subscription unwatched =
+        testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe([](sy::Train& t) {
+            if (auto* watcher = t.GetTrainComponent<sy::TrainGateWatcher>()) t.RemoveTrainComponent(*watcher);
+        });
     sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
     bool crashed = false;
     engine::Vector3 where{0.0f};

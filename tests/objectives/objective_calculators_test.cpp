@@ -17,7 +17,9 @@
 #include "shipments/controller/shipment_controller.h"
 #include "shipments/shipment_in_transit.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
+#include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -283,6 +285,30 @@ TEST_F(CalculatorTest, ArrivedShipmentsCountByWhereTheyCameFromAndWent) {
                    {"Paris", "Mons", "CARGO_WOOD"},
                    {"Mons", "Bruges", "CARGO_WOOD"},
                    {"Mons", "Bruges", "CARGO_WOOD"}});
+}
+
+TEST_F(CalculatorTest, AnOpenObjectiveHearsTheTrainsOfTheRoundItWasLastHanded) {
+    // Opened on the map, before any round: each round's trains are handed over as the round is built.
+    CityObjective& objective = Open(Row(1, ObjectiveType::CRASH_X_TRAINS_IN_ROUND, 2));
+    CityRound home("Mons");
+    LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<LevelStats>();
+    sy::TrainsRound& first = sy::TrainsRound::On(engine::GameObject::Create("FirstRound"));
+    sy::TrainsRound& second = sy::TrainsRound::On(engine::GameObject::Create("SecondRound"));
+    sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();
+    const sy::TrainCollisionData crash;
+    stats.trainsCrashed = 1;
+    first.trains.OnTrainCrashed.Invoke(train, crash);
+    EXPECT_EQ(X(objective), 0) << "a round it was not handed";
+    manager->JoinRound(&first);
+    first.trains.OnTrainCrashed.Invoke(train, crash);
+    EXPECT_EQ(X(objective), 1);
+    manager->JoinRound(&second);
+    stats.trainsCrashed = 2;
+    first.trains.OnTrainCrashed.Invoke(train, crash);
+    EXPECT_EQ(X(objective), 1) << "the round before";
+    second.trains.OnTrainCrashed.Invoke(train, crash);
+    EXPECT_EQ(X(objective), 2);
+    EXPECT_EQ(StateOf(objective), State::COMPLETE);
 }
 
 TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {

@@ -17,6 +17,7 @@
 #include "presentation/audio_fixture.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
+#include "support/played_round.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
@@ -255,9 +256,9 @@ TEST_F(SoundRulesTest, EachRoundEventPlaysItsCueOnce) {
     go.AddComponent<sy::RoundEventSFX>().sounds = library->settings->round;
     go.SetActive(true);
     sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();
-    sy::Train::OnTrainScoreCounted.Invoke(train, true);
-    sy::Train::OnTrainScoreCounted.Invoke(train, false);
-    sy::Train::OnTrainScoreCounted.Invoke(train, false);
+    testing_support::PlayedRound().trains.OnTrainScoreCounted.Invoke(train, true);
+    testing_support::PlayedRound().trains.OnTrainScoreCounted.Invoke(train, false);
+    testing_support::PlayedRound().trains.OnTrainScoreCounted.Invoke(train, false);
     EXPECT_EQ(recording().PlayCount("Train_Exit_Correct"), 1);
     EXPECT_EQ(recording().PlayCount("Train_Exit_Wrong"), 2);
 }

@@ -14,6 +14,7 @@
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
+#include "support/played_round.h"
 #include "track/connections/track_connection.h"
 #include "track/track.h"
 #include "track/track_utils.h"
@@ -80,13 +81,14 @@ TEST_F(CancelledDragFeedbackTest, ADragEndingJustOffATrackIsHeardAndShownAndRest
     std::vector<sy::Track*> hovered;
     int endHovers = 0, laid = 0;
     engine::SubscriptionSet events;
-    events += sy::TrainController::OnTrackHover.Subscribe([&](sy::Train& t, sy::Track* track, sy::Heading) {
-        if (&t == train) hovered.push_back(track);
-    });
-    events += sy::TrainController::OnTrackEndHover.Subscribe([&](sy::Train& t) {
+    events += testing_support::PlayedRound().trains.OnTrackHover.Subscribe(
+        [&](sy::Train& t, sy::Track* track, sy::Heading) {
+            if (&t == train) hovered.push_back(track);
+        });
+    events += testing_support::PlayedRound().trains.OnTrackEndHover.Subscribe([&](sy::Train& t) {
         if (&t == train) ++endHovers;
     });
-    events += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    events += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++laid; });
     const int selectCuesBefore = recording().PlayCount("Track_Select");
 

@@ -15,6 +15,7 @@
 #include "engine/assets/resources.h"
 #include "presentation/audio_fixture.h"
 #include "presentation/headless_round_play.h"
+#include "support/played_round.h"
 #include "track/connections/track_connection.h"
 #include "track/track.h"
 #include "trains/components/driving/train_engine.h"
@@ -44,10 +45,11 @@ using RoundSoundTest = testing_support::AudioTest;
 TEST_F(RoundSoundTest, ALaidConnectionAndAnExitAreHeard) {
     int spawned = 0, laidConnections = 0, exits = 0;
     engine::SubscriptionSet events;
-    events += sy::Train::OnTrainSpawned.Subscribe([&](sy::Train&) { ++spawned; });
-    events += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    events += testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe([&](sy::Train&) { ++spawned; });
+    events += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++laidConnections; });
-    events += sy::Train::OnTrainScoreCounted.Subscribe([&](sy::Train&, bool) { ++exits; });
+    events += testing_support::PlayedRound().trains.OnTrainScoreCounted.Subscribe(
+        [&](sy::Train&, bool) { ++exits; });
     const std::string line = testing_support::PlayHeadlessRound(
         eng(), SoundKeptLevel("mons_2_level.json", "round/level_data/mons_2_recorded"), SOUND_RECORDING);
     ASSERT_FALSE(line.empty());
@@ -87,8 +89,8 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     // Every train is stopped as a tap would stop it once it has come in; the trains behind run into them.
     std::vector<engine::Ref<sy::Train>> trains;
     bool stopped = false;
-    engine::Subscription spawned =
-        sy::Train::OnTrainSpawned.Subscribe([&](sy::Train& t) { trains.emplace_back(&t); });
+    engine::Subscription spawned = testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
+        [&](sy::Train& t) { trains.emplace_back(&t); });
     int collisions = 0;
     engine::Subscription crashes =
         sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData&) { ++collisions; });

@@ -11,6 +11,7 @@
 #include "engine/text/text_mesh.h"
 #include "presentation/camera_fit_view_to_bounds.h"
 #include "presentation/round_view.h"
+#include "support/played_round.h"
 #include "track/track_colours.h"
 #include "track/world/level_world_data.h"
 #include "trains/carriage/carriage_model.h"
@@ -93,7 +94,7 @@ TEST_F(RoundViewScene, ACarriageThatServesTrainAfterTrainIsKeptOnce) {
     ASSERT_EQ(view->paintedCarriageCount(), 2u);
     // A pooled carriage comes back with each new train that takes it.
     for (int i = 0; i < 3; ++i)
-        sy::Train::OnTrainSpawned.Invoke(train);
+        testing_support::PlayedRound().trains.OnTrainSpawned.Invoke(train);
     EXPECT_EQ(view->paintedCarriageCount(), 2u);
 }
 

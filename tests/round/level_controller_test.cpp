@@ -24,6 +24,7 @@
 #include "round/spawning/game_pace.h"
 #include "round/states/trains_moving_state.h"
 #include "round_test_support.h"
+#include "support/played_round.h"
 #include "track/track.h"
 #include "trains/carriage/destination_carriage_prefab_sets.h"
 #include "trains/data/component_layout_data.h"
@@ -259,9 +260,10 @@ TEST(TrainsMovingStateChanges, EnterAndExitOnlyAcrossTheMovingSet) {
     };
     for (const Case& c : cases) {
         int entered = 0, exited = 0;
-        auto a = sy::TrainsMovingEvents::OnEnteredTrainsMovingState.Subscribe([&] { ++entered; });
-        auto b = sy::TrainsMovingEvents::OnExitedTrainsMovingState.Subscribe([&] { ++exited; });
-        sy::TrainsMovingState::HandleOnGameStateChanged(c.from, c.to);
+        sy::TrainsMovingEvents moving;
+        auto a = moving.OnEnteredTrainsMovingState.Subscribe([&] { ++entered; });
+        auto b = moving.OnExitedTrainsMovingState.Subscribe([&] { ++exited; });
+        sy::TrainsMovingState::HandleOnGameStateChanged(moving, c.from, c.to);
         EXPECT_EQ(entered, c.entered)
             << sy::GameStateManager::Name(c.from) << "->" << sy::GameStateManager::Name(c.to);
         EXPECT_EQ(exited, c.exited) << sy::GameStateManager::Name(c.from) << "->"
@@ -273,8 +275,8 @@ TEST_F(LevelControllerTest, TrainsUpdateOncePerFrameOnlyWhileAMovingStateIsOnTop
     sy::LevelController::SetStaticLaunchConfiguration(Config());
     MakeController();
     int updates = 0, lateUpdates = 0;
-    auto a = sy::TrainsMovingEvents::OnTrainsUpdate.Subscribe([&] { ++updates; });
-    auto b = sy::TrainsMovingEvents::OnTrainsLateUpdate.Subscribe([&] { ++lateUpdates; });
+    auto a = testing_support::PlayedRound().moving.OnTrainsUpdate.Subscribe([&] { ++updates; });
+    auto b = testing_support::PlayedRound().moving.OnTrainsLateUpdate.Subscribe([&] { ++lateUpdates; });
     Begin();
     EXPECT_EQ(updates, 0);  // PreGame
     Apply();                // into Game

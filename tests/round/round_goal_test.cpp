@@ -13,6 +13,7 @@
 #include "round/spawning/spawn_controller_level.h"
 #include "round_doubles.h"
 #include "round_test_support.h"
+#include "support/played_round.h"
 #include "trains/train.h"
 
 using namespace round_test;
@@ -44,7 +45,9 @@ class RoundGoalTest : public RoundTest {
         gsm().ChangeState(GameState::Game);
         Apply();
     }
-    void Score(bool success) { sy::Train::OnTrainScoreCounted.Invoke(*train, success); }
+    void Score(bool success) {
+        testing_support::PlayedRound().trains.OnTrainScoreCounted.Invoke(*train, success);
+    }
 
     FakeLevelController level;
     FakeTutorials tutorials;

@@ -26,6 +26,7 @@
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "track/connections/track_connection.h"
 #include "track/gates/track_gate.h"
 #include "track/graph/connection_graph.h"
@@ -186,8 +187,8 @@ TEST_F(RoundInputTest, DragFromAMovingTrainToAnotherTrackLaysAConnectionTheTrain
     BuildRound();
     sy::Train& train = PlaceTrain("South", "4");
     sy::Track& north = TrackNamed("North");
-    subscriptions +=
-        sy::TrainController::OnFinalizedTrackConnection.Subscribe([&](sy::Train& t, sy::TrackConnection& c) {
+    subscriptions += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
+        [&](sy::Train& t, sy::TrackConnection& c) {
             if (&t == &train && c.to().track == &north) ++finalised;
         });
     ASSERT_FALSE(train.Stopped());
@@ -201,7 +202,7 @@ TEST_F(RoundInputTest, DragFromAMovingTrainToAnotherTrackLaysAConnectionTheTrain
     // The path now ends on the other track, and the train leaves by it.
     EXPECT_EQ(train.exitingTrack(), &north);
     sy::Track* leftBy = nullptr;
-    subscriptions += sy::Train::OnTrainBeganExit.Subscribe([&](sy::Train& t) {
+    subscriptions += testing_support::PlayedRound().trains.OnTrainBeganExit.Subscribe([&](sy::Train& t) {
         if (&t == &train) leftBy = t.GetExitGate() ? t.GetExitGate()->track.Get() : nullptr;
     });
     for (int i = 0; i < 1800 && !leftBy; ++i)
@@ -213,7 +214,7 @@ TEST_F(RoundInputTest, MouseDragLaysTheConnectionToo) {
     BuildRound();
     sy::Train& train = PlaceTrain("South", "4");
     sy::Track& north = TrackNamed("North");
-    subscriptions += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    subscriptions += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train& t, sy::TrackConnection&) { finalised += &t == &train; });
     const engine::Vector3 from = train.GetPosition();
     const engine::Vector3 to = Ahead(train, north, 160.0f);
@@ -232,7 +233,8 @@ TEST_F(RoundInputTest, TapStopsAMovingTrainAndASecondTapStartsIt) {
     BuildRound();
     sy::Train& train = PlaceTrain("South", "2");
     int stopped = 0;
-    subscriptions += sy::TrainController::OnPlayerStoppedTrain.Subscribe([&](sy::Train&) { ++stopped; });
+    subscriptions +=
+        testing_support::PlayedRound().trains.OnPlayerStoppedTrain.Subscribe([&](sy::Train&) { ++stopped; });
     ASSERT_FALSE(train.Stopped());
     Tap(train);
     EXPECT_TRUE(train.Stopped());
@@ -273,7 +275,7 @@ TEST_F(RoundInputTest, TwoFingersOnTwoTrainsEachHoldTheirOwn) {
 TEST_F(RoundInputTest, CancelledTouchReleasesTheTrainAndLaysNothing) {
     BuildRound();
     sy::Train& train = PlaceTrain("South", "4");
-    subscriptions += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    subscriptions += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++finalised; });
     const engine::Vector3 from = train.GetPosition();
     const engine::Vector3 to = Ahead(train, TrackNamed("North"), 160.0f);
@@ -295,7 +297,7 @@ TEST_F(RoundInputTest, DragToNowhereValidLaysNothing) {
     BuildRound();
     // Bound for its own track's exit: a drag away from the other track favours the train's own track.
     sy::Train& train = PlaceTrain("South", "2");
-    subscriptions += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    subscriptions += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++finalised; });
     engine::Vector3 away = train.GetPosition();
     away.z -= 120.0f;
@@ -312,16 +314,16 @@ class RoundRecordingTest : public RoundInputTest {
   protected:
     /// Spawns, connections and exits with the frame they happened in.
     void WatchEvents(std::vector<std::string>& log) {
-        subscriptions += sy::Train::OnTrainSpawned.Subscribe(
+        subscriptions += testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
             [&](sy::Train& t) { log.push_back(Stamp("spawn " + t.ToString())); });
-        subscriptions += sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+        subscriptions += testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
             [&](sy::Train& t, sy::TrackConnection& c) {
                 log.push_back(Stamp("connect " + t.ToString() + " to " + c.to().track->gameObject().name));
             });
-        subscriptions += sy::Train::OnTrainFinishedExiting.Subscribe(
+        subscriptions += testing_support::PlayedRound().trains.OnTrainFinishedExiting.Subscribe(
             [&](sy::Train& t) { log.push_back(Stamp("exit " + t.ToString())); });
-        subscriptions +=
-            sy::Train::OnTrainCrashed.Subscribe([&](sy::Train& t, const sy::TrainCollisionData&) {
+        subscriptions += testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
+            [&](sy::Train& t, const sy::TrainCollisionData&) {
                 log.push_back(Stamp("crash " + t.ToString()));
             });
     }

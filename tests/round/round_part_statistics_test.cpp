@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_collection_manager.h"
@@ -22,6 +23,7 @@
 #include "round/scoring/game_scoring_system.h"
 #include "round/scoring/level_stats.h"
 #include "support/engine_fixture.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -67,6 +69,19 @@ TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
     EXPECT_EQ(CountOf<sy::CargoSpawnPool>(), 1);
     EXPECT_NE(sy::LevelStats::instance(), nullptr);
     EXPECT_NE(sy::GameScoringSystem::instance(), nullptr);
+}
+
+TEST_F(RoundStatisticsPartTest, TheTrainsTheScenesObjectsJoinedBeforeTheRoundWasBuiltAreTheRounds) {
+    // A Game scene's objects wake before the round is assembled and join the scene's trains then.
+    engine::Scene& scene = eng().scenes().GetActiveScene();
+    sy::TrainsRound& joinedEarly = sy::TrainsRound::InScene(scene);
+    sy::LevelController::SetStaticLaunchConfiguration(sy::LevelLaunchConfig{});
+    sy::RoundAssembly::Build();
+    eng().Frame(1.0 / 60);
+    sy::RoundContext* round = sy::RoundContext::InScene(scene);
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(&round->trains(), &joinedEarly);
+    EXPECT_EQ(CountOf<sy::TrainsRound>(), 1);
 }
 
 TEST_F(RoundStatisticsPartTest, TrainsThatExitRightScoreAndTheLineShowsTheScoreAndTheCargo) {

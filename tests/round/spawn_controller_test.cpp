@@ -14,6 +14,7 @@
 #include "round/spawning/controlled_spawn_data.h"
 #include "round/spawning/level_spawn_controller.h"
 #include "spawn_controller_test_level.h"
+#include "support/played_round.h"
 #include "track/world/level_world_data.h"
 #include "trains/carriage/carriage.h"
 
@@ -255,13 +256,13 @@ class SpawnRoundTest : public spawn_test::SpawnTest {
         MakeController(data);
 
         std::vector<std::string> timed;
-        engine::Subscription s = sy::Train::OnTrainSpawned.Subscribe(
+        engine::Subscription s = testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
             [&](sy::Train& t) { timed.push_back(fmt::format("{0:.2f} {1}", frame * STEP, Describe(t))); });
         pace->dt = STEP;
         engine::Time::SetFixedDeltaTime(STEP);  // one physics step a frame keeps the long round quick
         for (frame = 0; frame * STEP < 200.0f; ++frame) {
-            sy::TrainsMovingEvents::OnTrainsUpdate.Invoke();
-            sy::TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+            testing_support::PlayedRound().moving.OnTrainsUpdate.Invoke();
+            testing_support::PlayedRound().moving.OnTrainsLateUpdate.Invoke();
             eng().Frame(STEP);
         }
         for (sy::Train* t : engine::FindObjectsOfType<sy::Train>())

@@ -14,6 +14,7 @@
 #include "round/spawning/spawn_controller_level.h"
 #include "round/spawning/spawn_data.h"
 #include "round/states/game_state_manager.h"
+#include "support/played_round.h"
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/train_fixture.h"
@@ -55,7 +56,8 @@ class SpawnTest : public trains_testing::TrainTest {
         eng().RunFrames(2);
         manager->ChangeState(GameState::Game);
         eng().Frame(trains_testing::FRAME);
-        spawned = sy::Train::OnTrainSpawned.Subscribe([this](sy::Train& t) { log.push_back(Describe(t)); });
+        spawned = testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
+            [this](sy::Train& t) { log.push_back(Describe(t)); });
     }
     void TearDown() override {
         spawned.Reset();

@@ -14,6 +14,7 @@
 #include "roundscreens/hud/counters/coins_collected_view.h"
 #include "roundscreens/hud/layout/hud_elements.h"
 #include "roundscreens/hud/multiplier/crash_multiplier_view.h"
+#include "support/played_round.h"
 #include "trains/components/crash/crash_counting.h"
 #include "trains/trains_moving_events.h"
 
@@ -95,7 +96,8 @@ TEST_F(CurrencyViewsTest, TheLostCargoBoxOpensOnLossAndClosesAfterItsTween) {
     cargo().HandleCargoArrived();
     EXPECT_EQ(cargo().lostCargo(), 1);
     EXPECT_TRUE(cargo().lostCargoBoxOpen());
-    sy::TrainsMovingEvents::OnCargoSalvageFinished.Invoke(sy::CargoSalvageResult::CONTINUE_ROUND);
+    testing_support::PlayedRound().moving.OnCargoSalvageFinished.Invoke(
+        sy::CargoSalvageResult::CONTINUE_ROUND);
     EXPECT_EQ(cargo().lostCargo(), 0);
     EXPECT_FALSE(cargo().lostCargoBoxOpen());
     Seconds(0.5);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/world.h"
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/components/driving/efficiency_monitor.h"
 #include "trains/components/driving/train_engine.h"
@@ -71,7 +72,8 @@ TEST_F(EfficiencyMonitorComponentTest, ThePredictionStartsOnTheTrackAndAgainAtTh
     EXPECT_NEAR(m->predictedTime, spawnDistance / speed, 1e-3f);
 
     bool entered = false;
-    auto entry = sy::Train::OnTrainBeganEntry.Subscribe([&](sy::Train& e) { entered = entered || &e == &t; });
+    auto entry = testing_support::PlayedRound().trains.OnTrainBeganEntry.Subscribe(
+        [&](sy::Train& e) { entered = entered || &e == &t; });
     for (int frames = 0; !entered && frames < 600; ++frames)
         Step();
     ASSERT_TRUE(entered);

@@ -3,6 +3,7 @@
 // player's input for a moment; a touch on the train ends the search and drops what it laid.
 #include <gtest/gtest.h>
 
+#include "support/played_round.h"
 #include "train_controller_fixture.h"
 #include "trains/components/route/train_impatience_random_track.h"
 #include "trains/data/component_misc_data.h"
@@ -51,7 +52,7 @@ class ImpatienceRandomTrackTest : public ControllerTest {
 TEST_F(ImpatienceRandomTrackTest, ABlockedTrainLaysShowsAndFinalisesAConnectionToAnotherTrack) {
     sy::Train& t = BlockedTrain(Mode::Closest);
     int finalised = 0;
-    auto fin = sy::TrainController::OnFinalizedTrackConnection.Subscribe(
+    auto fin = testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++finalised; });
     Ctl(t).DoOnImpatienceStartMoving();
     EXPECT_TRUE(Search(t).isSearchingForConnections);

@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/components/look/train_disable_spark_bags.h"
 #include "trains/crash/train_collision.h"
@@ -164,7 +165,7 @@ TEST_F(SparkBagTest, ATrainThatGoesEndsTheOverlapsOfItsOwnSparkBags) {
     EmitParticlesOnTrainCollision& theirs = Bag(*blue);
     mine.OnTriggerEnter(Volume(theirs));
     ASSERT_TRUE(mine.isSparking());
-    sy::Train::OnTrainWillBeDestroyed.Invoke(*red);
+    testing_support::PlayedRound().trains.OnTrainWillBeDestroyed.Invoke(*red);
     EXPECT_EQ(mine.activeCollisions(), 0);
     EXPECT_FALSE(mine.isSparking());
     EXPECT_EQ(ended, 1);

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/drawing/renderer.h"
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_controller.h"
@@ -36,12 +37,14 @@ class TouchFeedbackTest : public trains_testing::TrainTest {
         blue = &Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "4");
     }
     static void Began(sy::Train& t) {
-        TrainController::OnTouchBeganOnTrain.Invoke(t, 0, engine::Vector3(0.0f));
+        testing_support::PlayedRound().trains.OnTouchBeganOnTrain.Invoke(t, 0, engine::Vector3(0.0f));
     }
     static void Ended(sy::Train& t) {
-        TrainController::OnTouchOnTrainEnded.Invoke(t, 0, engine::Vector3(0.0f));
+        testing_support::PlayedRound().trains.OnTouchOnTrainEnded.Invoke(t, 0, engine::Vector3(0.0f));
     }
-    static void Cancelled(sy::Train& t) { TrainController::OnTouchOnTrainCancelled.Invoke(t); }
+    static void Cancelled(sy::Train& t) {
+        testing_support::PlayedRound().trains.OnTouchOnTrainCancelled.Invoke(t);
+    }
     sy::LevelWorld* world = nullptr;
     sy::Train* red = nullptr;
     sy::Train* blue = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/assets/prefab.h"
 #include "engine/particles/particle_system.h"
 #include "engine/pool/pool.h"
+#include "support/played_round.h"
 #include "track/track.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage_pool.h"
@@ -98,10 +99,10 @@ TEST_F(TrainAnimatorTest, ACrashedTrainReadsCrashedOneFrameLater) {
 TEST_F(TrainAnimatorTest, WhileTrainsAreNotMovingTheSmokeCrawls) {
     sy::Train& t = AnimatedTrain();
     TrainAnimator& a = AnimatorOf(t);
-    sy::TrainsMovingEvents::OnExitedTrainsMovingState.Invoke();
+    testing_support::PlayedRound().moving.OnExitedTrainsMovingState.Invoke();
     EXPECT_FALSE(a.bIsInTrainMovingState);
     EXPECT_FLOAT_EQ(a.engineOffParticles->simulationSpeed(), TrainAnimator::NOT_MOVING_SPEED);
-    sy::TrainsMovingEvents::OnEnteredTrainsMovingState.Invoke();
+    testing_support::PlayedRound().moving.OnEnteredTrainsMovingState.Invoke();
     EXPECT_FLOAT_EQ(a.engineOnParticles->simulationSpeed(), 1.0f);
     a.StopParticleEmission();
     EXPECT_FALSE(a.engineOffParticles->emissionEnabled());

@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/crash/crash_lives.h"
 #include "trains/crash/crash_physics.h"
@@ -175,7 +176,7 @@ TEST_F(CollisionTest, AHitCrashesBothTrainsAnnouncedOnceBeforeTheyDie) {
     std::vector<std::string> order;
     auto s1 = sy::TrainCollision::OnTrainCollision.Subscribe(
         [&](const sy::TrainCollisionData&) { order.push_back("collision"); });
-    auto s2 = sy::Train::OnTrainCrashed.Subscribe(
+    auto s2 = testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
         [&](sy::Train& c, const sy::TrainCollisionData&) { order.push_back(&c == &t ? "t" : "o"); });
     Place(*t.Locomotive(), {0, 0, 0}, {1, 0, 0});
     Place(*o.Locomotive(), {5, 0, 0}, {-1, 0, 0});
@@ -360,7 +361,8 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
 
     // The salvage lets the round go on: only a crash beyond the raised maximum waits again.
-    sy::TrainsMovingEvents::OnCargoSalvageFinished.Invoke(sy::CargoSalvageResult::CONTINUE_ROUND);
+    testing_support::PlayedRound().moving.OnCargoSalvageFinished.Invoke(
+        sy::CargoSalvageResult::CONTINUE_ROUND);
     EXPECT_FALSE(lives->HasExceededAllowedCrashes());
     sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 2);

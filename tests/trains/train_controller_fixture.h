@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/played_round.h"
 #include "track/connections/track_connection_spline.h"
 #include "track/graph/connection_graph.h"
 #include "track/track_utils.h"
@@ -46,10 +47,10 @@ class ControllerTest : public TrainTest {
   protected:
     void SetUp() override {
         TrainTest::SetUp();
-        sy::ITrainControllerRound::SetCurrent(&round);
+        testing_support::PlayedRound().SetControllerRound(&round);
     }
     void TearDown() override {
-        sy::ITrainControllerRound::SetCurrent(nullptr);
+        testing_support::PlayedRound().SetControllerRound(nullptr);
         TrainTest::TearDown();
     }
 

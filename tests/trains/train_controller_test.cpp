@@ -2,6 +2,7 @@
 // connection through the baked graph, ownership of fingers, cancels and input blocks.
 #include <gtest/gtest.h>
 
+#include "support/played_round.h"
 #include "train_controller_fixture.h"
 #include "trains/components/driving/train_engine.h"
 
@@ -16,7 +17,8 @@ TEST_F(ControllerTest, TapStopsAMovingTrainAndTapsItOnAgain) {
     ASSERT_TRUE(t.HasBegunEntering());
     ASSERT_TRUE(t.engine()->engineOn);
     int stopped = 0;
-    auto sub = TrainController::OnPlayerStoppedTrain.Subscribe([&](sy::Train&) { ++stopped; });
+    auto sub =
+        testing_support::PlayedRound().trains.OnPlayerStoppedTrain.Subscribe([&](sy::Train&) { ++stopped; });
 
     const engine::Vector3 p = t.GetPosition();
     Ctl(t).TouchBegan(Touch(1, p));
@@ -36,7 +38,7 @@ TEST_F(ControllerTest, HoldSlowsTheTrainAndAReleaseAfterTheThresholdChangesNothi
     BuildLevel(false);
     sy::Train& t = ControlledTrain(A());
     int held = 0;
-    auto sub = TrainController::OnTrainHeld.Subscribe([&](sy::Train&) { ++held; });
+    auto sub = testing_support::PlayedRound().trains.OnTrainHeld.Subscribe([&](sy::Train&) { ++held; });
     const engine::Vector3 p = t.GetPosition();
     Ctl(t).TouchBegan(Touch(4, p));
     Step(30);  // half a second: past the 0.2 s tap threshold
@@ -77,10 +79,11 @@ TEST_F(ControllerTest, DragToTheOtherTrackLaysAConnectionTheTrainTakesOnRelease)
     sy::Train& t = ControlledTrain(A());
     int hovers = 0;
     int finalised = 0;
-    auto hover = TrainController::OnTrackHover.Subscribe([&](sy::Train&, sy::Track* tr, sy::Heading) {
-        if (tr == &B()) ++hovers;
-    });
-    auto fin = TrainController::OnFinalizedTrackConnection.Subscribe(
+    auto hover = testing_support::PlayedRound().trains.OnTrackHover.Subscribe(
+        [&](sy::Train&, sy::Track* tr, sy::Heading) {
+            if (tr == &B()) ++hovers;
+        });
+    auto fin = testing_support::PlayedRound().trains.OnFinalizedTrackConnection.Subscribe(
         [&](sy::Train&, sy::TrackConnection&) { ++finalised; });
 
     Ctl(t).TouchBegan(Touch(1, t.GetPosition()));
@@ -121,7 +124,8 @@ TEST_F(ControllerTest, DragTowardTheOwnTrackLaysNothingAndHighlightsTheOwnTrack)
     BuildLevel();
     sy::Train& t = ControlledTrain(A());
     int endHovers = 0;
-    auto sub = TrainController::OnTrackEndHover.Subscribe([&](sy::Train&) { ++endHovers; });
+    auto sub =
+        testing_support::PlayedRound().trains.OnTrackEndHover.Subscribe([&](sy::Train&) { ++endHovers; });
     Ctl(t).TouchBegan(Touch(1, t.GetPosition()));
     Ctl(t).TouchMoved(Touch(1, At(A(), 0.6f) + engine::Vector3(0.0f, 0.0f, -10.0f)));
     Step();
@@ -190,7 +194,8 @@ TEST_F(ControllerTest, ACancelledTouchReleasesTheTrainAndDropsItsPendingConnecti
     BuildLevel();
     sy::Train& t = ControlledTrain(A());
     int cancelled = 0;
-    auto sub = TrainController::OnTouchOnTrainCancelled.Subscribe([&](sy::Train&) { ++cancelled; });
+    auto sub = testing_support::PlayedRound().trains.OnTouchOnTrainCancelled.Subscribe(
+        [&](sy::Train&) { ++cancelled; });
     Ctl(t).TouchBegan(Touch(3, t.GetPosition()));
     Ctl(t).TouchMoved(Touch(3, At(B(), 0.5f)));
     Step();

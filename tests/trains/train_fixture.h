@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "fake_train.h"
+#include "support/played_round.h"
 #include "track/connection_fixture.h"
 #include "track/connections/track_connection.h"
 #include "trains/carriage/carriage.h"
@@ -127,8 +128,8 @@ class TrainTest : public track_testing::ConnectionTest {
     /// One frame of a moving round state.
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            sy::TrainsMovingEvents::OnTrainsUpdate.Invoke();
-            sy::TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+            testing_support::PlayedRound().moving.OnTrainsUpdate.Invoke();
+            testing_support::PlayedRound().moving.OnTrainsLateUpdate.Invoke();
             eng().Frame(FRAME);
         }
     }

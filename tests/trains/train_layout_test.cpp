@@ -6,6 +6,7 @@
 #include "engine/object/ref.h"
 #include "engine/pool/pool.h"
 #include "engine/spline/spline.h"
+#include "support/played_round.h"
 #include "track/track.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage.h"
@@ -243,7 +244,7 @@ TEST_F(CarriageTest, EntryExitAndScoreAreReportedOnceEachInOrder) {
     }
     int scored = 0;
     bool success = false;
-    auto s = sy::Train::OnTrainScoreCounted.Subscribe([&](sy::Train&, bool ok) {
+    auto s = testing_support::PlayedRound().trains.OnTrainScoreCounted.Subscribe([&](sy::Train&, bool ok) {
         ++scored;
         success = ok;
     });

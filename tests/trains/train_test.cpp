@@ -9,6 +9,7 @@
 #include "engine/object/ref.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
+#include "support/played_round.h"
 #include "track/connections/track_connection_spline.h"
 #include "track/graph/connection_graph.h"
 #include "track/track.h"
@@ -84,8 +85,10 @@ TEST_F(TrainTest, IsDestroyedOneSecondOfPacedTimeAfterItFinishedExiting) {
     sy::Train& t = Spawn(Definition(3), *a);
     engine::Ref<sy::Train> ref(t);
     int finished = -1, willBeDestroyed = -1, frame = 0;
-    auto s1 = sy::Train::OnTrainFinishedExiting.Subscribe([&](sy::Train&) { finished = frame; });
-    auto s2 = sy::Train::OnTrainWillBeDestroyed.Subscribe([&](sy::Train&) { willBeDestroyed = frame; });
+    auto s1 = testing_support::PlayedRound().trains.OnTrainFinishedExiting.Subscribe(
+        [&](sy::Train&) { finished = frame; });
+    auto s2 = testing_support::PlayedRound().trains.OnTrainWillBeDestroyed.Subscribe(
+        [&](sy::Train&) { willBeDestroyed = frame; });
     while (finished < 0 && frame < 3000) {
         ++frame;
         Step();
@@ -104,7 +107,8 @@ TEST_F(TrainTest, IsNeverDestroyedWhileThePaceIsZero) {
     sy::Train& t = Spawn(Definition(3), *a);
     engine::Ref<sy::Train> ref(t);
     bool finished = false;
-    auto s = sy::Train::OnTrainFinishedExiting.Subscribe([&](sy::Train&) { finished = true; });
+    auto s = testing_support::PlayedRound().trains.OnTrainFinishedExiting.Subscribe(
+        [&](sy::Train&) { finished = true; });
     for (int i = 0; i < 3000 && !finished; ++i)
         Step();
     ASSERT_TRUE(finished);
@@ -135,9 +139,10 @@ TEST_F(TrainTest, ACrashRaisesItsEventsOnceAndDestroysTheTrainAndItsConnections)
     sy::TrackConnection& c = Connect(*a, 0.5f, Heading::Right, *b, 0.6f, Heading::Right);
     t.trackHistory().AddConnection(&c);
     std::vector<std::string> events;
-    auto s1 = sy::Train::OnTrainCrashed.Subscribe(
+    auto s1 = testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
         [&](sy::Train&, const sy::TrainCollisionData&) { events.push_back("crashed"); });
-    auto s2 = sy::Train::OnTrainWillBeDestroyed.Subscribe([&](sy::Train&) { events.push_back("will"); });
+    auto s2 = testing_support::PlayedRound().trains.OnTrainWillBeDestroyed.Subscribe(
+        [&](sy::Train&) { events.push_back("will"); });
     auto s3 = t.OnTrainDestroyed().Subscribe([&](sy::ITrainHost&) { events.push_back("destroyed"); });
     sy::TrainCollisionData data;
     data.train = &t;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "round/scoring/level_stats.h"
+#include "support/played_round.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
@@ -24,11 +25,14 @@ class CriteriaTest : public testing_support::EngineTest {
         boosted->AddBoost("Boost_Slow");
     }
     void Listen(TutorialCompletionCriteria& criterion) {
+        criterion.SetRound(&testing_support::PlayedRound());
         criterion.StartListeningForCriteria(
             this, [this](bool success) { verdicts.push_back(success ? "success" : "failure"); },
             [this] { verdicts.push_back("cancel"); });
     }
-    void Deliver(Train& t, bool success = true) { Train::OnTrainScoreCounted.Invoke(t, success); }
+    void Deliver(Train& t, bool success = true) {
+        testing_support::PlayedRound().trains.OnTrainScoreCounted.Invoke(t, success);
+    }
     void Complete(EndGameReason reason = EndGameReason::TIME_UP) {
         stats->gameOverReason = reason;
         LevelStats::OnLevelCompleted.Invoke(*stats);

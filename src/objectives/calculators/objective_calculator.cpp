@@ -4,6 +4,7 @@
 #include "objectives/objective_seams.h"
 #include "round/level/round_level.h"
 #include "tiles/map_context.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -14,6 +15,7 @@ void ObjectiveCalculator::OpenObjective() {
         ObjectiveOpened();
         isOpened_ = true;
         if (MapContext* map = map_.Get()) MapJoined(*map);
+        if (TrainsRound* round = round_.Get()) RoundJoined(*round);
     }
     lastRecordedProgressX_ = progress().varXProgress;
     lastRecordedProgressY_ = progress().varYProgress;
@@ -23,6 +25,7 @@ void ObjectiveCalculator::CloseObjective() {
     if (!isOpened_) return;
     ObjectiveClosed();
     mapSubscriptions_.Clear();
+    roundSubscriptions_.Clear();
     isOpened_ = false;
 }
 
@@ -30,6 +33,12 @@ void ObjectiveCalculator::JoinMap(MapContext* map) {
     map_ = map;
     mapSubscriptions_.Clear();
     if (isOpened_ && map) MapJoined(*map);
+}
+
+void ObjectiveCalculator::JoinRound(TrainsRound* round) {
+    round_ = round;
+    roundSubscriptions_.Clear();
+    if (isOpened_ && round) RoundJoined(*round);
 }
 
 void ObjectiveCalculator::CheckIfComplete() {

@@ -11,7 +11,8 @@
 
 namespace sy {
 class MapContext;
-}
+class TrainsRound;
+}  // namespace sy
 
 namespace sy::objectives {
 
@@ -30,6 +31,9 @@ class ObjectiveCalculator {
     /// The world map the calculator listens to from now on (null: none); an open calculator leaves the
     /// one before. The objectives outlive each map: a new map is handed to them when it is built.
     void JoinMap(MapContext* map);
+    /// The round whose trains the calculator listens to from now on (null: none); an open calculator
+    /// leaves the one before. The objectives outlive each round: a new one is handed to them as it is built.
+    void JoinRound(TrainsRound* round);
     /// Completes the record when the goal is met (never backwards), then reports changed progress.
     void CheckIfComplete();
     void CheckObjectiveProgress();
@@ -45,6 +49,8 @@ class ObjectiveCalculator {
     virtual void ObjectiveClosed() { subscriptions_.Clear(); }
     /// While open, with a map: subscribes to what the map raises (into mapSubscriptions_).
     virtual void MapJoined(MapContext& /*map*/) {}
+    /// While open, in a round: subscribes to what the round's trains raise (into roundSubscriptions_).
+    virtual void RoundJoined(TrainsRound& /*round*/) {}
 
     const CityObjectiveData& row() const { return obj.data(); }
     ObjectiveProgress& progress() { return obj.progress()->get(); }
@@ -61,9 +67,12 @@ class ObjectiveCalculator {
     engine::SubscriptionSet subscriptions_;
     /// Subscriptions to the joined map; they end with it, at a new map and at closing.
     engine::SubscriptionSet mapSubscriptions_;
+    /// Subscriptions to the joined round; they end with it, at a new round and at closing.
+    engine::SubscriptionSet roundSubscriptions_;
 
   private:
     engine::Ref<MapContext> map_;
+    engine::Ref<TrainsRound> round_;
     bool isOpened_ = false;
     int lastRecordedProgressX_ = 0;
     int lastRecordedProgressY_ = 0;

@@ -2,6 +2,7 @@
 
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -64,8 +65,10 @@ bool ObjectiveCalculatorAllStars::IsCompleted() {
     return xProgress() >= row().X;
 }
 
-void CrashObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) {
+void CrashObjectiveCalculator::ObjectiveOpened() {}
+
+void CrashObjectiveCalculator::RoundJoined(TrainsRound& round) {
+    roundSubscriptions_ += round.trains.OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) {
         if (!RoundIsAtHome() || row().objective != T::CRASH_X_TRAINS_IN_ROUND) return;
         if (const LevelStats* stats = LevelStats::instance()) xProgress() = stats->trainsCrashed;
         CheckIfComplete();

@@ -39,6 +39,7 @@ class CrashObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundJoined(TrainsRound& round) override;
 };
 
 }  // namespace sy::objectives

@@ -9,6 +9,7 @@
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -30,11 +31,15 @@ std::optional<Cargo> RoundCargo() {
 void ObjectiveCalculatorTrainDelivery::ObjectiveOpened() {
     subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats&) { HandleLevelBegan(); });
     subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { ApplyStatistics(s); });
-    subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train& t) { HandleTrainExited(t); });
     if (row().objective == T::EARN_X_COINS_FROM_GAMESTART && row().fromLocation) {
         if (PlayerDataStore* save = ActiveSave())
             xProgress() = save->GetLocationProgressFromCityName(row().fromLocation->name()).totalCoinsEarned;
     }
+}
+
+void ObjectiveCalculatorTrainDelivery::RoundJoined(TrainsRound& round) {
+    roundSubscriptions_ +=
+        round.trains.OnTrainFinishedExiting.Subscribe([this](Train& t) { HandleTrainExited(t); });
 }
 
 void ObjectiveCalculatorTrainDelivery::HandleLevelBegan() {

@@ -1,14 +1,20 @@
 #pragma once
 // GameEventBinding: what a hook hands to the tables of event sources. `On` subscribes a handler to a source
 // event and keeps the subscription with the hook, so the hook's StopListening removes exactly what its
-// StartListening added.
+// StartListening added. The round's train names listen to the trains of the hook's host's round.
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/event/event.h"
 
+namespace engine {
+class Component;
+}
+
 namespace sy {
+
+class TrainsRound;
 
 struct GameEventBinding {
     std::vector<engine::Subscription>& subscriptions;
@@ -16,6 +22,11 @@ struct GameEventBinding {
     std::vector<std::function<void()>>& undo;
     /// Who subscribes (the hook), for sources that identify actions by their owner.
     const void* owner;
+    /// The component the hook listens for; null when its owner named none.
+    engine::Component* host = nullptr;
+
+    /// The trains of the host's round (without a host: of the scene being played).
+    TrainsRound& RoundTrains() const;
 
     template <typename... Args, typename Handler>
     void On(engine::Event<Args...>& source, Handler handler) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "presentation/events/game_event_binding.h"
 
 namespace sy {
@@ -16,11 +18,15 @@ class GameEventHook {
     GameEventHook& operator=(const GameEventHook&) = delete;
     virtual ~GameEventHook() { EndSubscriptions(); }
 
+    /// The component the hook listens for: the round's names hear the round of its scene. Set before
+    /// listening; without one they hear the round of the scene being played when listening starts.
+    void SetHost(engine::Component& host) { host_ = &host; }
+
     /// Source subscriptions held (two for a name heard from two sources, none when idle).
     int SubscriptionCount() const { return static_cast<int>(subscriptions_.size() + undo_.size()); }
 
   protected:
-    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this}; }
+    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this, host_.Get()}; }
     void EndSubscriptions() {
         subscriptions_.clear();
         auto undo = std::move(undo_);
@@ -32,6 +38,7 @@ class GameEventHook {
   private:
     std::vector<engine::Subscription> subscriptions_;
     std::vector<std::function<void()>> undo_;
+    engine::Ref<engine::Component> host_;
 };
 
 }  // namespace sy

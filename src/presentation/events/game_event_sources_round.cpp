@@ -24,6 +24,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -49,18 +50,18 @@ void OnStateEntered(GameEventBinding& b, GameStateManager::GameState state, cons
 bool BindTrains(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::TrainDespawned:
-            Always(b, Train::OnTrainWillBeDestroyed, call);
+            Always(b, b.RoundTrains().trains.OnTrainWillBeDestroyed, call);
             return true;
         case E::TrainSpawned:
-            Always(b, Train::OnTrainSpawned, call);
+            Always(b, b.RoundTrains().trains.OnTrainSpawned, call);
             return true;
         case E::TrainEntering:
-            Always(b, Train::OnTrainBeganEntry, call);
+            Always(b, b.RoundTrains().trains.OnTrainBeganEntry, call);
             return true;
         case E::TrainExitCorrectTrack:
         case E::TrainExitWrongTrack: {
             const bool onTarget = name == E::TrainExitCorrectTrack;
-            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+            b.On(b.RoundTrains().trains.OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) call();
             });
             return true;
@@ -74,10 +75,10 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             Always(b, TrainEngine::StaticOnTrainStopped, call);
             return true;
         case E::TrainStoppedByPlayer:
-            Always(b, TrainController::OnPlayerStoppedTrain, call);
+            Always(b, b.RoundTrains().trains.OnPlayerStoppedTrain, call);
             return true;
         case E::TrainHeld:
-            Always(b, TrainController::OnTrainHeld, call);
+            Always(b, b.RoundTrains().trains.OnTrainHeld, call);
             return true;
         case E::TrainCollision:
             Always(b, TrainCollision::OnTrainCollision, call);
@@ -106,12 +107,12 @@ bool BindTrack(E name, GameEventBinding& b, const Call& call) {
             Always(b, TrackConnection::OnFinalizedConnection, call);
             return true;
         case E::TrackConnectionFinalizedCorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) call();
             });
             return true;
         case E::TrackConnectionFinalizedIncorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/true)) call();
             });
             return true;
@@ -179,18 +180,18 @@ bool BindRoundFlow(E name, GameEventBinding& b, const Call& call) {
 bool BindTouch(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::OnTouchBeganOnTrain:
-            Always(b, TrainController::OnTouchBeganOnTrain, call);
+            Always(b, b.RoundTrains().trains.OnTouchBeganOnTrain, call);
             return true;
         case E::TrackHover:
-            Always(b, TrainController::OnTrackHover, call);
+            Always(b, b.RoundTrains().trains.OnTrackHover, call);
             return true;
         case E::TrackHoverCorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) call();
             });
             return true;
         case E::TrackHoverIncorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) call();
             });
             return true;

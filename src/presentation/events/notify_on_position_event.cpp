@@ -19,6 +19,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -35,18 +36,18 @@ void AtLocomotive(const Train* train, const PositionCall& call) {
 bool BindPositionSources(PositionEvent name, GameEventBinding& b, const PositionCall& call) {
     switch (name) {
         case PositionEvent::TrainDespawned:
-            b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { AtLocomotive(&t, call); });
+            b.On(b.RoundTrains().trains.OnTrainWillBeDestroyed, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::TrainSpawned:
-            b.On(Train::OnTrainSpawned, [call](Train& t) { AtLocomotive(&t, call); });
+            b.On(b.RoundTrains().trains.OnTrainSpawned, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::TrainEntering:
-            b.On(Train::OnTrainBeganEntry, [call](Train& t) { AtLocomotive(&t, call); });
+            b.On(b.RoundTrains().trains.OnTrainBeganEntry, [call](Train& t) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::TrainExitCorrectTrack:
         case PositionEvent::TrainExitWrongTrack: {
             const bool onTarget = name == PositionEvent::TrainExitCorrectTrack;
-            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+            b.On(b.RoundTrains().trains.OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) AtLocomotive(&t, call);
             });
             return true;
@@ -80,12 +81,12 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             });
             return true;
         case PositionEvent::TrackConnectionFinalizedCorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) AtLocomotive(&t, call);
             });
             return true;
         case PositionEvent::TrackConnectionFinalizedIncorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
                     AtLocomotive(&t, call);
             });
@@ -113,20 +114,20 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
                  [call](TrackLollipop&, Train& t) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::OnTouchBeganOnTrain:
-            b.On(TrainController::OnTouchBeganOnTrain,
+            b.On(b.RoundTrains().trains.OnTouchBeganOnTrain,
                  [call](Train& t, int, const engine::Vector3&) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::TrackHover:
-            b.On(TrainController::OnTrackHover,
+            b.On(b.RoundTrains().trains.OnTrackHover,
                  [call](Train& t, Track*, Heading) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::TrackHoverCorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) AtLocomotive(&t, call);
             });
             return true;
         case PositionEvent::TrackHoverIncorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) AtLocomotive(&t, call);
             });
             return true;

@@ -9,6 +9,7 @@
 #include "track/track.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -24,15 +25,15 @@ Track* EntranceTrack(const Train& t) {
 bool BindTrackSources(TrackEvent name, GameEventBinding& b, const TrackCall& call) {
     switch (name) {
         case TrackEvent::TrainSpawned:
-            b.On(Train::OnTrainSpawned, [call](Train& t) { call(EntranceTrack(t)); });
+            b.On(b.RoundTrains().trains.OnTrainSpawned, [call](Train& t) { call(EntranceTrack(t)); });
             return true;
         case TrackEvent::TrainEntering:
-            b.On(Train::OnTrainBeganEntry, [call](Train& t) { call(EntranceTrack(t)); });
+            b.On(b.RoundTrains().trains.OnTrainBeganEntry, [call](Train& t) { call(EntranceTrack(t)); });
             return true;
         case TrackEvent::TrainExitCorrectTrack:
         case TrackEvent::TrainExitWrongTrack: {
             const bool onTarget = name == TrackEvent::TrainExitCorrectTrack;
-            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+            b.On(b.RoundTrains().trains.OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) call(t.exitingTrack());
             });
             return true;
@@ -46,12 +47,12 @@ bool BindTrackSources(TrackEvent name, GameEventBinding& b, const TrackCall& cal
                  [call](TrackConnection& c) { call(c.from().track.Get()); });
             return true;
         case TrackEvent::TrackConnectionFinalizedToCorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) call(c.to().track.Get());
             });
             return true;
         case TrackEvent::TrackConnectionFinalizedToIncorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false))
                     call(c.to().track.Get());
             });
@@ -79,15 +80,15 @@ bool BindTrackSources(TrackEvent name, GameEventBinding& b, const TrackCall& cal
                  [call](TrackLollipop& sign, Train&) { call(sign.track.Get()); });
             return true;
         case TrackEvent::TrackHover:
-            b.On(TrainController::OnTrackHover, [call](Train&, Track* track, Heading) { call(track); });
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train&, Track* track, Heading) { call(track); });
             return true;
         case TrackEvent::TrackHoverCorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) call(track);
             });
             return true;
         case TrackEvent::TrackHoverIncorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) call(track);
             });
             return true;

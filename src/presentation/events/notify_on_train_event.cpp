@@ -18,6 +18,7 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
 #include "trains/trains_container.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -33,18 +34,18 @@ Train* ClosestTrainTo(const engine::Vector3& position) {
 bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& call) {
     switch (name) {
         case TrainEvent::TrainDespawned:
-            b.On(Train::OnTrainWillBeDestroyed, [call](Train& t) { call(&t); });
+            b.On(b.RoundTrains().trains.OnTrainWillBeDestroyed, [call](Train& t) { call(&t); });
             return true;
         case TrainEvent::TrainSpawned:
-            b.On(Train::OnTrainSpawned, [call](Train& t) { call(&t); });
+            b.On(b.RoundTrains().trains.OnTrainSpawned, [call](Train& t) { call(&t); });
             return true;
         case TrainEvent::TrainEntering:
-            b.On(Train::OnTrainBeganEntry, [call](Train& t) { call(&t); });
+            b.On(b.RoundTrains().trains.OnTrainBeganEntry, [call](Train& t) { call(&t); });
             return true;
         case TrainEvent::TrainExitCorrectTrack:
         case TrainEvent::TrainExitWrongTrack: {
             const bool onTarget = name == TrainEvent::TrainExitCorrectTrack;
-            b.On(Train::OnTrainBeganExit, [call, onTarget](Train& t) {
+            b.On(b.RoundTrains().trains.OnTrainBeganExit, [call, onTarget](Train& t) {
                 if (t.IsOnTargetTrack() == onTarget) call(&t);
             });
             return true;
@@ -67,12 +68,12 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
                  [call](TrackConnection& c) { call(ClosestTrainTo(c.from().Position())); });
             return true;
         case TrainEvent::TrackConnectionFinalizedCorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedCorrect(t, c)) call(&t);
             });
             return true;
         case TrainEvent::TrackConnectionFinalizedIncorrect:
-            b.On(TrainController::OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
+            b.On(b.RoundTrains().trains.OnFinalizedTrackConnection, [call](Train& t, TrackConnection& c) {
                 if (GameEventFilters::FinalizedIncorrect(t, c, /*excludeWildcard=*/false)) call(&t);
             });
             return true;
@@ -100,15 +101,15 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             b.On(TrackLollipop::OnLollipopSpinMiss, [call](TrackLollipop&, Train& t) { call(&t); });
             return true;
         case TrainEvent::TrackHover:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
             return true;
         case TrainEvent::TrackHoverCorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverCorrect(t, track, h)) call(&t);
             });
             return true;
         case TrainEvent::TrackHoverIncorrect:
-            b.On(TrainController::OnTrackHover, [call](Train& t, Track* track, Heading h) {
+            b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track* track, Heading h) {
                 if (GameEventFilters::HoverIncorrect(t, track, h)) call(&t);
             });
             return true;

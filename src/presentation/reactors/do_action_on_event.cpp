@@ -11,6 +11,7 @@ void DoActionOnEvent::ReadEventName(const engine::FieldReader& r) {
 void DoActionOnEvent::Initialize() {
     if (notifier_) notifier_->StopListening();
     notifier_ = std::make_unique<NotifyOnEvent>();
+    notifier_->SetHost(*this);
     OnInitialize();
     notifier_->StartListening(notifyOnEvent, [this] { OnEvent(); });
 }

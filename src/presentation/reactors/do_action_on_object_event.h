@@ -23,6 +23,7 @@ class DoActionOnObjectEvent : public engine::Behaviour {
     void Initialize() {
         if (notifier_) notifier_->StopListening();
         notifier_ = std::make_unique<Hook>();
+        notifier_->SetHost(*this);
         notifier_->StartListening(notifyOnEvent, [this](Arg object) { OnEvent(object); });
         OnInitialize();
     }

@@ -21,6 +21,8 @@ class RoundAssembly {
     /// The order in which the parts join, lowest first. Every part has its own place here, so the order never
     /// depends on link or initialisation order; a new part takes a free number where it belongs.
     enum Order : int {
+        // What outlives the rounds and listens to each round's trains ahead of the round's own services.
+        ROUND_OBJECTIVES = 80,
         // The tutorials, which the level controller, the spawner and the round's states ask from the start.
         ROUND_TUTORIALS = 90,
         // Services the rest report to: countdown, statistics, scoring, cargo, the trains' round links.

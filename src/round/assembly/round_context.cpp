@@ -35,6 +35,10 @@ RoundContext* RoundContext::InScene(const engine::Scene& scene) {
 }
 
 TrainsRound& RoundContext::trains() {
+    // One per scene: what the scene's objects joined while it loaded (before the round was built) is the
+    // round's.
+    if (TrainsRound* inScene = gameObject().scene() ? TrainsRound::FindIn(*gameObject().scene()) : nullptr)
+        return *inScene;
     return TrainsRound::On(gameObject());
 }
 

@@ -24,6 +24,7 @@
 #include "track/track.h"
 #include "track/track_utils.h"
 #include "track/world/level_world.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -85,7 +86,7 @@ void AddRoundInput(engine::GameObject& round) {
         MakeGround(*world, tracks, manager->backgroundHitLayer);
     }
 
-    round.AddComponent<RoundTrainControllerServices>();
+    RoundContext::On(round).trains().SetControllerRound(&round.AddComponent<RoundTrainControllerServices>());
     engine::GameObject& levelObject = level ? level->gameObject() : round;
     if (levelObject.GetComponent<LevelControllerLookup>() == nullptr)
         levelObject.AddComponent<LevelControllerLookup>();

@@ -30,7 +30,6 @@ void RoundTrainControllerServices::Awake() {
     settings_.minDistanceForContinueConnectionAfterHoldSq =
         GlobalGameSettings::minDistanceForContinueConnectionAfterHoldSq();
     settings_.defaultTrackConnectionPrefab = global.defaultTrackConnectionPrefab;
-    ITrainControllerRound::SetCurrent(this);
 }
 
 void RoundTrainControllerServices::Start() {
@@ -45,7 +44,6 @@ void RoundTrainControllerServices::OnDestroy() {
                                                this,
                                                &RoundTrainControllerServices::RaiseTutorialPausedUpdate);
     }
-    if (ITrainControllerRound::Current() == this) ITrainControllerRound::SetCurrent(nullptr);
 }
 
 void RoundTrainControllerServices::RaiseTutorialPausedUpdate() {

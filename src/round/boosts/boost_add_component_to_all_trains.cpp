@@ -14,6 +14,7 @@
 #include "trains/components/driving/train_disallow_cargo_collection_when_boosted.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -47,14 +48,18 @@ float Boost_AddComponentToAllTrains::timeSinceActivation() const {
 
 void Boost_AddComponentToAllTrains::DoOnBoostActivated() {
     timeOfActivation = RoundTimeNow();
-    if (LevelController* level = LevelController::instance()) {
+    LevelController* level = LevelController::instance();
+    if (level) {
         // A copy: a component given to a train may change the list.
         const std::vector<Train*> trains = level->trains();
         for (Train* train : trains)
             if (train) ActivateOnTrain(*train, boostTime);
     }
     if (increaseGamePace) GamePace::Scale(Key(), gamePaceIncrease);
-    spawned_ = Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
+    // The trains still to come are the level's round's (there are none without a level).
+    if (level)
+        spawned_ = TrainsRound::Of(*level).trains.OnTrainSpawned.Subscribe(
+            [this](Train& t) { HandleOnTrainSpawned(t); });
     levelEnded_ = LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleOnLevelEnded(r); });
     IngameBoost::DoOnBoostActivated();
     // On the timer's object, in round time: pauses stop the boost's clock too. An earlier end leaves the

@@ -8,6 +8,7 @@
 #include "round/boosts/ingame_boost.h"
 #include "round/spawning/spawn_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -22,9 +23,10 @@ void BoostManager::Start() {
         [this](Train& t, Boost_AddComponentToAllTrains&) { boostedTrains.emplace_back(t); }));
     subscriptions_.Add(Boost_AddComponentToAllTrains::OnTrainEndedBoost.Subscribe(
         [this](Train& t, Boost_AddComponentToAllTrains&) { RemoveBoostFromTrain(t); }));
-    subscriptions_.Add(Train::OnTrainBeganExit.Subscribe([this](Train& t) { RemoveBoostFromTrain(t); }));
-    subscriptions_.Add(
-        Train::OnTrainWillBeDestroyed.Subscribe([this](Train& t) { RemoveBoostFromTrain(t); }));
+    subscriptions_.Add(TrainsRound::Of(*this).trains.OnTrainBeganExit.Subscribe(
+        [this](Train& t) { RemoveBoostFromTrain(t); }));
+    subscriptions_.Add(TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
+        [this](Train& t) { RemoveBoostFromTrain(t); }));
 }
 
 void BoostManager::OnDestroy() {

@@ -15,6 +15,7 @@
 #include "trains/component_base/data_fields.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -48,7 +49,8 @@ void LookAtTrain::Read(const engine::FieldReader& r) {
 }
 
 void LookAtTrain::Awake() {
-    spawned_ = Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
+    spawned_ =
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
 }
 
 void LookAtTrain::OnDisable() {

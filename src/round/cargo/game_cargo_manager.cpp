@@ -13,6 +13,7 @@
 #include "round/states/state_pre_game.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -36,7 +37,8 @@ void GameCargoManager::Start() {
     subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
                                                            this, &GameCargoManager::HandleGameUpdate);
     subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
-    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
+    subscriptions_ +=
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
     subscriptions_ +=
         CargoDeliveryManager::OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(

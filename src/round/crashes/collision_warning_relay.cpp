@@ -14,6 +14,7 @@
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -48,9 +49,10 @@ void TrainCollisionListener::AttachedToTrain(ITrainHost& host, const std::shared
         Train* own = OwnTrain();
         if (own && own->Locomotive()) AddCollisionListener(*own->Locomotive());
     });
-    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
-        if (&crashed == OwnTrain()) RemoveFromTrain();
-    });
+    subscriptions_ += TrainsRound::Of(host.trainBehaviour())
+                          .trains.OnTrainCrashed.Subscribe([this](Train& crashed, const TrainCollisionData&) {
+                              if (&crashed == OwnTrain()) RemoveFromTrain();
+                          });
 }
 
 void TrainCollisionListener::CleanUp() {

@@ -22,6 +22,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/state_post_game.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -98,10 +99,11 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
 void HeadlessRound::Start() {
     // A runner added to a round's root by hand (not through Play) still counts that round.
     if (!round_.Get()) round_ = &RoundContext::On(gameObject());
-    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train&) { ++spawned_; });
-    subscriptions_ += Train::OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train&) { ++spawned_; });
     subscriptions_ +=
-        Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) { ++crashed_; });
+        TrainsRound::Of(*this).trains.OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
+        [this](Train&, const TrainCollisionData&) { ++crashed_; });
     if (LevelController* controller = round_ ? round_->levelController() : nullptr)
         subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {

@@ -39,6 +39,7 @@
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
 #include "trains/trains_container.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -221,7 +222,7 @@ void LevelController::Start() {
                                        &LevelController::OnPreGameEnter);
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
                                        &LevelController::OnGameEnter);
-    if (!TrainsMovingState::Connect())
+    if (!TrainsMovingState::Connect(TrainsRound::Of(*this)))
         engine::Log::Warning("LevelController: no GameStateManager, trains will not move");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -13,7 +14,7 @@ void GameGoalDeliverXTrains::Read(const engine::FieldReader& r) {
 }
 
 void GameGoalDeliverXTrains::SetupGoal() {
-    trainScoreCounted_ = Train::OnTrainScoreCounted.Subscribe(
+    trainScoreCounted_ = TrainsRound::Of(*this).trains.OnTrainScoreCounted.Subscribe(
         [this](Train& train, bool success) { HandleOnTrainScoreCounted(train, success); });
 }
 

@@ -10,6 +10,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -36,10 +37,11 @@ void RoundStatisticsFeeds::CountSpawnedTrain(const Train& train) {
 }
 
 void RoundStatisticsFeeds::Start() {
-    subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { CountSpawnedTrain(t); });
-    subscriptions_ += Train::OnTrainScoreCounted.Subscribe(
+    subscriptions_ +=
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { CountSpawnedTrain(t); });
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainScoreCounted.Subscribe(
         [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
-    subscriptions_ += Train::OnTrainCrashed.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
     subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
         ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);

@@ -4,12 +4,13 @@
 
 #include "track/gates/track_gate.h"
 #include "trains/train.h"
+#include "trains/train_events.h"
 
 namespace sy {
 
-BlockOpposingSpawns::BlockOpposingSpawns() {
-    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
-    events_ += Train::OnTrainFinishedExiting.Subscribe([this](Train& t) { RemoveTrackers(t.id()); });
+BlockOpposingSpawns::BlockOpposingSpawns(TrainEvents& trains) {
+    events_ += trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
+    events_ += trains.OnTrainFinishedExiting.Subscribe([this](Train& t) { RemoveTrackers(t.id()); });
 }
 
 void BlockOpposingSpawns::Cleanup() {

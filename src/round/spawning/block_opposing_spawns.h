@@ -12,6 +12,7 @@
 namespace sy {
 
 class Train;
+struct TrainEvents;
 
 class BlockOpposingSpawns {
   public:
@@ -21,7 +22,8 @@ class BlockOpposingSpawns {
         Destination blocked{""};  // the entrance's destination, barred at the exit
     };
 
-    BlockOpposingSpawns();
+    /// Watches the trains of one round.
+    explicit BlockOpposingSpawns(TrainEvents& trains);
     ~BlockOpposingSpawns() { Cleanup(); }
     BlockOpposingSpawns(const BlockOpposingSpawns&) = delete;
     BlockOpposingSpawns& operator=(const BlockOpposingSpawns&) = delete;

@@ -21,6 +21,7 @@
 #include "track/gates/track_gate.h"
 #include "track/track.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -45,7 +46,8 @@ void SpawnController::Start() {
         GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventUpdate, this,
                                            &SpawnController::OnGameUpdate);
     subscribed_ = true;
-    events_ += Train::OnTrainFinishedExiting.Subscribe([this](Train& t) { HandleTrainFinishedExiting(t); });
+    events_ += TrainsRound::Of(*this).trains.OnTrainFinishedExiting.Subscribe(
+        [this](Train& t) { HandleTrainFinishedExiting(t); });
     pumpMaxTrains = false;
 }
 
@@ -84,7 +86,8 @@ void SpawnController::Initialise(SpawnControllerLevel& level, std::shared_ptr<Sp
 
     if (blocker_) blocker_->Cleanup();
     blocker_.reset();
-    if (spawnData_->blockOpposingSpawns) blocker_ = std::make_unique<BlockOpposingSpawns>();
+    if (spawnData_->blockOpposingSpawns)
+        blocker_ = std::make_unique<BlockOpposingSpawns>(TrainsRound::Of(*this).trains);
 
     tutorialFinished_.Reset();
     RoundTutorials* tutorials = level.tutorials();

@@ -7,6 +7,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_control.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -33,7 +34,7 @@ void LastTrainMovement::Start() {
 void LastTrainMovement::Subscribe() {
     if (subscribed_) return;
     subscribed_ = true;
-    willBeDestroyed_ = Train::OnTrainWillBeDestroyed.Subscribe([this](Train& t) {
+    willBeDestroyed_ = TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe([this](Train& t) {
         const engine::Ref<Train> gone(t);
         lastTrains_.erase(std::remove(lastTrains_.begin(), lastTrains_.end(), gone), lastTrains_.end());
     });

@@ -6,6 +6,7 @@
 #include "round/states/state_action.h"
 #include "trains/components/driving/train_prevent_stopping_when_no_valid_path.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -14,6 +15,16 @@ using EventToSubscribe = GameStateManager::EventToSubscribe;
 
 bool connected = false;
 std::optional<engine::Subscription> stateChanged;
+// Who the relays' actions belong to on the state stack's events (one set of relays at a time).
+constexpr char RELAY_OWNER = 0;
+
+/// Raises `pick`'s event of the round's relay while the round's trains are there.
+template <typename Pick>
+StateAction RelayTo(const engine::Ref<TrainsRound>& round, Pick pick) {
+    return StateAction(&RELAY_OWNER, [round, pick] {
+        if (TrainsRound* r = round.Get()) pick(r->moving).Invoke();
+    });
+}
 
 }  // namespace
 
@@ -21,21 +32,26 @@ bool TrainsMovingState::IsMovingState(GameState state) {
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-bool TrainsMovingState::Connect() {
+bool TrainsMovingState::Connect(TrainsRound& trains) {
     if (connected) return true;
+    const engine::Ref<TrainsRound> round(trains);
     for (GameState s : states) {
-        if (!GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventUpdate,
-                                                StateAction(&TrainsMovingState::RelayUpdate))) {
+        if (!GameStateManager::SubscribeToEvent(
+                s, EventToSubscribe::EventUpdate,
+                RelayTo(round, [](TrainsMovingEvents& m) -> engine::Event<>& { return m.OnTrainsUpdate; }))) {
             Disconnect();
             return false;
         }
-        GameStateManager::SubscribeToEvent(s, EventToSubscribe::EventLateUpdate,
-                                           StateAction(&TrainsMovingState::RelayLateUpdate));
+        GameStateManager::SubscribeToEvent(
+            s, EventToSubscribe::EventLateUpdate,
+            RelayTo(round, [](TrainsMovingEvents& m) -> engine::Event<>& { return m.OnTrainsLateUpdate; }));
     }
     GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
                                        StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
-    stateChanged.emplace(GameStateManager::OnGameStateChanged.Subscribe(
-        [](GameState previous, GameState next) { HandleOnGameStateChanged(previous, next); }));
+    stateChanged.emplace(
+        GameStateManager::OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
+            if (TrainsRound* r = round.Get()) HandleOnGameStateChanged(r->moving, previous, next);
+        }));
     connected = true;
     return true;
 }
@@ -43,9 +59,9 @@ bool TrainsMovingState::Connect() {
 void TrainsMovingState::Disconnect() {
     for (GameState s : states) {
         GameStateManager::UnsubscribeFromEvent(s, EventToSubscribe::EventUpdate,
-                                               StateAction(&TrainsMovingState::RelayUpdate));
+                                               StateAction(&RELAY_OWNER, {}));
         GameStateManager::UnsubscribeFromEvent(s, EventToSubscribe::EventLateUpdate,
-                                               StateAction(&TrainsMovingState::RelayLateUpdate));
+                                               StateAction(&RELAY_OWNER, {}));
     }
     GameStateManager::UnsubscribeFromEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
                                            StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
@@ -57,19 +73,12 @@ bool TrainsMovingState::IsConnected() {
     return connected;
 }
 
-void TrainsMovingState::HandleOnGameStateChanged(GameState previous, GameState next) {
+void TrainsMovingState::HandleOnGameStateChanged(TrainsMovingEvents& moving, GameState previous,
+                                                 GameState next) {
     const bool was = IsMovingState(previous);
     const bool is = IsMovingState(next);
-    if (!was && is) TrainsMovingEvents::OnEnteredTrainsMovingState.Invoke();
-    if (was && !is) TrainsMovingEvents::OnExitedTrainsMovingState.Invoke();
-}
-
-void TrainsMovingState::RelayUpdate() {
-    TrainsMovingEvents::OnTrainsUpdate.Invoke();
-}
-
-void TrainsMovingState::RelayLateUpdate() {
-    TrainsMovingEvents::OnTrainsLateUpdate.Invoke();
+    if (!was && is) moving.OnEnteredTrainsMovingState.Invoke();
+    if (was && !is) moving.OnExitedTrainsMovingState.Invoke();
 }
 
 void TrainsMovingState::RelayTutorialPausedUpdate() {

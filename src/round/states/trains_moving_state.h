@@ -1,21 +1,25 @@
 #pragma once
 // TrainsMovingState: the round states in which trains move (Game, Game_Tutorial, WaitForCrash) and the
-// relay of those states' update and late update to the trains' events (TrainsMovingEvents). Only the top
-// state gets update events, so every train updates once per frame while one of these is on top and not at
+// relay of those states' update and late update to the round's trains' events (TrainsRound::moving). Only the
+// top state gets update events, so every train updates once per frame while one of these is on top and not at
 // all under a pause, a paused tutorial or a post-game state. It also tells listeners when the round
 // enters or leaves the moving states; a change between two moving states tells nothing.
 //
 // The held tutorial state's update is relayed too, for the trains that must keep checking their path while
 // a tutorial holds the round.
 //
-// The relays live between Connect and Disconnect (the level controller holds them while it lives); trains
-// join and leave TrainsMovingEvents on their own, so a relay with no train listening raises nothing.
+// The relays live between Connect and Disconnect (the level controller holds them while it lives, for its
+// round's trains); trains join and leave the relay's events on their own, so a relay with no train
+// listening raises nothing.
 #include <array>
 
 #include "engine/event/event.h"
 #include "round/states/game_state_manager.h"
 
 namespace sy {
+
+class TrainsRound;
+struct TrainsMovingEvents;
 
 class TrainsMovingState {
   public:
@@ -26,18 +30,16 @@ class TrainsMovingState {
 
     static bool IsMovingState(GameState state);
 
-    /// Subscribes the relays to the state stack's events. False (nothing held) without a state manager;
-    /// a second call while connected changes nothing.
-    static bool Connect();
+    /// Subscribes the relays of `trains` to the state stack's events. False (nothing held) without a state
+    /// manager; a second call while connected changes nothing.
+    static bool Connect(TrainsRound& trains);
     static void Disconnect();
     static bool IsConnected();
 
-    /// Raises the entered/exited events for a change of the top state from `previous` to `next`.
-    static void HandleOnGameStateChanged(GameState previous, GameState next);
+    /// Raises the entered/exited events of `moving` for a change of the top state from `previous` to `next`.
+    static void HandleOnGameStateChanged(TrainsMovingEvents& moving, GameState previous, GameState next);
 
   private:
-    static void RelayUpdate();
-    static void RelayLateUpdate();
     static void RelayTutorialPausedUpdate();
 };
 

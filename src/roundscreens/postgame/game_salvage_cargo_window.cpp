@@ -19,6 +19,7 @@
 #include "roundscreens/scorescreen/screen_sound_cues.h"
 #include "trains/crash/train_crash_manager.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -125,9 +126,9 @@ void GameSalvageCargoWindow::Hide() {
 void GameSalvageCargoWindow::Finish(CrashResult result) {
     if (salvageFinished.HasSubscribers()) salvageFinished.Invoke(result);
     // The trains and their crash lives follow the salvage's end too.
-    if (TrainsMovingEvents::OnCargoSalvageFinished.HasSubscribers())
-        TrainsMovingEvents::OnCargoSalvageFinished.Invoke(result == CrashResult::CONTINUE_ROUND
-                                                              ? CargoSalvageResult::CONTINUE_ROUND
+    engine::Event<CargoSalvageResult>& salvaged = TrainsRound::Of(*this).moving.OnCargoSalvageFinished;
+    if (salvaged.HasSubscribers())
+        salvaged.Invoke(result == CrashResult::CONTINUE_ROUND ? CargoSalvageResult::CONTINUE_ROUND
                                                               : CargoSalvageResult::DO_END_GAME);
 }
 

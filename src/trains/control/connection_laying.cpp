@@ -66,7 +66,7 @@ void TrainController::UpdateTrack(Train* /*t*/, const engine::Vector3& position)
     }
 
     TrackParameter target;
-    const ITrainControllerRound* round = ITrainControllerRound::Current();
+    const ITrainControllerRound* round = RoundServices();
     if (round && !potentialTracks.empty()) {
         target = round->FindNearestFavouredTrack(potentialTracks, position, end.Tangent(),
                                                  owner_->destination(), previousTargetTrack_.Get());
@@ -167,7 +167,7 @@ void TrainController::FinalizeConnection() {
     owner_->trackHistory().AddConnection(c);
     c->FinalizeConnectTracks();
     conn_.Reset();
-    OnFinalizedTrackConnection.Invoke(*owner_, *c);
+    if (TrainEvents* events = RoundEvents()) events->OnFinalizedTrackConnection.Invoke(*owner_, *c);
     owner_->NotifyTrackChanged();
     if (TrainEngine* engine = owner_->engine()) engine->StartEngine();
     ClearSelectedTrack();
@@ -179,7 +179,7 @@ void TrainController::DestroyConnection() {
 }
 
 TrackConnection* TrainController::GetTrackConnectionPrefab() const {
-    ITrainControllerRound* round = ITrainControllerRound::Current();
+    ITrainControllerRound* round = RoundServices();
     if (data_ && !data_->trackConnectionPrefab.empty()) {
         if (TrackConnection* t = round ? round->ConnectionTemplate(data_->trackConnectionPrefab) : nullptr)
             return t;
@@ -188,7 +188,7 @@ TrackConnection* TrainController::GetTrackConnectionPrefab() const {
     }
     if (const ConnectionGraph* graph = ConnectionGraph::instance(); graph && graph->trackConnection)
         return graph->trackConnection.Get();
-    const std::string& fallback = ITrainControllerRound::Settings().defaultTrackConnectionPrefab;
+    const std::string& fallback = RoundSettings().defaultTrackConnectionPrefab;
     return round && !fallback.empty() ? round->ConnectionTemplate(fallback) : nullptr;
 }
 
@@ -251,7 +251,7 @@ bool TrainController::OnConnectionContinueMovingDeadArea() {
     if (!owner_ || hasTouchLeftDeadArea_) return false;
     const TrackHistory& history = owner_->trackHistory();
     if (history.IsEmpty() || !history.IsOnAConnection()) return false;
-    const TrainControllerSettings& settings = ITrainControllerRound::Settings();
+    const TrainControllerSettings& settings = RoundSettings();
     if (history.DistanceLeftOnCurrentSection() <= settings.minDistanceForConsideredAtConnectionEnd)
         return false;
     const engine::Vector3 d = lastTouchPosition_ - startingTouchPosition_;

@@ -20,6 +20,7 @@
 #include "trains/train.h"
 #include "trains/train_animator.h"
 #include "trains/train_impatience.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -53,13 +54,31 @@ void TrainController::AttachedToTrain(ITrainHost& host, const std::shared_ptr<Tr
         data_ = std::make_shared<ComponentControllerData>();
     }
     owner_->SetTrainController(this);
-    if (ITrainControllerRound* round = ITrainControllerRound::Current())
+    if (ITrainControllerRound* round = RoundServices())
         tutorialPausedUpdate_ = round->OnTutorialPausedUpdate.Subscribe([this] { TrainUpdate(); });
     if (IsImpatienceEnabled()) impatience_ = ITrainImpatience::Create(*this);
 }
 
 Train* TrainController::owner() const {
     return owner_.Get();
+}
+
+TrainEvents* TrainController::RoundEvents() const {
+    Train* train = owner_.Get();
+    TrainsRound* round = train ? train->round() : nullptr;
+    return round ? &round->trains : nullptr;
+}
+
+ITrainControllerRound* TrainController::RoundServices() const {
+    Train* train = owner_.Get();
+    TrainsRound* round = train ? train->round() : nullptr;
+    return round ? round->controllerRound() : nullptr;
+}
+
+const TrainControllerSettings& TrainController::RoundSettings() const {
+    Train* train = owner_.Get();
+    TrainsRound* round = train ? train->round() : nullptr;
+    return round ? round->controllerSettings() : ITrainControllerRound::DefaultSettings();
 }
 
 void TrainController::CleanUp() {
@@ -69,7 +88,7 @@ void TrainController::CleanUp() {
     tutorialPausedUpdate_.Reset();
     ClearSelectedTrack();
     if (IsHandlingInput()) {
-        if (ITrainControllerRound* round = ITrainControllerRound::Current()) round->ClearTouchHandler(*this);
+        if (ITrainControllerRound* round = RoundServices()) round->ClearTouchHandler(*this);
         CancelTouch();
     }
     // A controller removed from a live train must not leave a pending connection lying about.
@@ -81,7 +100,7 @@ void TrainController::CleanUp() {
 
 void TrainController::HandleTrainDestroyed() {
     timeHandlingInputScale_ = 1.0f;
-    ApplyLocoScale(ITrainControllerRound::Settings().scaleOnRelease, 1.0f);
+    ApplyLocoScale(RoundSettings().scaleOnRelease, 1.0f);
     UnblockPlayerInput();
 }
 
@@ -97,7 +116,8 @@ void TrainController::TouchBegan(const TrainTouch& touch) {
     timeHandlingInputSpeed_ = 0.0f;
     isBuildingConnectionChain_ = false;
     touchId_ = touch.fingerId;
-    OnTouchBeganOnTrain.Invoke(*owner_, touch.fingerId, touch.worldPos);
+    if (TrainEvents* events = RoundEvents())
+        events->OnTouchBeganOnTrain.Invoke(*owner_, touch.fingerId, touch.worldPos);
 }
 
 void TrainController::TouchMoved(const TrainTouch& touch) {
@@ -107,7 +127,8 @@ void TrainController::TouchMoved(const TrainTouch& touch) {
         const engine::Vector3 d = touch.worldPos - startingTouchPosition_;
         if (glm::dot(d, d) > TAP_DISTANCE_SQ) hasTouchMovedBeyondTap_ = true;
     }
-    OnTouchOnTrainMoved.Invoke(*owner_, touch.fingerId, touch.worldPos);
+    if (TrainEvents* events = RoundEvents())
+        events->OnTouchOnTrainMoved.Invoke(*owner_, touch.fingerId, touch.worldPos);
 }
 
 void TrainController::TouchEnded(const TrainTouch& touch) {
@@ -123,14 +144,15 @@ void TrainController::TouchEnded(const TrainTouch& touch) {
             engine->StartEngine();
         } else if (engine && IsTrainStoppable() && owner_->HasBegunEntering() && !owner_->IsExiting()) {
             engine->StopEngine();
-            OnPlayerStoppedTrain.Invoke(*owner_);
+            if (TrainEvents* events = RoundEvents()) events->OnPlayerStoppedTrain.Invoke(*owner_);
         }
     }
     ClearSelectedTrack();
     timeHandlingInputScale_ = 0.0f;
     timeHandlingInputSpeed_ = 0.0f;
     touchId_ = INVALID_TOUCH_ID;
-    OnTouchOnTrainEnded.Invoke(*owner_, touch.fingerId, touch.worldPos);
+    if (TrainEvents* events = RoundEvents())
+        events->OnTouchOnTrainEnded.Invoke(*owner_, touch.fingerId, touch.worldPos);
 }
 
 void TrainController::TouchCancelled() {
@@ -146,7 +168,7 @@ void TrainController::CancelTouch() {
     hasTouchLeftDeadArea_ = false;
     ClearSelectedTrack();
     DestroyConnection();
-    OnTouchOnTrainCancelled.Invoke(*owner_);
+    if (TrainEvents* events = RoundEvents()) events->OnTouchOnTrainCancelled.Invoke(*owner_);
 }
 
 bool TrainController::IsTrainStoppable() const {
@@ -200,7 +222,7 @@ void TrainController::DoOnImpatienceStartMoving() {
 
 void TrainController::TrainUpdate() {
     if (!owner_) return;
-    const ITrainControllerRound* round = ITrainControllerRound::Current();
+    const ITrainControllerRound* round = RoundServices();
     const bool roundAllows = !round || (!round->IsTutorialRunning() && !round->IsWaitingForCrash());
     if (roundAllows && impatience_ && IsImpatienceEnabled())
         impatience_->UpdateImpatience(IGamePace::DeltaTime());
@@ -209,7 +231,7 @@ void TrainController::TrainUpdate() {
 }
 
 void TrainController::UpdateTrainInput() {
-    const TrainControllerSettings& settings = ITrainControllerRound::Settings();
+    const TrainControllerSettings& settings = RoundSettings();
     const float dt = engine::Time::deltaTime();
     TrainEngine* engine = owner_->engine();
     // Made once: the key is too long for a string's own buffer, and this runs for every train each frame.
@@ -240,7 +262,9 @@ void TrainController::UpdateTrainInput() {
                 touchKey, data_->holdTrainMaxSpeedCurve.Evaluate(timeHandlingInputSpeed_));
     }
     if (heldBefore < data_->tapTimeThreshold && timeHandlingInputSpeed_ >= data_->tapTimeThreshold)
-        OnTrainHeld.Invoke(*owner_);
+        if (TrainEvents* events = RoundEvents()) {
+            events->OnTrainHeld.Invoke(*owner_);
+        }
 }
 
 void TrainController::ApplyLocoScale(const engine::AnimationCurve& curve, float t) {
@@ -264,7 +288,7 @@ void TrainController::CheckIfHitPointOfNoReturn() {
                                  owner_->destination()))
         return;
     hasHitPointOfNoReturn_ = true;
-    OnHitPointOfNoReturn.Invoke(*owner_);
+    if (TrainEvents* events = RoundEvents()) events->OnHitPointOfNoReturn.Invoke(*owner_);
 }
 
 // ---- Speed near the end of the path ----------------------------------------------------------------
@@ -316,13 +340,13 @@ void TrainController::SetSelectedTrack(Track* track, Heading heading) {
     if (Track* previous = highlightedTrack_.Get()) previous->UnhighlightTrack();
     highlightedTrack_ = track;
     if (track) track->HighlightTrack(heading);
-    OnTrackHover.Invoke(*owner_, track, heading);
+    if (TrainEvents* events = RoundEvents()) events->OnTrackHover.Invoke(*owner_, track, heading);
 }
 
 void TrainController::ClearSelectedTrack() {
     if (Track* previous = highlightedTrack_.Get()) previous->UnhighlightTrack();
     highlightedTrack_ = nullptr;
-    if (owner_) OnTrackEndHover.Invoke(*owner_);
+    if (TrainEvents* events = RoundEvents()) events->OnTrackEndHover.Invoke(*owner_);
 }
 
 }  // namespace sy

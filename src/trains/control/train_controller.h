@@ -28,6 +28,9 @@ class Destination;
 class ITrainImpatience;
 class Track;
 class Train;
+class ITrainControllerRound;
+struct TrainControllerSettings;
+struct TrainEvents;
 
 class TrainController : public TrainComponentUpdate, public ITrainControl {
   public:
@@ -46,18 +49,8 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
         static constexpr float MAX_STARTING_OFFSET = 600.0f;
     };
 
-    // Static events (for any train).
-    static inline engine::Event<Train&, int, const engine::Vector3&> OnTouchBeganOnTrain;
-    static inline engine::Event<Train&, int, const engine::Vector3&> OnTouchOnTrainMoved;
-    static inline engine::Event<Train&, int, const engine::Vector3&> OnTouchOnTrainEnded;
-    static inline engine::Event<Train&> OnTouchOnTrainCancelled;
-    static inline engine::Event<Train&> OnPlayerStoppedTrain;
+    // The round's touch events for any train are TrainsRound::trains (OnTouchBeganOnTrain and the rest).
     engine::Event<TrainController&> OnHandlingTrainInput;
-    static inline engine::Event<Train&> OnTrainHeld;
-    static inline engine::Event<Train&, Track*, Heading> OnTrackHover;
-    static inline engine::Event<Train&> OnTrackEndHover;
-    static inline engine::Event<Train&> OnHitPointOfNoReturn;
-    static inline engine::Event<Train&, TrackConnection&> OnFinalizedTrackConnection;
 
     // Per-controller events, raised by the impatience helper.
     engine::Event<Train&, bool> OnImpatienceWarningChanged;
@@ -161,6 +154,12 @@ class TrainController : public TrainComponentUpdate, public ITrainControl {
     void TrainLateUpdate() override {}
 
   private:
+    /// The events of the owner's round; null without an owner or a round.
+    TrainEvents* RoundEvents() const;
+    /// What the owner's round offers the controller; null outside a round.
+    ITrainControllerRound* RoundServices() const;
+    /// The settings of the owner's round, else the defaults.
+    const TrainControllerSettings& RoundSettings() const;
     void UpdateTrainInput();
     void CheckIfHitPointOfNoReturn();
     /// The locomotive's model at the curve's value at `t` times the unit scale.

@@ -1,8 +1,9 @@
 #pragma once
 // What a train's touch controller needs of the round: the shared touch settings, the choice of the track a
 // drag aims at, the tutorial and crash-wait states, the input manager's finger capture and the connection
-// templates named by resource path. The round registers its services as the current ones while it runs;
-// without them the controller plays with the defaults below and lays no connection toward any track.
+// templates named by resource path. The round's services set themselves on the round's TrainsRound when
+// they are made; without them the controller plays with the defaults below and lays no connection toward
+// any track.
 #include <string>
 #include <vector>
 
@@ -51,15 +52,12 @@ class ITrainControllerRound {
     virtual TrackConnection* ConnectionTemplate(const std::string& resourcePath) = 0;
 
     /// Raised by the round on every update of its tutorial-paused state, so that trains can be held and
-    /// dragged while a tutorial pauses the round. A train's controller follows the services registered
+    /// dragged while a tutorial pauses the round. A train's controller follows the services of its round
     /// when it is attached.
     engine::Event<> OnTutorialPausedUpdate;
 
-    /// The registered services, or null outside a round.
-    static ITrainControllerRound* Current();
-    static void SetCurrent(ITrainControllerRound* services);
-    /// The registered settings, else the defaults.
-    static const TrainControllerSettings& Settings();
+    /// The settings a controller plays with outside a round.
+    static const TrainControllerSettings& DefaultSettings();
 };
 
 }  // namespace sy

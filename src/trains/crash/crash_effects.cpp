@@ -13,6 +13,7 @@
 #include "trains/crash/crash_lives.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -54,16 +55,17 @@ void TrainCrashParticles::Start() {
         if (spawnPool && impactParticles)
             spawnPool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
     });
-    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
-        TrainCrashLives* lives = TrainCrashLives::instance();
-        if (!spawnPool || !lives || !lives->HasExceededAllowedCrashes()) return;
-        Carriage* loco = train.Locomotive();
-        if (!loco) return;
-        for (const auto& prefab : {smokeParticles, smokeTrailParticles})
-            if (prefab)
-                spawnPool->Spawn(*prefab, loco->transform().position(), engine::IdentityQuaternion(),
-                                 &loco->transform());
-    });
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
+        [this](Train& train, const TrainCollisionData&) {
+            TrainCrashLives* lives = TrainCrashLives::instance();
+            if (!spawnPool || !lives || !lives->HasExceededAllowedCrashes()) return;
+            Carriage* loco = train.Locomotive();
+            if (!loco) return;
+            for (const auto& prefab : {smokeParticles, smokeTrailParticles})
+                if (prefab)
+                    spawnPool->Spawn(*prefab, loco->transform().position(), engine::IdentityQuaternion(),
+                                     &loco->transform());
+        });
 }
 
 }  // namespace sy

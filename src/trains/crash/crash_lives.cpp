@@ -6,6 +6,7 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_collision_round.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -14,10 +15,11 @@ void TrainCrashLives::Start() {
         subscriptions_ += round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
     subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& data) { HandleTrainCollision(data); });
-    subscriptions_ += TrainsMovingEvents::OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
-        if (r == CargoSalvageResult::CONTINUE_ROUND)
-            maxCrashesThisRound = std::max(maxCrashesThisRound, numberOfCrashes);
-    });
+    subscriptions_ +=
+        TrainsRound::Of(*this).moving.OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
+            if (r == CargoSalvageResult::CONTINUE_ROUND)
+                maxCrashesThisRound = std::max(maxCrashesThisRound, numberOfCrashes);
+        });
 }
 
 void TrainCrashLives::OnDestroy() {

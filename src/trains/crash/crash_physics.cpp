@@ -18,6 +18,7 @@
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -35,12 +36,13 @@ engine::Rigidbody* FirstBody(Carriage& c) {
 void TrainCrashForces::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& d) {
     data = std::dynamic_pointer_cast<ComponentTrainCrashForces>(d);
     Train* own = dynamic_cast<Train*>(&host.trainBehaviour());
-    crashed_ = Train::OnTrainCrashed.Subscribe([this, own](Train& crashed, const TrainCollisionData&) {
-        if (&crashed != own) return;
-        EnableColliders(true);
-        EnterPhysicsAndJointCarriages();
-        DoImpact();
-    });
+    crashed_ = TrainsRound::Of(host.trainBehaviour())
+                   .trains.OnTrainCrashed.Subscribe([this, own](Train& crashed, const TrainCollisionData&) {
+                       if (&crashed != own) return;
+                       EnableColliders(true);
+                       EnterPhysicsAndJointCarriages();
+                       DoImpact();
+                   });
 }
 
 std::vector<Carriage*> TrainCrashForces::Carriages() const {

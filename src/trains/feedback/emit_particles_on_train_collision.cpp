@@ -11,6 +11,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -48,7 +49,8 @@ void EmitParticlesOnTrainCollision::Start() {
     }
     collisions_ = TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& crash) { TrainCollision_OnTrainCollision(crash); });
-    trainsGoing_ = Train::OnTrainWillBeDestroyed.Subscribe([this](Train& going) { HandleTrainGoing(going); });
+    trainsGoing_ = TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
+        [this](Train& going) { HandleTrainGoing(going); });
 }
 
 void EmitParticlesOnTrainCollision::OnDestroy() {

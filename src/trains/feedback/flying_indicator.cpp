@@ -17,6 +17,7 @@
 #include "trains/feedback/train_flying_indicators.h"
 #include "trains/train.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -95,8 +96,9 @@ FlyingIndicator* FlyingIndicator::Create(const FlyingIndicatorData& data, TrainF
     indicator->movedDistance = 0.0f;
     indicator->owner_ = owner;
     indicator->destination = destination;
-    indicator->trainsUpdate_ =
-        TrainsMovingEvents::OnTrainsUpdate.Subscribe([indicator] { indicator->Fly(IGamePace::DeltaTime()); });
+    indicator->trainsUpdate_ = TrainsRound::Of(*indicator).moving.OnTrainsUpdate.Subscribe([indicator] {
+        indicator->Fly(IGamePace::DeltaTime());
+    });
     OnSpawnedMarker.Invoke(*t, destination, false);
     return indicator;
 }

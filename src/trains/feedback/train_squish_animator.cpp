@@ -10,6 +10,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -53,12 +54,12 @@ void TrainSquishAnimator::Hook() {
     touches_.Clear();
     hooked_ = true;
     if (auto* c = gameObject().GetComponentInParent<Carriage>()) carriage_ = *c;
-    touches_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { SetPressed(t, true); });
-    touches_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { SetPressed(t, false); });
-    touches_ +=
-        TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { SetPressed(t, false); });
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
+        [this](Train& t) { SetPressed(t, false); });
 }
 
 void TrainSquishAnimator::Unhook() {

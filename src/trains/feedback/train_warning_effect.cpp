@@ -15,6 +15,7 @@
 #include "trains/component_base/train_component_types.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -27,7 +28,9 @@ Train* TrainWarningEffect::owner() const {
 void TrainWarningEffect::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& d) {
     data = std::dynamic_pointer_cast<ComponentWarningEffectData>(d);
     postInitialise_ = host.OnPostInitialise().Subscribe([this] { SpawnParticles(); });
-    beganEntry_ = Train::OnTrainBeganEntry.Subscribe([this](Train& t) { Train_OnTrainBeganEntry(t); });
+    beganEntry_ = TrainsRound::Of(host.trainBehaviour()).trains.OnTrainBeganEntry.Subscribe([this](Train& t) {
+        Train_OnTrainBeganEntry(t);
+    });
     // Added to a train that already stands behind its entrance (by the round, as it spawns): play now.
     Train* t = owner();
     if (t && t->alive && !host.HasBegunEntering()) SpawnParticles();

@@ -2,7 +2,17 @@
 
 #include <vector>
 
+#include "trains/trains_round.h"
+
 namespace sy {
+
+void TutorialCompletionCriteria::SetRound(TrainsRound* round) {
+    round_ = round;
+}
+
+TrainsRound* TutorialCompletionCriteria::round() const {
+    return round_.Get();
+}
 
 void TutorialCompletionCriteria::StartListeningForCriteria(const void* listener,
                                                            ReportCallback criteriaCallback,

@@ -9,8 +9,11 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 
 namespace sy {
+
+class TrainsRound;
 
 class TutorialCompletionCriteria : public engine::DataAsset {
   public:
@@ -18,6 +21,9 @@ class TutorialCompletionCriteria : public engine::DataAsset {
     using CancelCallback = std::function<void()>;
 
     bool IsCheckingForCriteria() const { return isChecking_; }
+
+    /// The round whose trains the criterion watches from its next start (null: none, outside a round).
+    void SetRound(TrainsRound* round);
 
     /// Adds the listener's callbacks (replacing any earlier ones of the same listener), then starts
     /// watching unless it already does.
@@ -31,6 +37,8 @@ class TutorialCompletionCriteria : public engine::DataAsset {
     void Cancel();
 
   protected:
+    /// The round set last; null when none was or it has gone.
+    TrainsRound* round() const;
     virtual void StartCheckingForCriteria() = 0;
     virtual void StopCheckingForCriteria() = 0;
 
@@ -44,6 +52,7 @@ class TutorialCompletionCriteria : public engine::DataAsset {
     engine::Event<> onCriteriaCancelled_;
     std::vector<Listener> listeners_;
     bool isChecking_ = false;
+    engine::Ref<TrainsRound> round_;
 };
 
 }  // namespace sy

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -14,10 +15,13 @@ void TutorialCompletionCriteriaDeliverXTrains::Read(const engine::FieldReader& r
 
 void TutorialCompletionCriteriaDeliverXTrains::StartCheckingForCriteria() {
     trainsDelivered = 0;
-    watching_ += Train::OnTrainScoreCounted.Subscribe([this](Train& train, bool exitedSuccessfully) {
-        if (!exitedSuccessfully || train.IsBoosted()) return;
-        if (++trainsDelivered >= trainsToDeliver) ReportCriteria(true);
-    });
+    if (TrainsRound* trains = round()) {
+        watching_ +=
+            trains->trains.OnTrainScoreCounted.Subscribe([this](Train& train, bool exitedSuccessfully) {
+                if (!exitedSuccessfully || train.IsBoosted()) return;
+                if (++trainsDelivered >= trainsToDeliver) ReportCriteria(true);
+            });
+    }
     watching_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { ReportCriteria(false); });
     watching_ +=
         LevelStats::OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });

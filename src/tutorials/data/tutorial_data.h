@@ -22,6 +22,7 @@
 
 namespace sy {
 
+class TrainsRound;
 struct TutorialProgressData;
 
 struct TutorialDataSequence {
@@ -83,7 +84,8 @@ class TutorialData : public engine::DataAsset {
     void CheckFlagsForCompletedTutorial();
 
     /// After the last step: the finished actions, then the criteria; finished at once without criteria.
-    void MarkTutorialAsFinishedIfCriteriaIsMet();
+    /// `round`: the round whose trains the criteria watch (null outside a round).
+    void MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round = nullptr);
     /// Flags, name, save, success actions, then OnTutorialSucceeded.
     void MarkTutorialAsFinished();
 
@@ -97,7 +99,7 @@ class TutorialData : public engine::DataAsset {
     void ValidateFlags();
 
   private:
-    void StartListeningForCriteria();
+    void StartListeningForCriteria(TrainsRound* round);
     void StopListeningForCriteria();
     void HandleCriteriaReported(bool success);
     void HandleCriteriaCancelled();

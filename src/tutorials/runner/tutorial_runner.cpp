@@ -12,6 +12,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "presentation/events/notify_on_event.h"
+#include "trains/trains_round.h"
 #include "tutorials/windows/tutorial_character_animator.h"
 #include "tutorials/windows/tutorial_impatient_hand.h"
 #include "tutorials/windows/tutorial_speech_bubble.h"
@@ -37,6 +38,7 @@ TutorialRunner::StepEventNotifier::StepEventNotifier(const ExitEventData& data, 
     : data_(data), runner_(runner) {
     if (data_.exitCondition == ExitCondition::PERFORM_ACTION) {
         hook_ = std::make_unique<NotifyOnEvent>();
+        if (engine::Behaviour* host = runner_.context.routineOwner.Get()) hook_->SetHost(*host);
         const int delta = data_.stepDelta;
         TutorialRunner* r = &runner_;
         hook_->StartListening(static_cast<NotifyOnEvent::EventName>(data_.actionTrigger),
@@ -199,7 +201,11 @@ void TutorialRunner::StartNewSequence() {
     if (TutorialCharacterAnimator* c = activeCharacter_.Get()) c->SetShowing(false);
     if (TutorialSpeechBubble* b = speechBubble_.Get()) b->Hide();
     if (tutorial->preventExitingEditMode && window_) window_->BlockExitingEditMode(false);
-    if (!tutorial->HasTutorialBeenCompleted()) tutorial->MarkTutorialAsFinishedIfCriteriaIsMet();
+    if (!tutorial->HasTutorialBeenCompleted()) {
+        // In a round the criteria watch the trains of the host's round.
+        engine::Behaviour* host = context.round ? context.routineOwner.Get() : nullptr;
+        tutorial->MarkTutorialAsFinishedIfCriteriaIsMet(host ? &TrainsRound::Of(*host) : nullptr);
+    }
     if (events()) {
         events()->OnTutorialFinished.Invoke(*tutorial);
         if (events()->activeTutorial == tutorial) events()->activeTutorial.reset();
@@ -323,6 +329,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     StopStepListeners();
     if (step.exitCondition() == ExitCondition::PERFORM_ACTION) {
         successNotifier_ = std::make_unique<NotifyOnEvent>();
+        if (engine::Behaviour* host = context.routineOwner.Get()) successNotifier_->SetHost(*host);
         successNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTrigger()), [this] {
                 if (activeStep().exitCondition() == ExitCondition::PERFORM_ACTION) DoNextStep();
@@ -330,6 +337,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     }
     if (step.exitConditionFail() == ExitCondition::PERFORM_ACTION) {
         failureNotifier_ = std::make_unique<NotifyOnEvent>();
+        if (engine::Behaviour* host = context.routineOwner.Get()) failureNotifier_->SetHost(*host);
         failureNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTriggerFailure()), [this] {
                 if (activeStep().exitConditionFail() == ExitCondition::PERFORM_ACTION) DoStepFailed();

@@ -51,6 +51,7 @@ void RequestPushNotificationsOnEvent::Read(const engine::FieldReader& r) {
 void RequestPushNotificationsOnEvent::Start() {
     if (!runnerEvents) runnerEvents = &TutorialsRoundLink::Instance().runnerEvents();
     notify_ = std::make_unique<NotifyOnEvent>();
+    notify_->SetHost(*this);
     notify_->StartListening(static_cast<NotifyOnEvent::EventName>(eventName), [this] { HandleEvent(); });
 }
 

@@ -28,6 +28,7 @@ void SetFlagOnEvent::Read(const engine::FieldReader& r) {
 
 void SetFlagOnEvent::OnEnable() {
     notify_ = std::make_unique<NotifyOnEvent>();
+    notify_->SetHost(*this);
     notify_->StartListening(static_cast<NotifyOnEvent::EventName>(eventName), [this] { HandleEvent(); });
 }
 

@@ -17,6 +17,7 @@
 #include "trains/control/train_controller.h"
 #include "trains/crash/train_crash_manager.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -51,19 +52,30 @@ bool TutorialRoundAdapter::IsTrainHeld(const Train& train) const {
     return controller && controller->isBeingHeld();
 }
 
+TrainEvents* TutorialRoundAdapter::RoundTrains() const {
+    LevelController* level = level_.Get();
+    return level ? &TrainsRound::Of(*level).trains : nullptr;
+}
+
 engine::Subscription TutorialRoundAdapter::SubscribeTrainExited(std::function<void(bool onTarget)> h) {
-    return Train::OnTrainFinishedExiting.Subscribe([h = std::move(h)](Train& train) {
+    TrainEvents* trains = RoundTrains();
+    if (!trains) return {};
+    return trains->OnTrainFinishedExiting.Subscribe([h = std::move(h)](Train& train) {
         const TrackGate* gate = train.GetExitGate();
         h(gate && gate->allowExit && gate->MatchesDestination(train.destination()));
     });
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeTrainCrashed(std::function<void()> h) {
-    return Train::OnTrainCrashed.Subscribe([h = std::move(h)](Train&, const TrainCollisionData&) { h(); });
+    TrainEvents* trains = RoundTrains();
+    if (!trains) return {};
+    return trains->OnTrainCrashed.Subscribe([h = std::move(h)](Train&, const TrainCollisionData&) { h(); });
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeConnectionLaid(std::function<void()> h) {
-    return TrainController::OnFinalizedTrackConnection.Subscribe(
+    TrainEvents* trains = RoundTrains();
+    if (!trains) return {};
+    return trains->OnFinalizedTrackConnection.Subscribe(
         [h = std::move(h)](Train&, TrackConnection&) { h(); });
 }
 
@@ -107,7 +119,9 @@ void TutorialRoundAdapter::ResetDifficulty() {
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeTrainSpawned(std::function<void(Train&)> h) {
-    return Train::OnTrainSpawned.Subscribe(std::move(h));
+    TrainEvents* trains = RoundTrains();
+    if (!trains) return {};
+    return trains->OnTrainSpawned.Subscribe(std::move(h));
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeNewWreck(std::function<void()> h) {

@@ -16,6 +16,7 @@ class LevelGameInput;
 class LevelStats;
 class StarPowerController;
 class TrainCrashManager;
+struct TrainEvents;
 
 class TutorialRoundAdapter : public ITutorialRound {
   public:
@@ -51,6 +52,9 @@ class TutorialRoundAdapter : public ITutorialRound {
     void SweepWreck(const TutorialWreckSweep& sweep) override;
 
   private:
+    /// The events of the level's round's trains; null without a level.
+    TrainEvents* RoundTrains() const;
+
     engine::Ref<LevelController> level_;
     Results results_;
     /// The fly-off of swept carriages and cargo; its routines run on the crash manager.

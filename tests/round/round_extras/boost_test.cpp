@@ -11,6 +11,7 @@
 #include "round/boosts/boost_manager.h"
 #include "round/spawning/game_pace.h"
 #include "round/stars/train_star.h"
+#include "support/played_round.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_misc_data.h"
 
@@ -146,11 +147,11 @@ TEST_F(BoostTest, TheLastBoostedTrainLeavingTellsOnceAndEndingABoostEmptiesTheRe
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->boostedTrains.size(), 2u);
     EXPECT_EQ(manager->activeBoosts.size(), 1u);
-    sy::Train::OnTrainBeganExit.Invoke(a);
+    testing_support::PlayedRound().trains.OnTrainBeganExit.Invoke(a);
     EXPECT_EQ(allExitedCount, 0);
-    sy::Train::OnTrainBeganExit.Invoke(b);
+    testing_support::PlayedRound().trains.OnTrainBeganExit.Invoke(b);
     EXPECT_EQ(allExitedCount, 1);
-    sy::Train::OnTrainWillBeDestroyed.Invoke(b);
+    testing_support::PlayedRound().trains.OnTrainWillBeDestroyed.Invoke(b);
     EXPECT_EQ(allExitedCount, 1) << "a train already gone from the record raises nothing";
     // A boost ending with boosted trains on the tracks: each is reported, the record empties once, and
     // the deactivation reaching the manager with the record empty tells again.

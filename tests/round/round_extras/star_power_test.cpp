@@ -18,6 +18,7 @@
 #include "round/stars/train_star.h"
 #include "round/stars/train_star_object.h"
 #include "round/stars/train_stars_level_data.h"
+#include "support/played_round.h"
 #include "trains/components/crash/realtime_crash_cleaner.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/crash/train_collision.h"
@@ -146,10 +147,10 @@ TEST_F(StarPowerTest, AWrongExitByAnyTrainEmptiesTheBar) {
     sy::LevelWorld& world = TwoTracks();
     sy::Train& train = Spawn(Definition(2), TrackAt(world, 0), sy::Heading::Right, "3");
     ASSERT_FALSE(train.IsOnTargetTrack());
-    sy::Train::OnTrainBeganExit.Invoke(train);
+    testing_support::PlayedRound().trains.OnTrainBeganExit.Invoke(train);
     EXPECT_EQ(misses, 0);
     controller->CollectStar(nullptr);
-    sy::Train::OnTrainBeganExit.Invoke(train);
+    testing_support::PlayedRound().trains.OnTrainBeganExit.Invoke(train);
     EXPECT_EQ(misses, 1);
     EXPECT_EQ(controller->CurrentStars(), 0);
 }

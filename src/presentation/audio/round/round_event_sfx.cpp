@@ -7,13 +7,14 @@
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 void RoundEventSFX::OnEnable() {
     CountdownSounds::SetCurrent(this);
     RoundSounds::SetCurrent(this);
-    events_ += Train::OnTrainScoreCounted.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnTrainScoreCounted.Subscribe(
         [this](Train&, bool success) { HandleTrainScoreCounted(success); });
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo&, const Destination&) { HandleCargoDelivered(); });

@@ -7,13 +7,14 @@
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 void TrackConnectionSFX::OnEnable() {
-    events_ += TrainController::OnTrackHover.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnTrackHover.Subscribe(
         [this](Train& train, Track* track, Heading heading) { HandleTrackHover(train, track, heading); });
-    events_ += TrainController::OnFinalizedTrackConnection.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnFinalizedTrackConnection.Subscribe(
         [this](Train& train, TrackConnection& connection) { HandleFinalizedConnection(train, connection); });
 }
 

@@ -3,11 +3,13 @@
 #include "engine/object/game_object.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 void TrainEnteringSFX::OnEnable() {
-    spawned_ = Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
+    spawned_ =
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
 }
 
 void TrainEnteringSFX::OnDisable() {

@@ -9,6 +9,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -38,18 +39,20 @@ std::uint64_t Key(const Train& train) {
 }  // namespace
 
 void TrainSFX::OnEnable() {
-    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
+    events_ +=
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
     events_ += TrainEngine::StaticOnTrainStopped.Subscribe([this](TrainEngine& e) {
         if (Train* t = TrainOf(e)) HandleTrainStopped(*t);
     });
     events_ += TrainEngine::StaticOnTrainRestarted.Subscribe([this](TrainEngine& e) {
         if (Train* t = TrainOf(e)) HandleTrainRestarted(*t);
     });
-    events_ += Train::OnTrainCrashed.Subscribe(
+    events_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [this](Train& t, const TrainCollisionData&) { HandleTrainCrashed(t); });
     events_ += TrainCollision::OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { HandleCollision(d); });
-    events_ += Train::OnTrainWillBeDestroyed.Subscribe([this](Train& t) { HandleTrainWillBeDestroyed(t); });
+    events_ += TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
+        [this](Train& t) { HandleTrainWillBeDestroyed(t); });
     events_ += Carriage::OnCarriageEnteredConnection.Subscribe(
         [this](Carriage& c) { HandleCarriageEnteredConnection(c); });
     events_ += Carriage::OnCarriageExitedConnection.Subscribe(

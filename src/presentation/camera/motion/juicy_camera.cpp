@@ -19,6 +19,7 @@
 #include "round/input/input_manager.h"
 #include "trains/control/train_controller.h"
 #include "trains/environment/game_effects.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -109,14 +110,14 @@ void JuicyCamera::OnEnable() {
         if (!camera) camera = engine::Camera::main();
         if (camera) Initialise();
     });
-    subscriptions_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train&, int finger, const engine::Vector3& at) { dragStarts_[finger] = at; });
-    subscriptions_ +=
-        TrainController::OnTouchOnTrainMoved.Subscribe([this](Train&, int finger, const engine::Vector3& at) {
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTouchOnTrainMoved.Subscribe(
+        [this](Train&, int finger, const engine::Vector3& at) {
             const auto start = dragStarts_.find(finger);
             if (start != dragStarts_.end()) AddDragOffset(at - start->second);
         });
-    subscriptions_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train&, int finger, const engine::Vector3&) { dragStarts_.erase(finger); });
     // The device's effect choices decide whether the sensor tilts the view (the player's reduced motion).
     subscriptions_ +=

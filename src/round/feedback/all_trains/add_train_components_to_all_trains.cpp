@@ -6,6 +6,7 @@
 #include "round/assembly/round_tutorials.h"
 #include "trains/component_base/component_data_types.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -26,7 +27,8 @@ void AddTrainComponentsToAllTrains::SetRound(RoundContext& round) {
 }
 
 void AddTrainComponentsToAllTrains::Start() {
-    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { Train_OnTrainSpawned(t); });
+    events_ +=
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { Train_OnTrainSpawned(t); });
     if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get())) {
         events_ +=
             tutorials->OnTutorialStarted.Subscribe([this](const std::string&) { isInTutorial = true; });

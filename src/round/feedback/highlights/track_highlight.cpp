@@ -17,6 +17,7 @@
 #include "track/track_colours.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -226,7 +227,7 @@ void TrackHighlight::HandleFinalizedConnection(Train& train, TrackConnection& co
 }
 
 void TrackHighlight::Start() {
-    finalized_ = TrainController::OnFinalizedTrackConnection.Subscribe(
+    finalized_ = TrainsRound::Of(*this).trains.OnFinalizedTrackConnection.Subscribe(
         [this](Train& t, TrackConnection& c) { HandleFinalizedConnection(t, c); });
 }
 

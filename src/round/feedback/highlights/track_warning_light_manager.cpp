@@ -13,6 +13,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -95,12 +96,14 @@ void TrackWarningLightManager::UpdateEnteringTrains() {
 }
 
 void TrackWarningLightManager::Start() {
-    events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
-    events_ += TrainController::OnFinalizedTrackConnection.Subscribe([](Train& t, TrackConnection&) {
-        if (!t.IsOnTargetTrack()) return;
-        if (const TrackGate* exit = t.GetExitGate(); exit && exit->lollipop)
-            exit->lollipop->ConnectedCorrectTrain();
-    });
+    events_ +=
+        TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
+    events_ +=
+        TrainsRound::Of(*this).trains.OnFinalizedTrackConnection.Subscribe([](Train& t, TrackConnection&) {
+            if (!t.IsOnTargetTrack()) return;
+            if (const TrackGate* exit = t.GetExitGate(); exit && exit->lollipop)
+                exit->lollipop->ConnectedCorrectTrain();
+        });
     events_ += TrainCollision::OnTrainCollision.Subscribe([this](const TrainCollisionData& crash) {
         for (Train* t : {crash.train.Get(), crash.otherTrain.Get()})
             if (t && IsEntering(*t)) StopWatching(*t);

@@ -16,6 +16,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -175,13 +176,13 @@ void TrackLollipop::Start() {
     }
     MakeTriggers();
     if (TrackGate* g = gate()) g->lollipop = this;
-    beganExit_ = Train::OnTrainBeganExit.Subscribe([this](Train& t) {
+    beganExit_ = TrainsRound::Of(*this).trains.OnTrainBeganExit.Subscribe([this](Train& t) {
         if (IsMyWrongTrain(t)) StartMiss(t);
     });
-    pointOfNoReturn_ = TrainController::OnHitPointOfNoReturn.Subscribe([this](Train& t) {
+    pointOfNoReturn_ = TrainsRound::Of(*this).trains.OnHitPointOfNoReturn.Subscribe([this](Train& t) {
         if (IsMyWrongTrain(t)) StartMiss(t);
     });
-    finishedExit_ = Train::OnTrainFinishedExiting.Subscribe([this](Train& t) {
+    finishedExit_ = TrainsRound::Of(*this).trains.OnTrainFinishedExiting.Subscribe([this](Train& t) {
         if (IsMyWrongTrain(t)) StopMiss(t);
     });
     OnSignStarted.Invoke(*this);

@@ -12,6 +12,7 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy {
@@ -49,7 +50,7 @@ void CargoCollectedView::OnEnable() {
             writeIn_ = 2;
         });
     reset_ = CargoDeliveryManager::OnCargoReset.Subscribe([this] { writeIn_ = 2; });
-    salvaged_ = TrainsMovingEvents::OnCargoSalvageFinished.Subscribe(
+    salvaged_ = TrainsRound::Of(*this).moving.OnCargoSalvageFinished.Subscribe(
         [this](CargoSalvageResult) { UpdateLostCargoCount(0); });
 }
 

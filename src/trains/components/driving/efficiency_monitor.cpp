@@ -10,6 +10,7 @@
 #include "trains/environment/game_pace_source.h"
 #include "trains/train.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -79,11 +80,12 @@ void TrainEfficiencyMonitor::AttachedToTrain(ITrainHost& host, const std::shared
     data = std::dynamic_pointer_cast<ComponentEfficiencyMonitorData>(d);
     auto view = std::make_unique<HostEfficiencyTrain>(host);
     if (Train* owner = view->owner()) {
-        locomotiveEntry_ = Train::OnTrainBeganEntry.Subscribe([this, owner](Train& t) {
-            if (&t != owner) return;
-            HandleLocomotiveBeginEntry();
-            locomotiveEntry_.Reset();
-        });
+        locomotiveEntry_ = TrainsRound::Of(host.trainBehaviour())
+                               .trains.OnTrainBeganEntry.Subscribe([this, owner](Train& t) {
+                                   if (&t != owner) return;
+                                   HandleLocomotiveBeginEntry();
+                                   locomotiveEntry_.Reset();
+                               });
     }
     hostView_ = std::move(view);
     postInitialise_ = host.OnPostInitialise().Subscribe([this] { HandleTrainOnPostInitialise(); });

@@ -15,6 +15,7 @@
 #include "trains/environment/game_pace_source.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -28,8 +29,11 @@ Train* OwnerOf(ITrainHost* host) {
     return host ? dynamic_cast<Train*>(&host->trainBehaviour()) : nullptr;
 }
 
-bool TutorialRunning() {
-    const ITrainControllerRound* round = ITrainControllerRound::Current();
+/// A tutorial runs in the round of the train `host` drives.
+bool TutorialRunning(ITrainHost* host) {
+    Train* train = OwnerOf(host);
+    TrainsRound* trains = train ? train->round() : nullptr;
+    const ITrainControllerRound* round = trains ? trains->controllerRound() : nullptr;
     return round && round->IsTutorialRunning();
 }
 
@@ -61,7 +65,7 @@ void TrainImpatienceRandomTrack::CleanUp() {
 
 void TrainImpatienceRandomTrack::OnImpatienceRestart() {
     const TrainController* controller = Controller();
-    if (!controller || !controller->IsBlocked() || TutorialRunning()) return;
+    if (!controller || !controller->IsBlocked() || TutorialRunning(train())) return;
     // The pick timer is left as it is: it has usually run below zero, so the first track comes at once.
     isSearchingForConnections = true;
     timeSpentSearching = 0.0f;

@@ -12,6 +12,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -35,11 +36,11 @@ void TrainTouchColour::OnEnable() {
     if (!renderersToOverride.empty())
         if (engine::MeshRenderer* first = renderersToOverride.front().Get())
             defaultMaterial = first->sharedMaterial();
-    touches_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { HandleOnTouchBeganOnTrain(t); });
-    touches_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { HandleOnTouchOnTrainEnded(t); });
-    touches_ += TrainController::OnTouchOnTrainCancelled.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
         [this](Train& t) { HandleOnTouchOnTrainEnded(t); });
 }
 

@@ -24,6 +24,7 @@
 #include "trains/components/look/train_indicator.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -91,13 +92,13 @@ void TrainTouchIndicator::Read(const engine::FieldReader& r) {
 }
 
 void TrainTouchIndicator::OnEnable() {
-    touches_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int f, const engine::Vector3& p) { HandleOnTouchBeganOnTrain(t, f, p); });
-    touches_ += TrainController::OnTouchOnTrainMoved.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainMoved.Subscribe(
         [this](Train& t, int f, const engine::Vector3& p) { HandleOnTouchOnTrainMoved(t, f, p); });
-    touches_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { HandleOnTouchOnTrainEnded(t); });
-    touches_ += TrainController::OnTouchOnTrainCancelled.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
         [this](Train& t) { HandleOnTouchOnTrainEnded(t); });
 }
 

@@ -10,6 +10,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -28,14 +29,15 @@ void TrainTouchSpeedScaling::Read(const engine::FieldReader& r) {
 }
 
 void TrainTouchSpeedScaling::OnEnable() {
-    touches_ += TrainController::OnTouchBeganOnTrain.Subscribe([this](Train& t, int, const engine::Vector3&) {
-        HandleOnTouchBeganOnTrain(t, engine::Time::time());
-    });
-    touches_ += TrainController::OnTouchOnTrainMoved.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
+        [this](Train& t, int, const engine::Vector3&) {
+            HandleOnTouchBeganOnTrain(t, engine::Time::time());
+        });
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainMoved.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { HandleOnTouchOnTrainMoved(t); });
-    touches_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { HandleOnTouchOnTrainEnded(t); });
-    touches_ += TrainController::OnTouchOnTrainCancelled.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
         [this](Train& t) { HandleOnTouchOnTrainEnded(t); });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/time.h"
 #include "track/track.h"
 #include "trains/control/train_controller.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -35,11 +36,11 @@ void TrainTouchTimeScaling::Read(const engine::FieldReader& r) {
 }
 
 void TrainTouchTimeScaling::OnEnable() {
-    touches_ += TrainController::OnTouchBeganOnTrain.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train&, int, const engine::Vector3&) { HandleOnTouchBeganOnTrain(Now()); });
-    touches_ += TrainController::OnTouchOnTrainEnded.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train&, int, const engine::Vector3&) { HandleOnTouchOnTrainEnded(Now()); });
-    touches_ += TrainController::OnTouchOnTrainCancelled.Subscribe(
+    touches_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
         [this](Train&) { HandleOnTouchOnTrainEnded(Now()); });
 }
 

@@ -1,0 +1,22 @@
+// The objectives join every assembled round first: they outlive the rounds and listen to each round's trains
+// from the moment it is built, before anything the round makes listens to them, so they hear every train
+// event ahead of the round's own services (as they always have).
+#include "engine/object/game_object.h"
+#include "objectives/objective_system_manager.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
+#include "trains/trains_round.h"
+
+namespace sy::objectives {
+namespace {
+
+void JoinObjectivesToRound(engine::GameObject& round) {
+    if (ObjectiveSystemManager* objectives = ObjectiveSystemManager::instance())
+        objectives->JoinRound(RoundContext::On(round).trains());
+}
+
+[[maybe_unused]] const bool kObjectivesRoundPartRegistered =
+    RoundAssembly::RegisterPart("RoundObjectives", RoundAssembly::ROUND_OBJECTIVES, JoinObjectivesToRound);
+
+}  // namespace
+}  // namespace sy::objectives
