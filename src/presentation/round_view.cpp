@@ -45,6 +45,7 @@
 #include "trains/control/train_controller.h"
 #include "trains/feedback/flying_indicator.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -178,7 +179,7 @@ void RoundView::OnEnable() {
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
     events_ +=
         TrainController::OnTouchOnTrainCancelled.Subscribe([this](Train& t) { OutlineHeldTrain(t, false); });
-    events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
+    events_ += TrainsRound::Of(*this).parts.OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);
         });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -16,6 +17,9 @@ struct GameEventBinding {
     std::vector<std::function<void()>>& undo;
     /// Who subscribes (the hook), for sources that identify actions by their owner.
     const void* owner;
+
+    /// The trains of the round being played, whose events the round's names are heard from.
+    TrainsRound& trains() const { return TrainsRound::InPlayedScene(); }
 
     template <typename... Args, typename Handler>
     void On(engine::Event<Args...>& source, Handler handler) {

@@ -8,6 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "trains/round_neighbour.h"
 
 namespace engine {
 class Camera;
@@ -15,22 +16,6 @@ class Scene;
 }  // namespace engine
 
 namespace sy {
-
-/// A neighbour the round asks through a small interface. One that is a scene object is held by handle and
-/// reads null once it is gone; any other must outlive the round.
-template <typename T>
-class RoundNeighbour {
-  public:
-    void Set(T* link) {
-        link_ = link;
-        object_ = dynamic_cast<engine::Object*>(link);
-    }
-    T* Get() const { return link_ && (!object_.IsSet() || object_.Get()) ? link_ : nullptr; }
-
-  private:
-    T* link_ = nullptr;
-    engine::Ref<engine::Object> object_;
-};
 
 class CargoCurrencyBank;
 class GameStateManager;

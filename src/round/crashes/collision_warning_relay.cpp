@@ -14,6 +14,7 @@
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -128,7 +129,8 @@ void TrainCollisionListener::HandleOnTriggerEnter(engine::Collider& other) {
     Train* otherTrain = carriage->train();
     // A train's own carriages come close to its locomotive all the time: that is no danger.
     if (!Train::IsRunning(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
-    TrainCollisionWarningEvents::OnCollisionImminent.Invoke(*own, *otherTrain);
+    if (TrainsRound* trains = TrainsRound::FindOf(*own))
+        trains->crashes.OnCollisionImminent.Invoke(*own, *otherTrain);
 }
 
 }  // namespace sy

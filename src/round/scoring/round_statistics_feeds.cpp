@@ -10,6 +10,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -41,10 +42,11 @@ void RoundStatisticsFeeds::Start() {
         [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
     subscriptions_ += Train::OnTrainCrashed.Subscribe(
         [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
-    subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
-        ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
-    });
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_ +=
+        TrainsRound::Of(*this).parts.OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
+            ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+        });
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [](const TrainCollisionData&) { ScoringFeeds::OnTrainCollision.Invoke(); });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe(
         [](EndGameReason reason) { LevelStatsFeeds::OnLevelEnded.Invoke(reason); });

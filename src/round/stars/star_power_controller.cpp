@@ -13,6 +13,7 @@
 #include "round/states/game_state_manager.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -60,7 +61,7 @@ void StarPowerController::Start() {
     subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter,
                                                            this, &StarPowerController::HandleOnGameEnter);
     subscriptions_.Add(Train::OnTrainBeganExit.Subscribe([this](Train& t) { HandleOnTrainBeganExit(t); }));
-    subscriptions_.Add(TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_.Add(TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { HandleOnTrainCollision(d); }));
 }
 

@@ -6,13 +6,14 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_collision_round.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 void TrainCrashLives::Start() {
-    if (ICrashRound* round = ICrashRound::Current())
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(*this))
         subscriptions_ += round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& data) { HandleTrainCollision(data); });
     subscriptions_ += TrainsMovingEvents::OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
         if (r == CargoSalvageResult::CONTINUE_ROUND)
@@ -32,7 +33,7 @@ void TrainCrashLives::HandleGameEntered() {
 
 void TrainCrashLives::HandleTrainCollision(const TrainCollisionData& data) {
     ++numberOfCrashes;
-    ICrashRound* round = ICrashRound::Current();
+    ICrashRound* round = TrainsRound::CrashRoundOf(*this);
     if ((round && round->IsTutorialInProgressOrQueued()) || !data.IsGameEnding()) ++maxCrashesThisRound;
     if (HasExceededAllowedCrashes() && round && round->IsGameTopState()) round->RequestWaitForCrash();
 }

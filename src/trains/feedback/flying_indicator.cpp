@@ -17,6 +17,7 @@
 #include "trains/feedback/train_flying_indicators.h"
 #include "trains/train.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -97,7 +98,8 @@ FlyingIndicator* FlyingIndicator::Create(const FlyingIndicatorData& data, TrainF
     indicator->destination = destination;
     indicator->trainsUpdate_ =
         TrainsMovingEvents::OnTrainsUpdate.Subscribe([indicator] { indicator->Fly(IGamePace::DeltaTime()); });
-    OnSpawnedMarker.Invoke(*t, destination, false);
+    if (TrainsRound* trains = TrainsRound::FindOf(*indicator))
+        trains->parts.OnSpawnedMarker.Invoke(*t, destination, false);
     return indicator;
 }
 
@@ -155,7 +157,8 @@ void FlyingIndicator::DropBreadcrumb(const engine::Vector3& at) {
     if (owner_) owner_->AddBreadcrumb(trackIterator_->history().DistanceToExit(), *crumb);
     if (auto* animator = crumb->gameObject().GetComponent<engine::Animator>())
         animator->SetBool(INDICATOR_HIDDEN_PARAM, false);
-    OnSpawnedMarker.Invoke(*crumb, destination, true);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        trains->parts.OnSpawnedMarker.Invoke(*crumb, destination, true);
 }
 
 void FlyingIndicator::Finish() {
