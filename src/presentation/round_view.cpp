@@ -179,7 +179,7 @@ void RoundView::OnEnable() {
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, false); });
     events_ += TrainsRound::Of(*this).trains.OnTouchOnTrainCancelled.Subscribe(
         [this](Train& t) { OutlineHeldTrain(t, false); });
-    events_ += FlyingIndicator::OnSpawnedMarker.Subscribe(
+    events_ += TrainsRound::Of(*this).parts.OnSpawnedMarker.Subscribe(
         [this](engine::Transform& t, const Destination& d, bool breadcrumb) {
             DressMarker(t, d, breadcrumb);
         });

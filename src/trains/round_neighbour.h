@@ -1,6 +1,6 @@
 #pragma once
 // RoundNeighbour: a neighbour a round's service asks through a small interface. One that is a scene object
-// is held by handle and reads null once it is gone; any other must outlive the round.
+// is held by handle and reads null once it is gone; any other must outlive the one asking.
 #include "engine/object/object.h"
 #include "engine/object/ref.h"
 

@@ -2,12 +2,18 @@
 
 #include "engine/object/world.h"
 #include "engine/scene/scene.h"
+#include "trains/components/crash/crash_feedback_services.h"
 #include "trains/control/train_controller_round.h"
+#include "trains/crash/train_collision_round.h"
 
 namespace sy {
 
 TrainsRound& TrainsRound::On(engine::GameObject& round) {
     if (TrainsRound* existing = round.GetComponent<TrainsRound>()) return *existing;
+    // An object of the round's scene that woke before the round (a scene object that subscribes as it
+    // wakes) made the scene's service already: the round shares it, so its trains and those listeners meet.
+    if (const engine::Scene* scene = round.scene())
+        if (TrainsRound* early = FindIn(*scene); early && early->madeOnFirstUse_) return *early;
     return round.AddComponent<TrainsRound>();
 }
 
@@ -17,12 +23,19 @@ TrainsRound* TrainsRound::FindIn(const engine::Scene& scene) {
     return nullptr;
 }
 
+TrainsRound* TrainsRound::FindOf(const engine::Component& inScene) {
+    const engine::Scene* scene = inScene.gameObject().scene();
+    return scene ? FindIn(*scene) : nullptr;
+}
+
 TrainsRound& TrainsRound::InScene(engine::Scene& scene) {
     if (TrainsRound* found = FindIn(scene)) return *found;
     engine::GameObject& holder = engine::GameObject::Create("TrainsRound");
     if (holder.scene() != &scene)
         if (engine::World* world = engine::World::Current()) world->MoveToScene(holder, &scene);
-    return holder.AddComponent<TrainsRound>();
+    TrainsRound& made = holder.AddComponent<TrainsRound>();
+    made.madeOnFirstUse_ = true;
+    return made;
 }
 
 void TrainsRound::SetControllerRound(ITrainControllerRound* services) {
@@ -38,6 +51,30 @@ TrainsRound& TrainsRound::Of(const engine::Component& inScene) {
     engine::Scene* scene = inScene.gameObject().scene();
     if (scene) return InScene(*scene);
     return On(engine::GameObject::Create("TrainsRound"));
+}
+
+TrainsRound& TrainsRound::InPlayedScene() {
+    engine::World* world = engine::World::Current();
+    if (engine::Scene* scene = world ? world->DefaultScene() : nullptr) return InScene(*scene);
+    return On(engine::GameObject::Create("TrainsRound"));
+}
+
+void TrainsRound::SetCrashRound(ICrashRound* round) {
+    crashRound_.Set(round);
+}
+
+void TrainsRound::SetCrashFeedback(ICrashFeedbackServices* services) {
+    crashFeedback_.Set(services);
+}
+
+ICrashRound* TrainsRound::CrashRoundOf(const engine::Component& inScene) {
+    const TrainsRound* trains = FindOf(inScene);
+    return trains ? trains->crashRound() : nullptr;
+}
+
+ICrashFeedbackServices* TrainsRound::CrashFeedbackOf(const engine::Component& inScene) {
+    const TrainsRound* trains = FindOf(inScene);
+    return trains ? trains->crashFeedback() : nullptr;
 }
 
 }  // namespace sy

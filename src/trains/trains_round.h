@@ -18,6 +18,8 @@ class Scene;
 
 namespace sy {
 
+class ICrashFeedbackServices;
+class ICrashRound;
 class ITrainControllerRound;
 struct TrainControllerSettings;
 
@@ -27,15 +29,22 @@ class TrainsRound : public engine::Behaviour {
     TrainsRound(const TrainsRound&) = delete;
     TrainsRound& operator=(const TrainsRound&) = delete;
 
-    /// The service on the round's object, made there when it has none yet.
+    /// The service on the round's object, made there when it has none yet (or the one a user in the round's
+    /// scene made before the round was built).
     static TrainsRound& On(engine::GameObject& round);
     /// The service of the scene `inScene` sits in: the one on a root object of that scene, else made on a
     /// root object of its own named "TrainsRound".
     static TrainsRound& Of(const engine::Component& inScene);
     /// The same for a scene.
     static TrainsRound& InScene(engine::Scene& scene);
+    /// The service of the scene new objects join (the one being played), for a listener that sits in no
+    /// scene (a data asset, an event hook).
+    static TrainsRound& InPlayedScene();
     /// The service of a scene, or null when it has none yet (to raise nothing rather than make one).
     static TrainsRound* FindIn(const engine::Scene& scene);
+    /// The same for the scene of `inScene` (null outside a scene): who raises an event or asks the round
+    /// looks with this, so that nothing is made where nobody listens (nor while a scene is torn down).
+    static TrainsRound* FindOf(const engine::Component& inScene);
 
     /// The trains' life and touch events.
     TrainEvents trains;
@@ -54,8 +63,23 @@ class TrainsRound : public engine::Behaviour {
     /// The settings of the round's services, else the defaults.
     const TrainControllerSettings& controllerSettings() const;
 
+    /// The round's side of crash handling (its states, tutorials, boosts, stars); null without a round,
+    /// when every question answers "no" and trains still crash.
+    ICrashRound* crashRound() const { return crashRound_.Get(); }
+    void SetCrashRound(ICrashRound* round);
+    /// What the crash feedback shows and pays through; null without one, when nothing is shown or paid.
+    ICrashFeedbackServices* crashFeedback() const { return crashFeedback_.Get(); }
+    void SetCrashFeedback(ICrashFeedbackServices* services);
+    /// The round's side of crash handling / crash feedback as `inScene` asks it; null without either.
+    static ICrashRound* CrashRoundOf(const engine::Component& inScene);
+    static ICrashFeedbackServices* CrashFeedbackOf(const engine::Component& inScene);
+
   private:
     RoundNeighbour<ITrainControllerRound> controllerRound_;
+    RoundNeighbour<ICrashRound> crashRound_;
+    RoundNeighbour<ICrashFeedbackServices> crashFeedback_;
+    /// Made by a scene's first user rather than by a round: the round made later in that scene takes it.
+    bool madeOnFirstUse_ = false;
 };
 
 }  // namespace sy

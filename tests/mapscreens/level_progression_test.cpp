@@ -37,6 +37,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 #include "tutorials/data/tutorials_database.h"
 #include "ui/controls/two_tone_button.h"
 #include "world_scene_fixture.h"
@@ -158,7 +159,8 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
                        std::to_string(static_cast<int>(d.trainCrashType)) + "]";
         });
     int prevented = 0;
-    subscriptions += sy::TrainCollision::OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
+    subscriptions += sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Subscribe(
+        [&] { ++prevented; });
     // The round's bottom label counts the level as the detail did.
     const sy::LevelLaunchConfig& launched = sy::LevelController::StaticLaunchConfiguration();
     EXPECT_EQ(sy::LevelLabel::LevelNumber(

@@ -27,6 +27,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_location_city.h"
@@ -155,8 +156,8 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
     bool crashed = false;
     engine::Vector3 where{0.0f};
-    engine::Subscription crash =
-        sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData& c) {
+    engine::Subscription crash = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+        [&](const sy::TrainCollisionData& c) {
             if (!crashed) where = c.collisionPoint;
             crashed = true;
         });

@@ -20,6 +20,7 @@
 #include "round/stars/star_power_controller.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train_controller_fixture.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -140,17 +141,17 @@ TEST_F(HookTest, CarriageChangedTrackHearsBothCarriageEventsUntilStopped) {
     sy::Carriage& carriage = *t.Locomotive();
     NotifyOnEvent hook;
     int calls = 0;
-    const int before = sy::Carriage::OnCarriageEnteredConnection.SubscriberCount();
+    const int before = sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.SubscriberCount();
     hook.StartListening(E::CarriageChangedTrack, [&] { ++calls; });
     EXPECT_EQ(hook.SubscriptionCount(), 2);
-    sy::Carriage::OnCarriageEnteredConnection.Invoke(carriage);
-    sy::Carriage::OnCarriageExitedConnection.Invoke(carriage);
+    sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.Invoke(carriage);
+    sy::TrainsRound::InPlayedScene().parts.OnCarriageExitedConnection.Invoke(carriage);
     EXPECT_EQ(calls, 2);
     hook.StopListening();
-    sy::Carriage::OnCarriageEnteredConnection.Invoke(carriage);
-    sy::Carriage::OnCarriageExitedConnection.Invoke(carriage);
+    sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.Invoke(carriage);
+    sy::TrainsRound::InPlayedScene().parts.OnCarriageExitedConnection.Invoke(carriage);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(sy::Carriage::OnCarriageEnteredConnection.SubscriberCount(), before);
+    EXPECT_EQ(sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.SubscriberCount(), before);
 }
 
 TEST_F(HookTest, FilteredNamesOfOneSourceNeverBothCallBack) {

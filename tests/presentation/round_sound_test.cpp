@@ -23,6 +23,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     engine::Subscription spawned = testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
         [&](sy::Train& t) { trains.emplace_back(&t); });
     int collisions = 0;
-    engine::Subscription crashes =
-        sy::TrainCollision::OnTrainCollision.Subscribe([&](const sy::TrainCollisionData&) { ++collisions; });
+    engine::Subscription crashes = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+        [&](const sy::TrainCollisionData&) { ++collisions; });
     const std::string line = testing_support::PlayHeadlessRound(
         eng(), SoundKeptLevel("bruges_1_level.json", "round/level_data/bruges_1_basic"), {}, [&] {
             for (engine::Ref<sy::Train>& ref : trains) {

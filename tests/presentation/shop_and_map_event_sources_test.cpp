@@ -19,6 +19,7 @@
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "trains/feedback/emit_particles_on_train_collision.h"
+#include "trains/trains_round.h"
 #include "ui/tabs/custom_tab_view.h"
 
 namespace {
@@ -37,7 +38,8 @@ TEST_F(ShopAndMapEventSourcesTest, EachSourceIsHeardByItsName) {
         {E::OnPlacedBridge, [&] { sy::TileBridgeController::OnGhostBridgeReadyToCommit.Invoke(bridge); }},
         {E::OnPreBuildBridge, [&] { sy::TileBridgeController::OnGhostBridgeAskToCommit.Invoke(bridge); }},
         {E::OnBuiltBridge, [&] { sy::TileBridgeController::OnGhostBridgeCommitted.Invoke(bridge); }},
-        {E::CloseCollisionSparks, [&] { sy::EmitParticlesOnTrainCollision::OnBeginSparks.Invoke(sparks); }},
+        {E::CloseCollisionSparks,
+         [&] { sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Invoke(sparks); }},
     };
     for (const auto& [name, raise] : cases) {
         sy::NotifyOnEvent hook;

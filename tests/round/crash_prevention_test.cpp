@@ -17,6 +17,7 @@
 #include "support/engine_fixture.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class CrashPreventionTest : public testing_support::EngineTest {
             });
         sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
         for (int i = 0; i < crashes; ++i)
-            sy::TrainCollision::OnTrainCollision.Invoke(sy::TrainCollisionData{});
+            sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
         sy::LevelController::OnLevelEnded.Invoke(reason);
         engine::DestroyImmediate(&go);
         return raised;

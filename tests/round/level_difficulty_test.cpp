@@ -8,13 +8,23 @@
 #include "engine/log/log.h"
 #include "round/level/level_difficulty.h"
 #include "round/spawning/spawn_data.h"
+#include "support/engine_fixture.h"
 #include "trains/components/driving/efficiency_monitor.h"
+#include "trains/trains_round.h"
 
 using sy::LevelDifficulty;
 using sy::SpawnData;
 using sy::TrainEfficiencyMonitor;
 
 namespace {
+
+/// The monitors and the difficulty meet on the trains of the scene being played.
+sy::TrainsRound* Trains() {
+    return &sy::TrainsRound::InPlayedScene();
+}
+
+/// Monitors announce themselves on a round's trains, which live in a scene.
+class LevelDifficultyTest : public testing_support::EngineTest {};
 
 // A train whose monitor's rating is its distance rating alone, the ratio of predicted to taken time.
 class RatedTrain : public sy::IEfficiencyMonitorTrain {
@@ -40,7 +50,7 @@ class RatedTrain : public sy::IEfficiencyMonitorTrain {
 // A started monitor rated `efficiency`: one second taken against `efficiency` seconds predicted.
 struct UnderWay {
     explicit UnderWay(float efficiency, int weight = 10) : train(weight) {
-        monitor.Attach(train);
+        monitor.Attach(train, Trains());
         monitor.HandleTrainOnPostInitialise();
         monitor.timeTaken = 1.0f;
         SetEfficiency(efficiency);
@@ -64,8 +74,8 @@ std::vector<float> Weights(const LevelDifficulty& d) {
     return w;
 }
 
-TEST(LevelDifficulty, StartsFromTheSeedEntryOfTheSpawnData) {
-    LevelDifficulty d(Defaults());
+TEST_F(LevelDifficultyTest, StartsFromTheSeedEntryOfTheSpawnData) {
+    LevelDifficulty d(Defaults(), Trains());
     EXPECT_FLOAT_EQ(d.GetDifficultyPercentFromEfficiency(), 0.25f);
     EXPECT_FLOAT_EQ(d.CurrentEfficiencyAverage(), 0.25f);
     EXPECT_EQ(d.MaxAverageWeight(), 30);
@@ -77,13 +87,13 @@ TEST(LevelDifficulty, StartsFromTheSeedEntryOfTheSpawnData) {
     auto clamped = Defaults();
     clamped->startingEfficiencyValue = 0.05f;
     clamped->acceptedEfficiencyRange = {0.2f, 0.8f};
-    LevelDifficulty c(clamped);
+    LevelDifficulty c(clamped, Trains());
     EXPECT_FLOAT_EQ(c.GetDifficultyPercentFromEfficiency(), 0.2f);
     EXPECT_FLOAT_EQ(c.GetHistoricalEfficiencies()[0].efficiency, 0.2f);
 }
 
-TEST(LevelDifficulty, TwoGoodTripsFadeTheSeed) {
-    LevelDifficulty d(Defaults());
+TEST_F(LevelDifficultyTest, TwoGoodTripsFadeTheSeed) {
+    LevelDifficulty d(Defaults(), Trains());
     UnderWay a(1.0f), b(1.0f);
     EXPECT_EQ(d.GetActiveMonitors().size(), 2u);
     EXPECT_EQ(Weights(d), std::vector<float>{10});  // trips under way count toward the limit too
@@ -97,7 +107,7 @@ TEST(LevelDifficulty, TwoGoodTripsFadeTheSeed) {
 
 // Synthetic trips against the expected weighted average: each row is the history's newest trips after the
 // seed (efficiency 0.25, weight 12) and the monitors still under way.
-TEST(LevelDifficulty, WeightedAverageTable) {
+TEST_F(LevelDifficultyTest, WeightedAverageTable) {
     struct Trip {
         float efficiency, weight;
     };
@@ -120,7 +130,7 @@ TEST(LevelDifficulty, WeightedAverageTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelDifficulty d(Defaults());
+        LevelDifficulty d(Defaults(), Trains());
         std::vector<std::unique_ptr<UnderWay>> monitors;
         for (const Trip& t : c.underWay)
             monitors.push_back(std::make_unique<UnderWay>(t.efficiency, static_cast<int>(t.weight)));
@@ -134,7 +144,7 @@ TEST(LevelDifficulty, WeightedAverageTable) {
 
 // The active difficulty moves toward the current efficiency at the spawn data's rates (hundredths per
 // second), never past it and never out of the accepted range.
-TEST(LevelDifficulty, MovementTable) {
+TEST_F(LevelDifficultyTest, MovementTable) {
     struct Case {
         const char* name;
         float start;
@@ -162,7 +172,7 @@ TEST(LevelDifficulty, MovementTable) {
         data->maxDifficultyIncreasePerSecond = c.up;
         data->maxDifficultyDecreasePerSecond = c.down;
         data->acceptedEfficiencyRange = c.accepted;
-        LevelDifficulty d(data);
+        LevelDifficulty d(data, Trains());
         // One trip of the whole limit's weight makes the current efficiency exactly c.efficiency.
         d.AddEfficiencyScore(c.efficiency, 30, -1, -1);
         d.UpdateDifficulty(c.seconds);
@@ -171,11 +181,11 @@ TEST(LevelDifficulty, MovementTable) {
     }
 }
 
-TEST(LevelDifficulty, ExitsAndCrashesRecordTheirCosts) {
+TEST_F(LevelDifficultyTest, ExitsAndCrashesRecordTheirCosts) {
     auto data = Defaults();
     data->costOfMissingTrain = 0.2f;
     data->costOfCrashingTrain = 0.1f;
-    LevelDifficulty d(data);
+    LevelDifficulty d(data, Trains());
     UnderWay good(0.8f, 3), wrong(0.9f, 4), crashed(0.7f, 5);
     d.HandleTrainScoreCounted(good.Report(), true);
     d.HandleTrainScoreCounted(wrong.Report(), false);
@@ -199,9 +209,9 @@ TEST(LevelDifficulty, ExitsAndCrashesRecordTheirCosts) {
     EXPECT_EQ(d.GetHistoricalEfficiencies().size(), 5u);
 }
 
-TEST(LevelDifficulty, BoostedTrainsLeaveNoEntryWhenTheSpawnDataSaysSo) {
+TEST_F(LevelDifficultyTest, BoostedTrainsLeaveNoEntryWhenTheSpawnDataSaysSo) {
     auto data = Defaults();
-    LevelDifficulty d(data);
+    LevelDifficulty d(data, Trains());
     UnderWay boosted(1.0f);
     d.HandleTrainBoosted(boosted.Report(true, data.get()));
     EXPECT_TRUE(d.GetActiveMonitors().empty());  // no longer counted while under way
@@ -217,8 +227,8 @@ TEST(LevelDifficulty, BoostedTrainsLeaveNoEntryWhenTheSpawnDataSaysSo) {
     EXPECT_EQ(d.GetHistoricalEfficiencies().size(), 2u);
 }
 
-TEST(LevelDifficulty, MonitorsUnderWayCountUntilTheyFinish) {
-    LevelDifficulty d(Defaults());
+TEST_F(LevelDifficultyTest, MonitorsUnderWayCountUntilTheyFinish) {
+    LevelDifficulty d(Defaults(), Trains());
     auto trip = std::make_unique<UnderWay>(1.0f, 18);
     d.UpdateDifficulty(0.0f);
     EXPECT_FLOAT_EQ(d.CurrentEfficiencyAverage(), (18 + 0.25f * 12) / 30);
@@ -232,18 +242,18 @@ TEST(LevelDifficulty, MonitorsUnderWayCountUntilTheyFinish) {
     EXPECT_FLOAT_EQ(d.CurrentEfficiencyAverage(), 0.25f);
 }
 
-TEST(LevelDifficulty, WithNoWeightAtAllTheEfficiencyIsOneWithAnError) {
+TEST_F(LevelDifficultyTest, WithNoWeightAtAllTheEfficiencyIsOneWithAnError) {
     auto data = Defaults();
     data->startingEfficiencyVolume = 0;
-    LevelDifficulty d(data);
+    LevelDifficulty d(data, Trains());
     engine::LogCapture log;
     d.UpdateDifficulty(1.0f);
     EXPECT_FLOAT_EQ(d.CurrentEfficiencyAverage(), 1.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "NO EFFICIENCY DATA AVAILABLE - No trains in the list!"), 1);
 }
 
-TEST(LevelDifficulty, ResetEmptiesBothListsAndCleanUpLeavesTheEvents) {
-    LevelDifficulty d(Defaults());
+TEST_F(LevelDifficultyTest, ResetEmptiesBothListsAndCleanUpLeavesTheEvents) {
+    LevelDifficulty d(Defaults(), Trains());
     UnderWay trip(1.0f);
     d.AddEfficiencyScore(1.0f, 5, -1, -1);
     d.UpdateDifficulty(100.0f);
@@ -259,17 +269,17 @@ TEST(LevelDifficulty, ResetEmptiesBothListsAndCleanUpLeavesTheEvents) {
     EXPECT_TRUE(d.GetActiveMonitors().empty());
 }
 
-TEST(LevelDifficulty, TheSpawnDataScaleFollowsTheActiveDifficulty) {
+TEST_F(LevelDifficultyTest, TheSpawnDataScaleFollowsTheActiveDifficulty) {
     auto data = Defaults();
     data->difficultyCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     data->minimumDifficultyCurve = engine::AnimationCurve::Constant(0, 1, 0);
-    LevelDifficulty d(data);
+    LevelDifficulty d(data, Trains());
     d.AddEfficiencyScore(1.0f, 30, -1, -1);
     d.UpdateDifficulty(10.0f);
     EXPECT_NEAR(data->GetDifficultyScale(), 0.30f, 1e-5f);
 }
 
-TEST(LevelDifficulty, MovementRange) {
+TEST_F(LevelDifficultyTest, MovementRange) {
     EXPECT_EQ(LevelDifficulty::CalculateMovementRange(0.5f, 0.2f), sy::FloatRange(0.3f, 0.7f));
     EXPECT_EQ(LevelDifficulty::CalculateMovementRange(0.1f, 0.2f), sy::FloatRange(0.0f, 0.3f));
     EXPECT_EQ(LevelDifficulty::CalculateMovementRange(0.9f, 0.2f), sy::FloatRange(0.7f, 1.0f));

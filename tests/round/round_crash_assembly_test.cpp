@@ -38,6 +38,7 @@
 #include "trains/data/component_crash_data.h"
 #include "trains/train.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
         config.SetLocation(std::make_shared<LongDayCity>(level));
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
-        subscriptions +=
-            sy::TrainCollision::OnTrainCollision.Subscribe([this](const sy::TrainCollisionData& d) {
+        subscriptions += sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+            [this](const sy::TrainCollisionData& d) {
                 summary.crashes.push_back(d.trainCrashType);
                 summary.diedPerCrash.push_back(static_cast<int>(d.trainsDestroyedInCrash.size()));
             });
@@ -176,8 +177,9 @@ TEST_F(RoundCrashAssemblyTest, TheRoundCarriesTheCrashAftermathOnce) {
     StartRound();
     EXPECT_NE(sy::TrainCrashManager::instance(), nullptr);
     EXPECT_NE(sy::TrainCrashLives::instance(), nullptr);
-    EXPECT_EQ(sy::ICrashRound::Current(), engine::FindObjectOfType<sy::CrashRoundLink>());
-    EXPECT_EQ(sy::ICrashFeedbackServices::Current(), engine::FindObjectOfType<sy::CrashFeedbackRound>());
+    sy::TrainsRound& trains = sy::TrainsRound::Of(*engine::FindObjectOfType<sy::CrashRoundLink>());
+    EXPECT_EQ(trains.crashRound(), engine::FindObjectOfType<sy::CrashRoundLink>());
+    EXPECT_EQ(trains.crashFeedback(), engine::FindObjectOfType<sy::CrashFeedbackRound>());
     for (auto* found :
          {static_cast<engine::Object*>(engine::FindObjectOfType<sy::EnablePreventCrashesIfCrashed>()),
           static_cast<engine::Object*>(
@@ -268,7 +270,7 @@ TEST_F(RoundCrashAssemblyTest, TheCollisionWarningReportsTheOtherTrainBeforeThey
     EXPECT_FLOAT_EQ(capsule->radius, 3.0f * 2.0f);
 
     std::vector<std::pair<sy::Train*, sy::Train*>> warnings;
-    auto sub = sy::TrainCollisionWarningEvents::OnCollisionImminent.Subscribe(
+    auto sub = sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Subscribe(
         [&](sy::Train& a, sy::Train& b) { warnings.emplace_back(&a, &b); });
     ASSERT_TRUE(RunUntil([&] { return !summary.crashes.empty(); }));
     ASSERT_FALSE(warnings.empty());
@@ -302,7 +304,7 @@ TEST_F(RoundCrashAssemblyTest, AWarningLeftByItsListenerPassesNothingOnInTheSame
     ASSERT_NE(listener, nullptr);
     listener->RemoveFromTrain();
     int warnings = 0;
-    auto sub = sy::TrainCollisionWarningEvents::OnCollisionImminent.Subscribe(
+    auto sub = sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Subscribe(
         [&](sy::Train&, sy::Train&) { ++warnings; });
     relay->OnTriggerEnter(*other);
     EXPECT_EQ(warnings, 0);

@@ -21,6 +21,7 @@
 #include "round/states/state_pause.h"
 #include "round/zones/carriage_splash_trigger.h"
 #include "support/engine_fixture.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -195,9 +196,10 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     FakeBank bank;
     engine::GameObject& go = engine::GameObject::Create("Feedback");
     sy::CrashFeedbackRound& round = go.AddComponent<sy::CrashFeedbackRound>();
-    ASSERT_EQ(sy::ICrashFeedbackServices::Current(), &round);
+    sy::TrainsRound& trains = sy::TrainsRound::Of(round);
+    ASSERT_EQ(trains.crashFeedback(), &round);
 
-    sy::ICrashFeedbackServices::Current()->GiveCurrency({"Tokens", 5}, 0.25f, 0.75f);
+    trains.crashFeedback()->GiveCurrency({"Tokens", 5}, 0.25f, 0.75f);
     EXPECT_EQ(bank.given, (std::vector<sy::CurrencyAmount>{{"Tokens", 5}}));
     EXPECT_EQ(bank.at, engine::Vector2(0.25f, 0.75f));
     // Without a presentation there is no text to show and a key stands for its noun.
@@ -214,7 +216,7 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     EXPECT_EQ(resumed, 1);
 
     engine::DestroyImmediate(&go);
-    EXPECT_EQ(sy::ICrashFeedbackServices::Current(), nullptr);
+    EXPECT_EQ(trains.crashFeedback(), nullptr);
     sy::StatePause::OnGamePaused.Invoke();
     EXPECT_EQ(paused, 1);
 }

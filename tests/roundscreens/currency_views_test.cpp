@@ -17,6 +17,7 @@
 #include "support/played_round.h"
 #include "trains/components/crash/crash_counting.h"
 #include "trains/trains_moving_events.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -126,16 +127,16 @@ TEST_F(CurrencyViewsTest, TheCrashMultiplierStepsOnlyOnANewValue) {
     sy::CrashMultiplierView& view = *screens->crashMultiplier;
     EXPECT_EQ(view.multiplierLabel->text(), "x1");
     const int before = view.steps();
-    sy::CrashCounting::OnMultiplierChanged.Invoke(3);
+    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(3);
     EXPECT_EQ(view.multiplierLabel->text(), "x3");
     EXPECT_EQ(view.steps(), before + 1);
     view.multiplierLabel->SetText("untouched");
-    sy::CrashCounting::OnMultiplierChanged.Invoke(3);
+    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(3);
     EXPECT_EQ(view.multiplierLabel->text(), "untouched");
     EXPECT_EQ(view.steps(), before + 1);
     // Hidden, it no longer listens.
     screens->hudElements->ActivateHUDItems(HUDElement::SCORE);
-    sy::CrashCounting::OnMultiplierChanged.Invoke(4);
+    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(4);
     EXPECT_EQ(view.currentValue, 3);
 }
 

@@ -29,6 +29,7 @@
 #include "support/text_fit.h"
 #include "track/track_colours.h"
 #include "trains/carriage/carriage.h"
+#include "trains/trains_round.h"
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 
@@ -85,7 +86,7 @@ class RoundScreensPicture : public testing_support::OffscreenGlTest<RoundScreens
         engine::GameObject& go = engine::GameObject::Create("Carriage");
         go.SetActive(false);
         sy::Carriage& carriage = go.AddComponent<sy::Carriage>();
-        sy::Carriage::OnCarriageExitedStatic.Invoke(carriage);
+        sy::TrainsRound::InPlayedScene().parts.OnCarriageExited.Invoke(carriage);
     }
 
     std::shared_ptr<sy::Localisation> localisation;

@@ -12,6 +12,7 @@
 #include "trains/components/crash/crash_feedback.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_crash_manager.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class CrashCountingTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        services.Install();
         badge = std::make_shared<engine::Prefab>(
             "Badge", [](engine::GameObject& go) { go.AddComponent<sy::CrashFeedback>().doFlyAway = true; });
         engine::GameObject& go = engine::GameObject::Create("CrashCounting");
@@ -35,8 +37,8 @@ class CrashCountingTest : public testing_support::EngineTest {
         counting->specialEventReward = {SPECIAL};
         counting->repeatEventReward = REPEAT;
         counting->feedbackForCrashType = {badge};
-        multipliers =
-            CrashCounting::OnMultiplierChanged.Subscribe([this](int m) { multiplierLog.push_back(m); });
+        multipliers = sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Subscribe(
+            [this](int m) { multiplierLog.push_back(m); });
         events = counting->OnTrainCrashEvent.Subscribe(
             [this](sy::TrainCollisionData, Event e) { eventLog.push_back(e); });
         eng().Frame(1.0 / 60);  // Start
@@ -46,7 +48,7 @@ class CrashCountingTest : public testing_support::EngineTest {
         sy::TrainCollisionData d;
         d.trainCrashType = type;
         d.collisionPoint = {1.0f, 2.0f, 3.0f};
-        sy::TrainCollision::OnTrainCollision.Invoke(d);
+        sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(d);
     }
     int Badges() { return static_cast<int>(engine::FindObjectsOfType<sy::CrashFeedback>().size()); }
 

@@ -7,6 +7,7 @@
 #include "engine/math/types.h"
 #include "engine/render/view/camera.h"
 #include "trains/components/crash/crash_feedback_services.h"
+#include "trains/trains_round.h"
 
 namespace trains_testing {
 
@@ -18,8 +19,8 @@ class FakeCrashFeedbackServices : public sy::ICrashFeedbackServices {
         std::string text;  // "<template>" when the template's own
     };
 
-    FakeCrashFeedbackServices() { SetCurrent(this); }
-    ~FakeCrashFeedbackServices() override { Clear(this); }
+    /// Becomes the crash feedback of the round being played (once the test's engine runs).
+    void Install() { sy::TrainsRound::InPlayedScene().SetCrashFeedback(this); }
 
     bool SpawnFlavourText(sy::FlavourTextKind kind, const engine::Vector3& position,
                           const std::string* text) override {

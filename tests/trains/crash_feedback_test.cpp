@@ -22,6 +22,7 @@ class CrashFeedbackTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        services.Install();
         engine::GameObject& mainGo = engine::GameObject::Create("Main");
         mainGo.tag = "MainCamera";
         mainCamera = &mainGo.AddComponent<engine::Camera>();

@@ -13,6 +13,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ class EfficiencyMonitorComponentTest : public trains_testing::TrainTest {
         trains_testing::TrainTest::SetUp();
         world = &TwoTracks();
         a = &TrackAt(*world, 0);
-        started = TrainEfficiencyMonitor::OnEfficiencyMonitorStarted.Subscribe(
+        started = sy::TrainsRound::InPlayedScene().parts.OnEfficiencyMonitorStarted.Subscribe(
             [this](TrainEfficiencyMonitor& m) { starts.push_back(&m); });
-        finished = TrainEfficiencyMonitor::OnEfficiencyMonitorFinished.Subscribe(
+        finished = sy::TrainsRound::InPlayedScene().parts.OnEfficiencyMonitorFinished.Subscribe(
             [this](TrainEfficiencyMonitor& m) { finishes.push_back(&m); });
     }
     std::shared_ptr<sy::TrainDefinition> MonitoredDefinition(int weight = 5) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "support/engine_fixture.h"
 #include "trains/components/driving/efficiency_monitor.h"
+#include "trains/trains_round.h"
 
 using sy::EfficiencyMonitorTuning;
 using sy::TrainEfficiencyMonitor;
@@ -30,9 +32,11 @@ class FakeMonitorTrain : public sy::IEfficiencyMonitorTrain {
     EfficiencyMonitorTuning EfficiencyTuning() const override { return tuning; }
 };
 
-class EfficiencyMonitorTest : public ::testing::Test {
+class EfficiencyMonitorTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
+        EngineTest::SetUp();
+        trains = &sy::TrainsRound::InPlayedScene();
         tuning.distanceEfficiencyRange = {0.5f, 1.5f};
         tuning.stoppedTimeRange = {0.0f, 4.0f};
         tuning.stoppedTrainWeight = 0.5f;
@@ -40,22 +44,23 @@ class EfficiencyMonitorTest : public ::testing::Test {
     }
     EfficiencyMonitorTuning tuning;
     FakeMonitorTrain train;
+    sy::TrainsRound* trains = nullptr;
 };
 
 TEST_F(EfficiencyMonitorTest, AttachingCopiesTheWeightAndAnnouncesTheMonitor) {
     std::vector<TrainEfficiencyMonitor*> started;
-    auto sub = TrainEfficiencyMonitor::OnEfficiencyMonitorStarted.Subscribe(
+    auto sub = trains->parts.OnEfficiencyMonitorStarted.Subscribe(
         [&](TrainEfficiencyMonitor& m) { started.push_back(&m); });
     train.weight = 7;
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     EXPECT_EQ(m.weightOfTrainEfficiency, 7);
     EXPECT_EQ(started, std::vector<TrainEfficiencyMonitor*>{&m});
 }
 
 TEST_F(EfficiencyMonitorTest, ATripAtFullSpeedInThePredictedTimeRatesTheRatioOne) {
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     EXPECT_FLOAT_EQ(m.predictedTime, 10.0f);        // 100 units at 10 per second
     EXPECT_FLOAT_EQ(m.distanceEfficiency(), 1.0f);  // before any moving time
@@ -82,7 +87,7 @@ TEST_F(EfficiencyMonitorTest, RatingsTable) {
                           Case{5, 8, 10, 1, 0, 0.5f}, Case{8, 1, 10, 0.75f, 0.75f, 0.75f}}) {
         SCOPED_TRACE(testing::Message() << c.moving << " s moving, " << c.stopped << " s stopped");
         TrainEfficiencyMonitor m;
-        m.Attach(train);
+        m.Attach(train, trains);
         m.HandleTrainOnPostInitialise();
         m.timeTaken = c.moving;
         m.timeStopped = c.stopped;
@@ -95,7 +100,7 @@ TEST_F(EfficiencyMonitorTest, RatingsTable) {
 
 TEST_F(EfficiencyMonitorTest, StoppedTimeCountsWhileTheEngineIsOffOrTheTrainBarelyMoves) {
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     train.engineOn = false;
     m.TrainUpdate(1.0f);
@@ -110,7 +115,7 @@ TEST_F(EfficiencyMonitorTest, StoppedTimeCountsWhileTheEngineIsOffOrTheTrainBare
 
 TEST_F(EfficiencyMonitorTest, TheMeasurementRestartsOnceWhenTheLocomotiveBeginsToEnter) {
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     m.TrainUpdate(3.0f);
     train.distance = 60.0f;
@@ -128,7 +133,7 @@ TEST_F(EfficiencyMonitorTest, TheLevelsOverrideLengthReplacesEveryTrainsDistance
     train.tuning.overrideTrackLength = 0.0f;
     train.distance = 500.0f;
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     EXPECT_FLOAT_EQ(m.CalcDistanceToExit(), 0.0f);
     EXPECT_FLOAT_EQ(m.predictedTime, 0.0f);
@@ -140,7 +145,7 @@ TEST_F(EfficiencyMonitorTest, TheLevelsOverrideLengthReplacesEveryTrainsDistance
 
 TEST_F(EfficiencyMonitorTest, TheExpectedRatingAssumesFullSpeedFromHere) {
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     m.timeTaken = 5.0f;
     train.distance = 100.0f;  // held up: all of the way still to go
@@ -153,7 +158,7 @@ TEST_F(EfficiencyMonitorTest, TheExpectedRatingAssumesFullSpeedFromHere) {
 
 TEST_F(EfficiencyMonitorTest, ATrainThatCannotMoveKeepsItsLastTimeToExit) {
     TrainEfficiencyMonitor m;
-    m.Attach(train);
+    m.Attach(train, trains);
     m.HandleTrainOnPostInitialise();
     train.pace = 0.0f;  // the round's time is stopped
     train.distance = 50.0f;
@@ -165,17 +170,17 @@ TEST_F(EfficiencyMonitorTest, ATrainThatCannotMoveKeepsItsLastTimeToExit) {
     EXPECT_FLOAT_EQ(m.timeToExit, 5.0f);
 
     TrainEfficiencyMonitor fresh;
-    fresh.Attach(train);
+    fresh.Attach(train, trains);
     EXPECT_FLOAT_EQ(fresh.ExpectedDistanceEfficiency(), 1.0f);  // nothing taken, nothing predicted
 }
 
 TEST_F(EfficiencyMonitorTest, FinishesOnceEvenWhenCleanedUpTwice) {
     int finished = 0;
-    auto sub = TrainEfficiencyMonitor::OnEfficiencyMonitorFinished.Subscribe(
-        [&](TrainEfficiencyMonitor&) { ++finished; });
+    auto sub =
+        trains->parts.OnEfficiencyMonitorFinished.Subscribe([&](TrainEfficiencyMonitor&) { ++finished; });
     {
         TrainEfficiencyMonitor m;
-        m.Attach(train);
+        m.Attach(train, trains);
         m.CleanUp();
         m.CleanUp();
         EXPECT_TRUE(m.committed);
@@ -184,7 +189,7 @@ TEST_F(EfficiencyMonitorTest, FinishesOnceEvenWhenCleanedUpTwice) {
     EXPECT_EQ(finished, 1);
     {
         TrainEfficiencyMonitor dropped;  // gone without a clean-up
-        dropped.Attach(train);
+        dropped.Attach(train, trains);
     }
     EXPECT_EQ(finished, 2);
 }

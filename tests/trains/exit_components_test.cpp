@@ -20,6 +20,7 @@
 #include "trains/components/route/train_tunnelling.h"
 #include "trains/data/component_route_data.h"
 #include "trains/train_definition.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -280,10 +281,10 @@ TEST_F(PreventStoppingTest, AlreadyHeadingForItsBestExitOrWithoutOneNothingHappe
 TEST_F(PreventStoppingTest, AHeldTutorialStillChecksThePath) {
     sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "4");
     auto* guard = Guard(t);
-    sy::TrainPreventStoppingWhenNoValidPath::OnTutorialPausedUpdate.Invoke();
+    sy::TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.Invoke();
     EXPECT_TRUE(guard->hasPreventedStopping);
     guard->RemoveFromTrain();
-    EXPECT_FALSE(sy::TrainPreventStoppingWhenNoValidPath::OnTutorialPausedUpdate.HasSubscribers());
+    EXPECT_FALSE(sy::TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.HasSubscribers());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/engine_fixture.h"
 #include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class NearMissTrackerTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        services.Install();
         a = &MakeTrain("A");
         b = &MakeTrain("B");
         c = &MakeTrain("C");
@@ -42,7 +44,9 @@ class NearMissTrackerTest : public testing_support::EngineTest {
         distance[{x, y}] = d1;
         distance[{y, x}] = d2;
     }
-    void Warn(Train* x, Train* y) { sy::TrainCollisionWarningEvents::OnCollisionImminent.Invoke(*x, *y); }
+    void Warn(Train* x, Train* y) {
+        sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Invoke(*x, *y);
+    }
     void Frame() { eng().Frame(1.0 / 60); }
 
     struct Miss {

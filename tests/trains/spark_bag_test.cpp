@@ -16,6 +16,7 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/data/component_protection_data.h"
 #include "trains/feedback/emit_particles_on_train_collision.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ class SparkBagTest : public trains_testing::TrainTest {
         red = &Spawn(Definition(2), TrackAt(*world, 0), Heading::Right, "2");
         blue = &Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "4");
         green = &Spawn(Definition(1), TrackAt(*world, 1), Heading::Left, "3");
-        begins = EmitParticlesOnTrainCollision::OnBeginSparks.Subscribe(
+        begins = sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Subscribe(
             [this](EmitParticlesOnTrainCollision&) { ++began; });
-        ends = EmitParticlesOnTrainCollision::OnEndSparks.Subscribe(
+        ends = sy::TrainsRound::InPlayedScene().parts.OnEndSparks.Subscribe(
             [this](EmitParticlesOnTrainCollision&) { ++ended; });
     }
     void TearDown() override {
@@ -101,7 +102,7 @@ TEST_F(SparkBagTest, ACrashOfTwoTrainsEndsTheSparksOfAThirdThatTouchedOne) {
     sy::TrainCollisionData crash;
     crash.train = red;
     crash.otherTrain = blue;
-    sy::TrainCollision::OnTrainCollision.Invoke(crash);
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(crash);
     EXPECT_EQ(third.activeCollisions(), 0);
     EXPECT_FALSE(third.isSparking());
     EXPECT_EQ(ended, 1);

@@ -11,6 +11,7 @@
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "support/played_round.h"
@@ -22,6 +23,7 @@
 #include "trains/crash/train_collision_round.h"
 #include "trains/crash/train_crash_manager.h"
 #include "trains/data/component_crash_data.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -29,10 +31,17 @@ using sy::Heading;
 using sy::TrainCrashType;
 using trains_testing::FRAME;
 
+/// The round's side of crash handling for the trains of the scene being played, while it lives. One made
+/// before the engine runs (a fixture's member) installs itself once it does.
 class FakeCrashRound : public sy::ICrashRound {
   public:
-    FakeCrashRound() { sy::ICrashRound::SetCurrent(this); }
-    ~FakeCrashRound() override { sy::ICrashRound::Clear(this); }
+    FakeCrashRound() {
+        if (engine::World::Current()) Install();
+    }
+    ~FakeCrashRound() override {
+        if (engine::World::Current()) sy::TrainsRound::InPlayedScene().SetCrashRound(nullptr);
+    }
+    void Install() { sy::TrainsRound::InPlayedScene().SetCrashRound(this); }
     bool IsTutorialStateRunning() const override { return tutorialState; }
     bool IsTutorialInProgressOrQueued() const override { return tutorialQueued; }
     bool IsGameTopState() const override { return gameOnTop; }
@@ -100,7 +109,7 @@ class CollisionTest : public trains_testing::TrainTest {
 
     std::vector<sy::TrainCollisionData> RecordCollisions() {
         records.clear();
-        recording = sy::TrainCollision::OnTrainCollision.Subscribe(
+        recording = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
             [this](const sy::TrainCollisionData& d) { records.push_back(d); });
         return {};
     }
@@ -174,7 +183,7 @@ TEST_F(CollisionTest, AHitCrashesBothTrainsAnnouncedOnceBeforeTheyDie) {
     sy::Train& o = Entered(*b, Heading::Right);
     RecordCollisions();
     std::vector<std::string> order;
-    auto s1 = sy::TrainCollision::OnTrainCollision.Subscribe(
+    auto s1 = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
         [&](const sy::TrainCollisionData&) { order.push_back("collision"); });
     auto s2 = testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
         [&](sy::Train& c, const sy::TrainCollisionData&) { order.push_back(&c == &t ? "t" : "o"); });
@@ -294,7 +303,8 @@ TEST_F(CollisionTest, PreventionStopsAGameEndingHitOutsideTutorialsAndFiresItsBo
     sy::Train& o = Entered(*b, Heading::Right);
     RecordCollisions();
     int prevented = 0;
-    auto s = sy::TrainCollision::OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
+    auto s = sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Subscribe(
+        [&] { ++prevented; });
     CollisionOf(t).SetTrainPreventCrashes(true);
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *o.Locomotive());
     EXPECT_EQ(prevented, 1);
@@ -338,6 +348,7 @@ class CrashLivesTest : public CollisionTest {
   protected:
     void SetUp() override {
         CollisionTest::SetUp();
+        round.Install();
         lives = &engine::GameObject::Create("Lives").AddComponent<sy::TrainCrashLives>();
         eng().Frame(FRAME);
     }
@@ -354,9 +365,9 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 1;
     round.OnGameEntered.Invoke();
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 0);
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 1);
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
 
@@ -364,7 +375,7 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
     testing_support::PlayedRound().moving.OnCargoSalvageFinished.Invoke(
         sy::CargoSalvageResult::CONTINUE_ROUND);
     EXPECT_FALSE(lives->HasExceededAllowedCrashes());
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 2);
 }
 
@@ -372,18 +383,19 @@ TEST_F(CrashLivesTest, FreeCrashesNeverUseALifeAndOnlyTheGameStateRequestsTheWai
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 0;
     round.OnGameEntered.Invoke();
-    sy::TrainCollision::OnTrainCollision.Invoke(sy::TrainCollisionData{});  // forced: no list
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(
+        sy::TrainCollisionData{});  // forced: no list
     round.tutorialQueued = true;
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 0);
     round.tutorialQueued = false;
     round.gameOnTop = false;
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
     EXPECT_EQ(round.waitRequests, 0);
     round.gameOnTop = true;
     round.OnGameEntered.Invoke();
-    sy::TrainCollision::OnTrainCollision.Invoke(GameEnding(t));
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 1);
 }
 

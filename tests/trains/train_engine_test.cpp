@@ -12,6 +12,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_engine_data.h"
 #include "trains/environment/wind_source.h"
+#include "trains/trains_round.h"
 
 using sy::TrainEngine;
 using trains_testing::FakeController;
@@ -173,10 +174,10 @@ TEST_F(TrainEngineTest, StopAndStartRaiseInstanceThenStaticEvents) {
     TrainEngine& e = Attach();
     std::vector<std::string> events;
     auto s1 = e.OnTrainStopped.Subscribe([&] { events.push_back("stopped"); });
-    auto s2 = TrainEngine::StaticOnTrainStopped.Subscribe(
+    auto s2 = sy::TrainsRound::InPlayedScene().parts.OnTrainStopped.Subscribe(
         [&](TrainEngine&) { events.push_back("static stopped"); });
     auto s3 = e.OnTrainRestarted.Subscribe([&] { events.push_back("restarted"); });
-    auto s4 = TrainEngine::StaticOnTrainRestarted.Subscribe(
+    auto s4 = sy::TrainsRound::InPlayedScene().parts.OnTrainRestarted.Subscribe(
         [&](TrainEngine&) { events.push_back("static restarted"); });
     e.StopEngine();
     e.StopEngine();

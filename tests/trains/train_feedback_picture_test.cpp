@@ -26,6 +26,7 @@
 #include "trains/feedback/emit_particles_on_train_collision.h"
 #include "trains/feedback/make_trains_see_through.h"
 #include "trains/feedback/particle_billboard_look.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(TrainFeedbackPictureTest, TrainsBrushingPastEachOtherThrowSparks) {
     a.engine()->StartEngine();
     b.engine()->StartEngine();
     int began = 0;
-    auto s = sy::EmitParticlesOnTrainCollision::OnBeginSparks.Subscribe(
+    auto s = sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Subscribe(
         [&](sy::EmitParticlesOnTrainCollision&) { ++began; });
     Step(150);
     ASSERT_GT(began, 0) << "the spark bags met";

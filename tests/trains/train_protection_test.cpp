@@ -12,6 +12,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/data/component_crash_data.h"
 #include "trains/data/component_protection_data.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -94,7 +95,6 @@ TEST_F(ProtectionTest, PreventCrashesFlagsTheCollisionWhileAttached) {
 }
 
 TEST_F(ProtectionTest, OnlyTheBoostedTrainThatCarriesTheCargoRuleStopsCollecting) {
-    using Rule = sy::TrainDisallowCargoCollectionWhenBoosted;
     sy::Train& ruled = Spawn(Definition(2), TrackAt(*world, 0), Heading::Right, "2");
     sy::Train& free = Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "2");
     ruled.AddTrainComponent(std::make_shared<sy::ComponentTrainDisallowCargoCollectionWhenBoosted>());
@@ -105,14 +105,14 @@ TEST_F(ProtectionTest, OnlyTheBoostedTrainThatCarriesTheCargoRuleStopsCollecting
         return all;
     };
     free.AddBoost("speed_up");
-    Rule::OnTrainBoosted.Invoke(free);
+    sy::TrainsRound::InPlayedScene().parts.OnTrainBoosted.Invoke(free);
     EXPECT_TRUE(collecting(free)) << "a boosted train without the rule keeps collecting";
     EXPECT_TRUE(collecting(ruled));
     ruled.AddBoost("speed_up");
-    Rule::OnTrainBoosted.Invoke(ruled);
+    sy::TrainsRound::InPlayedScene().parts.OnTrainBoosted.Invoke(ruled);
     EXPECT_FALSE(collecting(ruled));
     ruled.RemoveBoost("speed_up");
-    Rule::OnTrainEndedBoost.Invoke(ruled);
+    sy::TrainsRound::InPlayedScene().parts.OnTrainEndedBoost.Invoke(ruled);
     EXPECT_TRUE(collecting(ruled));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "round/states/state_game_tutorial.h"
 #include "trains/crash/train_collision.h"
+#include "trains/trains_round.h"
 #include "tutorial_test_support.h"
 #include "tutorials/triggers/play_tutorial_on_automatic_crash_prevention.h"
 
@@ -36,17 +37,17 @@ class CrashPreventionTutorialTest : public tutorial_test::TutorialTest {
 };
 
 TEST_F(CrashPreventionTutorialTest, APreventedCrashQueuesTheShippedTutorial) {
-    sy::TrainCollision::OnCrashPreventedAutomatically.Invoke();
+    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_EQ(Queued(), "Tute_CrashPrevented");
 }
 
 TEST_F(CrashPreventionTutorialTest, NothingIsQueuedOverAWaitingTutorialOrDuringARoundTutorial) {
     sy::TutorialQueue::QueueTutorial(tutorial_test::MakeTutorial("Tute_Other"));
-    sy::TrainCollision::OnCrashPreventedAutomatically.Invoke();
+    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_EQ(Queued(), "Tute_Other");
     sy::TutorialQueue::Reset();
     sy::StateGameTutorial::TutorialInProgress = "tutorials/Tute_MonsIntro1_ConnectOnly";
-    sy::TrainCollision::OnCrashPreventedAutomatically.Invoke();
+    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
 }
 
@@ -54,7 +55,7 @@ TEST_F(CrashPreventionTutorialTest, OnceReadItIsNotShownAgain) {
     const auto tutorial = engine::Resources::Load<sy::TutorialData>(TUTORIAL);
     ASSERT_NE(tutorial, nullptr);
     tutorial->MarkTutorialAsFinished();
-    sy::TrainCollision::OnCrashPreventedAutomatically.Invoke();
+    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
 }
 

@@ -7,6 +7,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 #include "tutorial_test_support.h"
 #include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
 #include "tutorials/completion/tutorial_completion_criteria_no_crashes.h"
@@ -116,7 +117,8 @@ TEST_F(CriteriaTest, NoCrashesFailsOnACollisionAndSucceedsOnACleanRound) {
         TutorialCompletionCriteriaNoCrashes criterion;
         Listen(criterion);
         for (const std::string& step : c.script) {
-            if (step == "crash") TrainCollision::OnTrainCollision.Invoke(TrainCollisionData{});
+            if (step == "crash")
+                sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(TrainCollisionData{});
             if (step == "complete") Complete();
             if (step == "crashedOut") Complete(EndGameReason::CRASHED_TRAINS);
             if (step == "quit") Quit();

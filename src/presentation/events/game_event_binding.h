@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "trains/trains_round.h"
 
 namespace engine {
 class Component;
@@ -27,6 +28,9 @@ struct GameEventBinding {
 
     /// The trains of the host's round (without a host: of the scene being played).
     TrainsRound& RoundTrains() const;
+
+    /// The trains of the round being played, whose events the round's names are heard from.
+    TrainsRound& trains() const { return TrainsRound::InPlayedScene(); }
 
     template <typename... Args, typename Handler>
     void On(engine::Event<Args...>& source, Handler handler) {

@@ -67,12 +67,12 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             return true;
         }
         case E::TrainRestarted:
-            b.On(TrainEngine::StaticOnTrainRestarted, [call](TrainEngine& e) {
+            b.On(b.trains().parts.OnTrainRestarted, [call](TrainEngine& e) {
                 if (GameEventFilters::RestartedTrain(e)) call();
             });
             return true;
         case E::TrainStopped:
-            Always(b, TrainEngine::StaticOnTrainStopped, call);
+            Always(b, b.trains().parts.OnTrainStopped, call);
             return true;
         case E::TrainStoppedByPlayer:
             Always(b, b.RoundTrains().trains.OnPlayerStoppedTrain, call);
@@ -81,7 +81,7 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             Always(b, b.RoundTrains().trains.OnTrainHeld, call);
             return true;
         case E::TrainCollision:
-            Always(b, TrainCollision::OnTrainCollision, call);
+            Always(b, b.trains().crashes.OnTrainCollision, call);
             return true;
         case E::TrainImpatienceStartMoving:
             Always(b, TrainImpatienceHelper::OnImpatienceBeginMoving, call);
@@ -94,14 +94,14 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
 bool BindTrack(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::CarriageChangedTrack:
-            Always(b, Carriage::OnCarriageEnteredConnection, call);
-            Always(b, Carriage::OnCarriageExitedConnection, call);
+            Always(b, b.trains().parts.OnCarriageEnteredConnection, call);
+            Always(b, b.trains().parts.OnCarriageExitedConnection, call);
             return true;
         case E::CarriageEnteredTrackConnection:
-            Always(b, Carriage::OnCarriageEnteredConnection, call);
+            Always(b, b.trains().parts.OnCarriageEnteredConnection, call);
             return true;
         case E::CarriageExitedTrackConnection:
-            Always(b, Carriage::OnCarriageExitedConnection, call);
+            Always(b, b.trains().parts.OnCarriageExitedConnection, call);
             return true;
         case E::TrackConnectionFinalized:
             Always(b, TrackConnection::OnFinalizedConnection, call);
@@ -196,7 +196,7 @@ bool BindTouch(E name, GameEventBinding& b, const Call& call) {
             });
             return true;
         case E::CollisionImminent:
-            Always(b, TrainCollisionWarningEvents::OnCollisionImminent, call);
+            Always(b, b.trains().crashes.OnCollisionImminent, call);
             return true;
         case E::SplashInWater:
             Always(b, CarriageSplashTrigger::OnSplashParticlesCreated, call);

@@ -53,26 +53,26 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             return true;
         }
         case PositionEvent::TrainRestarted:
-            b.On(TrainEngine::StaticOnTrainRestarted,
+            b.On(b.trains().parts.OnTrainRestarted,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::RestartedTrain(e), call); });
             return true;
         case PositionEvent::TrainStopped:
-            b.On(TrainEngine::StaticOnTrainStopped,
+            b.On(b.trains().parts.OnTrainStopped,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::EngineTrain(e), call); });
             return true;
         case PositionEvent::TrainCollision:
-            b.On(TrainCollision::OnTrainCollision,
+            b.On(b.trains().crashes.OnTrainCollision,
                  [call](const TrainCollisionData& d) { AtLocomotive(d.train.Get(), call); });
             return true;
         case PositionEvent::CarriageChangedTrack:
-            b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
-            b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.trains().parts.OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.trains().parts.OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::CarriageEnteredTrackConnection:
-            b.On(Carriage::OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.trains().parts.OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::CarriageExitedTrackConnection:
-            b.On(Carriage::OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.trains().parts.OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::TrackConnectionFinalized:
             // The spline's nodes are points of its object, so the spline's own transform stands for them.
@@ -132,7 +132,7 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             });
             return true;
         case PositionEvent::CollisionImminent:
-            b.On(TrainCollisionWarningEvents::OnCollisionImminent,
+            b.On(b.trains().crashes.OnCollisionImminent,
                  [call](Train& first, Train&) { AtLocomotive(&first, call); });
             return true;
         case PositionEvent::SplashInWater:

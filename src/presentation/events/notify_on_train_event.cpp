@@ -51,16 +51,16 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             return true;
         }
         case TrainEvent::TrainStarted:
-            b.On(TrainEngine::StaticOnTrainRestarted, [call](TrainEngine& e) {
+            b.On(b.trains().parts.OnTrainRestarted, [call](TrainEngine& e) {
                 if (Train* t = GameEventFilters::RestartedTrain(e)) call(t);
             });
             return true;
         case TrainEvent::TrainStopped:
-            b.On(TrainEngine::StaticOnTrainStopped,
+            b.On(b.trains().parts.OnTrainStopped,
                  [call](TrainEngine& e) { call(GameEventFilters::EngineTrain(e)); });
             return true;
         case TrainEvent::TrainCollision:
-            b.On(TrainCollision::OnTrainCollision,
+            b.On(b.trains().crashes.OnTrainCollision,
                  [call](const TrainCollisionData& d) { call(d.train.Get()); });
             return true;
         case TrainEvent::TrackConnectionFinalized:
@@ -114,8 +114,7 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             });
             return true;
         case TrainEvent::CollisionImminent:
-            b.On(TrainCollisionWarningEvents::OnCollisionImminent,
-                 [call](Train& first, Train&) { call(&first); });
+            b.On(b.trains().crashes.OnCollisionImminent, [call](Train& first, Train&) { call(&first); });
             return true;
         case TrainEvent::PickedUpToken:
             b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });

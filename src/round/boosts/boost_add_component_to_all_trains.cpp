@@ -87,7 +87,7 @@ void Boost_AddComponentToAllTrains::ActivateOnTrain(Train& train, float time) {
     train.AddBoost(boostId);
     OnTrainBoosted.Invoke(train, *this);
     // Trains that may not collect cargo while boosted hear it on their own event.
-    TrainDisallowCargoCollectionWhenBoosted::OnTrainBoosted.Invoke(train);
+    if (TrainsRound* trains = TrainsRound::FindOf(train)) trains->parts.OnTrainBoosted.Invoke(train);
 }
 
 void Boost_AddComponentToAllTrains::HandleOnTrainSpawned(Train& train) {
@@ -115,7 +115,8 @@ void Boost_AddComponentToAllTrains::DoOnBoostDeactivated() {
                 engine->RemoveSpeedMultiplier(key);
             if (removeFromTrainsOnBoostEnded && train->IsBoostActive(boostId)) train->RemoveBoost(boostId);
             OnTrainEndedBoost.Invoke(*train, *this);
-            TrainDisallowCargoCollectionWhenBoosted::OnTrainEndedBoost.Invoke(*train);
+            if (TrainsRound* trains = TrainsRound::FindOf(*train))
+                trains->parts.OnTrainEndedBoost.Invoke(*train);
         }
     }
     timeOfActivation = std::numeric_limits<float>::lowest();

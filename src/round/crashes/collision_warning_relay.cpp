@@ -130,7 +130,8 @@ void TrainCollisionListener::HandleOnTriggerEnter(engine::Collider& other) {
     Train* otherTrain = carriage->train();
     // A train's own carriages come close to its locomotive all the time: that is no danger.
     if (!Train::IsRunning(otherTrain) || otherTrain == own || !otherTrain->HasBegunEntering()) return;
-    TrainCollisionWarningEvents::OnCollisionImminent.Invoke(*own, *otherTrain);
+    if (TrainsRound* trains = TrainsRound::FindOf(*own))
+        trains->crashes.OnCollisionImminent.Invoke(*own, *otherTrain);
 }
 
 }  // namespace sy

@@ -2,7 +2,7 @@
 // TrainCollisionListener: the early warning of a train. Once the train stands on its track it puts a
 // trigger capsule around its locomotive ("CollisionWarning", on the warning layer), enlarged from the
 // locomotive's own collider, and reports a carriage of another entered, live, not exiting train coming
-// into it through TrainCollisionWarningEvents::OnCollisionImminent. The near-miss tracker follows it.
+// into it through the round's TrainCrashEvents::OnCollisionImminent. The near-miss tracker follows it.
 // The component leaves its train when the train crashes.
 #include <memory>
 

@@ -2,22 +2,26 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene.h"
 #include "round/cargo/cargo_currency.h"
 #include "round/states/state_pause.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 SY_REGISTER_COMPONENT(CrashFeedbackRound);
 
 void CrashFeedbackRound::Awake() {
-    ICrashFeedbackServices::SetCurrent(this);
+    TrainsRound::Of(*this).SetCrashFeedback(this);
     subscriptions_ += StatePause::OnGamePaused.Subscribe([this] { OnGamePaused.Invoke(); });
     subscriptions_ += StatePause::OnGameResumed.Subscribe([this] { OnGameResumed.Invoke(); });
 }
 
 void CrashFeedbackRound::OnDestroy() {
     subscriptions_.Clear();
-    ICrashFeedbackServices::Clear(this);
+    if (engine::Scene* scene = gameObject().scene())
+        if (TrainsRound* trains = TrainsRound::FindIn(*scene); trains && trains->crashFeedback() == this)
+            trains->SetCrashFeedback(nullptr);
 }
 
 bool CrashFeedbackRound::SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,

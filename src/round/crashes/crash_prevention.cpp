@@ -6,6 +6,7 @@
 #include "round/level/level_controller.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -19,9 +20,9 @@ void EnablePreventCrashesIfCrashed::Start() {
     auto crashed = [this] {
         if (isAfterTutorial) crashedInRound = true;
     };
-    subscriptions_ += TrainCollision::OnCrashPreventedAutomatically.Subscribe(crashed);
-    subscriptions_ +=
-        TrainCollision::OnTrainCollision.Subscribe([crashed](const TrainCollisionData&) { crashed(); });
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnCrashPreventedAutomatically.Subscribe(crashed);
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
+        [crashed](const TrainCollisionData&) { crashed(); });
 }
 
 void EnablePreventCrashesIfCrashed::HandleLevelEnded(EndGameReason reason) {
@@ -42,9 +43,9 @@ void DisablePreventCrashesWhenNoCrashesInRound::Awake() {
     auto crashed = [this] {
         if (isAfterTutorial) ++crashesInRound;
     };
-    subscriptions_ += TrainCollision::OnCrashPreventedAutomatically.Subscribe(crashed);
-    subscriptions_ +=
-        TrainCollision::OnTrainCollision.Subscribe([crashed](const TrainCollisionData&) { crashed(); });
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnCrashPreventedAutomatically.Subscribe(crashed);
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
+        [crashed](const TrainCollisionData&) { crashed(); });
 }
 
 void DisablePreventCrashesWhenNoCrashesInRound::HandleLevelEnded(EndGameReason reason) {

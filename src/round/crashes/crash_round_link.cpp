@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene.h"
 #include "round/assembly/round_context.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/boosts/ingame_boost.h"
@@ -11,6 +12,7 @@
 #include "round/stars/train_star_object.h"
 #include "trains/crash/crash_lives.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -29,7 +31,7 @@ const std::vector<CrashRoundLink::Relay>& CrashRoundLink::Relays() {
 }
 
 void CrashRoundLink::Awake() {
-    ICrashRound::SetCurrent(this);
+    TrainsRound::Of(*this).SetCrashRound(this);
     RoundCrashLives::SetCurrent(this);
 }
 
@@ -52,7 +54,9 @@ void CrashRoundLink::OnDestroy() {
     for (const Relay& r : Relays())
         GameStateManager::UnsubscribeFromEvent(r.state, r.event, this, r.method);
     subscriptions_.Clear();
-    ICrashRound::Clear(this);
+    if (engine::Scene* scene = gameObject().scene())
+        if (TrainsRound* trains = TrainsRound::FindIn(*scene); trains && trains->crashRound() == this)
+            trains->SetCrashRound(nullptr);
     RoundCrashLives::Clear(this);
 }
 

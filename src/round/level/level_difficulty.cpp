@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 #include "round/spawning/spawn_data.h"
 #include "trains/components/driving/efficiency_monitor.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -22,15 +23,17 @@ bool BoostLeavesNoEntry(const LevelDifficulty::TrainReport& train) {
 
 }  // namespace
 
-LevelDifficulty::LevelDifficulty(std::shared_ptr<const SpawnData> activeSpawnData_)
+LevelDifficulty::LevelDifficulty(std::shared_ptr<const SpawnData> activeSpawnData_, TrainsRound* trains)
     : activeSpawnData(std::move(activeSpawnData_)) {
     maximumDifficultyRange = Data().acceptedEfficiencyRange;
     levelMaxAverageWeight = Data().efficiencyListSize;
     SetUpStartingState();
-    subscriptions += TrainEfficiencyMonitor::OnEfficiencyMonitorStarted.Subscribe(
-        [this](TrainEfficiencyMonitor& m) { HandleMonitorStarted(m); });
-    subscriptions += TrainEfficiencyMonitor::OnEfficiencyMonitorFinished.Subscribe(
-        [this](TrainEfficiencyMonitor& m) { HandleMonitorFinished(m); });
+    if (trains) {
+        subscriptions += trains->parts.OnEfficiencyMonitorStarted.Subscribe(
+            [this](TrainEfficiencyMonitor& m) { HandleMonitorStarted(m); });
+        subscriptions += trains->parts.OnEfficiencyMonitorFinished.Subscribe(
+            [this](TrainEfficiencyMonitor& m) { HandleMonitorFinished(m); });
+    }
     IRoundDifficulty::SetCurrent(this);
 }
 

@@ -19,6 +19,7 @@ namespace sy {
 
 class SpawnData;
 class TrainEfficiencyMonitor;
+class TrainsRound;
 
 class LevelDifficulty : public IRoundDifficulty {
   public:
@@ -41,7 +42,8 @@ class LevelDifficulty : public IRoundDifficulty {
     };
 
     /// Set up from the level's active spawn data (the defaults when null).
-    explicit LevelDifficulty(std::shared_ptr<const SpawnData> activeSpawnData);
+    /// Follows the efficiency monitors of `trains` (none when null).
+    LevelDifficulty(std::shared_ptr<const SpawnData> activeSpawnData, TrainsRound* trains);
     ~LevelDifficulty() override;
     LevelDifficulty(const LevelDifficulty&) = delete;
     LevelDifficulty& operator=(const LevelDifficulty&) = delete;

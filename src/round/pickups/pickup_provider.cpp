@@ -23,6 +23,7 @@
 #include "round/states/game_state_manager.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_crash_manager.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -52,7 +53,7 @@ void PickupProvider::Start() {
     subscriptions_.Add(Pickup::OnTokenBroke.Subscribe([this](Pickup& p) { RemovePickup(p); }));
     subscriptions_.Add(
         Pickup::OnPickupFinished.Subscribe([](Pickup& p) { engine::Destroy(&p.gameObject()); }));
-    subscriptions_.Add(TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+    subscriptions_.Add(TrainsRound::Of(*this).crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
         [this](const std::vector<Carriage*>& carriages, const std::vector<Carriage::CargoLoad>&,
                engine::Object*) { HandleOnCarriagesCrashed(carriages); }));
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,

@@ -10,6 +10,7 @@
 #include "round/scoring/game_scoring_system.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -61,7 +62,7 @@ void LevelStats::Start() {
     subscriptions_.push_back(
         LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes s) { HandleOnPreLoadScene(s); }));
 
-    levelDifficultyManager = std::make_unique<LevelDifficulty>(nullptr);
+    levelDifficultyManager = std::make_unique<LevelDifficulty>(nullptr, &TrainsRound::Of(*this));
     didLevelUpDuringRound = false;
     const LevelStatsCity* city = LevelStatsCity::Current();
     selectedDifficultyLevel = city ? city->CityLevelForCurrentObjective() : 0;
@@ -95,7 +96,7 @@ void LevelStats::ResetStats() {
     didAchieveMaxTime = false;
     hasFinished = false;
     if (levelDifficultyManager) levelDifficultyManager->CleanUp();
-    levelDifficultyManager = std::make_unique<LevelDifficulty>(nullptr);
+    levelDifficultyManager = std::make_unique<LevelDifficulty>(nullptr, &TrainsRound::Of(*this));
 }
 
 void LevelStats::HandleOnTrainSpawned(const ILevelStatsTrain& train) {

@@ -43,10 +43,11 @@ void RoundStatisticsFeeds::Start() {
         [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
     subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
-    subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
-        ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
-    });
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_ +=
+        TrainsRound::Of(*this).parts.OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
+            ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+        });
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [](const TrainCollisionData&) { ScoringFeeds::OnTrainCollision.Invoke(); });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe(
         [](EndGameReason reason) { LevelStatsFeeds::OnLevelEnded.Invoke(reason); });

@@ -62,7 +62,7 @@ void StarPowerController::Start() {
                                                            this, &StarPowerController::HandleOnGameEnter);
     subscriptions_.Add(TrainsRound::Of(*this).trains.OnTrainBeganExit.Subscribe(
         [this](Train& t) { HandleOnTrainBeganExit(t); }));
-    subscriptions_.Add(TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_.Add(TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { HandleOnTrainCollision(d); }));
 }
 

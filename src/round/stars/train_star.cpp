@@ -23,6 +23,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -114,8 +115,9 @@ void TrainStar::AddListeners() {
             [this](Train&, bool warning) { HandleOnImpatienceWarningChanged(warning); }));
     listeners_.Add(TrackLollipop::OnLollipopSpinSuccess.Subscribe(
         [this](TrackLollipop&, Train& t, Carriage&, bool) { HandleOnLollipopSpinSuccess(t); }));
-    listeners_.Add(TrainCollision::OnCrashPreventedAutomatically.Subscribe(
-        [this] { HandleOnCrashPreventedAutomatically(); }));
+    if (train)
+        listeners_.Add(TrainsRound::Of(*train).crashes.OnCrashPreventedAutomatically.Subscribe(
+            [this] { HandleOnCrashPreventedAutomatically(); }));
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventGainedFocus, this,
                                        &TrainStar::HandleGameFocusGained);
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventLostFocus, this,

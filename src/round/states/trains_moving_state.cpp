@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "round/states/state_action.h"
-#include "trains/components/driving/train_prevent_stopping_when_no_valid_path.h"
 #include "trains/trains_moving_events.h"
 #include "trains/trains_round.h"
 
@@ -82,7 +81,8 @@ void TrainsMovingState::HandleOnGameStateChanged(TrainsMovingEvents& moving, Gam
 }
 
 void TrainsMovingState::RelayTutorialPausedUpdate() {
-    TrainPreventStoppingWhenNoValidPath::OnTutorialPausedUpdate.Invoke();
+    // The relay is process-wide while its state events are: it raises on the trains of the round in play.
+    TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.Invoke();
 }
 
 }  // namespace sy

@@ -17,6 +17,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/environment/game_pace_source.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -83,7 +84,10 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
     const bool onConnection = it.IsOnAConnection();
     if (onConnection != isOnConnection) {
         isOnConnection = onConnection;
-        ActionUtils::CallSafe(onConnection ? OnCarriageEnteredConnection : OnCarriageExitedConnection, *this);
+        if (TrainsRound* trains = TrainsRound::FindOf(*this))
+            ActionUtils::CallSafe(onConnection ? trains->parts.OnCarriageEnteredConnection
+                                               : trains->parts.OnCarriageExitedConnection,
+                                  *this);
     }
 
     it.StepBack(length / 2.0f + frontConnectionPoint);
@@ -116,7 +120,8 @@ void Carriage::UpdatePosition(TrackHistory::Iterator& it) {
         ActionUtils::CallSafe(OnCarriageFinishEntry, *this);
     } else if (!hasExited && it.HasExited()) {
         hasExited = true;
-        ActionUtils::CallSafe(OnCarriageExitedStatic, *this);
+        if (TrainsRound* trains = TrainsRound::FindOf(*this))
+            ActionUtils::CallSafe(trains->parts.OnCarriageExited, *this);
         ActionUtils::CallSafe(OnCarriageExited, *this);
     }
 }
@@ -140,7 +145,8 @@ void Carriage::CountScore(bool exitedSuccessfully) {
         else
             cargo->MissDeliverCargo(*this);
     }
-    ActionUtils::CallSafe(OnCarriageScoreCounted, *this, exitedSuccessfully);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        ActionUtils::CallSafe(trains->parts.OnCarriageScoreCounted, *this, exitedSuccessfully);
 }
 
 void Carriage::HandleLollipopSpinSuccess() {

@@ -80,12 +80,6 @@ class Carriage : public engine::Behaviour, public engine::IPoolable {
     engine::Event<Carriage&, Carriage&> OnHitOtherCarriage;
     engine::Event<Carriage&, Carriage&> OnStoppedCollidingWithCarriage;
 
-    // Static events.
-    static inline engine::Event<Carriage&> OnCarriageExitedStatic;
-    static inline engine::Event<Carriage&> OnCarriageEnteredConnection;
-    static inline engine::Event<Carriage&> OnCarriageExitedConnection;
-    static inline engine::Event<Carriage&, bool> OnCarriageScoreCounted;
-
     /// Serial numbers handed out so far; only grows.
     static int totalCarriageCount();
     /// Moves on whenever any carriage's placed position changes or a train takes other carriages, so a

@@ -51,10 +51,11 @@ bool CarriageCollision::HandleCollision(const engine::Collision& collision) {
 void TrainCrashParticles::Start() {
     spawnPool = engine::PoolManager::Find(CarriageCollision::SPAWN_POOL_ID);
     if (!spawnPool) engine::Log::Error("Could not find spawn pool '{0}'!", CarriageCollision::SPAWN_POOL_ID);
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe([this](const TrainCollisionData& data) {
-        if (spawnPool && impactParticles)
-            spawnPool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
-    });
+    subscriptions_ +=
+        TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe([this](const TrainCollisionData& data) {
+            if (spawnPool && impactParticles)
+                spawnPool->Spawn(*impactParticles, data.collisionPoint, engine::IdentityQuaternion());
+        });
     subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [this](Train& train, const TrainCollisionData&) {
             TrainCrashLives* lives = TrainCrashLives::instance();

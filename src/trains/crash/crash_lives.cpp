@@ -11,9 +11,9 @@
 namespace sy {
 
 void TrainCrashLives::Start() {
-    if (ICrashRound* round = ICrashRound::Current())
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(*this))
         subscriptions_ += round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& data) { HandleTrainCollision(data); });
     subscriptions_ +=
         TrainsRound::Of(*this).moving.OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
@@ -34,7 +34,7 @@ void TrainCrashLives::HandleGameEntered() {
 
 void TrainCrashLives::HandleTrainCollision(const TrainCollisionData& data) {
     ++numberOfCrashes;
-    ICrashRound* round = ICrashRound::Current();
+    ICrashRound* round = TrainsRound::CrashRoundOf(*this);
     if ((round && round->IsTutorialInProgressOrQueued()) || !data.IsGameEnding()) ++maxCrashesThisRound;
     if (HasExceededAllowedCrashes() && round && round->IsGameTopState()) round->RequestWaitForCrash();
 }

@@ -17,6 +17,7 @@
 #include "trains/train.h"
 #include "trains/train_definition.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -47,6 +48,10 @@ Train* TrainCollision::OwnTrain() const {
     return dynamic_cast<Train*>(&train()->trainBehaviour());
 }
 
+TrainsRound* TrainCollision::RoundOfTrains() const {
+    return train() ? TrainsRound::FindOf(train()->trainBehaviour()) : nullptr;
+}
+
 void TrainCollision::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& data) {
     collisionComponentData = std::dynamic_pointer_cast<ComponentCollisionData>(data);
     isCollidable_ = true;
@@ -68,7 +73,7 @@ void TrainCollision::AttachedToTrain(ITrainHost& host, const std::shared_ptr<Tra
     } else {
         subscriptions_ += host.OnPostInitialise().Subscribe(hookLocomotive);
     }
-    if (ICrashRound* round = ICrashRound::Current()) {
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(host.trainBehaviour())) {
         subscriptions_ += round->OnPauseGainedFocus.Subscribe([this] { isPaused_ = true; });
         subscriptions_ += round->OnPauseLostFocus.Subscribe([this] { isPaused_ = false; });
         subscriptions_ += round->OnGameGainedFocus.Subscribe([this] { ProcessDelayedHits(); });
@@ -137,11 +142,12 @@ void TrainCollision::HandleOnHitOtherCarriage(Carriage& mine, Carriage& other) {
 }
 
 bool TrainCollision::TryPreventCrash(bool gameEnding) {
-    ICrashRound* round = ICrashRound::Current();
+    TrainsRound* trains = RoundOfTrains();
+    ICrashRound* round = trains ? trains->crashRound() : nullptr;
     const bool inTutorial = round && round->IsTutorialStateRunning();
     const bool preventionOn = !inTutorial && (trainPreventCrashes_ || CrashPreventionAllowance::IsOn());
     if (gameEnding && preventionOn) {
-        ActionUtils::CallSafe(OnCrashPreventedAutomatically);
+        if (trains) ActionUtils::CallSafe(trains->crashes.OnCrashPreventedAutomatically);
         if (!round || !round->BoostIsHandledInTutorial()) {
             if (round && collisionComponentData &&
                 !collisionComponentData->boostToPreventGameEndingCrash.empty())
@@ -188,7 +194,7 @@ void TrainCollision::DoTrainCrash(TrainCollision* first, Carriage* firstCarriage
     // A wreck's carriage has no collision component; its record still names no other train.
     const std::vector<Train*> willDie = DetermineWhichTrainsWillDie(first, second);
     data.trainsDestroyedInCrash.assign(willDie.begin(), willDie.end());
-    ActionUtils::CallSafe(OnTrainCollision, data);
+    if (TrainsRound* trains = RoundOfTrains()) ActionUtils::CallSafe(trains->crashes.OnTrainCollision, data);
     const std::shared_ptr<TrainComponent> self = shared_from_this();  // a dying train frees its components
     const std::vector<engine::Ref<Train>> dying(data.trainsDestroyedInCrash.begin(),
                                                 data.trainsDestroyedInCrash.end());
@@ -237,7 +243,7 @@ void TrainCollision::ForceCrash() {
     const engine::Vector3 point = loco ? loco->GetFrontPoint() : engine::Vector3(0.0f);
     TrainCollisionData data(this, loco, 1.0f, nullptr, nullptr, 0.0f, point);
     data.upwardsModifier = 0.0f;
-    ActionUtils::CallSafe(OnTrainCollision, data);
+    if (TrainsRound* trains = RoundOfTrains()) ActionUtils::CallSafe(trains->crashes.OnTrainCollision, data);
     if (Train::IsRunning(own)) own->TrainCrashed(data);
 }
 

@@ -18,13 +18,12 @@ namespace sy {
 class Carriage;
 class ComponentCollisionData;
 class Train;
+class TrainsRound;
 
 class TrainCollision : public TrainComponent {
   public:
-    static inline engine::Event<const TrainCollisionData&> OnTrainCollision;
     /// This train caused the collision (or was made to crash).
     engine::Event<Train&> OnTrainCausedCollision;
-    static inline engine::Event<> OnCrashPreventedAutomatically;
 
     static bool IgnoreAllTrainCollisions() { return ignoreAll_; }
     static void SetIgnoreAllTrainCollisions(bool ignore) { ignoreAll_ = ignore; }
@@ -57,6 +56,8 @@ class TrainCollision : public TrainComponent {
     void CleanUp() override;
 
   private:
+    /// The round's trains service this train's crashes are announced on; null while not on a train.
+    TrainsRound* RoundOfTrains() const;
     void DoTrainCrash(TrainCollision* first, Carriage* firstCarriage, float firstPower,
                       TrainCollision* second, Carriage* secondCarriage, float secondPower);
     bool TryPreventCrash(bool gameEnding);

@@ -1,7 +1,7 @@
 #pragma once
 // What collisions, the crash manager and the crash lives need of the round, which sits above the trains:
-// the round registers an ICrashRound while it runs and raises its state events from its state stack.
-// Without a registered round every query answers "no" and requests do nothing, so trains still crash.
+// the round sets its ICrashRound on the round's TrainsRound while it runs and raises its state events from
+// its state stack. Without one every query answers "no" and requests do nothing, so trains still crash.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -56,23 +56,12 @@ class ICrashRound {
     virtual void Spend(const nlohmann::json& /*cost*/) {}
 
     // The round state changes crash handling follows, raised by the round from its state stack. Those who
-    // follow them subscribe to the round registered when they start.
+    // follow them subscribe to the round's one when they start.
     engine::Event<> OnGameEntered;
     engine::Event<> OnGameExited;
     engine::Event<> OnGameGainedFocus;
     engine::Event<> OnPauseGainedFocus;
     engine::Event<> OnPauseLostFocus;
-
-    /// The registered round, or null.
-    static ICrashRound* Current() { return current_; }
-    static void SetCurrent(ICrashRound* round) { current_ = round; }
-    /// Clears the registration when it is still `round`.
-    static void Clear(const ICrashRound* round) {
-        if (current_ == round) current_ = nullptr;
-    }
-
-  private:
-    static inline ICrashRound* current_ = nullptr;
 };
 
 }  // namespace sy

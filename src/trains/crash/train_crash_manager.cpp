@@ -15,6 +15,7 @@
 #include "trains/crash/crash_physics.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_collision_round.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -31,24 +32,25 @@ void TrainCrashManager::OnDestroy() {
 
 void TrainCrashManager::Start() {
     impactExplosions = impactExplosionsDefault;
-    if (ICrashRound* round = ICrashRound::Current())
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(*this))
         gameEntered_ = round->OnGameEntered.Subscribe([this] { HandleGameEntered(); });
 }
 
 void TrainCrashManager::HandleGameEntered() {
-    ICrashRound* round = ICrashRound::Current();
+    ICrashRound* round = TrainsRound::CrashRoundOf(*this);
     if (round && round->IsCrashObjectiveRound()) {
         if (engine::Behaviour* scoring = crashScoringSystem.Get()) scoring->SetEnabled(true);
         impactExplosions = impactExplosionsCrashMode;
     }
-    ActionUtils::CallSafe(OnInitialised, *this);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        ActionUtils::CallSafe(trains->crashes.OnCrashManagerInitialised, *this);
 }
 
 void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& carriages,
                                    const std::vector<TrackConnection*>& connections,
                                    const TrainCollisionData& data, bool gameEndingCrash,
                                    bool scoreAlreadyCounted) {
-    ICrashRound* round = ICrashRound::Current();
+    ICrashRound* round = TrainsRound::CrashRoundOf(*this);
     engine::Object* star = round ? round->ReleaseStar(train) : nullptr;
     if (star) starsToBeCleared.emplace_back(star);
     if (!scoreAlreadyCounted) ++crashedUndeliveredTrains;
@@ -76,7 +78,8 @@ void TrainCrashManager::CrashTrain(Train& train, const std::vector<Carriage*>& c
     });
 
     if (impactExplosions) impactExplosions->CrashCarriages(wreck, data);
-    ActionUtils::CallSafe(OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo, star);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        ActionUtils::CallSafe(trains->crashes.OnNewCarriagesWaitingToBeSalvaged, wreck, crashCargo, star);
     if (gameEndingCrash) return;
     if (!crashCleaner_ && realtimeCrashCleaning)
         TrainCrashRealtimeCleanerLink::Install(*this, realtimeCrashCleaning);
@@ -110,7 +113,7 @@ int TrainCrashManager::ClearUndeliveredTrains() {
 
 int TrainCrashManager::DeliverUndeliveredTrains() {
     const int count = ClearUndeliveredTrains();
-    if (ICrashRound* round = ICrashRound::Current()) round->CountTrainsAsDelivered(count);
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(*this)) round->CountTrainsAsDelivered(count);
     return count;
 }
 
@@ -125,7 +128,7 @@ void TrainCrashManager::RemoveCarriageWaitingToBeCleared(Carriage& carriage) {
 }
 
 void TrainCrashManager::ReportCarriagePopped(engine::Transform& carriage) {
-    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
+    if (ICrashFeedbackServices* services = TrainsRound::CrashFeedbackOf(*this))
         services->OnCarriagePopped.Invoke(carriage);
 }
 

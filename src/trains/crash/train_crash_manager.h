@@ -33,12 +33,6 @@ class ITrainCrashCleaner {
 
 class TrainCrashManager : public SingletonBehaviour<TrainCrashManager>, public ITrainCrashHandler {
   public:
-    static inline engine::Event<TrainCrashManager&> OnInitialised;
-    /// The crash's carriages, its cargo and the star the train carried (or null).
-    static inline engine::Event<const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&,
-                                engine::Object*>
-        OnNewCarriagesWaitingToBeSalvaged;
-
     // Settings.
     float delayBeforeDespawningConnections = 2.0f;
     std::shared_ptr<const TrainCrashImpactForces> impactExplosionsDefault;

@@ -47,7 +47,7 @@ void EmitParticlesOnTrainCollision::Start() {
             c ? c->gameObject().name : gameObject().name);
         gameObject().layer = SPARK_LAYER;
     }
-    collisions_ = TrainCollision::OnTrainCollision.Subscribe(
+    collisions_ = TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& crash) { TrainCollision_OnTrainCollision(crash); });
     trainsGoing_ = TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
         [this](Train& going) { HandleTrainGoing(going); });
@@ -74,7 +74,8 @@ void EmitParticlesOnTrainCollision::OnTriggerEnter(engine::Collider& other) {
     if (!bag) return;
     if (canEmit())
         if (engine::ParticleSystem* sparks = ps.Get()) sparks->Play(true);
-    if (activeCollisionTrains.empty()) OnBeginSparks.Invoke(*this);
+    if (activeCollisionTrains.empty())
+        if (TrainsRound* trains = TrainsRound::FindOf(*this)) trains->parts.OnBeginSparks.Invoke(*this);
     activeCollisionTrains.emplace_back(*bag->train());
     activeBags_.push_back(bag->id());
 }
@@ -130,7 +131,7 @@ void EmitParticlesOnTrainCollision::HandleTrainGoing(const Train& going) {
 
 void EmitParticlesOnTrainCollision::StopSparks() {
     if (engine::ParticleSystem* sparks = ps.Get()) sparks->Stop(true);
-    OnEndSparks.Invoke(*this);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this)) trains->parts.OnEndSparks.Invoke(*this);
 }
 
 }  // namespace sy

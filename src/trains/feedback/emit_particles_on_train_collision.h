@@ -32,8 +32,7 @@ class EmitParticlesOnTrainCollision : public engine::Behaviour {
     static constexpr int SPARK_LAYER = PhysicsLayers::SPARKS;
 
     static inline bool SparkEmissionsEnabled = true;
-    static inline engine::Event<EmitParticlesOnTrainCollision&> OnBeginSparks;
-    static inline engine::Event<EmitParticlesOnTrainCollision&> OnEndSparks;
+    // The round's TrainPartEvents::OnBeginSparks / OnEndSparks tell when this bag's sparks begin and end.
 
     EmitParticlesOnTrainCollision() = default;
     /// A copy (a pooled carriage's) takes the authored sparks only, none of the overlaps.

@@ -99,7 +99,8 @@ FlyingIndicator* FlyingIndicator::Create(const FlyingIndicatorData& data, TrainF
     indicator->trainsUpdate_ = TrainsRound::Of(*indicator).moving.OnTrainsUpdate.Subscribe([indicator] {
         indicator->Fly(IGamePace::DeltaTime());
     });
-    OnSpawnedMarker.Invoke(*t, destination, false);
+    if (TrainsRound* trains = TrainsRound::FindOf(*indicator))
+        trains->parts.OnSpawnedMarker.Invoke(*t, destination, false);
     return indicator;
 }
 
@@ -157,7 +158,8 @@ void FlyingIndicator::DropBreadcrumb(const engine::Vector3& at) {
     if (owner_) owner_->AddBreadcrumb(trackIterator_->history().DistanceToExit(), *crumb);
     if (auto* animator = crumb->gameObject().GetComponent<engine::Animator>())
         animator->SetBool(INDICATOR_HIDDEN_PARAM, false);
-    OnSpawnedMarker.Invoke(*crumb, destination, true);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        trains->parts.OnSpawnedMarker.Invoke(*crumb, destination, true);
 }
 
 void FlyingIndicator::Finish() {

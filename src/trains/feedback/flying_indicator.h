@@ -60,8 +60,8 @@ class FlyingIndicator : public engine::Behaviour, public engine::IPoolable {
 
     /// The level's breadcrumb speed multiplier (the round sets it; 1 without a round).
     static inline std::function<float()> levelSpeedMultiplier;
-    /// An indicator or breadcrumb was handed out by the pool (the view dresses it).
-    static inline engine::Event<engine::Transform&, const Destination&, bool /*breadcrumb*/> OnSpawnedMarker;
+    // Each indicator or breadcrumb handed out by the pool is announced on the round's
+    // TrainPartEvents::OnSpawnedMarker (the view dresses it).
 
     /// The pool "TrackIndicators", or null (logged).
     static engine::Pool* GetSpawnPool();

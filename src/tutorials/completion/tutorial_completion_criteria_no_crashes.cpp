@@ -3,13 +3,15 @@
 #include "engine/assets/type_registry.h"
 #include "round/scoring/level_stats.h"
 #include "trains/crash/train_collision.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 SY_REGISTER_DATA_ASSET(TutorialCompletionCriteriaNoCrashes);
 
 void TutorialCompletionCriteriaNoCrashes::StartCheckingForCriteria() {
-    watching_ += TrainCollision::OnTrainCollision.Subscribe(
+    // The criterion is shared data outside any scene: it watches the round being played.
+    watching_ += TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData&) { ReportCriteria(false); });
     watching_ += LevelStats::OnLevelCompleted.Subscribe(
         [this](LevelStats& stats) { ReportCriteria(stats.gameOverReason != EndGameReason::CRASHED_TRAINS); });

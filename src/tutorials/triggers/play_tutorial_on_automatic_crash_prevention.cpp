@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "round/states/state_game_tutorial.h"
 #include "trains/crash/train_collision.h"
+#include "trains/trains_round.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/queue/tutorial_queue.h"
 
@@ -18,7 +19,8 @@ void PlayTutorialOnAutomaticCrashPrevention::Read(const engine::FieldReader& r) 
 }
 
 void PlayTutorialOnAutomaticCrashPrevention::Awake() {
-    prevented_ = TrainCollision::OnCrashPreventedAutomatically.Subscribe([this] { HandleCrashPrevented(); });
+    prevented_ = TrainsRound::Of(*this).crashes.OnCrashPreventedAutomatically.Subscribe(
+        [this] { HandleCrashPrevented(); });
 }
 
 void PlayTutorialOnAutomaticCrashPrevention::OnDestroy() {

@@ -125,7 +125,10 @@ engine::Subscription TutorialRoundAdapter::SubscribeTrainSpawned(std::function<v
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeNewWreck(std::function<void()> h) {
-    return TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+    // The wrecks of the level's round (of the round being played when the level is gone).
+    LevelController* level = level_.Get();
+    TrainsRound& trains = level ? TrainsRound::Of(*level) : TrainsRound::InPlayedScene();
+    return trains.crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
         [h = std::move(h)](const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&,
                            engine::Object*) { h(); });
 }

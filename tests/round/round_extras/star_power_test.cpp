@@ -26,6 +26,7 @@
 #include "trains/crash/train_crash_manager.h"
 #include "trains/data/component_misc_data.h"
 #include "trains/train_fixture.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -122,10 +123,10 @@ TEST_F(StarPowerTest, LossesEmptyTheBarAndOnlyRaiseResetsOnceAStarWasCollected) 
     sy::LevelWorld& world = TwoTracks();
     sy::Train& train = Spawn(Definition(2), TrackAt(world, 0));
     // Nothing collected yet: a collision empties an empty bar without a reset event.
-    sy::TrainCollision::OnTrainCollision.Invoke(sy::TrainCollisionData{});
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
     EXPECT_EQ(crashes, 0);
     controller->CollectStar(nullptr);
-    sy::TrainCollision::OnTrainCollision.Invoke(sy::TrainCollisionData{});
+    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
     EXPECT_EQ(controller->CurrentStars(), 0);
     EXPECT_EQ(crashes, 1);
     controller->CollectStar(nullptr);
@@ -216,7 +217,7 @@ TEST_F(StarPowerTest, APreventedCrashLosesEveryTrainsStar) {
     sy::LevelWorld& world = TwoTracks();
     sy::Train& a = StarTrain(TrackAt(world, 0), 3, 1);
     sy::Train& b = StarTrain(TrackAt(world, 1), 3, 1);
-    sy::TrainCollision::OnCrashPreventedAutomatically.Invoke();
+    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(StarOf(a)->HasStar());
     EXPECT_FALSE(StarOf(b)->HasStar());
     EXPECT_EQ(controller->DroppedStars(), 2);
@@ -232,7 +233,7 @@ class CrashedStarTest : public StarPowerTest {
         manager = &go.AddComponent<sy::TrainCrashManager>();
         go.AddComponent<sy::CrashRoundLink>();
         eng().Frame(trains_testing::FRAME);
-        salvage = sy::TrainCrashManager::OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+        salvage = sy::TrainsRound::InPlayedScene().crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
             [this](const std::vector<sy::Carriage*>&, const std::vector<sy::Carriage::CargoLoad>&,
                    engine::Object* star) { handedStars.push_back(star); });
     }

@@ -5,11 +5,12 @@
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 void TrainCargoSFX::OnEnable() {
-    collision_ = TrainCollision::OnTrainCollision.Subscribe(
+    collision_ = TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { HandleCollision(d); });
 }
 

@@ -41,21 +41,21 @@ std::uint64_t Key(const Train& train) {
 void TrainSFX::OnEnable() {
     events_ +=
         TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleTrainSpawned(t); });
-    events_ += TrainEngine::StaticOnTrainStopped.Subscribe([this](TrainEngine& e) {
+    events_ += TrainsRound::Of(*this).parts.OnTrainStopped.Subscribe([this](TrainEngine& e) {
         if (Train* t = TrainOf(e)) HandleTrainStopped(*t);
     });
-    events_ += TrainEngine::StaticOnTrainRestarted.Subscribe([this](TrainEngine& e) {
+    events_ += TrainsRound::Of(*this).parts.OnTrainRestarted.Subscribe([this](TrainEngine& e) {
         if (Train* t = TrainOf(e)) HandleTrainRestarted(*t);
     });
     events_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [this](Train& t, const TrainCollisionData&) { HandleTrainCrashed(t); });
-    events_ += TrainCollision::OnTrainCollision.Subscribe(
+    events_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { HandleCollision(d); });
     events_ += TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
         [this](Train& t) { HandleTrainWillBeDestroyed(t); });
-    events_ += Carriage::OnCarriageEnteredConnection.Subscribe(
+    events_ += TrainsRound::Of(*this).parts.OnCarriageEnteredConnection.Subscribe(
         [this](Carriage& c) { HandleCarriageEnteredConnection(c); });
-    events_ += Carriage::OnCarriageExitedConnection.Subscribe(
+    events_ += TrainsRound::Of(*this).parts.OnCarriageExitedConnection.Subscribe(
         [this](Carriage& c) { HandleCarriageExitedConnection(c); });
 }
 

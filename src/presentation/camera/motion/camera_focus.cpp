@@ -12,6 +12,7 @@
 #include "trains/crash/train_collision_data.h"
 #include "trains/crash/train_crash_manager.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -108,21 +109,22 @@ void CameraFocusOnTrainCrash::Read(const engine::FieldReader& r) {
 
 void CameraFocusOnTrainCrash::Start() {
     // Which crashes count is known once the round's crash manager is set up (the first entry into play).
-    initialised_ = TrainCrashManager::OnInitialised.Subscribe([this](TrainCrashManager& manager) {
-        initialised_ = {};
-        if (manager.IsCrashScoringSystemActive()) {
-            if (CrashCounting* counting = engine::FindObjectOfType<CrashCounting>()) {
-                counting_ = counting;
-                crashes_ = counting->OnTrainCrashEvent.Subscribe(
-                    [this](TrainCollisionData crash, CrashCounting::CrashEventType type) {
-                        OnCrashEvent(crash, type);
-                    });
-                return;
+    initialised_ = TrainsRound::Of(*this).crashes.OnCrashManagerInitialised.Subscribe(
+        [this](TrainCrashManager& manager) {
+            initialised_ = {};
+            if (manager.IsCrashScoringSystemActive()) {
+                if (CrashCounting* counting = engine::FindObjectOfType<CrashCounting>()) {
+                    counting_ = counting;
+                    crashes_ = counting->OnTrainCrashEvent.Subscribe(
+                        [this](TrainCollisionData crash, CrashCounting::CrashEventType type) {
+                            OnCrashEvent(crash, type);
+                        });
+                    return;
+                }
             }
-        }
-        crashes_ = TrainCollision::OnTrainCollision.Subscribe(
-            [this](const TrainCollisionData& crash) { OnCollision(crash); });
-    });
+            crashes_ = TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
+                [this](const TrainCollisionData& crash) { OnCollision(crash); });
+        });
 }
 
 void CameraFocusOnTrainCrash::OnDestroy() {

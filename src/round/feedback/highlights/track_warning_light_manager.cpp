@@ -104,10 +104,11 @@ void TrackWarningLightManager::Start() {
             if (const TrackGate* exit = t.GetExitGate(); exit && exit->lollipop)
                 exit->lollipop->ConnectedCorrectTrain();
         });
-    events_ += TrainCollision::OnTrainCollision.Subscribe([this](const TrainCollisionData& crash) {
-        for (Train* t : {crash.train.Get(), crash.otherTrain.Get()})
-            if (t && IsEntering(*t)) StopWatching(*t);
-    });
+    events_ +=
+        TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe([this](const TrainCollisionData& crash) {
+            for (Train* t : {crash.train.Get(), crash.otherTrain.Get()})
+                if (t && IsEntering(*t)) StopWatching(*t);
+        });
 }
 
 void TrackWarningLightManager::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "round/scoring/level_stats.h"
 #include "roundscreens/hud/counters/hud_number_format.h"
 #include "trains/carriage/carriage.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -17,7 +18,7 @@ void GameScoreView::Start() {
 }
 
 void GameScoreView::OnEnable() {
-    exited_ = Carriage::OnCarriageExitedStatic.Subscribe(
+    exited_ = TrainsRound::Of(*this).parts.OnCarriageExited.Subscribe(
         [this](Carriage&) { engine::StartRoutine(*this, TakeScoreNextFrame()); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/ui/text/text.h"
 #include "trains/components/crash/crash_counting.h"
+#include "trains/trains_round.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy {
@@ -11,7 +12,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(CrashMultiplierView);
 
 void CrashMultiplierView::OnEnable() {
-    changed_ = CrashCounting::OnMultiplierChanged.Subscribe([this](int n) { UpdateMultiplier(n); });
+    changed_ =
+        TrainsRound::Of(*this).crashes.OnMultiplierChanged.Subscribe([this](int n) { UpdateMultiplier(n); });
 }
 
 void CrashMultiplierView::OnDisable() {

@@ -16,6 +16,7 @@
 #include "trains/components/crash/crash_feedback.h"
 #include "trains/crash/crash_effects.h"
 #include "trains/crash/train_collision.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -87,14 +88,15 @@ void CrashCounting::Read(const engine::FieldReader& r) {
 }
 
 void CrashCounting::Start() {
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
+    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData& d) { TrainCollision_OnTrainCollision(d); });
-    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current())
+    if (ICrashFeedbackServices* services = TrainsRound::CrashFeedbackOf(*this))
         subscriptions_ += services->OnCarriagePopped.Subscribe(
             [this](engine::Transform& t) { CrashedCarriageAnimatedCleaner_OnCarriagePopped(t); });
     currentMultiplier = 1;
     recordedEvents.assign(NUM_EVENTS, 0);
-    OnMultiplierChanged.Invoke(currentMultiplier);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        trains->crashes.OnMultiplierChanged.Invoke(currentMultiplier);
 }
 
 void CrashCounting::OnDestroy() {
@@ -152,7 +154,7 @@ void CrashCounting::TrainCollision_OnTrainCollision(const TrainCollisionData& cr
     if (!HasCrashName(t)) return;
 
     const CrashReward amount = repeatEventReward * currentMultiplier;
-    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current()) {
+    if (ICrashFeedbackServices* services = TrainsRound::CrashFeedbackOf(*this)) {
         const std::string text =
             StringUtils::StripRichTextTags(services->LocaliseNoun(*Clamped(stringForCrashType, t)));
         services->SpawnFlavourText(FlavourTextKind::Crash, crashData.collisionPoint, &text);
@@ -168,12 +170,13 @@ void CrashCounting::CrashedCarriageAnimatedCleaner_OnCarriagePopped(engine::Tran
 
 void CrashCounting::CrashFeedback_OnFeedbackReachesTop(CrashFeedback&) {
     currentMultiplier = std::min(maxMultiplier, currentMultiplier + 1);
-    OnMultiplierChanged.Invoke(currentMultiplier);
+    if (TrainsRound* trains = TrainsRound::FindOf(*this))
+        trains->crashes.OnMultiplierChanged.Invoke(currentMultiplier);
 }
 
 void CrashCounting::PayAt(const CrashReward& amount, const engine::Vector3& worldPoint) const {
     if (amount.value <= 0) return;
-    ICrashFeedbackServices* services = ICrashFeedbackServices::Current();
+    ICrashFeedbackServices* services = TrainsRound::CrashFeedbackOf(*this);
     if (!services) return;
     engine::Vector3 v{0.5f, 0.5f, 0.0f};  // without a camera the currency flies from mid-screen
     if (engine::Camera* camera = engine::Camera::main()) v = camera->WorldToViewportPoint(worldPoint);

@@ -59,7 +59,6 @@ class CrashCounting : public engine::Behaviour {
     /// Badge templates (each with a CrashFeedback on its root); an unset entry: the type is never special.
     std::vector<std::shared_ptr<engine::Prefab>> feedbackForCrashType;
 
-    static inline engine::Event<int> OnMultiplierChanged;
     engine::Event<TrainCollisionData, CrashEventType> OnTrainCrashEvent;
 
     bool HasFeedback(TrainCrashType type) const;

@@ -19,6 +19,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_config.h"
 #include "trains/components/crash/crash_feedback_services.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -26,8 +27,8 @@ SY_REGISTER_COMPONENT(CrashFeedback);
 
 namespace {
 
-engine::Camera* UiCamera() {
-    ICrashFeedbackServices* s = ICrashFeedbackServices::Current();
+engine::Camera* UiCameraOfBadge(const engine::Component& badge) {
+    ICrashFeedbackServices* s = TrainsRound::CrashFeedbackOf(badge);
     return s ? s->UiCamera() : nullptr;
 }
 
@@ -78,7 +79,7 @@ void CrashFeedback::Awake() {
 
 void CrashFeedback::SetWorldPosition(const engine::Vector3& p) {
     engine::Camera* mainCamera = engine::Camera::main();
-    engine::Camera* uiCamera = UiCamera();
+    engine::Camera* uiCamera = UiCameraOfBadge(*this);
     if (!mainCamera || !uiCamera) {
         // Headless or half-built scene: leave the badge where the crash was.
         engine::Log::Warning(
@@ -101,7 +102,7 @@ void CrashFeedback::Start() {
         useRealTime ? engine::AnimatorUpdateMode::UnscaledTime : engine::AnimatorUpdateMode::Normal;
     if (engine::Animator* a = animator.Get()) a->updateMode = mode;
     if (engine::Animator* a = textAnimator.Get()) a->updateMode = mode;
-    if (ICrashFeedbackServices* services = ICrashFeedbackServices::Current()) {
+    if (ICrashFeedbackServices* services = TrainsRound::CrashFeedbackOf(*this)) {
         pauseSubscriptions_ += services->OnGamePaused.Subscribe([this] { StatePause_OnGamePaused(); });
         pauseSubscriptions_ += services->OnGameResumed.Subscribe([this] { StatePause_OnGameResumed(); });
     }
@@ -117,7 +118,7 @@ void CrashFeedback::DoFlyAway() {
         engine::StartRoutine(*this, WaitForDelayThenHideThenDie(delay + duration, hideDuration));
         return;
     }
-    engine::Camera* uiCamera = UiCamera();
+    engine::Camera* uiCamera = UiCameraOfBadge(*this);
     const engine::Vector3 target =
         uiCamera ? uiCamera->ViewportToWorldPoint(vpTargetPosition) : transform().position();
     const engine::Ref<CrashFeedback> self(this);

@@ -1,8 +1,8 @@
 #pragma once
 // What the crash feedback components (crash counting, its badges, the near-miss tracker) need of the
 // round and the presentation, which sit above the trains: flavour texts, localised nouns, giving currency
-// and the 3D user-interface camera. The round registers an ICrashFeedbackServices while it runs and
-// raises its events. Without a registered service nothing is shown or paid.
+// and the 3D user-interface camera. The round sets its ICrashFeedbackServices on the round's TrainsRound
+// while it runs and raises its events. Without one nothing is shown or paid.
 #include <cstdint>
 #include <string>
 
@@ -48,22 +48,12 @@ class ICrashFeedbackServices {
     virtual engine::Camera* UiCamera() const = 0;
 
     // Events of the round and the wreck cleaner that the crash feedback follows, raised on the services
-    // (the crash feedback subscribes to those registered when it starts).
+    // (the crash feedback subscribes to the round's ones when it starts).
     /// The round's pause screen opened / closed.
     engine::Event<> OnGamePaused;
     engine::Event<> OnGameResumed;
     /// A crashed carriage was removed at the end of its float-away.
     engine::Event<engine::Transform&> OnCarriagePopped;
-
-    static ICrashFeedbackServices* Current() { return current_; }
-    static void SetCurrent(ICrashFeedbackServices* s) { current_ = s; }
-    /// Clears the registration when it is still `s`.
-    static void Clear(const ICrashFeedbackServices* s) {
-        if (current_ == s) current_ = nullptr;
-    }
-
-  private:
-    static inline ICrashFeedbackServices* current_ = nullptr;
 };
 
 }  // namespace sy

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "trains/components/crash/crash_feedback_services.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -40,7 +41,7 @@ TrainNearMissTracker::TrainNearMissTracker()
     : measure([](const Train& a, const Train& b) { return a.GetClosestDistanceSqToOtherTrain(b); }) {}
 
 void TrainNearMissTracker::OnEnable() {
-    imminent_ = TrainCollisionWarningEvents::OnCollisionImminent.Subscribe(
+    imminent_ = TrainsRound::Of(*this).crashes.OnCollisionImminent.Subscribe(
         [this](Train& a, Train& b) { HandleOnCollisionImminent(a, b); });
 }
 
@@ -62,7 +63,7 @@ void TrainNearMissTracker::Update() {
             case NearMissState::Crashed:
                 break;
             case NearMissState::Missed:
-                if (ICrashFeedbackServices* s = ICrashFeedbackServices::Current())
+                if (ICrashFeedbackServices* s = TrainsRound::CrashFeedbackOf(*this))
                     s->SpawnFlavourText(FlavourTextKind::NearMiss, c.GetTrain1()->GetPosition(), nullptr);
                 if (OnNearMissedConfirmed.HasSubscribers()) {
                     ++numberOfConfirmedMisses;

@@ -14,12 +14,6 @@ namespace sy {
 
 class Train;
 
-/// Raised by a train's collision warning when a carriage of another live, entered, not exiting train
-/// enters the warning volume around its locomotive: (the warned train, the other train).
-struct TrainCollisionWarningEvents {
-    static inline engine::Event<Train&, Train&> OnCollisionImminent;
-};
-
 class TrainNearMissTracker : public engine::Behaviour {
   public:
     enum class NearMissState { InProgress = 0, Crashed = 1, Missed = 2 };

@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "trains/crash/crash_debris.h"
 #include "trains/crash/train_collision_round.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -61,7 +62,7 @@ void TrainCrashRealtimeCleanerLink::CollectStar(engine::Object& star) {
     // A collected star is no longer part of the wreck.
     if (TrainCrashManager* m = manager.Get())
         std::erase_if(m->starsToBeCleared, [&](const engine::Ref<engine::Object>& s) { return s == &star; });
-    if (ICrashRound* round = ICrashRound::Current()) round->CollectReleasedStar(star);
+    if (ICrashRound* round = TrainsRound::CrashRoundOf(*this)) round->CollectReleasedStar(star);
 }
 
 void TrainCrashRealtimeCleanerLink::OnDestroy() {

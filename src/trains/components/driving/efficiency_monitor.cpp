@@ -89,14 +89,15 @@ void TrainEfficiencyMonitor::AttachedToTrain(ITrainHost& host, const std::shared
     }
     hostView_ = std::move(view);
     postInitialise_ = host.OnPostInitialise().Subscribe([this] { HandleTrainOnPostInitialise(); });
-    Attach(*hostView_);
+    Attach(*hostView_, &TrainsRound::Of(host.trainBehaviour()));
 }
 
-void TrainEfficiencyMonitor::Attach(IEfficiencyMonitorTrain& train) {
+void TrainEfficiencyMonitor::Attach(IEfficiencyMonitorTrain& train, TrainsRound* round) {
     train_ = &train;
+    round_ = round;
     waitingForEntry_ = true;
     weightOfTrainEfficiency = train.WeightOfTrainEfficiency();
-    OnEfficiencyMonitorStarted.Invoke(*this);
+    if (TrainsRound* trains = round_.Get()) trains->parts.OnEfficiencyMonitorStarted.Invoke(*this);
 }
 
 void TrainEfficiencyMonitor::HandleTrainOnPostInitialise() {
@@ -137,7 +138,7 @@ void TrainEfficiencyMonitor::CleanUp() {
 void TrainEfficiencyMonitor::CommitEfficiency() {
     if (committed) return;
     committed = true;
-    OnEfficiencyMonitorFinished.Invoke(*this);
+    if (TrainsRound* trains = round_.Get()) trains->parts.OnEfficiencyMonitorFinished.Invoke(*this);
 }
 
 EfficiencyMonitorTuning TrainEfficiencyMonitor::Tuning() const {

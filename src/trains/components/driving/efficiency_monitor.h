@@ -13,6 +13,7 @@
 
 #include "core/containers/ranges.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "trains/component_base/train_component.h"
 #include "trains/components/driving/efficiency_monitor_rating.h"
 
@@ -60,15 +61,12 @@ class IEfficiencyTuningSource {
 };
 
 class ComponentEfficiencyMonitorData;
+class TrainsRound;
 
 class TrainEfficiencyMonitor : public TrainComponentUpdate {
   public:
     /// A train at or below this speed counts as stopped.
     static constexpr float STOPPED_SPEED = 0.01f;
-
-    static inline engine::Event<TrainEfficiencyMonitor&> OnEfficiencyMonitorStarted;
-    /// Raised once, when the monitor commits.
-    static inline engine::Event<TrainEfficiencyMonitor&> OnEfficiencyMonitorFinished;
 
     TrainEfficiencyMonitor() = default;
     /// Commits when it goes without a clean-up, so no listener keeps a monitor that is gone.
@@ -76,8 +74,9 @@ class TrainEfficiencyMonitor : public TrainComponentUpdate {
     TrainEfficiencyMonitor(const TrainEfficiencyMonitor&) = delete;
     TrainEfficiencyMonitor& operator=(const TrainEfficiencyMonitor&) = delete;
 
-    /// Copies the train's weight and announces the monitor.
-    void Attach(IEfficiencyMonitorTrain& train);
+    /// Copies the train's weight and announces the monitor on the round's trains (OnEfficiencyMonitorStarted;
+    /// OnEfficiencyMonitorFinished follows once, when it commits); null: announced nowhere.
+    void Attach(IEfficiencyMonitorTrain& train, TrainsRound* round);
     /// Starts the measurement.
     void HandleTrainOnPostInitialise();
     /// Starts the measurement again, the first time only.
@@ -130,6 +129,7 @@ class TrainEfficiencyMonitor : public TrainComponentUpdate {
     EfficiencyMonitorTuning Tuning() const;
 
     IEfficiencyMonitorTrain* train_ = nullptr;
+    engine::Ref<TrainsRound> round_;
     bool waitingForEntry_ = true;
     std::unique_ptr<IEfficiencyMonitorTrain> hostView_;  // the attached train, seen as the monitor needs it
     engine::Subscription postInitialise_;

@@ -3,6 +3,7 @@
 #include "trains/carriage/carriage.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -13,10 +14,11 @@ void TrainDisallowCargoCollectionWhenBoosted::AttachedToTrain(ITrainHost& host,
     // The boost events name any boosted train: only those naming this component's own train count, so a
     // train without the component keeps collecting while boosted.
     own_ = dynamic_cast<Train*>(&host.trainBehaviour());
-    boosts_ += OnTrainBoosted.Subscribe([this](Train& t) {
+    TrainPartEvents& parts = TrainsRound::Of(host.trainBehaviour()).parts;
+    boosts_ += parts.OnTrainBoosted.Subscribe([this](Train& t) {
         if (&t == own_.Get()) Boost_OnTrainBoosted(t);
     });
-    boosts_ += OnTrainEndedBoost.Subscribe([this](Train& t) {
+    boosts_ += parts.OnTrainEndedBoost.Subscribe([this](Train& t) {
         if (&t == own_.Get()) Boost_OnTrainEndedBoost(t);
     });
 }

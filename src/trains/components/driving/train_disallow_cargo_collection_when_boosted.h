@@ -12,10 +12,8 @@ class Train;
 
 class TrainDisallowCargoCollectionWhenBoosted : public TrainComponent {
   public:
-    /// Raised by the round's boosts when a boost reaches a train and when it leaves it again.
-    static inline engine::Event<Train&> OnTrainBoosted;
-    static inline engine::Event<Train&> OnTrainEndedBoost;
-
+    // It hears the round's TrainPartEvents::OnTrainBoosted / OnTrainEndedBoost, raised by the round's
+    // boosts when a boost reaches a train and when it leaves it again.
     static void Boost_OnTrainBoosted(Train& train);
     static void Boost_OnTrainEndedBoost(Train& train);
 

@@ -12,13 +12,11 @@
 #include "trains/environment/game_pace_source.h"
 #include "trains/environment/wind_source.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 SY_REGISTER_TRAIN_COMPONENT(TrainEngine);
-
-engine::Event<TrainEngine&> TrainEngine::StaticOnTrainStopped;
-engine::Event<TrainEngine&> TrainEngine::StaticOnTrainRestarted;
 
 void TrainEngine::AttachedToTrain(ITrainHost& t, const std::shared_ptr<TrainComponentData>& d) {
     beganExitSubscription_ = t.OnBeganExit().Subscribe([this] {
@@ -165,13 +163,15 @@ void TrainEngine::StartEngine() {
     if (train() && train()->IsLookAheadBlocked()) return;
     engineOn = true;
     ActionUtils::CallSafe(OnTrainRestarted);
-    ActionUtils::CallSafe(StaticOnTrainRestarted, *this);
+    if (TrainsRound* trains = train() ? TrainsRound::FindOf(train()->trainBehaviour()) : nullptr)
+        ActionUtils::CallSafe(trains->parts.OnTrainRestarted, *this);
 }
 
 void TrainEngine::SwitchOff() {
     engineOn = false;
     ActionUtils::CallSafe(OnTrainStopped);
-    ActionUtils::CallSafe(StaticOnTrainStopped, *this);
+    if (TrainsRound* trains = train() ? TrainsRound::FindOf(train()->trainBehaviour()) : nullptr)
+        ActionUtils::CallSafe(trains->parts.OnTrainStopped, *this);
 }
 
 void TrainEngine::StopEngine() {

@@ -24,9 +24,7 @@ class TrainEngine : public TrainComponentUpdate {
     float maxSpeed = 0.0f;
     engine::Event<> OnTrainStopped;
     engine::Event<> OnTrainRestarted;
-    /// Raised after the instance events, for any engine.
-    static engine::Event<TrainEngine&> StaticOnTrainStopped;
-    static engine::Event<TrainEngine&> StaticOnTrainRestarted;
+    // The round's TrainPartEvents::OnTrainStopped / OnTrainRestarted follow these, for any engine.
     float speedMultiplier = 1.0f;
     std::map<std::string, float> speedMultipliers;
     std::map<std::string, float> speedLimiters;

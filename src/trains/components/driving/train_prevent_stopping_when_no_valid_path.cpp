@@ -6,14 +6,18 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_controller.h"
 #include "trains/train.h"
+#include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 SY_REGISTER_TRAIN_COMPONENT(TrainPreventStoppingWhenNoValidPath);
 
-void TrainPreventStoppingWhenNoValidPath::AttachedToTrain(ITrainHost&,
+void TrainPreventStoppingWhenNoValidPath::AttachedToTrain(ITrainHost& host,
                                                           const std::shared_ptr<TrainComponentData>&) {
-    pausedUpdate_ = OnTutorialPausedUpdate.Subscribe([this] { CheckPath(); });
+    pausedUpdate_ = TrainsRound::Of(host.trainBehaviour()).parts.OnTutorialPausedUpdate.Subscribe([this] {
+        CheckPath();
+    });
 }
 
 void TrainPreventStoppingWhenNoValidPath::CheckPath() {

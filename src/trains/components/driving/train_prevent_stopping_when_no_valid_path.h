@@ -2,7 +2,8 @@
 // TrainPreventStoppingWhenNoValidPath: once a train can no longer be given a connection to its best exit,
 // the player may not stop it any more (a held train with nowhere to go would wait for ever). It looks
 // every round update, and also while a tutorial holds the round (the round relays that state's update
-// through OnTutorialPausedUpdate), so the ban is in place before the tutorial lets go.
+// through the round's TrainPartEvents::OnTutorialPausedUpdate), so the ban is in place before the tutorial
+// lets go.
 #include <memory>
 
 #include "engine/event/event.h"
@@ -12,9 +13,6 @@ namespace sy {
 
 class TrainPreventStoppingWhenNoValidPath : public TrainComponentUpdate {
   public:
-    /// Raised by the round each update of its tutorial-paused state.
-    static inline engine::Event<> OnTutorialPausedUpdate;
-
     bool hasPreventedStopping = false;
 
     /// Bans stopping when no connection can reach the train's best exit; once banned, does nothing more.
