@@ -8,8 +8,10 @@
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
+#include "round/sounds/round_effect_sounds.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
+#include "round/states/run_ready_start_go.h"
 #include "trains/trains_round.h"
 
 namespace sy {
@@ -106,6 +108,18 @@ void RoundContext::SetLevelController(LevelController& controller) {
 
 void RoundContext::SetLevelStats(LevelStats& stats) {
     levelStats_ = &stats;
+}
+
+void RoundContext::SetSounds(RoundSounds* sounds) {
+    sounds_.Set(sounds);
+}
+
+void RoundContext::SetCountdownSounds(CountdownSounds* sounds) {
+    countdownSounds_.Set(sounds);
+}
+
+void RoundContext::SetEffectSounds(RoundEffectSounds* sounds) {
+    effectSounds_.Set(sounds);
 }
 
 }  // namespace sy

@@ -33,14 +33,17 @@ class RoundNeighbour {
 };
 
 class CargoCurrencyBank;
+class CountdownSounds;
 class GameStateManager;
 class GameTimer;
 class LevelController;
 class LevelStats;
 class RoundBoosts;
 class RoundCountUpScreen;
+class RoundEffectSounds;
 class RoundInput;
 class RoundObjectives;
+class RoundSounds;
 class RoundLevelController;
 class RoundPostGameScreens;
 class RoundTutorials;
@@ -107,6 +110,17 @@ class RoundContext : public engine::Behaviour {
     void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
 
+    // The round's sounds, each set by the sound subsystem while it is enabled; null without them (silent).
+    /// Pausing and resuming every sound effect.
+    RoundSounds* sounds() const { return sounds_.Get(); }
+    void SetSounds(RoundSounds* sounds);
+    /// The countdown's ticks and calls.
+    CountdownSounds* countdownSounds() const { return countdownSounds_.Get(); }
+    void SetCountdownSounds(CountdownSounds* sounds);
+    /// The one-shot sounds of the round's extras (stars, pickups).
+    RoundEffectSounds* effectSounds() const { return effectSounds_.Get(); }
+    void SetEffectSounds(RoundEffectSounds* sounds);
+
   private:
     engine::Ref<GameStateManager> states_;
     engine::Ref<GameTimer> timer_;
@@ -121,6 +135,9 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundCountUpScreen> countUpScreen_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
+    RoundNeighbour<RoundSounds> sounds_;
+    RoundNeighbour<CountdownSounds> countdownSounds_;
+    RoundNeighbour<RoundEffectSounds> effectSounds_;
 };
 
 }  // namespace sy

@@ -18,9 +18,10 @@ class RoundInput {
     virtual void CancelInput() = 0;
 };
 
-/// Sound effects of the round.
-class RoundSounds : public RoundLink<RoundSounds> {
+/// Sound effects of the round, set on the round's context by the sound subsystem.
+class RoundSounds {
   public:
+    virtual ~RoundSounds() = default;
     virtual void PauseAllSoundEffects() = 0;
     virtual void ResumeAllSoundEffects() = 0;
 };
