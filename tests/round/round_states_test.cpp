@@ -32,7 +32,6 @@ class RoundStatesTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::RoundCrashLives::SetCurrent(&lives);
         engine::GameObject& go = engine::GameObject::Create("States");
         // The states ask the neighbours installed on the round's context beside them.
         sy::RoundContext& round = sy::RoundContext::On(go);
@@ -43,6 +42,7 @@ class RoundStatesTest : public RoundTest {
         round.SetTutorials(&tutorials);
         round.SetLevel(&level);
         round.SetSounds(&sounds);
+        round.SetCrashLives(&lives);
         go.AddComponent<sy::StatePreGame>();
         go.AddComponent<sy::StateGame>();
         tutorialRunner = &go.AddComponent<sy::StateGameTutorial>();

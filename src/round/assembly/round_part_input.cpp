@@ -87,8 +87,9 @@ void AddRoundInput(engine::GameObject& round) {
 
     round.AddComponent<RoundTrainControllerServices>();
     engine::GameObject& levelObject = level ? level->gameObject() : round;
-    if (levelObject.GetComponent<LevelControllerLookup>() == nullptr)
-        levelObject.AddComponent<LevelControllerLookup>();
+    LevelControllerLookup* lookup = levelObject.GetComponent<LevelControllerLookup>();
+    if (lookup == nullptr) lookup = &levelObject.AddComponent<LevelControllerLookup>();
+    RoundContext::On(round).SetLookupLevel(lookup);
     LevelGameInput* game = levelObject.GetComponent<LevelGameInput>();
     if (game == nullptr) game = &levelObject.AddComponent<LevelGameInput>();
     // A touch that lands on the ground beside a train, not on a carriage, goes to the same receiver.

@@ -26,9 +26,10 @@ class RoundSounds {
     virtual void ResumeAllSoundEffects() = 0;
 };
 
-/// The round's crash allowance.
-class RoundCrashLives : public RoundLink<RoundCrashLives> {
+/// The round's crash allowance, set on the round's context.
+class RoundCrashLives {
   public:
+    virtual ~RoundCrashLives() = default;
     /// Without a registered allowance: false.
     virtual bool HasExceededAllowedCrashes() const = 0;
 };

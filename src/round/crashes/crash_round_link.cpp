@@ -30,11 +30,11 @@ const std::vector<CrashRoundLink::Relay>& CrashRoundLink::Relays() {
 
 void CrashRoundLink::Awake() {
     ICrashRound::SetCurrent(this);
-    RoundCrashLives::SetCurrent(this);
 }
 
 void CrashRoundLink::SetRound(RoundContext& round) {
     round_ = &round;
+    round.SetCrashLives(this);
 }
 
 void CrashRoundLink::Start() {
@@ -53,7 +53,6 @@ void CrashRoundLink::OnDestroy() {
         GameStateManager::UnsubscribeFromEvent(r.state, r.event, this, r.method);
     subscriptions_.Clear();
     ICrashRound::Clear(this);
-    RoundCrashLives::Clear(this);
 }
 
 bool CrashRoundLink::IsTutorialStateRunning() const {

@@ -23,7 +23,7 @@ void StatePause::PauseGame(const RoundContext* round) {
     if (const RoundTutorials* tutorials = RoundContext::TutorialsOf(round);
         tutorials && tutorials->IsTutorialQueued())
         return;
-    if (const RoundCrashLives* lives = RoundCrashLives::Current();
+    if (const RoundCrashLives* lives = round ? round->crashLives() : nullptr;
         lives && lives->HasExceededAllowedCrashes())
         return;
     m->PushState(GameState::Pause);
