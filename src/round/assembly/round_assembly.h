@@ -1,9 +1,10 @@
 #pragma once
 // RoundAssembly: puts a round together in the current scene for the static launch configuration. The
 // round's own objects come first (the state stack, the timer, the round states and the level controller);
-// then every registered part adds what its subsystem brings to a round (statistics, input, crash
-// aftermath, drawing …). A part registers itself from its own file, so the subsystems above the round can
-// join without the round knowing them. The headless runner and the Game scene build their rounds here.
+// then every part adds what its subsystem brings to a round (statistics, input, crash aftermath,
+// drawing …). The round's own parts are listed in round_parts.h; the subsystems above the round register
+// theirs, so they join without the round knowing them. The headless runner and the Game scene build their
+// rounds here.
 #include <functional>
 
 #include <string>
