@@ -61,6 +61,7 @@ std::vector<const RegisteredPart*> Sorted() {
 bool RoundAssembly::RegisterPart(std::string name, int order, Part part) {
     std::vector<RegisteredPart>& parts = Parts();
     for (const RegisteredPart* p : Sorted()) {
+        if (p->order == order && p->name == name) return true;  // installed again: it is there
         if (p->order == order)
             throw std::logic_error("Round parts " + p->name + " and " + name + " share the place " +
                                    std::to_string(order) + " in the round's assembly order");

@@ -43,8 +43,9 @@ class RoundAssembly {
         ROUND_VIEW = 410,
     };
 
-    /// Registers a part; the returned value lets a static initialiser register it. Two parts at the same
-    /// place are a programming error: it throws std::logic_error naming both.
+    /// Registers a part of a subsystem above the round (the game's assembly installs them at start-up); the
+    /// same part registered again stays once. Two parts at the same place are a programming error: it
+    /// throws std::logic_error naming both.
     static bool RegisterPart(std::string name, int order, Part part);
 
     /// Builds the round in the current scene and returns its root ("Round"). The root carries the round's
