@@ -1,5 +1,6 @@
 #include "game/game_assembly.h"
 
+#include "economy/currency/round_currency_store_part.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -7,11 +8,15 @@
 #include "game/remote_factory_config_link.h"
 #include "game/tutorial_platform_services_link.h"
 #include "game/ui_platform_hooks_link.h"
+#include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "presentation/presentation_round_parts.h"
+#include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/windows/tutorial_round_part.h"
 
 namespace sy {
 
@@ -20,7 +25,18 @@ GameAssembly::~GameAssembly() {
     if (ITutorialMapFacts::Current() == &tutorialMapFacts_) ITutorialMapFacts::SetCurrent(nullptr);
 }
 
+void GameAssembly::RegisterRoundParts() {
+    // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
+    // they are registered in here.
+    economy::RegisterRoundCurrencyStorePart();
+    RegisterPresentationRoundParts();
+    RegisterRoundScreensParts();
+    RegisterMapRoundParts();
+    RegisterTutorialRoundParts();
+}
+
 void GameAssembly::Install(engine::Engine& eng) {
+    RegisterRoundParts();
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     PickupRewardsLink::Instance();

@@ -1,10 +1,11 @@
 #pragma once
 // GameAssembly: the one place that joins the game's modules for a run. Before the first scene loads it
-// installs every link between them (the map's sounds, the round flow and the pickups' rewards, the
-// tutorials' doors to the map, the objectives and the shop, the platform's services, the automated
-// player's switch, remote configuration) and has the World scene's map assembled at each load (with its
-// factories' doors and its bridges' effects). It holds the links that are objects for as long as it
-// lives. The game's entry point makes one for the run; tests install the links they need themselves.
+// registers the round parts of the modules above the round and installs every link between them (the map's
+// sounds, the round flow and the pickups' rewards, the tutorials' doors to the map, the objectives and the
+// shop, the platform's services, the automated player's switch, remote configuration) and has the World
+// scene's map assembled at each load (with its factories' doors and its bridges' effects). It holds the links
+// that are objects for as long as it lives. The game's entry point makes one for the run; tests install the
+// links they need themselves.
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "tutorials/links/map_location_services_link.h"
@@ -29,6 +30,10 @@ class GameAssembly {
 
     /// Installs the links for the rest of the run, on `eng`.
     void Install(engine::Engine& eng);
+
+    /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
+    /// the way back to the map), so every round the assembly builds has them; again is harmless.
+    static void RegisterRoundParts();
 
   private:
     TutorialMapServicesLink tutorialMapServices_;

@@ -7,6 +7,7 @@
 #include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/game_object.h"
+#include "mapscreens/map_round_parts.h"
 #include "mapscreens/return_to_map_after_score.h"
 #include "mapscreens/round_launcher.h"
 #include "mapscreens/round_tiles_for_map.h"
@@ -39,17 +40,18 @@ void RoundLauncher::InstallRoundFlow(RoundTutorials* tutorials) {
     });
 }
 
-namespace {
+void RegisterReturnToMapPart() {
+    RoundAssembly::RegisterPart("ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE,
+                                [](engine::GameObject& round) {
+                                    if (!RoundFromCommandLine()) round.AddComponent<ReturnToMapAfterScore>();
+                                });
+}
 
-[[maybe_unused]] const bool kRegisteredNextRound = RoundAssembly::RegisterPart(
-    "ReturnToMapAfterScore", RoundAssembly::NEXT_ROUND_AFTER_SCORE, [](engine::GameObject& round) {
-        if (!RoundFromCommandLine()) round.AddComponent<ReturnToMapAfterScore>();
-    });
+void RegisterTilesForMapPart() {
+    RoundAssembly::RegisterPart("TilesForMap", RoundAssembly::NEXT_ROUND_AFTER_SCORE + 1,
+                                [](engine::GameObject& round) {
+                                    if (!RoundFromCommandLine()) round.AddComponent<RoundTilesForMap>();
+                                });
+}
 
-[[maybe_unused]] const bool kRegisteredTilesForMap = RoundAssembly::RegisterPart(
-    "TilesForMap", RoundAssembly::NEXT_ROUND_AFTER_SCORE + 1, [](engine::GameObject& round) {
-        if (!RoundFromCommandLine()) round.AddComponent<RoundTilesForMap>();
-    });
-
-}  // namespace
 }  // namespace sy

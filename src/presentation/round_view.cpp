@@ -25,6 +25,7 @@
 #include "presentation/camera/facing/keep_consistent_world_rotation.h"
 #include "presentation/camera/facing/keep_consistent_world_scale.h"
 #include "presentation/camera_fit_view_to_bounds.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/highlights/track_highlight.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/feedback/signs/track_lollipop_creator.h"
@@ -227,7 +228,7 @@ void RoundView::ShowLevel(LevelWorld& world) {
     AppendBox(ground, {box.center.x - reach.x, -1.5f, box.center.z - reach.z},
               {box.center.x + reach.x, -0.5f, box.center.z + reach.z}, engine::Color::White());
     // At night the ground and the daylight dim, so the level's lamps (drawn unlit) stand out.
-    const bool night = RoundTimeOfDay::IsNight();
+    const bool night = RoundTimeOfDay::IsNight(RoundContext::Of(*this));
     RoundMeshObject("Ground", std::move(ground),
                     Unlit(night ? NightGroundColour() : GroundColour(), "Ground"), &view.transform());
     if (night) {

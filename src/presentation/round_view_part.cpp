@@ -7,6 +7,7 @@
 #include "engine/render/view/light.h"
 #include "presentation/camera/motion/camera_keep_within_borders.h"
 #include "presentation/camera/ui_camera.h"
+#include "presentation/presentation_round_parts.h"
 #include "presentation/round_view.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
@@ -55,8 +56,10 @@ void AddRoundView(engine::GameObject& round) {
     AddRoundUiCamera(round);
 }
 
-[[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundView", RoundAssembly::ROUND_VIEW, AddRoundView);
-
 }  // namespace
+
+void RegisterRoundViewPart() {
+    RoundAssembly::RegisterPart("RoundView", RoundAssembly::ROUND_VIEW, AddRoundView);
+}
+
 }  // namespace sy

@@ -66,6 +66,7 @@
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "roundscreens/postgame/post_game_stars_screen.h"
 #include "roundscreens/postgame/purchase_button_boosters_ingame.h"
+#include "roundscreens/round_screens_parts.h"
 #include "trains/crash/train_crash_manager.h"
 #include "ui/badges/notification_circle.h"
 #include "ui/events/ui_platform_hooks.h"
@@ -651,44 +652,45 @@ void RoundScreens::BuildPause(engine::Transform& root) {
     pauseView = &view.gameObject().AddComponent<PauseView>();
 }
 
-namespace {
+namespace {}  // namespace
 
 // Rounds with a window get their screens; a headless run has nobody to show them to, and its post-game
 // states move on by themselves.
-[[maybe_unused]] const bool kRegisteredScreens = RoundAssembly::RegisterPart(
-    "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
-        if (engine::Application::isHeadless()) return;
-        // The crash window's round services, gathered where the round is put together.
-        GameSalvageCargoWindow::Services salvage;
-        salvage.stats = RoundContext::On(round).levelStats();
-        salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
-        salvage.adverts = economy::RewardedAdverts::Current();
-        salvage.offeredBefore = [] {
-            PlayerDataStore* save = ActiveSave();
-            return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
-        };
-        salvage.rememberOffer = [] {
-            if (!PlayerProgression::IsLoaded()) return;
-            PlayerProgression& progression = *PlayerProgression::instance();
-            if (PlayerDataStore* save = progression.activePlayerData()) {
-                save->SetInt(GameSalvageCargoWindow::OFFERED_KEY, 1);
-                progression.Save();
-            }
-        };
-        salvage.random01 = [] { return engine::Random::value(); };
-        salvage.automatedPlayer = [] { return UIPlatformHooks::AutoPlayRunning(); };
-        salvage.blockInterstitials = [adverts = salvage.adverts](float seconds) {
-            if (adverts) adverts->BlockInterstitialsFor(seconds);
-        };
-        salvage.networkReachable = [] { return UIPlatformHooks::NetworkReachable(); };
-        salvage.showNoNetworkAlert = [](std::function<void()> answered) {
-            if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailableThen)
-                alert(std::move(answered));
-            else if (answered)
-                answered();
-        };
-        RoundScreens::Create(round.transform(), std::move(salvage));
-    });
+void RegisterRoundScreensPart() {
+    RoundAssembly::RegisterPart(
+        "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
+            if (engine::Application::isHeadless()) return;
+            // The crash window's round services, gathered where the round is put together.
+            GameSalvageCargoWindow::Services salvage;
+            salvage.stats = RoundContext::On(round).levelStats();
+            salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
+            salvage.adverts = economy::RewardedAdverts::Current();
+            salvage.offeredBefore = [] {
+                PlayerDataStore* save = ActiveSave();
+                return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
+            };
+            salvage.rememberOffer = [] {
+                if (!PlayerProgression::IsLoaded()) return;
+                PlayerProgression& progression = *PlayerProgression::instance();
+                if (PlayerDataStore* save = progression.activePlayerData()) {
+                    save->SetInt(GameSalvageCargoWindow::OFFERED_KEY, 1);
+                    progression.Save();
+                }
+            };
+            salvage.random01 = [] { return engine::Random::value(); };
+            salvage.automatedPlayer = [] { return UIPlatformHooks::AutoPlayRunning(); };
+            salvage.blockInterstitials = [adverts = salvage.adverts](float seconds) {
+                if (adverts) adverts->BlockInterstitialsFor(seconds);
+            };
+            salvage.networkReachable = [] { return UIPlatformHooks::NetworkReachable(); };
+            salvage.showNoNetworkAlert = [](std::function<void()> answered) {
+                if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailableThen)
+                    alert(std::move(answered));
+                else if (answered)
+                    answered();
+            };
+            RoundScreens::Create(round.transform(), std::move(salvage));
+        });
+}
 
-}  // namespace
 }  // namespace sy

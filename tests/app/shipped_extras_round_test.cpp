@@ -11,6 +11,7 @@
 
 #include "engine/math/random.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/night/enable_game_objects_at_nighttime.h"
@@ -32,8 +33,10 @@ TEST_F(ShippedExtrasRoundTest, MonsThreeAtNightCollectsTokensAndStars) {
     eng().Frame(1.0 / 60);
     eng().Frame(1.0 / 60);
     EXPECT_EQ(engine::World::Current()->FindObjectsOfType<sy::TokenSpawnPoint>().size(), 3u);
-    EXPECT_NE(engine::FindObjectOfType<sy::EnableGameObjectsAtNighttime>(), nullptr);
-    EXPECT_TRUE(sy::RoundTimeOfDay::IsNight()) << "the level plays at night";
+    const sy::EnableGameObjectsAtNighttime* lamps =
+        engine::FindObjectOfType<sy::EnableGameObjectsAtNighttime>();
+    ASSERT_NE(lamps, nullptr);
+    EXPECT_TRUE(sy::RoundTimeOfDay::IsNight(sy::RoundContext::Of(*lamps))) << "the level plays at night";
     for (int i = 0; i < 400 * 60 && line.empty(); ++i)
         eng().Frame(1.0 / 60);
     ASSERT_FALSE(line.empty()) << "the round never finished";

@@ -74,9 +74,7 @@ TEST_F(ContainerCollectedPanelTest, AClaimedContainerLandsInThePanelWhichGrowsAn
 
 TEST_F(ContainerCollectedPanelTest, APanelThatIsGoneHearsNoMoreClaims) {
     ContainerCollectedPanel& panel = MakePanel();
-    EXPECT_EQ(ContainerCollectedPanel::Current(), &panel);
     engine::DestroyImmediate(&panel.gameObject());
-    EXPECT_EQ(ContainerCollectedPanel::Current(), nullptr);
     sy::ContainerCargoObject& container = MakeContainer();
     sy::ContainerCollectionManager::CollectContainer(container);  // must not reach the freed panel
     EXPECT_EQ(container.transform().parent(), nullptr);

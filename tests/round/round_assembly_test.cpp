@@ -24,4 +24,14 @@ TEST(RoundAssemblyTest, ASecondPartAtAPlaceAlreadyTakenIsRefused) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "Twin"), 0);
 }
 
+TEST(RoundAssemblyTest, APartRegisteredAgainStaysOnce) {
+    // The game's assembly may be installed more than once in a process (tests make several).
+    constexpr int PLACE = sy::RoundAssembly::ROUND_VIEW + 900;
+    EXPECT_TRUE(sy::RoundAssembly::RegisterPart("Again", PLACE, {}));
+    EXPECT_TRUE(sy::RoundAssembly::RegisterPart("Again", PLACE, {}));
+    const std::vector<std::string> names = sy::RoundAssembly::PartNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Again"), 1);
+    EXPECT_THROW(sy::RoundAssembly::RegisterPart("Other", PLACE, {}), std::logic_error);
+}
+
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(RoundGoalTest, EnteringGameSetsTheGoalUpAndMakesTheRoundEndless) {
     EXPECT_TRUE(timer->isEndlessRound());
     EXPECT_EQ(goal->trainsDelivered, 0);
     EXPECT_EQ(setups, 1);
-    EXPECT_EQ(sy::SpawnControllerGoal::Current(), tracker);
+    EXPECT_EQ(sy::RoundContext::On(manager->gameObject()).spawnGoal(), tracker);
 
     // A later entry does nothing.
     sy::GameStateManager::instance()->PushState(GameState::Pause);
@@ -105,7 +105,7 @@ TEST_F(RoundGoalTest, MetGoalStopsSpawningHurriesTheLastTrainAndEndsWhenNoTrainI
     Score(true);
     Apply();
     EXPECT_TRUE(tracker->isGoalMet());
-    EXPECT_TRUE(sy::SpawnControllerGoal::Current()->IsGoalMet());
+    EXPECT_TRUE(sy::RoundContext::On(manager->gameObject()).spawnGoal()->IsGoalMet());
     EXPECT_EQ(met, 1);
     EXPECT_EQ(level.boosts, 1);
     EXPECT_TRUE(level.reasons.empty());

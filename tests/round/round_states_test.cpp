@@ -32,8 +32,6 @@ class RoundStatesTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::RoundSounds::SetCurrent(&sounds);
-        sy::RoundCrashLives::SetCurrent(&lives);
         engine::GameObject& go = engine::GameObject::Create("States");
         // The states ask the neighbours installed on the round's context beside them.
         sy::RoundContext& round = sy::RoundContext::On(go);
@@ -43,6 +41,8 @@ class RoundStatesTest : public RoundTest {
         round.SetBoosts(&boosts);
         round.SetTutorials(&tutorials);
         round.SetLevel(&level);
+        round.SetSounds(&sounds);
+        round.SetCrashLives(&lives);
         go.AddComponent<sy::StatePreGame>();
         go.AddComponent<sy::StateGame>();
         tutorialRunner = &go.AddComponent<sy::StateGameTutorial>();
@@ -102,7 +102,7 @@ TEST_F(RoundStatesTest, InputAndPlayingFlagFollowTheFocusOfGame) {
     EXPECT_EQ(input.calls, (Calls{"cancel", "disable"}));
     EXPECT_FALSE(sy::StateGame::IsGameCurrentlyPlaying);
 
-    sy::StatePause::ResumeGame();
+    sy::StatePause::ResumeGame(context);
     Apply();
     EXPECT_TRUE(input.enabled);
     EXPECT_TRUE(sy::StateGame::IsGameCurrentlyPlaying);
@@ -127,7 +127,7 @@ TEST_F(RoundStatesTest, TheSaveOwnerWritesNoDueSaveWhileTheRoundOrATutorialStepP
     Apply();
     EXPECT_TRUE(progression.IsSavingOnUpdateEnabled()) << "paused: a due save may be written";
 
-    sy::StatePause::ResumeGame();
+    sy::StatePause::ResumeGame(context);
     Apply();
     tutorials.OnTutorialStarted.Invoke("tutorials/first");
     tutorials.OnStepStarted.Invoke("tutorials/first", Step(true, false));
@@ -225,7 +225,7 @@ TEST_F(RoundStatesTest, PauseAndResumeRaiseTheirEventsAndHoldTheSounds) {
     sy::StatePause::PauseGame(context);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::Game, GameState::Pause}));
-    sy::StatePause::ResumeGame();
+    sy::StatePause::ResumeGame(context);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::Game}));
     EXPECT_EQ(paused, 1);
@@ -259,7 +259,7 @@ TEST_F(RoundStatesTest, PauseIsIgnoredWhenItMayNotHappen) {
     }
     EXPECT_TRUE(sounds.calls.empty());
     // Resuming while not paused does nothing either.
-    sy::StatePause::ResumeGame();
+    sy::StatePause::ResumeGame(context);
     EXPECT_FALSE(gsm().IsChangingState());
     EXPECT_TRUE(sounds.calls.empty());
 }

@@ -56,7 +56,6 @@ class RunReadyStartGoTest : public RoundTest {
   protected:
     void SetUp() override {
         RoundTest::SetUp();
-        sy::CountdownSounds::SetCurrent(&sounds);
         engine::GameObject& art = engine::GameObject::Create("ReadySetGoArt");
         anim = &art.AddComponent<engine::Animator>();
         anim->SetController(CountdownController());
@@ -66,11 +65,8 @@ class RunReadyStartGoTest : public RoundTest {
         countdown->animatorPrefab = anim;
         sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
         round.SetTutorials(&tutorials);
+        round.SetCountdownSounds(&sounds);
         countdown->SetRound(round);
-    }
-    void TearDown() override {
-        RoundTest::TearDown();
-        sy::CountdownSounds::Clear(&sounds);
     }
     void EnterGame() {
         Begin();

@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/spawning/block_opposing_spawns.h"
 #include "round/spawning/controlled_spawn_data.h"
 #include "round/spawning/level_spawn_controller.h"
@@ -197,15 +198,15 @@ TEST_F(SpawnControllerTest, TheFillBoostSpawnsEveryFreeSlotInOneFrame) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
-class MetGoal : public sy::SpawnControllerGoal {
+class MetGoal : public engine::Behaviour, public sy::SpawnControllerGoal {
   public:
-    MetGoal() { SetCurrent(this); }
     bool IsGoalMet() const override { return true; }
 };
 
 TEST_F(SpawnControllerTest, OnceTheGoalIsMetNoTrainComesButTheCountdownMoves) {
     MakeController(spawn_test::FixedSpawnData(1.0f, 10));
-    MetGoal goal;
+    engine::GameObject& round = engine::GameObject::Create("Round");
+    sy::RoundContext::On(round).SetSpawnGoal(&round.AddComponent<MetGoal>());
     Step(3 * SECOND);
     EXPECT_TRUE(TakeLog().empty());
     EXPECT_LT(controller->pacing()->timeToNextSpawn, -1.5f);

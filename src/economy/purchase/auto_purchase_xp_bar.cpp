@@ -21,7 +21,6 @@ namespace sy::economy {
 SY_REGISTER_COMPONENT(AutoPurchaseXPBar);
 
 void AutoPurchaseXPBar::Awake() {
-    SetCurrent(this);
     subscriptions_ += CurrencyManager::OnCurrencyUpdated.Subscribe([this](const Currency&) {
         if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
     });
@@ -57,7 +56,6 @@ void AutoPurchaseXPBar::OnDestroy() {
     subscriptions_.Clear();
     scaleTween_.Destroy();
     animDone_ = {};
-    Clear(this);
 }
 
 bool AutoPurchaseXPBar::IsAnimating() const {

@@ -15,7 +15,6 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/tween/tween_handle.h"
-#include "round/assembly/round_link.h"
 #include "round/states/game_state_manager.h"
 #include "ui/windows/state_manager.h"
 
@@ -32,7 +31,7 @@ namespace sy::economy {
 class TabbedShopItemData;
 class QueuedContainerDisplay;
 
-class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchaseXPBar> {
+class AutoPurchaseXPBar : public engine::Behaviour {
   public:
     enum class State : std::int32_t { IDLE = 0, WAITING_TO_FILL = 1, GETTING_CONTAINER = 2 };
     enum ShowingReasons : std::int32_t {
@@ -55,7 +54,6 @@ class AutoPurchaseXPBar : public engine::Behaviour, public RoundLink<AutoPurchas
     AutoPurchaseXPBar() = default;
     AutoPurchaseXPBar(const AutoPurchaseXPBar& o)
         : engine::Behaviour(o),
-          RoundLink<AutoPurchaseXPBar>(),
           itemToBuy(o.itemToBuy),
           bankedSlider(o.bankedSlider),
           currentSlider(o.currentSlider),

@@ -43,7 +43,6 @@ void ContainerCollectedPanel::Read(const engine::FieldReader& r) {
 }
 
 void ContainerCollectedPanel::Start() {
-    SetCurrent(this);
     if (!containerUiPanel) containerUiPanel = gameObject().GetComponent<engine::ui::LayoutElement>();
     collected_ = ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
         [this](ContainerCargoObject& container) { CollectContainerFromWorld(container); });
@@ -53,7 +52,6 @@ void ContainerCollectedPanel::Start() {
 
 void ContainerCollectedPanel::OnDestroy() {
     collected_.Reset();
-    Clear(this);
 }
 
 engine::Transform& ContainerCollectedPanel::AttachPoint() {

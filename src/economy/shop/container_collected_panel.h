@@ -7,7 +7,6 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "round/assembly/round_link.h"
 
 namespace engine {
 class FieldReader;
@@ -23,7 +22,7 @@ class ContainerCargoObject;
 
 namespace sy::economy {
 
-class ContainerCollectedPanel : public engine::Behaviour, public RoundLink<ContainerCollectedPanel> {
+class ContainerCollectedPanel : public engine::Behaviour {
   public:
     static constexpr const char* MIN_WIDTH_PROP = "minWidth";
     static constexpr const char* MIN_HEIGHT_PROP = "minHeight";
@@ -36,7 +35,6 @@ class ContainerCollectedPanel : public engine::Behaviour, public RoundLink<Conta
     ContainerCollectedPanel() = default;
     ContainerCollectedPanel(const ContainerCollectedPanel& o)
         : engine::Behaviour(o),
-          RoundLink<ContainerCollectedPanel>(),
           collectionTweenSettings(o.collectionTweenSettings),
           containerPanelOpenTween(o.containerPanelOpenTween),
           containerPanelCloseTween(o.containerPanelCloseTween),

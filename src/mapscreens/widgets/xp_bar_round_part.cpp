@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "mapscreens/map_round_parts.h"
 #include "mapscreens/widgets/xp_bar_screen.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
@@ -19,9 +20,11 @@ void JoinXPBarToRound(engine::GameObject& round) {
     if (screen && states) screen->BindRound(*states, !engine::Application::isHeadless());
 }
 
-// Before the round's screens, which look for the bar's container row when they claim containers.
-[[maybe_unused]] const bool kRegisteredRoundXPBar =
-    RoundAssembly::RegisterPart("RoundXPBar", RoundAssembly::ROUND_VIEW + 5, JoinXPBarToRound);
-
 }  // namespace
+
+// Before the round's screens, which look for the bar's container row when they claim containers.
+void RegisterRoundXPBarPart() {
+    RoundAssembly::RegisterPart("RoundXPBar", RoundAssembly::ROUND_VIEW + 5, JoinXPBarToRound);
+}
+
 }  // namespace sy

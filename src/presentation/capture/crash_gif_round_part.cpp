@@ -8,6 +8,7 @@
 #include "presentation/capture/crash_replay_panel.h"
 #include "presentation/capture/record_gif_manager.h"
 #include "presentation/capture/record_gif_on_event.h"
+#include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
 #include "ui/localisation/text/localised_ui_text.h"
 
@@ -45,8 +46,10 @@ void AddCrashRecording(engine::GameObject& round) {
     CrashReplayPanel::Build(panel->gameObject(), manager);
 }
 
-[[maybe_unused]] const bool kRegisteredCrashRecording =
-    RoundAssembly::RegisterPart("CrashRecording", RoundAssembly::ROUND_VIEW + 50, AddCrashRecording);
-
 }  // namespace
+
+void RegisterCrashRecordingPart() {
+    RoundAssembly::RegisterPart("CrashRecording", RoundAssembly::ROUND_VIEW + 50, AddCrashRecording);
+}
+
 }  // namespace sy

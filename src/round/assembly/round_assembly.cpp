@@ -7,6 +7,7 @@
 
 #include "engine/object/game_object.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
@@ -24,7 +25,21 @@ struct RegisteredPart {
     RoundAssembly::Part part;
 };
 
-// Filled by static initialisers only, before main runs; read-only afterwards.
+// The round's own parts: every round it builds has them.
+const std::vector<RegisteredPart>& OwnParts() {
+    static const std::vector<RegisteredPart> parts{
+        {"RoundCountdown", RoundAssembly::ROUND_COUNTDOWN, round_parts::AddCountdown},
+        {"RoundStatistics", RoundAssembly::ROUND_STATISTICS, round_parts::AddStatistics},
+        {"RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS, round_parts::AddTrainLinks},
+        {"RoundExtras", RoundAssembly::ROUND_EXTRAS, round_parts::AddExtras},
+        {"RoundInput", RoundAssembly::ROUND_INPUT, round_parts::AddInput},
+        {"RoundCrashes", RoundAssembly::ROUND_CRASHES, round_parts::AddCrashes},
+        {"RoundFeedback", RoundAssembly::ROUND_FEEDBACK, round_parts::AddFeedback},
+    };
+    return parts;
+}
+
+// The parts of the subsystems above the round, as they registered.
 std::vector<RegisteredPart>& Parts() {
     static std::vector<RegisteredPart> parts;
     return parts;
@@ -32,6 +47,8 @@ std::vector<RegisteredPart>& Parts() {
 
 std::vector<const RegisteredPart*> Sorted() {
     std::vector<const RegisteredPart*> sorted;
+    for (const RegisteredPart& p : OwnParts())
+        sorted.push_back(&p);
     for (const RegisteredPart& p : Parts())
         sorted.push_back(&p);
     std::sort(sorted.begin(), sorted.end(),
@@ -43,9 +60,10 @@ std::vector<const RegisteredPart*> Sorted() {
 
 bool RoundAssembly::RegisterPart(std::string name, int order, Part part) {
     std::vector<RegisteredPart>& parts = Parts();
-    for (const RegisteredPart& p : parts) {
-        if (p.order == order)
-            throw std::logic_error("Round parts " + p.name + " and " + name + " share the place " +
+    for (const RegisteredPart* p : Sorted()) {
+        if (p->order == order && p->name == name) return true;  // installed again: it is there
+        if (p->order == order)
+            throw std::logic_error("Round parts " + p->name + " and " + name + " share the place " +
                                    std::to_string(order) + " in the round's assembly order");
     }
     parts.push_back({std::move(name), order, std::move(part)});

@@ -1,9 +1,10 @@
 #pragma once
 // RoundAssembly: puts a round together in the current scene for the static launch configuration. The
 // round's own objects come first (the state stack, the timer, the round states and the level controller);
-// then every registered part adds what its subsystem brings to a round (statistics, input, crash
-// aftermath, drawing …). A part registers itself from its own file, so the subsystems above the round can
-// join without the round knowing them. The headless runner and the Game scene build their rounds here.
+// then every part adds what its subsystem brings to a round (statistics, input, crash aftermath,
+// drawing …). The round's own parts are listed in round_parts.h; the subsystems above the round register
+// theirs, so they join without the round knowing them. The headless runner and the Game scene build their
+// rounds here.
 #include <functional>
 
 #include <string>
@@ -44,8 +45,9 @@ class RoundAssembly {
         ROUND_VIEW = 410,
     };
 
-    /// Registers a part; the returned value lets a static initialiser register it. Two parts at the same
-    /// place are a programming error: it throws std::logic_error naming both.
+    /// Registers a part of a subsystem above the round (the game's assembly installs them at start-up); the
+    /// same part registered again stays once. Two parts at the same place are a programming error: it
+    /// throws std::logic_error naming both.
     static bool RegisterPart(std::string name, int order, Part part);
 
     /// Builds the round in the current scene and returns its root ("Round"). The root carries the round's

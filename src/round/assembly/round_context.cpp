@@ -4,12 +4,17 @@
 #include "engine/scene/scene.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
+#include "round/input/level_game_input.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
+#include "round/night/round_time_of_day.h"
 #include "round/scoring/level_stats.h"
+#include "round/sounds/round_effect_sounds.h"
+#include "round/spawning/spawn_controller_level.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
+#include "round/states/run_ready_start_go.h"
 #include "trains/trains_round.h"
 
 namespace sy {
@@ -110,6 +115,34 @@ void RoundContext::SetLevelController(LevelController& controller) {
 
 void RoundContext::SetLevelStats(LevelStats& stats) {
     levelStats_ = &stats;
+}
+
+void RoundContext::SetSounds(RoundSounds* sounds) {
+    sounds_.Set(sounds);
+}
+
+void RoundContext::SetCountdownSounds(CountdownSounds* sounds) {
+    countdownSounds_.Set(sounds);
+}
+
+void RoundContext::SetEffectSounds(RoundEffectSounds* sounds) {
+    effectSounds_.Set(sounds);
+}
+
+void RoundContext::SetCrashLives(RoundCrashLives* lives) {
+    crashLives_.Set(lives);
+}
+
+void RoundContext::SetLookupLevel(RoundLookupLevel* level) {
+    lookupLevel_.Set(level);
+}
+
+void RoundContext::SetSpawnGoal(SpawnControllerGoal* goal) {
+    spawnGoal_.Set(goal);
+}
+
+void RoundContext::SetTimeOfDay(RoundTimeOfDay* sun) {
+    timeOfDay_.Set(sun);
 }
 
 }  // namespace sy

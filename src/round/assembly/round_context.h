@@ -18,17 +18,24 @@ class Scene;
 namespace sy {
 
 class CargoCurrencyBank;
+class CountdownSounds;
 class GameStateManager;
 class GameTimer;
 class LevelController;
 class LevelStats;
 class RoundBoosts;
 class RoundCountUpScreen;
+class RoundCrashLives;
+class RoundEffectSounds;
 class RoundInput;
 class RoundObjectives;
+class RoundSounds;
 class RoundLevelController;
+class RoundLookupLevel;
 class RoundPostGameScreens;
 class RoundTutorials;
+class RoundTimeOfDay;
+class SpawnControllerGoal;
 class TrainsRound;
 
 class RoundContext : public engine::Behaviour {
@@ -92,6 +99,30 @@ class RoundContext : public engine::Behaviour {
     void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
 
+    // The round's sounds, each set by the sound subsystem while it is enabled; null without them (silent).
+    /// Pausing and resuming every sound effect.
+    RoundSounds* sounds() const { return sounds_.Get(); }
+    void SetSounds(RoundSounds* sounds);
+    /// The countdown's ticks and calls.
+    CountdownSounds* countdownSounds() const { return countdownSounds_.Get(); }
+    void SetCountdownSounds(CountdownSounds* sounds);
+    /// The one-shot sounds of the round's extras (stars, pickups).
+    RoundEffectSounds* effectSounds() const { return effectSounds_.Get(); }
+    void SetEffectSounds(RoundEffectSounds* sounds);
+
+    /// The round's crash allowance (set by the crash link its part brings); null without one.
+    RoundCrashLives* crashLives() const { return crashLives_.Get(); }
+    void SetCrashLives(RoundCrashLives* lives);
+    /// The round's trains and tracks as touch input looks them up; null without them.
+    RoundLookupLevel* lookupLevel() const { return lookupLevel_.Get(); }
+    void SetLookupLevel(RoundLookupLevel* level);
+    /// The goal that ends the spawning once it is met; null without one.
+    SpawnControllerGoal* spawnGoal() const { return spawnGoal_.Get(); }
+    void SetSpawnGoal(SpawnControllerGoal* goal);
+    /// The sun that says whether it is night; null without one (the level's setting decides).
+    RoundTimeOfDay* timeOfDay() const { return timeOfDay_.Get(); }
+    void SetTimeOfDay(RoundTimeOfDay* sun);
+
   private:
     engine::Ref<GameStateManager> states_;
     engine::Ref<GameTimer> timer_;
@@ -106,6 +137,13 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundCountUpScreen> countUpScreen_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
+    RoundNeighbour<RoundSounds> sounds_;
+    RoundNeighbour<CountdownSounds> countdownSounds_;
+    RoundNeighbour<RoundEffectSounds> effectSounds_;
+    RoundNeighbour<RoundCrashLives> crashLives_;
+    RoundNeighbour<RoundLookupLevel> lookupLevel_;
+    RoundNeighbour<SpawnControllerGoal> spawnGoal_;
+    RoundNeighbour<RoundTimeOfDay> timeOfDay_;
 };
 
 }  // namespace sy

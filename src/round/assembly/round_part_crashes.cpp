@@ -8,6 +8,7 @@
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
 #include "round/crashes/crash_prevention.h"
@@ -43,17 +44,17 @@ void AddCrashManager(engine::GameObject& round) {
     manager.crashScoringSystem = &counting;
 }
 
-[[maybe_unused]] const bool kRoundPartCrashesRegistered =
-    RoundAssembly::RegisterPart("RoundCrashes", RoundAssembly::ROUND_CRASHES, [](engine::GameObject& round) {
-        RoundAssembly::EnsureInScene<CrashRoundLink>(round).SetRound(RoundContext::On(round));
-        RoundAssembly::EnsureInScene<CrashFeedbackRound>(round).SetRound(RoundContext::On(round));
-        AddCrashManager(round);
-        RoundAssembly::EnsureInScene<TrainCrashLives>(round);
-        RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
-        RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
-        RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
-        RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round).SetRound(RoundContext::On(round));
-    });
-
 }  // namespace
+
+void round_parts::AddCrashes(engine::GameObject& round) {
+    RoundAssembly::EnsureInScene<CrashRoundLink>(round).SetRound(RoundContext::On(round));
+    RoundAssembly::EnsureInScene<CrashFeedbackRound>(round).SetRound(RoundContext::On(round));
+    AddCrashManager(round);
+    RoundAssembly::EnsureInScene<TrainCrashLives>(round);
+    RoundAssembly::EnsureInScene<EnablePreventCrashesIfCrashed>(round);
+    RoundAssembly::EnsureInScene<DisablePreventCrashesWhenNoCrashesInRound>(round);
+    RoundAssembly::EnsureInScene<TrainNearMissTracker>(round);
+    RoundAssembly::EnsureInScene<TrainCollisionStarDropper>(round).SetRound(RoundContext::On(round));
+}
+
 }  // namespace sy

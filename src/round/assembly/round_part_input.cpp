@@ -12,6 +12,7 @@
 #include "round/assembly/round_connection_graph.h"
 #include "round/assembly/round_context.h"
 #include "round/assembly/round_input_camera.h"
+#include "round/assembly/round_parts.h"
 #include "round/assembly/round_touch_recording.h"
 #include "round/assembly/round_train_controller_services.h"
 #include "round/input/input_manager.h"
@@ -69,7 +70,9 @@ void MakeGround(LevelWorld& world, const engine::Bounds& tracks, int layer) {
     box.size = {size.x + 2.0f * GROUND_MARGIN, GROUND_THICKNESS, size.z + 2.0f * GROUND_MARGIN};
 }
 
-void AddRoundInput(engine::GameObject& round) {
+}  // namespace
+
+void round_parts::AddInput(engine::GameObject& round) {
     InputManager* manager = InputManager::instance();
     if (manager == nullptr)
         manager = &engine::GameObject::Create("InputManager").AddComponent<InputManager>();
@@ -88,8 +91,9 @@ void AddRoundInput(engine::GameObject& round) {
 
     RoundContext::On(round).trains().SetControllerRound(&round.AddComponent<RoundTrainControllerServices>());
     engine::GameObject& levelObject = level ? level->gameObject() : round;
-    if (levelObject.GetComponent<LevelControllerLookup>() == nullptr)
-        levelObject.AddComponent<LevelControllerLookup>();
+    LevelControllerLookup* lookup = levelObject.GetComponent<LevelControllerLookup>();
+    if (lookup == nullptr) lookup = &levelObject.AddComponent<LevelControllerLookup>();
+    RoundContext::On(round).SetLookupLevel(lookup);
     LevelGameInput* game = levelObject.GetComponent<LevelGameInput>();
     if (game == nullptr) game = &levelObject.AddComponent<LevelGameInput>();
     // A touch that lands on the ground beside a train, not on a carriage, goes to the same receiver.
@@ -104,8 +108,4 @@ void AddRoundInput(engine::GameObject& round) {
     if (!args.playback.empty()) RoundTouchRecording::AddPlayback(round, args.playback);
 }
 
-[[maybe_unused]] const bool kRoundPartInputRegistered =
-    RoundAssembly::RegisterPart("RoundInput", RoundAssembly::ROUND_INPUT, AddRoundInput);
-
-}  // namespace
 }  // namespace sy

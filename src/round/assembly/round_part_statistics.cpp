@@ -9,6 +9,7 @@
 #include "engine/pool/pool.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_collection_manager.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr const char* CARGO_POOL_OBJECT_NAME = "CargoSpawnPool";
 
-void AddStatistics(engine::GameObject& round) {
+}  // namespace
+
+void round_parts::AddStatistics(engine::GameObject& round) {
     // Links first: the statistics read the city's level through them when they start.
     GameObjectUtils::GetOrAddComponent<RoundProgressLinks>(round);
     GameObjectUtils::GetOrAddComponent<RoundCargoLink>(round);
@@ -50,8 +53,4 @@ void AddStatistics(engine::GameObject& round) {
     GameObjectUtils::GetOrAddComponent<RoundStatisticsFeeds>(round);
 }
 
-[[maybe_unused]] const bool kRoundPartStatisticsRegistered =
-    RoundAssembly::RegisterPart("RoundStatistics", RoundAssembly::ROUND_STATISTICS, AddStatistics);
-
-}  // namespace
 }  // namespace sy

@@ -18,16 +18,18 @@ class RoundInput {
     virtual void CancelInput() = 0;
 };
 
-/// Sound effects of the round.
-class RoundSounds : public RoundLink<RoundSounds> {
+/// Sound effects of the round, set on the round's context by the sound subsystem.
+class RoundSounds {
   public:
+    virtual ~RoundSounds() = default;
     virtual void PauseAllSoundEffects() = 0;
     virtual void ResumeAllSoundEffects() = 0;
 };
 
-/// The round's crash allowance.
-class RoundCrashLives : public RoundLink<RoundCrashLives> {
+/// The round's crash allowance, set on the round's context.
+class RoundCrashLives {
   public:
+    virtual ~RoundCrashLives() = default;
     /// Without a registered allowance: false.
     virtual bool HasExceededAllowedCrashes() const = 0;
 };

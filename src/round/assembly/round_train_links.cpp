@@ -7,7 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
-#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_parts.h"
 #include "round/crashes/collision_warning_relay.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
@@ -82,14 +82,14 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     }
 };
 
-[[maybe_unused]] const bool kRoundTrainLinksRegistered = RoundAssembly::RegisterPart(
-    "RoundTrainLinks", RoundAssembly::ROUND_TRAIN_LINKS, [](engine::GameObject& round) {
-        round.AddComponent<RoundTrainLinks>();
-        if (engine::FindObjectOfType<CarriageSpawnPoolManager>(true)) return;
-        engine::GameObject& pool = engine::GameObject::Create(CARRIAGE_POOL_OBJECT_NAME);
-        pool.AddComponent<engine::Pool>().poolName = CARRIAGE_POOL_OBJECT_NAME;
-        pool.AddComponent<CarriageSpawnPoolManager>();
-    });
-
 }  // namespace
+
+void round_parts::AddTrainLinks(engine::GameObject& round) {
+    round.AddComponent<RoundTrainLinks>();
+    if (engine::FindObjectOfType<CarriageSpawnPoolManager>(true)) return;
+    engine::GameObject& pool = engine::GameObject::Create(CARRIAGE_POOL_OBJECT_NAME);
+    pool.AddComponent<engine::Pool>().poolName = CARRIAGE_POOL_OBJECT_NAME;
+    pool.AddComponent<CarriageSpawnPoolManager>();
+}
+
 }  // namespace sy

@@ -32,11 +32,11 @@ const std::vector<CrashRoundLink::Relay>& CrashRoundLink::Relays() {
 
 void CrashRoundLink::Awake() {
     TrainsRound::Of(*this).SetCrashRound(this);
-    RoundCrashLives::SetCurrent(this);
 }
 
 void CrashRoundLink::SetRound(RoundContext& round) {
     round_ = &round;
+    round.SetCrashLives(this);
 }
 
 void CrashRoundLink::Start() {
@@ -57,7 +57,6 @@ void CrashRoundLink::OnDestroy() {
     if (engine::Scene* scene = gameObject().scene())
         if (TrainsRound* trains = TrainsRound::FindIn(*scene); trains && trains->crashRound() == this)
             trains->SetCrashRound(nullptr);
-    RoundCrashLives::Clear(this);
 }
 
 bool CrashRoundLink::IsTutorialStateRunning() const {

@@ -5,6 +5,7 @@
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/boosts/boost_manager.h"
 #include "round/collect/animated_star_collector.h"
 #include "round/pickups/pickup_provider.h"
@@ -13,9 +14,7 @@
 #include "round/stars/star_power_controller.h"
 
 namespace sy {
-namespace {
-
-void AddExtras(engine::GameObject& round) {
+void round_parts::AddExtras(engine::GameObject& round) {
     RoundAssembly::EnsureInScene<StarPowerController>(round);
     RoundAssembly::EnsureInScene<BoostGamePace>(round);
     if (!engine::FindObjectOfType<AnimatedStarCollector>(true)) {
@@ -29,8 +28,4 @@ void AddExtras(engine::GameObject& round) {
     RoundAssembly::EnsureInScene<TargetPickupCounter>(round);
 }
 
-[[maybe_unused]] const bool kRoundPartExtrasRegistered =
-    RoundAssembly::RegisterPart("RoundExtras", RoundAssembly::ROUND_EXTRAS, AddExtras);
-
-}  // namespace
 }  // namespace sy

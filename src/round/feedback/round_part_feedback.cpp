@@ -12,6 +12,7 @@
 #include "engine/pool/pool_manager.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/feedback/all_trains/add_train_components_to_all_trains.h"
 #include "round/feedback/highlights/track_warning_light_manager.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
@@ -44,7 +45,9 @@ void AddRoundWideFeedback(engine::GameObject& round) {
         adder->SetRound(RoundContext::On(round));
 }
 
-void AddFeedback(engine::GameObject& round) {
+}  // namespace
+
+void round_parts::AddFeedback(engine::GameObject& round) {
     TrainImpatienceHelper::Register();
     RoundAssembly::EnsureInScene<TrackWarningLightManager>(round);
     if (!engine::FindObjectOfType<WorldTrackBitsCreator>(true)) {
@@ -73,8 +76,4 @@ void AddFeedback(engine::GameObject& round) {
     };
 }
 
-[[maybe_unused]] const bool kRoundPartFeedbackRegistered =
-    RoundAssembly::RegisterPart("RoundFeedback", RoundAssembly::ROUND_FEEDBACK, AddFeedback);
-
-}  // namespace
 }  // namespace sy

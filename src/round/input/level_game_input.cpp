@@ -1,5 +1,6 @@
 #include "round/input/level_game_input.h"
 
+#include "round/assembly/round_context.h"
 #include "round/input/input_manager.h"
 #include "round/input/train_input_handler.h"
 #include "round/level/global_game_settings.h"
@@ -31,8 +32,9 @@ void LevelGameInput::OnDestroy() {
 
 const LookupLevel* LevelGameInput::Level() const {
     if (level != nullptr) return level;
-    const RoundLookupLevel* round = RoundLookupLevel::Current();
-    return round ? &round->lookupLevel() : nullptr;
+    const RoundContext* round = RoundContext::Of(*this);
+    const RoundLookupLevel* lookup = round ? round->lookupLevel() : nullptr;
+    return lookup ? &lookup->lookupLevel() : nullptr;
 }
 
 void LevelGameInput::TouchBegan(const GameTouch& touch) {

@@ -5,16 +5,17 @@
 #include "core/device/edge_swipe_protection.h"
 #include "engine/event/event.h"
 #include "engine/object/component.h"
-#include "round/assembly/round_link.h"
 #include "round/input/input_handler.h"
 
 namespace sy {
 
 class LookupLevel;
 
-/// Where LevelGameInput finds the round's trains and tracks: the level controller registers it.
-class RoundLookupLevel : public RoundLink<RoundLookupLevel> {
+/// Where LevelGameInput finds the round's trains and tracks: the round's input part sets it on the round's
+/// context.
+class RoundLookupLevel {
   public:
+    virtual ~RoundLookupLevel() = default;
     virtual const LookupLevel& lookupLevel() const = 0;
 };
 
@@ -25,7 +26,7 @@ class LevelGameInput : public engine::Behaviour, public InputHandler {
 
     UISwipeEdge protectedScreenEdgesWhileInGame =
         UISwipeEdge::Top | UISwipeEdge::Left | UISwipeEdge::Bottom | UISwipeEdge::Right;
-    /// The level read by the lookups; when unset, the registered RoundLookupLevel's.
+    /// The level read by the lookups; when unset, the one on the round's context.
     const LookupLevel* level = nullptr;
 
     void Start() override;

@@ -7,14 +7,6 @@
 
 namespace sy {
 
-void LevelControllerLookup::Awake() {
-    RoundLookupLevel::SetCurrent(this);
-}
-
-void LevelControllerLookup::OnDestroy() {
-    RoundLookupLevel::Clear(this);
-}
-
 std::vector<LookupTrain*> LevelControllerLookup::trains() const {
     std::vector<LookupTrain*> out;
     const LevelController* level = LevelController::instance();

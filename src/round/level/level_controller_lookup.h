@@ -1,7 +1,7 @@
 #pragma once
 // LevelControllerLookup: the round's trains and tracks as the touch lookups read them — the level
-// controller's live trains, each measured through its TrainControllerInputHandler, and its tracks. While it
-// lives it is the round's RoundLookupLevel.
+// controller's live trains, each measured through its TrainControllerInputHandler, and its tracks. The
+// round's input part sets it on the round's context as the round's RoundLookupLevel.
 #include <vector>
 
 #include "engine/object/component.h"
@@ -12,9 +12,6 @@ namespace sy {
 
 class LevelControllerLookup : public engine::Behaviour, public RoundLookupLevel, public LookupLevel {
   public:
-    void Awake() override;
-    void OnDestroy() override;
-
     // RoundLookupLevel.
     const LookupLevel& lookupLevel() const override { return *this; }
 

@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "round/assembly/round_context.h"
 #include "round/night/round_time_of_day.h"
 
 namespace sy {
@@ -78,7 +79,7 @@ void EnableGameObjectsAtNighttime::Start() {
 }
 
 void EnableGameObjectsAtNighttime::Update() {
-    const bool night = RoundTimeOfDay::IsNight();
+    const bool night = RoundTimeOfDay::IsNight(RoundContext::Of(*this));
     if (night == wasNight) return;
     if (running_.IsSet()) engine::StopRoutine(running_);
     running_ = night ? engine::StartRoutine(*this, SwitchObjects(dayObjects, nightObjects))

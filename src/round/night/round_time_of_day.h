@@ -1,16 +1,18 @@
 #pragma once
-// RoundTimeOfDay: whether it is night in the round. The presentation's sun registers itself here once it
+// RoundTimeOfDay: whether it is night in the round. A sun sets itself on the round's context once it
 // exists; until then, and without it, the level data's timeOfDay says ("Night" or "Day").
-#include "round/assembly/round_link.h"
 
 namespace sy {
 
-class RoundTimeOfDay : public RoundLink<RoundTimeOfDay> {
+class RoundContext;
+
+class RoundTimeOfDay {
   public:
+    virtual ~RoundTimeOfDay() = default;
     virtual bool isNightTime() const = 0;
 
-    /// The registered sun, else the active level's setting; day without either.
-    static bool IsNight();
+    /// The sun of `round`, else the active level's setting; day without either.
+    static bool IsNight(const RoundContext* round);
 };
 
 }  // namespace sy

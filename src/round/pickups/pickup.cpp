@@ -52,7 +52,7 @@ void Pickup::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Pickup::Collect(Train& train) {
-    RoundEffectSounds::Play(PICKUP_SOUND);
+    RoundEffectSounds::Play(RoundContext::Of(*this), PICKUP_SOUND);
     if (!alive_) return;
     alive_ = false;
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);

@@ -11,8 +11,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(TargetPickupCounter);
 
 namespace {
-void PlayIfActive(const char* sound) {
-    if (RoundEffectSounds* sounds = RoundEffectSounds::Current(); sounds && sounds->SFXActive())
+void PlayIfActive(const RoundContext* round, const char* sound) {
+    if (RoundEffectSounds* sounds = round ? round->effectSounds() : nullptr; sounds && sounds->SFXActive())
         sounds->PlaySound(sound);
 }
 }  // namespace
@@ -25,11 +25,11 @@ int TargetPickupCounter::GetPercentSmashed0To100() const {
 void TargetPickupCounter::Start() {
     subscriptions_.Add(Pickup::OnTokenSpawned.Subscribe([this](Pickup&) {
         ++tokensSpawned;
-        PlayIfActive(SPAWN_SOUND);
+        PlayIfActive(RoundContext::Of(*this), SPAWN_SOUND);
     }));
     subscriptions_.Add(Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
         ++tokensCollected;
-        PlayIfActive(PICKUP_SOUND);
+        PlayIfActive(RoundContext::Of(*this), PICKUP_SOUND);
     }));
 }
 

@@ -26,6 +26,7 @@ using EventToSubscribe = GameStateManager::EventToSubscribe;
 
 void GameGoalTracker::SetRound(RoundContext& round) {
     round_ = &round;
+    if (instance() == this) round.SetSpawnGoal(this);
 }
 
 bool GameGoalTracker::IsTutorialQueued() const {
@@ -35,7 +36,6 @@ bool GameGoalTracker::IsTutorialQueued() const {
 
 void GameGoalTracker::Awake() {
     SingletonBehaviour::Awake();
-    if (instance() == this) SpawnControllerGoal::SetCurrent(this);
 }
 
 void GameGoalTracker::Start() {
@@ -58,7 +58,6 @@ void GameGoalTracker::OnDestroy() {
         subscribed_ = false;
     }
     tutorialFinished_.Reset();
-    SpawnControllerGoal::Clear(this);
     SingletonBehaviour::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/game_timer.h"
@@ -173,7 +174,8 @@ bool SpawnController::HasRoundSpawningEnded() const {
             (timer->dayOver() || timer->levelTimeRemaining() <= spawnData_->levelTimeToCutoffSpawning))
             return true;
     }
-    const SpawnControllerGoal* goal = SpawnControllerGoal::Current();
+    const RoundContext* round = RoundContext::Of(*this);
+    const SpawnControllerGoal* goal = round ? round->spawnGoal() : nullptr;
     return goal && goal->IsGoalMet();
 }
 
@@ -189,7 +191,8 @@ void SpawnController::OnGameUpdate() {
         return;
     }
     if (StateGameTutorial::IsTutorialRunning()) return;
-    if (const RoundCrashLives* lives = RoundCrashLives::Current();
+    const RoundContext* round = RoundContext::Of(*this);
+    if (const RoundCrashLives* lives = round ? round->crashLives() : nullptr;
         lives && lives->HasExceededAllowedCrashes())
         return;
 

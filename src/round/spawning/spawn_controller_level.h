@@ -34,9 +34,10 @@ class SpawnControllerLevel {
     virtual RoundTutorials* tutorials() const { return nullptr; }
 };
 
-/// The round's goal tracker. Without one no goal ends the spawning.
-class SpawnControllerGoal : public RoundLink<SpawnControllerGoal> {
+/// The round's goal tracker, set on the round's context. Without one no goal ends the spawning.
+class SpawnControllerGoal {
   public:
+    virtual ~SpawnControllerGoal() = default;
     virtual bool IsGoalMet() const = 0;
 };
 

@@ -93,15 +93,15 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
         OnStarPowerFilled.Invoke();
         ScoringFeeds::OnStarPowerFilled.Invoke();
         collectedStars = 0;
-        RoundEffectSounds::Play(SPEED_UP_SOUND);
+        RoundEffectSounds::Play(RoundContext::Of(*this), SPEED_UP_SOUND);
     }
     if (collectedStars == 1) ++ActiveVariation;
     // The bar never holds more than four stars after a collection, so the tables' five entries suffice.
     const auto index = static_cast<std::size_t>(collectedStars);
     const auto& variations = SuccessSoundVariations[index];
     const auto wrapped = static_cast<std::size_t>(ActiveVariation) % variations.size();
-    RoundEffectSounds::Play(LollipopSuccessSounds[index], variations[wrapped]);
-    RoundEffectSounds::Play(StarSounds[index]);
+    RoundEffectSounds::Play(RoundContext::Of(*this), LollipopSuccessSounds[index], variations[wrapped]);
+    RoundEffectSounds::Play(RoundContext::Of(*this), StarSounds[index]);
 }
 
 void StarPowerController::DroppedStar(Train& train) {
@@ -109,7 +109,7 @@ void StarPowerController::DroppedStar(Train& train) {
     LevelStatsFeeds::OnStarDroppedFromTrain.Invoke();
     collectedStars = 0;
     ++droppedStars;
-    RoundEffectSounds::Play(droppedStars == 1 ? FIRST_LOST_SOUND : LOST_SOUND);
+    RoundEffectSounds::Play(RoundContext::Of(*this), droppedStars == 1 ? FIRST_LOST_SOUND : LOST_SOUND);
 }
 
 void StarPowerController::HandleOnTrainBeganExit(Train& train) {

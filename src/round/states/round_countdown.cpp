@@ -3,20 +3,17 @@
 // without one, as in a round played headless, it stays idle.
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/assembly/round_parts.h"
 #include "round/states/run_ready_start_go.h"
 
 namespace sy {
-namespace {
 
-[[maybe_unused]] const bool kRegistered = RoundAssembly::RegisterPart(
-    "RoundCountdown", RoundAssembly::ROUND_COUNTDOWN, [](engine::GameObject& round) {
-        RunReadyStartGo* countdown = engine::FindObjectOfType<RunReadyStartGo>();
-        if (!countdown)
-            countdown = &engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
-        countdown->SetRound(RoundContext::On(round));
-    });
+void round_parts::AddCountdown(engine::GameObject& round) {
+    RunReadyStartGo* countdown = engine::FindObjectOfType<RunReadyStartGo>();
+    if (!countdown)
+        countdown = &engine::GameObject::Create("RunReadyStartGo").AddComponent<RunReadyStartGo>();
+    countdown->SetRound(RoundContext::On(round));
+}
 
-}  // namespace
 }  // namespace sy

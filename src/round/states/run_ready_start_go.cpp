@@ -219,7 +219,8 @@ void RunReadyStartGo::ReleasePace() {
 }
 
 void RunReadyStartGo::PlaySound(const char* sound) const {
-    CountdownSounds* sounds = CountdownSounds::Current();
+    const RoundContext* round = round_.Get();
+    CountdownSounds* sounds = round ? round->countdownSounds() : nullptr;
     if (sounds && sounds->SFXActive()) sounds->PlaySound(sound);
 }
 

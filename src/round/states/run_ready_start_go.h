@@ -18,13 +18,13 @@
 #include "engine/object/ref.h"
 #include "engine/particles/particle_system.h"
 #include "engine/routine/routine.h"
-#include "round/assembly/round_link.h"
 
 namespace sy {
 
-/// The sound effects the countdown plays. Without it the countdown is silent.
-class CountdownSounds : public RoundLink<CountdownSounds> {
+/// The sound effects the countdown plays, set on the round's context. Without it the countdown is silent.
+class CountdownSounds {
   public:
+    virtual ~CountdownSounds() = default;
     /// Sound effects are switched on.
     virtual bool SFXActive() const = 0;
     virtual void PlaySound(const std::string& sound) = 0;

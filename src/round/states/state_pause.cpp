@@ -23,19 +23,19 @@ void StatePause::PauseGame(const RoundContext* round) {
     if (const RoundTutorials* tutorials = RoundContext::TutorialsOf(round);
         tutorials && tutorials->IsTutorialQueued())
         return;
-    if (const RoundCrashLives* lives = RoundCrashLives::Current();
+    if (const RoundCrashLives* lives = round ? round->crashLives() : nullptr;
         lives && lives->HasExceededAllowedCrashes())
         return;
     m->PushState(GameState::Pause);
-    if (RoundSounds* sounds = RoundSounds::Current()) sounds->PauseAllSoundEffects();
+    if (RoundSounds* sounds = round ? round->sounds() : nullptr) sounds->PauseAllSoundEffects();
 }
 
-void StatePause::ResumeGame() {
+void StatePause::ResumeGame(const RoundContext* round) {
     if (!GameStateManager::IsReady()) return;
     GameStateManager* m = GameStateManager::instance();
     if (!m->IsInState(GameState::Pause)) return;
     m->PopState();
-    if (RoundSounds* sounds = RoundSounds::Current()) sounds->ResumeAllSoundEffects();
+    if (RoundSounds* sounds = round ? round->sounds() : nullptr) sounds->ResumeAllSoundEffects();
 }
 
 void StatePause::Start() {
@@ -71,7 +71,8 @@ void StatePause::OnExit() {
 
 void StatePause::OnUpdate() {
     if (engine::Input::GetKeyDown(engine::Key::Escape))
-        GameObjectUtils::ExecuteAfterDelay(*this, BACK_KEY_RESUME_DELAY, [] { ResumeGame(); });
+        GameObjectUtils::ExecuteAfterDelay(*this, BACK_KEY_RESUME_DELAY,
+                                           [this] { ResumeGame(RoundContext::Beside(*this)); });
 }
 
 }  // namespace sy

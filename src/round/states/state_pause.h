@@ -20,8 +20,8 @@ class StatePause : public engine::Behaviour {
     /// Pauses when Game is on top, no change is pending, no tutorial of `round` is queued and the round
     /// has not used up its crashes; otherwise nothing.
     static void PauseGame(const RoundContext* round);
-    /// Resumes when Pause is on the stack; otherwise nothing.
-    static void ResumeGame();
+    /// Resumes when Pause is on the stack, and the sound effects of `round`; otherwise nothing.
+    static void ResumeGame(const RoundContext* round);
     static void AllowPausing() { --allowPauseStack; }
     static void DisallowPausing() { ++allowPauseStack; }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "round/assembly/round_assembly.h"
+#include "roundscreens/round_screens_parts.h"
 #include "ui/flavour/flavour_text_manager.h"
 #include "ui/flavour/floating_flavour_text.h"
 #include "ui/localisation/language/localisation.h"
@@ -125,14 +126,15 @@ void RoundFlavourTexts::Show(PickupFlavourText::Kind kind, const engine::Vector3
         spawned->SetText(text);
 }
 
-namespace {
+namespace {}  // namespace
 
 // Rounds with a window show their flavour texts; a headless run has nobody to show them to.
-[[maybe_unused]] const bool kRegisteredFlavourTexts = RoundAssembly::RegisterPart(
-    "RoundFlavourTexts", RoundAssembly::ROUND_VIEW + 42, [](engine::GameObject& round) {
-        if (engine::Application::isHeadless()) return;
-        RoundFlavourTexts::Create(round.transform());
-    });
+void RegisterRoundFlavourTextsPart() {
+    RoundAssembly::RegisterPart("RoundFlavourTexts", RoundAssembly::ROUND_VIEW + 42,
+                                [](engine::GameObject& round) {
+                                    if (engine::Application::isHeadless()) return;
+                                    RoundFlavourTexts::Create(round.transform());
+                                });
+}
 
-}  // namespace
 }  // namespace sy

@@ -8,6 +8,7 @@
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
@@ -224,8 +225,11 @@ engine::Routine PostGameCargo::CollectRoutine(PostGameCountUpCargo& owner, Boxes
             co_await engine::NextFrame{};
             left -= engine::Time::deltaTime();
         }
-        co_await engine::WaitWhile{[] {
-            const economy::AutoPurchaseXPBar* bar = economy::AutoPurchaseXPBar::Current();
+        // The round's XP bar buys what the count filled it with before the containers are claimed.
+        const engine::Ref<economy::AutoPurchaseXPBar> xpBar =
+            engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
+        co_await engine::WaitWhile{[xpBar] {
+            const economy::AutoPurchaseXPBar* bar = xpBar.Get();
             return bar && !bar->IsIdle();
         }};
     }

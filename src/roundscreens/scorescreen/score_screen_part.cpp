@@ -14,6 +14,7 @@
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
+#include "roundscreens/round_screens_parts.h"
 #include "roundscreens/scorescreen/city_star_medals.h"
 #include "roundscreens/scorescreen/score_screen.h"
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
@@ -67,8 +68,10 @@ void AddScoreScreen(engine::GameObject& round) {
     });
 }
 
-[[maybe_unused]] const bool kRegisteredScoreScreen =
-    RoundAssembly::RegisterPart("ScoreScreen", RoundAssembly::ROUND_VIEW + 45, AddScoreScreen);
-
 }  // namespace
+
+void RegisterScoreScreenPart() {
+    RoundAssembly::RegisterPart("ScoreScreen", RoundAssembly::ROUND_VIEW + 45, AddScoreScreen);
+}
+
 }  // namespace sy

@@ -2,6 +2,7 @@
 // stars off trains (by the player's flags, a running tutorial, the wind), joined to every round (headless
 // ones too: a round whose level plays a tutorial holds its spawning until the tutorial has run, so the
 // window must be there to run it).
+#include "tutorials/windows/tutorial_round_part.h"
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -72,14 +73,19 @@ void AddRoundTutorials(engine::GameObject& round) {
     hints.transform().SetAsLastSibling();
 }
 
+}  // namespace
+
 // The tutorials join the round's context before the services that ask them (the level controller queues
 // the level's tutorial as PreGame begins); the window that runs them comes last, over the round's view.
-[[maybe_unused]] const bool kRegisteredTutorialsOnContext = RoundAssembly::RegisterPart(
-    "RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS,
-    [](engine::GameObject& round) { RoundContext::On(round).SetTutorials(&TutorialsRoundLink::Instance()); });
+void RegisterTutorialsOnContextPart() {
+    RoundAssembly::RegisterPart("RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS,
+                                [](engine::GameObject& round) {
+                                    RoundContext::On(round).SetTutorials(&TutorialsRoundLink::Instance());
+                                });
+}
 
-[[maybe_unused]] const bool kRegisteredRoundTutorials =
+void RegisterRoundTutorialsPart() {
     RoundAssembly::RegisterPart("RoundTutorials", RoundAssembly::ROUND_VIEW + 60, AddRoundTutorials);
+}
 
-}  // namespace
 }  // namespace sy

@@ -13,6 +13,7 @@
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
 #include "extras_round.h"
+#include "round/assembly/round_context.h"
 #include "round/camera/look_at_train.h"
 #include "round/night/enable_game_objects_at_nighttime.h"
 #include "round/night/round_time_of_day.h"
@@ -92,8 +93,6 @@ TEST_F(TrainCameraTest, SwitchDelaysAddUpToTheRangeInPairsRoundTheirShare) {
 /// A sun the test turns.
 class TestSun : public sy::RoundTimeOfDay {
   public:
-    TestSun() { SetCurrent(this); }
-    ~TestSun() override { Clear(this); }
     bool isNightTime() const override { return night; }
     bool night = false;
 };
@@ -104,6 +103,8 @@ class NightObjectsTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         sun = std::make_unique<TestSun>();
         engine::GameObject& root = engine::GameObject::Create("Lamps");
+        context = &sy::RoundContext::On(root);
+        context->SetTimeOfDay(sun.get());
         for (const char* name : {"Day A", "Day B", "Night A"})
             objects.push_back(&engine::GameObject::Create(name, &root.transform()));
         lamps = &root.AddComponent<sy::EnableGameObjectsAtNighttime>();
@@ -113,6 +114,7 @@ class NightObjectsTest : public testing_support::EngineTest {
         eng().Frame(extras_testing::FRAME);
     }
     void TearDown() override {
+        context->SetTimeOfDay(nullptr);
         sun.reset();
         EngineTest::TearDown();
     }
@@ -136,6 +138,7 @@ class NightObjectsTest : public testing_support::EngineTest {
     }
 
     std::unique_ptr<TestSun> sun;
+    sy::RoundContext* context = nullptr;
     std::vector<engine::GameObject*> objects;
     sy::EnableGameObjectsAtNighttime* lamps = nullptr;
 };
@@ -162,8 +165,9 @@ TEST_F(NightObjectsTest, DayReturningMidwayStopsTheSwitchAndReversesOverAllObjec
 }
 
 TEST_F(NightObjectsTest, WithoutASunTheLevelsSettingDecides) {
+    context->SetTimeOfDay(nullptr);
     sun.reset();
-    EXPECT_FALSE(sy::RoundTimeOfDay::IsNight()) << "no level: day";
+    EXPECT_FALSE(sy::RoundTimeOfDay::IsNight(context)) << "no level: day";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class PickupTest : public extras_testing::ExtrasRoundTest {
   protected:
     void SetUp() override {
         ExtrasRoundTest::SetUp();
+        effectSounds = &sounds;
         picked = sy::Pickup::OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++pickedUp; });
     }
     void TearDown() override {

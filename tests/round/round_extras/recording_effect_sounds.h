@@ -1,5 +1,5 @@
 #pragma once
-// A recording stand-in for the round's effect sounds: registers itself while it lives.
+// A recording stand-in for the round's effect sounds, set on the round's context by the test.
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,9 +10,6 @@ namespace extras_testing {
 
 class RecordingEffectSounds : public sy::RoundEffectSounds {
   public:
-    RecordingEffectSounds() { SetCurrent(this); }
-    ~RecordingEffectSounds() override { Clear(this); }
-
     bool SFXActive() const override { return true; }
     void PlaySound(const std::string& sound, const std::string& variation) override {
         played.push_back(variation.empty() ? sound : sound + "/" + variation);

@@ -77,6 +77,7 @@ class RewardPickupTest : public extras_testing::ExtrasRoundTest {
   protected:
     void SetUp() override {
         ExtrasRoundTest::SetUp();
+        effectSounds = &sounds;
         data().Write("round/pickups/test_coin.json", R"({"type": "Prefab", "object": {"name": "Coin",
             "components": [{"type": "CurrencyPickup", "delayReward": 0.2, "flavourTextString": "+{0}",
                             "collectionValue": {"currency": "Coins", "value": 25}}]}})");

@@ -38,6 +38,7 @@ class StarPowerTest : public trains_testing::TrainTest {
         TrainTest::SetUp();
         sy::StarPowerController::ActiveVariation = 0;
         engine::GameObject& go = engine::GameObject::Create("Stars");
+        sy::RoundContext::On(go).SetEffectSounds(&sounds);
         controller = &go.AddComponent<sy::StarPowerController>();
         controller->starsLevelData = std::make_shared<sy::TrainStarsLevelData>();
         go.AddComponent<sy::BoostGamePace>();

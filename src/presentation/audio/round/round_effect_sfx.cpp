@@ -6,11 +6,13 @@
 namespace sy {
 
 void RoundEffectSFX::OnEnable() {
-    RoundEffectSounds::SetCurrent(this);
+    round_ = RoundContext::Of(*this);
+    if (RoundContext* round = round_.Get()) round->SetEffectSounds(this);
 }
 
 void RoundEffectSFX::OnDisable() {
-    RoundEffectSounds::Clear(this);
+    if (RoundContext* round = round_.Get(); round && round->effectSounds() == this)
+        round->SetEffectSounds(nullptr);
 }
 
 bool RoundEffectSFX::SFXActive() const {

@@ -3,6 +3,7 @@
 #include "presentation/audio/cues/sfx_events.h"
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
@@ -12,8 +13,11 @@
 namespace sy {
 
 void RoundEventSFX::OnEnable() {
-    CountdownSounds::SetCurrent(this);
-    RoundSounds::SetCurrent(this);
+    round_ = RoundContext::Of(*this);
+    if (RoundContext* round = round_.Get()) {
+        round->SetCountdownSounds(this);
+        round->SetSounds(this);
+    }
     events_ += TrainsRound::Of(*this).trains.OnTrainScoreCounted.Subscribe(
         [this](Train&, bool success) { HandleTrainScoreCounted(success); });
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
@@ -24,8 +28,10 @@ void RoundEventSFX::OnEnable() {
 
 void RoundEventSFX::OnDisable() {
     events_.Clear();
-    CountdownSounds::Clear(this);
-    RoundSounds::Clear(this);
+    if (RoundContext* round = round_.Get()) {
+        if (round->countdownSounds() == this) round->SetCountdownSounds(nullptr);
+        if (round->sounds() == this) round->SetSounds(nullptr);
+    }
 }
 
 bool RoundEventSFX::SFXActive() const {

@@ -16,6 +16,7 @@
 #include "presentation/audio/round/train_cargo_sfx.h"
 #include "presentation/audio/round/train_entering_sfx.h"
 #include "presentation/audio/round/train_sfx.h"
+#include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
 
 namespace sy {
@@ -51,8 +52,10 @@ void AddRoundSounds(engine::GameObject& round) {
         RoundAssembly::EnsureInScene<engine::AudioListener>(camera->gameObject());
 }
 
-[[maybe_unused]] const bool kRegistered =
-    RoundAssembly::RegisterPart("RoundSounds", RoundAssembly::ROUND_VIEW + 10, AddRoundSounds);
-
 }  // namespace
+
+void RegisterRoundSoundsPart() {
+    RoundAssembly::RegisterPart("RoundSounds", RoundAssembly::ROUND_VIEW + 10, AddRoundSounds);
+}
+
 }  // namespace sy

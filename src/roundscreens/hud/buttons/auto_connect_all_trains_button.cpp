@@ -13,6 +13,7 @@
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/round_screens.h"
+#include "roundscreens/round_screens_parts.h"
 #include "trains/control/train_control.h"
 #include "trains/train.h"
 #include "ui/round/round_widgets.h"
@@ -83,18 +84,19 @@ void AutoConnectAllTrainsButton::CreateGuiButton(engine::Transform& canvas) {
     clicked_ = b.onClick.Subscribe([this] { ConnectAllTrains(); });
 }
 
-namespace {
+namespace {}  // namespace
 
 // Every round carries the tool; its button shows only on the testers' debug runs (--debug-draw), on the
 // round's own screens, so a player never meets it.
-[[maybe_unused]] const bool kRegisteredAutoConnect = RoundAssembly::RegisterPart(
-    "AutoConnectAllTrains", RoundAssembly::ROUND_VIEW + 41, [](engine::GameObject& round) {
-        engine::GameObject& go = engine::GameObject::Create("AutoConnectAllTrains", &round.transform());
-        auto& tool = go.AddComponent<AutoConnectAllTrainsButton>();
-        tool.showGUIButton = D::IsDebugDrawOn();
-        RoundScreens* screens = round.GetComponentInChildren<RoundScreens>();
-        if (screens && screens->canvas) tool.CreateGuiButton(screens->canvas->transform());
-    });
+void RegisterAutoConnectAllTrainsPart() {
+    RoundAssembly::RegisterPart(
+        "AutoConnectAllTrains", RoundAssembly::ROUND_VIEW + 41, [](engine::GameObject& round) {
+            engine::GameObject& go = engine::GameObject::Create("AutoConnectAllTrains", &round.transform());
+            auto& tool = go.AddComponent<AutoConnectAllTrainsButton>();
+            tool.showGUIButton = D::IsDebugDrawOn();
+            RoundScreens* screens = round.GetComponentInChildren<RoundScreens>();
+            if (screens && screens->canvas) tool.CreateGuiButton(screens->canvas->transform());
+        });
+}
 
-}  // namespace
 }  // namespace sy

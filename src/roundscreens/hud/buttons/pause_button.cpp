@@ -125,7 +125,7 @@ void PauseScreenButton::OnDestroy() {
 }
 
 void ResumeFromPauseButton::OnClicked() {
-    StatePause::ResumeGame();
+    StatePause::ResumeGame(RoundContext::Of(*this));
 }
 
 void RestartFromPauseButton::OnClicked() {

@@ -1,0 +1,23 @@
+// The round parts the game registers at start-up, registered before this folder's tests run, so the
+// rounds they build are put together as the game's are.
+#include <gtest/gtest.h>
+
+#include "economy/currency/round_currency_store_part.h"
+#include "presentation/presentation_round_parts.h"
+#include "roundscreens/round_screens_parts.h"
+
+namespace {
+
+class RoundScreensRoundPartsEnvironment : public testing::Environment {
+  public:
+    void SetUp() override {
+        sy::economy::RegisterRoundCurrencyStorePart();
+        sy::RegisterPresentationRoundParts();
+        sy::RegisterRoundScreensParts();
+    }
+};
+
+[[maybe_unused]] testing::Environment* const kRoundScreensRoundParts =
+    testing::AddGlobalTestEnvironment(new RoundScreensRoundPartsEnvironment);
+
+}  // namespace
