@@ -9,6 +9,7 @@
 #include "game/ui_platform_hooks_link.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "round/assembly/round_assembly.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -23,7 +24,8 @@ GameAssembly::~GameAssembly() {
 void GameAssembly::Install(engine::Engine& eng) {
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
-    PickupRewardsLink::Instance();
+    RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
+                                PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&TutorialsRoundLink::Instance());
     locationServices_.Install();
     objectiveTutorials_.Install();

@@ -28,7 +28,6 @@ constexpr double PIECES_FRAME = 1.0 / 60.0;
 
 class FakePanel : public sy::RoundStarsMultiplierPanel {
   public:
-    FakePanel() { SetCurrent(this); }
     void PushLoss(int amount) override { losses.push_back(amount); }
     void PopLoss() override {
         if (!losses.empty()) losses.pop_back();
@@ -53,6 +52,7 @@ class StarDropperTest : public testing_support::EngineTest {
         stats = &statsObject.AddComponent<sy::LevelStats>();
         sy::RoundContext& round = sy::RoundContext::On(go);
         round.SetLevelStats(*stats);
+        round.SetStarsMultiplierPanel(&panel);
         dropper->SetRound(round);
         eng().Frame(PIECES_FRAME);
     }
@@ -179,7 +179,6 @@ TEST_F(WaterTest, PiecesOnOtherLayersAreIgnored) {
 
 class FakeBank : public sy::CargoCurrencyBank {
   public:
-    FakeBank() { SetCurrent(this); }
     void AddToBank(const sy::CurrencyAmount&, sy::CurrencyQueueID) override {}
     void AddToBank(const sy::CurrencyAmount& amount, float x, float y) override {
         given.push_back(amount);
@@ -195,6 +194,9 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     FakeBank bank;
     engine::GameObject& go = engine::GameObject::Create("Feedback");
     sy::CrashFeedbackRound& round = go.AddComponent<sy::CrashFeedbackRound>();
+    sy::RoundContext& context = sy::RoundContext::On(go);
+    context.SetCurrencyBank(&bank);
+    round.SetRound(context);
     ASSERT_EQ(sy::ICrashFeedbackServices::Current(), &round);
 
     sy::ICrashFeedbackServices::Current()->GiveCurrency({"Tokens", 5}, 0.25f, 0.75f);

@@ -25,6 +25,11 @@ class RoundNeighbour {
         link_ = link;
         object_ = dynamic_cast<engine::Object*>(link);
     }
+    /// `link` is part of the scene object `holder` (a member of it) and reads null once `holder` is gone.
+    void Set(T* link, engine::Object& holder) {
+        link_ = link;
+        object_ = link ? &holder : nullptr;
+    }
     T* Get() const { return link_ && (!object_.IsSet() || object_.Get()) ? link_ : nullptr; }
 
   private:
@@ -32,7 +37,16 @@ class RoundNeighbour {
     engine::Ref<engine::Object> object_;
 };
 
+class CargoAssignmentRound;
+class CargoContainerKinds;
 class CargoCurrencyBank;
+class ContainerSounds;
+class PickupFlavourText;
+class PickupRewards;
+class RoundCrashPresentation;
+class RoundStarsMultiplierPanel;
+class RoundWeather;
+class StarSpawningRules;
 class GameStateManager;
 class GameTimer;
 class LevelController;
@@ -85,6 +99,24 @@ class RoundContext : public engine::Behaviour {
     RoundCountUpScreen* countUpScreen() const { return countUpScreen_.Get(); }
     /// The tutorials (queue, completion, the runner's events); null without them.
     RoundTutorials* tutorials() const { return tutorials_.Get(); }
+    /// Whether stars are placed on the round's trains; null: always.
+    StarSpawningRules* starSpawningRules() const { return starSpawningRules_.Get(); }
+    /// The floating texts over the round's world; null without them (a headless round).
+    PickupFlavourText* pickupFlavourText() const { return pickupFlavourText_.Get(); }
+    /// The crash feedback's texts and nouns; null without them.
+    RoundCrashPresentation* crashPresentation() const { return crashPresentation_.Get(); }
+    /// The reward items the round's tokens give; null: reward tokens give nothing.
+    PickupRewards* pickupRewards() const { return pickupRewards_.Get(); }
+    /// The round's weather, as splashes ask it; null: no rain.
+    RoundWeather* weather() const { return weather_.Get(); }
+    /// Which cargo kinds are containers; null without a container manager.
+    CargoContainerKinds* containerKinds() const { return containerKinds_.Get(); }
+    /// The containers' sounds; null: silent containers.
+    ContainerSounds* containerSounds() const { return containerSounds_.Get(); }
+    /// The level, as cargo assignment asks it; null without one.
+    CargoAssignmentRound* cargoAssignment() const { return cargoAssignment_.Get(); }
+    /// The stars multiplier panel crashes take stars from; null without one.
+    RoundStarsMultiplierPanel* starsMultiplierPanel() const { return starsMultiplierPanel_.Get(); }
     /// The tutorials of `round`; null without a round or tutorials.
     static RoundTutorials* TutorialsOf(const RoundContext* round) {
         return round ? round->tutorials() : nullptr;
@@ -106,6 +138,17 @@ class RoundContext : public engine::Behaviour {
     void SetPostGameScreens(RoundPostGameScreens* screens);
     void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
+    void SetStarSpawningRules(StarSpawningRules* rules);
+    void SetPickupFlavourText(PickupFlavourText* texts);
+    void SetCrashPresentation(RoundCrashPresentation* presentation);
+    void SetPickupRewards(PickupRewards* rewards);
+    void SetWeather(RoundWeather* weather);
+    /// The kinds are part of the scene object `holder`.
+    void SetContainerKinds(CargoContainerKinds* kinds, engine::Object& holder);
+    void SetContainerSounds(ContainerSounds* sounds);
+    /// The assignment is part of the scene object `holder`.
+    void SetCargoAssignment(CargoAssignmentRound* assignment, engine::Object& holder);
+    void SetStarsMultiplierPanel(RoundStarsMultiplierPanel* panel);
 
   private:
     engine::Ref<GameStateManager> states_;
@@ -121,6 +164,15 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundCountUpScreen> countUpScreen_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
+    RoundNeighbour<StarSpawningRules> starSpawningRules_;
+    RoundNeighbour<PickupFlavourText> pickupFlavourText_;
+    RoundNeighbour<RoundCrashPresentation> crashPresentation_;
+    RoundNeighbour<PickupRewards> pickupRewards_;
+    RoundNeighbour<RoundWeather> weather_;
+    RoundNeighbour<CargoContainerKinds> containerKinds_;
+    RoundNeighbour<ContainerSounds> containerSounds_;
+    RoundNeighbour<CargoAssignmentRound> cargoAssignment_;
+    RoundNeighbour<RoundStarsMultiplierPanel> starsMultiplierPanel_;
 };
 
 }  // namespace sy

@@ -15,6 +15,8 @@ class FieldReader;
 
 namespace sy {
 
+class RoundContext;
+
 class ContainerCargoObject;
 
 class ContainerCollectionManager : public engine::Behaviour {
@@ -40,10 +42,10 @@ class ContainerCollectionManager : public engine::Behaviour {
     /// Authored fields: "acceptableContainerCargoTypes" (noun keys).
     void Read(const engine::FieldReader& r);
 
-  protected:
-    /// While it lives it tells the crash loss which kinds are containers.
-    void Awake() override;
-    void OnDestroy() override;
+    /// Tells the round's crash loss which kinds are containers, while this manager lives.
+    void SetRound(RoundContext& round);
+    /// This manager's kinds, as the crash loss asks them.
+    const CargoContainerKinds& kinds() const { return kinds_; }
 
   private:
     class Kinds : public CargoContainerKinds {

@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/container_spawn_data.h"
@@ -53,7 +54,8 @@ void GameCargoManager::OnDestroy() {
 }
 
 void GameCargoManager::HandleOnPreGameEnter() {
-    CargoAssignmentRound* round = CargoAssignmentRound::Current();
+    RoundContext* context = RoundContext::Of(*this);
+    CargoAssignmentRound* round = context ? context->cargoAssignment() : nullptr;
     const LevelLaunchConfig* config = round ? round->activeLaunchConfig() : nullptr;
     if (!config) return;
     if (config->deliveringCargo && config->deliveringCargo->cargo)

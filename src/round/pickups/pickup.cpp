@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/drawing/renderer.h"
+#include "round/assembly/round_context.h"
 #include "round/collect/extra_meshes.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
@@ -74,7 +75,8 @@ void Pickup::DoReward() {
 }
 
 void Pickup::SpawnFlavourText() {
-    if (PickupFlavourText* texts = PickupFlavourText::Current())
+    const RoundContext* round = RoundContext::Of(*this);
+    if (PickupFlavourText* texts = round ? round->pickupFlavourText() : nullptr)
         texts->Show(PickupFlavourText::Kind::GamePickup, transform().position(), GetFlavourText());
 }
 

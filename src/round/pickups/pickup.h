@@ -13,7 +13,6 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
-#include "round/assembly/round_link.h"
 
 namespace engine {
 class Collider;
@@ -25,9 +24,10 @@ namespace sy {
 class Train;
 struct CurrencyAmount;
 
-/// The round's floating texts over the world (the UI kit's flavour-text manager).
-class PickupFlavourText : public RoundLink<PickupFlavourText> {
+/// The round's floating texts over the world (the UI kit's flavour-text manager), on the round's context.
+class PickupFlavourText {
   public:
+    virtual ~PickupFlavourText() = default;
     enum class Kind { GamePickup = 2 };
     virtual void Show(Kind kind, const engine::Vector3& worldPosition, const std::string& text) = 0;
 };

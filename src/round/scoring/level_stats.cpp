@@ -163,7 +163,9 @@ void LevelStats::BankAllEarningsFromCargo() {
 
 void LevelStats::DestroyCargoValue() {
     const LevelStatsScreens* screens = LevelStatsScreens::Current();
-    if (screens && screens->CrashScreenEnabled()) cargoStats.CrashCargo(crashCargoLossMultiplier);
+    const RoundContext* round = round_.Get();
+    if (screens && screens->CrashScreenEnabled())
+        cargoStats.CrashCargo(crashCargoLossMultiplier, round ? round->containerKinds() : nullptr);
     if (OnLostCollectedCargo.HasSubscribers()) OnLostCollectedCargo.Invoke(*this);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/stars/star_power_controller.h"
@@ -51,8 +52,8 @@ float TrainStar::TimeBeforeLostStar() const {
     return starLevelData ? starLevelData->stoppedTimeToLoseStar : std::numeric_limits<float>::max();
 }
 
-bool TrainStar::IsStarSpawningDisabled(const ComponentTrainStar& data) {
-    const StarSpawningRules* rules = StarSpawningRules::Current();
+bool TrainStar::IsStarSpawningDisabled(const RoundContext* round, const ComponentTrainStar& data) {
+    const StarSpawningRules* rules = round ? round->starSpawningRules() : nullptr;
     return rules && rules->IsStarSpawningDisabled(data);
 }
 
@@ -63,7 +64,7 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
             "TrainStar: attached with data that is not a ComponentTrainStar; no star is placed");
         return;
     }
-    if (IsStarSpawningDisabled(*trainStarComponentData)) {
+    if (IsStarSpawningDisabled(RoundContext::Of(host.trainBehaviour()), *trainStarComponentData)) {
         RemoveFromTrain();
         return;
     }

@@ -14,6 +14,7 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -40,7 +41,8 @@ void CarriageSplashTrigger::Start() {
     if (!spawnPool) spawnPool = engine::PoolManager::Find(SPAWN_POOL_ID);
     if (!spawnPool) engine::Log::Error("Cant find particle pool");
     if (!myCollider) myCollider = GetComponent<engine::BoxCollider>();
-    const RoundWeather* weather = RoundWeather::Current();
+    const RoundContext* round = RoundContext::Of(*this);
+    const RoundWeather* weather = round ? round->weather() : nullptr;
     if (weather && weather->IsRaining() && !waterCollider && myCollider) {
         engine::GameObject& go = engine::GameObject::Create("WaterCollider", &transform());
         go.layer = waterLayer;

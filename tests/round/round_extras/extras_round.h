@@ -15,6 +15,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
@@ -78,7 +79,7 @@ class ExtrasRoundTest : public testing_support::EngineTest {
         config.SetLocation(std::make_shared<LongDayCity>(level));
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
-        sy::RoundAssembly::Build();
+        context = &sy::RoundContext::On(sy::RoundAssembly::Build());
         for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
             eng().Frame(FRAME);
         ASSERT_EQ(sy::GameStateManager::StaticGetGameState(), GameState::Game);
@@ -127,6 +128,8 @@ class ExtrasRoundTest : public testing_support::EngineTest {
     }
 
     std::shared_ptr<sy::LevelData> level;
+    /// The context of the round StartRound built.
+    sy::RoundContext* context = nullptr;
 };
 
 }  // namespace extras_testing

@@ -33,8 +33,6 @@ struct Payment {
 
 class RecordingBank : public sy::CargoCurrencyBank {
   public:
-    RecordingBank() { SetCurrent(this); }
-    ~RecordingBank() override { Clear(this); }
     void AddToBank(const sy::CurrencyAmount& amount, sy::CurrencyQueueID queue) override {
         paid.push_back({amount, queue, std::nullopt});
     }
@@ -46,8 +44,6 @@ class RecordingBank : public sy::CargoCurrencyBank {
 
 class RecordingRewards : public sy::PickupRewards {
   public:
-    RecordingRewards() { SetCurrent(this); }
-    ~RecordingRewards() override { Clear(this); }
     std::string GetRewardDescription(const std::string& reward) const override { return "gift " + reward; }
     std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
         return sy::CurrencyAmount{"Coins", 40};
@@ -104,6 +100,13 @@ class RewardPickupTest : public extras_testing::ExtrasRoundTest {
         Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
         ASSERT_TRUE(RunUntil([&] { return taken > 0; }, 60.0)) << "the train never touched the token";
         RunFor(0.4);
+    }
+
+    /// The round, with the recording bank and reward items as its neighbours above the round.
+    void StartRound() {
+        ExtrasRoundTest::StartRound();
+        context->SetCurrencyBank(&bank);
+        context->SetPickupRewards(&rewards);
     }
 
     void SetUpCounters() {
