@@ -10,12 +10,16 @@
 
 namespace sy {
 
+class RoundContext;
+
 struct GameEventBinding {
     std::vector<engine::Subscription>& subscriptions;
     /// Ends a subscription that is not an engine event (the round-state manager's actions).
     std::vector<std::function<void()>>& undo;
     /// Who subscribes (the hook), for sources that identify actions by their owner.
     const void* owner;
+    /// The round whose events the hook hears; null: a round's events are not heard (a hook on the map).
+    RoundContext* round = nullptr;
 
     template <typename... Args, typename Handler>
     void On(engine::Event<Args...>& source, Handler handler) {

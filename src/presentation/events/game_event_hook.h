@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "presentation/events/game_event_binding.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -19,8 +21,12 @@ class GameEventHook {
     /// Source subscriptions held (two for a name heard from two sources, none when idle).
     int SubscriptionCount() const { return static_cast<int>(subscriptions_.size() + undo_.size()); }
 
+    /// The round whose events the hook hears when it next starts listening (null, the default: none of a
+    /// round's events). Its owner passes the round it sits in (RoundContext::Of).
+    void ListenInRound(RoundContext* round) { round_ = round; }
+
   protected:
-    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this}; }
+    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this, round_.Get()}; }
     void EndSubscriptions() {
         subscriptions_.clear();
         auto undo = std::move(undo_);
@@ -32,6 +38,7 @@ class GameEventHook {
   private:
     std::vector<engine::Subscription> subscriptions_;
     std::vector<std::function<void()>> undo_;
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

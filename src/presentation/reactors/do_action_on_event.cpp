@@ -1,6 +1,7 @@
 #include "presentation/reactors/do_action_on_event.h"
 
 #include "engine/assets/field_reader.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -11,6 +12,7 @@ void DoActionOnEvent::ReadEventName(const engine::FieldReader& r) {
 void DoActionOnEvent::Initialize() {
     if (notifier_) notifier_->StopListening();
     notifier_ = std::make_unique<NotifyOnEvent>();
+    notifier_->ListenInRound(RoundContext::Of(*this));
     OnInitialize();
     notifier_->StartListening(notifyOnEvent, [this] { OnEvent(); });
 }

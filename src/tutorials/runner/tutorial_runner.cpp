@@ -37,6 +37,7 @@ TutorialRunner::StepEventNotifier::StepEventNotifier(const ExitEventData& data, 
     : data_(data), runner_(runner) {
     if (data_.exitCondition == ExitCondition::PERFORM_ACTION) {
         hook_ = std::make_unique<NotifyOnEvent>();
+        hook_->ListenInRound(runner_.context.round ? runner_.context.round->roundContext() : nullptr);
         const int delta = data_.stepDelta;
         TutorialRunner* r = &runner_;
         hook_->StartListening(static_cast<NotifyOnEvent::EventName>(data_.actionTrigger),
@@ -323,6 +324,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     StopStepListeners();
     if (step.exitCondition() == ExitCondition::PERFORM_ACTION) {
         successNotifier_ = std::make_unique<NotifyOnEvent>();
+        successNotifier_->ListenInRound(context.round ? context.round->roundContext() : nullptr);
         successNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTrigger()), [this] {
                 if (activeStep().exitCondition() == ExitCondition::PERFORM_ACTION) DoNextStep();
@@ -330,6 +332,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     }
     if (step.exitConditionFail() == ExitCondition::PERFORM_ACTION) {
         failureNotifier_ = std::make_unique<NotifyOnEvent>();
+        failureNotifier_->ListenInRound(context.round ? context.round->roundContext() : nullptr);
         failureNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTriggerFailure()), [this] {
                 if (activeStep().exitConditionFail() == ExitCondition::PERFORM_ACTION) DoStepFailed();

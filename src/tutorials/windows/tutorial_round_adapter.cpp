@@ -2,6 +2,7 @@
 
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
@@ -19,6 +20,11 @@
 #include "trains/train.h"
 
 namespace sy {
+
+RoundContext* TutorialRoundAdapter::roundContext() const {
+    const LevelController* level = level_.Get();
+    return level ? RoundContext::Of(*level) : nullptr;
+}
 
 bool TutorialRoundAdapter::HasOverrideTrainsWaiting() const {
     const LevelController* level = level_.Get();
