@@ -25,6 +25,7 @@
 #include "presentation/camera/facing/keep_consistent_world_rotation.h"
 #include "presentation/camera/facing/keep_consistent_world_scale.h"
 #include "presentation/camera_fit_view_to_bounds.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/highlights/track_highlight.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/feedback/signs/track_lollipop_creator.h"
@@ -171,7 +172,9 @@ void RoundView::OnEnable() {
     events_ +=
         TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
     events_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
-    events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        events_ +=
+            round->signs().OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
     events_ += TrainController::OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
     events_ += TrainController::OnTouchOnTrainEnded.Subscribe(

@@ -11,6 +11,7 @@
 
 #include "engine/math/random.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "round/night/enable_game_objects_at_nighttime.h"
@@ -75,14 +76,14 @@ TEST_F(ShippedExtrasRoundTest, BrugesThreeTrainsTakeCoinAndGiftTokens) {
     CountingBank bank;
     CountingRewards rewards;
     std::map<std::string, int> taken;
-    engine::Subscription picked = sy::Pickup::OnPickedUpToken.Subscribe(
-        [&](sy::Train&, sy::Pickup& token) { ++taken[token.gameObject().name]; });
     std::string line;
     sy::HeadlessRound& runner =
         sy::HeadlessRound::Build("round/level_data/bruges_3", [&](const std::string& l) { line = l; });
     sy::RoundContext& round = sy::RoundContext::On(runner.gameObject());
     round.SetCurrencyBank(&bank);
     round.SetPickupRewards(&rewards);
+    engine::Subscription picked = round.pickups().OnPickedUpToken.Subscribe(
+        [&](sy::Train&, sy::Pickup& token) { ++taken[token.gameObject().name]; });
     for (int i = 0; i < 400 * 60 && line.empty(); ++i)
         eng().Frame(1.0 / 60);
     ASSERT_FALSE(line.empty()) << "the round never finished";

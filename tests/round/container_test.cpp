@@ -60,11 +60,13 @@ class ContainerTest : public testing_support::EngineTest {
         engine::GameObject& pool = engine::GameObject::Create("CargoSpawnPool");
         pool.AddComponent<engine::Pool>();
         pool.AddComponent<sy::CargoSpawnPool>();
-        sy::RoundContext::On(engine::GameObject::Create("Round")).SetContainerSounds(&sounds);
+        round = &sy::RoundContext::On(engine::GameObject::Create("Round"));
+        round->SetContainerSounds(&sounds);
     }
 
     std::shared_ptr<engine::Prefab> gold, silver, model;
     Sounds sounds;
+    sy::RoundContext* round = nullptr;
 };
 
 TEST_F(ContainerTest, ALoadedContainerSparklesAndIsCollectedAtARightExit) {
@@ -72,7 +74,7 @@ TEST_F(ContainerTest, ALoadedContainerSparklesAndIsCollectedAtARightExit) {
     auto& carriage = engine::GameObject::Create("Carriage").AddComponent<sy::Carriage>();
     carriage.HandOut();
     std::vector<ContainerCargoObject*> collected;
-    engine::Subscription s = sy::ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
+    engine::Subscription s = round->cargo().OnContainerCargoCollected.Subscribe(
         [&](ContainerCargoObject& c) { collected.push_back(&c); });
 
     auto* box = dynamic_cast<ContainerCargoObject*>(

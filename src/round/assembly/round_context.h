@@ -8,6 +8,14 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "round/boosts/boost_events.h"
+#include "round/cargo/cargo_events.h"
+#include "round/crashes/crash_prevention_events.h"
+#include "round/feedback/impatience/impatience_events.h"
+#include "round/feedback/signs/track_sign_events.h"
+#include "round/pickups/pickup_events.h"
+#include "round/stars/star_events.h"
+#include "round/zones/zone_events.h"
 
 namespace engine {
 class Camera;
@@ -117,6 +125,16 @@ class RoundContext : public engine::Behaviour {
     CargoAssignmentRound* cargoAssignment() const { return cargoAssignment_.Get(); }
     /// The stars multiplier panel crashes take stars from; null without one.
     RoundStarsMultiplierPanel* starsMultiplierPanel() const { return starsMultiplierPanel_.Get(); }
+    // The events every instance of a kind raises (each token, sign, star, zone…), heard as one per round.
+    PickupEvents& pickups() { return pickups_; }
+    TrackSignEvents& signs() { return signs_; }
+    StarEvents& stars() { return stars_; }
+    ZoneEvents& zones() { return zones_; }
+    CargoEvents& cargo() { return cargo_; }
+    ImpatienceEvents& impatience() { return impatience_; }
+    CrashPreventionEvents& crashPrevention() { return crashPrevention_; }
+    BoostEvents& boostEvents() { return boostEvents_; }
+
     /// The tutorials of `round`; null without a round or tutorials.
     static RoundTutorials* TutorialsOf(const RoundContext* round) {
         return round ? round->tutorials() : nullptr;
@@ -173,6 +191,14 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<ContainerSounds> containerSounds_;
     RoundNeighbour<CargoAssignmentRound> cargoAssignment_;
     RoundNeighbour<RoundStarsMultiplierPanel> starsMultiplierPanel_;
+    PickupEvents pickups_;
+    TrackSignEvents signs_;
+    StarEvents stars_;
+    ZoneEvents zones_;
+    CargoEvents cargo_;
+    ImpatienceEvents impatience_;
+    CrashPreventionEvents crashPrevention_;
+    BoostEvents boostEvents_;
 };
 
 }  // namespace sy

@@ -24,7 +24,10 @@ bool ContainerCollectionManager::IsContainerCargo(const Cargo& kind) const {
 }
 
 void ContainerCollectionManager::CollectContainer(ContainerCargoObject& container) {
-    if (OnContainerCargoCollected.HasSubscribers()) OnContainerCargoCollected.Invoke(container);
+    RoundContext* round = RoundContext::Of(container);
+    if (!round) return;
+    engine::Event<ContainerCargoObject&>& collected = round->cargo().OnContainerCargoCollected;
+    if (collected.HasSubscribers()) collected.Invoke(container);
 }
 
 void ContainerCollectionManager::SetRound(RoundContext& round) {

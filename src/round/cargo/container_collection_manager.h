@@ -21,8 +21,6 @@ class ContainerCargoObject;
 
 class ContainerCollectionManager : public engine::Behaviour {
   public:
-    static inline engine::Event<ContainerCargoObject&> OnContainerCargoCollected;
-
     ContainerCollectionManager() = default;
     ContainerCollectionManager(const ContainerCollectionManager& other)
         : engine::Behaviour(other), acceptableContainerCargoTypes(other.acceptableContainerCargoTypes) {}
@@ -35,7 +33,7 @@ class ContainerCollectionManager : public engine::Behaviour {
     /// Some listed kind equals `kind`.
     bool IsContainerCargo(const Cargo& kind) const;
 
-    /// Raises OnContainerCargoCollected when it has subscribers.
+    /// Raises the container's round's OnContainerCargoCollected (CargoEvents) when it has subscribers.
     static void CollectContainer(ContainerCargoObject& container);
     void CreatedContainerCargo(ContainerCargoObject&) {}
 

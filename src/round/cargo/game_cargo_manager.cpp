@@ -38,8 +38,9 @@ void GameCargoManager::Start() {
                                                            this, &GameCargoManager::HandleGameUpdate);
     subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
     subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
-    subscriptions_ +=
-        CargoDeliveryManager::OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        subscriptions_ +=
+            round->cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo& c, const Destination&) { HandleOnCargoRemoved(c); });
     if (cargoSpawnData) spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData);

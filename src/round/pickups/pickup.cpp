@@ -43,7 +43,7 @@ void Pickup::Start() {
     if (!gameObject().GetComponent<engine::MeshFilter>())
         ExtraMeshes::ShowSharedToken(gameObject(), TOKEN_RADIUS, 3.0f, TokenColour());
     alive_ = true;
-    OnTokenSpawned.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnTokenSpawned.Invoke(*this);
 }
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
@@ -57,7 +57,7 @@ void Pickup::Collect(Train& train) {
     if (!alive_) return;
     alive_ = false;
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    OnPickedUpToken.Invoke(train, *this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnPickedUpToken.Invoke(train, *this);
     LevelStatsFeeds::OnPickedUpToken.Invoke(CollectedValue());
     const engine::ObjectId self = id();
     delayedReward_ = CoroutineRunner::DoAfterDelay(delayReward, [this, self] {
@@ -81,11 +81,11 @@ void Pickup::SpawnFlavourText() {
 }
 
 void Pickup::Finish() {
-    OnPickupFinished.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnPickupFinished.Invoke(*this);
 }
 
 void Pickup::Broke() {
-    OnTokenBroke.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnTokenBroke.Invoke(*this);
 }
 
 void Pickup::OnDestroy() {

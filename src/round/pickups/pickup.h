@@ -3,7 +3,7 @@
 // with any of its carriages (the token's trigger meets a carriage); after delayReward seconds it gives its
 // reward (ClaimPickup, by kind), shows a floating text and finishes, and the provider destroys it. A
 // token destroyed before its reward gives nothing. Without a mesh of its own it draws a token in its
-// kind's colour.
+// kind's colour. What it raises is on its round's PickupEvents (the round's context).
 //
 // Authored fields (every kind): delayReward, flavourTextString (a format with {0}), onPickedUpTrigger
 // (animator trigger name).
@@ -35,11 +35,6 @@ class PickupFlavourText {
 class Pickup : public engine::Behaviour {
   public:
     static constexpr const char* PICKUP_SOUND = "Pickup_TargetPickup";
-
-    static inline engine::Event<Train&, Pickup&> OnPickedUpToken;
-    static inline engine::Event<Pickup&> OnTokenSpawned;
-    static inline engine::Event<Pickup&> OnTokenBroke;
-    static inline engine::Event<Pickup&> OnPickupFinished;
 
     Pickup() = default;
     Pickup(const Pickup& other)

@@ -70,7 +70,7 @@ void TrainBoostPickup::Read(const engine::FieldReader& r) {
 }
 
 void TrainBoostPickup::ClaimPickup() {
-    if (boost) boost->ForceActivate(true);
+    if (boost) boost->ForceActivate(RoundContext::Of(*this), true);
 }
 
 void CurrencyValuePickup::Read(const engine::FieldReader& r) {

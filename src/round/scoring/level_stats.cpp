@@ -145,6 +145,10 @@ void LevelStats::SetRound(RoundContext& round) {
     round_ = &round;
 }
 
+RoundContext* LevelStats::round() const {
+    return round_.Get();
+}
+
 CargoCurrencyBank* LevelStats::Bank(const CurrencyAmount& amount) const {
     const RoundContext* round = round_.Get();
     if (CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr) return bank;

@@ -75,7 +75,8 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
         starLevelData = controller->starsLevelData;
     Train* train = dynamic_cast<Train*>(&host.trainBehaviour());
     if (train && !trainStarComponentData->starObject.empty()) SpawnStarObjectOnCarriage(*train);
-    OnStarAttachedToTrain.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(host.trainBehaviour()))
+        round->stars().OnStarAttachedToTrain.Invoke(*this);
     LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
     AddListeners();
 }
@@ -113,8 +114,9 @@ void TrainStar::AddListeners() {
     if (TrainController* controller = train ? ControllerOf(*train) : nullptr)
         listeners_.Add(controller->OnImpatienceWarningChanged.Subscribe(
             [this](Train&, bool warning) { HandleOnImpatienceWarningChanged(warning); }));
-    listeners_.Add(TrackLollipop::OnLollipopSpinSuccess.Subscribe(
-        [this](TrackLollipop&, Train& t, Carriage&, bool) { HandleOnLollipopSpinSuccess(t); }));
+    if (RoundContext* round = train ? RoundContext::Of(*train) : nullptr)
+        listeners_.Add(round->signs().OnLollipopSpinSuccess.Subscribe(
+            [this](TrackLollipop&, Train& t, Carriage&, bool) { HandleOnLollipopSpinSuccess(t); }));
     listeners_.Add(TrainCollision::OnCrashPreventedAutomatically.Subscribe(
         [this] { HandleOnCrashPreventedAutomatically(); }));
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventGainedFocus, this,

@@ -35,7 +35,6 @@ class TrainStar : public TrainComponentUpdate {
   public:
     static constexpr int MINIMUM_CARRIAGES = 2;
 
-    static inline engine::Event<TrainStar&> OnStarAttachedToTrain;
     /// This train's star was dropped.
     engine::Event<> OnDroppedStar;
 

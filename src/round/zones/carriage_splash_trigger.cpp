@@ -95,7 +95,8 @@ void CarriageSplashTrigger::OnTriggerEnter(engine::Collider& other) {
         p.collider = &other;
         p.particle = splash;
         p.time = minTimeBetweenParticles;
-        if (splash) ActionUtils::CallSafe(OnSplashParticlesCreated, *splash);
+        RoundContext* round = splash ? RoundContext::Of(*this) : nullptr;
+        if (round) ActionUtils::CallSafe(round->zones().OnSplashParticlesCreated, *splash);
     }
     // Whether it splashed or not, the piece is in the water now.
     if (engine::Rigidbody* body = other.attachedRigidbody()) {

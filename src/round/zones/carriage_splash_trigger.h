@@ -50,7 +50,6 @@ class CarriageSplashTrigger : public engine::Behaviour {
     };
 
     /// The new splash's transform.
-    static inline engine::Event<engine::Transform&> OnSplashParticlesCreated;
 
     std::string impactParticlesPrefab;  // resource path of the splash template
     engine::Ref<engine::Pool> spawnPool;

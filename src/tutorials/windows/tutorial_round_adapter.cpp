@@ -104,7 +104,7 @@ void TutorialRoundAdapter::ResetResults(bool score, bool stars, bool cargo) {
     }
     if (cargo) {
         if (LevelStats* stats = results_.stats.Get()) stats->ResetCargo();
-        CargoDeliveryManager::Reset();
+        CargoDeliveryManager::Reset(roundContext());
     }
 }
 

@@ -29,9 +29,11 @@ constexpr const char* EXTRA_TIME = "round/pickups/extra_time_token";
 
 class PickupTest : public extras_testing::ExtrasRoundTest {
   protected:
-    void SetUp() override {
-        ExtrasRoundTest::SetUp();
-        picked = sy::Pickup::OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++pickedUp; });
+    /// The round, with its tokens taken counted.
+    void StartRound() {
+        ExtrasRoundTest::StartRound();
+        picked =
+            context->pickups().OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++pickedUp; });
     }
     void TearDown() override {
         picked.Reset();

@@ -110,7 +110,7 @@ class RewardPickupTest : public extras_testing::ExtrasRoundTest {
     }
 
     void SetUpCounters() {
-        picked = sy::Pickup::OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++taken; });
+        picked = context->pickups().OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++taken; });
     }
 
     extras_testing::RecordingEffectSounds sounds;
@@ -178,7 +178,7 @@ TEST_F(RewardPickupTest, AWindTokenGrowsAndDriftsWithTheWind) {
 TEST_F(RewardPickupTest, AWindTokenBrokenOnTheSceneryGivesNothingAndFreesItsPoint) {
     StartRound();
     int broke = 0;
-    engine::Subscription onBroke = sy::Pickup::OnTokenBroke.Subscribe([&](sy::Pickup&) { ++broke; });
+    engine::Subscription onBroke = context->pickups().OnTokenBroke.Subscribe([&](sy::Pickup&) { ++broke; });
     SpawnPoint({-300.0f, 0.0f, -300.0f});
     ASSERT_TRUE(sy::PickupProvider::instance()->CreateTokenInWorld(WIND));
     sy::WindRewardPickup* token = Token<sy::WindRewardPickup>();
