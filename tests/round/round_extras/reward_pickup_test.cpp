@@ -150,7 +150,8 @@ TEST_F(RewardPickupTest, ARewardTokenGivesItsItemOnceAndShowsItsDescription) {
     EXPECT_EQ(rewards.given[0].first, "economy/rewards/test_gift");
     EXPECT_FALSE(rewards.given[0].second.has_value()) << "a plain reward token has no coin fill";
     EXPECT_EQ(sy::LevelStats::instance()->pickupValueCollectedThisRound.ValueOf("Coins"), 40);
-    sy::RewardPickup text;
+    // A token of the round describes its reward through the round's reward items.
+    auto& text = engine::GameObject::Create("Gift").AddComponent<sy::RewardPickup>();
     text.reward = "economy/rewards/test_gift";
     text.flavourTextString = "{0}!";
     EXPECT_EQ(text.GetFlavourText(), "gift economy/rewards/test_gift!");
