@@ -12,6 +12,7 @@
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
 #include "presentation/presentation_round_parts.h"
+#include "round/assembly/round_assembly.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
@@ -39,7 +40,8 @@ void GameAssembly::Install(engine::Engine& eng) {
     RegisterRoundParts();
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
-    PickupRewardsLink::Instance();
+    RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
+                                PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&TutorialsRoundLink::Instance());
     locationServices_.Install();
     objectiveTutorials_.Install();

@@ -6,13 +6,18 @@
 #include "economy/shop/reward_item_currency.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
 PickupRewardsLink& PickupRewardsLink::Instance() {
     static PickupRewardsLink link;
-    if (!Current()) SetCurrent(&link);
     return link;
+}
+
+void PickupRewardsLink::JoinRound(engine::GameObject& round) {
+    RoundContext::On(round).SetPickupRewards(&Instance());
 }
 
 std::shared_ptr<economy::RewardItem> PickupRewardsLink::Load(const std::string& reward) {

@@ -173,7 +173,9 @@ void RoundView::OnEnable() {
     events_ +=
         TrackConnection::OnConnectionSpawned.Subscribe([this](TrackConnection& c) { DressConnection(c); });
     events_ += TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { DressTrain(t); });
-    events_ += TrackLollipop::OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        events_ +=
+            round->signs().OnSignStarted.Subscribe([this](TrackLollipop& sign) { DressExitSign(sign); });
     events_ += TrainsRound::Of(*this).trains.OnTouchBeganOnTrain.Subscribe(
         [this](Train& t, int, const engine::Vector3&) { OutlineHeldTrain(t, true); });
     events_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(

@@ -1,5 +1,6 @@
 #include "shipments/factory_location.h"
 
+#include "economy/currency/currency_manager.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
@@ -263,7 +264,8 @@ void FactoryLocation::DeliverCargo(const Cargo& kind, int amount) {
 void FactoryLocation::BankWaitingCargo() {
     MultiCargoList* list = ShipmentCargo();
     if (!list) return;
-    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+    // The player's store: a factory's cargo is banked on the map, outside any round.
+    CargoCurrencyBank* bank = &economy::CurrencyManager::Instance();
     for (const CargoUnits& u : list->cargoList)
         if (bank && u.num > 0 && CargoManager::instance() && CargoManager::instance()->HasDataForCargo(u.c))
             bank->AddToBank(cargo::CurrencyValue(u), CurrencyQueueID::CARGO_COLLECTION);
@@ -281,7 +283,8 @@ bool FactoryLocation::DoesCargoBelongToAnyCities(const Cargo& kind,
 void FactoryLocation::BankUnroutedCargo(const std::vector<const CityLocation*>& routedCities) {
     MultiCargoList* list = ShipmentCargo();
     if (!list) return;
-    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+    // The player's store: a factory's cargo is banked on the map, outside any round.
+    CargoCurrencyBank* bank = &economy::CurrencyManager::Instance();
     std::vector<CargoUnits> kept;
     for (const CargoUnits& u : list->cargoList) {
         if (u.num < 1 || DoesCargoBelongToAnyCities(u.c, routedCities)) {

@@ -13,6 +13,11 @@ class RoundNeighbour {
         link_ = link;
         object_ = dynamic_cast<engine::Object*>(link);
     }
+    /// `link` is part of the scene object `holder` (a member of it) and reads null once `holder` is gone.
+    void Set(T* link, engine::Object& holder) {
+        link_ = link;
+        object_ = link ? &holder : nullptr;
+    }
     T* Get() const { return link_ && (!object_.IsSet() || object_.Get()) ? link_ : nullptr; }
 
   private:

@@ -50,8 +50,6 @@ TEST_F(ShippedExtrasRoundTest, MonsThreeAtNightCollectsTokensAndStars) {
 // Stand-ins for the currency store and the reward items, which sit above the round.
 class CountingBank : public sy::CargoCurrencyBank {
   public:
-    CountingBank() { SetCurrent(this); }
-    ~CountingBank() override { Clear(this); }
     void AddToBank(const sy::CurrencyAmount&, sy::CurrencyQueueID) override {}
     /// A coin token's 25 flies in from the screen (delivered cargo is paid otherwise).
     void AddToBank(const sy::CurrencyAmount& amount, float, float) override {
@@ -62,8 +60,6 @@ class CountingBank : public sy::CargoCurrencyBank {
 
 class CountingRewards : public sy::PickupRewards {
   public:
-    CountingRewards() { SetCurrent(this); }
-    ~CountingRewards() override { Clear(this); }
     std::string GetRewardDescription(const std::string&) const override { return "coins"; }
     std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
         return std::nullopt;
@@ -82,10 +78,14 @@ TEST_F(ShippedExtrasRoundTest, BrugesThreeTrainsTakeCoinAndGiftTokens) {
     CountingBank bank;
     CountingRewards rewards;
     std::map<std::string, int> taken;
-    engine::Subscription picked = sy::Pickup::OnPickedUpToken.Subscribe(
-        [&](sy::Train&, sy::Pickup& token) { ++taken[token.gameObject().name]; });
     std::string line;
-    sy::HeadlessRound::Build("round/level_data/bruges_3", [&](const std::string& l) { line = l; });
+    sy::HeadlessRound& runner =
+        sy::HeadlessRound::Build("round/level_data/bruges_3", [&](const std::string& l) { line = l; });
+    sy::RoundContext& round = sy::RoundContext::On(runner.gameObject());
+    round.SetCurrencyBank(&bank);
+    round.SetPickupRewards(&rewards);
+    engine::Subscription picked = round.pickups().OnPickedUpToken.Subscribe(
+        [&](sy::Train&, sy::Pickup& token) { ++taken[token.gameObject().name]; });
     for (int i = 0; i < 400 * 60 && line.empty(); ++i)
         eng().Frame(1.0 / 60);
     ASSERT_FALSE(line.empty()) << "the round never finished";

@@ -7,6 +7,7 @@
 #include "economy_fixture.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/layout/layout_element.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
 #include "trains/carriage/carriage.h"
@@ -18,7 +19,9 @@ using economy_test::EconomyTest;
 
 class ContainerCollectedPanelTest : public EconomyTest {
   protected:
+    /// A panel in a round's scene (it hears the round's containers).
     ContainerCollectedPanel& MakePanel() {
+        sy::RoundContext::On(engine::GameObject::Create("Round"));
         engine::GameObject& canvas = MakeCanvas(400, 300);
         engine::GameObject& go = engine::GameObject::Create("ContainerPanel", &canvas.transform());
         go.layer = engine::ui::UI_LAYER;

@@ -155,16 +155,12 @@ TEST_F(CurrencyManagerTest, AnUnseenCurrencyReadsAsZeroAndTheBalanceSurvivesARes
 }
 
 TEST_F(CurrencyManagerTest, ARoundsEarningsGoThroughTheManagerIntoTheSave) {
-    manager();
-    sy::CargoCurrencyBank* bank = sy::CargoCurrencyBank::Current();
-    ASSERT_EQ(bank, &manager());
+    sy::CargoCurrencyBank* bank = &manager();
     bank->AddToBank(sy::CurrencyAmount{"Coins", 30}, sy::CurrencyQueueID::LEVEL_REWARD);
     bank->AddToBank(sy::CurrencyAmount{"Tokens", 2}, 0.25f, 0.75f);
     EXPECT_EQ(Balance("Coins"), 30);
     EXPECT_EQ(Balance("Tokens"), 2);
     EXPECT_EQ(events.front(), "queued Coins 30 in 1 at 0");
-    CurrencyManager::ResetInstance();
-    EXPECT_EQ(sy::CargoCurrencyBank::Current(), nullptr);
 }
 
 TEST_F(CurrencyManagerTest, TheIconTableIsAuthoredData) {

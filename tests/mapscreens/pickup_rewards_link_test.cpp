@@ -5,7 +5,9 @@
 #include <string>
 
 #include "economy/currency/currency_manager.h"
+#include "engine/object/game_object.h"
 #include "mapscreens/pickup_rewards_link.h"
+#include "round/assembly/round_context.h"
 #include "world_scene_fixture.h"
 
 namespace {
@@ -17,7 +19,9 @@ constexpr const char* GIFT = "economy/rewards/container_share_coins";
 TEST_F(PickupRewardsLinkTest, AShippedRewardIsDescribedPricedAndPaid) {
     OpenWorld();
     sy::PickupRewardsLink& link = sy::PickupRewardsLink::Instance();
-    ASSERT_EQ(sy::PickupRewards::Current(), &link);
+    engine::GameObject& round = engine::GameObject::Create("Round");
+    sy::PickupRewardsLink::JoinRound(round);
+    ASSERT_EQ(sy::RoundContext::On(round).pickupRewards(), &link) << "a round's tokens give through the link";
     const sy::economy::Currency coins = sy::economy::Currency::Coins();
     const std::int64_t before = sy::economy::CurrencyManager::Balance(coins);
     const std::optional<sy::CurrencyAmount> value = link.CurrencyValue(GIFT);

@@ -9,6 +9,7 @@
 #include "objectives/objective_list_manager.h"
 #include "objectives/shop/tabbed_shop_item_data_pack.h"
 #include "objectives_fixture.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/cargo_test_rows.h"
 #include "round/pickups/target_pickup_counter.h"
@@ -36,6 +37,21 @@ class CalculatorTest : public ObjectivesTest {
         return *manager->activeObjective();
     }
     /// One round in `city`: it begins, `stats` is applied, and it completes.
+    /// A round in the test's scene with its context, begun as a round begins (its statistics raise the
+    /// beginning); `play` raises what the round's objects would. The round's objects go afterwards.
+    void PlaySceneRound(const std::string& city, const std::function<void(sy::RoundContext&)>& play) {
+        CityRound round(city);
+        engine::GameObject& root = engine::GameObject::Create("Round");
+        sy::RoundContext& context = sy::RoundContext::On(root);
+        engine::GameObject& statsObject = engine::GameObject::Create("Stats");
+        statsObject.SetActive(false);
+        LevelStats& stats = statsObject.AddComponent<LevelStats>();
+        stats.SetRound(context);
+        LevelStats::OnLevelBegan.Invoke(stats);
+        play(context);
+        engine::DestroyImmediate(&statsObject);
+        engine::DestroyImmediate(&root);
+    }
     void PlayRound(const std::string& city, const std::function<void(LevelStats&)>& fill) {
         CityRound round(city);
         LevelStats stats;
@@ -262,11 +278,12 @@ TEST_F(CalculatorTest, CountingTriggersCountAtHomeOnly) {
         save().GetObjectiveProgress("Mons") = {};
         CityObjective& objective = Open(Row(1, c.type, 3));
         for (const auto& [city, count] : c.counts) {
-            CityRound round(city);
-            if (c.type == ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND)
-                sy::CountCarriagesTrigger::OnCarriageCounted.Invoke(count);
-            else
-                sy::CountCarriagesTrigger::OnTrainCounted.Invoke(count);
+            PlaySceneRound(city, [&](sy::RoundContext& round) {
+                if (c.type == ObjectiveType::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND)
+                    round.zones().OnCarriageCounted.Invoke(count);
+                else
+                    round.zones().OnTrainCounted.Invoke(count);
+            });
         }
         EXPECT_EQ(X(objective), c.progress) << c.name;
         EXPECT_EQ(StateOf(objective) == State::COMPLETE, c.progress >= 3) << c.name;
@@ -389,9 +406,9 @@ TEST_F(CalculatorTest, BoostUsesCountForTheRowsBoostAtHome) {
     ASSERT_NE(boost, nullptr);
     sy::IngameBoost other;
     other.boostId = "Boost_Other";
-    const auto use = [&](sy::IngameBoost& b, int usedThisRound) {
+    const auto use = [&](sy::RoundContext& round, sy::IngameBoost& b, int usedThisRound) {
         b.currentUsedInRound = usedThisRound;
-        sy::IngameBoost::OnBoostActivated.Invoke(b);
+        round.boostEvents().OnBoostActivated.Invoke(b);
     };
     boost->maxUsePerRound = 3;
     for (ObjectiveType type : {ObjectiveType::USE_BOOST_X_TIMES_IN_ROUND, ObjectiveType::USE_BOOST_X_TIMES}) {
@@ -399,20 +416,13 @@ TEST_F(CalculatorTest, BoostUsesCountForTheRowsBoostAtHome) {
         CityObjectiveData row = Row(1, type, 3);
         row.scriptableObject = "round/boosts/speed_up";
         CityObjective& objective = Open(row);
-        {
-            CityRound home("Mons");
-            use(*boost, 1);
-            use(*boost, 2);
-            use(other, 1);
-        }
-        {
-            CityRound elsewhere("Paris");
-            use(*boost, 3);
-        }
-        {
-            CityRound home("Mons");
-            use(*boost, 1);
-        }
+        PlaySceneRound("Mons", [&](sy::RoundContext& home) {
+            use(home, *boost, 1);
+            use(home, *boost, 2);
+            use(home, other, 1);
+        });
+        PlaySceneRound("Paris", [&](sy::RoundContext& elsewhere) { use(elsewhere, *boost, 3); });
+        PlaySceneRound("Mons", [&](sy::RoundContext& home) { use(home, *boost, 1); });
         // In the round: the uses of the last round at home replace the value; in total: each use adds one.
         EXPECT_EQ(X(objective), type == ObjectiveType::USE_BOOST_X_TIMES ? 3 : 1) << Name(type);
         EXPECT_EQ(objective.progress()->completed(), type == ObjectiveType::USE_BOOST_X_TIMES) << Name(type);

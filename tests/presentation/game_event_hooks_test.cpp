@@ -13,10 +13,12 @@
 #include "presentation/events/notify_on_position_event.h"
 #include "presentation/events/notify_on_track_event.h"
 #include "presentation/events/notify_on_train_event.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_manager.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/level/game_timer.h"
+#include "round/pickups/pickup_kinds.h"
 #include "round/stars/star_power_controller.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train_controller_fixture.h"
@@ -110,7 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         return "Train" + train + "Gate" + info.param.gate + (info.param.gateAllowsExit ? "Open" : "Closed");
     });
 
-class HookTest : public ControllerTest {};
+class HookTest : public ControllerTest {
+  protected:
+    /// The round whose events the hooks hear (made on first use).
+    sy::RoundContext& Round() {
+        if (!round_.Get()) round_ = &sy::RoundContext::On(engine::GameObject::Create("Round"));
+        return *round_.Get();
+    }
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
+};
 
 TEST_F(HookTest, ImmediatelyCallsBackOnceBeforeReturningAndNeverAgain) {
     NotifyOnEvent hook;
@@ -187,23 +199,26 @@ TEST_F(HookTest, ASignsSpinCallsBackBySizeAndNamesItsTrackAndTrain) {
     std::vector<std::unique_ptr<NotifyOnEvent>> hooks;
     for (E name : {E::TrackLollipopSuccess, E::TrackLollipopSuccessBig, E::TrackLollipopSuccessSmall}) {
         hooks.push_back(std::make_unique<NotifyOnEvent>());
+        hooks.back()->ListenInRound(&Round());
         hooks.back()->StartListening(name, [&heard, name] { ++heard[name]; });
     }
     sy::NotifyOnTrackEvent onTrack;
+    onTrack.ListenInRound(&Round());
     sy::Track* track = nullptr;
     onTrack.StartListening(sy::NotifyOnTrackEvent::EventName::TrackLollipopSuccessBig,
                            [&](sy::Track& tr) { track = &tr; });
     sy::NotifyOnTrainEvent onTrain;
+    onTrain.ListenInRound(&Round());
     sy::Train* train = nullptr;
     onTrain.StartListening(sy::NotifyOnTrainEvent::EventName::TrackLollipopSuccessSmall,
                            [&](sy::Train* tr) { train = tr; });
-    sy::TrackLollipop::OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), false);
+    Round().signs().OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), false);
     EXPECT_EQ(heard[E::TrackLollipopSuccess], 1);
     EXPECT_EQ(heard[E::TrackLollipopSuccessSmall], 1);
     EXPECT_EQ(heard[E::TrackLollipopSuccessBig], 0);
     EXPECT_EQ(train, &t);
     EXPECT_EQ(track, nullptr);
-    sy::TrackLollipop::OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), true);
+    Round().signs().OnLollipopSpinSuccess.Invoke(sign, t, *t.Locomotive(), true);
     EXPECT_EQ(heard[E::TrackLollipopSuccess], 2);
     EXPECT_EQ(heard[E::TrackLollipopSuccessBig], 1);
     EXPECT_EQ(track, &B());
@@ -216,6 +231,25 @@ TEST_F(HookTest, EveryNameReadsBackFromItsText) {
     EXPECT_EQ(static_cast<int>(*NotifyOnEvent::Parse("OnPurchasedTokens")), 2800);
     EXPECT_FALSE(NotifyOnEvent::Parse("NoSuchEvent"));
     EXPECT_FALSE(NotifyOnEvent::Name(static_cast<E>(3)));
+}
+
+TEST_F(HookTest, AHookHearsTheTokensOfItsOwnRoundOnly) {
+    sy::RoundContext& other = sy::RoundContext::On(engine::GameObject::Create("OtherRound"));
+    int heard = 0;
+    NotifyOnEvent outside;  // on the map: no round
+    outside.StartListening(E::PickedUpToken, [&] { ++heard; });
+    EXPECT_EQ(outside.SubscriptionCount(), 0);
+    NotifyOnEvent inside;
+    inside.ListenInRound(&Round());
+    inside.StartListening(E::PickedUpToken, [&] { heard += 10; });
+    EXPECT_EQ(inside.SubscriptionCount(), 1);
+    BuildLevel(false);
+    sy::Train& t = Spawn(Definition(1), A());
+    auto& token = engine::GameObject::Create("Token").AddComponent<sy::RoundCurrencyPickup>();
+    other.pickups().OnPickedUpToken.Invoke(t, token);
+    EXPECT_EQ(heard, 0) << "another round's token";
+    Round().pickups().OnPickedUpToken.Invoke(t, token);
+    EXPECT_EQ(heard, 10);
 }
 
 TEST_F(HookTest, AnObjectHookStopsCallingBackAfterStopListening) {
@@ -246,22 +280,23 @@ TEST_F(HookTest, BoostNamesHearOnlyTheRocketThrusterAndStarNamesHearTheBar) {
     for (E name : {E::UsedRocketBoost, E::RocketBoostFinished, E::RocketBoostFinishedOnAllTrains,
                    E::OnStarPowerFilled, E::OnStarCollected, E::PickedUpToken}) {
         hooks.push_back(std::make_unique<NotifyOnEvent>());
+        hooks.back()->ListenInRound(&Round());
         hooks.back()->StartListening(name, [&calls, name] { ++calls[name]; });
         EXPECT_GT(hooks.back()->SubscriptionCount(), 0) << static_cast<int>(name);
     }
     sy::IngameBoost other;
     other.boostId = "Boost_SpeedUp";
-    sy::IngameBoost::OnBoostActivated.Invoke(other);
-    sy::IngameBoost::OnBoostDeactivated.Invoke(other);
+    Round().boostEvents().OnBoostActivated.Invoke(other);
+    Round().boostEvents().OnBoostDeactivated.Invoke(other);
     EXPECT_EQ(calls[E::UsedRocketBoost] + calls[E::RocketBoostFinished], 0)
         << "another boost is not the rocket";
     sy::IngameBoost rocket;
     rocket.boostId = "Boost_RocketThruster";
-    sy::IngameBoost::OnBoostActivated.Invoke(rocket);
-    sy::IngameBoost::OnBoostDeactivated.Invoke(rocket);
-    sy::BoostManager::OnAllBoostedTrainsExited.Invoke();
-    sy::StarPowerController::OnStarPowerFilled.Invoke();
-    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    Round().boostEvents().OnBoostActivated.Invoke(rocket);
+    Round().boostEvents().OnBoostDeactivated.Invoke(rocket);
+    Round().boostEvents().OnAllBoostedTrainsExited.Invoke();
+    Round().stars().OnStarPowerFilled.Invoke();
+    Round().stars().OnStarCollected.Invoke(nullptr);
     EXPECT_EQ(calls[E::UsedRocketBoost], 1);
     EXPECT_EQ(calls[E::RocketBoostFinished], 1);
     EXPECT_EQ(calls[E::RocketBoostFinishedOnAllTrains], 1);
@@ -270,7 +305,7 @@ TEST_F(HookTest, BoostNamesHearOnlyTheRocketThrusterAndStarNamesHearTheBar) {
     EXPECT_EQ(calls[E::PickedUpToken], 0);
     for (auto& hook : hooks)
         hook->StopListening();
-    sy::StarPowerController::OnStarPowerFilled.Invoke();
+    Round().stars().OnStarPowerFilled.Invoke();
     EXPECT_EQ(calls[E::OnStarPowerFilled], 1) << "stopped hooks hear nothing";
 }
 

@@ -26,12 +26,15 @@ TEST_F(RoundEffectSoundTest, TokensAndStarsOfANightRoundAreHeard) {
     engine::Random::InitState(1);
     int tokensSpawned = 0, tokensTaken = 0, starsCollected = 0, starsLost = 0;
     engine::SubscriptionSet events;
-    events += sy::Pickup::OnTokenSpawned.Subscribe([&](sy::Pickup&) { ++tokensSpawned; });
-    events += sy::Pickup::OnPickedUpToken.Subscribe([&](sy::Train&, sy::Pickup&) { ++tokensTaken; });
-    events +=
-        sy::StarPowerController::OnStarCollected.Subscribe([&](sy::TrainStarObject*) { ++starsCollected; });
-    events += sy::StarPowerController::OnStarDroppedFromTrain.Subscribe([&](sy::Train&) { ++starsLost; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_3");
+    const std::string line = testing_support::PlayHeadlessRound(
+        eng(), "round/level_data/mons_3", {}, nullptr, [&](sy::RoundContext& round) {
+            events += round.pickups().OnTokenSpawned.Subscribe([&](sy::Pickup&) { ++tokensSpawned; });
+            events +=
+                round.pickups().OnPickedUpToken.Subscribe([&](sy::Train&, sy::Pickup&) { ++tokensTaken; });
+            events +=
+                round.stars().OnStarCollected.Subscribe([&](sy::TrainStarObject*) { ++starsCollected; });
+            events += round.stars().OnStarDroppedFromTrain.Subscribe([&](sy::Train&) { ++starsLost; });
+        });
     ASSERT_FALSE(line.empty()) << "the round never finished";
     ASSERT_GE(tokensTaken, 1) << line;
     ASSERT_GE(starsCollected, 1) << line;
@@ -51,9 +54,12 @@ TEST_F(RoundEffectSoundTest, NothingIsHeardWithSoundEffectsOff) {
     stored.SetSfxVolume(0.0f);
     engine::Random::InitState(1);
     int tokensTaken = 0;
-    engine::Subscription taken =
-        sy::Pickup::OnPickedUpToken.Subscribe([&](sy::Train&, sy::Pickup&) { ++tokensTaken; });
-    const std::string line = testing_support::PlayHeadlessRound(eng(), "round/level_data/mons_3");
+    engine::Subscription taken;
+    const std::string line = testing_support::PlayHeadlessRound(
+        eng(), "round/level_data/mons_3", {}, nullptr, [&](sy::RoundContext& round) {
+            taken =
+                round.pickups().OnPickedUpToken.Subscribe([&](sy::Train&, sy::Pickup&) { ++tokensTaken; });
+        });
     ASSERT_GE(tokensTaken, 1) << line;
     const engine::RecordingAudioDevice& log = recording();
     EXPECT_EQ(log.PlayCount("Pickup_TargetPickup") + log.PlayCount("Pickup_TargetSpawn"), 0) << log.Text();

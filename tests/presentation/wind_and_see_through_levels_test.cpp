@@ -43,16 +43,20 @@ TEST_F(WindAndSeeThroughLevelsTest, MatterhornsWindyRoundBlowsWindTokensAlongThe
     engine::Random::InitState(1);
     int windTokens = 0;
     bool windBlew = false, tokenDrifted = false;
-    engine::Subscription spawned = sy::Pickup::OnTokenSpawned.Subscribe([&](sy::Pickup& token) {
-        if (dynamic_cast<sy::WindRewardPickup*>(&token)) ++windTokens;
-    });
-    const std::string line =
-        testing_support::PlayHeadlessRound(eng(), "round/level_data/matterhorn_windy", {}, [&] {
+    engine::Subscription spawned;
+    const std::string line = testing_support::PlayHeadlessRound(
+        eng(), "round/level_data/matterhorn_windy", {},
+        [&] {
             if (const auto* wind = engine::FindObjectOfType<sy::WindGameplayManager>())
                 windBlew = windBlew || wind->windStrength() > 0.0f;
             for (const sy::WindRewardPickup* token :
                  engine::World::Current()->FindObjectsOfType<sy::WindRewardPickup>())
                 if (token->currentVelocity != engine::Vector3(0.0f)) tokenDrifted = true;
+        },
+        [&](sy::RoundContext& round) {
+            spawned = round.pickups().OnTokenSpawned.Subscribe([&](sy::Pickup& token) {
+                if (dynamic_cast<sy::WindRewardPickup*>(&token)) ++windTokens;
+            });
         });
     ASSERT_FALSE(line.empty()) << "the round never finished";
     std::printf("matterhorn_windy: %s\n", line.c_str());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/game_cargo_manager.h"
@@ -31,6 +32,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        round = &sy::RoundContext::On(engine::GameObject::Create("Round"));
         engine::GameObject::Create("CargoDelivery").AddComponent<CargoDeliveryManager>();
         carriage = &engine::GameObject::Create("Carriage").AddComponent<sy::Carriage>();
         carriage->HandOut();
@@ -38,7 +40,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
             [this](const sy::Cargo& c, const sy::Destination&) { log.push_back("delivered " + c.name()); });
         subs += CargoDeliveryManager::OnCargoMissDelivered.Subscribe(
             [this](const sy::Cargo& c, const sy::Destination&) { log.push_back("missed " + c.name()); });
-        subs += CargoDeliveryManager::OnCargoRemoved.Subscribe(
+        subs += round->cargo().OnCargoRemoved.Subscribe(
             [this](const sy::Cargo& c) { log.push_back("removed " + c.name()); });
         subs += sy::LevelStatsFeeds::OnCargoSuccessfullyDelivered.Subscribe(
             [this](const sy::Cargo&, const sy::Destination&) { ++statsDelivered; });
@@ -52,6 +54,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
         return box;
     }
 
+    sy::RoundContext* round = nullptr;
     sy::Carriage* carriage = nullptr;
     engine::SubscriptionSet subs;
     std::vector<std::string> log;
@@ -112,7 +115,7 @@ TEST_F(CargoDeliveryTest, QueuedContainersRideFirstAndFreeTheirSlotWhenTheyGo) {
     ASSERT_EQ(manager.activeSpecialCargo.size(), 2u);
 
     CargoDeliveryManager::OnCargoSuccessfullyDelivered.Invoke(sy::cargo::Make("BOX"), sy::Destination());
-    CargoDeliveryManager::OnCargoRemoved.Invoke(sy::cargo::Make("WOOD"));  // not a container
+    round->cargo().OnCargoRemoved.Invoke(sy::cargo::Make("WOOD"));  // not a container
     ASSERT_EQ(manager.activeSpecialCargo.size(), 1u);
     EXPECT_EQ(manager.activeSpecialCargo[0].name(), "CRATE");
 }

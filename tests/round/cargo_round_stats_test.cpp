@@ -28,8 +28,6 @@ void Deliver(TotalCargoRoundStats& stats, const std::string& kind, const std::ve
 
 class FakeContainers : public sy::CargoContainerKinds {
   public:
-    FakeContainers() { SetCurrent(this); }
-    ~FakeContainers() override { Clear(this); }
     bool IsAcceptableContainerCargo(const sy::Cargo& kind) const override { return kind.name() == "BOX"; }
 };
 
@@ -38,7 +36,7 @@ TEST(CargoRoundStatsTest, ACrashTakesTheFloorOfTheShareOfUnbankedUnitsNewestFirs
     Deliver(stats, "A", {"1", "2", "3", "4", "5", "6", "7"});
     stats.Get(cargo::Make("A")).banked = 2;
     Deliver(stats, "B", {"1"});
-    stats.CrashCargo(0.5f);
+    stats.CrashCargo(0.5f, nullptr);
     const CargoRoundStats& a = stats.Get(cargo::Make("A"));
     EXPECT_EQ(a.delivered(), 5);
     EXPECT_EQ(a.lostInCrash(), 2);
@@ -52,7 +50,7 @@ TEST(CargoRoundStatsTest, AContainerKindLosesEveryUnbankedUnit) {
     TotalCargoRoundStats stats;
     Deliver(stats, "BOX", {"1", "2", "3"});
     stats.ImmediatelyBankCargo(cargo::Make("BOX"));
-    stats.CrashCargo(0.0f);
+    stats.CrashCargo(0.0f, &containers);
     EXPECT_EQ(stats.Get(cargo::Make("BOX")).lostInCrash(), 2);
     EXPECT_EQ(stats.Get(cargo::Make("BOX")).delivered(), 1);
 }
@@ -60,7 +58,7 @@ TEST(CargoRoundStatsTest, AContainerKindLosesEveryUnbankedUnit) {
 TEST(CargoRoundStatsTest, ReclaimPutsCrashedUnitsBackAfterTheDeliveredOnes) {
     TotalCargoRoundStats stats;
     Deliver(stats, "A", {"1", "2", "3", "4"});
-    stats.CrashCargo(0.5f);  // 3 and 4 crash
+    stats.CrashCargo(0.5f, nullptr);  // 3 and 4 crash
     Deliver(stats, "A", {"5"});
     stats.ReclaimDestroyedCargo();
     const CargoRoundStats& a = stats.Get(cargo::Make("A"));

@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/pool/pool.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_round_stats.h"
@@ -59,15 +60,13 @@ class ContainerTest : public testing_support::EngineTest {
         engine::GameObject& pool = engine::GameObject::Create("CargoSpawnPool");
         pool.AddComponent<engine::Pool>();
         pool.AddComponent<sy::CargoSpawnPool>();
-        sy::ContainerSounds::SetCurrent(&sounds);
-    }
-    void TearDown() override {
-        sy::ContainerSounds::Clear(&sounds);
-        EngineTest::TearDown();
+        round = &sy::RoundContext::On(engine::GameObject::Create("Round"));
+        round->SetContainerSounds(&sounds);
     }
 
     std::shared_ptr<engine::Prefab> gold, silver, model;
     Sounds sounds;
+    sy::RoundContext* round = nullptr;
 };
 
 TEST_F(ContainerTest, ALoadedContainerSparklesAndIsCollectedAtARightExit) {
@@ -75,7 +74,7 @@ TEST_F(ContainerTest, ALoadedContainerSparklesAndIsCollectedAtARightExit) {
     auto& carriage = engine::GameObject::Create("Carriage").AddComponent<sy::Carriage>();
     carriage.HandOut();
     std::vector<ContainerCargoObject*> collected;
-    engine::Subscription s = sy::ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
+    engine::Subscription s = round->cargo().OnContainerCargoCollected.Subscribe(
         [&](ContainerCargoObject& c) { collected.push_back(&c); });
 
     auto* box = dynamic_cast<ContainerCargoObject*>(
@@ -126,7 +125,7 @@ TEST_F(ContainerTest, ACrashTakesEveryUnbankedUnitOfAContainerKind) {
         stats.CollectedCargo(sy::cargo::Make("COAL"), Destination("1"));
     }
     stats.ImmediatelyBankCargo(sy::cargo::Make("BOX"));
-    stats.CrashCargo(0.5f);
+    stats.CrashCargo(0.5f, &manager.kinds());
     EXPECT_EQ(stats.Get(sy::cargo::Make("BOX")).lostInCrash(), 2);
     EXPECT_EQ(stats.Get(sy::cargo::Make("COAL")).lostInCrash(), 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/crashes/crash_prevention.h"
 #include "round/crashes/crash_round_link.h"
@@ -35,13 +36,14 @@ class CrashPreventionTest : public testing_support::EngineTest {
     /// One round in fresh components: `crashes` crashes after the tutorial, then the end.
     std::vector<int> Round(EndGameReason reason, int crashes) {
         auto& go = engine::GameObject::Create("Round");
+        sy::RoundContext& round = sy::RoundContext::On(go);
         auto& give = go.AddComponent<sy::EnablePreventCrashesIfCrashed>();
         give.crashPreventionRoundsToGive = 3;
         go.AddComponent<sy::DisablePreventCrashesWhenNoCrashesInRound>();
         eng().Frame(1.0 / 60.0);
         std::vector<int> raised;
-        auto s = sy::DisablePreventCrashesWhenNoCrashesInRound::OnRoundEndedPreventCrashes.Subscribe(
-            [&](int c, int before, int after) {
+        auto s =
+            round.crashPrevention().OnRoundEndedPreventCrashes.Subscribe([&](int c, int before, int after) {
                 raised = {c, before, after};
             });
         sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
@@ -89,8 +91,12 @@ class PreventedCrashBoostTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
-        link = &engine::GameObject::Create("CrashRoundLink").AddComponent<sy::CrashRoundLink>();
+        engine::GameObject& go = engine::GameObject::Create("CrashRoundLink");
+        round = &sy::RoundContext::On(go);
+        link = &go.AddComponent<sy::CrashRoundLink>();
+        link->SetRound(*round);
     }
+    sy::RoundContext* round = nullptr;
     sy::CrashRoundLink* link = nullptr;
 };
 
@@ -101,7 +107,7 @@ TEST_F(PreventedCrashBoostTest, APreventedCrashStartsTheShippedGhostBoostOnce) {
     // Invincible, without sparks, tunnelling, bringing no cargo, and looking like glass.
     EXPECT_EQ(ghost->trainComponents.size(), 5u);
     int activations = 0;
-    auto counted = sy::IngameBoost::OnBoostActivated.Subscribe([&](sy::IngameBoost&) { ++activations; });
+    auto counted = round->boostEvents().OnBoostActivated.Subscribe([&](sy::IngameBoost&) { ++activations; });
     link->ForceActivateBoost("round/boosts/prevent_crash", false);
     EXPECT_TRUE(ghost->IsActive());
     link->ForceActivateBoost("round/boosts/prevent_crash", false);

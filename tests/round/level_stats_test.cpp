@@ -52,13 +52,11 @@ class FakeProgress : public sy::LevelStatsProgress,
         sy::LevelStatsProgress::SetCurrent(this);
         sy::LevelStatsCity::SetCurrent(this);
         sy::LevelStatsPlayServices::SetCurrent(this);
-        sy::CargoCurrencyBank::SetCurrent(this);
     }
     ~FakeProgress() override {
         sy::LevelStatsProgress::Clear(this);
         sy::LevelStatsCity::Clear(this);
         sy::LevelStatsPlayServices::Clear(this);
-        sy::CargoCurrencyBank::Clear(this);
     }
     void AddRoundToCity(const std::string& c, int trains, int freight) override {
         EXPECT_EQ(c, "Mons");

@@ -29,7 +29,6 @@ constexpr double PIECES_FRAME = 1.0 / 60.0;
 
 class FakePanel : public sy::RoundStarsMultiplierPanel {
   public:
-    FakePanel() { SetCurrent(this); }
     void PushLoss(int amount) override { losses.push_back(amount); }
     void PopLoss() override {
         if (!losses.empty()) losses.pop_back();
@@ -54,6 +53,7 @@ class StarDropperTest : public testing_support::EngineTest {
         stats = &statsObject.AddComponent<sy::LevelStats>();
         sy::RoundContext& round = sy::RoundContext::On(go);
         round.SetLevelStats(*stats);
+        round.SetStarsMultiplierPanel(&panel);
         dropper->SetRound(round);
         eng().Frame(PIECES_FRAME);
     }
@@ -180,7 +180,6 @@ TEST_F(WaterTest, PiecesOnOtherLayersAreIgnored) {
 
 class FakeBank : public sy::CargoCurrencyBank {
   public:
-    FakeBank() { SetCurrent(this); }
     void AddToBank(const sy::CurrencyAmount&, sy::CurrencyQueueID) override {}
     void AddToBank(const sy::CurrencyAmount& amount, float x, float y) override {
         given.push_back(amount);
@@ -196,6 +195,9 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     FakeBank bank;
     engine::GameObject& go = engine::GameObject::Create("Feedback");
     sy::CrashFeedbackRound& round = go.AddComponent<sy::CrashFeedbackRound>();
+    sy::RoundContext& context = sy::RoundContext::On(go);
+    context.SetCurrencyBank(&bank);
+    round.SetRound(context);
     sy::TrainsRound& trains = sy::TrainsRound::Of(round);
     ASSERT_EQ(trains.crashFeedback(), &round);
 

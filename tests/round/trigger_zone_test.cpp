@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/zones/count_carriages_trigger.h"
 #include "round/zones/train_speed_zone.h"
 #include "round/zones/trigger_zone_train.h"
@@ -179,18 +180,26 @@ class CountTriggerTest : public TriggerZoneTest {
         counter.collidesWithLayer = 12;
         return counter;
     }
+    /// The round the counters count for (made on first use).
+    sy::RoundContext& Round() {
+        if (!round_.Get()) round_ = &sy::RoundContext::On(GameObject::Create("Round"));
+        return *round_.Get();
+    }
     void Pass(FakeCarriage& c) {
         MoveTo(c, kInside);
         Step();
         MoveTo(c, kOutside);
         Step();
     }
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
 };
 
 TEST_F(CountTriggerTest, ACarriagePassingTwiceIsCountedOnce) {
     sy::CountCarriagesTrigger& counter = MakeCounter();
     std::vector<int> counts;
-    auto sub = sy::CountCarriagesTrigger::OnCarriageCounted.Subscribe([&](int n) { counts.push_back(n); });
+    auto sub = Round().zones().OnCarriageCounted.Subscribe([&](int n) { counts.push_back(n); });
     FakeZoneTrain train;
     FakeCarriage& a = MakeCarriage(&train, true, 7);
     FakeCarriage& b = MakeCarriage(&train, false, 8);
@@ -208,7 +217,7 @@ TEST_F(CountTriggerTest, TrainsAreCountedOnceAndCrashedOnesOnlyWhenAsked) {
     counter.countTrains = true;
     counter.countCrashedTrains = false;
     std::vector<int> counts;
-    auto sub = sy::CountCarriagesTrigger::OnTrainCounted.Subscribe([&](int n) { counts.push_back(n); });
+    auto sub = Round().zones().OnTrainCounted.Subscribe([&](int n) { counts.push_back(n); });
     FakeZoneTrain alive, crashed;
     crashed.alive = false;
     FakeCarriage& a1 = MakeCarriage(&alive, true, 1);

@@ -42,7 +42,7 @@ class CargoCountLayoutTest : public RoundScreensTest {
 TEST_F(CargoCountLayoutTest, TheBoxesSitInTheCellsOfTheirSide) {
     for (int i = 0; i < 30; ++i)
         Deliver(i % 3 == 0 ? "B" : "A", i % 2 == 0 ? "1" : "2");
-    stats->cargoStats.CrashCargo(0.4f);
+    stats->cargoStats.CrashCargo(0.4f, nullptr);
     EndRound();
     Seconds(1.6);
     sy::PostGameCountUpCargo& count = *screens->countUp;

@@ -7,6 +7,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/level/level_controller.h"
 #include "round_screens_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(CurrencyViewsTest, ADeliveryOfTheRoundsCargoRaisesTheCountAFrameLater) {
     Delivered("B");
     Delivered("A");
     stats->cargoStats.Get(sy::cargo::Make("A")).LostCargoDueToCrash(1);
-    sy::CargoDeliveryManager::OnCargoReset.Invoke();
+    sy::RoundContext::On(*round).cargo().OnCargoReset.Invoke();
     Frame(2);
     EXPECT_EQ(cargo().collectTriggers(), 3);
     EXPECT_EQ(cargoText(), "2");

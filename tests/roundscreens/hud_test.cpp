@@ -6,6 +6,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_data.h"
 #include "round/scoring/game_goal.h"
 #include "round/stars/star_power_controller.h"
@@ -93,10 +94,11 @@ TEST_F(RoundScreensTest, AStarRedrawsAfterItsDelayAndLostStarsComeOffTheCount) {
     BeginInGame();
     sy::MultiplierStarPanel& panel = *screens->stars;
     stats->starsCollected = 4;
-    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    sy::RoundContext::On(*round).stars().OnStarCollected.Invoke(nullptr);
     EXPECT_TRUE(panel.updateQueued());
     EXPECT_EQ(panel.pulses(), 1);
-    sy::StarPowerController::OnStarCollected.Invoke(nullptr);  // within the pulse: its pulse is dropped
+    sy::RoundContext::On(*round).stars().OnStarCollected.Invoke(
+        nullptr);  // within the pulse: its pulse is dropped
     EXPECT_EQ(panel.pulses(), 1);
     Seconds(0.2);
     EXPECT_EQ(panel.shownStars(), 0) << "still waiting for the delay";
@@ -219,11 +221,11 @@ TEST_F(RoundScreensTest, AfterADroppedStarTheStarGraphicKeepsItsSecondColour) {
     EXPECT_EQ(image.color(), engine::Color::White()) << "the colour goes into the tint";
     EXPECT_NEAR(image.tint().b, 0.76f, 1e-3f) << "the theme colour";
     stats->starsDroppedFromTrains = 1;
-    sy::StarPowerController::OnStarPowerBarResetDueToCrash.Invoke();
+    sy::RoundContext::On(*round).stars().OnStarPowerBarResetDueToCrash.Invoke();
     Frame(12);  // the next frame, then a tenth of a second of cross-fade
     EXPECT_NEAR(image.tint().r, 0.86f, 0.02f) << "the colour for a round that lost a star";
     stats->starsCollected = 3;
-    sy::StarPowerController::OnStarCollected.Invoke(nullptr);
+    sy::RoundContext::On(*round).stars().OnStarCollected.Invoke(nullptr);
     Frame(12);
     EXPECT_NEAR(image.tint().r, 0.86f, 0.02f) << "for the rest of the round";
 }

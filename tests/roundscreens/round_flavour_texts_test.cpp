@@ -9,6 +9,7 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round_screens_fixture.h"
 #include "roundscreens/flavour/round_flavour_texts.h"
 #include "ui/flavour/flavour_text_manager.h"
@@ -35,19 +36,19 @@ class RoundFlavourTextsTest : public RoundScreensTest {
                 out.push_back(t->text->text());
         return out;
     }
+    sy::RoundContext& Context() { return sy::RoundContext::On(*round); }
     sy::RoundFlavourTexts* texts = nullptr;
 };
 
 TEST_F(RoundFlavourTextsTest, CrashAndPickupWordsPopUpOnTheRoundCanvasAndGoBackToThePool) {
-    ASSERT_EQ(sy::RoundCrashPresentation::Current(), texts);
-    ASSERT_EQ(sy::PickupFlavourText::Current(), texts);
+    ASSERT_EQ(Context().crashPresentation(), texts);
+    ASSERT_EQ(Context().pickupFlavourText(), texts);
     const std::string crash = "Head-on!";
-    EXPECT_TRUE(sy::RoundCrashPresentation::Current()->SpawnFlavourText(sy::FlavourTextKind::Crash,
-                                                                        {1.0f, 0.0f, 2.0f}, &crash));
-    sy::PickupFlavourText::Current()->Show(sy::PickupFlavourText::Kind::GamePickup, {0.0f, 0.0f, 0.0f},
-                                           "+25");
-    EXPECT_TRUE(sy::RoundCrashPresentation::Current()->SpawnFlavourText(sy::FlavourTextKind::NearMiss,
-                                                                        {0.0f, 0.0f, 0.0f}, nullptr));
+    EXPECT_TRUE(Context().crashPresentation()->SpawnFlavourText(sy::FlavourTextKind::Crash,
+                                                                {1.0f, 0.0f, 2.0f}, &crash));
+    Context().pickupFlavourText()->Show(sy::PickupFlavourText::Kind::GamePickup, {0.0f, 0.0f, 0.0f}, "+25");
+    EXPECT_TRUE(Context().crashPresentation()->SpawnFlavourText(sy::FlavourTextKind::NearMiss,
+                                                                {0.0f, 0.0f, 0.0f}, nullptr));
     Frame();
     std::vector<std::string> shown = Shown();
     std::sort(shown.begin(), shown.end());
@@ -64,8 +65,8 @@ TEST_F(RoundFlavourTextsTest, CrashAndPickupWordsPopUpOnTheRoundCanvasAndGoBackT
 
 TEST_F(RoundFlavourTextsTest, WithoutTheRoundsTextsCrashFeedbackShowsNothing) {
     engine::DestroyImmediate(&texts->gameObject());
-    EXPECT_EQ(sy::RoundCrashPresentation::Current(), nullptr);
-    EXPECT_EQ(sy::PickupFlavourText::Current(), nullptr);
+    EXPECT_EQ(Context().crashPresentation(), nullptr);
+    EXPECT_EQ(Context().pickupFlavourText(), nullptr);
 }
 
 }  // namespace round_flavour_texts_test

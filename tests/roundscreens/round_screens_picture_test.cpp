@@ -156,7 +156,7 @@ TEST_F(RoundScreensPicture, TheCargoCountUp) {
     for (int i = 0; i < 22; ++i)
         Deliver(i % 5 == 0 ? "C" : i % 3 == 0 ? "B" : "A", destinations[i % 8]);
     stats->cargoStats.CollectedCargo(sy::cargo::Make("B"), sy::Destination("3"));
-    stats->cargoStats.CrashCargo(0.0f);
+    stats->cargoStats.CrashCargo(0.0f, nullptr);
     EndRound();
     Seconds(1.6);  // the grids have filled; the first pass is under way
     const engine::Image img = Draw("count_up");
@@ -222,7 +222,7 @@ TEST_F(RoundScreensPicture, TheCargoCountUpAfterACrash) {
     const char* destinations[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 12; ++i)
         Deliver(i % 4 == 0 ? "B" : "A", destinations[i % 5]);
-    stats->cargoStats.CrashCargo(0.5f);
+    stats->cargoStats.CrashCargo(0.5f, nullptr);
     EndRound();
     Seconds(1.6);
     const engine::Image img = Draw("count_up_after_crash");

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "playerdata/records/tutorial_progress_data.h"
+#include "round/assembly/round_context.h"
 #include "round/stars/train_star.h"
 #include "support/engine_fixture.h"
 #include "trains/data/component_misc_data.h"
@@ -20,7 +21,9 @@ class StarSpawningRulesTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        rules = &engine::GameObject::Create("Round").AddComponent<sy::TutorialStarSpawningRules>();
+        engine::GameObject& root = engine::GameObject::Create("Round");
+        round = &sy::RoundContext::On(root);
+        rules = &root.AddComponent<sy::TutorialStarSpawningRules>();
         rules->services.progress = [this] { return &progress; };
         rules->services.tutorialInProgress = [this] { return running; };
         rules->services.findTutorial =
@@ -40,6 +43,7 @@ class StarSpawningRulesTest : public testing_support::EngineTest {
         return data;
     }
 
+    sy::RoundContext* round = nullptr;
     sy::TutorialStarSpawningRules* rules = nullptr;
     sy::TutorialProgressData progress;
     std::string running;
@@ -48,33 +52,33 @@ class StarSpawningRulesTest : public testing_support::EngineTest {
 };
 
 TEST_F(StarSpawningRulesTest, EachRuleKeepsTheStarAwayOnItsOwn) {
-    EXPECT_EQ(sy::StarSpawningRules::Current(), rules) << "the rules answer for the round while enabled";
+    EXPECT_EQ(round->starSpawningRules(), rules) << "the rules answer for the round while enabled";
     const sy::ComponentTrainStar data = AfterPlacedTiles();
-    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(data)) << "the flag is not set yet";
+    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(round, data)) << "the flag is not set yet";
     progress.tutorialFlags = sy::TutorialCompleteFlags::PlacedTiles;
-    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(data));
+    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(round, data));
 
     running = "Tutorial_Bruges_Stars";
-    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(data)) << "its tutorial keeps stars away";
+    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(round, data)) << "its tutorial keeps stars away";
     running = "Tutorial_Other";
-    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(data)) << "another tutorial does not";
+    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(round, data)) << "another tutorial does not";
     running.clear();
 
     windy = true;
-    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(data)) << "wind rounds carry no stars";
+    EXPECT_TRUE(sy::TrainStar::IsStarSpawningDisabled(round, data)) << "wind rounds carry no stars";
     windy = false;
 
     rules->SetEnabled(false);
-    EXPECT_EQ(sy::StarSpawningRules::Current(), nullptr);
+    EXPECT_EQ(round->starSpawningRules(), nullptr);
     progress.tutorialFlags = sy::TutorialCompleteFlags::NONE;
-    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(data)) << "without rules every star is placed";
+    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(round, data)) << "without rules every star is placed";
 }
 
 TEST_F(StarSpawningRulesTest, AConditionThatCannotBeReadIsLoggedAndPlacesTheStar) {
     sy::ComponentTrainStar data = AfterPlacedTiles();
     data.showStarsCondition = {{"flagOperatorPairs", {{{"operation", "Xor"}, {"flags", "PlacedTiles"}}}}};
     engine::LogCapture log;
-    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(data));
+    EXPECT_FALSE(sy::TrainStar::IsStarSpawningDisabled(round, data));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "trains/starred"), 1) << "the error names the train's data";
 }
 

@@ -31,7 +31,8 @@ class GameEventComponentsTest : public ui_test::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        sy::UIGameEvents::SetSource([this](std::string_view name, std::function<void()> cb) {
+        sy::UIGameEvents::SetSource([this](std::string_view name, std::function<void()> cb,
+                                           const engine::Component*) {
             auto sub =
                 std::make_shared<engine::Subscription>(events[std::string(name)].Subscribe(std::move(cb)));
             return std::function<void()>([sub] { sub->Reset(); });

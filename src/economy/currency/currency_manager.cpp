@@ -51,7 +51,6 @@ CurrencyManager& CurrencyManager::Instance() {
             if (auto settings = engine::Resources::Load<CurrencyManagerSettings>(kResourceName))
                 holder->currencies = settings->rows;
         }
-        CargoCurrencyBank::SetCurrent(holder.get());
     }
     return *holder;
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/layout/layout_element.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/container_collection_manager.h"
 #include "trains/carriage/carriage.h"
@@ -44,8 +45,9 @@ void ContainerCollectedPanel::Read(const engine::FieldReader& r) {
 
 void ContainerCollectedPanel::Start() {
     if (!containerUiPanel) containerUiPanel = gameObject().GetComponent<engine::ui::LayoutElement>();
-    collected_ = ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
-        [this](ContainerCargoObject& container) { CollectContainerFromWorld(container); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        collected_ = round->cargo().OnContainerCargoCollected.Subscribe(
+            [this](ContainerCargoObject& container) { CollectContainerFromWorld(container); });
     panelSize_ = CurrentPanelSize();
     SetPanelSize({0.0f, 0.0f});  // starts closed
 }

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/state_pre_game.h"
 #include "round/zones/count_carriages_trigger.h"
@@ -66,15 +67,28 @@ bool ConnectionObjectiveCalculator::IsCompleted() {
 }
 
 void TriggerObjectiveCalculator::ObjectiveOpened() {
+    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+        RoundContext* round = stats.round();
+        if (round) {
+            ListenToZones(round->zones());
+        } else {
+            roundZones_.Reset();
+        }
+    });
+    if (row().objective == T::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND) return;
+    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+}
+
+void TriggerObjectiveCalculator::ListenToZones(ZoneEvents& zones) {
     if (row().objective == T::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND) {
-        subscriptions_ += CountCarriagesTrigger::OnCarriageCounted.Subscribe([this](int count) {
+        roundZones_ = zones.OnCarriageCounted.Subscribe([this](int count) {
             if (!RoundIsAtHome()) return;
             xProgress() = count;
             CheckIfComplete();
         });
         return;
     }
-    subscriptions_ += CountCarriagesTrigger::OnTrainCounted.Subscribe([this](int counted) {
+    roundZones_ = zones.OnTrainCounted.Subscribe([this](int counted) {
         if (RoundIsAtHome()) {
             if (row().objective == T::PASS_THROUGH_TRIGGER_X_TIMES_IN_ROUND)
                 xProgress() = std::max(xProgress(), counted);
@@ -82,7 +96,11 @@ void TriggerObjectiveCalculator::ObjectiveOpened() {
         }
         CheckIfComplete();
     });
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+}
+
+void TriggerObjectiveCalculator::ObjectiveClosed() {
+    roundZones_.Reset();
+    ObjectiveCalculator::ObjectiveClosed();
 }
 
 bool TriggerObjectiveCalculator::IsCompleted() {

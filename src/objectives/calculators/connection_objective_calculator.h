@@ -13,6 +13,10 @@ class MapTileLocation;
 class WorldMapLocations;
 }  // namespace sy
 
+namespace sy {
+struct ZoneEvents;
+}
+
 namespace sy::objectives {
 
 class ConnectionObjectiveCalculator : public ObjectiveCalculator {
@@ -35,6 +39,14 @@ class TriggerObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void ObjectiveClosed() override;
+
+  private:
+    /// Counts of the round's zones, from the round's beginning.
+    void ListenToZones(ZoneEvents& zones);
+
+    /// The zones of the round under way.
+    engine::Subscription roundZones_;
 };
 
 /// NearMissObjectiveCalculator: near misses confirmed in rounds (123 best round at home, 124 total at

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "objectives/objective_seams.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/level/level_data.h"
 #include "round/pickups/pickup.h"
@@ -22,10 +23,20 @@ using T = ObjectiveType;
 // Targets smashed ---------------------------------------------------------------------------------------
 
 void SmashTargetsObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats&) { HandleLevelBegan(); });
-    subscriptions_ += Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup&) { HandleTokenPickedUp(); });
+    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+        RoundContext* round = stats.round();
+        roundTokens_ = round ? round->pickups().OnPickedUpToken.Subscribe(
+                                   [this](Train&, Pickup&) { HandleTokenPickedUp(); })
+                             : engine::Subscription();
+        HandleLevelBegan();
+    });
     subscriptions_ +=
         LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) { HandleLevelCompleted(stats); });
+}
+
+void SmashTargetsObjectiveCalculator::ObjectiveClosed() {
+    roundTokens_.Reset();
+    ObjectiveCalculator::ObjectiveClosed();
 }
 
 bool SmashTargetsObjectiveCalculator::CityMatches() const {
@@ -84,7 +95,21 @@ bool SmashTargetsObjectiveCalculator::IsCompleted() {
 // Boosts ------------------------------------------------------------------------------------------------
 
 void BoostsObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += IngameBoost::OnBoostActivated.Subscribe([this](IngameBoost& boost) {
+    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+        RoundContext* round = stats.round();
+        roundBoosts_ = round ? round->boostEvents().OnBoostActivated.Subscribe(
+                                   [this](IngameBoost& boost) { HandleBoostActivated(boost); })
+                             : engine::Subscription();
+    });
+}
+
+void BoostsObjectiveCalculator::ObjectiveClosed() {
+    roundBoosts_.Reset();
+    ObjectiveCalculator::ObjectiveClosed();
+}
+
+void BoostsObjectiveCalculator::HandleBoostActivated(IngameBoost& boost) {
+    {
         const auto wanted = row().scriptableObject.empty()
                                 ? nullptr
                                 : engine::Resources::Load<IngameBoost>(row().scriptableObject);
@@ -95,7 +120,7 @@ void BoostsObjectiveCalculator::ObjectiveOpened() {
                 xProgress() = boost.MaxUsablePerRound() - boost.AmountRemainingForRound();
         }
         CheckIfComplete();
-    });
+    }
 }
 
 bool BoostsObjectiveCalculator::IsCompleted() {

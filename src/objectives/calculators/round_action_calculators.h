@@ -5,8 +5,9 @@
 #include "objectives/calculators/objective_calculator.h"
 
 namespace sy {
+class IngameBoost;
 class LevelStats;
-}
+}  // namespace sy
 
 namespace sy::objectives {
 
@@ -25,10 +26,14 @@ class SmashTargetsObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void ObjectiveClosed() override;
 
   private:
     /// No home, or the round is played at home.
     bool CityMatches() const;
+
+    /// The tokens of the round under way, heard from its beginning.
+    engine::Subscription roundTokens_;
 };
 
 class BoostsObjectiveCalculator : public ObjectiveCalculator {
@@ -38,6 +43,13 @@ class BoostsObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void ObjectiveClosed() override;
+
+  private:
+    void HandleBoostActivated(IngameBoost& boost);
+
+    /// The boosts of the round under way, heard from its beginning.
+    engine::Subscription roundBoosts_;
 };
 
 /// The tutorial events come from the tutorials through ObjectiveSeams (they are built on the objectives);

@@ -16,6 +16,7 @@ class Component;
 namespace sy {
 
 class TrainsRound;
+class RoundContext;
 
 struct GameEventBinding {
     std::vector<engine::Subscription>& subscriptions;
@@ -31,6 +32,9 @@ struct GameEventBinding {
 
     /// The trains of the round being played, whose events the round's names are heard from.
     TrainsRound& trains() const { return TrainsRound::InPlayedScene(); }
+
+    /// The round whose events the hook hears; null: a round's events are not heard (a hook on the map).
+    RoundContext* round = nullptr;
 
     template <typename... Args, typename Handler>
     void On(engine::Event<Args...>& source, Handler handler) {

@@ -8,6 +8,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "presentation/events/game_event_binding.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -25,8 +26,14 @@ class GameEventHook {
     /// Source subscriptions held (two for a name heard from two sources, none when idle).
     int SubscriptionCount() const { return static_cast<int>(subscriptions_.size() + undo_.size()); }
 
+    /// The round whose events the hook hears when it next starts listening (null, the default: none of a
+    /// round's events). Its owner passes the round it sits in (RoundContext::Of).
+    void ListenInRound(RoundContext* round) { round_ = round; }
+
   protected:
-    GameEventBinding Binding() { return GameEventBinding{subscriptions_, undo_, this, host_.Get()}; }
+    GameEventBinding Binding() {
+        return GameEventBinding{subscriptions_, undo_, this, host_.Get(), round_.Get()};
+    }
     void EndSubscriptions() {
         subscriptions_.clear();
         auto undo = std::move(undo_);
@@ -39,6 +46,7 @@ class GameEventHook {
     std::vector<engine::Subscription> subscriptions_;
     std::vector<std::function<void()>> undo_;
     engine::Ref<engine::Component> host_;
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

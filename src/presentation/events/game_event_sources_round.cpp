@@ -3,6 +3,7 @@
 #include "presentation/events/game_event_binding.h"
 #include "presentation/events/game_event_filters.h"
 #include "presentation/events/game_event_sources.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_manager.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
@@ -84,7 +85,7 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             Always(b, b.trains().crashes.OnTrainCollision, call);
             return true;
         case E::TrainImpatienceStartMoving:
-            Always(b, TrainImpatienceHelper::OnImpatienceBeginMoving, call);
+            if (b.round) Always(b, b.round->impatience().OnImpatienceBeginMoving, call);
             return true;
         default:
             return false;
@@ -117,24 +118,25 @@ bool BindTrack(E name, GameEventBinding& b, const Call& call) {
             });
             return true;
         case E::TrackLollipopSwitchedOn:
-            Always(b, TrackLollipop::OnTurnedOn, call);
+            if (b.round) Always(b, b.round->signs().OnTurnedOn, call);
             return true;
         case E::TrackLollipopSwitchedOff:
-            Always(b, TrackLollipop::OnTurnedOff, call);
+            if (b.round) Always(b, b.round->signs().OnTurnedOff, call);
             return true;
         case E::TrackLollipopSuccess:
         case E::TrackLollipopSuccessBig:
         case E::TrackLollipopSuccessSmall: {
             const E which = name;
-            b.On(TrackLollipop::OnLollipopSpinSuccess,
-                 [call, which](TrackLollipop&, Train&, Carriage&, bool big) {
-                     if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
-                         call();
-                 });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinSuccess,
+                     [call, which](TrackLollipop&, Train&, Carriage&, bool big) {
+                         if (which == E::TrackLollipopSuccess || big == (which == E::TrackLollipopSuccessBig))
+                             call();
+                     });
             return true;
         }
         case E::TrackLollipopMISS:
-            Always(b, TrackLollipop::OnLollipopSpinMiss, call);
+            if (b.round) Always(b, b.round->signs().OnLollipopSpinMiss, call);
             return true;
         default:
             return false;
@@ -199,7 +201,7 @@ bool BindTouch(E name, GameEventBinding& b, const Call& call) {
             Always(b, b.trains().crashes.OnCollisionImminent, call);
             return true;
         case E::SplashInWater:
-            Always(b, CarriageSplashTrigger::OnSplashParticlesCreated, call);
+            if (b.round) Always(b, b.round->zones().OnSplashParticlesCreated, call);
             return true;
         default:
             return false;
@@ -211,32 +213,34 @@ bool BindExtras(E name, GameEventBinding& b, const Call& call) {
     static const std::string ROCKET_BOOST = "Boost_RocketThruster";
     switch (name) {
         case E::PickedUpToken:
-            Always(b, Pickup::OnPickedUpToken, call);
+            if (b.round) Always(b, b.round->pickups().OnPickedUpToken, call);
             return true;
         case E::UsedRocketBoost:
-            b.On(IngameBoost::OnBoostActivated, [call](IngameBoost& boost) {
-                if (boost.boostId == ROCKET_BOOST) call();
-            });
+            if (b.round)
+                b.On(b.round->boostEvents().OnBoostActivated, [call](IngameBoost& boost) {
+                    if (boost.boostId == ROCKET_BOOST) call();
+                });
             return true;
         case E::RocketBoostFinished:
-            b.On(IngameBoost::OnBoostDeactivated, [call](IngameBoost& boost) {
-                if (boost.boostId == ROCKET_BOOST) call();
-            });
+            if (b.round)
+                b.On(b.round->boostEvents().OnBoostDeactivated, [call](IngameBoost& boost) {
+                    if (boost.boostId == ROCKET_BOOST) call();
+                });
             return true;
         case E::RocketBoostFinishedOnAllTrains:
-            Always(b, BoostManager::OnAllBoostedTrainsExited, call);
+            if (b.round) Always(b, b.round->boostEvents().OnAllBoostedTrainsExited, call);
             return true;
         case E::OnStarCollected:
-            Always(b, StarPowerController::OnStarCollected, call);
+            if (b.round) Always(b, b.round->stars().OnStarCollected, call);
             return true;
         case E::OnStarBarReset:
-            Always(b, StarPowerController::OnStarPowerBarResetDueToMiss, call);
+            if (b.round) Always(b, b.round->stars().OnStarPowerBarResetDueToMiss, call);
             return true;
         case E::OnStarPowerFilled:
-            Always(b, StarPowerController::OnStarPowerFilled, call);
+            if (b.round) Always(b, b.round->stars().OnStarPowerFilled, call);
             return true;
         case E::OnTrainDroppedStar:
-            Always(b, StarPowerController::OnStarDroppedFromTrain, call);
+            if (b.round) Always(b, b.round->stars().OnStarDroppedFromTrain, call);
             return true;
         default:
             return false;

@@ -1,5 +1,6 @@
 #include "presentation/events/notify_on_position_event.h"
 
+#include "round/assembly/round_context.h"
 #include "round/pickups/pickup.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
@@ -92,26 +93,30 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             });
             return true;
         case PositionEvent::TrackLollipopSwitchedOn:
-            b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.transform()); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOn, [call](TrackLollipop& sign) { call(sign.transform()); });
             return true;
         case PositionEvent::TrackLollipopSwitchedOff:
-            b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.transform()); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOff, [call](TrackLollipop& sign) { call(sign.transform()); });
             return true;
         case PositionEvent::TrackLollipopSuccess:
         case PositionEvent::TrackLollipopSuccessBig:
         case PositionEvent::TrackLollipopSuccessSmall: {
             const PositionEvent which = name;
-            b.On(TrackLollipop::OnLollipopSpinSuccess,
-                 [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
-                     if (which == PositionEvent::TrackLollipopSuccess ||
-                         big == (which == PositionEvent::TrackLollipopSuccessBig))
-                         AtLocomotive(&t, call);
-                 });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinSuccess,
+                     [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
+                         if (which == PositionEvent::TrackLollipopSuccess ||
+                             big == (which == PositionEvent::TrackLollipopSuccessBig))
+                             AtLocomotive(&t, call);
+                     });
             return true;
         }
         case PositionEvent::TrackLollipopMISS:
-            b.On(TrackLollipop::OnLollipopSpinMiss,
-                 [call](TrackLollipop&, Train& t) { AtLocomotive(&t, call); });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinMiss,
+                     [call](TrackLollipop&, Train& t) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::OnTouchBeganOnTrain:
             b.On(b.RoundTrains().trains.OnTouchBeganOnTrain,
@@ -136,15 +141,19 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
                  [call](Train& first, Train&) { AtLocomotive(&first, call); });
             return true;
         case PositionEvent::SplashInWater:
-            b.On(CarriageSplashTrigger::OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
+            if (b.round)
+                b.On(b.round->zones().OnSplashParticlesCreated, [call](engine::Transform& t) { call(t); });
             return true;
         case PositionEvent::PickedUpToken:
-            b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { AtLocomotive(&t, call); });
+            if (b.round)
+                b.On(b.round->pickups().OnPickedUpToken,
+                     [call](Train& t, Pickup&) { AtLocomotive(&t, call); });
             return true;
         case PositionEvent::OnStarCollected:
-            b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
-                if (star) call(star->transform());
-            });
+            if (b.round)
+                b.On(b.round->stars().OnStarCollected, [call](TrainStarObject* star) {
+                    if (star) call(star->transform());
+                });
             return true;
         default:
             // Sparks join when they are built; TrainBecameLate has no source.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "presentation/events/game_event_filters.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "track/connections/track_connection.h"
 #include "track/gates/track_gate.h"
@@ -58,26 +59,30 @@ bool BindTrackSources(TrackEvent name, GameEventBinding& b, const TrackCall& cal
             });
             return true;
         case TrackEvent::TrackLollipopSwitchedOn:
-            b.On(TrackLollipop::OnTurnedOn, [call](TrackLollipop& sign) { call(sign.track.Get()); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOn, [call](TrackLollipop& sign) { call(sign.track.Get()); });
             return true;
         case TrackEvent::TrackLollipopSwitchedOff:
-            b.On(TrackLollipop::OnTurnedOff, [call](TrackLollipop& sign) { call(sign.track.Get()); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOff, [call](TrackLollipop& sign) { call(sign.track.Get()); });
             return true;
         case TrackEvent::TrackLollipopSuccess:
         case TrackEvent::TrackLollipopSuccessBig:
         case TrackEvent::TrackLollipopSuccessSmall: {
             const TrackEvent which = name;
-            b.On(TrackLollipop::OnLollipopSpinSuccess,
-                 [call, which](TrackLollipop& sign, Train&, Carriage&, bool big) {
-                     if (which == TrackEvent::TrackLollipopSuccess ||
-                         big == (which == TrackEvent::TrackLollipopSuccessBig))
-                         call(sign.track.Get());
-                 });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinSuccess,
+                     [call, which](TrackLollipop& sign, Train&, Carriage&, bool big) {
+                         if (which == TrackEvent::TrackLollipopSuccess ||
+                             big == (which == TrackEvent::TrackLollipopSuccessBig))
+                             call(sign.track.Get());
+                     });
             return true;
         }
         case TrackEvent::TrackLollipopMISS:
-            b.On(TrackLollipop::OnLollipopSpinMiss,
-                 [call](TrackLollipop& sign, Train&) { call(sign.track.Get()); });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinMiss,
+                     [call](TrackLollipop& sign, Train&) { call(sign.track.Get()); });
             return true;
         case TrackEvent::TrackHover:
             b.On(b.RoundTrains().trains.OnTrackHover, [call](Train&, Track* track, Heading) { call(track); });

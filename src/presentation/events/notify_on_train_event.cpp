@@ -1,5 +1,6 @@
 #include "presentation/events/notify_on_train_event.h"
 
+#include "round/assembly/round_context.h"
 #include "round/pickups/pickup.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
@@ -78,27 +79,31 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             });
             return true;
         case TrainEvent::TrackLollipopSwitchedOn:
-            b.On(TrackLollipop::OnTurnedOn,
-                 [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOn,
+                     [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
             return true;
         case TrainEvent::TrackLollipopSwitchedOff:
-            b.On(TrackLollipop::OnTurnedOff,
-                 [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
+            if (b.round)
+                b.On(b.round->signs().OnTurnedOff,
+                     [call](TrackLollipop& sign) { call(ClosestTrainTo(sign.transform().position())); });
             return true;
         case TrainEvent::TrackLollipopSuccess:
         case TrainEvent::TrackLollipopSuccessBig:
         case TrainEvent::TrackLollipopSuccessSmall: {
             const TrainEvent which = name;
-            b.On(TrackLollipop::OnLollipopSpinSuccess,
-                 [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
-                     if (which == TrainEvent::TrackLollipopSuccess ||
-                         big == (which == TrainEvent::TrackLollipopSuccessBig))
-                         call(&t);
-                 });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinSuccess,
+                     [call, which](TrackLollipop&, Train& t, Carriage&, bool big) {
+                         if (which == TrainEvent::TrackLollipopSuccess ||
+                             big == (which == TrainEvent::TrackLollipopSuccessBig))
+                             call(&t);
+                     });
             return true;
         }
         case TrainEvent::TrackLollipopMISS:
-            b.On(TrackLollipop::OnLollipopSpinMiss, [call](TrackLollipop&, Train& t) { call(&t); });
+            if (b.round)
+                b.On(b.round->signs().OnLollipopSpinMiss, [call](TrackLollipop&, Train& t) { call(&t); });
             return true;
         case TrainEvent::TrackHover:
             b.On(b.RoundTrains().trains.OnTrackHover, [call](Train& t, Track*, Heading) { call(&t); });
@@ -117,12 +122,13 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             b.On(b.trains().crashes.OnCollisionImminent, [call](Train& first, Train&) { call(&first); });
             return true;
         case TrainEvent::PickedUpToken:
-            b.On(Pickup::OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });
+            if (b.round) b.On(b.round->pickups().OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });
             return true;
         case TrainEvent::OnStarCollected:
-            b.On(StarPowerController::OnStarCollected, [call](TrainStarObject* star) {
-                if (star) call(ClosestTrainTo(star->transform().position()));
-            });
+            if (b.round)
+                b.On(b.round->stars().OnStarCollected, [call](TrainStarObject* star) {
+                    if (star) call(ClosestTrainTo(star->transform().position()));
+                });
             return true;
         default:
             // TrainBecameLate, OnStarsLost and OnDayTimeExtended have no source.

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "presentation/events/notify_on_event.h"
+#include "round/assembly/round_context.h"
 #include "ui/events/ui_game_event.h"
 
 namespace sy {
@@ -21,17 +22,18 @@ std::optional<NotifyOnEvent::EventName> Resolve(std::string_view text) {
 }
 
 const bool installed = [] {
-    UIGameEvents::SetSource(
-        [](std::string_view text, std::function<void()> callback) -> std::function<void()> {
-            const auto name = Resolve(text);
-            if (!name) {
-                engine::Log::Error("No game event is named \"{0}\"", text);
-                return {};
-            }
-            auto hook = std::make_shared<NotifyOnEvent>();
-            hook->StartListening(*name, std::move(callback));
-            return [hook] { hook->StopListening(); };
-        });
+    UIGameEvents::SetSource([](std::string_view text, std::function<void()> callback,
+                               const engine::Component* host) -> std::function<void()> {
+        const auto name = Resolve(text);
+        if (!name) {
+            engine::Log::Error("No game event is named \"{0}\"", text);
+            return {};
+        }
+        auto hook = std::make_shared<NotifyOnEvent>();
+        hook->ListenInRound(host ? RoundContext::Of(*host) : nullptr);
+        hook->StartListening(*name, std::move(callback));
+        return [hook] { hook->StopListening(); };
+    });
     return true;
 }();
 

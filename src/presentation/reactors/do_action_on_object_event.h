@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/object/component.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -24,6 +25,7 @@ class DoActionOnObjectEvent : public engine::Behaviour {
         if (notifier_) notifier_->StopListening();
         notifier_ = std::make_unique<Hook>();
         notifier_->SetHost(*this);
+        notifier_->ListenInRound(RoundContext::Of(*this));
         notifier_->StartListening(notifyOnEvent, [this](Arg object) { OnEvent(object); });
         OnInitialize();
     }

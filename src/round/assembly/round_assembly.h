@@ -30,6 +30,8 @@ class RoundAssembly {
         ROUND_COUNTDOWN = 100,
         // The player's currency store, which the round pays its earnings into.
         ROUND_CURRENCY_STORE = 105,
+        // The reward items the round's tokens give, which sit above the round as well.
+        ROUND_PICKUP_REWARDS = 106,
         ROUND_STATISTICS = 110,
         ROUND_TRAIN_LINKS = 120,
         // Stars, boosts and pickups, which feed the score and the statistics.

@@ -4,17 +4,27 @@
 #include "engine/scene/scene.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
+#include "round/cargo/cargo_currency.h"
+#include "round/cargo/cargo_round_stats.h"
+#include "round/cargo/container_cargo_object.h"
+#include "round/cargo/game_cargo_manager.h"
+#include "round/cargo/train_collision_star_dropper.h"
+#include "round/crashes/crash_feedback_round.h"
 #include "round/input/level_game_input.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/night/round_time_of_day.h"
+#include "round/pickups/pickup.h"
+#include "round/pickups/pickup_rewards.h"
 #include "round/scoring/level_stats.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "round/spawning/spawn_controller_level.h"
+#include "round/stars/train_star.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
 #include "round/states/run_ready_start_go.h"
+#include "round/zones/carriage_splash_trigger.h"
 #include "trains/trains_round.h"
 
 namespace sy {
@@ -97,6 +107,42 @@ void RoundContext::SetLevel(RoundLevelController* level) {
 
 void RoundContext::SetTutorials(RoundTutorials* tutorials) {
     tutorials_.Set(tutorials);
+}
+
+void RoundContext::SetStarSpawningRules(StarSpawningRules* rules) {
+    starSpawningRules_.Set(rules);
+}
+
+void RoundContext::SetPickupFlavourText(PickupFlavourText* texts) {
+    pickupFlavourText_.Set(texts);
+}
+
+void RoundContext::SetCrashPresentation(RoundCrashPresentation* presentation) {
+    crashPresentation_.Set(presentation);
+}
+
+void RoundContext::SetPickupRewards(PickupRewards* rewards) {
+    pickupRewards_.Set(rewards);
+}
+
+void RoundContext::SetWeather(RoundWeather* weather) {
+    weather_.Set(weather);
+}
+
+void RoundContext::SetContainerKinds(CargoContainerKinds* kinds, engine::Object& holder) {
+    containerKinds_.Set(kinds, holder);
+}
+
+void RoundContext::SetContainerSounds(ContainerSounds* sounds) {
+    containerSounds_.Set(sounds);
+}
+
+void RoundContext::SetCargoAssignment(CargoAssignmentRound* assignment, engine::Object& holder) {
+    cargoAssignment_.Set(assignment, holder);
+}
+
+void RoundContext::SetStarsMultiplierPanel(RoundStarsMultiplierPanel* panel) {
+    starsMultiplierPanel_.Set(panel);
 }
 
 void RoundContext::SetStates(GameStateManager& states) {

@@ -8,6 +8,14 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "round/boosts/boost_events.h"
+#include "round/cargo/cargo_events.h"
+#include "round/crashes/crash_prevention_events.h"
+#include "round/feedback/impatience/impatience_events.h"
+#include "round/feedback/signs/track_sign_events.h"
+#include "round/pickups/pickup_events.h"
+#include "round/stars/star_events.h"
+#include "round/zones/zone_events.h"
 #include "trains/round_neighbour.h"
 
 namespace engine {
@@ -17,8 +25,17 @@ class Scene;
 
 namespace sy {
 
+class CargoAssignmentRound;
+class CargoContainerKinds;
 class CargoCurrencyBank;
+class ContainerSounds;
 class CountdownSounds;
+class PickupFlavourText;
+class PickupRewards;
+class RoundCrashPresentation;
+class RoundStarsMultiplierPanel;
+class RoundWeather;
+class StarSpawningRules;
 class GameStateManager;
 class GameTimer;
 class LevelController;
@@ -77,6 +94,34 @@ class RoundContext : public engine::Behaviour {
     RoundCountUpScreen* countUpScreen() const { return countUpScreen_.Get(); }
     /// The tutorials (queue, completion, the runner's events); null without them.
     RoundTutorials* tutorials() const { return tutorials_.Get(); }
+    /// Whether stars are placed on the round's trains; null: always.
+    StarSpawningRules* starSpawningRules() const { return starSpawningRules_.Get(); }
+    /// The floating texts over the round's world; null without them (a headless round).
+    PickupFlavourText* pickupFlavourText() const { return pickupFlavourText_.Get(); }
+    /// The crash feedback's texts and nouns; null without them.
+    RoundCrashPresentation* crashPresentation() const { return crashPresentation_.Get(); }
+    /// The reward items the round's tokens give; null: reward tokens give nothing.
+    PickupRewards* pickupRewards() const { return pickupRewards_.Get(); }
+    /// The round's weather, as splashes ask it; null: no rain.
+    RoundWeather* weather() const { return weather_.Get(); }
+    /// Which cargo kinds are containers; null without a container manager.
+    CargoContainerKinds* containerKinds() const { return containerKinds_.Get(); }
+    /// The containers' sounds; null: silent containers.
+    ContainerSounds* containerSounds() const { return containerSounds_.Get(); }
+    /// The level, as cargo assignment asks it; null without one.
+    CargoAssignmentRound* cargoAssignment() const { return cargoAssignment_.Get(); }
+    /// The stars multiplier panel crashes take stars from; null without one.
+    RoundStarsMultiplierPanel* starsMultiplierPanel() const { return starsMultiplierPanel_.Get(); }
+    // The events every instance of a kind raises (each token, sign, star, zone…), heard as one per round.
+    PickupEvents& pickups() { return pickups_; }
+    TrackSignEvents& signs() { return signs_; }
+    StarEvents& stars() { return stars_; }
+    ZoneEvents& zones() { return zones_; }
+    CargoEvents& cargo() { return cargo_; }
+    ImpatienceEvents& impatience() { return impatience_; }
+    CrashPreventionEvents& crashPrevention() { return crashPrevention_; }
+    BoostEvents& boostEvents() { return boostEvents_; }
+
     /// The tutorials of `round`; null without a round or tutorials.
     static RoundTutorials* TutorialsOf(const RoundContext* round) {
         return round ? round->tutorials() : nullptr;
@@ -98,6 +143,17 @@ class RoundContext : public engine::Behaviour {
     void SetPostGameScreens(RoundPostGameScreens* screens);
     void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
+    void SetStarSpawningRules(StarSpawningRules* rules);
+    void SetPickupFlavourText(PickupFlavourText* texts);
+    void SetCrashPresentation(RoundCrashPresentation* presentation);
+    void SetPickupRewards(PickupRewards* rewards);
+    void SetWeather(RoundWeather* weather);
+    /// The kinds are part of the scene object `holder`.
+    void SetContainerKinds(CargoContainerKinds* kinds, engine::Object& holder);
+    void SetContainerSounds(ContainerSounds* sounds);
+    /// The assignment is part of the scene object `holder`.
+    void SetCargoAssignment(CargoAssignmentRound* assignment, engine::Object& holder);
+    void SetStarsMultiplierPanel(RoundStarsMultiplierPanel* panel);
 
     // The round's sounds, each set by the sound subsystem while it is enabled; null without them (silent).
     /// Pausing and resuming every sound effect.
@@ -144,6 +200,23 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundLookupLevel> lookupLevel_;
     RoundNeighbour<SpawnControllerGoal> spawnGoal_;
     RoundNeighbour<RoundTimeOfDay> timeOfDay_;
+    RoundNeighbour<StarSpawningRules> starSpawningRules_;
+    RoundNeighbour<PickupFlavourText> pickupFlavourText_;
+    RoundNeighbour<RoundCrashPresentation> crashPresentation_;
+    RoundNeighbour<PickupRewards> pickupRewards_;
+    RoundNeighbour<RoundWeather> weather_;
+    RoundNeighbour<CargoContainerKinds> containerKinds_;
+    RoundNeighbour<ContainerSounds> containerSounds_;
+    RoundNeighbour<CargoAssignmentRound> cargoAssignment_;
+    RoundNeighbour<RoundStarsMultiplierPanel> starsMultiplierPanel_;
+    PickupEvents pickups_;
+    TrackSignEvents signs_;
+    StarEvents stars_;
+    ZoneEvents zones_;
+    CargoEvents cargo_;
+    ImpatienceEvents impatience_;
+    CrashPreventionEvents crashPrevention_;
+    BoostEvents boostEvents_;
 };
 
 }  // namespace sy

@@ -47,7 +47,7 @@ void round_parts::AddStatistics(engine::GameObject& round) {
     context.SetLevelStats(stats);
     stats.SetRound(context);
     RoundAssembly::EnsureInScene<CargoDeliveryManager>(round);
-    RoundAssembly::EnsureInScene<ContainerCollectionManager>(round);
+    RoundAssembly::EnsureInScene<ContainerCollectionManager>(round).SetRound(context);
     RoundAssembly::EnsureInScene<GameCargoManager>(round);
     // After the cargo manager: a new train is loaded before it is counted.
     GameObjectUtils::GetOrAddComponent<RoundStatisticsFeeds>(round);

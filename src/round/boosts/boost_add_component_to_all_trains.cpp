@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/ref.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/spawning/game_pace.h"
@@ -85,7 +86,8 @@ void Boost_AddComponentToAllTrains::ActivateOnTrain(Train& train, float time) {
         }
     }
     train.AddBoost(boostId);
-    OnTrainBoosted.Invoke(train, *this);
+    if (RoundContext* round = RoundContext::Of(train))
+        round->boostEvents().OnTrainBoosted.Invoke(train, *this);
     // Trains that may not collect cargo while boosted hear it on their own event.
     if (TrainsRound* trains = TrainsRound::FindOf(train)) trains->parts.OnTrainBoosted.Invoke(train);
 }
@@ -93,7 +95,8 @@ void Boost_AddComponentToAllTrains::ActivateOnTrain(Train& train, float time) {
 void Boost_AddComponentToAllTrains::HandleOnTrainSpawned(Train& train) {
     if (!isBoostActive || !addToNewTrainsWhileActive) return;
     ActivateOnTrain(train, boostTime - timeSinceActivation());
-    OnTrainSpawnedWithBoostActive.Invoke(train, *this);
+    if (RoundContext* round = RoundContext::Of(train))
+        round->boostEvents().OnTrainSpawnedWithBoostActive.Invoke(train, *this);
 }
 
 void Boost_AddComponentToAllTrains::HandleOnLevelEnded(EndGameReason) {
@@ -114,7 +117,8 @@ void Boost_AddComponentToAllTrains::DoOnBoostDeactivated() {
                 engine->ContainsSpeedMultiplier(key))
                 engine->RemoveSpeedMultiplier(key);
             if (removeFromTrainsOnBoostEnded && train->IsBoostActive(boostId)) train->RemoveBoost(boostId);
-            OnTrainEndedBoost.Invoke(*train, *this);
+            if (RoundContext* round = RoundContext::Of(*train))
+                round->boostEvents().OnTrainEndedBoost.Invoke(*train, *this);
             if (TrainsRound* trains = TrainsRound::FindOf(*train))
                 trains->parts.OnTrainEndedBoost.Invoke(*train);
         }

@@ -25,10 +25,6 @@ class TrainComponentData;
 
 class Boost_AddComponentToAllTrains : public IngameBoost {
   public:
-    static inline engine::Event<Train&, Boost_AddComponentToAllTrains&> OnTrainBoosted;
-    static inline engine::Event<Train&, Boost_AddComponentToAllTrains&> OnTrainEndedBoost;
-    static inline engine::Event<Train&, Boost_AddComponentToAllTrains&> OnTrainSpawnedWithBoostActive;
-
     std::vector<std::shared_ptr<TrainComponentData>> trainComponents;
     float boostTime = 5.0f;
     bool increaseGamePace = false;

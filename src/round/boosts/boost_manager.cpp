@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/spawning/spawn_controller.h"
@@ -15,14 +16,17 @@ namespace sy {
 SY_REGISTER_COMPONENT(BoostManager);
 
 void BoostManager::Start() {
-    subscriptions_.Add(
-        IngameBoost::OnBoostActivated.Subscribe([this](IngameBoost& b) { HandleOnBoostActivated(b); }));
-    subscriptions_.Add(
-        IngameBoost::OnBoostDeactivated.Subscribe([this](IngameBoost& b) { HandleOnBoostDeactivated(b); }));
-    subscriptions_.Add(Boost_AddComponentToAllTrains::OnTrainBoosted.Subscribe(
-        [this](Train& t, Boost_AddComponentToAllTrains&) { boostedTrains.emplace_back(t); }));
-    subscriptions_.Add(Boost_AddComponentToAllTrains::OnTrainEndedBoost.Subscribe(
-        [this](Train& t, Boost_AddComponentToAllTrains&) { RemoveBoostFromTrain(t); }));
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        BoostEvents& boosts = round->boostEvents();
+        subscriptions_.Add(
+            boosts.OnBoostActivated.Subscribe([this](IngameBoost& b) { HandleOnBoostActivated(b); }));
+        subscriptions_.Add(
+            boosts.OnBoostDeactivated.Subscribe([this](IngameBoost& b) { HandleOnBoostDeactivated(b); }));
+        subscriptions_.Add(boosts.OnTrainBoosted.Subscribe(
+            [this](Train& t, Boost_AddComponentToAllTrains&) { boostedTrains.emplace_back(t); }));
+        subscriptions_.Add(boosts.OnTrainEndedBoost.Subscribe(
+            [this](Train& t, Boost_AddComponentToAllTrains&) { RemoveBoostFromTrain(t); }));
+    }
     subscriptions_.Add(TrainsRound::Of(*this).trains.OnTrainBeganExit.Subscribe(
         [this](Train& t) { RemoveBoostFromTrain(t); }));
     subscriptions_.Add(TrainsRound::Of(*this).trains.OnTrainWillBeDestroyed.Subscribe(
@@ -48,7 +52,7 @@ void BoostManager::HandleOnBoostDeactivated(IngameBoost& boost) {
         if (SpawnController* spawner = engine::FindObjectOfType<SpawnController>())
             spawner->HandleBoostDeactivated();
     }
-    if (boostedTrains.empty()) OnAllBoostedTrainsExited.Invoke();
+    if (boostedTrains.empty()) AllBoostedTrainsExited();
 }
 
 void BoostManager::RemoveBoostFromTrain(Train& train) {
@@ -56,7 +60,11 @@ void BoostManager::RemoveBoostFromTrain(Train& train) {
                            [&](const engine::Ref<Train>& r) { return r.Get() == &train; });
     if (it == boostedTrains.end()) return;
     boostedTrains.erase(it);
-    if (boostedTrains.empty()) OnAllBoostedTrainsExited.Invoke();
+    if (boostedTrains.empty()) AllBoostedTrainsExited();
+}
+
+void BoostManager::AllBoostedTrainsExited() {
+    if (RoundContext* round = RoundContext::Of(*this)) round->boostEvents().OnAllBoostedTrainsExited.Invoke();
 }
 
 void BoostManager::ForceEndAllBoosts() {

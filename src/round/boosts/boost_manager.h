@@ -18,8 +18,6 @@ class Train;
 
 class BoostManager : public SingletonBehaviour<BoostManager>, public RoundBoosts {
   public:
-    static inline engine::Event<> OnAllBoostedTrainsExited;
-
     BoostManager() = default;
     BoostManager(const BoostManager& other) : SingletonBehaviour(other), RoundBoosts(other) {}
 
@@ -34,6 +32,8 @@ class BoostManager : public SingletonBehaviour<BoostManager>, public RoundBoosts
     void OnDestroy() override;
 
   private:
+    /// Raises the round's OnAllBoostedTrainsExited (BoostEvents).
+    void AllBoostedTrainsExited();
     void HandleOnBoostActivated(IngameBoost& boost);
     void HandleOnBoostDeactivated(IngameBoost& boost);
 

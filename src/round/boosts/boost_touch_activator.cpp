@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/input/input_collider.h"
 
@@ -26,7 +27,8 @@ void BoostTouchActivator::Start() {
 }
 
 void BoostTouchActivator::Activate() {
-    if (boostToActivate && boostToActivate->CanActivate()) boostToActivate->Activate(true);
+    if (boostToActivate && boostToActivate->CanActivate())
+        boostToActivate->Activate(RoundContext::Of(*this), true);
 }
 
 }  // namespace sy

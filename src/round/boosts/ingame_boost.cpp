@@ -3,6 +3,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/states/state_game_tutorial.h"
 
 namespace sy {
@@ -20,16 +21,29 @@ bool IngameBoost::CanForceActivate() const {
     return useLeft && !isBoostActive;
 }
 
-void IngameBoost::Activate(bool consumeBoost) {
+void IngameBoost::Activate(RoundContext* round, bool consumeBoost) {
     if (!CanActivate()) return;
-    ForceActivate(consumeBoost);
+    ForceActivate(round, consumeBoost);
 }
 
-void IngameBoost::ForceActivate(bool consumeBoost) {
+void IngameBoost::ForceActivate(RoundContext* round, bool consumeBoost) {
+    round_ = round;
     if (consumeBoost) ConsumeBoost();
     ConsumeRoundBoost();
     isBoostActive = true;
     DoOnBoostActivated();
+}
+
+RoundContext* IngameBoost::round() const {
+    return round_.Get();
+}
+
+void IngameBoost::DoOnBoostActivated() {
+    if (RoundContext* round = round_.Get()) round->boostEvents().OnBoostActivated.Invoke(*this);
+}
+
+void IngameBoost::DoOnBoostDeactivated() {
+    if (RoundContext* round = round_.Get()) round->boostEvents().OnBoostDeactivated.Invoke(*this);
 }
 
 void IngameBoost::DeactivateBoost() {

@@ -9,14 +9,14 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 
 namespace sy {
 
+class RoundContext;
+
 class IngameBoost : public engine::DataAsset {
   public:
-    static inline engine::Event<IngameBoost&> OnBoostActivated;
-    static inline engine::Event<IngameBoost&> OnBoostDeactivated;
-
     std::string boostId = "Boost_Example";
     int maxUsePerRound = 0;
     bool fillMaxTrains = false;
@@ -39,11 +39,14 @@ class IngameBoost : public engine::DataAsset {
     int AmountRemainingForRound() const { return maxUsePerRound - currentUsedInRound; }
 
     /// Nothing unless CanActivate; else ForceActivate.
-    void Activate(bool consumeBoost);
-    /// Starts the boost without testing: the owned amount pays when `consumeBoost` (and is saved); the
-    /// use counts for the round unless a round tutorial runs.
-    void ForceActivate(bool consumeBoost);
+    void Activate(RoundContext* round, bool consumeBoost);
+    /// Starts the boost in `round` (whose BoostEvents hear it start and end; null: none do) without
+    /// testing: the owned amount pays when `consumeBoost` (and is saved); the use counts for the round
+    /// unless a round tutorial runs.
+    void ForceActivate(RoundContext* round, bool consumeBoost);
     void DeactivateBoost();
+    /// The round the boost last started in; null before and once that round is gone.
+    RoundContext* round() const;
 
     void ConsumeBoost();
     void ConsumeRoundBoost();
@@ -57,8 +60,11 @@ class IngameBoost : public engine::DataAsset {
     std::string Key() const;
 
   protected:
-    virtual void DoOnBoostActivated() { OnBoostActivated.Invoke(*this); }
-    virtual void DoOnBoostDeactivated() { OnBoostDeactivated.Invoke(*this); }
+    virtual void DoOnBoostActivated();
+    virtual void DoOnBoostDeactivated();
+
+  private:
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

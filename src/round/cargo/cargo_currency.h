@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "round/assembly/round_link.h"
-
 namespace sy {
 
 /// The queues through which given currency is animated on the end-of-round screens.
@@ -56,9 +54,11 @@ class MultiCurrency {
     std::vector<CurrencyAmount> amounts_;
 };
 
-/// The currency store, as the round gives currency to the player. The economy registers it.
-class CargoCurrencyBank : public RoundLink<CargoCurrencyBank> {
+/// The currency store, as the round gives currency to the player. The economy puts it on the round's
+/// context.
+class CargoCurrencyBank {
   public:
+    virtual ~CargoCurrencyBank() = default;
     /// Raises the store's given-and-queued event with the queue, then adds the value to the balance.
     virtual void AddToBank(const CurrencyAmount& amount, CurrencyQueueID queue) = 0;
     /// Raises the flying-currency effect from the screen point, then adds the value to the balance.

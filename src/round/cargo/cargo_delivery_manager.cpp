@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/drawing/renderer.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
@@ -142,13 +143,14 @@ void CargoDeliveryManager::MarkCargoSuccessfullyDelivered(TrainCargo& piece) {
 }
 
 void CargoDeliveryManager::CargoWillBeCleared(Carriage& carriage) {
-    if (!OnCargoRemoved.HasSubscribers()) return;
+    RoundContext* round = RoundContext::Of(carriage);
+    if (!round || !round->cargo().OnCargoRemoved.HasSubscribers()) return;
     for (TrainCargo* piece : carriage_cargo::Pieces(carriage))
-        OnCargoRemoved.Invoke(piece->cargo);
+        round->cargo().OnCargoRemoved.Invoke(piece->cargo);
 }
 
-void CargoDeliveryManager::Reset() {
-    Raise(OnCargoReset);
+void CargoDeliveryManager::Reset(RoundContext* round) {
+    if (round) Raise(round->cargo().OnCargoReset);
 }
 
 }  // namespace sy

@@ -18,6 +18,7 @@
 namespace sy {
 
 class Carriage;
+class RoundContext;
 class TrainCargo;
 
 namespace carriage_cargo {
@@ -62,8 +63,6 @@ class CargoDeliveryManager : public engine::Behaviour {
 
     static inline CargoDeliveredDelegate OnCargoSuccessfullyDelivered;
     static inline CargoDeliveredDelegate OnCargoMissDelivered;
-    static inline engine::Event<const Cargo&> OnCargoRemoved;
-    static inline engine::Event<> OnCargoReset;
 
     /// Each piece raises the delivered event and is delivered; pieces that leave when claimed are removed.
     static void HandleCargoClaimed(Carriage& carriage);
@@ -71,9 +70,10 @@ class CargoDeliveryManager : public engine::Behaviour {
     static void MissDeliverCargo(Carriage& carriage);
     /// A salvaged piece counts as delivered, to its own destination.
     static void MarkCargoSuccessfullyDelivered(TrainCargo& piece);
-    /// OnCargoRemoved for each piece still on the carriage.
+    /// The carriage's round's OnCargoRemoved (CargoEvents) for each piece still on the carriage.
     static void CargoWillBeCleared(Carriage& carriage);
-    static void Reset();
+    /// The round's OnCargoReset; nothing without a round.
+    static void Reset(RoundContext* round);
 
   protected:
     void Awake() override;

@@ -67,8 +67,7 @@ void TotalCargoRoundStats::BankAllDeliveredCargo() {
         s.BankAllDeliveredCargo();
 }
 
-void TotalCargoRoundStats::CrashCargo(float share) {
-    const CargoContainerKinds* containers = CargoContainerKinds::Current();
+void TotalCargoRoundStats::CrashCargo(float share, const CargoContainerKinds* containers) {
     for (CargoRoundStats& s : roundCargo) {
         const int unbanked = s.delivered() - s.banked;
         const bool container = containers && containers->IsAcceptableContainerCargo(s.cargo);

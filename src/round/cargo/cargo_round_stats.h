@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "round/assembly/round_link.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_currency.h"
 #include "track/destinations/destination.h"
@@ -16,8 +15,9 @@
 namespace sy {
 
 /// The round's container collection, as the crash loss needs it: its kinds lose every unbanked unit.
-class CargoContainerKinds : public RoundLink<CargoContainerKinds> {
+class CargoContainerKinds {
   public:
+    virtual ~CargoContainerKinds() = default;
     /// The kind is one of the collection's acceptable container cargo types.
     virtual bool IsAcceptableContainerCargo(const Cargo& kind) const = 0;
 };
@@ -83,8 +83,9 @@ class TotalCargoRoundStats {
 
     void BankAllDeliveredCargo();
     /// Of each kind's unbanked delivered units, floor(unbanked × share) go to the crashed list, the most
-    /// recently delivered first; a kind of the round's container collection loses them all.
-    void CrashCargo(float share);
+    /// recently delivered first; a kind of the round's container collection `containers` (null: none)
+    /// loses them all.
+    void CrashCargo(float share, const CargoContainerKinds* containers);
     void ReclaimDestroyedCargo();
     void Reset();
 

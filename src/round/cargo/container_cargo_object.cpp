@@ -11,6 +11,7 @@
 #include "engine/object/transform.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/drawing/renderer.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
@@ -70,7 +71,8 @@ engine::Transform* ContainerCargoObject::transformToAttachReward() const {
 }
 
 void ContainerCargoObject::Fire(const char* trigger) {
-    if (ContainerSounds* sounds = ContainerSounds::Current()) sounds->Fire(trigger, *this);
+    const RoundContext* round = RoundContext::Of(*this);
+    if (ContainerSounds* sounds = round ? round->containerSounds() : nullptr) sounds->Fire(trigger, *this);
 }
 
 bool ContainerCargoObject::CustomCargoClaimedAnimation() {

@@ -11,7 +11,6 @@
 #include "engine/assets/prefab.h"
 #include "engine/object/ref.h"
 #include "playerdata/records/other_save_records.h"
-#include "round/assembly/round_link.h"
 #include "round/cargo/train_cargo.h"
 
 namespace engine {
@@ -28,9 +27,11 @@ namespace sy {
 
 class ContainerCargoObject;
 
-/// The container's sound triggers, fired through the round's sound groups. Without a link: silence.
-class ContainerSounds : public RoundLink<ContainerSounds> {
+/// The container's sound triggers, fired through the round's sound groups; on the round's context. Without
+/// them: silence.
+class ContainerSounds {
   public:
+    virtual ~ContainerSounds() = default;
     virtual void Fire(const std::string& trigger, ContainerCargoObject& container) = 0;
 };
 

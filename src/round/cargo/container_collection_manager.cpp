@@ -5,6 +5,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/container_cargo_object.h"
 #include "trains/carriage/carriage.h"
@@ -23,15 +24,14 @@ bool ContainerCollectionManager::IsContainerCargo(const Cargo& kind) const {
 }
 
 void ContainerCollectionManager::CollectContainer(ContainerCargoObject& container) {
-    if (OnContainerCargoCollected.HasSubscribers()) OnContainerCargoCollected.Invoke(container);
+    RoundContext* round = RoundContext::Of(container);
+    if (!round) return;
+    engine::Event<ContainerCargoObject&>& collected = round->cargo().OnContainerCargoCollected;
+    if (collected.HasSubscribers()) collected.Invoke(container);
 }
 
-void ContainerCollectionManager::Awake() {
-    CargoContainerKinds::SetCurrent(&kinds_);
-}
-
-void ContainerCollectionManager::OnDestroy() {
-    CargoContainerKinds::Clear(&kinds_);
+void ContainerCollectionManager::SetRound(RoundContext& round) {
+    round.SetContainerKinds(&kinds_, *this);
 }
 
 void ContainerCollectionManager::Read(const engine::FieldReader& r) {

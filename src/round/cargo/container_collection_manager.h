@@ -15,12 +15,12 @@ class FieldReader;
 
 namespace sy {
 
+class RoundContext;
+
 class ContainerCargoObject;
 
 class ContainerCollectionManager : public engine::Behaviour {
   public:
-    static inline engine::Event<ContainerCargoObject&> OnContainerCargoCollected;
-
     ContainerCollectionManager() = default;
     ContainerCollectionManager(const ContainerCollectionManager& other)
         : engine::Behaviour(other), acceptableContainerCargoTypes(other.acceptableContainerCargoTypes) {}
@@ -33,17 +33,17 @@ class ContainerCollectionManager : public engine::Behaviour {
     /// Some listed kind equals `kind`.
     bool IsContainerCargo(const Cargo& kind) const;
 
-    /// Raises OnContainerCargoCollected when it has subscribers.
+    /// Raises the container's round's OnContainerCargoCollected (CargoEvents) when it has subscribers.
     static void CollectContainer(ContainerCargoObject& container);
     void CreatedContainerCargo(ContainerCargoObject&) {}
 
     /// Authored fields: "acceptableContainerCargoTypes" (noun keys).
     void Read(const engine::FieldReader& r);
 
-  protected:
-    /// While it lives it tells the crash loss which kinds are containers.
-    void Awake() override;
-    void OnDestroy() override;
+    /// Tells the round's crash loss which kinds are containers, while this manager lives.
+    void SetRound(RoundContext& round);
+    /// This manager's kinds, as the crash loss asks them.
+    const CargoContainerKinds& kinds() const { return kinds_; }
 
   private:
     class Kinds : public CargoContainerKinds {

@@ -5,6 +5,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/container_spawn_data.h"
@@ -39,8 +40,9 @@ void GameCargoManager::Start() {
     subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
     subscriptions_ +=
         TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
-    subscriptions_ +=
-        CargoDeliveryManager::OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        subscriptions_ +=
+            round->cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo& c, const Destination&) { HandleOnCargoRemoved(c); });
     if (cargoSpawnData) spawner = std::make_unique<RandomSpawner>(IRoundProgress::Current(), cargoSpawnData);
@@ -55,7 +57,8 @@ void GameCargoManager::OnDestroy() {
 }
 
 void GameCargoManager::HandleOnPreGameEnter() {
-    CargoAssignmentRound* round = CargoAssignmentRound::Current();
+    RoundContext* context = RoundContext::Of(*this);
+    CargoAssignmentRound* round = context ? context->cargoAssignment() : nullptr;
     const LevelLaunchConfig* config = round ? round->activeLaunchConfig() : nullptr;
     if (!config) return;
     if (config->deliveringCargo && config->deliveringCargo->cargo)

@@ -11,7 +11,6 @@
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "playerdata/records/other_save_records.h"
-#include "round/assembly/round_link.h"
 #include "round/level/level_launch_config.h"
 #include "round/spawning/random_spawn_data.h"
 
@@ -21,9 +20,10 @@ class ContainerSpawnData;
 class Train;
 
 /// The round's launch configuration and its city's waiting cargo, as the cargo manager needs them. The
-/// level controller registers it.
-class CargoAssignmentRound : public RoundLink<CargoAssignmentRound> {
+/// round's cargo link puts it on the round's context.
+class CargoAssignmentRound {
   public:
+    virtual ~CargoAssignmentRound() = default;
     /// The level controller's active configuration, or null.
     virtual const LevelLaunchConfig* activeLaunchConfig() const = 0;
     /// The city's saved playable cargo, or null when the city is unknown.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 
 namespace sy {
@@ -29,18 +30,18 @@ std::string LevelControllerCargoRound::cityDisplayName() const {
     return config && config->CityLocation() ? config->CityLocation()->name() : std::string();
 }
 
-RoundCargoLink::~RoundCargoLink() {
-    if (link_) CargoAssignmentRound::Clear(link_.get());
-}
+RoundCargoLink::~RoundCargoLink() = default;
 
 void RoundCargoLink::Awake() {
-    if (CargoAssignmentRound::Current()) return;
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round || round->cargoAssignment()) return;
     link_ = std::make_unique<LevelControllerCargoRound>();
-    CargoAssignmentRound::SetCurrent(link_.get());
+    round->SetCargoAssignment(link_.get(), *this);
 }
 
 void RoundCargoLink::OnDestroy() {
-    if (link_) CargoAssignmentRound::Clear(link_.get());
+    RoundContext* round = RoundContext::Of(*this);
+    if (round && link_ && round->cargoAssignment() == link_.get()) round->SetCargoAssignment(nullptr, *this);
     link_.reset();
 }
 

@@ -35,7 +35,9 @@ void TrainCollisionStarDropper::HandleLostCollectedCargo(int starsDroppedFromTra
 }
 
 RoundStarsMultiplierPanel* TrainCollisionStarDropper::Panel() const {
-    return starsMultiplier ? starsMultiplier : RoundStarsMultiplierPanel::Current();
+    if (starsMultiplier) return starsMultiplier;
+    const RoundContext* round = round_.Get();
+    return round ? round->starsMultiplierPanel() : nullptr;
 }
 
 void TrainCollisionStarDropper::OnDropped(engine::Transform&, int amount) {

@@ -7,7 +7,6 @@
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
 #include "engine/tween/ease.h"
-#include "round/assembly/round_link.h"
 #include "round/cargo/cargo_dropper.h"
 
 namespace sy {
@@ -15,8 +14,9 @@ namespace sy {
 class RoundContext;
 
 /// The round HUD's multiplier star panel, which keeps its losses as a stack.
-class RoundStarsMultiplierPanel : public RoundLink<RoundStarsMultiplierPanel> {
+class RoundStarsMultiplierPanel {
   public:
+    virtual ~RoundStarsMultiplierPanel() = default;
     virtual void PushLoss(int amount) = 0;
     /// Takes the most recent loss off the stack (nothing when empty).
     virtual void PopLoss() = 0;
@@ -38,7 +38,7 @@ class TrainCollisionStarDropper : public CargoDropper {
           starsMultiplier(other.starsMultiplier),
           starCreateScaleTween(other.starCreateScaleTween) {}
 
-    RoundStarsMultiplierPanel* starsMultiplier = nullptr;  // null: the registered panel
+    RoundStarsMultiplierPanel* starsMultiplier = nullptr;  // null: the round's panel
     ScaleTween starCreateScaleTween;
 
     /// The round whose statistics announce the lost cargo and its salvage; the round's assembly hands it

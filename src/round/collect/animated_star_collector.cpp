@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
+#include "round/assembly/round_context.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
 
@@ -10,7 +11,9 @@ namespace sy {
 SY_REGISTER_COMPONENT(AnimatedStarCollector);
 
 void AnimatedStarCollector::ListenToEvents() {
-    collected_ = StarPowerController::OnStarCollected.Subscribe([this](TrainStarObject* star) {
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    collected_ = round->stars().OnStarCollected.Subscribe([this](TrainStarObject* star) {
         if (star) Collect(star->transform(), collectionAnimData.delay, false, nullptr);
     });
 }

@@ -26,17 +26,20 @@ void CrashFeedbackRound::OnDestroy() {
 
 bool CrashFeedbackRound::SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
                                           const std::string* text) {
-    RoundCrashPresentation* p = RoundCrashPresentation::Current();
+    const RoundContext* round = round_.Get();
+    RoundCrashPresentation* p = round ? round->crashPresentation() : nullptr;
     return p && p->SpawnFlavourText(kind, position, text);
 }
 
 std::string CrashFeedbackRound::LocaliseNoun(const std::string& key) const {
-    const RoundCrashPresentation* p = RoundCrashPresentation::Current();
+    const RoundContext* round = round_.Get();
+    const RoundCrashPresentation* p = round ? round->crashPresentation() : nullptr;
     return p ? p->LocaliseNoun(key) : key;
 }
 
 void CrashFeedbackRound::GiveCurrency(const CrashReward& amount, float viewportX, float viewportY) {
-    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+    const RoundContext* round = round_.Get();
+    CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr;
     if (!bank) {
         engine::Log::Warning("No currency store to give {0} {1} from a crash", amount.value, amount.currency);
         return;

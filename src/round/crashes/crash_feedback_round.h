@@ -10,14 +10,14 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_context.h"
-#include "round/assembly/round_link.h"
 #include "trains/components/crash/crash_feedback_services.h"
 
 namespace sy {
 
 /// The flavour-text manager and the localisation, as crash feedback uses them.
-class RoundCrashPresentation : public RoundLink<RoundCrashPresentation> {
+class RoundCrashPresentation {
   public:
+    virtual ~RoundCrashPresentation() = default;
     /// As ICrashFeedbackServices::SpawnFlavourText.
     virtual bool SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,
                                   const std::string* text) = 0;

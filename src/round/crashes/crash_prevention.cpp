@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/action_utils.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"
@@ -30,7 +31,8 @@ void EnablePreventCrashesIfCrashed::HandleLevelEnded(EndGameReason reason) {
     // The allowance is stored negated; a negative setting would store an allowance that switches it off.
     CrashPreventionAllowance::Write(
         -std::clamp(crashPreventionRoundsToGive, 0, CrashPreventionAllowance::MAX_ROUNDS));
-    ActionUtils::CallSafe(OnEnabledPreventCrashes);
+    if (RoundContext* round = RoundContext::Of(*this))
+        ActionUtils::CallSafe(round->crashPrevention().OnEnabledPreventCrashes);
 }
 
 void DisablePreventCrashesWhenNoCrashesInRound::Awake() {
@@ -56,7 +58,8 @@ void DisablePreventCrashesWhenNoCrashesInRound::HandleLevelEnded(EndGameReason r
         b = a + 1;
         CrashPreventionAllowance::Write(b);
     }
-    ActionUtils::CallSafe(OnRoundEndedPreventCrashes, crashesInRound, -a, -b);
+    if (RoundContext* round = RoundContext::Of(*this))
+        ActionUtils::CallSafe(round->crashPrevention().OnRoundEndedPreventCrashes, crashesInRound, -a, -b);
 }
 
 }  // namespace sy

@@ -3,7 +3,7 @@
 // crash (after any tutorial) or that ended by crashes gives prevention for the next few rounds
 // (EnablePreventCrashesIfCrashed); each crash-free round uses one up
 // (DisablePreventCrashesWhenNoCrashesInRound). A crash prevented automatically counts as a crash for both, so
-// it renews the allowance.
+// it renews the allowance. What they announce is on the round's CrashPreventionEvents (the round's context).
 #include <cstdint>
 
 #include "engine/event/event.h"
@@ -14,8 +14,6 @@ namespace sy {
 
 class EnablePreventCrashesIfCrashed : public engine::Behaviour {
   public:
-    static inline engine::Event<> OnEnabledPreventCrashes;
-
     int crashPreventionRoundsToGive = 3;
     bool crashedInRound = false;
     bool isAfterTutorial = false;
@@ -30,9 +28,6 @@ class EnablePreventCrashesIfCrashed : public engine::Behaviour {
 
 class DisablePreventCrashesWhenNoCrashesInRound : public engine::Behaviour {
   public:
-    /// Crashes in the round, rounds of prevention left before and after.
-    static inline engine::Event<int, int, int> OnRoundEndedPreventCrashes;
-
     int crashesInRound = 0;
     bool isAfterTutorial = false;
 

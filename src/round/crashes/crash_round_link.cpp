@@ -93,7 +93,7 @@ void CrashRoundLink::ForceActivateBoost(const std::string& boost, bool consume) 
     }
     // Every touch of the two trains asks again while the boost runs; one run is enough.
     if (data->IsActive()) return;
-    data->ForceActivate(consume);
+    data->ForceActivate(round_.Get(), consume);
 }
 
 void CrashRoundLink::CountTrainsAsDelivered(int count) {

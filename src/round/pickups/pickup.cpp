@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/drawing/renderer.h"
+#include "round/assembly/round_context.h"
 #include "round/collect/extra_meshes.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
@@ -42,7 +43,7 @@ void Pickup::Start() {
     if (!gameObject().GetComponent<engine::MeshFilter>())
         ExtraMeshes::ShowSharedToken(gameObject(), TOKEN_RADIUS, 3.0f, TokenColour());
     alive_ = true;
-    OnTokenSpawned.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnTokenSpawned.Invoke(*this);
 }
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
@@ -56,7 +57,7 @@ void Pickup::Collect(Train& train) {
     if (!alive_) return;
     alive_ = false;
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    OnPickedUpToken.Invoke(train, *this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnPickedUpToken.Invoke(train, *this);
     LevelStatsFeeds::OnPickedUpToken.Invoke(CollectedValue());
     const engine::ObjectId self = id();
     delayedReward_ = CoroutineRunner::DoAfterDelay(delayReward, [this, self] {
@@ -74,16 +75,17 @@ void Pickup::DoReward() {
 }
 
 void Pickup::SpawnFlavourText() {
-    if (PickupFlavourText* texts = PickupFlavourText::Current())
+    const RoundContext* round = RoundContext::Of(*this);
+    if (PickupFlavourText* texts = round ? round->pickupFlavourText() : nullptr)
         texts->Show(PickupFlavourText::Kind::GamePickup, transform().position(), GetFlavourText());
 }
 
 void Pickup::Finish() {
-    OnPickupFinished.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnPickupFinished.Invoke(*this);
 }
 
 void Pickup::Broke() {
-    OnTokenBroke.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnTokenBroke.Invoke(*this);
 }
 
 void Pickup::OnDestroy() {

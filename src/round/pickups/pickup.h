@@ -3,7 +3,7 @@
 // with any of its carriages (the token's trigger meets a carriage); after delayReward seconds it gives its
 // reward (ClaimPickup, by kind), shows a floating text and finishes, and the provider destroys it. A
 // token destroyed before its reward gives nothing. Without a mesh of its own it draws a token in its
-// kind's colour.
+// kind's colour. What it raises is on its round's PickupEvents (the round's context).
 //
 // Authored fields (every kind): delayReward, flavourTextString (a format with {0}), onPickedUpTrigger
 // (animator trigger name).
@@ -13,7 +13,6 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/routine/routine.h"
-#include "round/assembly/round_link.h"
 
 namespace engine {
 class Collider;
@@ -25,9 +24,10 @@ namespace sy {
 class Train;
 struct CurrencyAmount;
 
-/// The round's floating texts over the world (the UI kit's flavour-text manager).
-class PickupFlavourText : public RoundLink<PickupFlavourText> {
+/// The round's floating texts over the world (the UI kit's flavour-text manager), on the round's context.
+class PickupFlavourText {
   public:
+    virtual ~PickupFlavourText() = default;
     enum class Kind { GamePickup = 2 };
     virtual void Show(Kind kind, const engine::Vector3& worldPosition, const std::string& text) = 0;
 };
@@ -35,11 +35,6 @@ class PickupFlavourText : public RoundLink<PickupFlavourText> {
 class Pickup : public engine::Behaviour {
   public:
     static constexpr const char* PICKUP_SOUND = "Pickup_TargetPickup";
-
-    static inline engine::Event<Train&, Pickup&> OnPickedUpToken;
-    static inline engine::Event<Pickup&> OnTokenSpawned;
-    static inline engine::Event<Pickup&> OnTokenBroke;
-    static inline engine::Event<Pickup&> OnPickupFinished;
 
     Pickup() = default;
     Pickup(const Pickup& other)

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/object/transform.h"
 #include "engine/render/view/camera.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/level/game_timer.h"
 #include "round/pickups/pickup_rewards.h"
@@ -24,11 +25,18 @@ SY_REGISTER_COMPONENT(RewardPickup);
 
 namespace {
 
-CargoCurrencyBank* Bank(const CurrencyAmount& amount) {
-    CargoCurrencyBank* bank = CargoCurrencyBank::Current();
+CargoCurrencyBank* PickupBank(const Pickup& token, const CurrencyAmount& amount) {
+    const RoundContext* round = RoundContext::Of(token);
+    CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr;
     if (!bank)
         engine::Log::Error("Pickup: no currency store to give {0} {1} to", amount.value, amount.currency);
     return bank;
+}
+
+/// The reward items of the round `token` is in; null without them.
+PickupRewards* PickupRewardsOf(const Pickup& token) {
+    const RoundContext* round = RoundContext::Of(token);
+    return round ? round->pickupRewards() : nullptr;
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ void TrainBoostPickup::Read(const engine::FieldReader& r) {
 }
 
 void TrainBoostPickup::ClaimPickup() {
-    if (boost) boost->ForceActivate(true);
+    if (boost) boost->ForceActivate(RoundContext::Of(*this), true);
 }
 
 void CurrencyValuePickup::Read(const engine::FieldReader& r) {
@@ -84,13 +92,13 @@ void CurrencyPickup::ClaimPickup() {
     engine::Vector3 viewport{0.5f, 0.5f, 0.0f};
     if (engine::Camera* camera = engine::Camera::main())
         viewport = camera->WorldToViewportPoint(transform().position());
-    if (CargoCurrencyBank* bank = Bank(collectionValue))
+    if (CargoCurrencyBank* bank = PickupBank(*this, collectionValue))
         bank->AddToBank(collectionValue, viewport.x, viewport.y);
 }
 
 void RoundCurrencyPickup::ClaimPickup() {
     // In the balance at once; the end-of-round screens count it up from its queue.
-    if (CargoCurrencyBank* bank = Bank(collectionValue))
+    if (CargoCurrencyBank* bank = PickupBank(*this, collectionValue))
         bank->AddToBank(collectionValue, CurrencyQueueID::END_OF_ROUND_PICKUP);
 }
 
@@ -108,19 +116,19 @@ void RewardPickup::Read(const engine::FieldReader& r) {
 }
 
 std::string RewardPickup::GetFlavourText() const {
-    const PickupRewards* rewards = PickupRewards::Current();
+    const PickupRewards* rewards = PickupRewardsOf(*this);
     return Format(rewards && !reward.empty() ? rewards->GetRewardDescription(reward) : std::string());
 }
 
 const CurrencyAmount* RewardPickup::CollectedValue() const {
-    const PickupRewards* rewards = PickupRewards::Current();
+    const PickupRewards* rewards = PickupRewardsOf(*this);
     value_ = rewards && !reward.empty() ? rewards->CurrencyValue(reward) : std::nullopt;
     return value_ ? &*value_ : nullptr;
 }
 
 void RewardPickup::ClaimPickup() {
     if (reward.empty()) return;
-    PickupRewards* rewards = PickupRewards::Current();
+    PickupRewards* rewards = PickupRewardsOf(*this);
     if (!rewards) {
         engine::Log::Error("RewardPickup '{0}': nothing gives reward items here; '{1}' is not given",
                            gameObject().name, reward);

@@ -13,6 +13,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
@@ -49,10 +50,13 @@ bool PickupProvider::AreAnyPickupsWaiting() {
 }
 
 void PickupProvider::Start() {
-    subscriptions_.Add(Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup& p) { RemovePickup(p); }));
-    subscriptions_.Add(Pickup::OnTokenBroke.Subscribe([this](Pickup& p) { RemovePickup(p); }));
-    subscriptions_.Add(
-        Pickup::OnPickupFinished.Subscribe([](Pickup& p) { engine::Destroy(&p.gameObject()); }));
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        PickupEvents& tokens = round->pickups();
+        subscriptions_.Add(tokens.OnPickedUpToken.Subscribe([this](Train&, Pickup& p) { RemovePickup(p); }));
+        subscriptions_.Add(tokens.OnTokenBroke.Subscribe([this](Pickup& p) { RemovePickup(p); }));
+        subscriptions_.Add(
+            tokens.OnPickupFinished.Subscribe([](Pickup& p) { engine::Destroy(&p.gameObject()); }));
+    }
     subscriptions_.Add(TrainsRound::Of(*this).crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
         [this](const std::vector<Carriage*>& carriages, const std::vector<Carriage::CargoLoad>&,
                engine::Object*) { HandleOnCarriagesCrashed(carriages); }));

@@ -1,17 +1,17 @@
 #pragma once
 // PickupRewards: the reward items tokens give, as the round reaches them. The items are the economy's
-// data assets (named by resource path) and the economy sits above the round, so a higher module registers
-// this link; without it a reward token gives nothing and the log says so.
+// data assets (named by resource path) and the economy sits above the round, so a higher module puts
+// this link on the round's context; without it a reward token gives nothing and the log says so.
 #include <optional>
 #include <string>
 
-#include "round/assembly/round_link.h"
 #include "round/cargo/cargo_currency.h"
 
 namespace sy {
 
-class PickupRewards : public RoundLink<PickupRewards> {
+class PickupRewards {
   public:
+    virtual ~PickupRewards() = default;
     /// The reward's description (its floating text); empty when the reward cannot be loaded.
     virtual std::string GetRewardDescription(const std::string& reward) const = 0;
     /// What the reward is worth in currency for the round's statistics (a fixed or a price-scaled

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/pickups/pickup.h"
 #include "round/sounds/round_effect_sounds.h"
 
@@ -23,11 +24,13 @@ int TargetPickupCounter::GetPercentSmashed0To100() const {
 }
 
 void TargetPickupCounter::Start() {
-    subscriptions_.Add(Pickup::OnTokenSpawned.Subscribe([this](Pickup&) {
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    subscriptions_.Add(round->pickups().OnTokenSpawned.Subscribe([this](Pickup&) {
         ++tokensSpawned;
         PlayIfActive(RoundContext::Of(*this), SPAWN_SOUND);
     }));
-    subscriptions_.Add(Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
+    subscriptions_.Add(round->pickups().OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
         ++tokensCollected;
         PlayIfActive(RoundContext::Of(*this), PICKUP_SOUND);
     }));

@@ -146,6 +146,10 @@ void LevelStats::SetRound(RoundContext& round) {
     round_ = &round;
 }
 
+RoundContext* LevelStats::round() const {
+    return round_.Get();
+}
+
 CargoCurrencyBank* LevelStats::Bank(const CurrencyAmount& amount) const {
     const RoundContext* round = round_.Get();
     if (CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr) return bank;
@@ -164,7 +168,9 @@ void LevelStats::BankAllEarningsFromCargo() {
 
 void LevelStats::DestroyCargoValue() {
     const LevelStatsScreens* screens = LevelStatsScreens::Current();
-    if (screens && screens->CrashScreenEnabled()) cargoStats.CrashCargo(crashCargoLossMultiplier);
+    const RoundContext* round = round_.Get();
+    if (screens && screens->CrashScreenEnabled())
+        cargoStats.CrashCargo(crashCargoLossMultiplier, round ? round->containerKinds() : nullptr);
     if (OnLostCollectedCargo.HasSubscribers()) OnLostCollectedCargo.Invoke(*this);
 }
 

@@ -85,6 +85,8 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     /// The round it counts for: its earnings go to the round's currency store. The round's assembly hands
     /// it over when it makes the statistics; without one the earnings are logged and not given.
     void SetRound(RoundContext& round);
+    /// The round it counts for; null before SetRound and once the round is gone.
+    RoundContext* round() const;
 
     // The round screens' calls.
     /// Banks the unbanked earnings, writes the completed round's results and raises OnLevelCompleted.

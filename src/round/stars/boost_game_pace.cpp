@@ -2,6 +2,7 @@
 
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/spawning/game_pace.h"
 #include "round/stars/star_power_controller.h"
 
@@ -17,7 +18,8 @@ void BoostGamePace::Read(const engine::FieldReader& r) {
 void BoostGamePace::Start() {
     currentPace = 1.0f;
     GamePace::instance().ScaleTime(PACE_KEY, currentPace);
-    filled_ = StarPowerController::OnStarPowerFilled.Subscribe([this] { BoostPace(); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        filled_ = round->stars().OnStarPowerFilled.Subscribe([this] { BoostPace(); });
 }
 
 void BoostGamePace::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/level/global_game_settings.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
@@ -84,13 +85,24 @@ void StarPowerController::HandleOnGameEnter() {
     starsLevelData = loaded;
 }
 
+namespace {
+
+/// The star events of the round `controller` is in; null outside a round.
+StarEvents* StarEventsOf(const StarPowerController& controller) {
+    RoundContext* round = RoundContext::Of(controller);
+    return round ? &round->stars() : nullptr;
+}
+
+}  // namespace
+
 void StarPowerController::CollectStar(TrainStarObject* star) {
     ++collectedStars;
     ++totalStarsCollected;
-    OnStarCollected.Invoke(star);
+    StarEvents* events = StarEventsOf(*this);
+    if (events) events->OnStarCollected.Invoke(star);
     LevelStatsFeeds::OnStarCollected.Invoke();
     if (collectedStars >= StarsToStepUp()) {
-        OnStarPowerFilled.Invoke();
+        if (events) events->OnStarPowerFilled.Invoke();
         ScoringFeeds::OnStarPowerFilled.Invoke();
         collectedStars = 0;
         RoundEffectSounds::Play(RoundContext::Of(*this), SPEED_UP_SOUND);
@@ -105,7 +117,7 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
 }
 
 void StarPowerController::DroppedStar(Train& train) {
-    OnStarDroppedFromTrain.Invoke(train);
+    if (StarEvents* events = StarEventsOf(*this)) events->OnStarDroppedFromTrain.Invoke(train);
     LevelStatsFeeds::OnStarDroppedFromTrain.Invoke();
     collectedStars = 0;
     ++droppedStars;
@@ -114,20 +126,22 @@ void StarPowerController::DroppedStar(Train& train) {
 
 void StarPowerController::HandleOnTrainBeganExit(Train& train) {
     if (train.IsOnTargetTrack()) return;
-    if (totalStarsCollected > 0) OnStarPowerBarResetDueToMiss.Invoke(train);
+    StarEvents* events = totalStarsCollected > 0 ? StarEventsOf(*this) : nullptr;
+    if (events) events->OnStarPowerBarResetDueToMiss.Invoke(train);
     collectedStars = 0;
 }
 
 void StarPowerController::HandleOnTrainCollision(const TrainCollisionData&) {
     collectedStars = 0;
-    if (totalStarsCollected > 0) OnStarPowerBarResetDueToCrash.Invoke();
+    StarEvents* events = totalStarsCollected > 0 ? StarEventsOf(*this) : nullptr;
+    if (events) events->OnStarPowerBarResetDueToCrash.Invoke();
 }
 
 void StarPowerController::Reset() {
     collectedStars = 0;
     if (totalStarsCollected > 0) {
         totalStarsCollected = 0;
-        OnStarPowerBarResetDueToCrash.Invoke();
+        if (StarEvents* events = StarEventsOf(*this)) events->OnStarPowerBarResetDueToCrash.Invoke();
     }
 }
 

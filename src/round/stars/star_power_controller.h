@@ -46,12 +46,6 @@ class StarPowerController : public SingletonBehaviour<StarPowerController> {
     /// Sound-variation counter, kept for the life of the process.
     static inline int ActiveVariation = 0;
 
-    static inline engine::Event<TrainStarObject*> OnStarCollected;
-    static inline engine::Event<Train&> OnStarDroppedFromTrain;
-    static inline engine::Event<Train&> OnStarPowerBarResetDueToMiss;
-    static inline engine::Event<> OnStarPowerBarResetDueToCrash;
-    static inline engine::Event<> OnStarPowerFilled;
-
     StarPowerController() = default;
     // A copy (a scene template instantiated) starts with empty counters and no subscriptions.
     StarPowerController(const StarPowerController& other) : SingletonBehaviour(other) {}

@@ -9,6 +9,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/scoring/level_stats_services.h"
 #include "round/stars/star_power_controller.h"
@@ -52,8 +53,8 @@ float TrainStar::TimeBeforeLostStar() const {
     return starLevelData ? starLevelData->stoppedTimeToLoseStar : std::numeric_limits<float>::max();
 }
 
-bool TrainStar::IsStarSpawningDisabled(const ComponentTrainStar& data) {
-    const StarSpawningRules* rules = StarSpawningRules::Current();
+bool TrainStar::IsStarSpawningDisabled(const RoundContext* round, const ComponentTrainStar& data) {
+    const StarSpawningRules* rules = round ? round->starSpawningRules() : nullptr;
     return rules && rules->IsStarSpawningDisabled(data);
 }
 
@@ -64,7 +65,7 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
             "TrainStar: attached with data that is not a ComponentTrainStar; no star is placed");
         return;
     }
-    if (IsStarSpawningDisabled(*trainStarComponentData)) {
+    if (IsStarSpawningDisabled(RoundContext::Of(host.trainBehaviour()), *trainStarComponentData)) {
         RemoveFromTrain();
         return;
     }
@@ -75,7 +76,8 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
         starLevelData = controller->starsLevelData;
     Train* train = dynamic_cast<Train*>(&host.trainBehaviour());
     if (train && !trainStarComponentData->starObject.empty()) SpawnStarObjectOnCarriage(*train);
-    OnStarAttachedToTrain.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(host.trainBehaviour()))
+        round->stars().OnStarAttachedToTrain.Invoke(*this);
     LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
     AddListeners();
 }
@@ -113,8 +115,9 @@ void TrainStar::AddListeners() {
     if (TrainController* controller = train ? ControllerOf(*train) : nullptr)
         listeners_.Add(controller->OnImpatienceWarningChanged.Subscribe(
             [this](Train&, bool warning) { HandleOnImpatienceWarningChanged(warning); }));
-    listeners_.Add(TrackLollipop::OnLollipopSpinSuccess.Subscribe(
-        [this](TrackLollipop&, Train& t, Carriage&, bool) { HandleOnLollipopSpinSuccess(t); }));
+    if (RoundContext* round = train ? RoundContext::Of(*train) : nullptr)
+        listeners_.Add(round->signs().OnLollipopSpinSuccess.Subscribe(
+            [this](TrackLollipop&, Train& t, Carriage&, bool) { HandleOnLollipopSpinSuccess(t); }));
     if (train)
         listeners_.Add(TrainsRound::Of(*train).crashes.OnCrashPreventedAutomatically.Subscribe(
             [this] { HandleOnCrashPreventedAutomatically(); }));

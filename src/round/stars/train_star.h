@@ -9,7 +9,6 @@
 
 #include "engine/event/event.h"
 #include "engine/object/ref.h"
-#include "round/assembly/round_link.h"
 #include "trains/component_base/train_component.h"
 
 namespace sy {
@@ -17,6 +16,7 @@ namespace sy {
 class Carriage;
 class ComponentTrainStar;
 class StarPowerController;
+class RoundContext;
 class TrackLollipop;
 class Train;
 class TrainStarObject;
@@ -24,9 +24,10 @@ class TrainStarsLevelData;
 
 /// Whether stars are placed on this round's trains: the tutorials (a star condition the player's progress
 /// does not meet, a running tutorial that keeps stars away) and wind rounds say. Without a registered
-/// rule stars are always placed.
-class StarSpawningRules : public RoundLink<StarSpawningRules> {
+/// rule stars are always placed. The rules sit on the round's context.
+class StarSpawningRules {
   public:
+    virtual ~StarSpawningRules() = default;
     virtual bool IsStarSpawningDisabled(const ComponentTrainStar& data) const = 0;
 };
 
@@ -34,7 +35,6 @@ class TrainStar : public TrainComponentUpdate {
   public:
     static constexpr int MINIMUM_CARRIAGES = 2;
 
-    static inline engine::Event<TrainStar&> OnStarAttachedToTrain;
     /// This train's star was dropped.
     engine::Event<> OnDroppedStar;
 
@@ -47,7 +47,8 @@ class TrainStar : public TrainComponentUpdate {
     void DropStar();
     /// Unparents the star, forgets it and hands it over (null without one).
     TrainStarObject* DetachAndReleaseStar();
-    static bool IsStarSpawningDisabled(const ComponentTrainStar& data);
+    /// What the rules of `round` say (null: no round, so no rules).
+    static bool IsStarSpawningDisabled(const RoundContext* round, const ComponentTrainStar& data);
 
     std::shared_ptr<const ComponentTrainStar> trainStarComponentData;
     engine::Ref<TrainStarObject> starObject;

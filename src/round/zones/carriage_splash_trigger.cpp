@@ -14,6 +14,7 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -40,7 +41,8 @@ void CarriageSplashTrigger::Start() {
     if (!spawnPool) spawnPool = engine::PoolManager::Find(SPAWN_POOL_ID);
     if (!spawnPool) engine::Log::Error("Cant find particle pool");
     if (!myCollider) myCollider = GetComponent<engine::BoxCollider>();
-    const RoundWeather* weather = RoundWeather::Current();
+    const RoundContext* round = RoundContext::Of(*this);
+    const RoundWeather* weather = round ? round->weather() : nullptr;
     if (weather && weather->IsRaining() && !waterCollider && myCollider) {
         engine::GameObject& go = engine::GameObject::Create("WaterCollider", &transform());
         go.layer = waterLayer;
@@ -93,7 +95,8 @@ void CarriageSplashTrigger::OnTriggerEnter(engine::Collider& other) {
         p.collider = &other;
         p.particle = splash;
         p.time = minTimeBetweenParticles;
-        if (splash) ActionUtils::CallSafe(OnSplashParticlesCreated, *splash);
+        RoundContext* round = splash ? RoundContext::Of(*this) : nullptr;
+        if (round) ActionUtils::CallSafe(round->zones().OnSplashParticlesCreated, *splash);
     }
     // Whether it splashed or not, the piece is in the water now.
     if (engine::Rigidbody* body = other.attachedRigidbody()) {

@@ -11,7 +11,6 @@
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
-#include "round/assembly/round_link.h"
 
 namespace engine {
 class BoxCollider;
@@ -24,9 +23,10 @@ class Transform;
 
 namespace sy {
 
-/// The level's weather, as the water sees it. Without one it never rains.
-class RoundWeather : public RoundLink<RoundWeather> {
+/// The level's weather, as the water sees it, on the round's context. Without one it never rains.
+class RoundWeather {
   public:
+    virtual ~RoundWeather() = default;
     virtual bool IsRaining() const = 0;
 };
 
@@ -50,7 +50,6 @@ class CarriageSplashTrigger : public engine::Behaviour {
     };
 
     /// The new splash's transform.
-    static inline engine::Event<engine::Transform&> OnSplashParticlesCreated;
 
     std::string impactParticlesPrefab;  // resource path of the splash template
     engine::Ref<engine::Pool> spawnPool;

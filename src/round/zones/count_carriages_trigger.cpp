@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
+#include "round/assembly/round_context.h"
 #include "round/zones/trigger_zone_train.h"
 
 namespace sy {
@@ -23,13 +24,15 @@ void CountCarriagesTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!carriage) return;
     if (countCarriages && countedCarriageHash.insert(carriage->UniqueCarriageNumber()).second) {
         ++numberOfCarriages;
-        OnCarriageCounted.Invoke(numberOfCarriages);
+        if (RoundContext* round = RoundContext::Of(*this))
+            round->zones().OnCarriageCounted.Invoke(numberOfCarriages);
     }
     if (countTrains) {
         ITriggerZoneTrain* train = carriage->ZoneTrain();
         if (train && (train->IsAlive() || countCrashedTrains) && countedTrainHash.insert(train).second) {
             ++numberOfTrains;
-            OnTrainCounted.Invoke(numberOfTrains);
+            if (RoundContext* round = RoundContext::Of(*this))
+                round->zones().OnTrainCounted.Invoke(numberOfTrains);
         }
     }
 }

@@ -19,8 +19,6 @@ class ITriggerZoneTrain;
 class CountCarriagesTrigger : public engine::Behaviour {
   public:
     /// The running counts.
-    static inline engine::Event<int> OnCarriageCounted;
-    static inline engine::Event<int> OnTrainCounted;
 
     /// The physics layer of the carriages to count.
     int collidesWithLayer = PhysicsLayers::TRAINS;

@@ -11,6 +11,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "roundscreens/round_screens_parts.h"
 #include "ui/flavour/flavour_text_manager.h"
 #include "ui/flavour/floating_flavour_text.h"
@@ -93,13 +94,11 @@ RoundFlavourTexts& RoundFlavourTexts::Create(engine::Transform& parent) {
 }
 
 void RoundFlavourTexts::Awake() {
-    RoundCrashPresentation::SetCurrent(this);
-    PickupFlavourText::SetCurrent(this);
-}
-
-void RoundFlavourTexts::OnDestroy() {
-    RoundCrashPresentation::Clear(this);
-    PickupFlavourText::Clear(this);
+    // The context holds the texts by handle: they read null there once this object is gone.
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        round->SetCrashPresentation(this);
+        round->SetPickupFlavourText(this);
+    }
 }
 
 bool RoundFlavourTexts::SpawnFlavourText(FlavourTextKind kind, const engine::Vector3& position,

@@ -41,7 +41,6 @@ class RoundFlavourTexts : public engine::Behaviour, public RoundCrashPresentatio
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     engine::Ref<FlavourTextManager> manager_;

@@ -162,8 +162,9 @@ void PostGameCountUpCargo::Start() {
     subscriptions_ +=
         GameCanvasBackground::OnGameCanvasBackgroundClicked.Subscribe([this] { HandleBackgroundTap(); });
     // Stands in for the round's container panel: containers collected at right exits wait for the count.
-    subscriptions_ += ContainerCollectionManager::OnContainerCargoCollected.Subscribe(
-        [this](ContainerCargoObject& container) { containers_.emplace_back(&container); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        subscriptions_ += round->cargo().OnContainerCargoCollected.Subscribe(
+            [this](ContainerCargoObject& container) { containers_.emplace_back(&container); });
     if (MultiplierText* label = multiplierText.Get()) label->Hide();
     if (GameSalvageCargoWindow* window = salvageCargoWindow.Get()) {
         subscriptions_ += window->salvageBegun.Subscribe([this] { OnSalvageBegun(); });

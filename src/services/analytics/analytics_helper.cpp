@@ -4,7 +4,7 @@
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
-#include "round/crashes/crash_prevention.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "services/ads_helper.h"
 #include "services/analytics/analytics_names.h"
@@ -77,12 +77,6 @@ void AnalyticsHelper::Awake() {
         LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { HandleLevelCompleted(s); }));
     subscriptions_.push_back(LevelStats::OnLevelQuit.Subscribe(
         [this](LevelStats& s, LevelStats::FinishLevelReason r) { HandleLevelQuit(s, r); }));
-    subscriptions_.push_back(EnablePreventCrashesIfCrashed::OnEnabledPreventCrashes.Subscribe(
-        [this] { HandleCrashPreventionEnabled(); }));
-    subscriptions_.push_back(DisablePreventCrashesWhenNoCrashesInRound::OnRoundEndedPreventCrashes.Subscribe(
-        [this](int crashes, int before, int after) {
-            HandleRoundEndedPreventCrashes(crashes, before, after);
-        }));
     subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
         [this](MapTileLocation& l) { HandleNewLocationAddedToNetwork(l); }));
     subscriptions_.push_back(TutorialData::OnTutorialSucceeded.Subscribe(
@@ -183,7 +177,8 @@ void AnalyticsHelper::AddRoundStatistics(const LevelStats& stats, RoundEndReason
     profile_.AddNumCities(analyticsEvent_);
 }
 
-void AnalyticsHelper::HandleLevelBegan(LevelStats&) {
+void AnalyticsHelper::HandleLevelBegan(LevelStats& stats) {
+    ListenToRound(stats.round());
     profile_ = UserAnalyticsProfile::Current();
     const std::string city = RoundCityName();
     Begin(E::level_start, T::level_start);
@@ -193,6 +188,18 @@ void AnalyticsHelper::HandleLevelBegan(LevelStats&) {
     AddObjective(roundObjective ? roundObjective() : std::nullopt);
     AddRoundsInLocation(city);
     SendEvent();
+}
+
+void AnalyticsHelper::ListenToRound(RoundContext* round) {
+    roundSubscriptions_.clear();
+    if (!round) return;
+    CrashPreventionEvents& prevention = round->crashPrevention();
+    roundSubscriptions_.push_back(
+        prevention.OnEnabledPreventCrashes.Subscribe([this] { HandleCrashPreventionEnabled(); }));
+    roundSubscriptions_.push_back(
+        prevention.OnRoundEndedPreventCrashes.Subscribe([this](int crashes, int before, int after) {
+            HandleRoundEndedPreventCrashes(crashes, before, after);
+        }));
 }
 
 void AnalyticsHelper::HandleLevelCompleted(LevelStats& stats) {

@@ -24,6 +24,7 @@
 namespace sy {
 
 class MapTileLocation;
+class RoundContext;
 class TutorialData;
 struct iOSSearchAdsAttributionParams;
 
@@ -71,6 +72,8 @@ class AnalyticsHelper : public engine::Behaviour {
 
     // Handlers.
     void HandleLevelBegan(LevelStats& stats);
+    /// Hears the crash prevention of the round that began (until the next one begins).
+    void ListenToRound(RoundContext* round);
     void HandleLevelCompleted(LevelStats& stats);
     void HandleLevelQuit(LevelStats& stats, LevelStats::FinishLevelReason reason);
     void HandleCrashPreventionEnabled();
@@ -110,6 +113,7 @@ class AnalyticsHelper : public engine::Behaviour {
     AnalyticsMode analyticsMode_ = AnalyticsMode::Queued;
     UserAnalyticsProfile profile_;
     std::vector<engine::Subscription> subscriptions_;
+    std::vector<engine::Subscription> roundSubscriptions_;
 };
 
 }  // namespace sy

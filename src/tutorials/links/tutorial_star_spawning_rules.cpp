@@ -3,11 +3,21 @@
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "playerdata/records/tutorial_progress_data.h"
+#include "round/assembly/round_context.h"
 #include "trains/data/component_misc_data.h"
 #include "tutorials/conditions/tutorial_flag_condition.h"
 #include "tutorials/data/tutorial_data.h"
 
 namespace sy {
+
+void TutorialStarSpawningRules::OnEnable() {
+    if (RoundContext* round = RoundContext::Of(*this)) round->SetStarSpawningRules(this);
+}
+
+void TutorialStarSpawningRules::OnDisable() {
+    RoundContext* round = RoundContext::Of(*this);
+    if (round && round->starSpawningRules() == this) round->SetStarSpawningRules(nullptr);
+}
 
 bool TutorialStarSpawningRules::IsStarSpawningDisabled(const ComponentTrainStar& data) const {
     if (data.showStarsCondition.is_object()) {

@@ -31,8 +31,9 @@ class TutorialStarSpawningRules final : public engine::Behaviour, public StarSpa
 
     bool IsStarSpawningDisabled(const ComponentTrainStar& data) const override;
 
-    void OnEnable() override { SetCurrent(this); }
-    void OnDisable() override { Clear(this); }
+    /// Answer for the round of this scene while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace sy

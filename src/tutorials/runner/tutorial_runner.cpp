@@ -39,6 +39,7 @@ TutorialRunner::StepEventNotifier::StepEventNotifier(const ExitEventData& data, 
     if (data_.exitCondition == ExitCondition::PERFORM_ACTION) {
         hook_ = std::make_unique<NotifyOnEvent>();
         if (engine::Behaviour* host = runner_.context.routineOwner.Get()) hook_->SetHost(*host);
+        hook_->ListenInRound(runner_.context.round ? runner_.context.round->roundContext() : nullptr);
         const int delta = data_.stepDelta;
         TutorialRunner* r = &runner_;
         hook_->StartListening(static_cast<NotifyOnEvent::EventName>(data_.actionTrigger),
@@ -330,6 +331,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     if (step.exitCondition() == ExitCondition::PERFORM_ACTION) {
         successNotifier_ = std::make_unique<NotifyOnEvent>();
         if (engine::Behaviour* host = context.routineOwner.Get()) successNotifier_->SetHost(*host);
+        successNotifier_->ListenInRound(context.round ? context.round->roundContext() : nullptr);
         successNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTrigger()), [this] {
                 if (activeStep().exitCondition() == ExitCondition::PERFORM_ACTION) DoNextStep();
@@ -338,6 +340,7 @@ void TutorialRunner::SetUpExitConditions(const TutorialDataStep& step) {
     if (step.exitConditionFail() == ExitCondition::PERFORM_ACTION) {
         failureNotifier_ = std::make_unique<NotifyOnEvent>();
         if (engine::Behaviour* host = context.routineOwner.Get()) failureNotifier_->SetHost(*host);
+        failureNotifier_->ListenInRound(context.round ? context.round->roundContext() : nullptr);
         failureNotifier_->StartListening(
             static_cast<NotifyOnEvent::EventName>(step.exitEventTriggerFailure()), [this] {
                 if (activeStep().exitConditionFail() == ExitCondition::PERFORM_ACTION) DoStepFailed();

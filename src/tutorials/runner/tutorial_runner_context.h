@@ -19,6 +19,8 @@ class Transform;
 
 namespace sy {
 
+class RoundContext;
+
 class CityLocation;
 class MapContext;
 class RoundTutorials;
@@ -51,6 +53,8 @@ struct TutorialWreckSweep {
 class ITutorialRound {
   public:
     virtual ~ITutorialRound() = default;
+    /// The round's context, whose events a step's exit hooks hear; null without one.
+    virtual RoundContext* roundContext() const { return nullptr; }
     /// Scripted trains of a spawn override are still to come.
     virtual bool HasOverrideTrainsWaiting() const = 0;
     virtual int TrainsInPlay() const = 0;

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "presentation/events/notify_on_event.h"
+#include "round/assembly/round_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/runner/tutorial_runner_context.h"
@@ -52,6 +53,7 @@ void RequestPushNotificationsOnEvent::Start() {
     if (!runnerEvents) runnerEvents = &TutorialsRoundLink::Instance().runnerEvents();
     notify_ = std::make_unique<NotifyOnEvent>();
     notify_->SetHost(*this);
+    notify_->ListenInRound(RoundContext::Of(*this));
     notify_->StartListening(static_cast<NotifyOnEvent::EventName>(eventName), [this] { HandleEvent(); });
 }
 

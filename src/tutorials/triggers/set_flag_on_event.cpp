@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "playerdata/save/active_save.h"
 #include "presentation/events/notify_on_event.h"
+#include "round/assembly/round_context.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
@@ -29,6 +30,7 @@ void SetFlagOnEvent::Read(const engine::FieldReader& r) {
 void SetFlagOnEvent::OnEnable() {
     notify_ = std::make_unique<NotifyOnEvent>();
     notify_->SetHost(*this);
+    notify_->ListenInRound(RoundContext::Of(*this));
     notify_->StartListening(static_cast<NotifyOnEvent::EventName>(eventName), [this] { HandleEvent(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
@@ -20,6 +21,11 @@
 #include "trains/trains_round.h"
 
 namespace sy {
+
+RoundContext* TutorialRoundAdapter::roundContext() const {
+    const LevelController* level = level_.Get();
+    return level ? RoundContext::Of(*level) : nullptr;
+}
 
 bool TutorialRoundAdapter::HasOverrideTrainsWaiting() const {
     const LevelController* level = level_.Get();
@@ -110,7 +116,7 @@ void TutorialRoundAdapter::ResetResults(bool score, bool stars, bool cargo) {
     }
     if (cargo) {
         if (LevelStats* stats = results_.stats.Get()) stats->ResetCargo();
-        CargoDeliveryManager::Reset();
+        CargoDeliveryManager::Reset(roundContext());
     }
 }
 

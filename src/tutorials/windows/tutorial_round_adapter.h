@@ -34,6 +34,7 @@ class TutorialRoundAdapter : public ITutorialRound {
     explicit TutorialRoundAdapter(LevelController* level, Results results = {})
         : level_(level), results_(std::move(results)) {}
 
+    RoundContext* roundContext() const override;
     bool HasOverrideTrainsWaiting() const override;
     int TrainsInPlay() const override;
     std::vector<Train*> Trains() const override;

@@ -20,8 +20,10 @@ void TwoEventBehaviour::ReadEvents(const engine::FieldReader& r) {
 }
 
 void TwoEventBehaviour::OnEnable() {
-    create_.StartListening(createEvent, [this] { OnCreateEvent(); });
-    destroy_.StartListening(destroyEvent, [this] { OnDestroyEvent(); });
+    create_.StartListening(
+        createEvent, [this] { OnCreateEvent(); }, this);
+    destroy_.StartListening(
+        destroyEvent, [this] { OnDestroyEvent(); }, this);
 }
 
 void TwoEventBehaviour::OnDisable() {

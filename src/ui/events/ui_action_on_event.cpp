@@ -7,7 +7,8 @@ namespace sy {
 void UIActionOnEvent::OnEnable() {
     hook_.StopListening();
     OnInitialize();
-    hook_.StartListening(notifyOnEvent, [this] { OnEvent(); });
+    hook_.StartListening(
+        notifyOnEvent, [this] { OnEvent(); }, this);
 }
 
 void UIActionOnEvent::OnDisable() {

@@ -20,14 +20,15 @@ UIGameEventHook& UIGameEventHook::operator=(UIGameEventHook&& other) noexcept {
     return *this;
 }
 
-void UIGameEventHook::StartListening(std::string_view name, std::function<void()> callback) {
+void UIGameEventHook::StartListening(std::string_view name, std::function<void()> callback,
+                                     const engine::Component* host) {
     StopListening();
     if (name.empty() || name == "None" || name == "-1") return;
     if (name == "Immediately" || name == "9") {
         if (callback) callback();
         return;
     }
-    if (const UIGameEvents::Source& s = TheSource()) stop_ = s(name, std::move(callback));
+    if (const UIGameEvents::Source& s = TheSource()) stop_ = s(name, std::move(callback), host);
 }
 
 void UIGameEventHook::StopListening() {

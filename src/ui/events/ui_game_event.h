@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace engine {
+class Component;
 class FieldReader;
-}
+}  // namespace engine
 
 namespace sy {
 
@@ -24,8 +25,10 @@ class UIGameEventHook {
     ~UIGameEventHook() { StopListening(); }
 
     /// Subscribes `callback` to the event named `name` (an earlier subscription of this hook ends first).
-    /// An empty name or "None" listens to nothing.
-    void StartListening(std::string_view name, std::function<void()> callback);
+    /// An empty name or "None" listens to nothing. `host`, the listening component, tells the source which
+    /// round's events it hears (none without one).
+    void StartListening(std::string_view name, std::function<void()> callback,
+                        const engine::Component* host = nullptr);
     void StopListening();
     bool listening() const { return static_cast<bool>(stop_); }
 
@@ -36,9 +39,10 @@ class UIGameEventHook {
 class UIGameEvents {
   public:
     /// Subscribes the callback to the named event and returns how to end that subscription; an empty
-    /// function when the name is unknown (the source logs it).
-    using Source =
-        std::function<std::function<void()>(std::string_view name, std::function<void()> callback)>;
+    /// function when the name is unknown (the source logs it). The host is the listening component (or
+    /// null).
+    using Source = std::function<std::function<void()>(std::string_view name, std::function<void()> callback,
+                                                       const engine::Component* host)>;
 
     static void SetSource(Source source);
     static bool HasSource();

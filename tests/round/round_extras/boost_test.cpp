@@ -34,7 +34,11 @@ class BoostTest : public extras_testing::ExtrasRoundTest {
         auto marker = std::make_shared<sy::ComponentTrainStar>();
         marker->name = "BoostMarker";
         boost->trainComponents.push_back(marker);
-        allExited = sy::BoostManager::OnAllBoostedTrainsExited.Subscribe([this] { ++allExitedCount; });
+    }
+    /// The round, with its boosted trains' leaving counted.
+    void StartRound() {
+        ExtrasRoundTest::StartRound();
+        allExited = context->boostEvents().OnAllBoostedTrainsExited.Subscribe([this] { ++allExitedCount; });
     }
     void TearDown() override {
         boost->DeactivateBoost();
@@ -54,18 +58,18 @@ TEST_F(BoostTest, UsesAreLimitedPerRoundAndPaidByTheOwnedAmount) {
     StartRound();
     boost->maxUsePerRound = 2;
     boost->currentAmount = 0;
-    boost->Activate(true);
+    boost->Activate(context, true);
     EXPECT_FALSE(boost->IsActive()) << "nothing owned";
     boost->currentAmount = 5;
     for (int use = 0; use < 2; ++use) {
         ASSERT_TRUE(boost->CanActivate());
-        boost->Activate(true);
+        boost->Activate(context, true);
         EXPECT_TRUE(boost->IsActive());
         boost->DeactivateBoost();
     }
     EXPECT_TRUE(boost->IsAtMax());
     EXPECT_FALSE(boost->CanActivate());
-    boost->Activate(true);
+    boost->Activate(context, true);
     EXPECT_FALSE(boost->IsActive()) << "the third use in a round is refused";
     EXPECT_EQ(boost->AmountRemaining(), 3);
     EXPECT_EQ(boost->AmountRemainingForRound(), 0);
@@ -80,7 +84,7 @@ TEST_F(BoostTest, ATimedBoostGivesItsEffectsForItsRoundTimeAndTakesThemBack) {
     sy::Train& first = Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
     RunFor(0.5);
     const float start = RoundTime();
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     EXPECT_TRUE(boost->IsActive());
     EXPECT_TRUE(HasSpeed(first));
     EXPECT_FLOAT_EQ(first.engine()->speedMultipliers.at("TestBoost"), 2.0f);
@@ -109,13 +113,13 @@ TEST_F(BoostTest, APermanentBoostIsNotGivenTwiceAndItsComponentsStay) {
     boost->increaseGamePace = false;
     sy::Train& train = Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
     int boosted = 0;
-    auto sub = sy::Boost_AddComponentToAllTrains::OnTrainBoosted.Subscribe(
+    auto sub = context->boostEvents().OnTrainBoosted.Subscribe(
         [&](sy::Train&, sy::Boost_AddComponentToAllTrains&) { ++boosted; });
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     ASSERT_TRUE(RunUntil([&] { return !boost->IsActive(); }, 2.0));
     EXPECT_TRUE(HasSpeed(train)) << "kept after the end";
     EXPECT_TRUE(HasMarker(train));
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     EXPECT_EQ(boosted, 1) << "a train that holds the speed multiplier is not boosted again";
 }
 
@@ -123,7 +127,7 @@ TEST_F(BoostTest, PausingTheRoundStopsTheBoostsClock) {
     StartRound();
     boost->boostTime = 3.0f;
     Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     RunFor(1.0);
     sy::GameStateManager::instance()->PushState(GameState::Pause);
     RunFor(5.0);
@@ -142,7 +146,7 @@ TEST_F(BoostTest, TheLastBoostedTrainLeavingTellsOnceAndEndingABoostEmptiesTheRe
     boost->removeFromTrainsOnBoostEnded = true;  // so the second activation boosts the trains again
     sy::Train& a = Spawn("trains/basic", "Upper", sy::Heading::Right, "2");
     sy::Train& b = Spawn("trains/basic", "Lower", sy::Heading::Left, "3");
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     sy::BoostManager* manager = sy::BoostManager::instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->boostedTrains.size(), 2u);
@@ -156,7 +160,7 @@ TEST_F(BoostTest, TheLastBoostedTrainLeavingTellsOnceAndEndingABoostEmptiesTheRe
     // A boost ending with boosted trains on the tracks: each is reported, the record empties once, and
     // the deactivation reaching the manager with the record empty tells again.
     boost->DeactivateBoost();
-    boost->ForceActivate(false);
+    boost->ForceActivate(context, false);
     allExitedCount = 0;
     boost->DeactivateBoost();
     EXPECT_TRUE(manager->boostedTrains.empty());

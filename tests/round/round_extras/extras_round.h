@@ -81,7 +81,8 @@ class ExtrasRoundTest : public testing_support::EngineTest {
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
         engine::GameObject& round = sy::RoundAssembly::Build();
-        if (effectSounds) sy::RoundContext::On(round).SetEffectSounds(effectSounds);
+        context = &sy::RoundContext::On(round);
+        if (effectSounds) context->SetEffectSounds(effectSounds);
         for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
             eng().Frame(FRAME);
         ASSERT_EQ(sy::GameStateManager::StaticGetGameState(), GameState::Game);
@@ -132,6 +133,8 @@ class ExtrasRoundTest : public testing_support::EngineTest {
     std::shared_ptr<sy::LevelData> level;
     /// Set on the round's context when StartRound builds it.
     sy::RoundEffectSounds* effectSounds = nullptr;
+    /// The context of the round StartRound built.
+    sy::RoundContext* context = nullptr;
 };
 
 }  // namespace extras_testing

@@ -33,7 +33,12 @@ class PickupTest : public extras_testing::ExtrasRoundTest {
     void SetUp() override {
         ExtrasRoundTest::SetUp();
         effectSounds = &sounds;
-        picked = sy::Pickup::OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++pickedUp; });
+    }
+    /// The round, with its tokens taken counted.
+    void StartRound() {
+        ExtrasRoundTest::StartRound();
+        picked =
+            context->pickups().OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++pickedUp; });
     }
     void TearDown() override {
         picked.Reset();

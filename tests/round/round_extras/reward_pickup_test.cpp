@@ -33,8 +33,6 @@ struct Payment {
 
 class RecordingBank : public sy::CargoCurrencyBank {
   public:
-    RecordingBank() { SetCurrent(this); }
-    ~RecordingBank() override { Clear(this); }
     void AddToBank(const sy::CurrencyAmount& amount, sy::CurrencyQueueID queue) override {
         paid.push_back({amount, queue, std::nullopt});
     }
@@ -46,8 +44,6 @@ class RecordingBank : public sy::CargoCurrencyBank {
 
 class RecordingRewards : public sy::PickupRewards {
   public:
-    RecordingRewards() { SetCurrent(this); }
-    ~RecordingRewards() override { Clear(this); }
     std::string GetRewardDescription(const std::string& reward) const override { return "gift " + reward; }
     std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
         return sy::CurrencyAmount{"Coins", 40};
@@ -107,8 +103,15 @@ class RewardPickupTest : public extras_testing::ExtrasRoundTest {
         RunFor(0.4);
     }
 
+    /// The round, with the recording bank and reward items as its neighbours above the round.
+    void StartRound() {
+        ExtrasRoundTest::StartRound();
+        context->SetCurrencyBank(&bank);
+        context->SetPickupRewards(&rewards);
+    }
+
     void SetUpCounters() {
-        picked = sy::Pickup::OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++taken; });
+        picked = context->pickups().OnPickedUpToken.Subscribe([this](sy::Train&, sy::Pickup&) { ++taken; });
     }
 
     extras_testing::RecordingEffectSounds sounds;
@@ -148,7 +151,8 @@ TEST_F(RewardPickupTest, ARewardTokenGivesItsItemOnceAndShowsItsDescription) {
     EXPECT_EQ(rewards.given[0].first, "economy/rewards/test_gift");
     EXPECT_FALSE(rewards.given[0].second.has_value()) << "a plain reward token has no coin fill";
     EXPECT_EQ(sy::LevelStats::instance()->pickupValueCollectedThisRound.ValueOf("Coins"), 40);
-    sy::RewardPickup text;
+    // A token of the round describes its reward through the round's reward items.
+    auto& text = engine::GameObject::Create("Gift").AddComponent<sy::RewardPickup>();
     text.reward = "economy/rewards/test_gift";
     text.flavourTextString = "{0}!";
     EXPECT_EQ(text.GetFlavourText(), "gift economy/rewards/test_gift!");
@@ -176,7 +180,7 @@ TEST_F(RewardPickupTest, AWindTokenGrowsAndDriftsWithTheWind) {
 TEST_F(RewardPickupTest, AWindTokenBrokenOnTheSceneryGivesNothingAndFreesItsPoint) {
     StartRound();
     int broke = 0;
-    engine::Subscription onBroke = sy::Pickup::OnTokenBroke.Subscribe([&](sy::Pickup&) { ++broke; });
+    engine::Subscription onBroke = context->pickups().OnTokenBroke.Subscribe([&](sy::Pickup&) { ++broke; });
     SpawnPoint({-300.0f, 0.0f, -300.0f});
     ASSERT_TRUE(sy::PickupProvider::instance()->CreateTokenInWorld(WIND));
     sy::WindRewardPickup* token = Token<sy::WindRewardPickup>();

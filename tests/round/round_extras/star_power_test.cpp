@@ -8,6 +8,7 @@
 
 #include "engine/object/game_object.h"
 #include "recording_effect_sounds.h"
+#include "round/assembly/round_context.h"
 #include "round/crashes/crash_round_link.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/scoring/game_scoring_data.h"
@@ -38,7 +39,8 @@ class StarPowerTest : public trains_testing::TrainTest {
         TrainTest::SetUp();
         sy::StarPowerController::ActiveVariation = 0;
         engine::GameObject& go = engine::GameObject::Create("Stars");
-        sy::RoundContext::On(go).SetEffectSounds(&sounds);
+        round = &sy::RoundContext::On(go);
+        round->SetEffectSounds(&sounds);
         controller = &go.AddComponent<sy::StarPowerController>();
         controller->starsLevelData = std::make_shared<sy::TrainStarsLevelData>();
         go.AddComponent<sy::BoostGamePace>();
@@ -48,10 +50,9 @@ class StarPowerTest : public trains_testing::TrainTest {
             std::string(STAR_TEMPLATE) + ".json",
             R"({"type": "Prefab", "object": {"name": "Star", "components": [{"type": "TrainStarObject"}]}})");
         eng().Frame(trains_testing::FRAME);
-        filled = sy::StarPowerController::OnStarPowerFilled.Subscribe([this] { ++fills; });
-        missReset =
-            sy::StarPowerController::OnStarPowerBarResetDueToMiss.Subscribe([this](sy::Train&) { ++misses; });
-        crashReset = sy::StarPowerController::OnStarPowerBarResetDueToCrash.Subscribe([this] { ++crashes; });
+        filled = round->stars().OnStarPowerFilled.Subscribe([this] { ++fills; });
+        missReset = round->stars().OnStarPowerBarResetDueToMiss.Subscribe([this](sy::Train&) { ++misses; });
+        crashReset = round->stars().OnStarPowerBarResetDueToCrash.Subscribe([this] { ++crashes; });
     }
     void TearDown() override {
         filled.Reset();
@@ -77,6 +78,7 @@ class StarPowerTest : public trains_testing::TrainTest {
     }
     static float Pace() { return sy::GamePace::instance().timeScalers().at(sy::BoostGamePace::PACE_KEY); }
 
+    sy::RoundContext* round = nullptr;
     sy::StarPowerController* controller = nullptr;
     sy::GameMultiplierScoringSystem* scoring = nullptr;
     extras_testing::RecordingEffectSounds sounds;
@@ -160,7 +162,7 @@ TEST_F(StarPowerTest, AWrongExitByAnyTrainEmptiesTheBar) {
 TEST_F(StarPowerTest, TheStarSitsOnTheChosenCarriageClampedIntoTheTrain) {
     sy::LevelWorld& world = TwoTracks();
     int attached = 0;
-    auto sub = sy::TrainStar::OnStarAttachedToTrain.Subscribe([&](sy::TrainStar&) { ++attached; });
+    auto sub = round->stars().OnStarAttachedToTrain.Subscribe([&](sy::TrainStar&) { ++attached; });
     sy::Train& three = StarTrain(TrackAt(world, 0), 3, 7);
     sy::TrainStar* star = StarOf(three);
     ASSERT_NE(star, nullptr);
@@ -205,7 +207,7 @@ TEST_F(StarPowerTest, ASpinCollectsOnceAndTheLaterExitCollectsNothing) {
     sy::TrainStar* star = StarOf(train);
     ASSERT_TRUE(star->HasStar());
     auto& sign = engine::GameObject::Create("Sign").AddComponent<sy::TrackLollipop>();
-    sy::TrackLollipop::OnLollipopSpinSuccess.Invoke(sign, train, *train.Locomotive(), true);
+    round->signs().OnLollipopSpinSuccess.Invoke(sign, train, *train.Locomotive(), true);
     EXPECT_FALSE(star->HasStar());
     EXPECT_EQ(controller->GetTotalStarsCollected(), 1);
     EXPECT_EQ(train.engine()->disallowStoppingStack, 1);

@@ -4,6 +4,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
@@ -24,7 +25,9 @@ void BoostTrainSpawnedSFX::Read(const engine::FieldReader& r) {
 }
 
 void BoostTrainSpawnedSFX::OnEnable() {
-    spawned_ = Boost_AddComponentToAllTrains::OnTrainSpawnedWithBoostActive.Subscribe(
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    spawned_ = round->boostEvents().OnTrainSpawnedWithBoostActive.Subscribe(
         [this](Train& train, Boost_AddComponentToAllTrains& active) {
             HandleTrainSpawnedWithBoostActive(train, active);
         });

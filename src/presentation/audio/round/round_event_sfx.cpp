@@ -23,7 +23,8 @@ void RoundEventSFX::OnEnable() {
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo&, const Destination&) { HandleCargoDelivered(); });
     events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
-    events_ += TrainImpatienceHelper::OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
+    if (RoundContext* round = RoundContext::Of(*this))
+        events_ += round->impatience().OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
 }
 
 void RoundEventSFX::OnDisable() {

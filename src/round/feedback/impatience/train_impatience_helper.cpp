@@ -10,6 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/impatience/train_impatience_ring.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -72,25 +73,31 @@ void TrainImpatienceHelper::UpdateImpatience(float seconds) {
     if (!isImpatient_ && canTriggerViralImpatience_) {
         MakeAllTrainsImpatient();
         isImpatient_ = true;
-        OnSoundCue.Invoke("Train_Cranky_Resume");
+        if (ImpatienceEvents* events = RoundEvents()) events->OnSoundCue.Invoke("Train_Cranky_Resume");
     }
     if (TrainEngine* engine = train->engine()) engine->StartEngine();
     controller_.DoOnImpatienceStartMoving();
-    OnImpatienceBeginMoving.Invoke();
+    if (ImpatienceEvents* events = RoundEvents()) events->OnImpatienceBeginMoving.Invoke();
 }
 
 void TrainImpatienceHelper::SetShowingWarning(bool value) {
     if (counter_.showingWarning() == value) return;
     counter_.SetShowingWarning(value);
     controller_.DoOnImpatienceWarningChanged(value);
-    if (value) OnSoundCue.Invoke("Train_Cranky");
+    if (ImpatienceEvents* events = value ? RoundEvents() : nullptr) events->OnSoundCue.Invoke("Train_Cranky");
 }
 
 void TrainImpatienceHelper::CatchViralImpatience() {
     if (!TrainMoving()) SetShowingWarning(true);
     counter_.JumpToWarning(CalculateMaxStoppingTime());
     canTriggerViralImpatience_ = false;
-    OnSoundCue.Invoke("Train_Cranky_Circle");
+    if (ImpatienceEvents* events = RoundEvents()) events->OnSoundCue.Invoke("Train_Cranky_Circle");
+}
+
+ImpatienceEvents* TrainImpatienceHelper::RoundEvents() const {
+    const Train* train = controller_.owner();
+    RoundContext* round = train ? RoundContext::Of(*train) : nullptr;
+    return round ? &round->impatience() : nullptr;
 }
 
 void TrainImpatienceHelper::SpawnRing() {

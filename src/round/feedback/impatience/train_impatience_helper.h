@@ -16,17 +16,12 @@ namespace sy {
 
 class Train;
 class TrainController;
+struct ImpatienceEvents;
 
 class TrainImpatienceHelper : public ITrainImpatience {
   public:
     using ImpatienceData = ComponentControllerData::ImpatienceData;
     static constexpr const char* SPAWN_POOL_IMPATIENCE_RING = "GamePool";
-
-    /// Any train restarted because its patience ran out.
-    static inline engine::Event<> OnImpatienceBeginMoving;
-    /// The sound cues: "Train_Cranky" (warning), "Train_Cranky_Resume" (ring fired),
-    /// "Train_Cranky_Circle" (caught from a ring). The sound layer plays them.
-    static inline engine::Event<const char*> OnSoundCue;
 
     explicit TrainImpatienceHelper(TrainController& controller);
 
@@ -50,6 +45,9 @@ class TrainImpatienceHelper : public ITrainImpatience {
     float CalculateMaxStoppingTime() const;
 
   private:
+    /// The impatience events of this train's round (its ImpatienceEvents); null outside a round.
+    ImpatienceEvents* RoundEvents() const;
+
     bool TrainMoving() const;
     void SetShowingWarning(bool value);
     void MakeAllTrainsImpatient();

@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/physics/box_collider.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/highlights/track_warning_light_manager.h"
 #include "round/feedback/signs/track_lollipop_trigger.h"
 #include "track/track.h"
@@ -50,7 +51,10 @@ engine::Animator* TrackLollipop::animator() const {
 void TrackLollipop::SetOn(bool value) {
     isON_ = value;
     if (engine::Animator* a = animator()) a->SetBool(LOLLIPOP_ON, value);
-    (value ? OnTurnedOn : OnTurnedOff).Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        TrackSignEvents& signs = round->signs();
+        (value ? signs.OnTurnedOn : signs.OnTurnedOff).Invoke(*this);
+    }
 }
 
 void TrackLollipop::SetOnFast(bool value) {
@@ -104,7 +108,8 @@ void TrackLollipop::CheckLollipopSuccess(engine::Collider& collider, bool clockw
     const bool big = ShouldPlayBigOnCarriage(*carriage);
     if (engine::Animator* a = animator()) a->SetTrigger(GetAnimationString(clockwise, big));
     previousColliderResponse_ = collider.id();
-    OnLollipopSpinSuccess.Invoke(*this, *train, *carriage, big);
+    if (RoundContext* round = RoundContext::Of(*this))
+        round->signs().OnLollipopSpinSuccess.Invoke(*this, *train, *carriage, big);
     carriage->HandleLollipopSpinSuccess();
 }
 
@@ -116,7 +121,7 @@ void TrackLollipop::StartMiss(Train& train) {
     if (IsMissing(train)) return;
     missingTrains_.push_back(train.id());
     if (engine::Animator* a = animator()) a->SetTrigger(LOLLIPOP_MISSED);
-    OnLollipopSpinMiss.Invoke(*this, train);
+    if (RoundContext* round = RoundContext::Of(*this)) round->signs().OnLollipopSpinMiss.Invoke(*this, train);
 }
 
 void TrackLollipop::StopMiss(Train& train) {
@@ -185,7 +190,7 @@ void TrackLollipop::Start() {
     finishedExit_ = TrainsRound::Of(*this).trains.OnTrainFinishedExiting.Subscribe([this](Train& t) {
         if (IsMyWrongTrain(t)) StopMiss(t);
     });
-    OnSignStarted.Invoke(*this);
+    if (RoundContext* round = RoundContext::Of(*this)) round->signs().OnSignStarted.Invoke(*this);
 }
 
 void TrackLollipop::OnDestroy() {

@@ -43,13 +43,6 @@ class TrackLollipop : public engine::Behaviour {
     static constexpr const char* CLOCKWISE_TRIGGER = "ClockwiseTrigger";
     static constexpr const char* ANTICLOCKWISE_TRIGGER = "AnticlockwiseTrigger";
 
-    static inline engine::Event<TrackLollipop&> OnTurnedOn;
-    static inline engine::Event<TrackLollipop&> OnTurnedOff;
-    static inline engine::Event<TrackLollipop&, Train&, Carriage&, bool> OnLollipopSpinSuccess;
-    static inline engine::Event<TrackLollipop&, Train&> OnLollipopSpinMiss;
-    /// A sign started (the view dresses it).
-    static inline engine::Event<TrackLollipop&> OnSignStarted;
-
     engine::Ref<Track> track;
     Heading entranceHeading = Heading::Right;
     engine::Ref<engine::Transform> clockwiseTrigger;

@@ -8,6 +8,7 @@
 #include "engine/object/transform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "round/assembly/round_context.h"
 #include "round/boosts/boost_add_component_to_all_trains.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/states/game_state_manager.h"
@@ -35,8 +36,11 @@ void ActivateBoostButton::Start() {
                                        &ActivateBoostButton::OnGameEnter);
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventExit, this,
                                        &ActivateBoostButton::OnGameExit);
-    subscriptions_ += IngameBoost::OnBoostActivated.Subscribe([this](IngameBoost&) { CheckCanActivate(); });
-    subscriptions_ += IngameBoost::OnBoostDeactivated.Subscribe([this](IngameBoost&) { CheckCanActivate(); });
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        BoostEvents& boosts = round->boostEvents();
+        subscriptions_ += boosts.OnBoostActivated.Subscribe([this](IngameBoost&) { CheckCanActivate(); });
+        subscriptions_ += boosts.OnBoostDeactivated.Subscribe([this](IngameBoost&) { CheckCanActivate(); });
+    }
     subscriptions_ += economy::CurrencyManager::OnCurrencyUpdated.Subscribe(
         [this](const economy::Currency&) { CheckCanActivate(); });
     if (engine::ui::Button* b = button.Get()) {
@@ -92,7 +96,7 @@ void ActivateBoostButton::HandleClick() {
     if (!CheckCanActivate()) return;
     // The currency pays for the use; the owned amount is left alone.
     if (!requiredToActivate.SpendAmount()) return;
-    boostToActivate->ForceActivate(false);
+    boostToActivate->ForceActivate(RoundContext::Of(*this), false);
 }
 
 Boost_AddComponentToAllTrains* ActivateTimedBoostButton::timedBoost() const {

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -49,7 +50,8 @@ void CargoCollectedView::OnEnable() {
             PlayCollect();
             writeIn_ = 2;
         });
-    reset_ = CargoDeliveryManager::OnCargoReset.Subscribe([this] { writeIn_ = 2; });
+    if (RoundContext* round = RoundContext::Of(*this))
+        reset_ = round->cargo().OnCargoReset.Subscribe([this] { writeIn_ = 2; });
     salvaged_ = TrainsRound::Of(*this).moving.OnCargoSalvageFinished.Subscribe(
         [this](CargoSalvageResult) { UpdateLostCargoCount(0); });
 }

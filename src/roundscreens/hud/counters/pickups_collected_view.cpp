@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/pickups/pickup.h"
 
 namespace sy {
@@ -15,7 +16,9 @@ void PickupsCollectedView::Start() {
 }
 
 void PickupsCollectedView::OnEnable() {
-    picked_ = Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    picked_ = round->pickups().OnPickedUpToken.Subscribe([this](Train&, Pickup&) {
         ++numCollected;
         if (engine::ui::Text* label = valueLabel.Get()) label->SetText(std::to_string(numCollected));
     });

@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 
@@ -15,19 +16,22 @@ namespace sy {
 SY_REGISTER_COMPONENT(MultiplierStarPanel);
 
 void MultiplierStarPanel::OnEnable() {
-    using SPC = StarPowerController;
-    subscriptions_ += SPC::OnStarCollected.Subscribe([this](TrainStarObject*) {
-        engine::StartRoutine(*this, DelayedRedraw(collectedStar.delay));
-        ScaleStar(collectedStar);
-    });
-    subscriptions_ += SPC::OnStarPowerFilled.Subscribe([this] { engine::StartRoutine(*this, FullBar()); });
-    const auto lost = [this] {
-        RedrawUnlessPending();
-        ScaleStar(lostStar);
-    };
-    subscriptions_ += SPC::OnStarDroppedFromTrain.Subscribe([lost](Train&) { lost(); });
-    subscriptions_ += SPC::OnStarPowerBarResetDueToMiss.Subscribe([lost](Train&) { lost(); });
-    subscriptions_ += SPC::OnStarPowerBarResetDueToCrash.Subscribe([lost] { lost(); });
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        StarEvents& stars = round->stars();
+        subscriptions_ += stars.OnStarCollected.Subscribe([this](TrainStarObject*) {
+            engine::StartRoutine(*this, DelayedRedraw(collectedStar.delay));
+            ScaleStar(collectedStar);
+        });
+        subscriptions_ +=
+            stars.OnStarPowerFilled.Subscribe([this] { engine::StartRoutine(*this, FullBar()); });
+        const auto lost = [this] {
+            RedrawUnlessPending();
+            ScaleStar(lostStar);
+        };
+        subscriptions_ += stars.OnStarDroppedFromTrain.Subscribe([lost](Train&) { lost(); });
+        subscriptions_ += stars.OnStarPowerBarResetDueToMiss.Subscribe([lost](Train&) { lost(); });
+        subscriptions_ += stars.OnStarPowerBarResetDueToCrash.Subscribe([lost] { lost(); });
+    }
     if (engine::Transform* star = starTransform.Get()) initialStarSize_ = star->localScale;
     if (engine::ui::Text* text = numStarsText.Get()) text->SetText("0");
     shownStars_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/graphics/graphic.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 
@@ -21,11 +22,13 @@ void NightTimeStarPanelGraphic::OnStartTheme() {
         g->SetColor(engine::Color::White());
         g->SetTint(Colour());
     }
-    using SPC = StarPowerController;
-    subscriptions_ += SPC::OnStarCollected.Subscribe([this](TrainStarObject*) { AskForUpdate(); });
-    subscriptions_ += SPC::OnStarDroppedFromTrain.Subscribe([this](Train&) { AskForUpdate(); });
-    subscriptions_ += SPC::OnStarPowerBarResetDueToCrash.Subscribe([this] { AskForUpdate(); });
-    subscriptions_ += SPC::OnStarPowerBarResetDueToMiss.Subscribe([this](Train&) { AskForUpdate(); });
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    StarEvents& stars = round->stars();
+    subscriptions_ += stars.OnStarCollected.Subscribe([this](TrainStarObject*) { AskForUpdate(); });
+    subscriptions_ += stars.OnStarDroppedFromTrain.Subscribe([this](Train&) { AskForUpdate(); });
+    subscriptions_ += stars.OnStarPowerBarResetDueToCrash.Subscribe([this] { AskForUpdate(); });
+    subscriptions_ += stars.OnStarPowerBarResetDueToMiss.Subscribe([this](Train&) { AskForUpdate(); });
 }
 
 void NightTimeStarPanelGraphic::OnEnable() {

@@ -7,6 +7,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "round/assembly/round_context.h"
 #include "round/pickups/pickup.h"
 #include "round/pickups/pickup_kinds.h"
 #include "round/scoring/level_stats.h"
@@ -30,9 +31,11 @@ void RoundTokensPanel::Start() {
         made.SetActive(false);
         tokenElements.emplace_back(slot);
     }
-    subscriptions_ += Pickup::OnPickedUpToken.Subscribe([this](Train&, Pickup& pickup) {
-        if (dynamic_cast<RoundCurrencyPickup*>(&pickup)) OnTokenPickedUp();
-    });
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        subscriptions_ += round->pickups().OnPickedUpToken.Subscribe([this](Train&, Pickup& pickup) {
+            if (dynamic_cast<RoundCurrencyPickup*>(&pickup)) OnTokenPickedUp();
+        });
+    }
 }
 
 void RoundTokensPanel::Bind(LevelStats& stats) {
