@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/game_cargo_manager.h"
 #include "round/cargo/train_cargo.h"
-#include "round/scoring/level_stats_services.h"
 #include "support/engine_fixture.h"
 #include "trains/carriage/carriage.h"
 
@@ -31,6 +31,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        round = &sy::RoundContext::On(engine::GameObject::Create("Round"));
         engine::GameObject::Create("CargoDelivery").AddComponent<CargoDeliveryManager>();
         carriage = &engine::GameObject::Create("Carriage").AddComponent<sy::Carriage>();
         carriage->HandOut();
@@ -40,7 +41,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
             [this](const sy::Cargo& c, const sy::Destination&) { log.push_back("missed " + c.name()); });
         subs += CargoDeliveryManager::OnCargoRemoved.Subscribe(
             [this](const sy::Cargo& c) { log.push_back("removed " + c.name()); });
-        subs += sy::LevelStatsFeeds::OnCargoSuccessfullyDelivered.Subscribe(
+        subs += round->statsFeeds().OnCargoSuccessfullyDelivered.Subscribe(
             [this](const sy::Cargo&, const sy::Destination&) { ++statsDelivered; });
     }
     /// An ordinary piece of wood, then a container.
@@ -52,6 +53,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
         return box;
     }
 
+    sy::RoundContext* round = nullptr;
     sy::Carriage* carriage = nullptr;
     engine::SubscriptionSet subs;
     std::vector<std::string> log;

@@ -1,5 +1,6 @@
 #include "objectives/calculators/round_objective_calculator.h"
 
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
 #include "worldmap/city_location.h"
@@ -65,9 +66,11 @@ bool ObjectiveCalculatorAllStars::IsCompleted() {
 }
 
 void CrashObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) {
+    subscriptions_ += Train::OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
         if (!RoundIsAtHome() || row().objective != T::CRASH_X_TRAINS_IN_ROUND) return;
-        if (const LevelStats* stats = LevelStats::instance()) xProgress() = stats->trainsCrashed;
+        const RoundContext* round = RoundContext::Of(train);
+        if (const LevelStats* stats = round ? round->levelStats() : nullptr)
+            xProgress() = stats->trainsCrashed;
         CheckIfComplete();
     });
 }

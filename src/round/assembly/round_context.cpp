@@ -8,6 +8,7 @@
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/round_count_up_screen.h"
 #include "trains/trains_round.h"
@@ -88,6 +89,26 @@ void RoundContext::SetLevel(RoundLevelController* level) {
 
 void RoundContext::SetTutorials(RoundTutorials* tutorials) {
     tutorials_.Set(tutorials);
+}
+
+void RoundContext::SetStatsProgress(LevelStatsProgress* progress) {
+    statsProgress_.Set(progress);
+}
+
+void RoundContext::SetStatsCity(LevelStatsCity* city) {
+    statsCity_.Set(city);
+}
+
+void RoundContext::SetStatsPlayServices(LevelStatsPlayServices* services, engine::Object& owner) {
+    statsPlayServices_.Set(services, owner);
+}
+
+void RoundContext::SetStatsPlayServices(LevelStatsPlayServices* services) {
+    statsPlayServices_.Set(services);
+}
+
+void RoundContext::SetStatsScreens(LevelStatsScreens* screens) {
+    statsScreens_.Set(screens);
 }
 
 void RoundContext::SetStates(GameStateManager& states) {

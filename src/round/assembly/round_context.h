@@ -8,6 +8,8 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "round/scoring/level_stats_feeds.h"
+#include "round/scoring/scoring_feeds.h"
 
 namespace engine {
 class Camera;
@@ -25,6 +27,11 @@ class RoundNeighbour {
         link_ = link;
         object_ = dynamic_cast<engine::Object*>(link);
     }
+    /// A link that `owner` (a scene object) holds: it reads null once the owner is gone.
+    void Set(T* link, engine::Object& owner) {
+        link_ = link;
+        object_ = &owner;
+    }
     T* Get() const { return link_ && (!object_.IsSet() || object_.Get()) ? link_ : nullptr; }
 
   private:
@@ -37,6 +44,10 @@ class GameStateManager;
 class GameTimer;
 class LevelController;
 class LevelStats;
+class LevelStatsCity;
+class LevelStatsPlayServices;
+class LevelStatsProgress;
+class LevelStatsScreens;
 class RoundBoosts;
 class RoundCountUpScreen;
 class RoundInput;
@@ -90,6 +101,19 @@ class RoundContext : public engine::Behaviour {
         return round ? round->tutorials() : nullptr;
     }
 
+    /// What the round's statistics count, raised by the round's parts.
+    LevelStatsFeeds& statsFeeds() { return statsFeeds_; }
+    /// What the round's score follows, raised by the round's parts.
+    ScoringFeeds& scoringFeeds() { return scoringFeeds_; }
+    /// Where the round's results are written (the player's progress); null without one.
+    LevelStatsProgress* statsProgress() const { return statsProgress_.Get(); }
+    /// The round's city levels; null without one (a level that keeps no progress).
+    LevelStatsCity* statsCity() const { return statsCity_.Get(); }
+    /// The platform's play-service events; null without them.
+    LevelStatsPlayServices* statsPlayServices() const { return statsPlayServices_.Get(); }
+    /// Whether the crash screen is in use; null without one (it is not).
+    LevelStatsScreens* statsScreens() const { return statsScreens_.Get(); }
+
     void SetStates(GameStateManager& states);
     void SetTimer(GameTimer& timer);
     /// Also hands this context to the controller.
@@ -106,6 +130,12 @@ class RoundContext : public engine::Behaviour {
     void SetPostGameScreens(RoundPostGameScreens* screens);
     void SetCountUpScreen(RoundCountUpScreen* screen);
     void SetTutorials(RoundTutorials* tutorials);
+    void SetStatsProgress(LevelStatsProgress* progress);
+    void SetStatsCity(LevelStatsCity* city);
+    /// `owner` holds the services (they read null once it is gone).
+    void SetStatsPlayServices(LevelStatsPlayServices* services, engine::Object& owner);
+    void SetStatsPlayServices(LevelStatsPlayServices* services);
+    void SetStatsScreens(LevelStatsScreens* screens);
 
   private:
     engine::Ref<GameStateManager> states_;
@@ -121,6 +151,12 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundCountUpScreen> countUpScreen_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
+    LevelStatsFeeds statsFeeds_;
+    ScoringFeeds scoringFeeds_;
+    RoundNeighbour<LevelStatsProgress> statsProgress_;
+    RoundNeighbour<LevelStatsCity> statsCity_;
+    RoundNeighbour<LevelStatsPlayServices> statsPlayServices_;
+    RoundNeighbour<LevelStatsScreens> statsScreens_;
 };
 
 }  // namespace sy

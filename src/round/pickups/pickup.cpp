@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/drawing/renderer.h"
+#include "round/assembly/round_context.h"
 #include "round/collect/extra_meshes.h"
-#include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
@@ -57,7 +57,8 @@ void Pickup::Collect(Train& train) {
     alive_ = false;
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
     OnPickedUpToken.Invoke(train, *this);
-    LevelStatsFeeds::OnPickedUpToken.Invoke(CollectedValue());
+    if (RoundContext* round = RoundContext::Of(*this))
+        round->statsFeeds().OnPickedUpToken.Invoke(CollectedValue());
     const engine::ObjectId self = id();
     delayedReward_ = CoroutineRunner::DoAfterDelay(delayReward, [this, self] {
         if (engine::IsAlive(self)) DoReward();

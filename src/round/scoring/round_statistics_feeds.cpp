@@ -5,8 +5,6 @@
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/train_cargo.h"
 #include "round/level/level_controller.h"
-#include "round/scoring/level_stats_services.h"
-#include "round/scoring/scoring_feeds.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
@@ -37,17 +35,24 @@ void RoundStatisticsFeeds::CountSpawnedTrain(const Train& train) {
 
 void RoundStatisticsFeeds::Start() {
     subscriptions_ += Train::OnTrainSpawned.Subscribe([this](Train& t) { CountSpawnedTrain(t); });
-    subscriptions_ += Train::OnTrainScoreCounted.Subscribe(
-        [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
-    subscriptions_ += Train::OnTrainCrashed.Subscribe(
-        [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
-    subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
-        ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+    const engine::Ref<RoundContext> round = RoundContext::Beside(*this);
+    if (!round.Get()) return;
+    subscriptions_ += Train::OnTrainScoreCounted.Subscribe([round](Train&, bool success) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnTrainScoreCounted.Invoke(success);
     });
-    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe(
-        [](const TrainCollisionData&) { ScoringFeeds::OnTrainCollision.Invoke(); });
-    subscriptions_ += LevelController::OnLevelEnded.Subscribe(
-        [](EndGameReason reason) { LevelStatsFeeds::OnLevelEnded.Invoke(reason); });
+    subscriptions_ += Train::OnTrainCrashed.Subscribe([round](Train&, const TrainCollisionData&) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnTrainCrashed.Invoke();
+    });
+    subscriptions_ += Carriage::OnCarriageScoreCounted.Subscribe([round](Carriage& c, bool success) {
+        if (RoundContext* r = round.Get())
+            r->scoringFeeds().OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+    });
+    subscriptions_ += TrainCollision::OnTrainCollision.Subscribe([round](const TrainCollisionData&) {
+        if (RoundContext* r = round.Get()) r->scoringFeeds().OnTrainCollision.Invoke();
+    });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe([round](EndGameReason reason) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnLevelEnded.Invoke(reason);
+    });
 }
 
 void RoundStatisticsFeeds::OnDestroy() {

@@ -3,11 +3,10 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/level/global_game_settings.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
-#include "round/scoring/level_stats_services.h"
-#include "round/scoring/scoring_feeds.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "round/stars/train_stars_level_data.h"
 #include "round/states/game_state_manager.h"
@@ -86,10 +85,11 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
     ++collectedStars;
     ++totalStarsCollected;
     OnStarCollected.Invoke(star);
-    LevelStatsFeeds::OnStarCollected.Invoke();
+    RoundContext* round = RoundContext::Of(*this);
+    if (round) round->statsFeeds().OnStarCollected.Invoke();
     if (collectedStars >= StarsToStepUp()) {
         OnStarPowerFilled.Invoke();
-        ScoringFeeds::OnStarPowerFilled.Invoke();
+        if (round) round->scoringFeeds().OnStarPowerFilled.Invoke();
         collectedStars = 0;
         RoundEffectSounds::Play(SPEED_UP_SOUND);
     }
@@ -104,7 +104,7 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
 
 void StarPowerController::DroppedStar(Train& train) {
     OnStarDroppedFromTrain.Invoke(train);
-    LevelStatsFeeds::OnStarDroppedFromTrain.Invoke();
+    if (RoundContext* round = RoundContext::Of(*this)) round->statsFeeds().OnStarDroppedFromTrain.Invoke();
     collectedStars = 0;
     ++droppedStars;
     RoundEffectSounds::Play(droppedStars == 1 ? FIRST_LOST_SOUND : LOST_SOUND);

@@ -9,8 +9,8 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/signs/track_lollipop.h"
-#include "round/scoring/level_stats_services.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
 #include "round/stars/train_stars_level_data.h"
@@ -75,7 +75,8 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
     Train* train = dynamic_cast<Train*>(&host.trainBehaviour());
     if (train && !trainStarComponentData->starObject.empty()) SpawnStarObjectOnCarriage(*train);
     OnStarAttachedToTrain.Invoke(*this);
-    LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
+    if (RoundContext* round = RoundContext::Of(host.trainBehaviour()))
+        round->statsFeeds().OnStarAttachedToTrain.Invoke();
     AddListeners();
 }
 

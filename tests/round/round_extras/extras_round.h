@@ -15,12 +15,14 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/level/level_launch_config.h"
 #include "round/pickups/token_spawn_point.h"
+#include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
@@ -78,11 +80,14 @@ class ExtrasRoundTest : public testing_support::EngineTest {
         config.SetLocation(std::make_shared<LongDayCity>(level));
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
-        sy::RoundAssembly::Build();
+        round = &sy::RoundContext::On(sy::RoundAssembly::Build());
         for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
             eng().Frame(FRAME);
         ASSERT_EQ(sy::GameStateManager::StaticGetGameState(), GameState::Game);
     }
+
+    /// The round's scoreboard.
+    sy::LevelStats& Stats() { return *round->levelStats(); }
 
     sy::Track& TrackNamed(const std::string& name) {
         for (sy::Track* t : sy::LevelController::instance()->tracks())
@@ -127,6 +132,7 @@ class ExtrasRoundTest : public testing_support::EngineTest {
     }
 
     std::shared_ptr<sy::LevelData> level;
+    sy::RoundContext* round = nullptr;
 };
 
 }  // namespace extras_testing

@@ -8,6 +8,7 @@
 
 #include "engine/object/game_object.h"
 #include "recording_effect_sounds.h"
+#include "round/assembly/round_context.h"
 #include "round/crashes/crash_round_link.h"
 #include "round/feedback/signs/track_lollipop.h"
 #include "round/scoring/game_scoring_data.h"
@@ -36,6 +37,7 @@ class StarPowerTest : public trains_testing::TrainTest {
         TrainTest::SetUp();
         sy::StarPowerController::ActiveVariation = 0;
         engine::GameObject& go = engine::GameObject::Create("Stars");
+        sy::RoundContext::On(go);  // the round the stars fill the score's multiplier for
         controller = &go.AddComponent<sy::StarPowerController>();
         controller->starsLevelData = std::make_shared<sy::TrainStarsLevelData>();
         go.AddComponent<sy::BoostGamePace>();

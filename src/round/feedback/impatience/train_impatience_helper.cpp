@@ -10,6 +10,7 @@
 #include "engine/object/transform.h"
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
+#include "round/assembly/round_context.h"
 #include "round/feedback/impatience/train_impatience_ring.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -44,7 +45,9 @@ float TrainImpatienceHelper::GetMaxStoppingTime(const ImpatienceData& data, int 
 }
 
 float TrainImpatienceHelper::CalculateMaxStoppingTime() const {
-    const LevelStats* stats = LevelStats::instance();
+    const Train* train = controller_.owner();
+    const RoundContext* round = train ? RoundContext::Of(*train) : nullptr;
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     return GetMaxStoppingTime(data_, stats ? stats->selectedDifficulty() : 0,
                               stats ? stats->didAchieveMaxTime : false, isImpatient_,
                               controller_.IsBlocked());

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -66,7 +67,8 @@ void CargoCollectedView::LateUpdate() {
 
 void CargoCollectedView::WriteCount() {
     engine::ui::Text* label = valueLabel.Get();
-    LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    LevelStats* stats = round ? round->levelStats() : nullptr;
     if (!label || !stats || !watchingCargo) return;
     const CargoRoundStats& kind = stats->cargoStats.Get(*watchingCargo);
     label->SetText(std::to_string(kind.delivered() + kind.lostInCrash()));

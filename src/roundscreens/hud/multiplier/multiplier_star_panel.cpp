@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 
@@ -63,7 +64,8 @@ void MultiplierStarPanel::ShowStars() {
     int lost = 0;
     for (std::stack<int> s = lostStarsStack_; !s.empty(); s.pop())
         lost += s.top();
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     shownStars_ = (stats ? stats->starsCollected : 0) - lost;
     if (engine::ui::Text* text = numStarsText.Get()) text->SetText(std::to_string(shownStars_));
 }

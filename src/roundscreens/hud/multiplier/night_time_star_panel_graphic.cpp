@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/graphics/graphic.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/stars/star_power_controller.h"
 
@@ -11,7 +12,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(NightTimeStarPanelGraphic);
 
 engine::Color NightTimeStarPanelGraphic::Colour() const {
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     return stats && stats->starsDroppedFromTrains > 0 ? themeColourNot100.value() : themeColour.value();
 }
 
