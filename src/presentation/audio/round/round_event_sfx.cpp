@@ -3,6 +3,7 @@
 #include "presentation/audio/cues/sfx_events.h"
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/feedback/impatience/train_impatience_helper.h"
 #include "round/level/game_timer.h"
@@ -17,7 +18,9 @@ void RoundEventSFX::OnEnable() {
         [this](Train&, bool success) { HandleTrainScoreCounted(success); });
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo&, const Destination&) { HandleCargoDelivered(); });
-    events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
+    const RoundContext* round = RoundContext::Of(*this);
+    if (GameTimer* timer = round ? round->timer() : nullptr)
+        events_ += timer->OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
     events_ += TrainImpatienceHelper::OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
 }
 
