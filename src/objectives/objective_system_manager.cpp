@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "objectives/custom/custom_objective_distributor.h"
@@ -18,6 +19,7 @@
 #include "objectives/objectives_list.h"
 #include "playerdata/records/tutorial_progress_data.h"
 #include "playerdata/save/active_save.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
@@ -627,7 +629,9 @@ void ObjectiveSystemManager::CheckToEnableObjectiveGeneration(const TutorialProg
 
 void ObjectiveSystemManager::HandleOnGameStateChanged(int previous) {
     if (previous != static_cast<int>(GameStateManager::GameState::PreGame)) return;
-    const RoundLevelController* round = RoundLevelController::Current();
+    // The round that has just begun (the objectives outlive every round).
+    const RoundContext* context = engine::FindObjectOfType<RoundContext>();
+    const RoundLevelController* round = context ? context->level() : nullptr;
     const RoundCity* roundCity = round ? round->cityLocation() : nullptr;
     if (!roundCity || !catalogue) return;
     const auto city = catalogue->cities->LookupCityFromName(roundCity->name());

@@ -91,7 +91,9 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
     }
     /// A finished round of Köln's first level with this score, as the round writes it.
     void PlayRound(int score) {
-        PlayerProgressionStatsLink(*progression).PostHighScore(KOLN_BOARD, score);
+        PlayerProgressionStatsLink(*progression, [this] {
+            return Social().roundScores();
+        }).PostHighScore(KOLN_BOARD, score);
         ASSERT_TRUE(RunUntil([&] { return !Social().postingHighscore; }));
     }
     GameRewardLeaderboardViewTable& ScoreScreenTable(std::shared_ptr<const LevelData> of) {

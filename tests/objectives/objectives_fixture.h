@@ -20,6 +20,7 @@
 #include "objectives/objectives_list.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save_fixture.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "support/engine_fixture.h"
 #include "worldmap/city_location.h"
@@ -42,14 +43,24 @@ class CityRound : public sy::RoundLevelController {
         float daylength() const override { return 60.0f; }
         float maximumDayLength() const override { return 60.0f; }
     };
-    explicit CityRound(std::string name) { city.cityName = std::move(name), SetCurrent(this); }
-    ~CityRound() override { Clear(this); }
+    /// The round's context (on a root of its own) holds it as the round's level while it lives.
+    explicit CityRound(std::string name)
+        : round_(&sy::RoundContext::On(engine::GameObject::Create("Round"))) {
+        city.cityName = std::move(name);
+        round_.Get()->SetLevel(this);
+    }
+    ~CityRound() override {
+        if (sy::RoundContext* round = round_.Get()) engine::DestroyImmediate(&round->gameObject());
+    }
     const sy::RoundCity* cityLocation() const override { return &city; }
     const sy::LevelData* levelData() const override { return nullptr; }
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
     City city;
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
 };
 
 class ObjectivesTest : public testing_support::EngineTest {

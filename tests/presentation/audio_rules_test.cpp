@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "presentation/audio/cues/sfx_events.h"
 #include "presentation/audio/cues/sfx_group_trigger.h"
 #include "presentation/audio/music/music_controller.h"
@@ -15,6 +16,7 @@
 #include "presentation/audio/round/boost_activation_sfx.h"
 #include "presentation/audio/round/round_event_sfx.h"
 #include "presentation/audio_fixture.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "support/played_round.h"
@@ -150,13 +152,21 @@ class FakeCity : public sy::RoundCity {
 class FakeLevel : public sy::RoundLevelController {
   public:
     FakeCity city;
-    FakeLevel() { SetCurrent(this); }
-    ~FakeLevel() override { Clear(this); }
+    /// The round's context (on a root of its own) holds it as the round's level while it lives.
+    FakeLevel() : round_(&sy::RoundContext::On(engine::GameObject::Create("Round"))) {
+        round_.Get()->SetLevel(this);
+    }
+    ~FakeLevel() override {
+        if (sy::RoundContext* round = round_.Get()) engine::DestroyImmediate(&round->gameObject());
+    }
     const sy::RoundCity* cityLocation() const override { return &city; }
     const sy::LevelData* levelData() const override { return nullptr; }
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
 };
 
 TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {

@@ -12,7 +12,6 @@
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/game_cargo_manager.h"
 #include "round/cargo/train_cargo.h"
-#include "round/scoring/level_stats_services.h"
 #include "support/engine_fixture.h"
 #include "trains/carriage/carriage.h"
 
@@ -42,7 +41,7 @@ class CargoDeliveryTest : public testing_support::EngineTest {
             [this](const sy::Cargo& c, const sy::Destination&) { log.push_back("missed " + c.name()); });
         subs += round->cargo().OnCargoRemoved.Subscribe(
             [this](const sy::Cargo& c) { log.push_back("removed " + c.name()); });
-        subs += sy::LevelStatsFeeds::OnCargoSuccessfullyDelivered.Subscribe(
+        subs += round->statsFeeds().OnCargoSuccessfullyDelivered.Subscribe(
             [this](const sy::Cargo&, const sy::Destination&) { ++statsDelivered; });
     }
     /// An ordinary piece of wood, then a container.

@@ -79,7 +79,7 @@ TEST_F(GameTimerTest, LastThreeSecondsAndTheFullBarComeOnTime) {
     BeginInGame();
     std::vector<std::pair<int, float>> seconds;
     std::vector<std::pair<bool, float>> full;
-    auto a = GameTimer::OnLastThreeSeconds.Subscribe([&](int s) { seconds.emplace_back(s, Now()); });
+    auto a = timer->OnLastThreeSeconds.Subscribe([&](int s) { seconds.emplace_back(s, Now()); });
     auto b = GameTimer::OnTimeBarFull.Subscribe([&](bool m) { full.emplace_back(m, Now()); });
     level.trainsLeft = 1;  // the round waits for its last train
     eng().RunSeconds(61.0, FRAME);

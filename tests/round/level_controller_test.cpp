@@ -15,6 +15,7 @@
 #include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
@@ -103,6 +104,7 @@ class LevelControllerTest : public round_test::RoundTest {
 TEST_F(LevelControllerTest, BuildsTheWorldAndTrainsContainerFromTheStaticConfiguration) {
     sy::LevelController::SetStaticLaunchConfiguration(Config());
     sy::LevelController& lc = MakeController();
+    sy::RoundContext::On(lc.gameObject()).SetLevelController(lc);
     Begin();
     ASSERT_TRUE(lc.IsInitialised());
     ASSERT_EQ(lc.tracks().size(), 2u);
@@ -110,7 +112,8 @@ TEST_F(LevelControllerTest, BuildsTheWorldAndTrainsContainerFromTheStaticConfigu
     ASSERT_NE(lc.trainContainer(), nullptr);
     EXPECT_EQ(lc.trainContainer()->gameObject().name, "Trains");
     EXPECT_EQ(lc.trainContainer()->parent(), &sy::WorldContainer::instance()->transform());
-    EXPECT_EQ(sy::RoundLevelController::Current(), &lc);
+    ASSERT_NE(sy::RoundContext::Of(lc), nullptr);
+    EXPECT_EQ(sy::RoundContext::Of(lc)->level(), &lc);
     EXPECT_EQ(lc.trainCount(), 0);
     EXPECT_TRUE(lc.CheckIfAllTrainsExited());
     EXPECT_NE(engine::World::Current()->Find("ScenePrefabs"), nullptr);

@@ -25,7 +25,6 @@
 namespace {
 
 using sy::LevelStats;
-using sy::LevelStatsFeeds;
 using sy::PlayerProgressionStatsLink;
 
 class Mons : public sy::RoundCity {
@@ -82,14 +81,14 @@ class LevelStatsProgressLinkTest : public round_test::RoundTest {
     /// Three of four stars, two trains and five units of coal delivered, a score of 90.
     void PlayARound() {
         for (int i = 0; i < 4; ++i)
-            LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
+            stats->round()->statsFeeds().OnStarAttachedToTrain.Invoke();
         for (int i = 0; i < 3; ++i)
-            LevelStatsFeeds::OnStarCollected.Invoke();
-        LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
-        LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
+            stats->round()->statsFeeds().OnStarCollected.Invoke();
+        stats->round()->statsFeeds().OnTrainScoreCounted.Invoke(true);
+        stats->round()->statsFeeds().OnTrainScoreCounted.Invoke(true);
         for (int i = 0; i < 5; ++i)
-            LevelStatsFeeds::OnCargoSuccessfullyDelivered.Invoke(sy::cargo::Make("COAL"),
-                                                                 sy::Destination("1"));
+            stats->round()->statsFeeds().OnCargoSuccessfullyDelivered.Invoke(sy::cargo::Make("COAL"),
+                                                                             sy::Destination("1"));
         sy::GameScoringSystem::OnScoreUpdated.Invoke(90, 90);
     }
 
@@ -122,8 +121,8 @@ TEST_F(LevelStatsProgressLinkTest, ACompletedRoundWritesItsResultsIntoTheSave) {
     eng().Frame(1.0 / 60);
     sy::GameScoringSystem::OnScoreUpdated.Invoke(40, 40);
     for (int i = 0; i < 4; ++i)
-        LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
-    LevelStatsFeeds::OnStarCollected.Invoke();
+        stats->round()->statsFeeds().OnStarAttachedToTrain.Invoke();
+    stats->round()->statsFeeds().OnStarCollected.Invoke();
     stats->TallyEarningsAndFinishLevel();
     EXPECT_EQ(city().roundsPlayed, 2);
     EXPECT_EQ(Scores(), (std::vector<int>{90, 40}));

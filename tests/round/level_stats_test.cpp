@@ -20,7 +20,6 @@
 namespace {
 
 using sy::LevelStats;
-using sy::LevelStatsFeeds;
 namespace cargo = sy::cargo;
 
 class FakeCity : public sy::RoundCity {
@@ -48,16 +47,7 @@ class FakeProgress : public sy::LevelStatsProgress,
                      public sy::LevelStatsPlayServices,
                      public sy::CargoCurrencyBank {
   public:
-    FakeProgress() {
-        sy::LevelStatsProgress::SetCurrent(this);
-        sy::LevelStatsCity::SetCurrent(this);
-        sy::LevelStatsPlayServices::SetCurrent(this);
-    }
-    ~FakeProgress() override {
-        sy::LevelStatsProgress::Clear(this);
-        sy::LevelStatsCity::Clear(this);
-        sy::LevelStatsPlayServices::Clear(this);
-    }
+    FakeProgress() = default;
     void AddRoundToCity(const std::string& c, int trains, int freight) override {
         EXPECT_EQ(c, "Mons");
         ++rounds;
@@ -87,8 +77,6 @@ class FakeProgress : public sy::LevelStatsProgress,
 
 class CrashScreen : public sy::LevelStatsScreens {
   public:
-    CrashScreen() { SetCurrent(this); }
-    ~CrashScreen() override { Clear(this); }
     bool CrashScreenEnabled() const override { return true; }
 };
 
@@ -103,24 +91,29 @@ class LevelStatsTest : public round_test::RoundTest {
         sy::RoundContext& context = sy::RoundContext::On(go);
         context.SetCurrencyBank(&progress);
         context.SetLevel(&controller);
+        context.SetStatsProgress(&progress);
+        context.SetStatsCity(&progress);
+        context.SetStatsPlayServices(&progress);
         stats->SetRound(context);
         Begin();  // [PreGame]
     }
+    /// What the round's parts raise for the statistics to count.
+    sy::LevelStatsFeeds& Feeds() { return stats->round()->statsFeeds(); }
     void StartRound() {
         gsm().ChangeState(round_test::GameState::Game);
         Apply();
     }
     void Stars(int spawned, int collected, int dropped = 0) {
         for (int i = 0; i < spawned; ++i)
-            LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
+            Feeds().OnStarAttachedToTrain.Invoke();
         for (int i = 0; i < collected; ++i)
-            LevelStatsFeeds::OnStarCollected.Invoke();
+            Feeds().OnStarCollected.Invoke();
         for (int i = 0; i < dropped; ++i)
-            LevelStatsFeeds::OnStarDroppedFromTrain.Invoke();
+            Feeds().OnStarDroppedFromTrain.Invoke();
     }
     void Deliver(const std::string& kind, int units) {
         for (int i = 0; i < units; ++i)
-            LevelStatsFeeds::OnCargoSuccessfullyDelivered.Invoke(cargo::Make(kind), sy::Destination("1"));
+            Feeds().OnCargoSuccessfullyDelivered.Invoke(cargo::Make(kind), sy::Destination("1"));
     }
 
     FakeController controller;
@@ -131,8 +124,8 @@ class LevelStatsTest : public round_test::RoundTest {
 TEST_F(LevelStatsTest, LeavingPreGameRestartsTheFinishedCountsButKeepsRunningTrains) {
     for (int i = 0; i < 5; ++i)
         ++stats->trainsTotal;
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(false);
+    Feeds().OnTrainScoreCounted.Invoke(true);
+    Feeds().OnTrainScoreCounted.Invoke(false);
     int began = 0;
     auto sub = LevelStats::OnLevelBegan.Subscribe([&](LevelStats&) { ++began; });
     StartRound();
@@ -154,7 +147,7 @@ TEST_P(LevelStatsStarTest, CompletionIsWrittenFromTheStars) {
     const StarCase c = GetParam();
     StartRound();
     Stars(c.spawned, c.collected, c.dropped);
-    LevelStatsFeeds::OnLevelEnded.Invoke(c.reason);
+    Feeds().OnLevelEnded.Invoke(c.reason);
     stats->TallyEarningsAndFinishLevel();
     EXPECT_EQ(progress.completions, (std::vector<std::pair<int, int>>{{2, c.written}}));
     EXPECT_EQ(stats->didLevelUpDuringRound, c.written >= 100);
@@ -169,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Stars, LevelStatsStarTest,
 
 TEST_F(LevelStatsTest, ACompletedRoundWritesEveryResult) {
     StartRound();
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
+    Feeds().OnTrainScoreCounted.Invoke(true);
+    Feeds().OnTrainScoreCounted.Invoke(true);
     Deliver("C", 3);  // 15 coins
     sy::GameScoringSystem::OnScoreUpdated.Invoke(120, 20);
     int completed = 0;
@@ -195,7 +188,7 @@ TEST_F(LevelStatsTest, ALevelWithoutALeaderboardWritesNoScoreAndNoCompletion) {
     controller.level->leaderboard = sy::LevelData::LEADERBOARD_INVALID;
     StartRound();
     Stars(4, 4);
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
+    Feeds().OnTrainScoreCounted.Invoke(true);
     Deliver("A", 2);
     stats->TallyEarningsAndFinishLevel();
     EXPECT_TRUE(progress.highScores.empty());
@@ -211,7 +204,7 @@ TEST_F(LevelStatsTest, ALevelWithoutALeaderboardWritesNoScoreAndNoCompletion) {
 TEST_F(LevelStatsTest, QuittingFromPauseWritesNoCoinsNoCompletionAndGivesNothing) {
     StartRound();
     Stars(4, 3);
-    LevelStatsFeeds::OnTrainScoreCounted.Invoke(true);
+    Feeds().OnTrainScoreCounted.Invoke(true);
     Deliver("B", 2);
     sy::GameScoringSystem::OnScoreUpdated.Invoke(40, 40);
     gsm().PushState(round_test::GameState::Pause);
@@ -248,6 +241,7 @@ TEST_F(LevelStatsTest, RestartingFromPauseIsARestartAndLoadingOutsidePauseWrites
 
 TEST_F(LevelStatsTest, AfterACrashLossAndASalvageEveryUnitIsPaidOnce) {
     CrashScreen screen;
+    stats->round()->SetStatsScreens(&screen);
     StartRound();
     Deliver("A", 4);
     int lost = 0;
@@ -259,7 +253,7 @@ TEST_F(LevelStatsTest, AfterACrashLossAndASalvageEveryUnitIsPaidOnce) {
     EXPECT_EQ(progress.coinsGiven, 4);
     // The salvage collects two more pieces of the wreck.
     for (int i = 0; i < 2; ++i) {
-        LevelStatsFeeds::OnCargoSuccessfullyDelivered.Invoke(cargo::Make("C"), sy::Destination("2"));
+        Feeds().OnCargoSuccessfullyDelivered.Invoke(cargo::Make("C"), sy::Destination("2"));
         stats->ImmediateBankCargo(cargo::Make("C"), 0.5f, 0.5f);
     }
     EXPECT_EQ(progress.coinsGiven, 14);
@@ -293,8 +287,8 @@ TEST_F(LevelStatsTest, SpawnedTrainsCountTheirCargoByDestination) {
 TEST_F(LevelStatsTest, PickupsCountWithTheirValue) {
     StartRound();
     const sy::CurrencyAmount coins{"Coins", 3};
-    LevelStatsFeeds::OnPickedUpToken.Invoke(&coins);
-    LevelStatsFeeds::OnPickedUpToken.Invoke(nullptr);
+    Feeds().OnPickedUpToken.Invoke(&coins);
+    Feeds().OnPickedUpToken.Invoke(nullptr);
     EXPECT_EQ(stats->numPickupsThisRound, 2);
     EXPECT_EQ(stats->pickupValueCollectedThisRound.ValueOf("Coins"), 3);
 }

@@ -59,7 +59,7 @@ class RoundStatisticsPartTest : public testing_support::EngineTest {
 
 TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
     sy::LevelController::SetStaticLaunchConfiguration(sy::LevelLaunchConfig{});
-    sy::RoundAssembly::Build();
+    const sy::RoundContext& round = sy::RoundContext::On(sy::RoundAssembly::Build());
     eng().Frame(1.0 / 60);
     EXPECT_EQ(CountOf<sy::LevelStats>(), 1);
     EXPECT_EQ(CountOf<sy::GameScoringSystem>(), 1);
@@ -67,7 +67,7 @@ TEST_F(RoundStatisticsPartTest, AnAssembledRoundHasEachServiceOnce) {
     EXPECT_EQ(CountOf<sy::CargoDeliveryManager>(), 1);
     EXPECT_EQ(CountOf<sy::ContainerCollectionManager>(), 1);
     EXPECT_EQ(CountOf<sy::CargoSpawnPool>(), 1);
-    EXPECT_NE(sy::LevelStats::instance(), nullptr);
+    EXPECT_NE(round.levelStats(), nullptr);
     EXPECT_NE(sy::GameScoringSystem::instance(), nullptr);
 }
 
@@ -86,13 +86,17 @@ TEST_F(RoundStatisticsPartTest, TheTrainsTheScenesObjectsJoinedBeforeTheRoundWas
 
 TEST_F(RoundStatisticsPartTest, TrainsThatExitRightScoreAndTheLineShowsTheScoreAndTheCargo) {
     std::string line;
-    sy::HeadlessRound::Build("level_worlds/one_short_track", [&](const std::string& l) { line = l; });
+    const sy::RoundContext& round = sy::RoundContext::On(
+        sy::HeadlessRound::Build("level_worlds/one_short_track", [&](const std::string& l) {
+            line = l;
+        }).gameObject());
     eng().RunSeconds(65.0);
     ASSERT_FALSE(line.empty());
     const nlohmann::json j = nlohmann::json::parse(line);
     ASSERT_GT(j["trainsExited"].get<int>(), 0) << line;
     EXPECT_GT(j["score"].get<int>(), 0) << line;
-    EXPECT_EQ(j["score"].get<int>(), sy::LevelStats::instance()->scoreInRound);
+    ASSERT_NE(round.levelStats(), nullptr);
+    EXPECT_EQ(j["score"].get<int>(), round.levelStats()->scoreInRound);
     ASSERT_EQ(j["cargo"].size(), 1u) << line;
     const nlohmann::json& kind = j["cargo"].begin().value();
     EXPECT_GT(kind["spawned"].get<int>(), 0);

@@ -66,6 +66,8 @@ class RunReadyStartGoTest : public RoundTest {
         sy::RoundContext& round = sy::RoundContext::On(manager->gameObject());
         round.SetTutorials(&tutorials);
         round.SetCountdownSounds(&sounds);
+        timer = &manager->gameObject().AddComponent<sy::GameTimer>();  // the round's clock counts down
+        round.SetTimer(*timer);
         countdown->SetRound(round);
     }
     void EnterGame() {
@@ -80,6 +82,7 @@ class RunReadyStartGoTest : public RoundTest {
     engine::Animator* anim = nullptr;
     engine::ParticleSystem* particles = nullptr;
     RunReadyStartGo* countdown = nullptr;
+    sy::GameTimer* timer = nullptr;
 };
 
 TEST_F(RunReadyStartGoTest, EnteringGamePlaysTheFullStartWithItsWhistle) {
@@ -110,11 +113,11 @@ TEST_F(RunReadyStartGoTest, SoundEffectsSwitchedOffLeaveItSilent) {
 TEST_F(RunReadyStartGoTest, WithoutAnAnimatorItNeitherPlaysNorListens) {
     countdown->animatorPrefab = nullptr;
     EnterGame();
-    sy::GameTimer::OnLastThreeSeconds.Invoke(1);
+    timer->OnLastThreeSeconds.Invoke(1);
     EXPECT_FALSE(countdown->hasPlayedBeforeInSession());
     EXPECT_TRUE(sounds.played.empty());
     EXPECT_EQ(countdown->animator(), nullptr);
-    EXPECT_FALSE(sy::GameTimer::OnLastThreeSeconds.HasSubscribers());
+    EXPECT_FALSE(timer->OnLastThreeSeconds.HasSubscribers());
 }
 
 TEST_F(RunReadyStartGoTest, TheFinishPlaysOnlyAtItsSecondsLeft) {
@@ -130,7 +133,7 @@ TEST_F(RunReadyStartGoTest, TheFinishPlaysOnlyAtItsSecondsLeft) {
         countdown->playOnSecondsLeft = c.playOnSecondsLeft;
         int playedAt = 0;
         for (int seconds : {3, 2, 1}) {
-            sy::GameTimer::OnLastThreeSeconds.Invoke(seconds);
+            timer->OnLastThreeSeconds.Invoke(seconds);
             if (!playedAt && Triggered("Finish")) playedAt = seconds;
         }
         EXPECT_EQ(playedAt, c.playsAt);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/game_scoring_system.h"
 #include "round/scoring/scoring_feeds.h"
 #include "support/engine_fixture.h"
@@ -14,12 +15,13 @@ namespace {
 
 using sy::GameMultiplierScoringSystem;
 using sy::GameScoringSystem;
-using sy::ScoringFeeds;
 
 class ScoringTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The round the scorer counts for, as the round's parts raise its happenings.
+        round = &sy::RoundContext::On(engine::GameObject::Create("Round"));
         engine::GameObject& go = engine::GameObject::Create("Scoring");
         scoring = &go.AddComponent<GameMultiplierScoringSystem>();
         scoring->scoringData = std::make_shared<sy::GameScoringData>();
@@ -36,10 +38,10 @@ class ScoringTest : public testing_support::EngineTest {
         multiplierEvents.Reset();
         EngineTest::TearDown();
     }
-    static void Carriage(bool loco, bool success) {
-        ScoringFeeds::OnCarriageScoreCounted.Invoke(loco, success);
-    }
+    sy::ScoringFeeds& Feeds() { return round->scoringFeeds(); }
+    void Carriage(bool loco, bool success) { Feeds().OnCarriageScoreCounted.Invoke(loco, success); }
 
+    sy::RoundContext* round = nullptr;
     GameMultiplierScoringSystem* scoring = nullptr;
     std::vector<std::pair<int, int>> scores, multipliers;
     engine::Subscription scoreEvents, multiplierEvents;
@@ -74,14 +76,14 @@ TEST_F(ScoringTest, AMissedCarriageChangesNothingAndRaisesNothing) {
 
 TEST_F(ScoringTest, StarPowerRaisesAndCollisionsLowerTheMultiplier) {
     for (int i = 0; i < 3; ++i)
-        ScoringFeeds::OnStarPowerFilled.Invoke();
+        Feeds().OnStarPowerFilled.Invoke();
     for (int i = 0; i < 2; ++i)
-        ScoringFeeds::OnTrainCollision.Invoke();
+        Feeds().OnTrainCollision.Invoke();
     EXPECT_EQ(multipliers, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}, {3, -1}, {2, -1}}));
 }
 
 TEST_F(ScoringTest, ACollisionAtOneStaysAtOneAndStillReportsTheRequestedChange) {
-    ScoringFeeds::OnTrainCollision.Invoke();
+    Feeds().OnTrainCollision.Invoke();
     EXPECT_EQ(scoring->scoreMultiplier(), 1);
     EXPECT_EQ(multipliers, (std::vector<std::pair<int, int>>{{1, -1}}));
 }
@@ -89,19 +91,19 @@ TEST_F(ScoringTest, ACollisionAtOneStaysAtOneAndStillReportsTheRequestedChange) 
 TEST_F(ScoringTest, ALargeCrashPenaltyIsFlooredAtOne) {
     scoring->removeMultiplierOnCrash = -5;
     scoring->AddMultiplier(2);  // 3
-    ScoringFeeds::OnTrainCollision.Invoke();
+    Feeds().OnTrainCollision.Invoke();
     EXPECT_EQ(scoring->scoreMultiplier(), 1);
 }
 
 TEST_F(ScoringTest, EachCarriageUsesTheMultiplierOfItsOwnCount) {
     Carriage(true, true);  // 10 at ×1
-    ScoringFeeds::OnStarPowerFilled.Invoke();
+    Feeds().OnStarPowerFilled.Invoke();
     Carriage(false, true);  // 20 at ×2
     EXPECT_EQ(scoring->GetScore(), 30);
 }
 
 TEST_F(ScoringTest, ResetShowsZeroAtOnceWithoutAMultiplierEvent) {
-    ScoringFeeds::OnStarPowerFilled.Invoke();
+    Feeds().OnStarPowerFilled.Invoke();
     Carriage(true, true);
     multipliers.clear();
     scores.clear();
@@ -120,7 +122,7 @@ TEST_F(ScoringTest, ADestroyedScorerStopsListening) {
     eng().Frame(1.0 / 60);
     EXPECT_EQ(GameScoringSystem::instance(), nullptr);
     Carriage(true, true);
-    ScoringFeeds::OnTrainCollision.Invoke();
+    Feeds().OnTrainCollision.Invoke();
     EXPECT_TRUE(scores.empty());
     EXPECT_TRUE(multipliers.empty());
 }

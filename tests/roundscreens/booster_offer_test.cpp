@@ -63,7 +63,7 @@ class BoosterOfferTest : public RoundScreensTest {
         engine::GameObject& events = engine::GameObject::Create("EventSystem");
         events.AddComponent<engine::ui::TouchInputModule>();
         events.AddComponent<engine::ui::EventSystem>();
-        sy::LevelStatsScreens::SetCurrent(&crashScreen);
+        sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
         SetBalance("Coins", 1000);
         SetBalance("RocketBoosters", 0);
         sy::GameSalvageCargoWindow::Services services;
@@ -76,7 +76,7 @@ class BoosterOfferTest : public RoundScreensTest {
             Deliver("B", "2");
     }
     void TearDown() override {
-        sy::LevelStatsScreens::Clear(&crashScreen);
+        sy::RoundContext::On(*round).SetStatsScreens(nullptr);
         sy::Localisation::SetCurrentForTest(nullptr);
         engine::Input::Reset();
         RoundScreensTest::TearDown();

@@ -151,7 +151,7 @@ TEST_F(RoundScreensTest, UnitsBankedDuringTheRoundGetNoBox) {
     Deliver("B", "3");
     stats->cargoStats.ImmediatelyBankCargo(sy::cargo::Make("A"));
     std::vector<sy::PostGameCountUpCargo::CargoDestinationPair> collected, lost;
-    sy::PostGameCountUpCargo::BuildLists(collected, lost);
+    screens->countUp->BuildLists(collected, lost);
     ASSERT_EQ(collected.size(), 2u);
     EXPECT_EQ(collected[0].cargo.name(), "A");
     EXPECT_EQ(collected[0].destination.label, "1") << "the first unbanked unit takes the first destination";
@@ -181,7 +181,7 @@ TEST_F(RoundScreensTest, TheCargoOfATrainLostInACrashIsListedUnderLostInCrashes)
 
     // The lists themselves (the count has banked the delivered unit by now).
     std::vector<sy::PostGameCountUpCargo::CargoDestinationPair> collected, lost;
-    sy::PostGameCountUpCargo::BuildLists(collected, lost, &crashes);
+    screens->countUp->BuildLists(collected, lost, &crashes);
     EXPECT_TRUE(collected.empty());
     ASSERT_EQ(lost.size(), 2u);
     EXPECT_EQ(lost[0].cargo.name(), "A");

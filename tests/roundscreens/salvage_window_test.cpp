@@ -53,7 +53,7 @@ class SalvageTest : public RoundScreensTest {
   protected:
     void SetUp() override {
         RoundScreensTest::SetUp();
-        sy::LevelStatsScreens::SetCurrent(&crashScreen);
+        sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
         Window::Services services;
         services.stats = stats;
         services.adverts = &adverts;
@@ -69,7 +69,7 @@ class SalvageTest : public RoundScreensTest {
             Deliver("B", "2");
     }
     void TearDown() override {
-        sy::LevelStatsScreens::Clear(&crashScreen);
+        sy::RoundContext::On(*round).SetStatsScreens(nullptr);
         RoundScreensTest::TearDown();
     }
     /// Trains crash: the round waits for the crash, then ends by it into the count-up.

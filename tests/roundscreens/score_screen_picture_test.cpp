@@ -133,7 +133,7 @@ TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
     sy::Localisation::SetCurrentForTest(localisation);
     ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
     CrashScreenOn crashScreen;
-    sy::LevelStatsScreens::SetCurrent(&crashScreen);
+    sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
     ReadyAdverts adverts;
     sy::GameSalvageCargoWindow::Services services;
     services.stats = stats;
@@ -163,7 +163,7 @@ TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
             green += p.g > 150 && p.r < 120 && p.b < 130;
         }
     EXPECT_GT(green, 3000) << "the salvage button";
-    sy::LevelStatsScreens::Clear(&crashScreen);
+    sy::RoundContext::On(*round).SetStatsScreens(nullptr);
     sy::Localisation::SetCurrentForTest(nullptr);
 }
 

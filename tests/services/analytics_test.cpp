@@ -8,6 +8,7 @@
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/analytics_service.h"
@@ -31,7 +32,6 @@ class Mons final : public RoundCity {
 
 class MonsRound final : public RoundLevelController {
   public:
-    MonsRound() { SetCurrent(this); }
     const RoundCity* cityLocation() const override { return &city; }
     const LevelData* levelData() const override { return nullptr; }
     void EndGameRound(EndGameReason) override {}
@@ -64,7 +64,11 @@ class AnalyticsTest : public services_test::ServicesTest {
         return *helper;
     }
     LevelStats& Stats(float gameTime) {
-        LevelStats& s = engine::GameObject::Create("LevelStats").AddComponent<LevelStats>();
+        engine::GameObject& round = engine::GameObject::Create("LevelStats");
+        LevelStats& s = round.AddComponent<LevelStats>();
+        RoundContext& context = RoundContext::On(round);
+        context.SetLevel(&mons);  // a round in Mons
+        s.SetRound(context);
         s.gameTime = gameTime;
         s.trainsTotal = 7;
         s.trainsDelivered = 5;
@@ -77,6 +81,7 @@ class AnalyticsTest : public services_test::ServicesTest {
         return text.empty() ? Json() : Json::parse(text);
     }
 
+    MonsRound mons;
     std::shared_ptr<RecordingAnalyticsService> twin = std::make_shared<RecordingAnalyticsService>();
     PlayerProgression* progression = nullptr;
     AnalyticsHelper* helper = nullptr;
@@ -105,7 +110,6 @@ TEST_F(AnalyticsTest, ARoundsEndIsWrittenAsAJsonLineWithItsFields) {
     testing_support::TempDir folder;
     auto desktop = std::make_shared<JsonLinesAnalyticsService>(folder.path() / "analytics.jsonl");
     IAnalyticsService::SetCurrent(desktop);
-    MonsRound round;
     Helper();
     progression->activePlayerData()->levelProgress["Loc_Mons"].roundsPlayed = 3;
     LevelStats& stats = Stats(25.0f);
@@ -139,7 +143,6 @@ TEST_F(AnalyticsTest, ARoundsEndIsWrittenAsAJsonLineWithItsFields) {
 }
 
 TEST_F(AnalyticsTest, RoundEndReasonsMapToTheirStandardTypes) {
-    MonsRound round;
     Helper();
     LevelStats& crashed = Stats(12.0f);
     crashed.gameOverReason = EndGameReason::CRASHED_TRAINS;
@@ -159,7 +162,6 @@ TEST_F(AnalyticsTest, RevokedConsentWritesNothingQueuesNothingAndClearsTheQueue)
     testing_support::TempDir folder;
     auto desktop = std::make_shared<JsonLinesAnalyticsService>(folder.path() / "missing" / "analytics.jsonl");
     IAnalyticsService::SetCurrent(desktop);  // its folder does not exist: deliveries fail and are queued
-    MonsRound round;
     Helper();
     LevelStats::OnLevelBegan.Invoke(Stats(0.0f));
     ASSERT_EQ(Helper().analyticsEvent().queuedEvents().size(), 1u);

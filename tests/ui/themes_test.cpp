@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "theme_fixture.h"
 #include "ui/themes/night_time_components.h"
@@ -32,14 +34,23 @@ class FakeCity : public sy::RoundCity {
 
 class FakeRound : public sy::RoundLevelController {
   public:
-    explicit FakeRound(const sy::RoundCity* c) : city(c) { SetCurrent(this); }
-    ~FakeRound() override { Clear(this); }
+    /// The round's context (on a root of its own) holds it as the round's level while it lives.
+    explicit FakeRound(const sy::RoundCity* c)
+        : city(c), round_(&sy::RoundContext::On(engine::GameObject::Create("Round"))) {
+        round_.Get()->SetLevel(this);
+    }
+    ~FakeRound() override {
+        if (sy::RoundContext* round = round_.Get()) engine::DestroyImmediate(&round->gameObject());
+    }
     const sy::RoundCity* cityLocation() const override { return city; }
     const sy::LevelData* levelData() const override { return nullptr; }
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return false; }
     const sy::RoundCity* city;
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
 };
 
 class ThemesTest : public ui_test::ThemeTest {};

@@ -1,7 +1,9 @@
 #include "objectives/calculators/objective_calculator.h"
 
 #include "engine/log/log.h"
+#include "engine/object/world.h"
 #include "objectives/objective_seams.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "tiles/map_context.h"
 #include "trains/trains_round.h"
@@ -55,8 +57,10 @@ void ObjectiveCalculator::CheckObjectiveProgress() {
 }
 
 std::string ObjectiveCalculator::RoundCityName() {
-    const RoundLevelController* round = RoundLevelController::Current();
-    const RoundCity* city = round ? round->cityLocation() : nullptr;
+    // The round being played, if any: the objectives outlive every round.
+    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    const RoundLevelController* level = round ? round->level() : nullptr;
+    const RoundCity* city = level ? level->cityLocation() : nullptr;
     return city ? city->name() : std::string();
 }
 

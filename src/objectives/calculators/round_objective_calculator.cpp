@@ -1,5 +1,6 @@
 #include "objectives/calculators/round_objective_calculator.h"
 
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
 #include "trains/trains_round.h"
@@ -68,9 +69,11 @@ bool ObjectiveCalculatorAllStars::IsCompleted() {
 void CrashObjectiveCalculator::ObjectiveOpened() {}
 
 void CrashObjectiveCalculator::RoundJoined(TrainsRound& round) {
-    roundSubscriptions_ += round.trains.OnTrainCrashed.Subscribe([this](Train&, const TrainCollisionData&) {
+    roundSubscriptions_ += round.trains.OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
         if (!RoundIsAtHome() || row().objective != T::CRASH_X_TRAINS_IN_ROUND) return;
-        if (const LevelStats* stats = LevelStats::instance()) xProgress() = stats->trainsCrashed;
+        const RoundContext* round = RoundContext::Of(train);
+        if (const LevelStats* stats = round ? round->levelStats() : nullptr)
+            xProgress() = stats->trainsCrashed;
         CheckIfComplete();
     });
 }

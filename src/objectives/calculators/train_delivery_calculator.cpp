@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "objectives/objective_seams.h"
 #include "playerdata/save/active_save.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "trains/train.h"
@@ -54,7 +55,8 @@ bool ObjectiveCalculatorTrainDelivery::IsSpecialTrainType() const {
 
 void ObjectiveCalculatorTrainDelivery::HandleTrainExited(const Train& train) {
     if (!IsSpecialTrainType()) {
-        if (const LevelStats* stats = LevelStats::instance()) ApplyStatistics(*stats);
+        const RoundContext* round = RoundContext::Of(train);
+        if (const LevelStats* stats = round ? round->levelStats() : nullptr) ApplyStatistics(*stats);
         return;
     }
     if (!train.definition || train.definition->resourcePath != row().scriptableObject || !RoundIsAtHome())

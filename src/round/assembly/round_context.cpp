@@ -18,6 +18,7 @@
 #include "round/pickups/pickup.h"
 #include "round/pickups/pickup_rewards.h"
 #include "round/scoring/level_stats.h"
+#include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "round/spawning/spawn_controller_level.h"
 #include "round/stars/train_star.h"
@@ -143,6 +144,26 @@ void RoundContext::SetCargoAssignment(CargoAssignmentRound* assignment, engine::
 
 void RoundContext::SetStarsMultiplierPanel(RoundStarsMultiplierPanel* panel) {
     starsMultiplierPanel_.Set(panel);
+}
+
+void RoundContext::SetStatsProgress(LevelStatsProgress* progress) {
+    statsProgress_.Set(progress);
+}
+
+void RoundContext::SetStatsCity(LevelStatsCity* city) {
+    statsCity_.Set(city);
+}
+
+void RoundContext::SetStatsPlayServices(LevelStatsPlayServices* services, engine::Object& owner) {
+    statsPlayServices_.Set(services, owner);
+}
+
+void RoundContext::SetStatsPlayServices(LevelStatsPlayServices* services) {
+    statsPlayServices_.Set(services);
+}
+
+void RoundContext::SetStatsScreens(LevelStatsScreens* screens) {
+    statsScreens_.Set(screens);
 }
 
 void RoundContext::SetStates(GameStateManager& states) {

@@ -14,6 +14,8 @@
 #include "round/feedback/impatience/impatience_events.h"
 #include "round/feedback/signs/track_sign_events.h"
 #include "round/pickups/pickup_events.h"
+#include "round/scoring/level_stats_feeds.h"
+#include "round/scoring/scoring_feeds.h"
 #include "round/stars/star_events.h"
 #include "round/zones/zone_events.h"
 #include "trains/round_neighbour.h"
@@ -40,6 +42,10 @@ class GameStateManager;
 class GameTimer;
 class LevelController;
 class LevelStats;
+class LevelStatsCity;
+class LevelStatsPlayServices;
+class LevelStatsProgress;
+class LevelStatsScreens;
 class RoundBoosts;
 class RoundCountUpScreen;
 class RoundCrashLives;
@@ -127,6 +133,19 @@ class RoundContext : public engine::Behaviour {
         return round ? round->tutorials() : nullptr;
     }
 
+    /// What the round's statistics count, raised by the round's parts.
+    LevelStatsFeeds& statsFeeds() { return statsFeeds_; }
+    /// What the round's score follows, raised by the round's parts.
+    ScoringFeeds& scoringFeeds() { return scoringFeeds_; }
+    /// Where the round's results are written (the player's progress); null without one.
+    LevelStatsProgress* statsProgress() const { return statsProgress_.Get(); }
+    /// The round's city levels; null without one (a level that keeps no progress).
+    LevelStatsCity* statsCity() const { return statsCity_.Get(); }
+    /// The platform's play-service events; null without them.
+    LevelStatsPlayServices* statsPlayServices() const { return statsPlayServices_.Get(); }
+    /// Whether the crash screen is in use; null without one (it is not).
+    LevelStatsScreens* statsScreens() const { return statsScreens_.Get(); }
+
     void SetStates(GameStateManager& states);
     void SetTimer(GameTimer& timer);
     /// Also hands this context to the controller.
@@ -178,6 +197,12 @@ class RoundContext : public engine::Behaviour {
     /// The sun that says whether it is night; null without one (the level's setting decides).
     RoundTimeOfDay* timeOfDay() const { return timeOfDay_.Get(); }
     void SetTimeOfDay(RoundTimeOfDay* sun);
+    void SetStatsProgress(LevelStatsProgress* progress);
+    void SetStatsCity(LevelStatsCity* city);
+    /// `owner` holds the services (they read null once it is gone).
+    void SetStatsPlayServices(LevelStatsPlayServices* services, engine::Object& owner);
+    void SetStatsPlayServices(LevelStatsPlayServices* services);
+    void SetStatsScreens(LevelStatsScreens* screens);
 
   private:
     engine::Ref<GameStateManager> states_;
@@ -217,6 +242,12 @@ class RoundContext : public engine::Behaviour {
     ImpatienceEvents impatience_;
     CrashPreventionEvents crashPrevention_;
     BoostEvents boostEvents_;
+    LevelStatsFeeds statsFeeds_;
+    ScoringFeeds scoringFeeds_;
+    RoundNeighbour<LevelStatsProgress> statsProgress_;
+    RoundNeighbour<LevelStatsCity> statsCity_;
+    RoundNeighbour<LevelStatsPlayServices> statsPlayServices_;
+    RoundNeighbour<LevelStatsScreens> statsScreens_;
 };
 
 }  // namespace sy

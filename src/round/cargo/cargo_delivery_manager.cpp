@@ -13,7 +13,6 @@
 #include "round/cargo/cargo_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
-#include "round/scoring/level_stats_services.h"
 #include "trains/carriage/carriage.h"
 #include "trains/carriage/carriage_cargo.h"
 #include "trains/train.h"
@@ -116,22 +115,24 @@ void CargoDeliveryManager::OnDestroy() {
 }
 
 void CargoDeliveryManager::HandleCargoClaimed(Carriage& carriage) {
+    RoundContext* round = RoundContext::Of(carriage);
     // A copy: containers leave the list during the walk.
     for (TrainCargo* piece : carriage_cargo::Pieces(carriage)) {
         const Destination destination = TrainDestination(carriage, *piece);
         const Cargo kind = piece->cargo;
         Raise(OnCargoSuccessfullyDelivered, kind, destination);
-        Raise(LevelStatsFeeds::OnCargoSuccessfullyDelivered, kind, destination);
+        if (round) Raise(round->statsFeeds().OnCargoSuccessfullyDelivered, kind, destination);
         piece->SuccessfullyDeliverCargo();
         if (piece->CustomCargoClaimedAnimation()) carriage_cargo::RemoveCargo(carriage, *piece);
     }
 }
 
 void CargoDeliveryManager::MissDeliverCargo(Carriage& carriage) {
+    RoundContext* round = RoundContext::Of(carriage);
     for (TrainCargo* piece : carriage_cargo::Pieces(carriage)) {
         const Destination destination = TrainDestination(carriage, *piece);
         Raise(OnCargoMissDelivered, piece->cargo, destination);
-        Raise(LevelStatsFeeds::OnCargoMissDelivered, piece->cargo, destination);
+        if (round) Raise(round->statsFeeds().OnCargoMissDelivered, piece->cargo, destination);
         piece->MissDeliverCargo();
     }
 }
@@ -139,7 +140,8 @@ void CargoDeliveryManager::MissDeliverCargo(Carriage& carriage) {
 void CargoDeliveryManager::MarkCargoSuccessfullyDelivered(TrainCargo& piece) {
     piece.SuccessfullyDeliverCargo();
     Raise(OnCargoSuccessfullyDelivered, piece.cargo, piece.destination);
-    Raise(LevelStatsFeeds::OnCargoSuccessfullyDelivered, piece.cargo, piece.destination);
+    if (RoundContext* round = RoundContext::Of(piece))
+        Raise(round->statsFeeds().OnCargoSuccessfullyDelivered, piece.cargo, piece.destination);
 }
 
 void CargoDeliveryManager::CargoWillBeCleared(Carriage& carriage) {

@@ -22,7 +22,7 @@ class GameTimer : public SingletonBehaviour<GameTimer>, public RoundClock {
     /// The bar has filled (with whether the day reached its maximum).
     static inline engine::Event<bool> OnTimeBarFull;
     /// 3, 2 and 1 as the remaining time falls below 3, 2 and 1 seconds.
-    static inline engine::Event<int> OnLastThreeSeconds;
+    engine::Event<int> OnLastThreeSeconds;
     static inline float debugOverrideLevelTime = -1.0f;
 
     /// Seconds counted since Game was entered.

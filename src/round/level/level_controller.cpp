@@ -66,7 +66,6 @@ void LevelController::SetStaticLaunchConfiguration(std::optional<LevelLaunchConf
 
 void LevelController::Awake() {
     SingletonBehaviour::Awake();
-    RoundLevelController::SetCurrent(this);
     IGamePace::SetCurrent(&pace_);
     trains_.reserve(MAX_TRAINS);
 
@@ -239,7 +238,6 @@ void LevelController::OnDestroy() {
     trainSubscriptions_.clear();
     trains_.clear();
     if (IGamePace::Current() == &pace_) IGamePace::SetCurrent(nullptr);
-    RoundLevelController::Clear(this);
     SingletonBehaviour::OnDestroy();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The level controller and the round's city as the round timer and the round states use them. The level
-// controller implements RoundLevelController and registers itself while it lives; the world map's city
-// implements RoundCity.
+// controller implements RoundLevelController, which the round's context hands out (RoundContext::level());
+// the world map's city implements RoundCity.
 #include <string>
 
-#include "round/assembly/round_link.h"
 #include "round/states/end_game_reason.h"
 
 namespace sy {
@@ -29,8 +28,9 @@ class RoundCity {
     virtual bool keepsProgress() const { return true; }
 };
 
-class RoundLevelController : public RoundLink<RoundLevelController> {
+class RoundLevelController {
   public:
+    virtual ~RoundLevelController() = default;
     /// The round's city, or null.
     virtual const RoundCity* cityLocation() const = 0;
     /// The round's level data, or null.

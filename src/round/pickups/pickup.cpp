@@ -10,7 +10,6 @@
 #include "engine/render/drawing/renderer.h"
 #include "round/assembly/round_context.h"
 #include "round/collect/extra_meshes.h"
-#include "round/scoring/level_stats_services.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
@@ -57,8 +56,9 @@ void Pickup::Collect(Train& train) {
     if (!alive_) return;
     alive_ = false;
     if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(false);
-    if (RoundContext* round = RoundContext::Of(*this)) round->pickups().OnPickedUpToken.Invoke(train, *this);
-    LevelStatsFeeds::OnPickedUpToken.Invoke(CollectedValue());
+    RoundContext* round = RoundContext::Of(*this);
+    if (round) round->pickups().OnPickedUpToken.Invoke(train, *this);
+    if (round) round->statsFeeds().OnPickedUpToken.Invoke(CollectedValue());
     const engine::ObjectId self = id();
     delayedReward_ = CoroutineRunner::DoAfterDelay(delayReward, [this, self] {
         if (engine::IsAlive(self)) DoReward();

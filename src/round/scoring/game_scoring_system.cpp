@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/scoring_feeds.h"
 
 namespace sy {
@@ -40,10 +41,14 @@ void GameScoringSystem::DoOnScoreUpdated(int score, int change) {
 void GameMultiplierScoringSystem::Start() {
     GameScoringSystem::Start();
     SetScoreMultiplier(1);
-    carriageCounted_ = ScoringFeeds::OnCarriageScoreCounted.Subscribe(
+    // The score of the round this sits in; outside a round nothing is counted.
+    RoundContext* round = RoundContext::Of(*this);
+    if (!round) return;
+    ScoringFeeds& feeds = round->scoringFeeds();
+    carriageCounted_ = feeds.OnCarriageScoreCounted.Subscribe(
         [this](bool isLocomotive, bool success) { HandleOnCarriageScoreCounted(isLocomotive, success); });
-    starPowerFilled_ = ScoringFeeds::OnStarPowerFilled.Subscribe([this] { HandleOnStarPowerFilled(); });
-    trainCollision_ = ScoringFeeds::OnTrainCollision.Subscribe([this] { HandleOnTrainCollision(); });
+    starPowerFilled_ = feeds.OnStarPowerFilled.Subscribe([this] { HandleOnStarPowerFilled(); });
+    trainCollision_ = feeds.OnTrainCollision.Subscribe([this] { HandleOnTrainCollision(); });
 }
 
 void GameMultiplierScoringSystem::OnDestroy() {

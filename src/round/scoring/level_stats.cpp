@@ -41,30 +41,34 @@ void LevelStats::Start() {
                                                               this, &LevelStats::OnPreGameExit);
     subscriptions_.push_back(
         GameScoringSystem::OnScoreUpdated.Subscribe([this](int score, int) { scoreInRound = score; }));
-    subscriptions_.push_back(LevelStatsFeeds::OnTrainCrashed.Subscribe([this] { HandleTrainCrashed(); }));
-    subscriptions_.push_back(
-        LevelStatsFeeds::OnTrainScoreCounted.Subscribe([this](bool s) { HandleOnTrainScoreCounted(s); }));
-    subscriptions_.push_back(LevelStatsFeeds::OnCargoSuccessfullyDelivered.Subscribe(
-        [this](const Cargo& c, const Destination& d) { cargoStats.CollectedCargo(c, d); }));
-    subscriptions_.push_back(LevelStatsFeeds::OnCargoMissDelivered.Subscribe(
-        [this](const Cargo& c, const Destination& d) { cargoStats.MissedCargo(c, d); }));
     subscriptions_.push_back(
         GameTimer::OnTimeBarFull.Subscribe([this](bool full) { didAchieveMaxTime = full; }));
-    subscriptions_.push_back(
-        LevelStatsFeeds::OnLevelEnded.Subscribe([this](EndGameReason r) { gameOverReason = r; }));
-    subscriptions_.push_back(
-        LevelStatsFeeds::OnStarAttachedToTrain.Subscribe([this] { ++starsSpawnedInLevel; }));
-    subscriptions_.push_back(LevelStatsFeeds::OnStarCollected.Subscribe([this] { ++starsCollected; }));
-    subscriptions_.push_back(
-        LevelStatsFeeds::OnStarDroppedFromTrain.Subscribe([this] { ++starsDroppedFromTrains; }));
-    subscriptions_.push_back(LevelStatsFeeds::OnPickedUpToken.Subscribe(
-        [this](const CurrencyAmount* v) { HandleOnPickedUpToken(v); }));
+    // The round's own happenings; a scoreboard outside a round counts none.
+    RoundContext* round = round_.Get();
+    if (round) {
+        LevelStatsFeeds& feeds = round->statsFeeds();
+        subscriptions_.push_back(feeds.OnTrainCrashed.Subscribe([this] { HandleTrainCrashed(); }));
+        subscriptions_.push_back(
+            feeds.OnTrainScoreCounted.Subscribe([this](bool s) { HandleOnTrainScoreCounted(s); }));
+        subscriptions_.push_back(feeds.OnCargoSuccessfullyDelivered.Subscribe(
+            [this](const Cargo& c, const Destination& d) { cargoStats.CollectedCargo(c, d); }));
+        subscriptions_.push_back(feeds.OnCargoMissDelivered.Subscribe(
+            [this](const Cargo& c, const Destination& d) { cargoStats.MissedCargo(c, d); }));
+        subscriptions_.push_back(
+            feeds.OnLevelEnded.Subscribe([this](EndGameReason r) { gameOverReason = r; }));
+        subscriptions_.push_back(feeds.OnStarAttachedToTrain.Subscribe([this] { ++starsSpawnedInLevel; }));
+        subscriptions_.push_back(feeds.OnStarCollected.Subscribe([this] { ++starsCollected; }));
+        subscriptions_.push_back(
+            feeds.OnStarDroppedFromTrain.Subscribe([this] { ++starsDroppedFromTrains; }));
+        subscriptions_.push_back(
+            feeds.OnPickedUpToken.Subscribe([this](const CurrencyAmount* v) { HandleOnPickedUpToken(v); }));
+    }
     subscriptions_.push_back(
         LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes s) { HandleOnPreLoadScene(s); }));
 
     levelDifficultyManager = std::make_unique<LevelDifficulty>(nullptr, &TrainsRound::Of(*this));
     didLevelUpDuringRound = false;
-    const LevelStatsCity* city = LevelStatsCity::Current();
+    const LevelStatsCity* city = round ? round->statsCity() : nullptr;
     selectedDifficultyLevel = city ? city->CityLevelForCurrentObjective() : 0;
 }
 
@@ -150,6 +154,12 @@ RoundContext* LevelStats::round() const {
     return round_.Get();
 }
 
+bool LevelStats::CrashScreenEnabled() const {
+    const RoundContext* round = round_.Get();
+    const LevelStatsScreens* screens = round ? round->statsScreens() : nullptr;
+    return screens && screens->CrashScreenEnabled();
+}
+
 CargoCurrencyBank* LevelStats::Bank(const CurrencyAmount& amount) const {
     const RoundContext* round = round_.Get();
     if (CargoCurrencyBank* bank = round ? round->currencyBank() : nullptr) return bank;
@@ -167,9 +177,8 @@ void LevelStats::BankAllEarningsFromCargo() {
 }
 
 void LevelStats::DestroyCargoValue() {
-    const LevelStatsScreens* screens = LevelStatsScreens::Current();
     const RoundContext* round = round_.Get();
-    if (screens && screens->CrashScreenEnabled())
+    if (CrashScreenEnabled())
         cargoStats.CrashCargo(crashCargoLossMultiplier, round ? round->containerKinds() : nullptr);
     if (OnLostCollectedCargo.HasSubscribers()) OnLostCollectedCargo.Invoke(*this);
 }
@@ -224,7 +233,8 @@ void LevelStats::FinishLevel(FinishLevelReason reason) {
     // A level opened by its path stands for no city: its round adds nothing to a city's record.
     const bool cityRecord = !roundCity || roundCity->keepsProgress();
     const std::string city = cityRecord ? CityName() : std::string();
-    LevelStatsProgress* progress = LevelStatsProgress::Current();
+    const RoundContext* round = round_.Get();
+    LevelStatsProgress* progress = round ? round->statsProgress() : nullptr;
     if (!progress) engine::Log::Error("LevelStats: no player progress to write the round's results into");
     if (cityRecord && city.empty())
         engine::Log::Error("LevelStats: the round has no city; its record is not written");
@@ -240,13 +250,13 @@ void LevelStats::FinishLevel(FinishLevelReason reason) {
         if (starsSpawnedInLevel >= 1 && hasLeaderboard) {
             int completion = starsCollected * 100 / starsSpawnedInLevel;
             if (completion >= 100 && !DidAchieveAllStars(true)) completion = 99;
-            if (LevelStatsCity* cityLevels = LevelStatsCity::Current())
+            if (LevelStatsCity* cityLevels = round ? round->statsCity() : nullptr)
                 didLevelUpDuringRound = cityLevels->SetLevelCompletion(selectedDifficultyLevel, completion);
         }
         if (progress && !city.empty()) progress->AddCoinsToCity(city, coinsThisRound());
     }
 
-    if (LevelStatsPlayServices* services = LevelStatsPlayServices::Current()) {
+    if (LevelStatsPlayServices* services = round ? round->statsPlayServices() : nullptr) {
         services->SendIncrementEvent(LevelStatsPlayServices::FINISHED_ROUND, 1);
         services->SendIncrementEvent(LevelStatsPlayServices::DELIVERED_TRAINS, trainsDelivered);
     }

@@ -85,8 +85,10 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     /// The round it counts for: its earnings go to the round's currency store. The round's assembly hands
     /// it over when it makes the statistics; without one the earnings are logged and not given.
     void SetRound(RoundContext& round);
-    /// The round it counts for; null before SetRound and once the round is gone.
+    /// The round it counts for; null before it is handed one (and once that is gone).
     RoundContext* round() const;
+    /// The crash-loss and salvage screen is in use, as the round's screens say (not without them).
+    bool CrashScreenEnabled() const;
 
     // The round screens' calls.
     /// Banks the unbanked earnings, writes the completed round's results and raises OnLevelCompleted.

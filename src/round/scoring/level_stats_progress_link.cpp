@@ -50,7 +50,7 @@ void PlayerProgressionStatsLink::PostHighScore(int leaderboard, int score) {
     PlayerDataStore* save = Save();
     if (!save) return;
     const int toPost = save->GetHighscoreTable().PostHighScore(LeaderboardName(leaderboard), score);
-    if (LevelStatsPlayServices* services = LevelStatsPlayServices::Current())
+    if (LevelStatsPlayServices* services = playServices_ ? playServices_() : nullptr)
         services->PostHighscore(leaderboard, toPost);
 }
 
@@ -132,25 +132,31 @@ void RoundProgressLinks::Awake() {
         engine::Log::Warning("RoundProgressLinks: no save owner; the round's results will not be written");
         return;
     }
-    if (!LevelStatsProgress::Current()) {
-        progress_ = std::make_unique<PlayerProgressionStatsLink>(*progression);
-        LevelStatsProgress::SetCurrent(progress_.get());
+    RoundContext* round = RoundContext::Beside(*this);
+    round_ = round;
+    if (round && !round->statsProgress()) {
+        // The platform's services are those the round has when a score is posted.
+        progress_ = std::make_unique<PlayerProgressionStatsLink>(
+            *progression, [context = engine::Ref<RoundContext>(round)]() -> LevelStatsPlayServices* {
+                const RoundContext* r = context.Get();
+                return r ? r->statsPlayServices() : nullptr;
+            });
+        round->SetStatsProgress(progress_.get());
     }
     if (!RoundHighScores::Current()) {
         highScores_ = std::make_unique<PlayerProgressionHighScores>(*progression);
         RoundHighScores::SetCurrent(highScores_.get());
     }
-    const RoundContext* round = RoundContext::Beside(*this);
     const RoundLevelController* controller = round ? round->level() : nullptr;
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
-    if (!LevelStatsCity::Current() && city && city->keepsProgress() && progression->activePlayerData()) {
+    if (round && !round->statsCity() && city && city->keepsProgress() && progression->activePlayerData()) {
         // The city says how many levels it has. The world map pads a city's record with one entry per level
         // below the top one, so a city that does not say is taken to have one level more than its entries.
         const int entries = static_cast<int>(
             progression->activePlayerData()->GetLocationProgressFromCityName(city->name()).cityLevels.size());
         const int levels = city->levelCount() > 0 ? city->levelCount() : entries + 1;
         cityLevels_ = std::make_unique<PlayerProgressionCityLevels>(*progression, city->name(), levels);
-        LevelStatsCity::SetCurrent(cityLevels_.get());
+        round->SetStatsCity(cityLevels_.get());
     }
 }
 
@@ -159,9 +165,10 @@ void RoundProgressLinks::OnDestroy() {
 }
 
 void RoundProgressLinks::Release() {
-    if (progress_) LevelStatsProgress::Clear(progress_.get());
+    RoundContext* round = round_.Get();
+    if (round && progress_ && round->statsProgress() == progress_.get()) round->SetStatsProgress(nullptr);
     if (highScores_) RoundHighScores::Clear(highScores_.get());
-    if (cityLevels_) LevelStatsCity::Clear(cityLevels_.get());
+    if (round && cityLevels_ && round->statsCity() == cityLevels_.get()) round->SetStatsCity(nullptr);
     progress_.reset();
     highScores_.reset();
     cityLevels_.reset();

@@ -4,22 +4,28 @@
 // trains total and the local high-score table; the city-levels link keeps each city level's best star
 // completion. Neither asks for a save: the round's end has just saved and the next save writes these.
 // RoundProgressLinks registers both for the round while it lives.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "round/assembly/round_services.h"
 #include "round/scoring/level_stats_services.h"
 
 namespace sy {
 
 struct LevelProgress;
+class RoundContext;
 class PlayerDataStore;
 class PlayerProgression;
 
 class PlayerProgressionStatsLink : public LevelStatsProgress {
   public:
-    explicit PlayerProgressionStatsLink(PlayerProgression& progression) : progression_(progression) {}
+    /// Where a posted score goes on to the platform's board; null (or none given) posts it nowhere else.
+    using PlayServices = std::function<LevelStatsPlayServices*()>;
+    explicit PlayerProgressionStatsLink(PlayerProgression& progression, PlayServices playServices = {})
+        : progression_(progression), playServices_(std::move(playServices)) {}
 
     void AddRoundToCity(const std::string& city, int trainsDelivered, int freightDelivered) override;
     void AddCoinsToCity(const std::string& city, int coins) override;
@@ -33,6 +39,7 @@ class PlayerProgressionStatsLink : public LevelStatsProgress {
     PlayerDataStore* Save() const;
 
     PlayerProgression& progression_;
+    PlayServices playServices_;
 };
 
 /// The save's local high-score lists, by a level's leaderboard, for the round's level data.
@@ -68,8 +75,8 @@ class PlayerProgressionCityLevels : public LevelStatsCity {
     int numberOfLevels_ = 0;
 };
 
-/// Registers the save's links for the round while it lives (when the save's owner exists and nothing else
-/// took those links first).
+/// Sets the save's links on the round's context while it lives (when the save's owner exists and nothing
+/// else set those links first).
 class RoundProgressLinks : public engine::Behaviour {
   public:
     RoundProgressLinks() = default;
@@ -87,6 +94,7 @@ class RoundProgressLinks : public engine::Behaviour {
     std::unique_ptr<PlayerProgressionStatsLink> progress_;
     std::unique_ptr<PlayerProgressionHighScores> highScores_;
     std::unique_ptr<PlayerProgressionCityLevels> cityLevels_;
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

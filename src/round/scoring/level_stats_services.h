@@ -1,22 +1,17 @@
 #pragma once
 // What the level statistics write and report when a round's results are in, each through a small link
-// that its owner registers: the player's progress (the city's record, the game-wide trains total, the
-// high-score table), the round's city (its level completion), the play-service events, and the round
-// screens' crash screen. The happenings of other parts of the round that the statistics count arrive
-// through LevelStatsFeeds.
+// that its owner sets on the round's context: the player's progress (the city's record, the game-wide
+// trains total, the high-score table), the round's city (its level completion), the play-service events,
+// and the round screens' crash screen. The happenings of other parts of the round that the statistics
+// count arrive through the round's LevelStatsFeeds.
 #include <string>
-
-#include "engine/event/event.h"
-#include "round/assembly/round_link.h"
-#include "round/cargo/cargo.h"
-#include "round/states/end_game_reason.h"
-#include "track/destinations/destination.h"
 
 namespace sy {
 
 /// The player's progress, as a round's results are written into it. Without it nothing is written.
-class LevelStatsProgress : public RoundLink<LevelStatsProgress> {
+class LevelStatsProgress {
   public:
+    virtual ~LevelStatsProgress() = default;
     /// The city's progress record gains one round played, the delivered trains ("trns") and the freight
     /// ("tfd").
     virtual void AddRoundToCity(const std::string& city, int trainsDelivered, int freightDelivered) = 0;
@@ -29,8 +24,9 @@ class LevelStatsProgress : public RoundLink<LevelStatsProgress> {
 };
 
 /// The round's city on the world map.
-class LevelStatsCity : public RoundLink<LevelStatsCity> {
+class LevelStatsCity {
   public:
+    virtual ~LevelStatsCity() = default;
     /// The larger of the lowest city level allowed and the level the player selected.
     virtual int CityLevelForCurrentObjective() const = 0;
     /// Keeps the best completion of the level; true when this call completed it for the first time.
@@ -38,8 +34,9 @@ class LevelStatsCity : public RoundLink<LevelStatsCity> {
 };
 
 /// The platform's play-service events.
-class LevelStatsPlayServices : public RoundLink<LevelStatsPlayServices> {
+class LevelStatsPlayServices {
   public:
+    virtual ~LevelStatsPlayServices() = default;
     static constexpr const char* FINISHED_ROUND = "FINISHED_ROUND";
     static constexpr const char* DELIVERED_TRAINS = "DELIVERED_TRAINS";
     virtual void SendIncrementEvent(const std::string& event, int amount) = 0;
@@ -51,25 +48,11 @@ class LevelStatsPlayServices : public RoundLink<LevelStatsPlayServices> {
 };
 
 /// The round screens' crash screen.
-class LevelStatsScreens : public RoundLink<LevelStatsScreens> {
+class LevelStatsScreens {
   public:
+    virtual ~LevelStatsScreens() = default;
     /// The crash-loss and salvage screen is in use (the player has placed tiles). Without a link: false.
     virtual bool CrashScreenEnabled() const = 0;
-};
-
-/// The happenings the statistics count, raised by their owners alongside their own events.
-struct LevelStatsFeeds {
-    /// A train was counted at its exit (true: the right exit).
-    static inline engine::Event<bool> OnTrainScoreCounted;
-    static inline engine::Event<> OnTrainCrashed;
-    static inline engine::Event<const Cargo&, const Destination&> OnCargoSuccessfullyDelivered;
-    static inline engine::Event<const Cargo&, const Destination&> OnCargoMissDelivered;
-    static inline engine::Event<> OnStarAttachedToTrain;
-    static inline engine::Event<> OnStarCollected;
-    static inline engine::Event<> OnStarDroppedFromTrain;
-    /// A train took a pickup; the currency it was worth (by its kind), null when it was worth none.
-    static inline engine::Event<const CurrencyAmount*> OnPickedUpToken;
-    static inline engine::Event<EndGameReason> OnLevelEnded;
 };
 
 }  // namespace sy

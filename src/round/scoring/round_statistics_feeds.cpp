@@ -5,8 +5,6 @@
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/train_cargo.h"
 #include "round/level/level_controller.h"
-#include "round/scoring/level_stats_services.h"
-#include "round/scoring/scoring_feeds.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
@@ -39,18 +37,25 @@ void RoundStatisticsFeeds::CountSpawnedTrain(const Train& train) {
 void RoundStatisticsFeeds::Start() {
     subscriptions_ +=
         TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { CountSpawnedTrain(t); });
-    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainScoreCounted.Subscribe(
-        [](Train&, bool success) { LevelStatsFeeds::OnTrainScoreCounted.Invoke(success); });
-    subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
-        [](Train&, const TrainCollisionData&) { LevelStatsFeeds::OnTrainCrashed.Invoke(); });
-    subscriptions_ +=
-        TrainsRound::Of(*this).parts.OnCarriageScoreCounted.Subscribe([](Carriage& c, bool success) {
-            ScoringFeeds::OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
-        });
-    subscriptions_ += TrainsRound::Of(*this).crashes.OnTrainCollision.Subscribe(
-        [](const TrainCollisionData&) { ScoringFeeds::OnTrainCollision.Invoke(); });
-    subscriptions_ += LevelController::OnLevelEnded.Subscribe(
-        [](EndGameReason reason) { LevelStatsFeeds::OnLevelEnded.Invoke(reason); });
+    const engine::Ref<RoundContext> round = RoundContext::Beside(*this);
+    if (!round.Get()) return;
+    TrainsRound& trains = TrainsRound::Of(*this);
+    subscriptions_ += trains.trains.OnTrainScoreCounted.Subscribe([round](Train&, bool success) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnTrainScoreCounted.Invoke(success);
+    });
+    subscriptions_ += trains.trains.OnTrainCrashed.Subscribe([round](Train&, const TrainCollisionData&) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnTrainCrashed.Invoke();
+    });
+    subscriptions_ += trains.parts.OnCarriageScoreCounted.Subscribe([round](Carriage& c, bool success) {
+        if (RoundContext* r = round.Get())
+            r->scoringFeeds().OnCarriageScoreCounted.Invoke(c.IsLocomotive(), success);
+    });
+    subscriptions_ += trains.crashes.OnTrainCollision.Subscribe([round](const TrainCollisionData&) {
+        if (RoundContext* r = round.Get()) r->scoringFeeds().OnTrainCollision.Invoke();
+    });
+    subscriptions_ += LevelController::OnLevelEnded.Subscribe([round](EndGameReason reason) {
+        if (RoundContext* r = round.Get()) r->statsFeeds().OnLevelEnded.Invoke(reason);
+    });
 }
 
 void RoundStatisticsFeeds::OnDestroy() {

@@ -7,8 +7,6 @@
 #include "round/level/global_game_settings.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
-#include "round/scoring/level_stats_services.h"
-#include "round/scoring/scoring_feeds.h"
 #include "round/sounds/round_effect_sounds.h"
 #include "round/stars/train_stars_level_data.h"
 #include "round/states/game_state_manager.h"
@@ -100,10 +98,11 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
     ++totalStarsCollected;
     StarEvents* events = StarEventsOf(*this);
     if (events) events->OnStarCollected.Invoke(star);
-    LevelStatsFeeds::OnStarCollected.Invoke();
+    RoundContext* round = RoundContext::Of(*this);
+    if (round) round->statsFeeds().OnStarCollected.Invoke();
     if (collectedStars >= StarsToStepUp()) {
         if (events) events->OnStarPowerFilled.Invoke();
-        ScoringFeeds::OnStarPowerFilled.Invoke();
+        if (round) round->scoringFeeds().OnStarPowerFilled.Invoke();
         collectedStars = 0;
         RoundEffectSounds::Play(RoundContext::Of(*this), SPEED_UP_SOUND);
     }
@@ -118,7 +117,7 @@ void StarPowerController::CollectStar(TrainStarObject* star) {
 
 void StarPowerController::DroppedStar(Train& train) {
     if (StarEvents* events = StarEventsOf(*this)) events->OnStarDroppedFromTrain.Invoke(train);
-    LevelStatsFeeds::OnStarDroppedFromTrain.Invoke();
+    if (RoundContext* round = RoundContext::Of(*this)) round->statsFeeds().OnStarDroppedFromTrain.Invoke();
     collectedStars = 0;
     ++droppedStars;
     RoundEffectSounds::Play(RoundContext::Of(*this), droppedStars == 1 ? FIRST_LOST_SOUND : LOST_SOUND);

@@ -11,7 +11,6 @@
 #include "engine/time/time.h"
 #include "round/assembly/round_context.h"
 #include "round/feedback/signs/track_lollipop.h"
-#include "round/scoring/level_stats_services.h"
 #include "round/stars/star_power_controller.h"
 #include "round/stars/train_star_object.h"
 #include "round/stars/train_stars_level_data.h"
@@ -76,9 +75,10 @@ void TrainStar::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainCom
         starLevelData = controller->starsLevelData;
     Train* train = dynamic_cast<Train*>(&host.trainBehaviour());
     if (train && !trainStarComponentData->starObject.empty()) SpawnStarObjectOnCarriage(*train);
-    if (RoundContext* round = RoundContext::Of(host.trainBehaviour()))
+    if (RoundContext* round = RoundContext::Of(host.trainBehaviour())) {
         round->stars().OnStarAttachedToTrain.Invoke(*this);
-    LevelStatsFeeds::OnStarAttachedToTrain.Invoke();
+        round->statsFeeds().OnStarAttachedToTrain.Invoke();
+    }
     AddListeners();
 }
 

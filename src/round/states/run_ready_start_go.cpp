@@ -84,7 +84,8 @@ void RunReadyStartGo::Start() {
     if (!animatorPrefab) return;
     subscribed_ = true;
     engine::StartRoutine(*this, SetPositionNextFrame());
-    events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int s) { HandleLastThreeSeconds(s); });
+    if (GameTimer* timer = round_.Get() ? round_.Get()->timer() : nullptr)
+        events_ += timer->OnLastThreeSeconds.Subscribe([this](int s) { HandleLastThreeSeconds(s); });
     if (RoundTutorials* tutorials = RoundContext::TutorialsOf(round_.Get())) {
         events_ +=
             tutorials->OnTutorialFinished.Subscribe([this](const std::string&) { HandleTutorialFinished(); });

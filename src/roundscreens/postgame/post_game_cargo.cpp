@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/hud/counters/cargo_collected_view.h"
@@ -76,7 +77,8 @@ engine::Routine PostGameCargo::CountRoutine(PostGameCountUpCargo& owner, std::ve
                                             std::vector<Pair> lost) {
     PostGameCountUpCargo::SharedState& shared = owner.sharedState;
     const PostGameCountUpCargo::Timing& timing = owner.timing;
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(owner);
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     const bool crashEnded = stats && stats->gameOverReason == EndGameReason::CRASHED_TRAINS;
 
     // The containers that trains brought home sit on the first boxes of their side.

@@ -16,7 +16,6 @@
 #include "round/cargo/container_collection_manager.h"
 #include "round/cargo/train_cargo.h"
 #include "round/scoring/level_stats.h"
-#include "round/scoring/level_stats_services.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "roundscreens/postgame/game_canvas_background.h"
@@ -36,9 +35,9 @@ using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 }  // namespace
 
-bool PostGameCountUpCargo::CrashScreenEnabled() {
-    const LevelStatsScreens* screens = LevelStatsScreens::Current();
-    return screens && screens->CrashScreenEnabled();
+bool PostGameCountUpCargo::CrashScreenEnabled() const {
+    const LevelStats* stats = Stats();
+    return stats && stats->CrashScreenEnabled();
 }
 
 PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {
@@ -123,7 +122,7 @@ engine::Routine PostGameCountUpCargo::ReturnRoutine(std::vector<engine::Ref<Post
 void PostGameCountUpCargo::BuildLists(std::vector<CargoDestinationPair>& collected,
                                       std::vector<CargoDestinationPair>& lost,
                                       const TrainCrashManager* crashes) {
-    LevelStats* stats = LevelStats::instance();
+    LevelStats* stats = Stats();
     if (!stats) return;
     const ContainerCollectionManager* containers = ContainerCollectionManager::instance();
     for (CargoRoundStats& kind : stats->cargoStats) {

@@ -90,7 +90,7 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     std::function<double()> winMusicStartedAt;
 
     /// The crash screen is in use: the player has placed tiles.
-    static bool CrashScreenEnabled();
+    bool CrashScreenEnabled() const;
     bool DrivesCargoCount() const override { return true; }
 
     /// The situation of the round that has just ended; after a crash the salvage window decides (and shows).
@@ -98,9 +98,8 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     /// The round's delivered units not yet banked, and its lost units, leaving out reward containers: the
     /// delivered units a crash took back, then the cargo still lying in the wrecks of `crashes` (trains
     /// lost in crashes never brought it to an exit).
-    static void BuildLists(std::vector<CargoDestinationPair>& collected,
-                           std::vector<CargoDestinationPair>& lost,
-                           const TrainCrashManager* crashes = nullptr);
+    void BuildLists(std::vector<CargoDestinationPair>& collected, std::vector<CargoDestinationPair>& lost,
+                    const TrainCrashManager* crashes = nullptr);
     /// Makes `left` and `right` boxes in the two grids.
     void UpdateLayout(int left, int right);
     const std::vector<engine::Ref<PostGameCargoUnit>>& leftAttachPoints() const { return left_; }

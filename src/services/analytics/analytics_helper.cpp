@@ -5,6 +5,7 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
 #include "round/assembly/round_context.h"
+#include "round/crashes/crash_prevention.h"
 #include "round/level/round_level.h"
 #include "services/ads_helper.h"
 #include "services/analytics/analytics_names.h"
@@ -26,8 +27,10 @@ using E = SharedEventNames;
 using P = StandardEventParams;
 using T = StandardAnalyticsType;
 
-std::string RoundCityName() {
-    const RoundLevelController* controller = RoundLevelController::Current();
+/// The city of the round `stats` count for; empty without one.
+std::string RoundCityName(const LevelStats* stats) {
+    const RoundContext* round = stats ? stats->round() : nullptr;
+    const RoundLevelController* controller = round ? round->level() : nullptr;
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
     return city ? city->name() : std::string();
 }
@@ -178,9 +181,10 @@ void AnalyticsHelper::AddRoundStatistics(const LevelStats& stats, RoundEndReason
 }
 
 void AnalyticsHelper::HandleLevelBegan(LevelStats& stats) {
+    roundStats_ = &stats;
     ListenToRound(stats.round());
     profile_ = UserAnalyticsProfile::Current();
-    const std::string city = RoundCityName();
+    const std::string city = RoundCityName(&stats);
     Begin(E::level_start, T::level_start);
     analyticsEvent_.AddStandardEventData(P::levelName, city);
     analyticsEvent_.AddEventData_Facebook(P::levelName, city);
@@ -232,7 +236,7 @@ void AnalyticsHelper::SendRoundEnded(LevelStats& stats, RoundEndReason reason) {
                                static_cast<int>(reason));
             break;
     }
-    const std::string city = RoundCityName();
+    const std::string city = RoundCityName(&stats);
     Begin(E::Round_Ended, type);
     if (type != T::none) {
         analyticsEvent_.AddStandardEventData(P::levelName, city);
@@ -252,10 +256,11 @@ void AnalyticsHelper::HandleCrashPreventionEnabled() {
 
 void AnalyticsHelper::HandleRoundEndedPreventCrashes(int crashes, int roundsBefore, int roundsAfter) {
     profile_ = UserAnalyticsProfile::Current();
-    const std::string city = RoundCityName();
+    LevelStats* stats = roundStats_.Get();
+    const std::string city = RoundCityName(stats);
     Begin(E::CrashPreventionRoundEnded, T::none);
     analyticsEvent_.AddEventData(N::levelName, city);
-    if (LevelStats* stats = LevelStats::instance()) {
+    if (stats) {
         AddRoundStatistics(*stats, stats->gameOverReason == EndGameReason::CRASHED_TRAINS
                                        ? RoundEndReason::CrashedTrains
                                        : RoundEndReason::TimeUp);

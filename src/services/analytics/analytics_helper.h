@@ -15,6 +15,7 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "playerdata/device/consent_log.h"
 #include "round/scoring/level_stats.h"
 #include "services/ad_placement.h"
@@ -114,6 +115,8 @@ class AnalyticsHelper : public engine::Behaviour {
     UserAnalyticsProfile profile_;
     std::vector<engine::Subscription> subscriptions_;
     std::vector<engine::Subscription> roundSubscriptions_;
+    /// The statistics of the round that began last (its city names the round's events); null once gone.
+    engine::Ref<LevelStats> roundStats_;
 };
 
 }  // namespace sy

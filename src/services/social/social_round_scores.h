@@ -1,6 +1,7 @@
 #pragma once
 // SocialRoundScores: a round's link to the platform's leaderboards, held by the scene's social object
-// while it lives: the score a finished round posts reaches the board of the level through that object.
+// and set on each round's context as it is put together: the score a finished round posts reaches the
+// board of the level through that object.
 // The round's event counters are not sent through it.
 #include <functional>
 #include <string>
@@ -13,7 +14,6 @@ class SocialRoundScores final : public LevelStatsPlayServices {
   public:
     using Post = std::function<void(int leaderboard, int score)>;
     explicit SocialRoundScores(Post post) : post_(std::move(post)) {}
-    ~SocialRoundScores() override { Clear(this); }
 
     void SendIncrementEvent(const std::string& event, int amount) override {
         (void)event;

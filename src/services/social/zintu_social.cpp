@@ -7,6 +7,7 @@
 #include "core/routines/coroutine_runner.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/scoring/level_stats_progress_link.h"
 #include "services/social/leaderboard_list.h"
@@ -38,13 +39,18 @@ void ZintuSocial::Awake() {
     roundScores_ = std::make_unique<SocialRoundScores>([this](int leaderboard, int score) {
         PostHighscore(static_cast<LeaderboardId>(leaderboard), score);
     });
-    if (!LevelStatsPlayServices::Current()) LevelStatsPlayServices::SetCurrent(roundScores_.get());
+}
+
+void ZintuSocial::JoinRound(RoundContext& round) {
+    if (instance() != this) return;
+    round_ = &round;
+    if (!round.statsPlayServices()) round.SetStatsPlayServices(roundScores_.get(), *this);
 }
 
 void ZintuSocial::Start() {
     // Either play space starts the first sign-in: the map once its locations are ready, a round when it
     // begins.
-    if (WorldMapLocations::instance() || LevelStats::instance()) {
+    if (WorldMapLocations::instance() || round_.Get()) {
         InitialAuthentication();
         return;
     }

@@ -15,12 +15,15 @@
 
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "engine/routine/routine.h"
 #include "services/social/game_services.h"
 #include "services/social/leaderboard_id.h"
 #include "services/social/social_round_scores.h"
 
 namespace sy {
+
+class RoundContext;
 
 class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
   public:
@@ -99,6 +102,12 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     /// Runs the first, silent sign-in once.
     void InitialAuthentication();
 
+    /// Where rounds post their scores on to the platform's boards; null on a second instance.
+    LevelStatsPlayServices* roundScores() const { return roundScores_.get(); }
+    /// A round was put together: its scores go to the platform's boards through this object (unless the
+    /// round already has play services), and a round that exists when this starts begins the sign-in.
+    void JoinRound(RoundContext& round);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -114,6 +123,7 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     /// Rounds post their scores through this object while it lives.
     std::unique_ptr<SocialRoundScores> roundScores_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

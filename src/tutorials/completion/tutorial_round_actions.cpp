@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/run_ready_start_go.h"
 
@@ -14,7 +15,8 @@ SY_REGISTER_DATA_ASSET(TutorialCompletionActionDelayReadySetGo);
 SY_REGISTER_DATA_ASSET(TutorialCompletionActionPreventCrashes);
 
 void TutorialCompletionActionClearCargo::OnCompletionAction() {
-    if (LevelStats* stats = LevelStats::instance()) stats->ResetCargo();
+    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    if (LevelStats* stats = round ? round->levelStats() : nullptr) stats->ResetCargo();
 }
 
 void TutorialCompletionActionDelayReadySetGo::OnCompletionAction() {

@@ -4,6 +4,8 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
+#include "engine/object/world.h"
+#include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "ui/themes/city_theme_colours.h"
 #include "ui/themes/theme_manager.h"
@@ -31,7 +33,9 @@ bool Theme::GetSpecialColour(const std::string& key, engine::Color& out) const {
     out = engine::Color(0, 0, 0, 0);
     const auto& keys = specialKeys();
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
-    const RoundLevelController* level = RoundLevelController::Current();
+    // The round being played, if any: a theme outlives every round.
+    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    const RoundLevelController* level = round ? round->level() : nullptr;
     const RoundCity* city = level ? level->cityLocation() : nullptr;
     if (city == nullptr) return false;
     const CityThemeColours* colours = CityThemeColours::instance();

@@ -23,6 +23,7 @@
 #include "round/level/level_launch_config.h"
 #include "round/pickups/token_spawn_point.h"
 #include "round/sounds/round_effect_sounds.h"
+#include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
@@ -80,13 +81,17 @@ class ExtrasRoundTest : public testing_support::EngineTest {
         config.SetLocation(std::make_shared<LongDayCity>(level));
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
-        engine::GameObject& round = sy::RoundAssembly::Build();
-        context = &sy::RoundContext::On(round);
+        engine::GameObject& built = sy::RoundAssembly::Build();
+        context = &sy::RoundContext::On(built);
+        round = context;
         if (effectSounds) context->SetEffectSounds(effectSounds);
         for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
             eng().Frame(FRAME);
         ASSERT_EQ(sy::GameStateManager::StaticGetGameState(), GameState::Game);
     }
+
+    /// The round's scoreboard.
+    sy::LevelStats& Stats() { return *round->levelStats(); }
 
     sy::Track& TrackNamed(const std::string& name) {
         for (sy::Track* t : sy::LevelController::instance()->tracks())
@@ -133,8 +138,9 @@ class ExtrasRoundTest : public testing_support::EngineTest {
     std::shared_ptr<sy::LevelData> level;
     /// Set on the round's context when StartRound builds it.
     sy::RoundEffectSounds* effectSounds = nullptr;
-    /// The context of the round StartRound built.
+    /// The context of the round StartRound built (both names are used by the tests).
     sy::RoundContext* context = nullptr;
+    sy::RoundContext* round = nullptr;
 };
 
 }  // namespace extras_testing

@@ -65,7 +65,7 @@ TEST_F(PickupTest, ATrainDrivingThroughATokenCollectsItAndTheRewardFollows) {
     RunFor(0.6);
     EXPECT_FLOAT_EQ(sy::GameTimer::instance()->levelEndTime(), end + 2.0f);
     EXPECT_EQ(TokenOnField(), nullptr) << "the finished token is destroyed";
-    EXPECT_EQ(sy::LevelStats::instance()->numPickupsThisRound, 1);
+    EXPECT_EQ(Stats().numPickupsThisRound, 1);
     EXPECT_EQ(sy::TargetPickupCounter::instance()->tokensCollected, 1);
     EXPECT_EQ(pickedUp, 1);
 }

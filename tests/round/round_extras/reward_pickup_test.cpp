@@ -129,7 +129,7 @@ TEST_F(RewardPickupTest, ACoinTokenPaysAtOnceFromItsPlaceOnTheScreen) {
     EXPECT_EQ(bank.paid[0].amount, (sy::CurrencyAmount{"Coins", 25}));
     ASSERT_TRUE(bank.paid[0].screen.has_value()) << "coins fly in from the token";
     EXPECT_FALSE(bank.paid[0].queue.has_value());
-    EXPECT_EQ(sy::LevelStats::instance()->pickupValueCollectedThisRound.ValueOf("Coins"), 25);
+    EXPECT_EQ(Stats().pickupValueCollectedThisRound.ValueOf("Coins"), 25);
     EXPECT_EQ(Token<sy::CurrencyPickup>(), nullptr) << "the rewarded token is gone";
 }
 
@@ -140,7 +140,7 @@ TEST_F(RewardPickupTest, ARoundCurrencyTokenIsPaidIntoTheEndOfRoundQueue) {
     ASSERT_EQ(bank.paid.size(), 1u) << "collected currency reaches the balance";
     EXPECT_EQ(bank.paid[0].amount, (sy::CurrencyAmount{"Coins", 7}));
     EXPECT_EQ(bank.paid[0].queue, sy::CurrencyQueueID::END_OF_ROUND_PICKUP);
-    EXPECT_EQ(sy::LevelStats::instance()->pickupValueCollectedThisRound.ValueOf("Coins"), 7);
+    EXPECT_EQ(Stats().pickupValueCollectedThisRound.ValueOf("Coins"), 7);
 }
 
 TEST_F(RewardPickupTest, ARewardTokenGivesItsItemOnceAndShowsItsDescription) {
@@ -150,7 +150,7 @@ TEST_F(RewardPickupTest, ARewardTokenGivesItsItemOnceAndShowsItsDescription) {
     ASSERT_EQ(rewards.given.size(), 1u);
     EXPECT_EQ(rewards.given[0].first, "economy/rewards/test_gift");
     EXPECT_FALSE(rewards.given[0].second.has_value()) << "a plain reward token has no coin fill";
-    EXPECT_EQ(sy::LevelStats::instance()->pickupValueCollectedThisRound.ValueOf("Coins"), 40);
+    EXPECT_EQ(Stats().pickupValueCollectedThisRound.ValueOf("Coins"), 40);
     // A token of the round describes its reward through the round's reward items.
     auto& text = engine::GameObject::Create("Gift").AddComponent<sy::RewardPickup>();
     text.reward = "economy/rewards/test_gift";

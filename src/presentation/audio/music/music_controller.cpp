@@ -3,8 +3,10 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_link.h"
 #include "round/level/round_level.h"
 
@@ -233,7 +235,9 @@ void MusicController::StartScoreScreenStar() {
 }
 
 void MusicController::UnmuteMusic() {
-    if (RoundLevelController::Current()) {
+    // In a round (the music outlives every round) the round's music comes back.
+    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    if (round && round->level()) {
         engine::StartRoutine(*this, NextFrame([this] { StartGameMusic(melodyToPlay); }));
         return;
     }

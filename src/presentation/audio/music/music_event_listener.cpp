@@ -6,7 +6,9 @@
 #include "core/boot/scenes.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
@@ -81,7 +83,9 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
-    if (RoundLevelController* level = RoundLevelController::Current())
+    // The round that has just started (the music outlives every round).
+    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
     const GameMelody melody = ChooseMelody(city);
     if (MusicController* c = Controller()) c->StartGameMusic(melody);

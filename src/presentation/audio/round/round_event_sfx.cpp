@@ -22,8 +22,9 @@ void RoundEventSFX::OnEnable() {
         [this](Train&, bool success) { HandleTrainScoreCounted(success); });
     events_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(
         [this](const Cargo&, const Destination&) { HandleCargoDelivered(); });
-    events_ += GameTimer::OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
-    if (RoundContext* round = RoundContext::Of(*this))
+    if (GameTimer* timer = round_.Get() ? round_.Get()->timer() : nullptr)
+        events_ += timer->OnLastThreeSeconds.Subscribe([this](int) { sounds.countdownTick.Fire(); });
+    if (RoundContext* round = round_.Get())
         events_ += round->impatience().OnSoundCue.Subscribe([](const char* cue) { SFXEvents::Play(cue); });
 }
 

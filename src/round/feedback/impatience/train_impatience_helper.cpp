@@ -45,7 +45,9 @@ float TrainImpatienceHelper::GetMaxStoppingTime(const ImpatienceData& data, int 
 }
 
 float TrainImpatienceHelper::CalculateMaxStoppingTime() const {
-    const LevelStats* stats = LevelStats::instance();
+    const Train* train = controller_.owner();
+    const RoundContext* round = train ? RoundContext::Of(*train) : nullptr;
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     return GetMaxStoppingTime(data_, stats ? stats->selectedDifficulty() : 0,
                               stats ? stats->didAchieveMaxTime : false, isImpatient_,
                               controller_.IsBlocked());

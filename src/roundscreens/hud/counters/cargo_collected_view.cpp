@@ -69,7 +69,8 @@ void CargoCollectedView::LateUpdate() {
 
 void CargoCollectedView::WriteCount() {
     engine::ui::Text* label = valueLabel.Get();
-    LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    LevelStats* stats = round ? round->levelStats() : nullptr;
     if (!label || !stats || !watchingCargo) return;
     const CargoRoundStats& kind = stats->cargoStats.Get(*watchingCargo);
     label->SetText(std::to_string(kind.delivered() + kind.lostInCrash()));

@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 
 namespace sy {
@@ -21,7 +22,8 @@ void CoinsCollectedView::OnEnable() {
     // Any landing (any slot, any currency) re-reads the round's coins: the count follows the fly-ins.
     landed_ = economy::CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
         [this](CurrencyQueueID, const economy::Currency&) {
-            if (const LevelStats* stats = LevelStats::instance())
+            const RoundContext* round = RoundContext::Of(*this);
+            if (const LevelStats* stats = round ? round->levelStats() : nullptr)
                 numberDisplay.SetTarget(stats->coinsThisRound());
         });
 }

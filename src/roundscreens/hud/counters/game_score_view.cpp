@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/hud/counters/hud_number_format.h"
 #include "trains/carriage/carriage.h"
@@ -28,7 +29,9 @@ void GameScoreView::OnDisable() {
 
 engine::Routine GameScoreView::TakeScoreNextFrame() {
     co_await engine::NextFrame{};
-    if (const LevelStats* stats = LevelStats::instance()) fluidScoreValue_.SetTarget(stats->scoreInRound);
+    const RoundContext* round = RoundContext::Of(*this);
+    if (const LevelStats* stats = round ? round->levelStats() : nullptr)
+        fluidScoreValue_.SetTarget(stats->scoreInRound);
 }
 
 void GameScoreView::Update() {

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_system_manager.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "worldmap/city_location.h"
 
@@ -46,7 +47,8 @@ HUDElement HUDElements::ChooseFlags() const {
     const LevelLaunchConfig& config = LevelController::StaticLaunchConfiguration();
     const auto* city = dynamic_cast<const CityLocation*>(config.CityLocation().get());
     if (IsCrashingObjectiveActive(city)) return hudForCrashRounds;
-    const RoundLevelController* round = RoundLevelController::Current();
+    const RoundContext* context = RoundContext::Of(*this);
+    const RoundLevelController* round = context ? context->level() : nullptr;
     const LevelData* level = round && round->levelData() ? round->levelData() : config.GetLevelData().get();
     const HUDElement flags = level ? level->HUD : LevelData().HUD;
     if (!HUDItemUtils::IsSet(flags, HUDElement::PICKUP_COUNT) && IsScoringObjectiveActive(city))

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/controls/two_tone_graphic.h"
@@ -38,9 +39,10 @@ ColorBlock Tinted(ColorBlock block, Color tint) {
 
 }  // namespace
 
-std::array<Color, 4> ModifyIngameUIColorToMatchCity::CityColours() {
-    const RoundLevelController* round = RoundLevelController::Current();
-    const RoundCity* city = round ? round->cityLocation() : nullptr;
+std::array<Color, 4> ModifyIngameUIColorToMatchCity::CityColours() const {
+    const RoundContext* round = RoundContext::Of(*this);
+    const RoundLevelController* level = round ? round->level() : nullptr;
+    const RoundCity* city = level ? level->cityLocation() : nullptr;
     if (!city) city = LevelController::StaticLaunchConfiguration().CityLocation().get();
     const CityThemeColours* table = CityThemeColours::instance();
     const Theme* theme = ThemeManager::ActiveTheme();

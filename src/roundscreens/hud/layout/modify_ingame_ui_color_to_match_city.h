@@ -55,7 +55,7 @@ class ModifyIngameUIColorToMatchCity : public engine::Behaviour {
     engine::Color backgroundFadeColourMultiply = engine::Color::White();
 
     /// The round's city's four colours for the active theme: primary, secondary, tertiary, highlight.
-    static std::array<engine::Color, 4> CityColours();
+    std::array<engine::Color, 4> CityColours() const;
     void ApplyColours();
     /// Applies `colours` (primary, secondary, tertiary, highlight).
     void ApplyColours(const std::array<engine::Color, 4>& colours);

@@ -67,7 +67,8 @@ void MultiplierStarPanel::ShowStars() {
     int lost = 0;
     for (std::stack<int> s = lostStarsStack_; !s.empty(); s.pop())
         lost += s.top();
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     shownStars_ = (stats ? stats->starsCollected : 0) - lost;
     if (engine::ui::Text* text = numStarsText.Get()) text->SetText(std::to_string(shownStars_));
 }

@@ -12,7 +12,8 @@ namespace sy {
 SY_REGISTER_COMPONENT(NightTimeStarPanelGraphic);
 
 engine::Color NightTimeStarPanelGraphic::Colour() const {
-    const LevelStats* stats = LevelStats::instance();
+    const RoundContext* round = RoundContext::Of(*this);
+    const LevelStats* stats = round ? round->levelStats() : nullptr;
     return stats && stats->starsDroppedFromTrains > 0 ? themeColourNot100.value() : themeColour.value();
 }
 
