@@ -2,10 +2,18 @@
 // objectives, and handlers that end with their owners.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "objectives/debug/automated_objective_completer.h"
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
+#include "round/assembly/round_assembly.h"
+#include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
+#include "trains/crash/train_collision_data.h"
+#include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -39,6 +47,23 @@ TEST_F(ObjectiveSystemTest, AConnectedCityOpensItsFirstObjectiveAndAClaimOpensTh
     system->OpenObjectiveInLocation(City("Mons").get());
     ASSERT_NE(Active("Mons"), nullptr);
     EXPECT_EQ(Active("Mons")->data().uniqueId, 0x102);
+}
+
+TEST_F(ObjectiveSystemTest, EachRoundIsHandedToTheOpenObjectivesBeforeAnyOtherPartOfIt) {
+    const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(parts.front(), "RoundObjectives");
+    Start({Mons({Row(1, ObjectiveType::CRASH_X_TRAINS_IN_ROUND, 1)})});
+    CityObjective* crashes = Active("Mons");
+    ASSERT_NE(crashes, nullptr);
+    CityRound home("Mons");
+    sy::LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
+    sy::TrainsRound& round = sy::TrainsRound::On(engine::GameObject::Create("Round"));
+    system->JoinRound(round);
+    sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();
+    stats.trainsCrashed = 1;
+    round.trains.OnTrainCrashed.Invoke(train, sy::TrainCollisionData{});
+    EXPECT_TRUE(crashes->progress()->completed());
 }
 
 TEST_F(ObjectiveSystemTest, APushedBackObjectiveYieldsToTheNextAndLosesItsSeenFlag) {
