@@ -161,9 +161,16 @@ void LevelStats::BankAllEarningsFromCargo() {
     bankedCargoEarnings += unbanked;
 }
 
-void LevelStats::DestroyCargoValue() {
+bool LevelStats::CrashScreenEnabled() const {
+    // The round's rule, from the player's progress; a round without one asks the linked screens.
+    const RoundContext* round = round_.Get();
+    if (const std::optional<bool> rule = round ? round->crashScreenEnabled() : std::nullopt) return *rule;
     const LevelStatsScreens* screens = LevelStatsScreens::Current();
-    if (screens && screens->CrashScreenEnabled()) cargoStats.CrashCargo(crashCargoLossMultiplier);
+    return screens && screens->CrashScreenEnabled();
+}
+
+void LevelStats::DestroyCargoValue() {
+    if (CrashScreenEnabled()) cargoStats.CrashCargo(crashCargoLossMultiplier);
     if (OnLostCollectedCargo.HasSubscribers()) OnLostCollectedCargo.Invoke(*this);
 }
 

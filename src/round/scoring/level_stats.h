@@ -93,6 +93,8 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     /// A crash ended the round: with the crash screen in use the unbanked cargo loses its share; then
     /// OnLostCollectedCargo in any case.
     void DestroyCargoValue();
+    /// A crash costs the round its cargo and may offer a salvage: the player has laid tiles.
+    bool CrashScreenEnabled() const;
     /// A salvaged piece of cargo is paid out from its screen point.
     void ImmediateBankCargo(const Cargo& kind, float screenX, float screenY);
     void ReclaimDestroyedCargo();

@@ -36,9 +36,9 @@ using GameState = GameStateManager::GameState;
 using EventToSubscribe = GameStateManager::EventToSubscribe;
 }  // namespace
 
-bool PostGameCountUpCargo::CrashScreenEnabled() {
-    const LevelStatsScreens* screens = LevelStatsScreens::Current();
-    return screens && screens->CrashScreenEnabled();
+bool PostGameCountUpCargo::CrashScreenEnabled() const {
+    const LevelStats* stats = Stats();
+    return stats && stats->CrashScreenEnabled();
 }
 
 PostGameCountUpCargo::CargoState PostGameCountUpCargo::ChooseSituation() {

@@ -90,7 +90,7 @@ class PostGameCountUpCargo : public engine::Behaviour, public RoundCountUpScreen
     std::function<double()> winMusicStartedAt;
 
     /// The crash screen is in use: the player has placed tiles.
-    static bool CrashScreenEnabled();
+    bool CrashScreenEnabled() const;
     bool DrivesCargoCount() const override { return true; }
 
     /// The situation of the round that has just ended; after a crash the salvage window decides (and shows).
