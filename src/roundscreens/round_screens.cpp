@@ -143,6 +143,12 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     RoundContext* round = parent.gameObject().GetComponent<RoundContext>();
     screens.BuildStars(canvasObject.transform(), stats, RoundScreensStateStack(parent.gameObject(), round));
     if (round) {
+        // The screens a player is shown, in the order a round meets them.
+        for (engine::GameObject* screen :
+             {screens.hud.Get(), screens.countUpWindow ? &screens.countUpWindow->gameObject() : nullptr,
+              screens.salvage ? &screens.salvage->gameObject() : nullptr,
+              screens.starsScreen ? screens.starsScreen->screenObject.Get() : nullptr})
+            if (screen) round->AddScreen(screen->name, *screen);
         round->SetPostGameScreens(screens.starLevelState.Get());
         if (PauseButton* pause = screens.pauseButton.Get()) pause->SetRound(*round);
         if (PostGameCountUpCargo* count = screens.countUp.Get()) count->SetRound(*round);
@@ -150,6 +156,7 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     if (LevelStats* round = stats.Get())
         if (RoundTokensPanel* tokens = screens.roundTokens.Get()) tokens->Bind(*round);
     screens.BuildPause(canvasObject.transform());
+    if (round && screens.pauseView) round->AddScreen("PauseView", screens.pauseView->gameObject());
 
     // The city's colours tint the darkening behind the post-game and pause screens.
     engine::GameObject& tintObject = engine::GameObject::Create("CityColours", &go.transform());
@@ -655,11 +662,11 @@ void RoundScreens::BuildPause(engine::Transform& root) {
 namespace {}  // namespace
 
 // Rounds with a window get their screens; a headless run has nobody to show them to, and its post-game
-// states move on by themselves.
+// states move on by themselves, unless it is asked to build them (--screens) to see which are shown.
 void RegisterRoundScreensPart() {
     RoundAssembly::RegisterPart(
         "RoundScreens", RoundAssembly::ROUND_VIEW + 40, [](engine::GameObject& round) {
-            if (engine::Application::isHeadless()) return;
+            if (engine::Application::isHeadless() && !engine::Application::commandLine().screens) return;
             // The crash window's round services, gathered where the round is put together.
             GameSalvageCargoWindow::Services salvage;
             salvage.stats = RoundContext::On(round).levelStats();

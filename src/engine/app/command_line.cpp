@@ -52,6 +52,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.autoplay = true;
         } else if (a == "--debug-draw") {
             out.debugDraw = true;
+        } else if (a == "--screens") {
+            out.screens = true;
         } else if (a == "--fixed-dt") {
             if (!value(i, a, v)) return false;
             if (!ParseNumber(v, out.fixedDt) || out.fixedDt <= 0.0 || out.fixedDt > 1.0) {
@@ -146,6 +148,7 @@ std::string HelpText() {
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --autoplay          the automated player plays; prints a JSON summary line at exit\n"
         "  --debug-draw        draw the game's debug shapes (debug builds only)\n"
+        "  --screens           a headless --level round builds its screens; its summary lists those shown\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"
         "  --save-dir DIR      where settings and the save live (default $XDG_DATA_HOME/switchyard)\n"
         "  --backend URL       the back end to keep the save with (else the setting BackendUrl; none: "

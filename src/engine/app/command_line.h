@@ -14,6 +14,7 @@ struct CommandLine {
     bool headless = false;
     bool autoplay = false;        // the automated player plays from the start
     bool debugDraw = false;       // debug shapes are drawn (in debug builds)
+    bool screens = false;         // a headless round builds its screens and lists those shown
     double fixedDt = 1.0 / 60.0;  // frame step when headless
     std::optional<std::uint32_t> seed;
     std::optional<long> frames;

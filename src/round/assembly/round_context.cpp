@@ -35,6 +35,11 @@ RoundContext& RoundContext::On(engine::GameObject& round) {
     return round.AddComponent<RoundContext>();
 }
 
+std::optional<bool> RoundContext::crashScreenEnabled() const {
+    if (!crashScreenRule_) return std::nullopt;
+    return crashScreenRule_();
+}
+
 RoundContext* RoundContext::Beside(const engine::Component& onRoot) {
     return onRoot.gameObject().GetComponent<RoundContext>();
 }

@@ -5,6 +5,11 @@
 // player's currency store) and the neighbours the round's states ask (touch input, boosts, objectives, the
 // post-game screens) are installed by the parts that bring them. The round's states live on the root beside
 // it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -204,6 +209,22 @@ class RoundContext : public engine::Behaviour {
     void SetStatsPlayServices(LevelStatsPlayServices* services);
     void SetStatsScreens(LevelStatsScreens* screens);
 
+    /// Whether a crash costs the round its cargo and may offer a salvage (the player has laid tiles): the
+    /// rule the part that reads the player's progress installs; nullopt while none is installed.
+    std::optional<bool> crashScreenEnabled() const;
+    void SetCrashScreenRule(std::function<bool()> rule) { crashScreenRule_ = std::move(rule); }
+
+    /// A screen a player can be shown in the round, under the name its object goes by.
+    struct Screen {
+        std::string name;
+        engine::Ref<engine::GameObject> object;
+    };
+    /// The screens in the order their builders made them; a screen is shown while its object is active.
+    const std::vector<Screen>& screens() const { return screens_; }
+    void AddScreen(std::string name, engine::GameObject& object) {
+        screens_.push_back({std::move(name), engine::Ref<engine::GameObject>(&object)});
+    }
+
   private:
     engine::Ref<GameStateManager> states_;
     engine::Ref<GameTimer> timer_;
@@ -248,6 +269,8 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<LevelStatsCity> statsCity_;
     RoundNeighbour<LevelStatsPlayServices> statsPlayServices_;
     RoundNeighbour<LevelStatsScreens> statsScreens_;
+    std::function<bool()> crashScreenRule_;
+    std::vector<Screen> screens_;
 };
 
 }  // namespace sy

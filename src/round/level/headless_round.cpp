@@ -13,12 +13,16 @@
 #include "engine/engine.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/ui/core/canvas_group.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/game_timer.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
+#include "round/pickups/pickup.h"
+#include "round/pickups/wind_reward_pickup.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/state_post_game.h"
 #include "trains/train.h"
@@ -46,6 +50,17 @@ class CommandLineCity : public LaunchCity {
     std::shared_ptr<const LevelData> level_;
     std::string name_;
 };
+
+/// A screen is seen while its object is active and no canvas group over it has faded it out (a window
+/// that stays active between its showings hides by its group's alpha).
+bool HeadlessScreenVisible(const engine::GameObject* screen) {
+    if (!screen || !screen->activeInHierarchy()) return false;
+    for (const engine::Transform* t = &screen->transform(); t; t = t->parent())
+        if (const auto* group = t->gameObject().GetComponent<engine::ui::CanvasGroup>();
+            group && group->enabled() && group->alpha <= 0.0f)
+            return false;
+    return true;
+}
 
 std::string WorldPath(std::string path) {
     constexpr std::string_view json = ".json";
@@ -93,6 +108,7 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
     HeadlessRound& runner = root.AddComponent<HeadlessRound>();
     runner.round_ = &RoundContext::On(root);
     runner.onFinished_ = std::move(onFinished);
+    runner.listScreens_ = engine::Application::commandLine().screens;
     return runner;
 }
 
@@ -106,6 +122,10 @@ void HeadlessRound::Start() {
         [this](Train&, const TrainCollisionData&) { ++crashed_; });
     if (LevelController* controller = round_ ? round_->levelController() : nullptr)
         subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
+    if (RoundContext* round = round_.Get())
+        subscriptions_ += round->pickups().OnTokenSpawned.Subscribe([this](Pickup& token) {
+            if (dynamic_cast<WindRewardPickup*>(&token)) ++windTokens_;
+        });
     subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
         if (endReason_) return;
         endReason_ = reason;
@@ -119,6 +139,23 @@ void HeadlessRound::Start() {
                                        &HeadlessRound::OnCargoCountUpdate);
     GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
                                        &HeadlessRound::OnScoreScreenEnter);
+}
+
+void HeadlessRound::LateUpdate() {
+    WatchScreens();
+}
+
+void HeadlessRound::WatchScreens() {
+    if (!listScreens_ || finished_) return;
+    const RoundContext* round = round_.Get();
+    if (!round) return;
+    const std::vector<RoundContext::Screen>& screens = round->screens();
+    screenActive_.resize(screens.size(), false);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const bool active = HeadlessScreenVisible(screens[i].object.Get());
+        if (active && !screenActive_[i]) screensShown_.push_back(screens[i].name);
+        screenActive_[i] = active;
+    }
 }
 
 void HeadlessRound::OnDestroy() {
@@ -141,6 +178,8 @@ void HeadlessRound::OnScoreScreenEnter() {
 
 void HeadlessRound::Finish() {
     if (finished_) return;
+    // The screens the last frame brought up (the score screen opens as its state begins).
+    WatchScreens();
     finished_ = true;
     if (onFinished_) onFinished_(ResultLine());
 }
@@ -180,6 +219,7 @@ std::string HeadlessRound::ResultLine() const {
     line["cargo"] = cargo;
     // The round's extras: tokens collected, and the stars placed on trains, brought home and lost.
     line["pickupsCollected"] = stats ? stats->numPickupsThisRound : 0;
+    line["windTokens"] = windTokens_;
     nlohmann::ordered_json stars;
     stars["placed"] = stats ? stats->starsSpawnedInLevel : 0;
     stars["collected"] = stats ? stats->starsCollected : 0;
@@ -189,6 +229,7 @@ std::string HeadlessRound::ResultLine() const {
     for (GameState s : postGame_)
         states.push_back(GameStateManager::Name(s));
     line["postGame"] = states;
+    if (listScreens_) line["screens"] = screensShown_;
     return line.dump();
 }
 

@@ -4,8 +4,9 @@
 // post-game states that have no screen to wait for, and when the score screen is reached (or the program
 // quits first) hands over one JSON line: the end reason, the round time, the trains spawned, exited,
 // crashed and cleared (stranded at a track end after the day), the score, the cargo delivered to each
-// destination, each cargo kind's counts, the pickups collected, the stars placed, collected and lost, and
-// the post-game states shown.
+// destination, each cargo kind's counts, the pickups collected, the wind tokens that came out, the stars
+// placed, collected and lost, and the post-game states shown. A run asked to build the round's screens
+// (--screens) also lists the screens shown, by name, in the order they were first shown.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@ class HeadlessRound : public engine::Behaviour {
     bool finished() const { return finished_; }
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     /// Hands over the line now unless it was already.
     void Finish();
@@ -40,6 +42,8 @@ class HeadlessRound : public engine::Behaviour {
   private:
     void OnCargoCountUpdate();
     void OnScoreScreenEnter();
+    /// Notes the round's screens that have just come up.
+    void WatchScreens();
 
     engine::Ref<RoundContext> round_;  // the round it runs, given when it is built
     std::function<void(const std::string&)> onFinished_;
@@ -50,7 +54,13 @@ class HeadlessRound : public engine::Behaviour {
     int exited_ = 0;
     int crashed_ = 0;
     int cleared_ = 0;
+    int windTokens_ = 0;
     std::vector<GameStateManager::GameState> postGame_;
+    /// The screens are listed (the round was built with them).
+    bool listScreens_ = false;
+    std::vector<std::string> screensShown_;
+    /// Each screen's state when last looked at, by its place in the round's list.
+    std::vector<bool> screenActive_;
     bool finished_ = false;
 };
 

@@ -155,7 +155,9 @@ RoundContext* LevelStats::round() const {
 }
 
 bool LevelStats::CrashScreenEnabled() const {
+    // The round's rule, from the player's progress; a round without one asks the linked screens.
     const RoundContext* round = round_.Get();
+    if (const std::optional<bool> rule = round ? round->crashScreenEnabled() : std::nullopt) return *rule;
     const LevelStatsScreens* screens = round ? round->statsScreens() : nullptr;
     return screens && screens->CrashScreenEnabled();
 }

@@ -87,8 +87,6 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     void SetRound(RoundContext& round);
     /// The round it counts for; null before it is handed one (and once that is gone).
     RoundContext* round() const;
-    /// The crash-loss and salvage screen is in use, as the round's screens say (not without them).
-    bool CrashScreenEnabled() const;
 
     // The round screens' calls.
     /// Banks the unbanked earnings, writes the completed round's results and raises OnLevelCompleted.
@@ -97,6 +95,9 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     /// A crash ended the round: with the crash screen in use the unbanked cargo loses its share; then
     /// OnLostCollectedCargo in any case.
     void DestroyCargoValue();
+    /// A crash costs the round its cargo and may offer a salvage: the round's rule says so (the player has
+    /// laid tiles), else the round's screens.
+    bool CrashScreenEnabled() const;
     /// A salvaged piece of cargo is paid out from its screen point.
     void ImmediateBankCargo(const Cargo& kind, float screenX, float screenY);
     void ReclaimDestroyedCargo();

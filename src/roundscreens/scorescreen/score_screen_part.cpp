@@ -8,6 +8,7 @@
 #include "economy/purchase/auto_purchase_xp_bar.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/ui/core/canvas_group.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
@@ -16,6 +17,7 @@
 #include "round/states/game_state_manager.h"
 #include "roundscreens/round_screens_parts.h"
 #include "roundscreens/scorescreen/city_star_medals.h"
+#include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/score_screen.h"
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "worldmap/city_location.h"
@@ -66,6 +68,10 @@ void AddScoreScreen(engine::GameObject& round) {
         const LevelStats* s = statsRef.Get();
         return s ? StarMedalRound::From(*s) : StarMedalRound{};
     });
+    // Shown while its window is: the scene object's name is the screen's.
+    if (const GameRewardView* view = screen->view.Get())
+        if (engine::ui::CanvasGroup* window = view->window.Get())
+            context.AddScreen(screen->gameObject().name, window->gameObject());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/object/world.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/core/rect_transform.h"
+#include "playerdata/records/tutorial_progress_data.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "round/input/level_game_input.h"
@@ -69,6 +70,7 @@ void AddRoundTutorials(engine::GameObject& round) {
     results.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
     results.input = engine::FindObjectOfType<LevelGameInput>(true);
     host.Bind(link, link.runnerEvents(), RoundContext::On(round).levelController(), std::move(results));
+    RoundContext::On(round).AddScreen("TutorialWindowInGame", window.gameObject());
     // The hints draw over the window (they never take taps, so taps still reach it).
     hints.transform().SetAsLastSibling();
 }
@@ -77,11 +79,18 @@ void AddRoundTutorials(engine::GameObject& round) {
 
 // The tutorials join the round's context before the services that ask them (the level controller queues
 // the level's tutorial as PreGame begins); the window that runs them comes last, over the round's view.
+// The crash screen (a crash costs cargo and may offer a salvage) is in use once the player has laid tiles.
 void RegisterTutorialsOnContextPart() {
-    RoundAssembly::RegisterPart("RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS,
-                                [](engine::GameObject& round) {
-                                    RoundContext::On(round).SetTutorials(&TutorialsRoundLink::Instance());
-                                });
+    RoundAssembly::RegisterPart(
+        "RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS, [](engine::GameObject& round) {
+            RoundContext& context = RoundContext::On(round);
+            context.SetTutorials(&TutorialsRoundLink::Instance());
+            context.SetCrashScreenRule([] {
+                const TutorialProgressData* progress = TutorialData::tutorialProgress();
+                return progress && (progress->flags() & TutorialCompleteFlags::PlacedTiles) ==
+                                       TutorialCompleteFlags::PlacedTiles;
+            });
+        });
 }
 
 void RegisterRoundTutorialsPart() {

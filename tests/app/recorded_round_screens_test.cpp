@@ -1,0 +1,111 @@
+// Shipped levels played headless from recorded touches with the round's screens built (--screens): the
+// summary line lists the screens a player is shown, in order, from the HUD to the score screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game_process.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+const std::string RECORDINGS = SWITCHYARD_SOURCE_DIR "/tests/app/fixtures/";
+const std::string LEVELS = SWITCHYARD_SOURCE_DIR "/data/round/level_data/";
+
+// The round's summary line of a run, parsed; null when it printed none.
+nlohmann::json RoundSummary(const std::string& output) {
+    nlohmann::json last;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(R"({"endReason")", 0) == 0) last = nlohmann::json::parse(line, nullptr, false);
+    return last;
+}
+
+// The save of `saveDir` (made by a short first start) with the player's tutorial flags set to `flags`.
+void SetSavedTutorialFlags(const std::filesystem::path& saveDir, const std::string& flags) {
+    const app_test::RunResult boot =
+        app_test::RunGame("--headless --frames 5 --seed 1 --save-dir " + saveDir.string());
+    ASSERT_EQ(boot.exitCode, 0) << boot.output;
+    nlohmann::json settings;
+    {
+        std::ifstream in(saveDir / "settings.json");
+        settings = nlohmann::json::parse(in, nullptr, false);
+    }
+    ASSERT_TRUE(settings.contains("PlayerOne")) << boot.output;
+    nlohmann::json save = nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
+    ASSERT_FALSE(save.is_discarded());
+    save["tutorialProgress"]["flags"] = flags;
+    settings["PlayerOne"]["string"] = save.dump();
+    std::ofstream(saveDir / "settings.json") << settings.dump();
+}
+
+nlohmann::json PlayRecordedLevel(const std::string& level, const std::string& recording, int seed,
+                                 const std::filesystem::path& saveDir) {
+    std::string args = "--headless --screens --fixed-dt 0.05 --seconds 300 --log-level error --seed " +
+                       std::to_string(seed) + " --level " + LEVELS + level + ".json --save-dir " +
+                       saveDir.string();
+    if (!recording.empty()) args += " --playback " + RECORDINGS + recording;
+    const app_test::RunResult run = app_test::RunGame(args);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json line = RoundSummary(run.output);
+    EXPECT_TRUE(line.is_object()) << run.output;
+    return line;
+}
+
+std::vector<std::string> Screens(const nlohmann::json& line) {
+    return line.is_object() ? line.value("screens", std::vector<std::string>{}) : std::vector<std::string>{};
+}
+
+TEST(RecordedRoundScreens, ACrashShowsTheSalvageWindowOnceThePlayerHasLaidTiles) {
+    // The recorded steering sends trains into each other on Paris's second level. A player who has laid
+    // tiles meets the salvage window as the count-up opens (without an advert to offer on this desktop it
+    // only tells of the crash); before that the crash goes straight to the count-up.
+    struct Case {
+        const char* flags;
+        std::vector<std::string> screens;
+    };
+    const Case cases[] = {
+        {"PlacedTiles", {"HUD", "SalvageWindow", "CargoCountUp", "ScoreScreen"}},
+        {"NONE", {"HUD", "CargoCountUp", "ScoreScreen"}},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir save;
+        SetSavedTutorialFlags(save.path(), c.flags);
+        const nlohmann::json line = PlayRecordedLevel("paris_2", "paris_2_crash.json", 2, save.path());
+        std::printf("paris_2 crash (%s): %s\n", c.flags, line.dump().c_str());
+        EXPECT_EQ(line.value("endReason", ""), "CRASHED_TRAINS") << line;
+        EXPECT_GE(line.value("trainsCrashed", 0), 2) << line;
+        EXPECT_EQ(Screens(line), c.screens) << c.flags << ": " << line;
+    }
+}
+
+TEST(RecordedRoundScreens, ARoundWithEveryStarShowsTheStarsScreenBeforeTheScore) {
+    testing_support::TempDir save;
+    const nlohmann::json line = PlayRecordedLevel("paris_2", "paris_2_all_stars.json", 21, save.path());
+    std::printf("paris_2 all stars: %s\n", line.dump().c_str());
+    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
+    const nlohmann::json stars = line.value("stars", nlohmann::json::object());
+    EXPECT_GE(stars.value("placed", 0), 2) << line;
+    EXPECT_EQ(stars.value("collected", -1), stars.value("placed", 0)) << line;
+    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "StarsScreen", "ScoreScreen"}))
+        << line;
+}
+
+TEST(RecordedRoundScreens, TheWindRoundBlowsWindTokensAndPlacesNoStars) {
+    testing_support::TempDir save;
+    const nlohmann::json line =
+        PlayRecordedLevel("matterhorn_windy", "matterhorn_windy_steering.json", 7, save.path());
+    std::printf("matterhorn_windy: %s\n", line.dump().c_str());
+    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
+    EXPECT_GT(line.value("windTokens", 0), 0) << line;
+    EXPECT_EQ(line["stars"].value("placed", -1), 0) << line;
+    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "ScoreScreen"})) << line;
+}
+
+}  // namespace
