@@ -69,13 +69,14 @@ bool ObjectiveCalculatorAllStars::IsCompleted() {
 void CrashObjectiveCalculator::ObjectiveOpened() {}
 
 void CrashObjectiveCalculator::RoundJoined(TrainsRound& round) {
-    roundSubscriptions_ += round.trains.OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
-        if (!RoundIsAtHome() || row().objective != T::CRASH_X_TRAINS_IN_ROUND) return;
-        const RoundContext* round = RoundContext::Of(train);
-        if (const LevelStats* stats = round ? round->levelStats() : nullptr)
-            xProgress() = stats->trainsCrashed;
-        CheckIfComplete();
-    });
+    roundSubscriptions_ +=
+        round.trains.OnTrainCrashed.Subscribe([this](Train& train, const TrainCollisionData&) {
+            if (!RoundIsAtHome() || row().objective != T::CRASH_X_TRAINS_IN_ROUND) return;
+            const RoundContext* round = RoundContext::Of(train);
+            if (const LevelStats* stats = round ? round->levelStats() : nullptr)
+                xProgress() = stats->trainsCrashed;
+            CheckIfComplete();
+        });
 }
 
 bool CrashObjectiveCalculator::IsCompleted() {
