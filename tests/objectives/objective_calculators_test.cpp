@@ -309,6 +309,7 @@ TEST_F(CalculatorTest, AnOpenObjectiveHearsTheTrainsOfTheRoundItWasLastHanded) {
     CityObjective& objective = Open(Row(1, ObjectiveType::CRASH_X_TRAINS_IN_ROUND, 2));
     CityRound home("Mons");
     LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<LevelStats>();
+    sy::RoundContext::Of(stats)->SetLevelStats(stats);  // the crash count the home round keeps
     sy::TrainsRound& first = sy::TrainsRound::On(engine::GameObject::Create("FirstRound"));
     sy::TrainsRound& second = sy::TrainsRound::On(engine::GameObject::Create("SecondRound"));
     sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();

@@ -9,6 +9,7 @@
 #include "objectives/objective_list_manager.h"
 #include "objectives_fixture.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "trains/crash/train_collision_data.h"
@@ -58,6 +59,7 @@ TEST_F(ObjectiveSystemTest, EachRoundIsHandedToTheOpenObjectivesBeforeAnyOtherPa
     ASSERT_NE(crashes, nullptr);
     CityRound home("Mons");
     sy::LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
+    sy::RoundContext::Of(stats)->SetLevelStats(stats);  // the crash count the home round keeps
     sy::TrainsRound& round = sy::TrainsRound::On(engine::GameObject::Create("Round"));
     system->JoinRound(round);
     sy::Train& train = engine::GameObject::Create("Train").AddComponent<sy::Train>();
