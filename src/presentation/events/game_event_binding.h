@@ -30,9 +30,6 @@ struct GameEventBinding {
     /// The trains of the host's round (without a host: of the scene being played).
     TrainsRound& RoundTrains() const;
 
-    /// The trains of the round being played, whose events the round's names are heard from.
-    TrainsRound& trains() const { return TrainsRound::InPlayedScene(); }
-
     /// The round whose events the hook hears; null: a round's events are not heard (a hook on the map).
     RoundContext* round = nullptr;
 

@@ -68,12 +68,12 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             return true;
         }
         case E::TrainRestarted:
-            b.On(b.trains().parts.OnTrainRestarted, [call](TrainEngine& e) {
+            b.On(b.RoundTrains().parts.OnTrainRestarted, [call](TrainEngine& e) {
                 if (GameEventFilters::RestartedTrain(e)) call();
             });
             return true;
         case E::TrainStopped:
-            Always(b, b.trains().parts.OnTrainStopped, call);
+            Always(b, b.RoundTrains().parts.OnTrainStopped, call);
             return true;
         case E::TrainStoppedByPlayer:
             Always(b, b.RoundTrains().trains.OnPlayerStoppedTrain, call);
@@ -82,7 +82,7 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
             Always(b, b.RoundTrains().trains.OnTrainHeld, call);
             return true;
         case E::TrainCollision:
-            Always(b, b.trains().crashes.OnTrainCollision, call);
+            Always(b, b.RoundTrains().crashes.OnTrainCollision, call);
             return true;
         case E::TrainImpatienceStartMoving:
             if (b.round) Always(b, b.round->impatience().OnImpatienceBeginMoving, call);
@@ -95,14 +95,14 @@ bool BindTrains(E name, GameEventBinding& b, const Call& call) {
 bool BindTrack(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::CarriageChangedTrack:
-            Always(b, b.trains().parts.OnCarriageEnteredConnection, call);
-            Always(b, b.trains().parts.OnCarriageExitedConnection, call);
+            Always(b, b.RoundTrains().parts.OnCarriageEnteredConnection, call);
+            Always(b, b.RoundTrains().parts.OnCarriageExitedConnection, call);
             return true;
         case E::CarriageEnteredTrackConnection:
-            Always(b, b.trains().parts.OnCarriageEnteredConnection, call);
+            Always(b, b.RoundTrains().parts.OnCarriageEnteredConnection, call);
             return true;
         case E::CarriageExitedTrackConnection:
-            Always(b, b.trains().parts.OnCarriageExitedConnection, call);
+            Always(b, b.RoundTrains().parts.OnCarriageExitedConnection, call);
             return true;
         case E::TrackConnectionFinalized:
             Always(b, TrackConnection::OnFinalizedConnection, call);
@@ -198,7 +198,7 @@ bool BindTouch(E name, GameEventBinding& b, const Call& call) {
             });
             return true;
         case E::CollisionImminent:
-            Always(b, b.trains().crashes.OnCollisionImminent, call);
+            Always(b, b.RoundTrains().crashes.OnCollisionImminent, call);
             return true;
         case E::SplashInWater:
             if (b.round) Always(b, b.round->zones().OnSplashParticlesCreated, call);

@@ -59,7 +59,7 @@ bool GameEventSources::BindShop(E name, GameEventBinding& binding, const std::fu
             binding.On(CustomTabView::StaticOnPanelMoved(), call);
             return true;
         case E::CloseCollisionSparks:
-            binding.On(binding.trains().parts.OnBeginSparks,
+            binding.On(binding.RoundTrains().parts.OnBeginSparks,
                        [call](EmitParticlesOnTrainCollision&) { call(); });
             return true;
         case E::OnPlacedBridge:

@@ -54,26 +54,30 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             return true;
         }
         case PositionEvent::TrainRestarted:
-            b.On(b.trains().parts.OnTrainRestarted,
+            b.On(b.RoundTrains().parts.OnTrainRestarted,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::RestartedTrain(e), call); });
             return true;
         case PositionEvent::TrainStopped:
-            b.On(b.trains().parts.OnTrainStopped,
+            b.On(b.RoundTrains().parts.OnTrainStopped,
                  [call](TrainEngine& e) { AtLocomotive(GameEventFilters::EngineTrain(e), call); });
             return true;
         case PositionEvent::TrainCollision:
-            b.On(b.trains().crashes.OnTrainCollision,
+            b.On(b.RoundTrains().crashes.OnTrainCollision,
                  [call](const TrainCollisionData& d) { AtLocomotive(d.train.Get(), call); });
             return true;
         case PositionEvent::CarriageChangedTrack:
-            b.On(b.trains().parts.OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
-            b.On(b.trains().parts.OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.RoundTrains().parts.OnCarriageEnteredConnection,
+                 [call](Carriage& c) { call(c.transform()); });
+            b.On(b.RoundTrains().parts.OnCarriageExitedConnection,
+                 [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::CarriageEnteredTrackConnection:
-            b.On(b.trains().parts.OnCarriageEnteredConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.RoundTrains().parts.OnCarriageEnteredConnection,
+                 [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::CarriageExitedTrackConnection:
-            b.On(b.trains().parts.OnCarriageExitedConnection, [call](Carriage& c) { call(c.transform()); });
+            b.On(b.RoundTrains().parts.OnCarriageExitedConnection,
+                 [call](Carriage& c) { call(c.transform()); });
             return true;
         case PositionEvent::TrackConnectionFinalized:
             // The spline's nodes are points of its object, so the spline's own transform stands for them.
@@ -137,7 +141,7 @@ bool BindPositionSources(PositionEvent name, GameEventBinding& b, const Position
             });
             return true;
         case PositionEvent::CollisionImminent:
-            b.On(b.trains().crashes.OnCollisionImminent,
+            b.On(b.RoundTrains().crashes.OnCollisionImminent,
                  [call](Train& first, Train&) { AtLocomotive(&first, call); });
             return true;
         case PositionEvent::SplashInWater:

@@ -52,16 +52,16 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             return true;
         }
         case TrainEvent::TrainStarted:
-            b.On(b.trains().parts.OnTrainRestarted, [call](TrainEngine& e) {
+            b.On(b.RoundTrains().parts.OnTrainRestarted, [call](TrainEngine& e) {
                 if (Train* t = GameEventFilters::RestartedTrain(e)) call(t);
             });
             return true;
         case TrainEvent::TrainStopped:
-            b.On(b.trains().parts.OnTrainStopped,
+            b.On(b.RoundTrains().parts.OnTrainStopped,
                  [call](TrainEngine& e) { call(GameEventFilters::EngineTrain(e)); });
             return true;
         case TrainEvent::TrainCollision:
-            b.On(b.trains().crashes.OnTrainCollision,
+            b.On(b.RoundTrains().crashes.OnTrainCollision,
                  [call](const TrainCollisionData& d) { call(d.train.Get()); });
             return true;
         case TrainEvent::TrackConnectionFinalized:
@@ -119,7 +119,7 @@ bool BindTrainSources(TrainEvent name, GameEventBinding& b, const TrainCall& cal
             });
             return true;
         case TrainEvent::CollisionImminent:
-            b.On(b.trains().crashes.OnCollisionImminent, [call](Train& first, Train&) { call(&first); });
+            b.On(b.RoundTrains().crashes.OnCollisionImminent, [call](Train& first, Train&) { call(&first); });
             return true;
         case TrainEvent::PickedUpToken:
             if (b.round) b.On(b.round->pickups().OnPickedUpToken, [call](Train& t, Pickup&) { call(&t); });
