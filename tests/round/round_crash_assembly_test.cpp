@@ -18,6 +18,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/collision_warning_relay.h"
@@ -27,6 +28,7 @@
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/states/game_state_manager.h"
+#include "round/states/state_pause.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
 #include "trains/components/crash/crash_counting.h"
@@ -326,6 +328,23 @@ TEST_F(RoundCrashAssemblyTest, TheSameCrashesEndTheSameWayOnEveryRun) {
     }
     EXPECT_EQ(runs[0].ended, std::vector<sy::EndGameReason>{sy::EndGameReason::CRASHED_TRAINS});
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST_F(RoundCrashAssemblyTest, TheAssembledRoundPausesAndResumesWithItsPauseEvents) {
+    // Pausing an assembled round enters its pause state, which tells the round's listeners (the crash
+    // feedback, the event hooks) that the round paused and, on resuming, that it goes on.
+    StartRound();
+    int paused = 0, resumed = 0;
+    subscriptions += sy::StatePause::OnGamePaused.Subscribe([&] { ++paused; });
+    subscriptions += sy::StatePause::OnGameResumed.Subscribe([&] { ++resumed; });
+    const sy::RoundContext* round = sy::RoundContext::Of(*sy::LevelController::instance());
+    sy::StatePause::PauseGame(round);
+    RunUntil([] { return sy::GameStateManager::StaticGetGameState() == GameState::Pause; }, 10);
+    EXPECT_EQ(paused, 1);
+    sy::StatePause::ResumeGame(round);
+    RunUntil([] { return sy::GameStateManager::StaticGetGameState() == GameState::Game; }, 10);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(paused, 1);
 }
 
 }  // namespace

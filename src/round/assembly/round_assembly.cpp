@@ -12,6 +12,7 @@
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/state_game.h"
+#include "round/states/state_pause.h"
 #include "round/states/state_post_game.h"
 #include "round/states/state_pre_game.h"
 #include "round/states/state_wait_for_crash.h"
@@ -85,6 +86,7 @@ engine::GameObject& RoundAssembly::Build() {
     context.SetTimer(root.AddComponent<GameTimer>());
     root.AddComponent<StatePreGame>();
     root.AddComponent<StateGame>();
+    root.AddComponent<StatePause>();
     root.AddComponent<StateWaitForCrash>();
     root.AddComponent<StatePostGame>();
     root.AddComponent<StateCountCargo>();
