@@ -11,6 +11,7 @@
 #include "presentation/reactors/bounce_on_game_event.h"
 #include "presentation/reactors/bounce_on_track_event.h"
 #include "presentation/reactors/shake_on_game_action.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
@@ -31,7 +32,21 @@ class Recorder : public sy::DoActionOnEvent {
     void OnEvent() override { log->push_back("event"); }
 };
 
-class EventActionTest : public testing_support::EngineTest {};
+class EventActionTest : public testing_support::EngineTest {
+  protected:
+    /// The day of the round the reactors sit in (the round is made on first use).
+    sy::GameTimer& Timer() {
+        if (!round_.Get()) {
+            engine::GameObject& root = engine::GameObject::Create("Round");
+            round_ = &sy::RoundContext::On(root);
+            round_.Get()->SetTimer(root.AddComponent<sy::GameTimer>());
+        }
+        return *round_.Get()->timer();
+    }
+
+  private:
+    engine::Ref<sy::RoundContext> round_;
+};
 
 TEST_F(EventActionTest, ImmediatelyFiresOnceEachEnableAfterInitialising) {
     std::vector<std::string> log;
@@ -50,7 +65,7 @@ TEST_F(EventActionTest, ImmediatelyFiresOnceEachEnableAfterInitialising) {
 
 TEST_F(EventActionTest, SwitchingOnAndOffLeavesOneSubscriptionAndNoneAfterDestruction) {
     std::vector<std::string> log;
-    const int before = sy::GameTimer::OnTimeBarFull.SubscriberCount();
+    const int before = Timer().OnTimeBarFull.SubscriberCount();
     engine::GameObject& go = engine::GameObject::Create("Reactor");
     go.SetActive(false);
     auto& r = go.AddComponent<Recorder>();
@@ -61,16 +76,17 @@ TEST_F(EventActionTest, SwitchingOnAndOffLeavesOneSubscriptionAndNoneAfterDestru
         go.SetActive(false);
     }
     go.SetActive(true);
-    EXPECT_EQ(sy::GameTimer::OnTimeBarFull.SubscriberCount(), before + 1);
-    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    EXPECT_EQ(Timer().OnTimeBarFull.SubscriberCount(), before + 1);
+    Timer().OnTimeBarFull.Invoke(true);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event"), 1);
     engine::DestroyImmediate(&go);
-    EXPECT_EQ(sy::GameTimer::OnTimeBarFull.SubscriberCount(), before);
-    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    EXPECT_EQ(Timer().OnTimeBarFull.SubscriberCount(), before);
+    Timer().OnTimeBarFull.Invoke(true);
     EXPECT_EQ(std::count(log.begin(), log.end(), "event"), 1);
 }
 
 TEST_F(EventActionTest, BounceChanceZeroNeverBouncesAndOneAlwaysDoes) {
+    sy::GameTimer& timer = Timer();
     for (float chance : {0.0f, 1.0f}) {
         engine::GameObject& go = engine::GameObject::Create("Bouncer");
         go.SetActive(false);
@@ -81,7 +97,7 @@ TEST_F(EventActionTest, BounceChanceZeroNeverBouncesAndOneAlwaysDoes) {
         ASSERT_NE(b.bouncer(), nullptr);
         int bounces = 0;
         for (int i = 0; i < 20; ++i) {
-            sy::GameTimer::OnTimeBarFull.Invoke(true);
+            timer.OnTimeBarFull.Invoke(true);
             bounces += b.bouncer()->IsRunning() ? 1 : 0;
             b.bouncer()->StopBouncing();
         }
@@ -135,6 +151,7 @@ TEST_F(EventActionTest, ABounceOnOtherTracksIgnoresItsOwn) {
 }
 
 TEST_F(EventActionTest, AShakeWithoutDelayMovesAtOnceAndEndsWhereItBegan) {
+    sy::GameTimer& timer = Timer();
     engine::GameObject& go = engine::GameObject::Create("Shaker");
     go.transform().localPosition = engine::Vector3(5.0f, 0.0f, 0.0f);
     go.SetActive(false);
@@ -143,7 +160,7 @@ TEST_F(EventActionTest, AShakeWithoutDelayMovesAtOnceAndEndsWhereItBegan) {
     s.magnitude = engine::Vector3(1.0f);
     s.duration = sy::FloatRange(0.5f, 0.5f);
     go.SetActive(true);
-    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    timer.OnTimeBarFull.Invoke(true);
     eng().Frame(1.0f / 30.0f);
     EXPECT_NE(go.transform().localPosition, engine::Vector3(5.0f, 0.0f, 0.0f));
     for (int i = 0; i < 30; ++i)

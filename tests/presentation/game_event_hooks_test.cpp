@@ -116,7 +116,11 @@ class HookTest : public ControllerTest {
   protected:
     /// The round whose events the hooks hear (made on first use).
     sy::RoundContext& Round() {
-        if (!round_.Get()) round_ = &sy::RoundContext::On(engine::GameObject::Create("Round"));
+        if (!round_.Get()) {
+            engine::GameObject& root = engine::GameObject::Create("Round");
+            round_ = &sy::RoundContext::On(root);
+            round_.Get()->SetTimer(root.AddComponent<sy::GameTimer>());
+        }
         return *round_.Get();
     }
 
@@ -176,9 +180,10 @@ TEST_F(HookTest, FilteredNamesOfOneSourceNeverBothCallBack) {
          {Case{E::FinishTimeRanOut, false, true}, Case{E::FinishTimeRanOut, true, false},
           Case{E::FinishShiftComplete, true, true}, Case{E::FinishShiftComplete, false, false}}) {
         NotifyOnEvent hook;
+        hook.ListenInRound(&Round());
         int calls = 0;
         hook.StartListening(c.name, [&] { ++calls; });
-        sy::GameTimer::OnTimeBarFull.Invoke(c.achievedMaxTime);
+        Round().timer()->OnTimeBarFull.Invoke(c.achievedMaxTime);
         EXPECT_EQ(calls, c.calls ? 1 : 0) << *NotifyOnEvent::Name(c.name) << " " << c.achievedMaxTime;
     }
     // Haptics: each name hears its own feedback type only.

@@ -80,7 +80,7 @@ TEST_F(GameTimerTest, LastThreeSecondsAndTheFullBarComeOnTime) {
     std::vector<std::pair<int, float>> seconds;
     std::vector<std::pair<bool, float>> full;
     auto a = timer->OnLastThreeSeconds.Subscribe([&](int s) { seconds.emplace_back(s, Now()); });
-    auto b = GameTimer::OnTimeBarFull.Subscribe([&](bool m) { full.emplace_back(m, Now()); });
+    auto b = timer->OnTimeBarFull.Subscribe([&](bool m) { full.emplace_back(m, Now()); });
     level.trainsLeft = 1;  // the round waits for its last train
     eng().RunSeconds(61.0, FRAME);
 
@@ -126,7 +126,7 @@ TEST_F(GameTimerTest, ExtensionAfterTheFullBarReopensTheDayAndAClampedOneFillsIt
     level.trainsLeft = 1;
     BeginInGame();
     int fills = 0;
-    auto sub = GameTimer::OnTimeBarFull.Subscribe([&](bool) { ++fills; });
+    auto sub = timer->OnTimeBarFull.Subscribe([&](bool) { ++fills; });
     eng().RunSeconds(10.1, FRAME);
     ASSERT_EQ(fills, 1);
     timer->AddAdditionalLevelTime(5.0f);  // clamped to 12
@@ -161,7 +161,7 @@ TEST_F(GameTimerTest, EndlessRoundCountsTimeButNeverFillsTheBar) {
     BeginInGame();
     timer->SetAsEndlessRound();
     int fills = 0;
-    auto sub = GameTimer::OnTimeBarFull.Subscribe([&](bool) { ++fills; });
+    auto sub = timer->OnTimeBarFull.Subscribe([&](bool) { ++fills; });
     eng().RunSeconds(61.0, FRAME);
     EXPECT_EQ(fills, 0);
     EXPECT_GT(Now(), 60.0f);

@@ -18,7 +18,6 @@
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
 #include "round/scoring/level_stats.h"
-#include "round/states/state_pause.h"
 #include "round/zones/carriage_splash_trigger.h"
 #include "support/engine_fixture.h"
 #include "trains/trains_round.h"
@@ -195,7 +194,7 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     FakeBank bank;
     engine::GameObject& go = engine::GameObject::Create("Feedback");
     sy::CrashFeedbackRound& round = go.AddComponent<sy::CrashFeedbackRound>();
-    sy::RoundContext& context = sy::RoundContext::On(go);
+    sy::RoundContext& context = sy::RoundContext::On(engine::GameObject::Create("Round"));
     context.SetCurrencyBank(&bank);
     round.SetRound(context);
     sy::TrainsRound& trains = sy::TrainsRound::Of(round);
@@ -212,14 +211,14 @@ TEST_F(CrashFeedbackRoundTest, GivesCurrencyThroughTheStoreAndRelaysThePauseWhil
     int paused = 0, resumed = 0;
     auto a = round.OnGamePaused.Subscribe([&] { ++paused; });
     auto b = round.OnGameResumed.Subscribe([&] { ++resumed; });
-    sy::StatePause::OnGamePaused.Invoke();
-    sy::StatePause::OnGameResumed.Invoke();
+    context.stateEvents().OnGamePaused.Invoke();
+    context.stateEvents().OnGameResumed.Invoke();
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(resumed, 1);
 
     engine::DestroyImmediate(&go);
     EXPECT_EQ(trains.crashFeedback(), nullptr);
-    sy::StatePause::OnGamePaused.Invoke();
+    context.stateEvents().OnGamePaused.Invoke();
     EXPECT_EQ(paused, 1);
 }
 

@@ -59,7 +59,7 @@ class RoundGoalTest : public RoundTest {
 
 TEST_F(RoundGoalTest, EnteringGameSetsTheGoalUpAndMakesTheRoundEndless) {
     int setups = 0;
-    auto sub = GameGoalTracker::OnSetupGoal.Subscribe([&] { ++setups; });
+    auto sub = sy::RoundContext::On(manager->gameObject()).goals().OnSetupGoal.Subscribe([&] { ++setups; });
     Score(true);  // before set-up: not counted
     BeginInGame();
     EXPECT_TRUE(tracker->hasSetupGoal());
@@ -80,8 +80,10 @@ TEST_F(RoundGoalTest, EnteringGameSetsTheGoalUpAndMakesTheRoundEndless) {
 TEST_F(RoundGoalTest, OnlyUnboostedTrainsAtTheirRightExitsCount) {
     BeginInGame();
     std::vector<int> progress;
-    auto sub = sy::GameGoal::OnProgressChanged.Subscribe(
-        [&](sy::GameGoal& g) { progress.push_back(g.progressMade()); });
+    auto sub =
+        sy::RoundContext::On(manager->gameObject()).goals().OnProgressChanged.Subscribe([&](sy::GameGoal& g) {
+            progress.push_back(g.progressMade());
+        });
     Score(false);
     train->AddBoost("SPEED");
     Score(true);
@@ -136,7 +138,7 @@ TEST_F(RoundGoalTest, TrackerWithoutGoalIsEndlessButNeverMet) {
     engine::DestroyImmediate(goal);
     goal = nullptr;
     int setups = 0;
-    auto sub = GameGoalTracker::OnSetupGoal.Subscribe([&] { ++setups; });
+    auto sub = sy::RoundContext::On(manager->gameObject()).goals().OnSetupGoal.Subscribe([&] { ++setups; });
     BeginInGame();
     for (int i = 0; i < 5; ++i)
         Apply();

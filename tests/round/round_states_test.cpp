@@ -85,7 +85,7 @@ class RoundStatesTest : public RoundTest {
 
 TEST_F(RoundStatesTest, EnteringPreGameAnnouncesItAndHoldsBackNewObjectives) {
     int announced = 0;
-    auto sub = sy::StatePreGame::OnPreGameEnter.Subscribe([&] { ++announced; });
+    auto sub = context->stateEvents().OnPreGameEnter.Subscribe([&] { ++announced; });
     Begin();
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(objectives.prevented, 1);
@@ -220,8 +220,8 @@ TEST_F(RoundStatesTest, StepSettingsEndBoostsScaleThePaceAndOverrideSpawning) {
 TEST_F(RoundStatesTest, PauseAndResumeRaiseTheirEventsAndHoldTheSounds) {
     BeginInGame();
     int paused = 0, resumed = 0;
-    auto a = sy::StatePause::OnGamePaused.Subscribe([&] { ++paused; });
-    auto b = sy::StatePause::OnGameResumed.Subscribe([&] { ++resumed; });
+    auto a = context->stateEvents().OnGamePaused.Subscribe([&] { ++paused; });
+    auto b = context->stateEvents().OnGameResumed.Subscribe([&] { ++resumed; });
     sy::StatePause::PauseGame(context);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::Game, GameState::Pause}));
@@ -315,7 +315,7 @@ TEST_F(RoundStatesTest, CrashEndsTheRoundAfterTheDelayWhenNoTutorialIsDue) {
     tutorials.completed = {"tutorials/crash"};
     BeginInGame();
     int watched = 0;
-    auto sub = sy::StateWaitForCrash::OnFinishedWatchingCrash.Subscribe([&] { ++watched; });
+    auto sub = context->stateEvents().OnFinishedWatchingCrash.Subscribe([&] { ++watched; });
     gsm().PushState(GameState::WaitForCrash);
     Apply();
     EXPECT_TRUE(sy::StateWaitForCrash::IsWaitingForCrash());

@@ -182,6 +182,7 @@ class FakeGoal : public sy::GameGoal {
 class GoalViewTest : public testing_support::EngineTest {};
 
 TEST_F(GoalViewTest, ProgressPastWhatIsNeededShowsNeededOfNeededWithoutAnnouncing) {
+    sy::RoundContext::On(engine::GameObject::Create("Round"));  // the round the goal and its view are in
     engine::GameObject& go = engine::GameObject::Create("Goal");
     auto& text = go.AddComponent<engine::ui::Text>();
     auto& view = go.AddComponent<sy::GoalProgressView>();

@@ -7,12 +7,12 @@
 #include "engine/object/world.h"
 #include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
-#include "round/states/state_pre_game.h"
 #include "round/zones/count_carriages_trigger.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
@@ -115,13 +115,18 @@ bool TriggerObjectiveCalculator::IsCompleted() {
     }
 }
 
-void NearMissObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] {
+void NearMissObjectiveCalculator::RoundJoined(TrainsRound& round) {
+    RoundContext* context = RoundContext::Of(round);
+    if (!context) return;
+    roundSubscriptions_ += context->stateEvents().OnPreGameEnter.Subscribe([this] {
         if (!RoundIsAtHome() || nearMissTrackerObject_.Get()) return;
         engine::GameObject& go = engine::GameObject::Create("NearMissTracker");
         go.AddComponent<TrainNearMissTracker>();
         nearMissTrackerObject_ = &go;
     });
+}
+
+void NearMissObjectiveCalculator::ObjectiveOpened() {
     subscriptions_ +=
         TrainNearMissTracker::OnNearMissedConfirmed.Subscribe([this](Train&, Train&, int total) {
             if (!obj.progress()->completed()) {

@@ -59,6 +59,8 @@ class NearMissObjectiveCalculator : public ObjectiveCalculator {
     bool IsCompleted() override;
     void ObjectiveOpened() override;
     void ObjectiveClosed() override;
+    /// Puts the tracker into the round as it enters PreGame.
+    void RoundJoined(TrainsRound& round) override;
 
   private:
     engine::Ref<engine::GameObject> nearMissTrackerObject_;

@@ -14,6 +14,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/states/state_game_tutorial.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
+#include "trains/trains_round.h"
 #include "worldmap/city_location.h"
 
 namespace sy::objectives {
@@ -143,12 +144,17 @@ std::string ObjectiveCalculatorTutorial::TutorialInQuestion() const {
 
 void ObjectiveCalculatorTutorial::ObjectiveOpened() {
     subscriptions_ += ObjectiveSeams::OnTutorialSucceeded.Subscribe([this] { CheckIfComplete(); });
-    subscriptions_ += GameGoal::OnProgressChanged.Subscribe([this](GameGoal& goal) {
+    // A tutorial finished before the objective opened completes it at once.
+    CheckIfComplete();
+}
+
+void ObjectiveCalculatorTutorial::RoundJoined(TrainsRound& round) {
+    RoundContext* context = RoundContext::Of(round);
+    if (!context) return;
+    roundSubscriptions_ += context->goals().OnProgressChanged.Subscribe([this](GameGoal& goal) {
         xProgress() = goal.progressMade();
         CheckIfComplete();
     });
-    // A tutorial finished before the objective opened completes it at once.
-    CheckIfComplete();
 }
 
 bool ObjectiveCalculatorTutorial::IsCompleted() {

@@ -63,6 +63,8 @@ class ObjectiveCalculatorTutorial : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    /// Follows the progress of the round's goal.
+    void RoundJoined(TrainsRound& round) override;
 };
 
 class BuyTilePackObjectiveCalculator : public ObjectiveCalculator {

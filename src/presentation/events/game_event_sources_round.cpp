@@ -12,9 +12,6 @@
 #include "round/pickups/pickup.h"
 #include "round/stars/star_power_controller.h"
 #include "round/states/game_state_manager.h"
-#include "round/states/last_train_movement.h"
-#include "round/states/state_pause.h"
-#include "round/states/state_wait_for_crash.h"
 #include "round/zones/carriage_splash_trigger.h"
 #include "track/connections/track_connection.h"
 #include "track/track.h"
@@ -146,14 +143,15 @@ bool BindTrack(E name, GameEventBinding& b, const Call& call) {
 bool BindRoundFlow(E name, GameEventBinding& b, const Call& call) {
     switch (name) {
         case E::FinishTrainCollision:
-            Always(b, StateWaitForCrash::OnFinishedWatchingCrash, call);
+            if (b.round) Always(b, b.round->stateEvents().OnFinishedWatchingCrash, call);
             return true;
         case E::FinishTimeRanOut:
         case E::FinishShiftComplete: {
             const bool achieved = name == E::FinishShiftComplete;
-            b.On(GameTimer::OnTimeBarFull, [call, achieved](bool didAchieveMaxTime) {
-                if (didAchieveMaxTime == achieved) call();
-            });
+            if (GameTimer* timer = b.round ? b.round->timer() : nullptr)
+                b.On(timer->OnTimeBarFull, [call, achieved](bool didAchieveMaxTime) {
+                    if (didAchieveMaxTime == achieved) call();
+                });
             return true;
         }
         case E::OnGameStateEnterPostGame:
@@ -166,13 +164,13 @@ bool BindRoundFlow(E name, GameEventBinding& b, const Call& call) {
             OnStateEntered(b, GameStateManager::GameState::WaitForCrash, call);
             return true;
         case E::OnLastTrainsSpeedBoost:
-            Always(b, LastTrainMovement::OnLastTrainsSpeedBoost, call);
+            if (b.round) Always(b, b.round->stateEvents().OnLastTrainsSpeedBoost, call);
             return true;
         case E::OnGamePaused:
-            Always(b, StatePause::OnGamePaused, call);
+            if (b.round) Always(b, b.round->stateEvents().OnGamePaused, call);
             return true;
         case E::OnGameResumedFromPause:
-            Always(b, StatePause::OnGameResumed, call);
+            if (b.round) Always(b, b.round->stateEvents().OnGameResumed, call);
             return true;
         default:
             return false;

@@ -20,8 +20,10 @@
 #include "round/feedback/signs/track_sign_events.h"
 #include "round/pickups/pickup_events.h"
 #include "round/scoring/level_stats_feeds.h"
+#include "round/scoring/round_goal_events.h"
 #include "round/scoring/scoring_feeds.h"
 #include "round/stars/star_events.h"
+#include "round/states/round_state_events.h"
 #include "round/zones/zone_events.h"
 #include "trains/round_neighbour.h"
 
@@ -132,6 +134,8 @@ class RoundContext : public engine::Behaviour {
     ImpatienceEvents& impatience() { return impatience_; }
     CrashPreventionEvents& crashPrevention() { return crashPrevention_; }
     BoostEvents& boostEvents() { return boostEvents_; }
+    RoundStateEvents& stateEvents() { return stateEvents_; }
+    RoundGoalEvents& goals() { return goals_; }
 
     /// The tutorials of `round`; null without a round or tutorials.
     static RoundTutorials* TutorialsOf(const RoundContext* round) {
@@ -263,6 +267,8 @@ class RoundContext : public engine::Behaviour {
     ImpatienceEvents impatience_;
     CrashPreventionEvents crashPrevention_;
     BoostEvents boostEvents_;
+    RoundStateEvents stateEvents_;
+    RoundGoalEvents goals_;
     LevelStatsFeeds statsFeeds_;
     ScoringFeeds scoringFeeds_;
     RoundNeighbour<LevelStatsProgress> statsProgress_;

@@ -11,7 +11,6 @@
 #include "round/cargo/container_spawn_data.h"
 #include "round/spawning/spawn_data_round.h"
 #include "round/states/game_state_manager.h"
-#include "round/states/state_pre_game.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
 #include "trains/trains_round.h"
@@ -37,10 +36,12 @@ std::string PrintWaiting(const std::vector<WaitingPlayableCargo>& list) {
 void GameCargoManager::Start() {
     subscribedToGame_ = GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventUpdate,
                                                            this, &GameCargoManager::HandleGameUpdate);
-    subscriptions_ += StatePreGame::OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
+    RoundContext* round = RoundContext::Of(*this);
+    if (round)
+        subscriptions_ += round->stateEvents().OnPreGameEnter.Subscribe([this] { HandleOnPreGameEnter(); });
     subscriptions_ +=
         TrainsRound::Of(*this).trains.OnTrainSpawned.Subscribe([this](Train& t) { HandleOnTrainSpawned(t); });
-    if (RoundContext* round = RoundContext::Of(*this))
+    if (round)
         subscriptions_ +=
             round->cargo().OnCargoRemoved.Subscribe([this](const Cargo& c) { HandleOnCargoRemoved(c); });
     subscriptions_ += CargoDeliveryManager::OnCargoSuccessfullyDelivered.Subscribe(

@@ -3,8 +3,8 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_currency.h"
-#include "round/states/state_pause.h"
 #include "trains/trains_round.h"
 
 namespace sy {
@@ -13,8 +13,14 @@ SY_REGISTER_COMPONENT(CrashFeedbackRound);
 
 void CrashFeedbackRound::Awake() {
     TrainsRound::Of(*this).SetCrashFeedback(this);
-    subscriptions_ += StatePause::OnGamePaused.Subscribe([this] { OnGamePaused.Invoke(); });
-    subscriptions_ += StatePause::OnGameResumed.Subscribe([this] { OnGameResumed.Invoke(); });
+}
+
+void CrashFeedbackRound::SetRound(RoundContext& round) {
+    round_ = &round;
+    subscriptions_.Clear();
+    RoundStateEvents& states = round.stateEvents();
+    subscriptions_ += states.OnGamePaused.Subscribe([this] { OnGamePaused.Invoke(); });
+    subscriptions_ += states.OnGameResumed.Subscribe([this] { OnGameResumed.Invoke(); });
 }
 
 void CrashFeedbackRound::OnDestroy() {

@@ -31,8 +31,9 @@ class CrashFeedbackRound : public engine::Behaviour, public ICrashFeedbackServic
     CrashFeedbackRound(const CrashFeedbackRound& other)
         : engine::Behaviour(other), ICrashFeedbackServices(other) {}
 
-    /// The round whose interface camera the badges are placed under.
-    void SetRound(RoundContext& round) { round_ = &round; }
+    /// The round whose interface camera the badges are placed under; its pause and resume are relayed to
+    /// the crash feedback from now on.
+    void SetRound(RoundContext& round);
 
     void Awake() override;
     void OnDestroy() override;

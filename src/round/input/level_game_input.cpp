@@ -5,7 +5,6 @@
 #include "round/input/train_input_handler.h"
 #include "round/level/global_game_settings.h"
 #include "round/level/level_controller_utils.h"
-#include "round/states/state_pause.h"
 
 namespace sy {
 
@@ -16,9 +15,11 @@ void LevelGameInput::SetProtection(UISwipeEdge edges) {
 
 void LevelGameInput::Start() {
     SetProtection(protectedScreenEdgesWhileInGame);
-    paused_ = StatePause::OnGamePaused.Subscribe([] { SetProtection(UISwipeEdge::None); });
-    resumed_ =
-        StatePause::OnGameResumed.Subscribe([this] { SetProtection(protectedScreenEdgesWhileInGame); });
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        RoundStateEvents& states = round->stateEvents();
+        paused_ = states.OnGamePaused.Subscribe([] { SetProtection(UISwipeEdge::None); });
+        resumed_ = states.OnGameResumed.Subscribe([this] { SetProtection(protectedScreenEdgesWhileInGame); });
+    }
     if (InputManager* manager = InputManager::instance()) {
         manager->SetDefaultHandler(this, GlobalGameSettings::Settings().inputLayerForTrains);
     }

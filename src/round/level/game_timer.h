@@ -20,7 +20,7 @@ class GameTimer : public SingletonBehaviour<GameTimer>, public RoundClock {
     static constexpr float DEFAULT_DAY_LENGTH = 60.0f;
 
     /// The bar has filled (with whether the day reached its maximum).
-    static inline engine::Event<bool> OnTimeBarFull;
+    engine::Event<bool> OnTimeBarFull;
     /// 3, 2 and 1 as the remaining time falls below 3, 2 and 1 seconds.
     engine::Event<int> OnLastThreeSeconds;
     static inline float debugOverrideLevelTime = -1.0f;

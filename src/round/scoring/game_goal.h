@@ -15,16 +15,13 @@ class Train;
 
 class GameGoal : public engine::Behaviour {
   public:
-    static inline engine::Event<GameGoal&> OnProgressChanged;
-
     virtual int progressMade() const = 0;
     virtual int progressNeeded() const = 0;
     virtual void SetupGoal() = 0;
     virtual bool CheckIfGoalIsMet() const = 0;
 
-    static void TriggerOnProgressChanged(GameGoal& goal) {
-        if (OnProgressChanged.HasSubscribers()) OnProgressChanged.Invoke(goal);
-    }
+    /// Announces the goal's progress to its round (nothing outside a round).
+    static void TriggerOnProgressChanged(GameGoal& goal);
 };
 
 class GameGoalDeliverXTrains : public GameGoal {

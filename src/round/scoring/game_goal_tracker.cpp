@@ -76,7 +76,9 @@ void GameGoalTracker::SetupGoal() {
     if (GameTimer* timer = GameTimer::instance()) timer->SetAsEndlessRound();
     _goal = GetComponent<GameGoal>();
     if (GameGoal* g = _goal.Get()) g->SetupGoal();
-    if (OnSetupGoal.HasSubscribers()) OnSetupGoal.Invoke();
+    // Announced once, after set-up, to the round's listeners.
+    if (RoundContext* round = RoundContext::Of(*this); round && round->goals().OnSetupGoal.HasSubscribers())
+        round->goals().OnSetupGoal.Invoke();
 }
 
 void GameGoalTracker::OnGameUpdate() {

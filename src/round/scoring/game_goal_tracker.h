@@ -22,8 +22,6 @@ class GameGoalTracker : public SingletonBehaviour<GameGoalTracker>, public Spawn
 
     /// Raised in the Game update in which the goal becomes met.
     engine::Event<> OnGoalMet;
-    /// Raised once, after set-up.
-    static inline engine::Event<> OnSetupGoal;
 
     GameGoalTracker() = default;
     // A copy (a scene template instantiated) starts not set up and unsubscribed.

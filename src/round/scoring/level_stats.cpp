@@ -41,10 +41,11 @@ void LevelStats::Start() {
                                                               this, &LevelStats::OnPreGameExit);
     subscriptions_.push_back(
         GameScoringSystem::OnScoreUpdated.Subscribe([this](int score, int) { scoreInRound = score; }));
-    subscriptions_.push_back(
-        GameTimer::OnTimeBarFull.Subscribe([this](bool full) { didAchieveMaxTime = full; }));
     // The round's own happenings; a scoreboard outside a round counts none.
     RoundContext* round = round_.Get();
+    if (GameTimer* timer = round ? round->timer() : nullptr)
+        subscriptions_.push_back(
+            timer->OnTimeBarFull.Subscribe([this](bool full) { didAchieveMaxTime = full; }));
     if (round) {
         LevelStatsFeeds& feeds = round->statsFeeds();
         subscriptions_.push_back(feeds.OnTrainCrashed.Subscribe([this] { HandleTrainCrashed(); }));

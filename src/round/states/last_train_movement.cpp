@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/control/train_control.h"
@@ -64,8 +65,8 @@ void LastTrainMovement::UpdateTrain(Train& train) {
     if (ITrainControl* control = train.controller())
         control->BlockPlayerInput(TrainInputBlockReason::TrainExiting);
     const LevelController* level = LevelController::instance();
-    if (level && level->trainCount() == static_cast<int>(lastTrains().size()))
-        OnLastTrainsSpeedBoost.Invoke();
+    if (!level || level->trainCount() != static_cast<int>(lastTrains().size())) return;
+    if (RoundContext* round = RoundContext::Of(*this)) round->stateEvents().OnLastTrainsSpeedBoost.Invoke();
 }
 
 }  // namespace sy

@@ -19,9 +19,6 @@ class LastTrainMovement : public engine::Behaviour {
     static constexpr const char* SPEED_KEY = "ENDGAME";
     static constexpr const char* OBJECT_NAME = "UpdaterForTheLastTrain";
 
-    /// Every live train has been taken over.
-    static inline engine::Event<> OnLastTrainsSpeedBoost;
-
     /// Makes the mover when there is none (or it went with its scene), then takes the train over.
     static void TakeOverLastTrainUpdate(Train& train);
     /// The mover, or null.

@@ -62,11 +62,13 @@ void StatePause::OnApplicationPause(bool paused) {
 }
 
 void StatePause::OnEnter() {
-    ActionUtils::CallSafe(OnGamePaused);
+    if (RoundContext* round = RoundContext::Beside(*this))
+        ActionUtils::CallSafe(round->stateEvents().OnGamePaused);
 }
 
 void StatePause::OnExit() {
-    ActionUtils::CallSafe(OnGameResumed);
+    if (RoundContext* round = RoundContext::Beside(*this))
+        ActionUtils::CallSafe(round->stateEvents().OnGameResumed);
 }
 
 void StatePause::OnUpdate() {

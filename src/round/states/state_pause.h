@@ -1,7 +1,7 @@
 #pragma once
 // StatePause: puts the round into Pause and out of it: the pause button, the resume button, the back key
-// during the pause and the application going to the background.
-#include "engine/event/event.h"
+// during the pause and the application going to the background. Entering and leaving the pause is announced
+// on the round's state events.
 #include "engine/object/component.h"
 
 namespace sy {
@@ -12,8 +12,6 @@ class StatePause : public engine::Behaviour {
   public:
     static constexpr float BACK_KEY_RESUME_DELAY = 0.01f;
 
-    static inline engine::Event<> OnGamePaused;
-    static inline engine::Event<> OnGameResumed;
     /// While above 0 the application going to the background does not pause the round.
     static inline int allowPauseStack = 0;
 

@@ -28,8 +28,8 @@ void StatePreGame::OnDestroy() {
 }
 
 void StatePreGame::OnEnter() {
-    ActionUtils::CallSafe(OnPreGameEnter);
-    const RoundContext* round = RoundContext::Beside(*this);
+    RoundContext* round = RoundContext::Beside(*this);
+    if (round) ActionUtils::CallSafe(round->stateEvents().OnPreGameEnter);
     if (RoundObjectives* objectives = round ? round->objectives() : nullptr)
         objectives->PreventOpeningNewObjectives();
 }

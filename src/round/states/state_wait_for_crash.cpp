@@ -64,8 +64,8 @@ engine::Routine StateWaitForCrash::EndNextFrame() {
 void StateWaitForCrash::DoCargoCount() {
     const GameStateManager* m = GameStateManager::instance();
     if (!m || !m->IsTopState(GameState::WaitForCrash)) return;
-    ActionUtils::CallSafe(OnFinishedWatchingCrash);
-    const RoundContext* round = RoundContext::Beside(*this);
+    RoundContext* round = RoundContext::Beside(*this);
+    if (round) ActionUtils::CallSafe(round->stateEvents().OnFinishedWatchingCrash);
     if (RoundLevelController* level = round ? round->level() : nullptr)
         level->EndGameRound(EndGameReason::CRASHED_TRAINS);
 }

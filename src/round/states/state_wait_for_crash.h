@@ -13,8 +13,6 @@ namespace sy {
 
 class StateWaitForCrash : public engine::Behaviour {
   public:
-    static inline engine::Event<> OnFinishedWatchingCrash;
-
     /// WaitForCrash is on the state stack.
     static bool IsWaitingForCrash();
 

@@ -24,6 +24,7 @@
 #include "presentation/camera/motion/juicy_camera.h"
 #include "presentation/camera/motion/location_zoom.h"
 #include "presentation/camera/motion/time_impact.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -250,6 +251,9 @@ TEST_F(CameraRulesTest, ACrashFocusWaitsItsDelayInRealTimeSwingsAndComesBack) {
 }
 
 TEST_F(CameraRulesTest, TimeImpactHoldsItsOwnEntryExactlyWhileItRunsInRealSeconds) {
+    engine::GameObject& round = engine::GameObject::Create("Round");
+    sy::GameTimer& timer = round.AddComponent<sy::GameTimer>();
+    sy::RoundContext::On(round).SetTimer(timer);
     auto& controller = engine::GameObject::Create("TimeScale").AddComponent<sy::TimeScaleController>();
     engine::GameObject& a = engine::GameObject::Create("ImpactA");
     a.SetActive(false);
@@ -261,7 +265,7 @@ TEST_F(CameraRulesTest, TimeImpactHoldsItsOwnEntryExactlyWhileItRunsInRealSecond
     a.SetActive(true);
     EXPECT_EQ(impact.timeKey, "TimeImpact" + std::to_string(before + 1));
     EXPECT_FALSE(impact.running);
-    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    timer.OnTimeBarFull.Invoke(true);
     int frames = 0;
     for (; frames < 100 && (frames == 0 || impact.running); ++frames) {
         Frames(1);
@@ -281,7 +285,7 @@ TEST_F(CameraRulesTest, TimeImpactHoldsItsOwnEntryExactlyWhileItRunsInRealSecond
     a.SetActive(false);
     a.SetActive(true);
     EXPECT_EQ(impact.timeKey, "TimeImpact" + std::to_string(before + 3)) << "a new key at each enabling";
-    sy::GameTimer::OnTimeBarFull.Invoke(true);
+    timer.OnTimeBarFull.Invoke(true);
     Frames(2);
     EXPECT_LT(controller.GetHighestPriorityScalarValue(), 1.0f);
     a.SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/level/game_timer.h"
 #include "round/scoring/game_goal.h"
 #include "round/scoring/game_goal_tracker.h"
@@ -24,10 +25,12 @@ using EventToSubscribe = GameStateManager::EventToSubscribe;
 void GoalProgressView::Start() {
     if (!progressAnimator.Get())
         progressAnimator = gameObject().GetComponentInChildren<engine::Animator>(true);
-    progress_ = GameGoal::OnProgressChanged.Subscribe([this](GameGoal& g) {
-        if (goal == &g) UpdateGoalProgress();
-    });
-    setup_ = GameGoalTracker::OnSetupGoal.Subscribe([this] { TryAndSetGoal(); });
+    if (RoundContext* round = RoundContext::Of(*this)) {
+        progress_ = round->goals().OnProgressChanged.Subscribe([this](GameGoal& g) {
+            if (goal == &g) UpdateGoalProgress();
+        });
+        setup_ = round->goals().OnSetupGoal.Subscribe([this] { TryAndSetGoal(); });
+    }
     gameObject().SetActive(false);
     TryAndSetGoal();
 }
