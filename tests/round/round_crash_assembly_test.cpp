@@ -335,9 +335,10 @@ TEST_F(RoundCrashAssemblyTest, TheAssembledRoundPausesAndResumesWithItsPauseEven
     // feedback, the event hooks) that the round paused and, on resuming, that it goes on.
     StartRound();
     int paused = 0, resumed = 0;
-    subscriptions += sy::StatePause::OnGamePaused.Subscribe([&] { ++paused; });
-    subscriptions += sy::StatePause::OnGameResumed.Subscribe([&] { ++resumed; });
-    const sy::RoundContext* round = sy::RoundContext::Of(*sy::LevelController::instance());
+    sy::RoundContext* round = sy::RoundContext::Of(*sy::LevelController::instance());
+    ASSERT_NE(round, nullptr);
+    subscriptions += round->stateEvents().OnGamePaused.Subscribe([&] { ++paused; });
+    subscriptions += round->stateEvents().OnGameResumed.Subscribe([&] { ++resumed; });
     sy::StatePause::PauseGame(round);
     RunUntil([] { return sy::GameStateManager::StaticGetGameState() == GameState::Pause; }, 10);
     EXPECT_EQ(paused, 1);
