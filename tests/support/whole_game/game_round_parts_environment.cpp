@@ -1,5 +1,6 @@
-// The round parts the game registers at start-up, registered before this folder's tests run, so the
-// rounds they build are put together as the game's are.
+// The round parts the game registers at start-up, registered before the tests of a folder that plays the
+// game's rounds run (tests/CMakeLists.txt adds this file to those), so its rounds are put together as the
+// game's are.
 #include <gtest/gtest.h>
 
 #include "game/game_assembly.h"
