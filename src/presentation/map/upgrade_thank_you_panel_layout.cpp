@@ -7,8 +7,6 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
-#include "engine/ui/layout/content_size_fitter.h"
-#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "presentation/map/upgrade_thank_you_panel.h"
 #include "ui/controls/flat_button.h"
@@ -38,13 +36,7 @@ CustomTabView& PageStrip(engine::Transform& parent) {
         rui::Node(view.transform(), "Content", {0.0f, 1.0f}, {0, 0}, PAGE_SIZE);
     content.SetPivot({0.0f, 1.0f});
     content.SetAnchoredPosition({0, 0});
-    auto& row = content.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
-    auto& fit = content.gameObject().AddComponent<engine::ui::ContentSizeFitter>();
-    fit.horizontalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
-    fit.verticalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
-    scroll.content = &content;
+    CustomTabView::LayOutPagesInRow(scroll, content);
     return view.gameObject().AddComponent<CustomTabView>();
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/rect_mask.h"
 #include "engine/ui/graphics/ui_sprites.h"
-#include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_rebuilder.h"
@@ -85,13 +84,7 @@ SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     RectTransform& content =
         UiNode(view.transform(), "Content", {0.0f, 1.0f}, {0, 0}, {PAGE_WIDTH, MIN_PAGE_HEIGHT});
     content.SetPivot(Vector2(0.0f, 1.0f));
-    auto& row = content.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
-    auto& fit = content.gameObject().AddComponent<engine::ui::ContentSizeFitter>();
-    fit.horizontalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
-    fit.verticalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
-    scroll.content = &content;
+    engine::ui::HorizontalLayoutGroup& row = CustomTabView::LayOutPagesInRow(scroll, content);
     window.pages_ = &content.transform();
     window.tabView_ = &view.gameObject().AddComponent<CustomTabView>();
 

@@ -11,6 +11,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "ui/localisation/language/localised_format.h"
@@ -286,6 +288,18 @@ void CustomTabView::OnEndDrag(engine::ui::PointerEventData&) {
     }
     setActiveViewIndex(a);
     dragInit_ = true;
+}
+
+engine::ui::HorizontalLayoutGroup& CustomTabView::LayOutPagesInRow(engine::ui::ScrollRect& scroll,
+                                                                   engine::ui::RectTransform& content) {
+    auto& row = content.gameObject().AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.childForceExpandWidth = false;
+    row.childForceExpandHeight = false;
+    auto& fit = content.gameObject().AddComponent<engine::ui::ContentSizeFitter>();
+    fit.horizontalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
+    fit.verticalFit = engine::ui::ContentSizeFitter::FitMode::MinSize;
+    scroll.content = &content;
+    return row;
 }
 
 }  // namespace sy

@@ -21,7 +21,11 @@
 
 namespace engine {
 class FieldReader;
-}
+namespace ui {
+class HorizontalLayoutGroup;
+class RectTransform;
+}  // namespace ui
+}  // namespace engine
 
 namespace sy {
 
@@ -52,6 +56,11 @@ class CustomTabView : public engine::Behaviour,
 
     engine::ui::ScrollRect* scrollArea() const { return scrollArea_.Get(); }
     void setScrollArea(engine::ui::ScrollRect* s) { scrollArea_ = s; }
+
+    /// Makes `content` the scroll view's strip of pages: its pages side by side at their own sizes, the
+    /// strip as large as they are. Answers the strip's row.
+    static engine::ui::HorizontalLayoutGroup& LayOutPagesInRow(engine::ui::ScrollRect& scroll,
+                                                               engine::ui::RectTransform& content);
 
     float GetScrollPositionForIndex(float index) const;
     float GetScrollPositionForIndex(int index) const {
