@@ -99,10 +99,6 @@ void ObjectiveSystemManager::Subscribe() {
         if (globalObjectives_ && globalObjectives_->OpenNewObjectives())
             globalObjectives_->DoOnObjectiveListDidChange();
     });
-    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe(
-        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
-            HandleOnGameStateChanged(static_cast<int>(previous));
-        });
     subscriptions_ += PlayerProgression::OnPlayerProgressionMerged.Subscribe(
         [this](PlayerProgression&) { HandleOnPlayerProgressionMerged(); });
     subscriptions_ += TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
@@ -690,6 +686,13 @@ void ObjectiveSystemManager::JoinRound(TrainsRound& round) {
     if (globalObjectives_) globalObjectives_->JoinRound(&round);
     for (const auto& [city, manager] : cityObjectives_)
         manager->JoinRound(&round);
+}
+
+void ObjectiveSystemManager::JoinRoundStates(GameStateManager& states) {
+    roundStates_ = states.OnGameStateChanged.Subscribe(
+        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
+            HandleOnGameStateChanged(static_cast<int>(previous));
+        });
 }
 
 }  // namespace sy::objectives

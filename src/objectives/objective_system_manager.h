@@ -17,6 +17,7 @@
 #include "worldmap/city_cargo_objective.h"
 
 namespace sy {
+class GameStateManager;
 class MapContext;
 class TrainsRound;
 class TutorialProgressData;
@@ -76,6 +77,8 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The round whose trains the objectives listen to from now on; handed over as each round is built,
     /// before anything of the round listens, so the objectives hear the trains first (as they are older).
     void JoinRound(TrainsRound& round);
+    /// The round whose state changes the objectives follow from now on (handed over with its trains).
+    void JoinRoundStates(GameStateManager& states);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -164,6 +167,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
         cityObjectives_;
     std::vector<engine::Subscription> listSubscriptions_;
     engine::SubscriptionSet subscriptions_;
+    engine::Subscription roundStates_;
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
     bool openingObjectivesIsBlocked_ = false;

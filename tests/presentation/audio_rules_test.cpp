@@ -164,6 +164,7 @@ class FakeLevel : public sy::RoundLevelController {
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
+    sy::RoundContext& round() { return *round_.Get(); }
 
   private:
     engine::Ref<sy::RoundContext> round_;
@@ -175,7 +176,8 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
     ASSERT_NE(listener, nullptr);
     FakeLevel level;
     level.city.city = "Mons";
-    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    listener->JoinRound(level.round());  // as every assembled round is joined
+    level.OnLevelStartedAfterTutorial.Invoke();
     const sy::GameMelody mons = listener->currentMelody;
     EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
     Run(2.2f);  // past the intro's hand-over delay
@@ -183,7 +185,7 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
     EXPECT_EQ(recording().PlayCount(track), 1) << recording().Text();
 
     // The same city again: the running melody goes on, no new intro.
-    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    level.OnLevelStartedAfterTutorial.Invoke();
     EXPECT_EQ(listener->currentMelody, mons);
     EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
 

@@ -8,8 +8,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "presentation/presentation_round_parts.h"
+#include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
-#include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -35,10 +36,6 @@ void MusicEventListener::Awake() {
         [this](MapTileLocation& location) {
             HandleNewLocationInNetwork(MapContext::IsEditing(MapContext::Of(location)));
         });
-    events_ +=
-        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
-    events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(
-        [this] { HandleStartedTutorialBeforeLevel(); });
     events_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) {
         HandleLevelCompleted(stats.gameOverReason == EndGameReason::CRASHED_TRAINS);
     });
@@ -55,6 +52,18 @@ void MusicEventListener::Awake() {
 
 void MusicEventListener::OnDestroy() {
     events_.Clear();
+    roundEvents_.Clear();
+}
+
+void MusicEventListener::JoinRound(RoundContext& round) {
+    roundEvents_.Clear();
+    round_ = &round;
+    RoundLevelController* level = round.level();
+    if (!level) return;
+    roundEvents_ +=
+        level->OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
+    roundEvents_ +=
+        level->OnStartedTutorialBeforeLevel.Subscribe([this] { HandleStartedTutorialBeforeLevel(); });
 }
 
 GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
@@ -84,7 +93,7 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
     // The round that has just started (the music outlives every round).
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    const RoundContext* round = round_.Get();
     if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
     const GameMelody melody = ChooseMelody(city);
@@ -111,6 +120,15 @@ void MusicEventListener::HandlePreLoadScene(int target, int leaving) {
         c->StopMapMusic();
     }
     c->StopAllDelayCoroutines();
+}
+
+// The music joins every assembled round first: it outlives the rounds and starts each round's melody (or the
+// tutorial's music) when that round's level starts.
+void RegisterMusicRoundPart() {
+    RoundAssembly::RegisterPart("Music", RoundAssembly::ROUND_MUSIC, [](engine::GameObject& round) {
+        for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
+            music->JoinRound(RoundContext::On(round));
+    });
 }
 
 }  // namespace sy

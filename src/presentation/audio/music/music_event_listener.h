@@ -11,9 +11,12 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "presentation/audio/music/music_controller.h"
 
 namespace sy {
+
+class RoundContext;
 
 class MusicEventListener : public engine::Behaviour {
   public:
@@ -23,6 +26,10 @@ class MusicEventListener : public engine::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// Listens to `round`'s level from now on, instead of the round before (the listener outlives every
+    /// round; each joins it when it is built).
+    void JoinRound(RoundContext& round);
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);
@@ -39,6 +46,8 @@ class MusicEventListener : public engine::Behaviour {
   private:
     MusicController* Controller() const;
     engine::SubscriptionSet events_;
+    engine::SubscriptionSet roundEvents_;
+    engine::Ref<RoundContext> round_;
     // Its own random source: the music's choice must not move the game's random sequence.
     std::minstd_rand random_{1729u};
 };
