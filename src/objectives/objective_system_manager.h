@@ -17,6 +17,7 @@
 #include "worldmap/city_cargo_objective.h"
 
 namespace sy {
+class LevelStats;
 class MapContext;
 class TrainsRound;
 class TutorialProgressData;
@@ -76,6 +77,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The round whose trains the objectives listen to from now on; handed over as each round is built,
     /// before anything of the round listens, so the objectives hear the trains first (as they are older).
     void JoinRound(TrainsRound& round);
+    /// The round whose results (its statistics' beginning, end and quitting) the objectives hear from now
+    /// on; handed over once the round's statistics are made (null: a round without them).
+    void JoinRoundResults(LevelStats* results);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -166,6 +170,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     engine::SubscriptionSet subscriptions_;
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
+    engine::Ref<LevelStats> results_;
     bool openingObjectivesIsBlocked_ = false;
     bool isCheckingForObjectives_ = false;
     float sinceLastCheck_ = 0.0f;

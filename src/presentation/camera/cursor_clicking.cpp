@@ -10,6 +10,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"

@@ -39,9 +39,6 @@ void MusicEventListener::Awake() {
         LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
     events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(
         [this] { HandleStartedTutorialBeforeLevel(); });
-    events_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) {
-        HandleLevelCompleted(stats.gameOverReason == EndGameReason::CRASHED_TRAINS);
-    });
     events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes target) {
         int leaving = -1;
         if (engine::Engine* e = engine::Engine::Current())
@@ -49,12 +46,22 @@ void MusicEventListener::Awake() {
         HandlePreLoadScene(static_cast<int>(target), leaving);
     });
     events_ += SFXVolumeControl::OnUnmutedMusic.Subscribe([this] {
-        if (MusicController* c = Controller()) c->UnmuteMusic();
+        if (MusicController* c = Controller()) c->UnmuteMusic(round_.Get());
     });
 }
 
 void MusicEventListener::OnDestroy() {
     events_.Clear();
+    roundEvents_.Clear();
+}
+
+void MusicEventListener::JoinRound(RoundContext& round) {
+    round_ = &round;
+    roundEvents_.Clear();
+    if (LevelStats* stats = round.levelStats())
+        roundEvents_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
+            HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
+        });
 }
 
 GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
@@ -83,8 +90,8 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
-    // The round that has just started (the music outlives every round).
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+    // The round that has just started (the music outlives every round: it joins each one).
+    const RoundContext* round = round_.Get();
     if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
     const GameMelody melody = ChooseMelody(city);

@@ -11,9 +11,12 @@
 
 #include "engine/event/event.h"
 #include "engine/object/component.h"
+#include "engine/object/ref.h"
 #include "presentation/audio/music/music_controller.h"
 
 namespace sy {
+
+class RoundContext;
 
 class MusicEventListener : public engine::Behaviour {
   public:
@@ -23,6 +26,10 @@ class MusicEventListener : public engine::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// A round was put together: its end plays the score screen's music, its start its city's melody, and
+    /// unmuting in it brings the round's music back (until the next round is joined, or this one goes).
+    void JoinRound(RoundContext& round);
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);
@@ -39,6 +46,9 @@ class MusicEventListener : public engine::Behaviour {
   private:
     MusicController* Controller() const;
     engine::SubscriptionSet events_;
+    /// The joined round's results.
+    engine::SubscriptionSet roundEvents_;
+    engine::Ref<RoundContext> round_;
     // Its own random source: the music's choice must not move the game's random sequence.
     std::minstd_rand random_{1729u};
 };
