@@ -5,6 +5,7 @@
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
+#include "game/platform_services_round_part.h"
 #include "game/rate_the_app_triggers_link.h"
 #include "game/remote_factory_config_link.h"
 #include "game/tutorial_platform_services_link.h"
@@ -12,12 +13,14 @@
 #include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "objectives/objectives_round_part.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/rate_the_app_controller.h"
 #include "services/social/social_leaderboard_poster.h"
+#include "services/social/social_round_part.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
 
@@ -31,6 +34,9 @@ GameAssembly::~GameAssembly() {
 void GameAssembly::RegisterRoundParts() {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
+    objectives::RegisterObjectivesRoundParts();
+    RegisterPlatformServicesRoundPart();
+    RegisterSocialRoundPart();
     economy::RegisterRoundCurrencyStorePart();
     RegisterPresentationRoundParts();
     RegisterRoundScreensParts();

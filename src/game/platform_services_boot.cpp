@@ -1,10 +1,15 @@
 // The platform services join the boot after the back end ("PlatformServices" in the persistent-objects
 // resource's "coreSingletons"): remote configuration, analytics, search-ads attribution, the social
-// sign-in and the game's event counters live on one object kept across scene loads.
+// sign-in and the game's event counters live on one object kept across scene loads. Analytics joins every
+// assembled round there, to report its beginning, end and quitting.
+#include "game/platform_services_round_part.h"
+
 #include "backend/screens/cloud_status_overlay.h"
 #include "core/boot/boot_core_singletons.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/remoteconfig/zintu_remote_config.h"
 #include "services/searchads/ios_search_ads_attribution.h"
@@ -31,7 +36,18 @@ SocialSignInState SignInState() {
     }
 }
 
+void JoinAnalyticsToRound(engine::GameObject& round) {
+    // The services' object is the remote configuration's (made together below).
+    ZintuRemoteConfig* services = ZintuRemoteConfig::instance();
+    if (AnalyticsHelper* analytics = services ? services->GetComponent<AnalyticsHelper>() : nullptr)
+        analytics->JoinRound(RoundContext::On(round));
+}
+
 }  // namespace
+
+void RegisterPlatformServicesRoundPart() {
+    RoundAssembly::RegisterPart("RoundAnalytics", RoundAssembly::ROUND_ANALYTICS, JoinAnalyticsToRound);
+}
 
 SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     if (ZintuRemoteConfig::instance()) return;

@@ -58,6 +58,10 @@ void CityObjective::JoinRound(TrainsRound* round) {
     if (calculator_) calculator_->JoinRound(round);
 }
 
+void CityObjective::JoinRoundResults(LevelStats* results) {
+    if (calculator_) calculator_->JoinRoundResults(results);
+}
+
 void CityObjective::CloseObjective() {
     if (!calculator_) return;
     calculator_->CloseObjective();

@@ -20,6 +20,7 @@ class Transform;
 }  // namespace engine
 
 namespace sy {
+class LevelStats;
 class MapContext;
 class TrainsRound;
 }  // namespace sy
@@ -58,6 +59,8 @@ class CityObjective {
     void JoinMap(MapContext* map);
     /// Hands the round's trains to the open calculator (null: none).
     void JoinRound(TrainsRound* round);
+    /// Hands the round's statistics to the open calculator (null: none).
+    void JoinRoundResults(LevelStats* results);
     /// Closes and drops the calculator.
     void CloseObjective();
     void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);

@@ -5,6 +5,7 @@
 #include "objectives/objective_system_manager.h"
 #include "objectives/objectives_list.h"
 #include "playerdata/save/active_save.h"
+#include "round/scoring/level_stats.h"
 #include "tiles/map_context.h"
 #include "trains/trains_round.h"
 #include "worldmap/city_location.h"
@@ -118,6 +119,7 @@ void ObjectiveListManager::SetActiveObjective(std::shared_ptr<CityObjective> obj
     active_->OpenObjective();
     active_->JoinMap(map_.Get());
     active_->JoinRound(round_.Get());
+    active_->JoinRoundResults(results_.Get());
 }
 
 void ObjectiveListManager::JoinMap(MapContext* map) {
@@ -128,6 +130,11 @@ void ObjectiveListManager::JoinMap(MapContext* map) {
 void ObjectiveListManager::JoinRound(TrainsRound* round) {
     round_ = round;
     if (active_) active_->JoinRound(round);
+}
+
+void ObjectiveListManager::JoinRoundResults(LevelStats* results) {
+    results_ = results;
+    if (active_) active_->JoinRoundResults(results);
 }
 
 void ObjectiveListManager::CloseObjective() {

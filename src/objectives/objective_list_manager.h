@@ -49,6 +49,8 @@ class ObjectiveListManager {
     void JoinMap(MapContext* map);
     /// The round whose trains the objectives listen to from now on (null: none).
     void JoinRound(TrainsRound* round);
+    /// The round whose results (its statistics) the objectives hear from now on (null: none).
+    void JoinRoundResults(LevelStats* results);
     void CloseObjective();
     void CloseObjective(const CityObjective& objective);
     /// The objective with the id; it is given a progress record when it has none (a change of the save:
@@ -82,6 +84,7 @@ class ObjectiveListManager {
     engine::Subscription activeSubscription_;
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
+    engine::Ref<LevelStats> results_;
     std::vector<int> connectionObjectiveIndicies_;
     bool onlyShowWhenConnected_ = true;
 };

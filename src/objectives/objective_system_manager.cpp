@@ -8,7 +8,6 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "objectives/custom/custom_objective_distributor.h"
@@ -21,6 +20,7 @@
 #include "playerdata/save/active_save.h"
 #include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
+#include "round/scoring/level_stats.h"
 #include "round/scoring/special_event_manager.h"
 #include "round/states/game_state_manager.h"
 #include "tiles/map_context.h"
@@ -134,6 +134,7 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
     globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr);
     globalObjectives_->JoinMap(map_.Get());
     globalObjectives_->JoinRound(round_.Get());
+    globalObjectives_->JoinRoundResults(results_.Get());
     listSubscriptions_.push_back(globalObjectives_->OnObjectiveListDidChange.Subscribe(
         [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
     for (const auto& city : catalogue->CitiesWithLists()) {
@@ -141,6 +142,7 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
             std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city);
         manager->JoinMap(map_.Get());
         manager->JoinRound(round_.Get());
+        manager->JoinRoundResults(results_.Get());
         listSubscriptions_.push_back(manager->OnObjectiveListDidChange.Subscribe(
             [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
         cityObjectives_.emplace_back(city, std::move(manager));
@@ -625,8 +627,9 @@ void ObjectiveSystemManager::CheckToEnableObjectiveGeneration(const TutorialProg
 
 void ObjectiveSystemManager::HandleOnGameStateChanged(int previous) {
     if (previous != static_cast<int>(GameStateManager::GameState::PreGame)) return;
-    // The round that has just begun (the objectives outlive every round).
-    const RoundContext* context = engine::FindObjectOfType<RoundContext>();
+    // The round that has just begun: the one handed over last (the objectives outlive every round).
+    const TrainsRound* trains = round_.Get();
+    const RoundContext* context = trains ? RoundContext::Of(*trains) : nullptr;
     const RoundLevelController* round = context ? context->level() : nullptr;
     const RoundCity* roundCity = round ? round->cityLocation() : nullptr;
     if (!roundCity || !catalogue) return;
@@ -693,6 +696,13 @@ void ObjectiveSystemManager::JoinRoundStates(GameStateManager& states) {
         [this](GameStateManager::GameState previous, GameStateManager::GameState) {
             HandleOnGameStateChanged(static_cast<int>(previous));
         });
+}
+
+void ObjectiveSystemManager::JoinRoundResults(LevelStats* results) {
+    results_ = results;
+    if (globalObjectives_) globalObjectives_->JoinRoundResults(results);
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->JoinRoundResults(results);
 }
 
 }  // namespace sy::objectives

@@ -18,6 +18,7 @@
 
 namespace sy {
 class GameStateManager;
+class LevelStats;
 class MapContext;
 class TrainsRound;
 class TutorialProgressData;
@@ -79,6 +80,9 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     void JoinRound(TrainsRound& round);
     /// The round whose state changes the objectives follow from now on (handed over with its trains).
     void JoinRoundStates(GameStateManager& states);
+    /// The round whose results (its statistics' beginning, end and quitting) the objectives hear from now
+    /// on; handed over once the round's statistics are made (null: a round without them).
+    void JoinRoundResults(LevelStats* results);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -170,6 +174,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     engine::Subscription roundStates_;
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
+    engine::Ref<LevelStats> results_;
     bool openingObjectivesIsBlocked_ = false;
     bool isCheckingForObjectives_ = false;
     float sinceLastCheck_ = 0.0f;

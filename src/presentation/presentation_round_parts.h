@@ -6,6 +6,7 @@ namespace sy {
 
 void RegisterRoundViewPart();
 void RegisterRoundSoundsPart();
+void RegisterRoundMusicResultsPart();
 void RegisterCrashRecordingPart();
 void RegisterMusicRoundPart();
 
@@ -13,6 +14,7 @@ void RegisterMusicRoundPart();
 inline void RegisterPresentationRoundParts() {
     RegisterRoundViewPart();
     RegisterRoundSoundsPart();
+    RegisterRoundMusicResultsPart();
     RegisterCrashRecordingPart();
     RegisterMusicRoundPart();
 }

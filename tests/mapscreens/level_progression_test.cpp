@@ -23,6 +23,7 @@
 #include "good_round_player.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/input/input_manager.h"
 #include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
@@ -142,14 +143,18 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
     EXPECT_EQ(window->level->text(), LevelText(l, l.level));
 
     std::optional<RoundResult> result;
-    subscriptions += sy::LevelStats::OnLevelCompleted.Subscribe([&](sy::LevelStats& s) {
+    window->playButton->onClick.Invoke();
+    ASSERT_TRUE(
+        StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 10.0f));
+    // The round's own statistics, once the Game scene has built it.
+    sy::RoundContext* round = sy::RoundContext::Of(*sy::GameStateManager::instance());
+    sy::LevelStats* stats = round ? round->levelStats() : nullptr;
+    ASSERT_NE(stats, nullptr);
+    subscriptions += stats->OnLevelCompleted.Subscribe([&](sy::LevelStats& s) {
         result = RoundResult{s.starsSpawnedInLevel,  s.starsCollected, s.starsDroppedFromTrains,
                              s.trainsCrashed,        s.gameOverReason, s.DidAchieveAllStars(true),
                              s.didLevelUpDuringRound};
     });
-    window->playButton->onClick.Invoke();
-    ASSERT_TRUE(
-        StepUntil([&] { return ActiveScene() == "Game" && sy::GameStateManager::instance(); }, 10.0f));
 
     // What each crash was, for the failure message.
     std::string crashes;

@@ -41,23 +41,30 @@ class CalculatorTest : public ObjectivesTest {
     /// beginning); `play` raises what the round's objects would. The round's objects go afterwards.
     void PlaySceneRound(const std::string& city, const std::function<void(sy::RoundContext&)>& play) {
         CityRound round(city);
-        engine::GameObject& root = engine::GameObject::Create("Round");
-        sy::RoundContext& context = sy::RoundContext::On(root);
+        sy::RoundContext& context = round.context();
         engine::GameObject& statsObject = engine::GameObject::Create("Stats");
         statsObject.SetActive(false);
         LevelStats& stats = statsObject.AddComponent<LevelStats>();
         stats.SetRound(context);
-        LevelStats::OnLevelBegan.Invoke(stats);
+        JoinRound(round, stats);
+        stats.OnLevelBegan.Invoke(stats);
         play(context);
         engine::DestroyImmediate(&statsObject);
-        engine::DestroyImmediate(&root);
     }
     void PlayRound(const std::string& city, const std::function<void(LevelStats&)>& fill) {
         CityRound round(city);
         LevelStats stats;
-        LevelStats::OnLevelBegan.Invoke(stats);
+        JoinRound(round, stats);
+        stats.OnLevelBegan.Invoke(stats);
         fill(stats);
-        LevelStats::OnLevelCompleted.Invoke(stats);
+        stats.OnLevelCompleted.Invoke(stats);
+    }
+    /// The round's trains and statistics are handed to the open objective, as the round's assembly hands
+    /// them over.
+    void JoinRound(CityRound& round, LevelStats& stats) {
+        if (!manager) return;
+        manager->JoinRound(&round.context().trains());
+        manager->JoinRoundResults(&stats);
     }
     int X(const CityObjective& o) const { return o.progress()->get().varXProgress; }
 
@@ -329,6 +336,34 @@ TEST_F(CalculatorTest, AnOpenObjectiveHearsTheTrainsOfTheRoundItWasLastHanded) {
     EXPECT_EQ(StateOf(objective), State::COMPLETE);
 }
 
+TEST_F(CalculatorTest, AnOpenObjectiveHearsTheResultsOfTheRoundItWasLastHandedOnly) {
+    CityObjective& objective = Open(Row(1, ObjectiveType::FINISH_FULL_DAY, 0));
+    CityRound home("Mons");
+    LevelStats before, handed;
+    before.gameOverReason = handed.gameOverReason = sy::EndGameReason::TIME_UP;
+    manager->JoinRound(&home.context().trains());
+    manager->JoinRoundResults(&before);
+    manager->JoinRoundResults(&handed);
+    before.OnLevelCompleted.Invoke(before);
+    EXPECT_EQ(StateOf(objective), State::INPROGRESS) << "the round before";
+    handed.OnLevelCompleted.Invoke(handed);
+    EXPECT_EQ(StateOf(objective), State::COMPLETE);
+}
+
+TEST_F(CalculatorTest, AnObjectiveOpenedDuringARoundHearsItsResults) {
+    CityRound home("Mons");
+    LevelStats stats;
+    stats.gameOverReason = sy::EndGameReason::TIME_UP;
+    manager = std::make_unique<ObjectiveListManager>(
+        List({Row(1, ObjectiveType::FINISH_FULL_DAY, 0)}, "Mons"), City("Mons"));
+    // Handed as the round is built, before anything opens.
+    manager->JoinRound(&home.context().trains());
+    manager->JoinRoundResults(&stats);
+    ASSERT_TRUE(manager->OpenNewObjectives());
+    stats.OnLevelCompleted.Invoke(stats);
+    EXPECT_EQ(StateOf(*manager->activeObjective()), State::COMPLETE);
+}
+
 TEST_F(CalculatorTest, ConnectionKindsWaitForTheMapAndRoundKindsForTheirCity) {
     // Outside the map there is no registry: nothing completes and nothing is written.
     CityObjectiveData row = Row(1, ObjectiveType::CONNECT_WITH_X_TILES_TO_C_, 5);
@@ -361,13 +396,14 @@ TEST_F(CalculatorTest, SmashedTargetsCountInFullRoundsAtHome) {
     const auto round = [&](const std::string& city, int spawned, int collected, bool fullTime) {
         CityRound r(city);
         LevelStats stats;
-        LevelStats::OnLevelBegan.Invoke(stats);
+        JoinRound(r, stats);
+        stats.OnLevelBegan.Invoke(stats);
         if (sy::TargetPickupCounter* counter = sy::TargetPickupCounter::instance()) {
             counter->tokensSpawned = spawned;
             counter->tokensCollected = collected;
         }
         stats.didAchieveMaxTime = fullTime;
-        LevelStats::OnLevelCompleted.Invoke(stats);
+        stats.OnLevelCompleted.Invoke(stats);
         if (sy::TargetPickupCounter* counter = sy::TargetPickupCounter::instance())
             engine::DestroyImmediate(&counter->gameObject());  // the round's scene goes
     };

@@ -2,11 +2,13 @@
 // objectives, and handlers that end with their owners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "objectives/debug/automated_objective_completer.h"
 #include "objectives/objective_list_manager.h"
+#include "objectives/objectives_round_part.h"
 #include "objectives_fixture.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
@@ -57,9 +59,14 @@ TEST_F(ObjectiveSystemTest, AConnectedCityOpensItsFirstObjectiveAndAClaimOpensTh
 }
 
 TEST_F(ObjectiveSystemTest, EachRoundIsHandedToTheOpenObjectivesBeforeAnyOtherPartOfIt) {
+    sy::objectives::RegisterObjectivesRoundParts();  // as the game's assembly does at start-up
     const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
     ASSERT_FALSE(parts.empty());
     EXPECT_EQ(parts.front(), "RoundObjectives");
+    // Its results follow once the round's statistics are made.
+    const auto place = [&](const char* name) { return std::find(parts.begin(), parts.end(), name); };
+    ASSERT_NE(place("RoundObjectivesResults"), parts.end());
+    EXPECT_LT(place("RoundStatistics"), place("RoundObjectivesResults"));
     Start({Mons({Row(1, ObjectiveType::CRASH_X_TRAINS_IN_ROUND, 1)})});
     CityObjective* crashes = Active("Mons");
     ASSERT_NE(crashes, nullptr);
@@ -72,6 +79,21 @@ TEST_F(ObjectiveSystemTest, EachRoundIsHandedToTheOpenObjectivesBeforeAnyOtherPa
     stats.trainsCrashed = 1;
     round.trains.OnTrainCrashed.Invoke(train, sy::TrainCollisionData{});
     EXPECT_TRUE(crashes->progress()->completed());
+}
+
+TEST_F(ObjectiveSystemTest, TheResultsOfEachRoundReachTheOpenObjectivesOfEveryList) {
+    Start({Mons({Row(1, ObjectiveType::FINISH_FULL_DAY, 0)})});
+    CityObjective* fullDay = Active("Mons");
+    ASSERT_NE(fullDay, nullptr);
+    CityRound home("Mons");
+    sy::LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
+    stats.gameOverReason = sy::EndGameReason::TIME_UP;
+    system->JoinRound(home.context().trains());
+    stats.OnLevelCompleted.Invoke(stats);
+    EXPECT_FALSE(fullDay->progress()->completed()) << "results it was not handed";
+    system->JoinRoundResults(&stats);
+    stats.OnLevelCompleted.Invoke(stats);
+    EXPECT_TRUE(fullDay->progress()->completed());
 }
 
 TEST_F(ObjectiveSystemTest, APushedBackObjectiveYieldsToTheNextAndLosesItsSeenFlag) {
@@ -122,6 +144,7 @@ TEST_F(ObjectiveSystemTest, ARoundStartMarksTheObjectiveAttemptedOrHandsASpentSi
     };
     CityRound round("Mons");
     sy::GameStateManager& states = JoinedStates();
+    system->JoinRound(round.context().trains());  // as the round's assembly hands each round over
     using G = sy::GameStateManager::GameState;
     states.OnGameStateChanged.Invoke(G::PreGame, G::Game);
     EXPECT_TRUE(save().ObjectiveSaveData().objectives[0].hasBeenAttempted);

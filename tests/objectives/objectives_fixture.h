@@ -57,6 +57,7 @@ class CityRound : public sy::RoundLevelController {
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
+    sy::RoundContext& context() const { return *round_.Get(); }
     City city;
 
   private:

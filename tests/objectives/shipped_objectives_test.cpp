@@ -8,8 +8,10 @@
 #include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_catalogue.h"
 #include "objectives/objective_list_manager.h"
+#include "objectives/objectives_round_part.h"
 #include "objectives_fixture.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_manager.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
@@ -88,11 +90,14 @@ TEST_F(ShippedObjectivesTest, AHeadlessRoundInMonsCompletesItsObjectiveAndTheCla
     if (const sy::CargoManager* cargo = sy::CargoManager::instance())
         config.AssignCargo(cargo->GetDefaultCargo());
     sy::LevelController::SetStaticLaunchConfiguration(config);
+    sy::objectives::RegisterObjectivesRoundParts();  // as the game's assembly does at start-up
     engine::GameObject& round = sy::RoundAssembly::Build();
     auto& runner = round.AddComponent<sy::HeadlessRound>();
     bool completed = false;
     std::string reason;
-    auto sub = sy::LevelStats::OnLevelCompleted.Subscribe([&](sy::LevelStats& s) {
+    sy::LevelStats* stats = sy::RoundContext::On(round).levelStats();
+    ASSERT_NE(stats, nullptr);
+    auto sub = stats->OnLevelCompleted.Subscribe([&](sy::LevelStats& s) {
         completed = true;
         reason = ToString(s.gameOverReason);
     });

@@ -19,6 +19,7 @@
 #include "round/assembly/round_context.h"
 #include "round/level/level_controller.h"
 #include "round/level/round_level.h"
+#include "round/scoring/level_stats.h"
 #include "support/played_round.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_data.h"
@@ -165,6 +166,7 @@ class FakeLevel : public sy::RoundLevelController {
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
     sy::RoundContext& round() { return *round_.Get(); }
+    sy::RoundContext& context() const { return *round_.Get(); }
 
   private:
     engine::Ref<sy::RoundContext> round_;
@@ -198,6 +200,25 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
         EXPECT_EQ(chosen == last, same) << city;
         last = chosen;
     }
+}
+
+TEST_F(SoundRulesTest, TheEndOfTheJoinedRoundPlaysTheScoreScreensWinOrLoseMusic) {
+    Library();
+    auto* listener = engine::FindObjectOfType<sy::MusicEventListener>();
+    ASSERT_NE(listener, nullptr);
+    const auto endOf = [&](sy::EndGameReason reason) {
+        FakeLevel level;
+        sy::LevelStats& stats = level.context().gameObject().AddComponent<sy::LevelStats>();
+        level.context().SetLevelStats(stats);
+        listener->JoinRoundResults(level.context());
+        stats.gameOverReason = reason;
+        stats.OnLevelCompleted.Invoke(stats);
+    };
+    endOf(sy::EndGameReason::TIME_UP);
+    EXPECT_EQ(recording().PlayCount("Music_Score_Win_Intro"), 1);
+    endOf(sy::EndGameReason::CRASHED_TRAINS);
+    EXPECT_EQ(recording().PlayCount("Music_Score_Lose_Intro"), 1);
+    EXPECT_EQ(recording().PlayCount("Music_Score_Win_Intro"), 1);
 }
 
 TEST_F(SoundRulesTest, TheMapMusicStartsWithTheMapFadesIntoACityAndStingsANewCityWhileEditing) {

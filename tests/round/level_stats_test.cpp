@@ -127,7 +127,7 @@ TEST_F(LevelStatsTest, LeavingPreGameRestartsTheFinishedCountsButKeepsRunningTra
     Feeds().OnTrainScoreCounted.Invoke(true);
     Feeds().OnTrainScoreCounted.Invoke(false);
     int began = 0;
-    auto sub = LevelStats::OnLevelBegan.Subscribe([&](LevelStats&) { ++began; });
+    auto sub = stats->OnLevelBegan.Subscribe([&](LevelStats&) { ++began; });
     StartRound();
     EXPECT_EQ(stats->trainsTotal, 3);
     EXPECT_EQ(stats->trainsDelivered, 0);
@@ -167,7 +167,7 @@ TEST_F(LevelStatsTest, ACompletedRoundWritesEveryResult) {
     Deliver("C", 3);  // 15 coins
     sy::GameScoringSystem::OnScoreUpdated.Invoke(120, 20);
     int completed = 0;
-    auto sub = LevelStats::OnLevelCompleted.Subscribe([&](LevelStats& s) {
+    auto sub = stats->OnLevelCompleted.Subscribe([&](LevelStats& s) {
         EXPECT_TRUE(s.hasFinished);
         ++completed;
     });
@@ -210,7 +210,7 @@ TEST_F(LevelStatsTest, QuittingFromPauseWritesNoCoinsNoCompletionAndGivesNothing
     gsm().PushState(round_test::GameState::Pause);
     Apply();
     std::vector<LevelStats::FinishLevelReason> quits;
-    auto sub = LevelStats::OnLevelQuit.Subscribe(
+    auto sub = stats->OnLevelQuit.Subscribe(
         [&](LevelStats&, LevelStats::FinishLevelReason r) { quits.push_back(r); });
     sy::LoadingBarDisplay::OnPreLoadScene.Invoke(sy::Scenes::World);
     EXPECT_EQ(quits,
@@ -232,7 +232,7 @@ TEST_F(LevelStatsTest, RestartingFromPauseIsARestartAndLoadingOutsidePauseWrites
     gsm().PushState(round_test::GameState::Pause);
     Apply();
     std::vector<LevelStats::FinishLevelReason> quits;
-    auto sub = LevelStats::OnLevelQuit.Subscribe(
+    auto sub = stats->OnLevelQuit.Subscribe(
         [&](LevelStats&, LevelStats::FinishLevelReason r) { quits.push_back(r); });
     sy::LoadingBarDisplay::OnPreLoadScene.Invoke(sy::Scenes::Game);
     EXPECT_EQ(quits,

@@ -68,7 +68,10 @@ class AnalyticsTest : public services_test::ServicesTest {
         LevelStats& s = round.AddComponent<LevelStats>();
         RoundContext& context = RoundContext::On(round);
         context.SetLevel(&mons);  // a round in Mons
+        context.SetLevelStats(s);
         s.SetRound(context);
+        // The round is built without the assembly: the helper joins it as the assembly would have it.
+        if (helper) helper->JoinRound(context);
         s.gameTime = gameTime;
         s.trainsTotal = 7;
         s.trainsDelivered = 5;
@@ -76,6 +79,7 @@ class AnalyticsTest : public services_test::ServicesTest {
         s.trainsCrashed = 1;
         return s;
     }
+    static void Began(LevelStats& stats) { stats.OnLevelBegan.Invoke(stats); }
     static Json Stored() {
         const std::string text = PlayerProgression::GetQueuedAnalytics();
         return text.empty() ? Json() : Json::parse(text);
@@ -114,7 +118,7 @@ TEST_F(AnalyticsTest, ARoundsEndIsWrittenAsAJsonLineWithItsFields) {
     progression->activePlayerData()->levelProgress["Loc_Mons"].roundsPlayed = 3;
     LevelStats& stats = Stats(25.0f);
     stats.gameOverReason = EndGameReason::FINISHED_GOAL;  // a goal reached counts as the time running out
-    LevelStats::OnLevelCompleted.Invoke(stats);
+    stats.OnLevelCompleted.Invoke(stats);
 
     std::ifstream in(desktop->file());
     std::string line;
@@ -146,9 +150,9 @@ TEST_F(AnalyticsTest, RoundEndReasonsMapToTheirStandardTypes) {
     Helper();
     LevelStats& crashed = Stats(12.0f);
     crashed.gameOverReason = EndGameReason::CRASHED_TRAINS;
-    LevelStats::OnLevelCompleted.Invoke(crashed);
-    LevelStats::OnLevelQuit.Invoke(crashed, LevelStats::FinishLevelReason::RESTART_LEVEL);
-    LevelStats::OnLevelQuit.Invoke(crashed, LevelStats::FinishLevelReason::QUIT_TO_MENU);
+    crashed.OnLevelCompleted.Invoke(crashed);
+    crashed.OnLevelQuit.Invoke(crashed, LevelStats::FinishLevelReason::RESTART_LEVEL);
+    crashed.OnLevelQuit.Invoke(crashed, LevelStats::FinishLevelReason::QUIT_TO_MENU);
     ASSERT_EQ(twin->calls.size(), 3u);
     EXPECT_EQ(twin->calls[0].event, "level_fail");
     EXPECT_EQ(twin->calls[0].parameters["EndReason"], "CrashedTrains");
@@ -163,7 +167,7 @@ TEST_F(AnalyticsTest, RevokedConsentWritesNothingQueuesNothingAndClearsTheQueue)
     auto desktop = std::make_shared<JsonLinesAnalyticsService>(folder.path() / "missing" / "analytics.jsonl");
     IAnalyticsService::SetCurrent(desktop);  // its folder does not exist: deliveries fail and are queued
     Helper();
-    LevelStats::OnLevelBegan.Invoke(Stats(0.0f));
+    Began(Stats(0.0f));
     ASSERT_EQ(Helper().analyticsEvent().queuedEvents().size(), 1u);
     EXPECT_EQ(Stored().size(), 1u);
 
@@ -173,7 +177,7 @@ TEST_F(AnalyticsTest, RevokedConsentWritesNothingQueuesNothingAndClearsTheQueue)
     EXPECT_EQ(PlayerProgression::GetQueuedAnalytics(), "");
 
     std::filesystem::create_directories(folder.path() / "missing");
-    LevelStats::OnLevelBegan.Invoke(Stats(0.0f));
+    Began(Stats(0.0f));
     Helper().HandleTutorialStarted("Tute_Any");
     EXPECT_FALSE(std::filesystem::exists(desktop->file()));
     EXPECT_TRUE(Helper().analyticsEvent().queuedEvents().empty());

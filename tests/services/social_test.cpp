@@ -8,6 +8,8 @@
 #include "engine/time/time.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
+#include "round/scoring/level_stats.h"
 #include "services/social/backend_game_services.h"
 #include "services/social/gpgs_events_helper.h"
 #include "services/social/leaderboard_list.h"
@@ -201,6 +203,15 @@ class SocialTwin : public SocialBase<services_test::ServicesTest> {
         SocialBase::SetUp();
         IGameServices::SetCurrent(twin);
     }
+    /// A round built without the assembly: its context holds its statistics.
+    LevelStats& RoundStats() {
+        engine::GameObject& round = engine::GameObject::Create("Round");
+        LevelStats& stats = round.AddComponent<LevelStats>();
+        RoundContext& context = RoundContext::On(round);
+        context.SetLevelStats(stats);
+        stats.SetRound(context);
+        return stats;
+    }
     std::shared_ptr<RecordingGameServices> twin = std::make_shared<RecordingGameServices>();
 };
 
@@ -229,6 +240,17 @@ TEST_F(SocialTwin, TheFirstSignInIsSilentAndStartsWithAPlaySpace) {
     twin->authenticated = false;
     EXPECT_FALSE(Social().EnsureLoggedIn());
     EXPECT_EQ(twin->authentications.back(), false);  // later ones are interactive
+}
+
+TEST_F(SocialTwin, TheFirstSignInAlsoStartsWithTheBeginningOfAJoinedRound) {
+    ZintuSocial& social = Social();
+    eng().Frame(0.02);  // started with no play space
+    LevelStats& stats = RoundStats();
+    social.JoinRound(*stats.round());
+    EXPECT_TRUE(twin->authentications.empty());
+    stats.OnLevelBegan.Invoke(stats);
+    stats.OnLevelBegan.Invoke(stats);
+    EXPECT_EQ(twin->authentications, std::vector<bool>{true});
 }
 
 TEST_F(SocialTwin, StatesWhileOperationsRun) {
@@ -376,6 +398,21 @@ TEST_F(GameEvents, OnlyTheDifferenceToTheKnownTotalIsSent) {
     EXPECT_EQ(twin->increments.size(), 2u);
     EXPECT_EQ(twin->increments.back(), (std::pair<std::string, std::uint32_t>{"ev_rounds", 1}));
     EXPECT_TRUE(log.Contains("[Event: Locations (ev_locations):10]"));
+}
+
+TEST_F(GameEvents, TheCompletionOfAJoinedRoundCountsTheRoundAndItsDeliveredTrains) {
+    twin->counters = {{"ev_rounds", "Rounds", 0}, {"ev_trains", "Trains", 0}};
+    GPGSEventsHelper& h = Helper(true, true);
+    LevelStats& before = RoundStats();
+    h.JoinRound(*before.round());
+    LevelStats& stats = RoundStats();
+    h.JoinRound(*stats.round());
+    twin->increments.clear();
+    before.OnLevelCompleted.Invoke(before);  // the round joined before: no longer heard
+    stats.trainsDelivered = 4;
+    stats.OnLevelCompleted.Invoke(stats);
+    EXPECT_EQ(twin->increments,
+              (std::vector<std::pair<std::string, std::uint32_t>>{{"ev_rounds", 1}, {"ev_trains", 4}}));
 }
 
 TEST_F(GameEvents, NothingIsSentWithoutGivenConsent) {

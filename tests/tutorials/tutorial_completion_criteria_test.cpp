@@ -26,7 +26,7 @@ class CriteriaTest : public testing_support::EngineTest {
         boosted->AddBoost("Boost_Slow");
     }
     void Listen(TutorialCompletionCriteria& criterion) {
-        criterion.SetRound(&testing_support::PlayedRound());
+        criterion.SetRound(&testing_support::PlayedRound(), stats);
         criterion.StartListeningForCriteria(
             this, [this](bool success) { verdicts.push_back(success ? "success" : "failure"); },
             [this] { verdicts.push_back("cancel"); });
@@ -36,9 +36,9 @@ class CriteriaTest : public testing_support::EngineTest {
     }
     void Complete(EndGameReason reason = EndGameReason::TIME_UP) {
         stats->gameOverReason = reason;
-        LevelStats::OnLevelCompleted.Invoke(*stats);
+        stats->OnLevelCompleted.Invoke(*stats);
     }
-    void Quit() { LevelStats::OnLevelQuit.Invoke(*stats, LevelStats::FinishLevelReason::QUIT_TO_MENU); }
+    void Quit() { stats->OnLevelQuit.Invoke(*stats, LevelStats::FinishLevelReason::QUIT_TO_MENU); }
 
     LevelStats* stats = nullptr;
     Train* train = nullptr;

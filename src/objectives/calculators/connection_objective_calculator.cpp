@@ -66,8 +66,10 @@ bool ConnectionObjectiveCalculator::IsCompleted() {
     }
 }
 
-void TriggerObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+void TriggerObjectiveCalculator::ObjectiveOpened() {}
+
+void TriggerObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelBegan.Subscribe([this](LevelStats& stats) {
         RoundContext* round = stats.round();
         if (round) {
             ListenToZones(round->zones());
@@ -76,7 +78,7 @@ void TriggerObjectiveCalculator::ObjectiveOpened() {
         }
     });
     if (row().objective == T::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND) return;
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+    resultsSubscriptions_ += results.OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
 }
 
 void TriggerObjectiveCalculator::ListenToZones(ZoneEvents& zones) {
@@ -146,7 +148,10 @@ void NearMissObjectiveCalculator::ObjectiveOpened() {
             }
             CheckIfComplete();
         });
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+}
+
+void NearMissObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
 }
 
 void NearMissObjectiveCalculator::ObjectiveClosed() {

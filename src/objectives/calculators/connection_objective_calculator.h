@@ -39,6 +39,7 @@ class TriggerObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     void ObjectiveClosed() override;
 
   private:
@@ -58,6 +59,7 @@ class NearMissObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     void ObjectiveClosed() override;
     /// Puts the tracker into the round as it enters PreGame.
     void RoundJoined(TrainsRound& round) override;

@@ -62,8 +62,11 @@ void ShipmentActionObjectiveCalculator::ObjectiveOpened() {
 }
 
 void GlobalObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
     subscriptions_ += WorldMapLocations::OnInitialised().Subscribe([this] { CheckIfComplete(); });
+}
+
+void GlobalObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
 }
 
 void GlobalObjectiveCalculator::MapJoined(MapContext& map) {

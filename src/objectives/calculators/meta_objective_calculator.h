@@ -41,6 +41,7 @@ class GlobalObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     /// A layout left after editing may have connected the goal.
     void MapJoined(MapContext& map) override;
 };

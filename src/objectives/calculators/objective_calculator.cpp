@@ -1,10 +1,10 @@
 #include "objectives/calculators/objective_calculator.h"
 
 #include "engine/log/log.h"
-#include "engine/object/world.h"
 #include "objectives/objective_seams.h"
 #include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
+#include "round/scoring/level_stats.h"
 #include "tiles/map_context.h"
 #include "trains/trains_round.h"
 #include "worldmap/city_location.h"
@@ -18,6 +18,7 @@ void ObjectiveCalculator::OpenObjective() {
         isOpened_ = true;
         if (MapContext* map = map_.Get()) MapJoined(*map);
         if (TrainsRound* round = round_.Get()) RoundJoined(*round);
+        if (LevelStats* results = results_.Get()) RoundResultsJoined(*results);
     }
     lastRecordedProgressX_ = progress().varXProgress;
     lastRecordedProgressY_ = progress().varYProgress;
@@ -28,6 +29,7 @@ void ObjectiveCalculator::CloseObjective() {
     ObjectiveClosed();
     mapSubscriptions_.Clear();
     roundSubscriptions_.Clear();
+    resultsSubscriptions_.Clear();
     isOpened_ = false;
 }
 
@@ -43,6 +45,12 @@ void ObjectiveCalculator::JoinRound(TrainsRound* round) {
     if (isOpened_ && round) RoundJoined(*round);
 }
 
+void ObjectiveCalculator::JoinRoundResults(LevelStats* results) {
+    results_ = results;
+    resultsSubscriptions_.Clear();
+    if (isOpened_ && results) RoundResultsJoined(*results);
+}
+
 void ObjectiveCalculator::CheckIfComplete() {
     if (IsCompleted()) obj.progress()->MarkObjectiveComplete();
     CheckObjectiveProgress();
@@ -56,9 +64,10 @@ void ObjectiveCalculator::CheckObjectiveProgress() {
     OnAchievedProgress.Invoke();
 }
 
-std::string ObjectiveCalculator::RoundCityName() {
-    // The round being played, if any: the objectives outlive every round.
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
+std::string ObjectiveCalculator::RoundCityName() const {
+    // The round it was handed, if any: the objectives outlive every round.
+    const TrainsRound* trains = round_.Get();
+    const RoundContext* round = trains ? RoundContext::Of(*trains) : nullptr;
     const RoundLevelController* level = round ? round->level() : nullptr;
     const RoundCity* city = level ? level->cityLocation() : nullptr;
     return city ? city->name() : std::string();

@@ -10,6 +10,7 @@
 #include "objectives/city_objective.h"
 
 namespace sy {
+class LevelStats;
 class MapContext;
 class TrainsRound;
 }  // namespace sy
@@ -34,6 +35,10 @@ class ObjectiveCalculator {
     /// The round whose trains the calculator listens to from now on (null: none); an open calculator
     /// leaves the one before. The objectives outlive each round: a new one is handed to them as it is built.
     void JoinRound(TrainsRound* round);
+    /// The round whose results (its statistics' beginning, end and quitting) the calculator hears from now
+    /// on (null: none); an open calculator leaves the one before. Handed over once the round's statistics
+    /// are made, after its trains.
+    void JoinRoundResults(LevelStats* results);
     /// Completes the record when the goal is met (never backwards), then reports changed progress.
     void CheckIfComplete();
     void CheckObjectiveProgress();
@@ -51,12 +56,14 @@ class ObjectiveCalculator {
     virtual void MapJoined(MapContext& /*map*/) {}
     /// While open, in a round: subscribes to what the round's trains raise (into roundSubscriptions_).
     virtual void RoundJoined(TrainsRound& /*round*/) {}
+    /// While open, with a round's statistics: subscribes to their events (into resultsSubscriptions_).
+    virtual void RoundResultsJoined(LevelStats& /*results*/) {}
 
     const CityObjectiveData& row() const { return obj.data(); }
     ObjectiveProgress& progress() { return obj.progress()->get(); }
     int& xProgress() { return progress().varXProgress; }
-    /// The running round's city name; empty outside a round.
-    static std::string RoundCityName();
+    /// The city name of the round it was handed last; empty outside a round (and once it has gone).
+    std::string RoundCityName() const;
     /// The running round is played in the objective's home city.
     bool RoundIsAtHome() const;
     /// The running round is played in the row's target city.
@@ -69,10 +76,13 @@ class ObjectiveCalculator {
     engine::SubscriptionSet mapSubscriptions_;
     /// Subscriptions to the joined round; they end with it, at a new round and at closing.
     engine::SubscriptionSet roundSubscriptions_;
+    /// Subscriptions to the joined round's statistics; they end with them, at a new round and at closing.
+    engine::SubscriptionSet resultsSubscriptions_;
 
   private:
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
+    engine::Ref<LevelStats> results_;
     bool isOpened_ = false;
     int lastRecordedProgressX_ = 0;
     int lastRecordedProgressY_ = 0;

@@ -23,16 +23,18 @@ using T = ObjectiveType;
 
 // Targets smashed ---------------------------------------------------------------------------------------
 
-void SmashTargetsObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+void SmashTargetsObjectiveCalculator::ObjectiveOpened() {}
+
+void SmashTargetsObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelBegan.Subscribe([this](LevelStats& stats) {
         RoundContext* round = stats.round();
         roundTokens_ = round ? round->pickups().OnPickedUpToken.Subscribe(
                                    [this](Train&, Pickup&) { HandleTokenPickedUp(); })
                              : engine::Subscription();
         HandleLevelBegan();
     });
-    subscriptions_ +=
-        LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) { HandleLevelCompleted(stats); });
+    resultsSubscriptions_ +=
+        results.OnLevelCompleted.Subscribe([this](LevelStats& stats) { HandleLevelCompleted(stats); });
 }
 
 void SmashTargetsObjectiveCalculator::ObjectiveClosed() {
@@ -95,8 +97,10 @@ bool SmashTargetsObjectiveCalculator::IsCompleted() {
 
 // Boosts ------------------------------------------------------------------------------------------------
 
-void BoostsObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats& stats) {
+void BoostsObjectiveCalculator::ObjectiveOpened() {}
+
+void BoostsObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelBegan.Subscribe([this](LevelStats& stats) {
         RoundContext* round = stats.round();
         roundBoosts_ = round ? round->boostEvents().OnBoostActivated.Subscribe(
                                    [this](IngameBoost& boost) { HandleBoostActivated(boost); })

@@ -26,6 +26,7 @@ class SmashTargetsObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     void ObjectiveClosed() override;
 
   private:
@@ -43,6 +44,7 @@ class BoostsObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     void ObjectiveClosed() override;
 
   private:

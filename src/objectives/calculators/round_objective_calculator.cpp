@@ -10,9 +10,11 @@ namespace sy::objectives {
 
 using T = ObjectiveType;
 
-void RoundObjectiveCalculator::ObjectiveOpened() {
-    subscriptions_ +=
-        LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { HandleLevelCompleted(s); });
+void RoundObjectiveCalculator::ObjectiveOpened() {}
+
+void RoundObjectiveCalculator::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ +=
+        results.OnLevelCompleted.Subscribe([this](LevelStats& s) { HandleLevelCompleted(s); });
 }
 
 void RoundObjectiveCalculator::HandleLevelCompleted(const LevelStats& s) {
@@ -57,8 +59,10 @@ bool RoundObjectiveCalculator::IsCompleted() {
     }
 }
 
-void ObjectiveCalculatorAllStars::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
+void ObjectiveCalculatorAllStars::ObjectiveOpened() {}
+
+void ObjectiveCalculatorAllStars::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelCompleted.Subscribe([this](LevelStats&) { CheckIfComplete(); });
 }
 
 bool ObjectiveCalculatorAllStars::IsCompleted() {

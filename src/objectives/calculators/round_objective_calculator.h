@@ -19,6 +19,7 @@ class RoundObjectiveCalculator : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
 };
 
 /// ObjectiveCalculatorAllStars: the home city's unlocked city level has reached X.
@@ -29,6 +30,7 @@ class ObjectiveCalculatorAllStars : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
 };
 
 /// CrashObjectiveCalculator: trains crashed in one round at home.

@@ -30,12 +30,16 @@ std::optional<Cargo> RoundCargo() {
 }  // namespace
 
 void ObjectiveCalculatorTrainDelivery::ObjectiveOpened() {
-    subscriptions_ += LevelStats::OnLevelBegan.Subscribe([this](LevelStats&) { HandleLevelBegan(); });
-    subscriptions_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { ApplyStatistics(s); });
     if (row().objective == T::EARN_X_COINS_FROM_GAMESTART && row().fromLocation) {
         if (PlayerDataStore* save = ActiveSave())
             xProgress() = save->GetLocationProgressFromCityName(row().fromLocation->name()).totalCoinsEarned;
     }
+}
+
+void ObjectiveCalculatorTrainDelivery::RoundResultsJoined(LevelStats& results) {
+    resultsSubscriptions_ += results.OnLevelBegan.Subscribe([this](LevelStats&) { HandleLevelBegan(); });
+    resultsSubscriptions_ +=
+        results.OnLevelCompleted.Subscribe([this](LevelStats& s) { ApplyStatistics(s); });
 }
 
 void ObjectiveCalculatorTrainDelivery::RoundJoined(TrainsRound& round) {

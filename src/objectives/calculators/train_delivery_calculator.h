@@ -26,6 +26,7 @@ class ObjectiveCalculatorTrainDelivery : public ObjectiveCalculator {
   protected:
     bool IsCompleted() override;
     void ObjectiveOpened() override;
+    void RoundResultsJoined(LevelStats& results) override;
     void RoundJoined(TrainsRound& round) override;
 
   private:

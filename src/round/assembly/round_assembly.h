@@ -38,6 +38,13 @@ class RoundAssembly {
         // The reward items the round's tokens give, which sit above the round as well.
         ROUND_PICKUP_REWARDS = 106,
         ROUND_STATISTICS = 110,
+        // What outlives the rounds and hears each round's results (its beginning, end or quitting), in the
+        // order they have always heard them: analytics, the music, the objectives, then the platform's
+        // sign-in, boards and event counters.
+        ROUND_ANALYTICS = 111,
+        ROUND_MUSIC_RESULTS = 112,
+        ROUND_OBJECTIVES_RESULTS = 113,
+        ROUND_SOCIAL = 114,
         ROUND_TRAIN_LINKS = 120,
         // Stars, boosts and pickups, which feed the score and the statistics.
         ROUND_EXTRAS = 130,

@@ -37,9 +37,12 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
 
     enum class FinishLevelReason { COMPLETED_ROUND = 0, QUIT_TO_MENU = 1, RESTART_LEVEL = 2 };
 
-    static inline engine::Event<LevelStats&> OnLevelBegan;
-    static inline engine::Event<LevelStats&> OnLevelCompleted;
-    static inline engine::Event<LevelStats&, FinishLevelReason> OnLevelQuit;
+    /// The round has begun (its PreGame ended; the counts start from nothing).
+    engine::Event<LevelStats&> OnLevelBegan;
+    /// The round was played to its end: earnings banked and results written.
+    engine::Event<LevelStats&> OnLevelCompleted;
+    /// The round was left from the pause menu, for the map or a restart (its unbanked earnings are lost).
+    engine::Event<LevelStats&, FinishLevelReason> OnLevelQuit;
 
     /// This round's collected cargo was lost in a crash / was reclaimed after a salvage.
     engine::Event<LevelStats&> OnLostCollectedCargo;

@@ -74,12 +74,6 @@ void AnalyticsHelper::Awake() {
     subscriptions_.push_back(PlayerProgression::OnPlayerProgressionLoaded.Subscribe(applySaved));
     subscriptions_.push_back(PlayerProgression::OnConsentChanged.Subscribe(applySaved));
 
-    subscriptions_.push_back(
-        LevelStats::OnLevelBegan.Subscribe([this](LevelStats& s) { HandleLevelBegan(s); }));
-    subscriptions_.push_back(
-        LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& s) { HandleLevelCompleted(s); }));
-    subscriptions_.push_back(LevelStats::OnLevelQuit.Subscribe(
-        [this](LevelStats& s, LevelStats::FinishLevelReason r) { HandleLevelQuit(s, r); }));
     subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
         [this](MapTileLocation& l) { HandleNewLocationAddedToNetwork(l); }));
     subscriptions_.push_back(TutorialData::OnTutorialSucceeded.Subscribe(
@@ -110,6 +104,18 @@ void AnalyticsHelper::Awake() {
 
 void AnalyticsHelper::OnDestroy() {
     subscriptions_.clear();
+    resultsSubscriptions_.Clear();
+}
+
+void AnalyticsHelper::JoinRound(RoundContext& round) {
+    resultsSubscriptions_.Clear();
+    LevelStats* stats = round.levelStats();
+    if (!stats) return;
+    resultsSubscriptions_ += stats->OnLevelBegan.Subscribe([this](LevelStats& s) { HandleLevelBegan(s); });
+    resultsSubscriptions_ +=
+        stats->OnLevelCompleted.Subscribe([this](LevelStats& s) { HandleLevelCompleted(s); });
+    resultsSubscriptions_ += stats->OnLevelQuit.Subscribe(
+        [this](LevelStats& s, LevelStats::FinishLevelReason r) { HandleLevelQuit(s, r); });
 }
 
 void AnalyticsHelper::ApplyConsentStatus(ConsentStatus status) {

@@ -71,6 +71,10 @@ class AnalyticsHelper : public engine::Behaviour {
     void SendEvent() { analyticsEvent_.SendEvent(enableLogging, analyticsMode_); }
     static RoundTime GetTimeBucket(const LevelStats& stats);
 
+    /// A round was put together: its beginning, end and quitting are reported from now on (until the next
+    /// round is joined, or this one goes).
+    void JoinRound(RoundContext& round);
+
     // Handlers.
     void HandleLevelBegan(LevelStats& stats);
     /// Hears the crash prevention of the round that began (until the next one begins).
@@ -115,6 +119,8 @@ class AnalyticsHelper : public engine::Behaviour {
     UserAnalyticsProfile profile_;
     std::vector<engine::Subscription> subscriptions_;
     std::vector<engine::Subscription> roundSubscriptions_;
+    /// The joined round's results (its statistics' events).
+    engine::SubscriptionSet resultsSubscriptions_;
     /// The statistics of the round that began last (its city names the round's events); null once gone.
     engine::Ref<LevelStats> roundStats_;
 };

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "services/analytics/user_analytics_profile.h"
 #include "services/social/zintu_social.h"
@@ -56,12 +57,17 @@ const SocialEventCounter* GPGSEventsHelper::GetEventData(Events event) const {
     return nullptr;
 }
 
+void GPGSEventsHelper::JoinRound(RoundContext& round) {
+    roundCompleted_.Reset();
+    if (LevelStats* stats = round.levelStats())
+        roundCompleted_ = stats->OnLevelCompleted.Subscribe([](LevelStats& completed) {
+            SendIncrementEvent(Events::FINISHED_ROUND, 1);
+            SendIncrementEvent(Events::DELIVERED_TRAINS, completed.trainsDelivered);
+        });
+}
+
 void GPGSEventsHelper::Start() {
     // The round's and the map's counts reach the counters here: those subsystems sit below this one.
-    subscriptions_.push_back(LevelStats::OnLevelCompleted.Subscribe([](LevelStats& stats) {
-        SendIncrementEvent(Events::FINISHED_ROUND, 1);
-        SendIncrementEvent(Events::DELIVERED_TRAINS, stats.trainsDelivered);
-    }));
     subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([](MapTileLocation&) {
         if (WorldMapLocations* map = WorldMapLocations::instance())
             UpdateEventTotals(Events::CONNECTED_LOCATION, map->CountConnectedLocation());
@@ -86,6 +92,7 @@ void GPGSEventsHelper::Update() {
 void GPGSEventsHelper::OnDestroy() {
     *alive_ = false;
     subscriptions_.clear();
+    roundCompleted_.Reset();
     SingletonBehaviour::OnDestroy();
 }
 

@@ -18,6 +18,8 @@
 
 namespace sy {
 
+class RoundContext;
+
 class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
   public:
     static constexpr const char* kResourceName = "GPGSEventsHelper";
@@ -41,6 +43,9 @@ class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
     /// When the next download attempt is due (real time since start), if one is waiting.
     std::optional<double> retryAt() const { return retryAt_; }
 
+    /// A round was put together: its completion counts a finished round and its delivered trains.
+    void JoinRound(RoundContext& round);
+
   protected:
     void Start() override;
     void Update() override;
@@ -52,6 +57,8 @@ class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
     bool downloaded_ = false;
     std::optional<double> retryAt_;
     std::vector<engine::Subscription> subscriptions_;
+    /// The joined round's completion.
+    engine::Subscription roundCompleted_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

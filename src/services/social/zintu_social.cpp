@@ -45,6 +45,11 @@ void ZintuSocial::JoinRound(RoundContext& round) {
     if (instance() != this) return;
     round_ = &round;
     if (!round.statsPlayServices()) round.SetStatsPlayServices(roundScores_.get(), *this);
+    // Until the first sign-in has run, the round's beginning starts it.
+    roundBegan_.Reset();
+    LevelStats* stats = round.levelStats();
+    if (!initialised && stats)
+        roundBegan_ = stats->OnLevelBegan.Subscribe([this](LevelStats&) { InitialAuthentication(); });
 }
 
 void ZintuSocial::Start() {
@@ -56,13 +61,12 @@ void ZintuSocial::Start() {
     }
     initialSubscriptions_.push_back(
         WorldMapLocations::OnInitialised().Subscribe([this] { InitialAuthentication(); }));
-    initialSubscriptions_.push_back(
-        LevelStats::OnLevelBegan.Subscribe([this](LevelStats&) { InitialAuthentication(); }));
 }
 
 void ZintuSocial::OnDestroy() {
     *alive_ = false;
     initialSubscriptions_.clear();
+    roundBegan_.Reset();
     roundScores_.reset();
     SingletonBehaviour::OnDestroy();
 }
@@ -72,6 +76,7 @@ void ZintuSocial::InitialAuthentication() {
     initialised = true;
     Authenticate(true);
     initialSubscriptions_.clear();
+    roundBegan_.Reset();
 }
 
 void ZintuSocial::Authenticate(bool silentAuth) {

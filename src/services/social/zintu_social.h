@@ -105,7 +105,8 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     /// Where rounds post their scores on to the platform's boards; null on a second instance.
     LevelStatsPlayServices* roundScores() const { return roundScores_.get(); }
     /// A round was put together: its scores go to the platform's boards through this object (unless the
-    /// round already has play services), and a round that exists when this starts begins the sign-in.
+    /// round already has play services), and a round that exists when this starts, or the round's
+    /// beginning, begins the sign-in.
     void JoinRound(RoundContext& round);
 
   protected:
@@ -120,6 +121,8 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     static void SaveAchievementProgress(const std::string& playGamesId, float percent);
 
     std::vector<engine::Subscription> initialSubscriptions_;
+    /// The joined round's beginning, heard until the first sign-in.
+    engine::Subscription roundBegan_;
     /// Rounds post their scores through this object while it lives.
     std::unique_ptr<SocialRoundScores> roundScores_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,16 +2,22 @@
 
 #include <vector>
 
+#include "round/scoring/level_stats.h"
 #include "trains/trains_round.h"
 
 namespace sy {
 
-void TutorialCompletionCriteria::SetRound(TrainsRound* round) {
+void TutorialCompletionCriteria::SetRound(TrainsRound* round, LevelStats* results) {
     round_ = round;
+    results_ = results;
 }
 
 TrainsRound* TutorialCompletionCriteria::round() const {
     return round_.Get();
+}
+
+LevelStats* TutorialCompletionCriteria::results() const {
+    return results_.Get();
 }
 
 void TutorialCompletionCriteria::StartListeningForCriteria(const void* listener,

@@ -13,6 +13,7 @@
 
 namespace sy {
 
+class LevelStats;
 class TrainsRound;
 
 class TutorialCompletionCriteria : public engine::DataAsset {
@@ -22,8 +23,9 @@ class TutorialCompletionCriteria : public engine::DataAsset {
 
     bool IsCheckingForCriteria() const { return isChecking_; }
 
-    /// The round whose trains the criterion watches from its next start (null: none, outside a round).
-    void SetRound(TrainsRound* round);
+    /// The round whose trains and results (its statistics) the criterion watches from its next start (null:
+    /// none, outside a round).
+    void SetRound(TrainsRound* round, LevelStats* results = nullptr);
 
     /// Adds the listener's callbacks (replacing any earlier ones of the same listener), then starts
     /// watching unless it already does.
@@ -39,6 +41,8 @@ class TutorialCompletionCriteria : public engine::DataAsset {
   protected:
     /// The round set last; null when none was or it has gone.
     TrainsRound* round() const;
+    /// The round's statistics set last; null when none were or they have gone.
+    LevelStats* results() const;
     virtual void StartCheckingForCriteria() = 0;
     virtual void StopCheckingForCriteria() = 0;
 
@@ -53,6 +57,7 @@ class TutorialCompletionCriteria : public engine::DataAsset {
     std::vector<Listener> listeners_;
     bool isChecking_ = false;
     engine::Ref<TrainsRound> round_;
+    engine::Ref<LevelStats> results_;
 };
 
 }  // namespace sy

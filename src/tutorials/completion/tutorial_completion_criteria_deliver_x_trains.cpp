@@ -22,9 +22,11 @@ void TutorialCompletionCriteriaDeliverXTrains::StartCheckingForCriteria() {
                 if (++trainsDelivered >= trainsToDeliver) ReportCriteria(true);
             });
     }
-    watching_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats&) { ReportCriteria(false); });
-    watching_ +=
-        LevelStats::OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+    if (LevelStats* stats = results()) {
+        watching_ += stats->OnLevelCompleted.Subscribe([this](LevelStats&) { ReportCriteria(false); });
+        watching_ +=
+            stats->OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+    }
 }
 
 void TutorialCompletionCriteriaDeliverXTrains::StopCheckingForCriteria() {

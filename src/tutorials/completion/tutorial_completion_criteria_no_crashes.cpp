@@ -13,10 +13,13 @@ void TutorialCompletionCriteriaNoCrashes::StartCheckingForCriteria() {
     // The criterion is shared data outside any scene: it watches the round being played.
     watching_ += TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
         [this](const TrainCollisionData&) { ReportCriteria(false); });
-    watching_ += LevelStats::OnLevelCompleted.Subscribe(
-        [this](LevelStats& stats) { ReportCriteria(stats.gameOverReason != EndGameReason::CRASHED_TRAINS); });
-    watching_ +=
-        LevelStats::OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+    if (LevelStats* stats = results()) {
+        watching_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
+            ReportCriteria(completed.gameOverReason != EndGameReason::CRASHED_TRAINS);
+        });
+        watching_ +=
+            stats->OnLevelQuit.Subscribe([this](LevelStats&, LevelStats::FinishLevelReason) { Cancel(); });
+    }
 }
 
 void TutorialCompletionCriteriaNoCrashes::StopCheckingForCriteria() {

@@ -72,25 +72,25 @@ void TutorialData::CheckFlagsForCompletedTutorial() {
     if (progress && !progress->VerifyFlags(flagsToBeSetOnCompletion)) SetTutorialFlags();
 }
 
-void TutorialData::MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round) {
+void TutorialData::MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round, LevelStats* results) {
     RunActions(finishedActions);
     StopListeningForCriteria();
     // Criteria that decide while they are being started only record their verdict: the tutorial is
     // finished below, once, and never after a failure or a cancel.
     verdictDuringStart_ = Verdict::None;
     startingCriteria_ = true;
-    StartListeningForCriteria(round);
+    StartListeningForCriteria(round, results);
     startingCriteria_ = false;
     if (completionCriteria.empty() || verdictDuringStart_ == Verdict::Succeeded) MarkTutorialAsFinished();
 }
 
-void TutorialData::StartListeningForCriteria(TrainsRound* round) {
+void TutorialData::StartListeningForCriteria(TrainsRound* round, LevelStats* results) {
     remainingCriteriaCount_ = 0;
     if (completionCriteria.empty()) return;
     listeningForCriteria_ = true;
     remainingCriteriaCount_ = static_cast<int>(completionCriteria.size());
     for (const std::shared_ptr<TutorialCompletionCriteria>& criterion : completionCriteria) {
-        criterion->SetRound(round);
+        criterion->SetRound(round, results);
         criterion->StartListeningForCriteria(
             this, [this](bool success) { HandleCriteriaReported(success); },
             [this] { HandleCriteriaCancelled(); });

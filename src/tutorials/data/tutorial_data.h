@@ -22,6 +22,7 @@
 
 namespace sy {
 
+class LevelStats;
 class TrainsRound;
 struct TutorialProgressData;
 
@@ -84,8 +85,8 @@ class TutorialData : public engine::DataAsset {
     void CheckFlagsForCompletedTutorial();
 
     /// After the last step: the finished actions, then the criteria; finished at once without criteria.
-    /// `round`: the round whose trains the criteria watch (null outside a round).
-    void MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round = nullptr);
+    /// `round`, `results`: the round whose trains and statistics the criteria watch (null outside a round).
+    void MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round = nullptr, LevelStats* results = nullptr);
     /// Flags, name, save, success actions, then OnTutorialSucceeded.
     void MarkTutorialAsFinished();
 
@@ -99,7 +100,7 @@ class TutorialData : public engine::DataAsset {
     void ValidateFlags();
 
   private:
-    void StartListeningForCriteria(TrainsRound* round);
+    void StartListeningForCriteria(TrainsRound* round, LevelStats* results);
     void StopListeningForCriteria();
     void HandleCriteriaReported(bool success);
     void HandleCriteriaCancelled();

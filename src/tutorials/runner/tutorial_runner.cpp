@@ -12,6 +12,8 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "presentation/events/notify_on_event.h"
+#include "round/assembly/round_context.h"
+#include "round/scoring/level_stats.h"
 #include "trains/trains_round.h"
 #include "tutorials/windows/tutorial_character_animator.h"
 #include "tutorials/windows/tutorial_impatient_hand.h"
@@ -203,9 +205,11 @@ void TutorialRunner::StartNewSequence() {
     if (TutorialSpeechBubble* b = speechBubble_.Get()) b->Hide();
     if (tutorial->preventExitingEditMode && window_) window_->BlockExitingEditMode(false);
     if (!tutorial->HasTutorialBeenCompleted()) {
-        // In a round the criteria watch the trains of the host's round.
+        // In a round the criteria watch the trains of the host's round and the round's statistics.
         engine::Behaviour* host = context.round ? context.routineOwner.Get() : nullptr;
-        tutorial->MarkTutorialAsFinishedIfCriteriaIsMet(host ? &TrainsRound::Of(*host) : nullptr);
+        const RoundContext* round = context.round ? context.round->roundContext() : nullptr;
+        tutorial->MarkTutorialAsFinishedIfCriteriaIsMet(host ? &TrainsRound::Of(*host) : nullptr,
+                                                        round ? round->levelStats() : nullptr);
     }
     if (events()) {
         events()->OnTutorialFinished.Invoke(*tutorial);

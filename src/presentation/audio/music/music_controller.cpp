@@ -234,9 +234,8 @@ void MusicController::StartScoreScreenStar() {
     StartScoreScreenWin();
 }
 
-void MusicController::UnmuteMusic() {
+void MusicController::UnmuteMusic(const RoundContext* round) {
     // In a round (the music outlives every round) the round's music comes back.
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
     if (round && round->level()) {
         engine::StartRoutine(*this, NextFrame([this] { StartGameMusic(melodyToPlay); }));
         return;

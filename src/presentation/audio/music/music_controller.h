@@ -13,6 +13,8 @@
 
 namespace sy {
 
+class RoundContext;
+
 enum class GameMelody { BASIC = 0, MELODYv1 = 1, MELODYv2 = 2 };
 
 class MusicController : public engine::Behaviour {
@@ -52,7 +54,9 @@ class MusicController : public engine::Behaviour {
     void StartScoreScreenWin();
     void StartScoreScreenLose();
     void StartScoreScreenStar();
-    void UnmuteMusic();
+    /// Brings the music back after a mute: in `round` (null: none) the round's melody, else what was to
+    /// play or the map's music.
+    void UnmuteMusic(const RoundContext* round);
     void PauseMusic() { isPaused = true; }
     void UnpauseMusic() { isPaused = false; }
     void ObjectiveCompleteSting() { objectiveComplete.Fire(); }

@@ -36,9 +36,6 @@ void MusicEventListener::Awake() {
         [this](MapTileLocation& location) {
             HandleNewLocationInNetwork(MapContext::IsEditing(MapContext::Of(location)));
         });
-    events_ += LevelStats::OnLevelCompleted.Subscribe([this](LevelStats& stats) {
-        HandleLevelCompleted(stats.gameOverReason == EndGameReason::CRASHED_TRAINS);
-    });
     events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes target) {
         int leaving = -1;
         if (engine::Engine* e = engine::Engine::Current())
@@ -46,13 +43,14 @@ void MusicEventListener::Awake() {
         HandlePreLoadScene(static_cast<int>(target), leaving);
     });
     events_ += SFXVolumeControl::OnUnmutedMusic.Subscribe([this] {
-        if (MusicController* c = Controller()) c->UnmuteMusic();
+        if (MusicController* c = Controller()) c->UnmuteMusic(round_.Get());
     });
 }
 
 void MusicEventListener::OnDestroy() {
     events_.Clear();
     roundEvents_.Clear();
+    resultEvents_.Clear();
 }
 
 void MusicEventListener::JoinRound(RoundContext& round) {
@@ -64,6 +62,14 @@ void MusicEventListener::JoinRound(RoundContext& round) {
         level->OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
     roundEvents_ +=
         level->OnStartedTutorialBeforeLevel.Subscribe([this] { HandleStartedTutorialBeforeLevel(); });
+}
+
+void MusicEventListener::JoinRoundResults(RoundContext& round) {
+    resultEvents_.Clear();
+    if (LevelStats* stats = round.levelStats())
+        resultEvents_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
+            HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
+        });
 }
 
 GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
@@ -92,7 +98,7 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
-    // The round that has just started (the music outlives every round).
+    // The round that has just started (the music outlives every round: it joins each one).
     const RoundContext* round = round_.Get();
     if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
@@ -120,15 +126,6 @@ void MusicEventListener::HandlePreLoadScene(int target, int leaving) {
         c->StopMapMusic();
     }
     c->StopAllDelayCoroutines();
-}
-
-// The music joins every assembled round first: it outlives the rounds and starts each round's melody (or the
-// tutorial's music) when that round's level starts.
-void RegisterMusicRoundPart() {
-    RoundAssembly::RegisterPart("Music", RoundAssembly::ROUND_MUSIC, [](engine::GameObject& round) {
-        for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
-            music->JoinRound(RoundContext::On(round));
-    });
 }
 
 }  // namespace sy

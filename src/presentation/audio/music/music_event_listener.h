@@ -28,8 +28,11 @@ class MusicEventListener : public engine::Behaviour {
     void OnDestroy() override;
 
     /// Listens to `round`'s level from now on, instead of the round before (the listener outlives every
-    /// round; each joins it when it is built).
+    /// round; each joins it when it is built, ahead of the round's own services).
     void JoinRound(RoundContext& round);
+    /// Hears `round`'s results: its end plays the score screen's music (joined once the round's statistics
+    /// exist).
+    void JoinRoundResults(RoundContext& round);
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);
@@ -47,6 +50,8 @@ class MusicEventListener : public engine::Behaviour {
     MusicController* Controller() const;
     engine::SubscriptionSet events_;
     engine::SubscriptionSet roundEvents_;
+    /// The joined round's results.
+    engine::SubscriptionSet resultEvents_;
     engine::Ref<RoundContext> round_;
     // Its own random source: the music's choice must not move the game's random sequence.
     std::minstd_rand random_{1729u};
