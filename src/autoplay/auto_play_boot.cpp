@@ -1,5 +1,6 @@
 // The desktop's start path of the automated player: with --autoplay the player starts once the first scene
-// has loaded, and the run's summary is printed as one JSON line when the game quits.
+// has loaded, the run's summary joins each round as it is built, and it is printed as one JSON line when
+// the game quits.
 #include <cstdio>
 #include <memory>
 
@@ -7,6 +8,9 @@
 #include "autoplay/auto_player_runner.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 namespace {
@@ -30,5 +34,16 @@ std::unique_ptr<AutoPlaySummary>& Summary() {
         });
     });
 
+void JoinAutoPlaySummaryToRound(engine::GameObject& round) {
+    if (!Summary()) return;
+    if (RoundLevelController* level = RoundContext::On(round).level()) Summary()->JoinRound(*level);
+}
+
 }  // namespace
+
+void RegisterAutoPlaySummaryPart() {
+    RoundAssembly::RegisterPart("AutoPlaySummary", RoundAssembly::ROUND_AUTOPLAY_SUMMARY,
+                                JoinAutoPlaySummaryToRound);
+}
+
 }  // namespace sy

@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "objectives/city_objective.h"
 #include "objectives/objective_progress_record.h"
-#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
@@ -52,10 +52,6 @@ AutoPlaySummary::AutoPlaySummary() {
             ListenToCommitsOf(scene);
         });
     }
-    subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
-        ++roundsPlayed;
-        ++roundEndings[ToString(reason)];
-    });
     subscriptions_ += WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([this](MapTileLocation& l) {
         if (l.isCity) citiesConnected.insert(l.GetLocationName());
     });
@@ -81,6 +77,13 @@ AutoPlaySummary::AutoPlaySummary() {
 
 AutoPlaySummary::~AutoPlaySummary() {
     engine::Log::RemoveSink(this);
+}
+
+void AutoPlaySummary::JoinRound(RoundLevelController& level) {
+    roundEnded_ = level.OnLevelEnded.Subscribe([this](EndGameReason reason) {
+        ++roundsPlayed;
+        ++roundEndings[ToString(reason)];
+    });
 }
 
 void AutoPlaySummary::Write(const engine::LogEntry& entry) {

@@ -18,6 +18,8 @@ class Scene;
 
 namespace sy {
 
+class RoundLevelController;
+
 class AutoPlaySummary : public engine::LogSink {
   public:
     struct CurrencyRecord {
@@ -33,6 +35,9 @@ class AutoPlaySummary : public engine::LogSink {
     AutoPlaySummary& operator=(const AutoPlaySummary&) = delete;
 
     void Write(const engine::LogEntry& entry) override;
+    /// Counts how `level`'s round ends, instead of the round before (the summary outlives every round; each
+    /// joins it when it is built).
+    void JoinRound(RoundLevelController& level);
     /// The summary as one line of JSON.
     std::string ToJson() const;
 
@@ -56,8 +61,13 @@ class AutoPlaySummary : public engine::LogSink {
 
     engine::SubscriptionSet subscriptions_;
     engine::Subscription mapCommits_;
+    engine::Subscription roundEnded_;
     int tilesOnMapAtStart_ = 0;
     std::map<std::string, int> completedLevelsAtStart_;
 };
+
+/// Registers the round part by which the summary of the run under way (with --autoplay) joins each round
+/// (the game's assembly calls it).
+void RegisterAutoPlaySummaryPart();
 
 }  // namespace sy

@@ -1,5 +1,6 @@
 #include "game/game_assembly.h"
 
+#include "autoplay/auto_play_summary.h"
 #include "economy/currency/round_currency_store_part.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
@@ -17,6 +18,7 @@
 #include "round/assembly/round_assembly.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
+#include "services/rate_the_app_controller.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "services/social/social_round_part.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -40,6 +42,8 @@ void GameAssembly::RegisterRoundParts() {
     RegisterRoundScreensParts();
     RegisterMapRoundParts();
     RegisterTutorialRoundParts();
+    RegisterRateTheAppRoundPart();
+    RegisterAutoPlaySummaryPart();
 }
 
 void GameAssembly::Install(engine::Engine& eng) {

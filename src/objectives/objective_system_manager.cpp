@@ -99,10 +99,6 @@ void ObjectiveSystemManager::Subscribe() {
         if (globalObjectives_ && globalObjectives_->OpenNewObjectives())
             globalObjectives_->DoOnObjectiveListDidChange();
     });
-    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe(
-        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
-            HandleOnGameStateChanged(static_cast<int>(previous));
-        });
     subscriptions_ += PlayerProgression::OnPlayerProgressionMerged.Subscribe(
         [this](PlayerProgression&) { HandleOnPlayerProgressionMerged(); });
     subscriptions_ += TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
@@ -700,6 +696,13 @@ void ObjectiveSystemManager::JoinRoundResults(LevelStats* results) {
     if (globalObjectives_) globalObjectives_->JoinRoundResults(results);
     for (const auto& [city, manager] : cityObjectives_)
         manager->JoinRoundResults(results);
+}
+
+void ObjectiveSystemManager::JoinRoundStates(GameStateManager& states) {
+    roundStates_ = states.OnGameStateChanged.Subscribe(
+        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
+            HandleOnGameStateChanged(static_cast<int>(previous));
+        });
 }
 
 }  // namespace sy::objectives

@@ -17,6 +17,7 @@
 #include "worldmap/city_cargo_objective.h"
 
 namespace sy {
+class GameStateManager;
 class LevelStats;
 class MapContext;
 class TrainsRound;
@@ -80,6 +81,8 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The round whose results (its statistics' beginning, end and quitting) the objectives hear from now
     /// on; handed over once the round's statistics are made (null: a round without them).
     void JoinRoundResults(LevelStats* results);
+    /// The round whose state changes the objectives follow from now on (handed over with its trains).
+    void JoinRoundStates(GameStateManager& states);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }
@@ -168,6 +171,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
         cityObjectives_;
     std::vector<engine::Subscription> listSubscriptions_;
     engine::SubscriptionSet subscriptions_;
+    engine::Subscription roundStates_;
     engine::Ref<MapContext> map_;
     engine::Ref<TrainsRound> round_;
     engine::Ref<LevelStats> results_;

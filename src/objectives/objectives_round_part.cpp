@@ -8,14 +8,18 @@
 #include "objectives/objective_system_manager.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "round/states/game_state_manager.h"
 #include "trains/trains_round.h"
 
 namespace sy::objectives {
 namespace {
 
 void JoinObjectivesToRound(engine::GameObject& round) {
-    if (ObjectiveSystemManager* objectives = ObjectiveSystemManager::instance())
-        objectives->JoinRound(RoundContext::On(round).trains());
+    if (ObjectiveSystemManager* objectives = ObjectiveSystemManager::instance()) {
+        RoundContext& context = RoundContext::On(round);
+        objectives->JoinRound(context.trains());
+        if (GameStateManager* states = context.states()) objectives->JoinRoundStates(*states);
+    }
 }
 
 void JoinObjectivesToRoundResults(engine::GameObject& round) {

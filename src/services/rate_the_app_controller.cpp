@@ -9,12 +9,16 @@
 #include "core/time/zintu_time.h"
 #include "core/utils/string_utils.h"
 #include "engine/log/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/settings/settings.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
-#include "round/level/level_controller.h"
+#include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
+#include "round/level/round_level.h"
 #include "services/alert.h"
 #include "worldmap/city_location.h"
 
@@ -35,8 +39,8 @@ const DateTime DEFAULT_RATED_DATE = DateTime::FromCivil(2020, 1, 1, 0, 0, 0, Dat
 
 }  // namespace
 
-void RateTheAppController::Start() {
-    levelEnded_ = LevelController::OnLevelEnded.Subscribe([this](EndGameReason) { OnRoundEnded(); });
+void RateTheAppController::JoinRound(RoundLevelController& level) {
+    levelEnded_ = level.OnLevelEnded.Subscribe([this](EndGameReason) { OnRoundEnded(); });
 }
 
 bool RateTheAppController::SupportsRequestReview() {
@@ -154,6 +158,16 @@ std::string RateTheAppController::GetDeviceInfoString() {
     const BuildVersionsData* build = BuildVersionsData::instance();
     return fmt::format("[{0}({1}) {2}:{3}] {{{4}}}", BuildVersionsData::VERSION_STRING,
                        build ? build->buildNumber : 0, DeviceInfo::DeviceName(), "Linux", PlayerId());
+}
+
+void RegisterRateTheAppRoundPart() {
+    RoundAssembly::RegisterPart(
+        "RateTheApp", RoundAssembly::ROUND_RATE_THE_APP, [](engine::GameObject& round) {
+            RoundLevelController* level = RoundContext::On(round).level();
+            if (!level) return;
+            for (RateTheAppController* rate : engine::FindObjectsOfType<RateTheAppController>(true))
+                rate->JoinRound(*level);
+        });
 }
 
 }  // namespace sy

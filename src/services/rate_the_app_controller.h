@@ -21,6 +21,8 @@ class FieldReader;
 
 namespace sy {
 
+class RoundLevelController;
+
 class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
   public:
     static constexpr const char* kResourceName = "RateTheAppController";
@@ -76,15 +78,19 @@ class RateTheAppController : public SingletonBehaviour<RateTheAppController> {
     // What the world map reports.
     void OnPlayerReceivedNewTiles() { playerDidJustReceiveNewTiles = true; }
     void OnRoundEnded() { ++gameRoundsPlayedInThisSession; }
+    /// Counts the end of `level`'s round (the controller outlives every round; each joins it when it is
+    /// built), instead of the round before.
+    void JoinRound(RoundLevelController& level);
     void OnEndLevelUpAnimation();
     void OnMapStateGainedFocus();
-
-  protected:
-    void Start() override;
 
   private:
     bool MayAskNow() const;
     engine::Subscription levelEnded_;
 };
+
+/// Registers the round part by which the controller joins each round as it is built (the game's assembly
+/// calls it): it counts the rounds a player ends in a session.
+void RegisterRateTheAppRoundPart();
 
 }  // namespace sy

@@ -5,6 +5,8 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy_fixture.h"
 #include "engine/ui/core/rect_transform.h"
+#include "round/assembly/round_context.h"
+#include "round/states/game_state_manager.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace {
@@ -17,6 +19,10 @@ class CurrencyCollectedListenerTest : public EconomyTest {
   protected:
     void SetUp() override {
         EconomyTest::SetUp();
+        // The round whose states the bar follows.
+        engine::GameObject& round = engine::GameObject::Create("Round");
+        states = &round.AddComponent<sy::GameStateManager>();
+        sy::RoundContext::On(round).SetStates(*states);
         engine::GameObject& barObject = engine::GameObject::Create("CurrencyBar");
         engine::ui::RectTransform::Of(barObject);
         bar = &barObject.AddComponent<sy::UIShowHideTween>();
@@ -35,6 +41,7 @@ class CurrencyCollectedListenerTest : public EconomyTest {
     sy::UIShowHideTween* bar = nullptr;
     sy::UIShowHideTween* other = nullptr;
     CurrencyCollectedListener* listener = nullptr;
+    sy::GameStateManager* states = nullptr;
 };
 
 TEST_F(CurrencyCollectedListenerTest, CoinsShowTheBarForAWhile) {
@@ -56,12 +63,12 @@ TEST_F(CurrencyCollectedListenerTest, CoinsShowTheBarForAWhile) {
 }
 
 TEST_F(CurrencyCollectedListenerTest, RoundStatesForceTheBar) {
-    sy::GameStateManager::OnGameStateChanged.Invoke(GameState::Game, GameState::CargoCountScreen);
+    states->OnGameStateChanged.Invoke(GameState::Game, GameState::CargoCountScreen);
     EXPECT_TRUE(listener->forceShowing());
     EXPECT_TRUE(bar->isShowing());
     eng().RunFrames(60 * 6);
     EXPECT_TRUE(bar->isShowing());  // forced: no time-out
-    sy::GameStateManager::OnGameStateChanged.Invoke(GameState::CargoCountScreen, GameState::ScoreScreen);
+    states->OnGameStateChanged.Invoke(GameState::CargoCountScreen, GameState::ScoreScreen);
     EXPECT_TRUE(log.Contains("Trying to forcefully show and hide the currency bar at the same time!"));
     EXPECT_FALSE(bar->isShowing());
     CurrencyManager::Instance().GiveCurrency(Currency::Coins(), 10);

@@ -27,6 +27,12 @@ class ObjectiveSystemTest : public SystemTest {
     std::shared_ptr<sy::objectives::ObjectivesList> Mons(std::vector<CityObjectiveData> rows) {
         return List(std::move(rows), "Mons");
     }
+    /// A round's state stack, handed to the objectives as the round's assembly hands it over.
+    sy::GameStateManager& JoinedStates() {
+        auto& states = engine::GameObject::Create("States").AddComponent<sy::GameStateManager>();
+        system->JoinRoundStates(states);
+        return states;
+    }
 };
 
 TEST_F(ObjectiveSystemTest, AConnectedCityOpensItsFirstObjectiveAndAClaimOpensTheNext) {
@@ -138,11 +144,12 @@ TEST_F(ObjectiveSystemTest, ARoundStartMarksTheObjectiveAttemptedOrHandsASpentSi
     };
     CityRound round("Mons");
     system->JoinRound(round.context().trains());  // as the round's assembly hands each round over
+    sy::GameStateManager& states = JoinedStates();
     using G = sy::GameStateManager::GameState;
-    sy::GameStateManager::OnGameStateChanged.Invoke(G::PreGame, G::Game);
+    states.OnGameStateChanged.Invoke(G::PreGame, G::Game);
     EXPECT_TRUE(save().ObjectiveSaveData().objectives[0].hasBeenAttempted);
     EXPECT_EQ(handed, nullptr);
-    sy::GameStateManager::OnGameStateChanged.Invoke(G::PreGame, G::Game);
+    states.OnGameStateChanged.Invoke(G::PreGame, G::Game);
     EXPECT_EQ(handed, Active("Mons"));
     EXPECT_TRUE(system->CheckToCloseSingleAttemptObjective(*Active("Mons")));
     EXPECT_EQ(Stored("Mons", 1)->pushBackDueToFailure, 2);
@@ -176,7 +183,8 @@ TEST_F(ObjectiveSystemTest, ObjectivesAboutObjectivesCountWhatWasDoneBeforeTheyO
 
 TEST_F(ObjectiveSystemTest, HandlersEndWithTheirOwners) {
     Start({Mons({Row(1, ObjectiveType::FINISH_FULL_DAY, 0)})});
-    const int before = sy::GameStateManager::OnGameStateChanged.SubscriberCount();
+    sy::GameStateManager& states = JoinedStates();
+    const int before = states.OnGameStateChanged.SubscriberCount();
     int heard = 0;
     {
         auto sub = CityObjective::StaticOnStateChanged.Subscribe([&](CityObjective&) { ++heard; });
@@ -186,7 +194,7 @@ TEST_F(ObjectiveSystemTest, HandlersEndWithTheirOwners) {
     EXPECT_EQ(heard, 1);  // the claim came after the subscription ended
     engine::DestroyImmediate(&system->gameObject());
     system = nullptr;
-    EXPECT_LT(sy::GameStateManager::OnGameStateChanged.SubscriberCount(), before);
+    EXPECT_LT(states.OnGameStateChanged.SubscriberCount(), before);
     EXPECT_FALSE(sy::objectives::ObjectiveSystemManager::IsInitialised());
 }
 

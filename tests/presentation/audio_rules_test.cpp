@@ -165,7 +165,7 @@ class FakeLevel : public sy::RoundLevelController {
     void EndGameRound(sy::EndGameReason) override {}
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
-    sy::RoundContext& context() const { return *round_.Get(); }
+    sy::RoundContext& round() { return *round_.Get(); }
 
   private:
     engine::Ref<sy::RoundContext> round_;
@@ -177,8 +177,8 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
     ASSERT_NE(listener, nullptr);
     FakeLevel level;
     level.city.city = "Mons";
-    listener->JoinRound(level.context());  // built without the assembly: joined as the assembly joins it
-    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    listener->JoinRound(level.round());  // as every assembled round is joined
+    level.OnLevelStartedAfterTutorial.Invoke();
     const sy::GameMelody mons = listener->currentMelody;
     EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
     Run(2.2f);  // past the intro's hand-over delay
@@ -186,7 +186,7 @@ TEST_F(SoundRulesTest, TheMelodyStaysWithTheCityAndChangesWithIt) {
     EXPECT_EQ(recording().PlayCount(track), 1) << recording().Text();
 
     // The same city again: the running melody goes on, no new intro.
-    sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+    level.OnLevelStartedAfterTutorial.Invoke();
     EXPECT_EQ(listener->currentMelody, mons);
     EXPECT_EQ(recording().PlayCount("Music_Game_Intro"), 1);
 
@@ -207,9 +207,10 @@ TEST_F(SoundRulesTest, TheEndOfTheJoinedRoundPlaysTheScoreScreensWinOrLoseMusic)
     ASSERT_NE(listener, nullptr);
     const auto endOf = [&](sy::EndGameReason reason) {
         FakeLevel level;
-        sy::LevelStats& stats = level.context().gameObject().AddComponent<sy::LevelStats>();
-        level.context().SetLevelStats(stats);
-        listener->JoinRound(level.context());
+        sy::LevelStats& stats = level.round().gameObject().AddComponent<sy::LevelStats>();
+        level.round().SetLevelStats(stats);
+        listener->JoinRound(level.round());  // as every assembled round is joined
+        listener->JoinRoundResults(&stats);
         stats.gameOverReason = reason;
         stats.OnLevelCompleted.Invoke(stats);
     };

@@ -15,6 +15,7 @@
 #include "round/crashes/crash_prevention.h"
 #include "round/crashes/crash_round_link.h"
 #include "round/level/level_controller.h"
+#include "round_doubles.h"
 #include "support/engine_fixture.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"
@@ -37,6 +38,8 @@ class CrashPreventionTest : public testing_support::EngineTest {
     std::vector<int> Round(EndGameReason reason, int crashes) {
         auto& go = engine::GameObject::Create("Round");
         sy::RoundContext& round = sy::RoundContext::On(go);
+        round_test::FakeLevelController level;
+        round.SetLevel(&level);
         auto& give = go.AddComponent<sy::EnablePreventCrashesIfCrashed>();
         give.crashPreventionRoundsToGive = 3;
         go.AddComponent<sy::DisablePreventCrashesWhenNoCrashesInRound>();
@@ -46,10 +49,10 @@ class CrashPreventionTest : public testing_support::EngineTest {
             round.crashPrevention().OnRoundEndedPreventCrashes.Subscribe([&](int c, int before, int after) {
                 raised = {c, before, after};
             });
-        sy::LevelController::OnLevelStartedAfterTutorial.Invoke();
+        level.OnLevelStartedAfterTutorial.Invoke();
         for (int i = 0; i < crashes; ++i)
             sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
-        sy::LevelController::OnLevelEnded.Invoke(reason);
+        level.OnLevelEnded.Invoke(reason);
         engine::DestroyImmediate(&go);
         return raised;
     }

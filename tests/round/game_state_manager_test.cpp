@@ -122,8 +122,7 @@ TEST_F(StateManagerTest, RequestsFromHandlersOfAnAppliedChangeAreRefused) {
     engine::LogCapture log;
     StateAction pushFromEnter(this, [this] { gsm().PushState(GameState::Pause); });
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, pushFromEnter);
-    auto changed =
-        GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState) { gsm().PopState(); });
+    auto changed = gsm().OnGameStateChanged.Subscribe([this](GameState, GameState) { gsm().PopState(); });
     gsm().ChangeState(GameState::Game);
     Apply();
     EXPECT_EQ(Stack(), (States{GameState::Game}));
@@ -141,7 +140,7 @@ TEST_F(StateManagerTest, ChangeOverACoveredStateKeepsItAndPopRefocusesWithoutRee
     rec.Watch(GameState::WaitForCrash);
     rec.Watch(GameState::CargoCountScreen);
     std::vector<std::pair<GameState, GameState>> changes;
-    auto sub = GameStateManager::OnGameStateChanged.Subscribe([&](GameState a, GameState b) {
+    auto sub = gsm().OnGameStateChanged.Subscribe([&](GameState a, GameState b) {
         changes.emplace_back(a, b);
         rec.calls.push_back("changed");
     });
@@ -173,8 +172,8 @@ TEST_F(StateManagerTest, ChangeOnSingleEntryReplacesIt) {
 TEST_F(StateManagerTest, PopOfTheOnlyEntryEmptiesTheStackAndReportsInvalid) {
     BeginInGame();
     std::vector<std::pair<GameState, GameState>> changes;
-    auto sub = GameStateManager::OnGameStateChanged.Subscribe(
-        [&](GameState a, GameState b) { changes.emplace_back(a, b); });
+    auto sub =
+        gsm().OnGameStateChanged.Subscribe([&](GameState a, GameState b) { changes.emplace_back(a, b); });
     gsm().PopState();
     Apply();
     EXPECT_TRUE(Stack().empty());
@@ -191,8 +190,8 @@ TEST_F(StateManagerTest, ChangeToTheSameStateExitsAndReentersIt) {
     EventRecorder rec;
     rec.Watch(GameState::ScoreScreen);
     std::vector<std::pair<GameState, GameState>> changes;
-    auto sub = GameStateManager::OnGameStateChanged.Subscribe(
-        [&](GameState a, GameState b) { changes.emplace_back(a, b); });
+    auto sub =
+        gsm().OnGameStateChanged.Subscribe([&](GameState a, GameState b) { changes.emplace_back(a, b); });
     gsm().ChangeState(GameState::ScoreScreen);
     Apply();
     EXPECT_EQ(rec.Take(), (Calls{"ScoreScreen.Update", "ScoreScreen.LateUpdate", "ScoreScreen.LostFocus",

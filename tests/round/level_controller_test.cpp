@@ -209,7 +209,7 @@ TEST_F(LevelControllerTest, RunsPreGameIntoGameAndEndsIntoTheCargoCount) {
     sy::LevelController::SetStaticLaunchConfiguration(Config());
     sy::LevelController& lc = MakeController();
     std::vector<sy::EndGameReason> ended;
-    auto sub = sy::LevelController::OnLevelEnded.Subscribe([&](sy::EndGameReason r) { ended.push_back(r); });
+    auto sub = lc.OnLevelEnded.Subscribe([&](sy::EndGameReason r) { ended.push_back(r); });
     Begin();
     Apply();
     EXPECT_EQ(gsm().CurrentState(), GameState::Game);

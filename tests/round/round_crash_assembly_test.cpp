@@ -111,12 +111,6 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
                 summary.crashes.push_back(d.trainCrashType);
                 summary.diedPerCrash.push_back(static_cast<int>(d.trainsDestroyedInCrash.size()));
             });
-        subscriptions += sy::LevelController::OnLevelEnded.Subscribe(
-            [this](sy::EndGameReason r) { summary.ended.push_back(r); });
-        subscriptions +=
-            sy::GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
-                if (next == GameState::WaitForCrash) summary.waitedForCrash = true;
-            });
     }
     void TearDown() override {
         subscriptions.Clear();
@@ -126,7 +120,12 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
 
     /// Builds the round and plays it into Game.
     void StartRound() {
-        sy::RoundAssembly::Build();
+        sy::RoundContext& round = sy::RoundContext::On(sy::RoundAssembly::Build());
+        subscriptions += round.level()->OnLevelEnded.Subscribe(
+            [this](sy::EndGameReason r) { summary.ended.push_back(r); });
+        subscriptions += round.states()->OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+            if (next == GameState::WaitForCrash) summary.waitedForCrash = true;
+        });
         for (int i = 0; i < 10 && sy::GameStateManager::StaticGetGameState() != GameState::Game; ++i)
             eng().Frame(FRAME);
         ASSERT_EQ(sy::GameStateManager::StaticGetGameState(), GameState::Game);

@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
+#include "round/level/round_level.h"
 #include "services/rate_the_app_controller.h"
 #include "services_fixture.h"
 #include "worldmap/city_location.h"
@@ -46,6 +47,29 @@ class RateTheAppTest : public services_test::ServicesTest {
     RateTheAppController* rate = nullptr;
     bool online = true;
 };
+
+/// A round's level that ends when told to, as the level controller does.
+class EndingLevel : public RoundLevelController {
+  public:
+    const RoundCity* cityLocation() const override { return nullptr; }
+    const LevelData* levelData() const override { return nullptr; }
+    void EndGameRound(EndGameReason reason) override { OnLevelEnded.Invoke(reason); }
+    void BoostFinalTrainIfPossible() override {}
+    bool CheckIfAllTrainsExited() const override { return true; }
+};
+
+TEST_F(RateTheAppTest, EachRoundItJoinsCountsOnceWhenItEnds) {
+    rate->gameRoundsPlayedInThisSession = 0;
+    EndingLevel first;
+    EndingLevel second;
+    rate->JoinRound(first);
+    first.EndGameRound(EndGameReason::TIME_UP);
+    EXPECT_EQ(rate->gameRoundsPlayedInThisSession, 1);
+    rate->JoinRound(second);
+    first.EndGameRound(EndGameReason::TIME_UP);  // the round before is no longer heard
+    second.EndGameRound(EndGameReason::CRASHED_TRAINS);
+    EXPECT_EQ(rate->gameRoundsPlayedInThisSession, 2);
+}
 
 TEST_F(RateTheAppTest, RatingDateTable) {
     struct Case {

@@ -7,6 +7,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/rect_transform.h"
+#include "round/assembly/round_context.h"
+#include "round/states/game_state_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/components/canvas_group_extensions.h"
 #include "ui/components/enable_object_for_state.h"
@@ -214,6 +216,10 @@ TEST_F(UIStateWindowTest, CanvasGroupShowAndHide) {
 }
 
 TEST_F(UIStateWindowTest, FadeCanvasForStateSwitchesInputAtOnceAndReplacesARunningFade) {
+    // The round whose states the fade follows.
+    engine::GameObject& round = engine::GameObject::Create("Round");
+    GameStateManager& states = round.AddComponent<GameStateManager>();
+    sy::RoundContext::On(round).SetStates(states);
     engine::GameObject& go = engine::GameObject::Create("Hud");
     auto& group = go.AddComponent<engine::ui::CanvasGroup>();
     auto& fade = go.AddComponent<FadeCanvasForState>();
@@ -222,14 +228,14 @@ TEST_F(UIStateWindowTest, FadeCanvasForStateSwitchesInputAtOnceAndReplacesARunni
     fade.alphaForState = {{0.0f, false, false}, {0.5f, true, true}};  // PreGame, then every later state
     eng().RunFrames(1);
     using GS = GameStateManager::GameState;
-    GameStateManager::OnGameStateChanged.Invoke(GS::PreGame, GS::Game);  // past the end: the last entry
+    states.OnGameStateChanged.Invoke(GS::PreGame, GS::Game);  // past the end: the last entry
     EXPECT_TRUE(group.interactable);
     EXPECT_TRUE(group.blocksRaycasts);
     eng().RunFrames(12);
     const float mid = group.alpha;
     EXPECT_LT(mid, 1.0f);
     EXPECT_GT(mid, 0.5f);
-    GameStateManager::OnGameStateChanged.Invoke(GS::Game, GS::PreGame);
+    states.OnGameStateChanged.Invoke(GS::Game, GS::PreGame);
     EXPECT_FALSE(group.interactable);  // at once, before the alpha arrives
     eng().RunFrames(40);
     EXPECT_FLOAT_EQ(group.alpha, 0.0f);

@@ -8,6 +8,8 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "round/assembly/round_context.h"
+#include "round/states/game_state_manager.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
 namespace sy::economy {
@@ -25,8 +27,9 @@ void CurrencyCollectedListener::Awake() {
             CurrencyCollectionAnimation::GetAmountInQueue(CurrencyQueueID::LEVEL_REWARD);
         if (c == Currency::Coins() && waiting.ValueOf(Currency::Coins()) == 0) BeginShow();
     });
-    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe(
-        [this](GameState, GameState next) { OnGameStateChanged(next); });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        subscriptions_ += states->OnGameStateChanged.Subscribe(
+            [this](GameState, GameState next) { OnGameStateChanged(next); });
 }
 
 void CurrencyCollectedListener::OnDestroy() {

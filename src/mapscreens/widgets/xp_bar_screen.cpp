@@ -123,7 +123,7 @@ void XPBarScreen::BindRound(GameStateManager& states, bool followStates) {
     // own HUD has the top of the screen while trains run.
     if (engine::GameObject* canvas = canvas_.Get(); canvas && !roundFade_.Get())
         roundFade_ = &canvas->AddComponent<engine::ui::CanvasGroup>();
-    roundStates_ = GameStateManager::OnGameStateChanged.Subscribe(
+    roundStates_ = states.OnGameStateChanged.Subscribe(
         [this](GameStateManager::GameState, GameStateManager::GameState to) { FollowRoundState(to); });
     FollowRoundState(states.CurrentState());
 }

@@ -22,6 +22,11 @@ class RoundAssembly {
     /// The order in which the parts join, lowest first. Every part has its own place here, so the order never
     /// depends on link or initialisation order; a new part takes a free number where it belongs.
     enum Order : int {
+        // What outlives the rounds and hears each round's level and states from the moment it is built, ahead
+        // of anything the round makes: the music, the rate-the-app prompt, the automated player's summary.
+        ROUND_MUSIC = 70,
+        ROUND_RATE_THE_APP = 72,
+        ROUND_AUTOPLAY_SUMMARY = 74,
         // What outlives the rounds and listens to each round's trains ahead of the round's own services.
         ROUND_OBJECTIVES = 80,
         // The tutorials, which the level controller, the spawner and the round's states ask from the start.
@@ -37,7 +42,7 @@ class RoundAssembly {
         // order they have always heard them: analytics, the music, the objectives, then the platform's
         // sign-in, boards and event counters.
         ROUND_ANALYTICS = 111,
-        ROUND_MUSIC = 112,
+        ROUND_MUSIC_RESULTS = 112,
         ROUND_OBJECTIVES_RESULTS = 113,
         ROUND_SOCIAL = 114,
         ROUND_TRAIN_LINKS = 120,

@@ -49,6 +49,16 @@ RoundContext* RoundContext::Of(const engine::Component& inScene) {
     return scene ? InScene(*scene) : nullptr;
 }
 
+GameStateManager* RoundContext::StatesOf(const engine::Component& inScene) {
+    const RoundContext* round = Of(inScene);
+    return round ? round->states() : nullptr;
+}
+
+RoundLevelController* RoundContext::LevelOf(const engine::Component& inScene) {
+    const RoundContext* round = Of(inScene);
+    return round ? round->level() : nullptr;
+}
+
 RoundContext* RoundContext::InScene(const engine::Scene& scene) {
     for (engine::GameObject* root : scene.GetRootGameObjects())
         if (RoundContext* context = root ? root->GetComponent<RoundContext>() : nullptr) return context;

@@ -79,6 +79,10 @@ class RoundContext : public engine::Behaviour {
     static RoundContext* Of(const engine::Component& inScene);
     /// The same for a scene.
     static RoundContext* InScene(const engine::Scene& scene);
+    /// The state stack of the round `inScene` is in; null outside a round (or before it has one).
+    static GameStateManager* StatesOf(const engine::Component& inScene);
+    /// The level of the round `inScene` is in; null outside a round (or before it has one).
+    static RoundLevelController* LevelOf(const engine::Component& inScene);
 
     // The round's services, each null until the assembly has made it (and after it is gone).
     GameStateManager* states() const;

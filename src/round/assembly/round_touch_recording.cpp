@@ -8,9 +8,10 @@
 #include "engine/log/log.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
+#include "round/assembly/round_context.h"
 #include "round/input/touch_playback.h"
 #include "round/input/touch_recorder.h"
-#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
 
 namespace sy {
 namespace {
@@ -23,7 +24,8 @@ class RoundTouchRecordingFile : public engine::Behaviour {
 
     void Start() override {
         // Tied to this object: they end with it.
-        LevelController::OnLevelEnded.Subscribe(id(), [this](EndGameReason) { Save(); });
+        if (RoundLevelController* level = RoundContext::LevelOf(*this))
+            level->OnLevelEnded.Subscribe(id(), [this](EndGameReason) { Save(); });
         engine::Application::quitting().Subscribe(id(), [this] { Save(); });
     }
 

@@ -61,7 +61,8 @@ void Boost_AddComponentToAllTrains::DoOnBoostActivated() {
     if (level)
         spawned_ = TrainsRound::Of(*level).trains.OnTrainSpawned.Subscribe(
             [this](Train& t) { HandleOnTrainSpawned(t); });
-    levelEnded_ = LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleOnLevelEnded(r); });
+    if (level)
+        levelEnded_ = level->OnLevelEnded.Subscribe([this](EndGameReason r) { HandleOnLevelEnded(r); });
     IngameBoost::DoOnBoostActivated();
     // On the timer's object, in round time: pauses stop the boost's clock too. An earlier end leaves the
     // schedule in place; ending an inactive boost does nothing.

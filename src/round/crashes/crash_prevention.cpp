@@ -4,20 +4,19 @@
 
 #include "core/utils/action_utils.h"
 #include "round/assembly/round_context.h"
-#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
 #include "trains/crash/train_collision.h"
 #include "trains/crash/train_collision_prevention.h"
 #include "trains/trains_round.h"
 
 namespace sy {
-
 void EnablePreventCrashesIfCrashed::Start() {
     crashedInRound = false;
     isAfterTutorial = false;
-    subscriptions_ +=
-        LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
-    subscriptions_ +=
-        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    if (RoundLevelController* level = RoundContext::LevelOf(*this)) {
+        subscriptions_ += level->OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
+        subscriptions_ += level->OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    }
     auto crashed = [this] {
         if (isAfterTutorial) crashedInRound = true;
     };
@@ -38,10 +37,10 @@ void EnablePreventCrashesIfCrashed::HandleLevelEnded(EndGameReason reason) {
 void DisablePreventCrashesWhenNoCrashesInRound::Awake() {
     crashesInRound = 0;
     isAfterTutorial = false;
-    subscriptions_ +=
-        LevelController::OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
-    subscriptions_ +=
-        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    if (RoundLevelController* level = RoundContext::LevelOf(*this)) {
+        subscriptions_ += level->OnLevelEnded.Subscribe([this](EndGameReason r) { HandleLevelEnded(r); });
+        subscriptions_ += level->OnLevelStartedAfterTutorial.Subscribe([this] { isAfterTutorial = true; });
+    }
     auto crashed = [this] {
         if (isAfterTutorial) ++crashesInRound;
     };

@@ -126,15 +126,17 @@ void HeadlessRound::Start() {
         subscriptions_ += round->pickups().OnTokenSpawned.Subscribe([this](Pickup& token) {
             if (dynamic_cast<WindRewardPickup*>(&token)) ++windTokens_;
         });
-    subscriptions_ += LevelController::OnLevelEnded.Subscribe([this](EndGameReason reason) {
-        if (endReason_) return;
-        endReason_ = reason;
-        if (const GameTimer* timer = round_ ? round_->timer() : nullptr) roundTime_ = timer->levelTime();
-    });
-    subscriptions_ += GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
-        for (GameState s : GameStateManager::postGameOrder)
-            if (s == next) postGame_.push_back(next);
-    });
+    if (RoundLevelController* level = round_ ? round_->level() : nullptr)
+        subscriptions_ += level->OnLevelEnded.Subscribe([this](EndGameReason reason) {
+            if (endReason_) return;
+            endReason_ = reason;
+            if (const GameTimer* timer = round_ ? round_->timer() : nullptr) roundTime_ = timer->levelTime();
+        });
+    if (GameStateManager* states = round_ ? round_->states() : nullptr)
+        subscriptions_ += states->OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+            for (GameState s : GameStateManager::postGameOrder)
+                if (s == next) postGame_.push_back(next);
+        });
     GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
                                        &HeadlessRound::OnCargoCountUpdate);
     GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,

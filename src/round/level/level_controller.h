@@ -43,9 +43,6 @@ class LevelController : public SingletonBehaviour<LevelController>, public Round
     static constexpr const char* PREFABS_OBJECT_NAME = "ScenePrefabs";
     static constexpr const char* WEATHER_OBJECT_NAME = "WeatherAttachments";
 
-    static inline engine::Event<> OnStartedTutorialBeforeLevel;
-    static inline engine::Event<> OnLevelStartedAfterTutorial;
-    static inline engine::Event<EndGameReason> OnLevelEnded;
     /// A train that stood at a blocked track end after the day was over was taken off the level.
     engine::Event<Train&> OnStrandedTrainCleared;
     /// Seconds a train may stand at a blocked track end once the day is over: its end-of-round impatience

@@ -4,6 +4,7 @@
 // the world map's city implements RoundCity.
 #include <string>
 
+#include "engine/event/event.h"
 #include "round/states/end_game_reason.h"
 
 namespace sy {
@@ -31,6 +32,15 @@ class RoundCity {
 class RoundLevelController {
   public:
     virtual ~RoundLevelController() = default;
+
+    // The round's level as its listeners hear it, one round at a time.
+    /// The round entered Game with a tutorial queued: the tutorial plays before the level.
+    engine::Event<> OnStartedTutorialBeforeLevel;
+    /// The round entered Game with no tutorial queued: the level itself starts.
+    engine::Event<> OnLevelStartedAfterTutorial;
+    /// The round ended for this reason (raised before the save and the change to the cargo count).
+    engine::Event<EndGameReason> OnLevelEnded;
+
     /// The round's city, or null.
     virtual const RoundCity* cityLocation() const = 0;
     /// The round's level data, or null.

@@ -4,7 +4,7 @@
 #include "round/assembly/round_context.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/train_cargo.h"
-#include "round/level/level_controller.h"
+#include "round/level/round_level.h"
 #include "trains/carriage/carriage.h"
 #include "trains/crash/train_collision.h"
 #include "trains/train.h"
@@ -53,9 +53,10 @@ void RoundStatisticsFeeds::Start() {
     subscriptions_ += trains.crashes.OnTrainCollision.Subscribe([round](const TrainCollisionData&) {
         if (RoundContext* r = round.Get()) r->scoringFeeds().OnTrainCollision.Invoke();
     });
-    subscriptions_ += LevelController::OnLevelEnded.Subscribe([round](EndGameReason reason) {
-        if (RoundContext* r = round.Get()) r->statsFeeds().OnLevelEnded.Invoke(reason);
-    });
+    if (RoundLevelController* level = round.Get()->level())
+        subscriptions_ += level->OnLevelEnded.Subscribe([round](EndGameReason reason) {
+            if (RoundContext* r = round.Get()) r->statsFeeds().OnLevelEnded.Invoke(reason);
+        });
 }
 
 void RoundStatisticsFeeds::OnDestroy() {

@@ -56,7 +56,7 @@ class GameStateManager : public SingletonBehaviour<GameStateManager> {
     };
 
     /// The top state before and after an applied change.
-    static inline engine::Event<GameState, GameState> OnGameStateChanged;
+    engine::Event<GameState, GameState> OnGameStateChanged;
 
     /// The post-game states in the order a round shows them. The container claim is pushed over them.
     static constexpr std::array<GameState, 5> postGameOrder{

@@ -47,8 +47,9 @@ bool TrainsMovingState::Connect(TrainsRound& trains) {
     }
     GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
                                        StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
-    stateChanged.emplace(
-        GameStateManager::OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
+    // The stack the relays have just joined (the one SubscribeToEvent found).
+    if (GameStateManager* stack = GameStateManager::instance())
+        stateChanged.emplace(stack->OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
             if (TrainsRound* r = round.Get()) HandleOnGameStateChanged(r->moving, previous, next);
         }));
     connected = true;

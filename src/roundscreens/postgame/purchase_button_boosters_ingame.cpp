@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "ui/localisation/language/localisation.h"
@@ -14,8 +15,9 @@ namespace sy {
 void PurchaseButtonBoostersIngame::Start() {
     PurchaseButton::Start();
     if (!parentButton.Get()) parentButton = button;
-    roundSubscriptions_ += GameStateManager::OnGameStateChanged.Subscribe(
-        [this](GameStateManager::GameState, GameStateManager::GameState to) { OnGameStateChanged(to); });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        roundSubscriptions_ += states->OnGameStateChanged.Subscribe(
+            [this](GameStateManager::GameState, GameStateManager::GameState to) { OnGameStateChanged(to); });
     if (GameSalvageCargoWindow* window = salvageWindow.Get())
         roundSubscriptions_ += window->salvageFinished.Subscribe(
             [this](GameSalvageCargoWindow::CrashResult) { SetShown(false); });

@@ -3,6 +3,7 @@
 #include "economy/currency/currency_manager.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
+#include "round/assembly/round_context.h"
 #include "round/states/game_state_manager.h"
 
 namespace sy {
@@ -46,8 +47,11 @@ void TutorialFlaggedCurrencyButton::Awake() {
         [this](const economy::Currency&) { CheckAllFlagConditions(); });
     TutorialFlaggedButton::Awake();
     if (onlyShowIfPurchasingIsEnabled || onlyHighlightIfPurchasingIsEnabled)
-        currencyEvents_ += GameStateManager::OnGameStateChanged.Subscribe(
-            [this](GameStateManager::GameState, GameStateManager::GameState) { CheckAllFlagConditions(); });
+        if (GameStateManager* states = RoundContext::StatesOf(*this))
+            currencyEvents_ += states->OnGameStateChanged.Subscribe(
+                [this](GameStateManager::GameState, GameStateManager::GameState) {
+                    CheckAllFlagConditions();
+                });
 }
 
 void TutorialFlaggedCurrencyButton::OnDestroy() {

@@ -5,14 +5,16 @@
 #include "engine/assets/type_registry.h"
 #include "engine/time/time.h"
 #include "engine/ui/core/canvas_group.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
 SY_REGISTER_COMPONENT(FadeCanvasForState);
 
 void FadeCanvasForState::Start() {
-    stateChanged_ = GameStateManager::OnGameStateChanged.Subscribe(
-        [this](GameStateManager::GameState, GameStateManager::GameState next) { GoTo(next); });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        stateChanged_ = states->OnGameStateChanged.Subscribe(
+            [this](GameStateManager::GameState, GameStateManager::GameState next) { GoTo(next); });
 }
 
 void FadeCanvasForState::GoTo(GameStateManager::GameState state) {

@@ -8,8 +8,9 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "presentation/audio/library/sfx_volume_control.h"
+#include "presentation/presentation_round_parts.h"
+#include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
-#include "round/level/level_controller.h"
 #include "round/level/round_level.h"
 #include "round/scoring/level_stats.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -35,10 +36,6 @@ void MusicEventListener::Awake() {
         [this](MapTileLocation& location) {
             HandleNewLocationInNetwork(MapContext::IsEditing(MapContext::Of(location)));
         });
-    events_ +=
-        LevelController::OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
-    events_ += LevelController::OnStartedTutorialBeforeLevel.Subscribe(
-        [this] { HandleStartedTutorialBeforeLevel(); });
     events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes target) {
         int leaving = -1;
         if (engine::Engine* e = engine::Engine::Current())
@@ -53,15 +50,26 @@ void MusicEventListener::Awake() {
 void MusicEventListener::OnDestroy() {
     events_.Clear();
     roundEvents_.Clear();
+    resultsEvents_.Clear();
 }
 
 void MusicEventListener::JoinRound(RoundContext& round) {
-    round_ = &round;
     roundEvents_.Clear();
-    if (LevelStats* stats = round.levelStats())
-        roundEvents_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
-            HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
-        });
+    round_ = &round;
+    RoundLevelController* level = round.level();
+    if (!level) return;
+    roundEvents_ +=
+        level->OnLevelStartedAfterTutorial.Subscribe([this] { HandleLevelStartedAfterTutorial(); });
+    roundEvents_ +=
+        level->OnStartedTutorialBeforeLevel.Subscribe([this] { HandleStartedTutorialBeforeLevel(); });
+}
+
+void MusicEventListener::JoinRoundResults(LevelStats* results) {
+    resultsEvents_.Clear();
+    if (!results) return;
+    resultsEvents_ += results->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
+        HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
+    });
 }
 
 GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
@@ -90,7 +98,7 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
-    // The round that has just started (the music outlives every round: it joins each one).
+    // The round that has just started (the music outlives every round).
     const RoundContext* round = round_.Get();
     if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
@@ -118,6 +126,21 @@ void MusicEventListener::HandlePreLoadScene(int target, int leaving) {
         c->StopMapMusic();
     }
     c->StopAllDelayCoroutines();
+}
+
+// The music joins every assembled round first: it outlives the rounds and starts each round's melody (or the
+// tutorial's music) when that round's level starts. The round's statistics follow once they are made: their
+// end plays the score screen's music.
+void RegisterMusicRoundPart() {
+    RoundAssembly::RegisterPart("Music", RoundAssembly::ROUND_MUSIC, [](engine::GameObject& round) {
+        for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
+            music->JoinRound(RoundContext::On(round));
+    });
+    RoundAssembly::RegisterPart(
+        "MusicResults", RoundAssembly::ROUND_MUSIC_RESULTS, [](engine::GameObject& round) {
+            for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
+                music->JoinRoundResults(RoundContext::On(round).levelStats());
+        });
 }
 
 }  // namespace sy

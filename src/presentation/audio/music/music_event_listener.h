@@ -16,6 +16,7 @@
 
 namespace sy {
 
+class LevelStats;
 class RoundContext;
 
 class MusicEventListener : public engine::Behaviour {
@@ -27,9 +28,12 @@ class MusicEventListener : public engine::Behaviour {
     void Awake() override;
     void OnDestroy() override;
 
-    /// A round was put together: its end plays the score screen's music, its start its city's melody, and
-    /// unmuting in it brings the round's music back (until the next round is joined, or this one goes).
+    /// Listens to `round`'s level from now on, instead of the round before (the listener outlives every
+    /// round; each joins it when it is built), and unmuting in it brings the round's music back.
     void JoinRound(RoundContext& round);
+    /// Hears the joined round's statistics from now on (null: none): the round's end plays the score
+    /// screen's win or lose music. Handed over once the round's statistics are made.
+    void JoinRoundResults(LevelStats* results);
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);
@@ -47,6 +51,7 @@ class MusicEventListener : public engine::Behaviour {
     MusicController* Controller() const;
     engine::SubscriptionSet events_;
     /// The joined round's results.
+    engine::SubscriptionSet resultsEvents_;
     engine::SubscriptionSet roundEvents_;
     engine::Ref<RoundContext> round_;
     // Its own random source: the music's choice must not move the game's random sequence.

@@ -25,12 +25,14 @@ using EventToSubscribe = GameStateManager::EventToSubscribe;
 void PauseButton::Start() {
     button_ = GetComponent<engine::ui::Button>();
     if (engine::ui::Button* b = button_.Get()) clicked_ = b->onClick.Subscribe([this] { OnClicked(); });
-    changed_ = GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
-        const bool hidden = std::find(hiddenStates.begin(), hiddenStates.end(), next) != hiddenStates.end();
-        const bool visible = !(hideDuringTutorials && hidden);
-        graphicsShouldBeVisible = visible;
-        if (engine::ui::Button* b = button_.Get()) b->SetInteractable(visible);
-    });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        changed_ = states->OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+            const bool hidden =
+                std::find(hiddenStates.begin(), hiddenStates.end(), next) != hiddenStates.end();
+            const bool visible = !(hideDuringTutorials && hidden);
+            graphicsShouldBeVisible = visible;
+            if (engine::ui::Button* b = button_.Get()) b->SetInteractable(visible);
+        });
 }
 
 void PauseButton::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 
@@ -13,12 +14,13 @@ SY_REGISTER_COMPONENT(HideInGameState);
 using GameState = GameStateManager::GameState;
 
 void ShowForGameStates::Start() {
-    changed_ = GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState next) {
-        if (std::find(showInStates.begin(), showInStates.end(), next) != showInStates.end())
-            FadeIn();
-        else
-            FadeOut();
-    });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        changed_ = states->OnGameStateChanged.Subscribe([this](GameState, GameState next) {
+            if (std::find(showInStates.begin(), showInStates.end(), next) != showInStates.end())
+                FadeIn();
+            else
+                FadeOut();
+        });
     SnapFadeOut();
 }
 
@@ -38,8 +40,8 @@ void HideInGameState::CheckToShow() {
 }
 
 void HideInGameState::Start() {
-    changed_ =
-        GameStateManager::OnGameStateChanged.Subscribe([this](GameState, GameState) { CheckToShow(); });
+    if (GameStateManager* states = RoundContext::StatesOf(*this))
+        changed_ = states->OnGameStateChanged.Subscribe([this](GameState, GameState) { CheckToShow(); });
 }
 
 void HideInGameState::OnEnable() {
