@@ -691,18 +691,18 @@ void ObjectiveSystemManager::JoinRound(TrainsRound& round) {
         manager->JoinRound(&round);
 }
 
-void ObjectiveSystemManager::JoinRoundStates(GameStateManager& states) {
-    roundStates_ = states.OnGameStateChanged.Subscribe(
-        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
-            HandleOnGameStateChanged(static_cast<int>(previous));
-        });
-}
-
 void ObjectiveSystemManager::JoinRoundResults(LevelStats* results) {
     results_ = results;
     if (globalObjectives_) globalObjectives_->JoinRoundResults(results);
     for (const auto& [city, manager] : cityObjectives_)
         manager->JoinRoundResults(results);
+}
+
+void ObjectiveSystemManager::JoinRoundStates(GameStateManager& states) {
+    roundStates_ = states.OnGameStateChanged.Subscribe(
+        [this](GameStateManager::GameState previous, GameStateManager::GameState) {
+            HandleOnGameStateChanged(static_cast<int>(previous));
+        });
 }
 
 }  // namespace sy::objectives

@@ -78,11 +78,11 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// The round whose trains the objectives listen to from now on; handed over as each round is built,
     /// before anything of the round listens, so the objectives hear the trains first (as they are older).
     void JoinRound(TrainsRound& round);
-    /// The round whose state changes the objectives follow from now on (handed over with its trains).
-    void JoinRoundStates(GameStateManager& states);
     /// The round whose results (its statistics' beginning, end and quitting) the objectives hear from now
     /// on; handed over once the round's statistics are made (null: a round without them).
     void JoinRoundResults(LevelStats* results);
+    /// The round whose state changes the objectives follow from now on (handed over with its trains).
+    void JoinRoundStates(GameStateManager& states);
 
     ObjectiveDistributorData* distribution() const;
     ObjectiveListManager* globalObjectives() const { return globalObjectives_.get(); }

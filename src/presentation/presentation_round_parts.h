@@ -6,7 +6,6 @@ namespace sy {
 
 void RegisterRoundViewPart();
 void RegisterRoundSoundsPart();
-void RegisterRoundMusicResultsPart();
 void RegisterCrashRecordingPart();
 void RegisterMusicRoundPart();
 
@@ -14,7 +13,6 @@ void RegisterMusicRoundPart();
 inline void RegisterPresentationRoundParts() {
     RegisterRoundViewPart();
     RegisterRoundSoundsPart();
-    RegisterRoundMusicResultsPart();
     RegisterCrashRecordingPart();
     RegisterMusicRoundPart();
 }

@@ -143,8 +143,8 @@ TEST_F(ObjectiveSystemTest, ARoundStartMarksTheObjectiveAttemptedOrHandsASpentSi
         handed = &o;
     };
     CityRound round("Mons");
-    sy::GameStateManager& states = JoinedStates();
     system->JoinRound(round.context().trains());  // as the round's assembly hands each round over
+    sy::GameStateManager& states = JoinedStates();
     using G = sy::GameStateManager::GameState;
     states.OnGameStateChanged.Invoke(G::PreGame, G::Game);
     EXPECT_TRUE(save().ObjectiveSaveData().objectives[0].hasBeenAttempted);

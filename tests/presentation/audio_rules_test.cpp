@@ -166,7 +166,6 @@ class FakeLevel : public sy::RoundLevelController {
     void BoostFinalTrainIfPossible() override {}
     bool CheckIfAllTrainsExited() const override { return true; }
     sy::RoundContext& round() { return *round_.Get(); }
-    sy::RoundContext& context() const { return *round_.Get(); }
 
   private:
     engine::Ref<sy::RoundContext> round_;
@@ -208,9 +207,10 @@ TEST_F(SoundRulesTest, TheEndOfTheJoinedRoundPlaysTheScoreScreensWinOrLoseMusic)
     ASSERT_NE(listener, nullptr);
     const auto endOf = [&](sy::EndGameReason reason) {
         FakeLevel level;
-        sy::LevelStats& stats = level.context().gameObject().AddComponent<sy::LevelStats>();
-        level.context().SetLevelStats(stats);
-        listener->JoinRoundResults(level.context());
+        sy::LevelStats& stats = level.round().gameObject().AddComponent<sy::LevelStats>();
+        level.round().SetLevelStats(stats);
+        listener->JoinRound(level.round());  // as every assembled round is joined
+        listener->JoinRoundResults(&stats);
         stats.gameOverReason = reason;
         stats.OnLevelCompleted.Invoke(stats);
     };

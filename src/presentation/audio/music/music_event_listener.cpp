@@ -50,7 +50,7 @@ void MusicEventListener::Awake() {
 void MusicEventListener::OnDestroy() {
     events_.Clear();
     roundEvents_.Clear();
-    resultEvents_.Clear();
+    resultsEvents_.Clear();
 }
 
 void MusicEventListener::JoinRound(RoundContext& round) {
@@ -64,12 +64,12 @@ void MusicEventListener::JoinRound(RoundContext& round) {
         level->OnStartedTutorialBeforeLevel.Subscribe([this] { HandleStartedTutorialBeforeLevel(); });
 }
 
-void MusicEventListener::JoinRoundResults(RoundContext& round) {
-    resultEvents_.Clear();
-    if (LevelStats* stats = round.levelStats())
-        resultEvents_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
-            HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
-        });
+void MusicEventListener::JoinRoundResults(LevelStats* results) {
+    resultsEvents_.Clear();
+    if (!results) return;
+    resultsEvents_ += results->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
+        HandleLevelCompleted(completed.gameOverReason == EndGameReason::CRASHED_TRAINS);
+    });
 }
 
 GameMelody MusicEventListener::ChooseMelody(const std::string& city) {
@@ -98,7 +98,7 @@ void MusicEventListener::HandleNewLocationInNetwork(bool editing) {
 
 void MusicEventListener::HandleLevelStartedAfterTutorial() {
     std::string city;
-    // The round that has just started (the music outlives every round: it joins each one).
+    // The round that has just started (the music outlives every round).
     const RoundContext* round = round_.Get();
     if (const RoundLevelController* level = round ? round->level() : nullptr)
         if (const RoundCity* c = level->cityLocation()) city = c->name();
@@ -126,6 +126,21 @@ void MusicEventListener::HandlePreLoadScene(int target, int leaving) {
         c->StopMapMusic();
     }
     c->StopAllDelayCoroutines();
+}
+
+// The music joins every assembled round first: it outlives the rounds and starts each round's melody (or the
+// tutorial's music) when that round's level starts. The round's statistics follow once they are made: their
+// end plays the score screen's music.
+void RegisterMusicRoundPart() {
+    RoundAssembly::RegisterPart("Music", RoundAssembly::ROUND_MUSIC, [](engine::GameObject& round) {
+        for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
+            music->JoinRound(RoundContext::On(round));
+    });
+    RoundAssembly::RegisterPart(
+        "MusicResults", RoundAssembly::ROUND_MUSIC_RESULTS, [](engine::GameObject& round) {
+            for (MusicEventListener* music : engine::FindObjectsOfType<MusicEventListener>(true))
+                music->JoinRoundResults(RoundContext::On(round).levelStats());
+        });
 }
 
 }  // namespace sy

@@ -16,6 +16,7 @@
 
 namespace sy {
 
+class LevelStats;
 class RoundContext;
 
 class MusicEventListener : public engine::Behaviour {
@@ -28,11 +29,11 @@ class MusicEventListener : public engine::Behaviour {
     void OnDestroy() override;
 
     /// Listens to `round`'s level from now on, instead of the round before (the listener outlives every
-    /// round; each joins it when it is built, ahead of the round's own services).
+    /// round; each joins it when it is built), and unmuting in it brings the round's music back.
     void JoinRound(RoundContext& round);
-    /// Hears `round`'s results: its end plays the score screen's music (joined once the round's statistics
-    /// exist).
-    void JoinRoundResults(RoundContext& round);
+    /// Hears the joined round's statistics from now on (null: none): the round's end plays the score
+    /// screen's win or lose music. Handed over once the round's statistics are made.
+    void JoinRoundResults(LevelStats* results);
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);
@@ -49,9 +50,9 @@ class MusicEventListener : public engine::Behaviour {
   private:
     MusicController* Controller() const;
     engine::SubscriptionSet events_;
-    engine::SubscriptionSet roundEvents_;
     /// The joined round's results.
-    engine::SubscriptionSet resultEvents_;
+    engine::SubscriptionSet resultsEvents_;
+    engine::SubscriptionSet roundEvents_;
     engine::Ref<RoundContext> round_;
     // Its own random source: the music's choice must not move the game's random sequence.
     std::minstd_rand random_{1729u};
