@@ -22,6 +22,8 @@
 #include "presentation/capture/magic_train_capture.h"
 #include "presentation/capture/train_cosmetic_preview.h"
 #include "presentation/map/fireworks_controller.h"
+#include "round/scoring/special_event_manager.h"
+#include "services/remoteconfig/zintu_remote_config.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -47,6 +49,10 @@ MapContext* MapAssembly::Build() {
     context.SetWorldMap(map);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
+    // The map's special events read the run's remote configuration while it exists.
+    if (SpecialEventManager* events = engine::FindObjectOfType<SpecialEventManager>(true))
+        if (ZintuRemoteConfig* remote = ZintuRemoteConfig::instance())
+            events->SetRemoteConfig(&remote->specialEventsLink(), *remote);
     MapScreenGatesLink::Install(context);
     FactoryMapServicesLink::Install(context);
     MapSoundCuesLink::JoinMap(context);

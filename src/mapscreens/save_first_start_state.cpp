@@ -8,6 +8,7 @@
 #include "playerdata/save/active_save.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/level/level_data.h"
+#include "round/level/player_ab_groups.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
@@ -51,7 +52,9 @@ bool SaveFirstStartState::FirstRoundPlaysTutorial(const std::string& city, const
     const std::shared_ptr<CityLocation> location = CityLocation::LoadCity(city);
     const std::shared_ptr<const LevelData> first = location ? location->GetLevelLevelData(0) : nullptr;
     if (!first) return false;
-    const std::vector<std::string> perPlay = first->GetTutorialDataPerPlay();
+    // As the player's round will play them.
+    const PlayerABGroups groups;
+    const std::vector<std::string> perPlay = first->GetTutorialDataPerPlay(&groups);
     return std::find(perPlay.begin(), perPlay.end(), tutorial) != perPlay.end();
 }
 

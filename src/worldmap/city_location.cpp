@@ -124,9 +124,9 @@ void CityLocation::SetHasBeenDiscovered(bool discovered) {
     if (LevelProgress* progress = progressData()) progress->isDiscovered = discovered;
 }
 
-float CityLocation::daylength() const {
+float CityLocation::daylength(const RoundWorldMap* map) const {
     const std::shared_ptr<const LevelData> level = activeLevelData();
-    if (level && level->ShouldOverrideDayLength()) return level->OverriddenDayLength();
+    if (level && level->ShouldOverrideDayLength()) return level->OverriddenDayLength(map);
     return defaultDayLength;
 }
 

@@ -41,7 +41,7 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     /// The asset's name: the file name of the city.
     std::string name() const override { return engine::Object::name; }
     /// The active level's day when it overrides the day, else the city's default day.
-    float daylength() const override;
+    float daylength(const RoundWorldMap* map) const override;
     float maximumDayLength() const override { return maximumDayLength_; }
     std::shared_ptr<const LevelData> activeLevelData() const override;
     std::shared_ptr<SpawnData> activeSpawnData() const override;

@@ -1,6 +1,7 @@
 #pragma once
 // MapCityData: the catalogue of the world map's locations (data/worldmap/MapCityData.json, "type":
-// "MapCityData"): the cities by lookup key and the starting city. Lookups by name ignore case.
+// "MapCityData"): the cities by lookup key and the starting city. Lookups by name ignore case. A round
+// counts the map's connected cities through it (RoundWorldMap) for a level whose day follows them.
 //
 // A malformed file (no cities, a city that does not load, two cities on one cell, no starting city)
 // fails to load with the file and field named.
@@ -9,11 +10,12 @@
 #include <vector>
 
 #include "engine/assets/data_asset.h"
+#include "round/assembly/round_services.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
 
-class MapCityData : public engine::DataAsset {
+class MapCityData : public engine::DataAsset, public RoundWorldMap {
   public:
     static constexpr const char* RESOURCE = "worldmap/MapCityData";
 
@@ -26,7 +28,7 @@ class MapCityData : public engine::DataAsset {
 
     const std::vector<std::shared_ptr<CityLocation>>& AllCities() const { return allCities_; }
     std::shared_ptr<CityLocation> startingCity() const { return startingCity_; }
-    int CountConnectedCities() const;
+    int CountConnectedCities() const override;
     int CountDisconnectedCities() const;
     /// The connected cities (the starting city counts through its own flag).
     int CountAllConnectedLocations() const;

@@ -10,6 +10,8 @@
 #include "objectives/objective_distributor_data.h"
 #include "objectives/objective_system_manager.h"
 #include "playerdata/ab/ab_testing_controller.h"
+#include "round/level/level_data_with_ab_changes.h"
+#include "round/level/player_ab_groups.h"
 #include "services/ads_helper.h"
 #include "tiles/editmode/map_browse_mode_screen.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -62,6 +64,19 @@ TEST_F(ABGroupsWorldTest, ANewSaveDrawsALiveGroupWhenTheGameStarts) {
         engine::Settings::Main().GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "");
     EXPECT_NE(stored.find(std::string("\"ABGroup\":\"") + sy::EnumName(Save()->abGroup) + "\""),
               std::string::npos);
+}
+
+TEST_F(ABGroupsWorldTest, ALevelsTutorialsChangeForThePlayersOwnLiveGroupOnly) {
+    StoreSaveInGroup(ABGroup::TileShopPromotionLabels_B);
+    OpenWorld();
+    sy::LevelDataWithABChanges level;
+    level.playTutorialDataPerPlay = {"own"};
+    level.replacementTutorialDataPerPlay = {"changed"};
+    level.changeTutorialsInGroup = static_cast<int>(ABGroup::TileShopPromotionLabels_B);
+    const sy::PlayerABGroups groups;
+    EXPECT_EQ(level.GetTutorialDataPerPlay(&groups), std::vector<std::string>{"changed"});
+    level.changeTutorialsInGroup = static_cast<int>(ABGroup::FreeGiftPack_B);
+    EXPECT_EQ(level.GetTutorialDataPerPlay(&groups), std::vector<std::string>{"own"}) << "another group's";
 }
 
 struct VariantCase {

@@ -54,7 +54,6 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
         server.emplace(serverFolder.path() / "backend.sqlite");
         progression = &engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
         highScores.emplace(*progression);
-        RoundHighScores::SetCurrent(&*highScores);
         UIPlatformHooksLink::Install();
         ZintuSocial::Init();
         level = engine::Resources::Load<LevelData>("round/level_data/koln_1");
@@ -65,7 +64,6 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
         canvas = &canvasObject;
     }
     void TearDown() override {
-        RoundHighScores::Clear(&*highScores);
         UIPlatformHooksLink::Uninstall();
         IGameServices::Reset();
         engine::Settings::Main().DeleteAll();
@@ -101,7 +99,8 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
             engine::GameObject::Create("LeaderboardPage", &canvas->transform()));
         page.gameObject().layer = engine::ui::UI_LAYER;
         page.SetSizeDelta({920, 380});
-        return GameRewardLeaderboardViewTable::Build(page.transform(), std::move(of));
+        return GameRewardLeaderboardViewTable::Build(page.transform(), std::move(of),
+                                                     [this]() -> RoundHighScores* { return &*highScores; });
     }
     static std::vector<std::string> RowTexts(const std::vector<engine::Ref<LeaderboardViewTableRow>>& rows) {
         std::vector<std::string> out;
@@ -136,7 +135,7 @@ TEST_F(LeaderboardTablesTest, RoundsReachTheBoardAndTheScoreScreenShowsItsTopFou
     }
     // Eve is the player on this device; her local list is lost (a fresh save), the board still has her 650.
     progression->activePlayerData()->GetHighscoreTable().scoresDictionary.clear();
-    ASSERT_EQ(level->GetHighScore(), 0);
+    ASSERT_EQ(level->GetHighScore(&*highScores), 0);
 
     GameRewardLeaderboardViewTable& table = ScoreScreenTable(level);
     table.gameObject().SetActive(true);
@@ -145,7 +144,7 @@ TEST_F(LeaderboardTablesTest, RoundsReachTheBoardAndTheScoreScreenShowsItsTopFou
               (std::vector<std::string>{"1 " + names[1] + " 800", "2 " + names[4] + " 650",
                                         "3 " + names[2] + " 500", "4 " + names[0] + " 300"}))
         << "four rows of five scores";
-    EXPECT_EQ(level->GetHighScore(), 650) << "the board's score raised the lost local best";
+    EXPECT_EQ(level->GetHighScore(&*highScores), 650) << "the board's score raised the lost local best";
     EXPECT_FALSE(table.cantConnectPanel->activeSelf());
     EXPECT_TRUE(table.toggleTimeScope->interactable());
     EXPECT_GE(table.rowContainer->sizeDelta().y, GameRewardLeaderboardViewTable::MIN_CONTAINER_HEIGHT);

@@ -6,6 +6,8 @@
 
 #include "engine/object/world.h"
 #include "mapscreens/states/state_tiles_from_game.h"
+#include "round/assembly/round_context.h"
+#include "round/assembly/round_services.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/track_tile_piece.h"
@@ -74,6 +76,13 @@ TEST_F(WorldRoundHandoverTest, ASecondTapOnTheFocusedCityFadesIntoItsRound) {
     EXPECT_EQ(ActiveScene(), "World") << "the round waits for the fade";
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Game"; }, 10.0f)) << "scene " << ActiveScene();
     EXPECT_EQ(fades, 1) << "one fade per city";
+
+    // The round counts the map's connected cities for a level whose day follows them.
+    Step(2);
+    const sy::RoundContext* round = sy::RoundContext::InScene(eng().scenes().GetActiveScene());
+    ASSERT_NE(round, nullptr);
+    ASSERT_NE(round->worldMap(), nullptr);
+    EXPECT_GE(round->worldMap()->CountConnectedCities(), 1) << "the starting city at least";
 }
 
 TEST_F(WorldRoundHandoverTest, TilesReceivedInARoundArriveInTheNextMapsDrawerOnce) {

@@ -17,8 +17,6 @@ using sy::objectives::CustomObjectivesList;
 
 class FakeRemoteConfig : public sy::RoundRemoteConfig {
   public:
-    FakeRemoteConfig() { SetCurrent(this); }
-    ~FakeRemoteConfig() override { Clear(this); }
     bool HasSynced() const override { return true; }
     std::optional<bool> GetBool(const std::string& key) const override {
         return key == "easter_on" ? std::optional<bool>(active) : std::nullopt;
@@ -133,7 +131,9 @@ TEST_F(CustomSeriesTest, BoughtObjectivesArePlayableNowAndTheNextOnesFollowAtOnc
 TEST_F(CustomSeriesTest, ASeriesOfAnEventGoesWithTheEventAndStartsAgainWithIt) {
     FakeRemoteConfig remote;
     engine::GameObject& go = engine::GameObject::Create("SpecialEventManager");
-    go.AddComponent<sy::SpecialEventManager>().serverConfig = {{}, {}, {"easter_on", "easter_end"}};
+    auto& events = go.AddComponent<sy::SpecialEventManager>();
+    events.serverConfig = {{}, {}, {"easter_on", "easter_end"}};
+    events.SetRemoteConfig(&remote);
     auto series = Distributor();
     series->enableOnSpecialEvent = true;
     series->specialEvent = sy::SpecialEvent::Type::Easter;

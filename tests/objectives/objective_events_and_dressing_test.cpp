@@ -18,8 +18,6 @@ using sy::SpecialEvent;
 /// The remote configuration's values: the event is on while `active` is.
 class DressingRemoteConfig : public sy::RoundRemoteConfig {
   public:
-    DressingRemoteConfig() { SetCurrent(this); }
-    ~DressingRemoteConfig() override { Clear(this); }
     bool HasSynced() const override { return synced; }
     std::optional<bool> GetBool(const std::string& key) const override {
         return key == "christmas_on" ? std::optional<bool>(active) : std::nullopt;
@@ -46,8 +44,11 @@ class ObjectiveEventsTest : public SystemTest {
     void MakeEventManager() {
         engine::GameObject& go = engine::GameObject::Create("SpecialEventManager");
         events = &go.AddComponent<sy::SpecialEventManager>();
+        events->SetRemoteConfig(&remote);
         events->serverConfig = {{}, {"christmas_on", "christmas_end"}};
     }
+    /// Outlives the manager, which reads it.
+    DressingRemoteConfig remote;
     sy::SpecialEventManager* events = nullptr;
 };
 
@@ -78,7 +79,6 @@ TEST_F(ObjectiveEventsTest, ALoadingRoundGetsTheObjectivesCargoAndDecoration) {
 
 TEST_F(ObjectiveEventsTest, AnObjectiveOfAnEndedEventCloses) {
     StartMons();
-    DressingRemoteConfig remote;
     MakeEventManager();
     Active("Mons")->specialEvent = SpecialEvent::Type::Christmas;
     system->CheckForEndedEvents();
@@ -95,7 +95,6 @@ TEST_F(ObjectiveEventsTest, AnObjectiveOfAnEndedEventCloses) {
 
 TEST_F(ObjectiveEventsTest, AnObjectiveOfNoEventNeverClosesForEvents) {
     StartMons();
-    DressingRemoteConfig remote;
     remote.active = false;
     MakeEventManager();
     system->CheckForEndedEvents();

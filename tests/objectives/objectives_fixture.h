@@ -40,7 +40,7 @@ class CityRound : public sy::RoundLevelController {
       public:
         std::string cityName;
         std::string name() const override { return cityName; }
-        float daylength() const override { return 60.0f; }
+        float daylength(const sy::RoundWorldMap*) const override { return 60.0f; }
         float maximumDayLength() const override { return 60.0f; }
     };
     /// The round's context (on a root of its own) holds it as the round's level while it lives.

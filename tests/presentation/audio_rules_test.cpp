@@ -146,7 +146,7 @@ class FakeCity : public sy::RoundCity {
   public:
     std::string city;
     std::string name() const override { return city; }
-    float daylength() const override { return 60.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 60.0f; }
     float maximumDayLength() const override { return 60.0f; }
 };
 

@@ -65,7 +65,7 @@ class TestCity : public sy::LaunchCity {
     std::shared_ptr<const sy::RoundWeatherSet> weatherPrefabSet() const override { return weather; }
     std::shared_ptr<SwitchedWeather> weather;
     std::string name() const override { return "Testville"; }
-    float daylength() const override { return 10.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 10.0f; }
     float maximumDayLength() const override { return 10.0f; }
     std::shared_ptr<const sy::LevelData> activeLevelData() const override { return level_; }
 

@@ -65,7 +65,7 @@ TEST_F(LevelDataTest, ShippedDefaultLevelHoldsTheDefaultsOfANewAsset) {
     EXPECT_FLOAT_EQ(shipped->overshootLoopAngle, 10.0f);
     EXPECT_FALSE(shipped->ShouldOverrideDayLength());
     EXPECT_FALSE(shipped->ShouldOverrideTrackLengthForEfficiency());
-    EXPECT_FALSE(shipped->HasTutorial());
+    EXPECT_FALSE(shipped->HasTutorial(nullptr));
 }
 
 TEST_F(LevelDataTest, AuthoredFieldsAreRead) {
@@ -88,7 +88,7 @@ TEST_F(LevelDataTest, AuthoredFieldsAreRead) {
     EXPECT_TRUE(level->CanTrainsInLevelCarryCargo([](const std::string& t) { return t == "trains/long"; }));
     EXPECT_FALSE(level->CanTrainsInLevelCarryCargo([](const std::string&) { return false; }));
     EXPECT_TRUE(level->ShouldOverrideDayLength());
-    EXPECT_FLOAT_EQ(level->OverriddenDayLength(), 90.0f);
+    EXPECT_FLOAT_EQ(level->OverriddenDayLength(nullptr), 90.0f);
     EXPECT_TRUE(level->ShouldOverrideTrackLengthForEfficiency());
     EXPECT_TRUE(level->HasLeaderboard());
     EXPECT_TRUE(sy::HasFlag(level->HUD, sy::HUDElement::SCORE));
@@ -140,13 +140,12 @@ TEST_F(LevelDataTest, DayFollowsTheCurveOverTheFixedOverride) {
     level.dayLengthOverride = 90.0f;
     level.dayLengthForNumCities = engine::AnimationCurve::Linear(1.0f, 40.0f, 5.0f, 80.0f);
     EXPECT_TRUE(level.ShouldOverrideDayLength());
-    EXPECT_FLOAT_EQ(level.OverriddenDayLength(), 40.0f);  // no map: no connected city, the curve's start
-    sy::RoundWorldMap::SetCurrent(&map);
-    EXPECT_FLOAT_EQ(level.OverriddenDayLength(), 60.0f);
-    sy::RoundWorldMap::Clear(&map);
+    EXPECT_FLOAT_EQ(level.OverriddenDayLength(nullptr),
+                    40.0f);  // no map: no connected city, the curve's start
+    EXPECT_FLOAT_EQ(level.OverriddenDayLength(&map), 60.0f);
 
     level.dayLengthForNumCities = {};
-    EXPECT_FLOAT_EQ(level.OverriddenDayLength(), 90.0f);
+    EXPECT_FLOAT_EQ(level.OverriddenDayLength(&map), 90.0f);
     level.SetOverriddenDayLength(-1.0f);
     EXPECT_FALSE(level.ShouldOverrideDayLength());
 }
@@ -162,30 +161,30 @@ class LevelTutorialsTest : public LevelDataTest {
 };
 
 TEST_F(LevelTutorialsTest, PerPlayTutorialsComeInOrderThenTheRepeatedOne) {
-    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "a");
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials, nullptr), "a");
     tutorials.completed = {"a"};
-    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "b");
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials, nullptr), "b");
     tutorials.completed = {"a", "b"};
-    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "");
-    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
-    EXPECT_TRUE(level.HasTutorial());
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials, nullptr), "");
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials, nullptr));
+    EXPECT_TRUE(level.HasTutorial(nullptr));
 
     level.repeatTutorialEachPlayNotFirst = "r";
     tutorials.completed = {"a", "b", "r"};
-    EXPECT_EQ(level.GetTutorialToPlay(tutorials), "r");  // returned although completed
-    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
+    EXPECT_EQ(level.GetTutorialToPlay(tutorials, nullptr), "r");  // returned although completed
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials, nullptr));
 }
 
 TEST_F(LevelTutorialsTest, MarkingFinishedMarksEveryPerPlayTutorialThenTheRepeatedOne) {
     level.repeatTutorialEachPlayNotFirst = "r";
-    level.MarkTutorialAsFinished(tutorials);
+    level.MarkTutorialAsFinished(tutorials, nullptr);
     EXPECT_EQ(tutorials.marked, (std::vector<std::string>{"a", "b", "r"}));
-    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials));
+    EXPECT_FALSE(level.HasIncompleteTutorial(tutorials, nullptr));
 }
 
 TEST_F(LevelTutorialsTest, MarkingFinishedEndsEvenWhenTheMarksAreNotKept) {
     tutorials.recordMarks = false;
-    level.MarkTutorialAsFinished(tutorials);
+    level.MarkTutorialAsFinished(tutorials, nullptr);
     EXPECT_EQ(tutorials.marked.size(), 3u);  // bounded instead of endless
 }
 
@@ -200,12 +199,11 @@ TEST_F(LevelTutorialsTest, ABGroupReplacesThePerPlayTutorials) {
         "ab.json"));
     ASSERT_NE(asset, nullptr);
     EXPECT_TRUE(asset->UsesABGroup());
-    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "a");  // no A/B controller: the level's own
-    sy::RoundABTesting::SetCurrent(&ab);
-    EXPECT_EQ(asset->GetTutorialDataPerPlay(), (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "x");
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials, nullptr), "a");  // no A/B groups: the level's own
+    EXPECT_EQ(asset->GetTutorialDataPerPlay(&ab), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials, &ab), "x");
     asset->enableWhenInHigherGroup = false;
-    EXPECT_EQ(asset->GetTutorialToPlay(tutorials), "a");
+    EXPECT_EQ(asset->GetTutorialToPlay(tutorials, &ab), "a");
 }
 
 TEST_F(LevelDataTest, WithoutLeaderboardThereAreNoScores) {
@@ -216,17 +214,18 @@ TEST_F(LevelDataTest, WithoutLeaderboardThereAreNoScores) {
         std::vector<int> GetLocalScoreList(int) const override { return {5, 3}; }
         std::vector<std::pair<int, int>> set;
     } scores;
-    sy::RoundHighScores::SetCurrent(&scores);
     LevelData level;
-    EXPECT_EQ(level.GetHighScore(), 0);
-    EXPECT_TRUE(level.GetLocalScoreList().empty());
-    level.SetHighscoreFromServer(900);
+    EXPECT_EQ(level.GetHighScore(&scores), 0);
+    EXPECT_TRUE(level.GetLocalScoreList(&scores).empty());
+    level.SetHighscoreFromServer(&scores, 900);
     EXPECT_TRUE(scores.set.empty());
 
     level.leaderboard = 2;
-    EXPECT_EQ(level.GetHighScore(), 200);
-    EXPECT_EQ(level.GetLocalScoreListSize(), 2);
-    level.SetHighscoreFromServer(900);
+    EXPECT_EQ(level.GetHighScore(nullptr), 0) << "no tables: no scores";
+    EXPECT_EQ(level.GetHighScore(&scores), 200);
+    EXPECT_EQ(level.GetLocalScoreListSize(&scores), 2);
+    level.SetHighscoreFromServer(nullptr, 700);
+    level.SetHighscoreFromServer(&scores, 900);
     EXPECT_EQ(scores.set, (std::vector<std::pair<int, int>>{{2, 900}}));
 }
 

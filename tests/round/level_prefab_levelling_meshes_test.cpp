@@ -55,7 +55,7 @@ class LevelledCity : public sy::LaunchCity {
     LevelledCity(std::shared_ptr<const sy::LevelData> level, int completed)
         : level_(std::move(level)), completed_(completed) {}
     std::string name() const override { return "Testville"; }
-    float daylength() const override { return 10.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 10.0f; }
     float maximumDayLength() const override { return 10.0f; }
     int unlockedCityLevel() const override { return completed_; }
     std::shared_ptr<const sy::LevelData> activeLevelData() const override { return level_; }

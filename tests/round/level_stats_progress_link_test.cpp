@@ -30,7 +30,7 @@ using sy::PlayerProgressionStatsLink;
 class Mons : public sy::RoundCity {
   public:
     std::string name() const override { return "Mons"; }
-    float daylength() const override { return 60.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 60.0f; }
     float maximumDayLength() const override { return 60.0f; }
 };
 
@@ -107,6 +107,9 @@ TEST_F(LevelStatsProgressLinkTest, ACompletedRoundWritesItsResultsIntoTheSave) {
     EXPECT_EQ(city().totalCoinsEarned, 15);
     EXPECT_EQ(save()->totalTrains, 12);
     EXPECT_EQ(Scores(), std::vector<int>{90});
+    EXPECT_NE(stats->round()->abTesting(), nullptr) << "the player's groups, for the level's tutorials";
+    // The round's level reads the list back through the tables its context holds.
+    EXPECT_EQ(controller.level->GetHighScore(stats->round()->highScores()), 90);
     EXPECT_EQ(city().cityLevels[0].bestStarsCollectedPercent, 75);
     EXPECT_FALSE(city().cityLevels[0].complete);
 
@@ -126,6 +129,7 @@ TEST_F(LevelStatsProgressLinkTest, ACompletedRoundWritesItsResultsIntoTheSave) {
     stats->TallyEarningsAndFinishLevel();
     EXPECT_EQ(city().roundsPlayed, 2);
     EXPECT_EQ(Scores(), (std::vector<int>{90, 40}));
+    EXPECT_EQ(controller.level->GetLocalScoreListSize(stats->round()->highScores()), 2);
     EXPECT_EQ(city().cityLevels[0].bestStarsCollectedPercent, 75);
 }
 

@@ -25,7 +25,7 @@ namespace cargo = sy::cargo;
 class FakeCity : public sy::RoundCity {
   public:
     std::string name() const override { return "Mons"; }
-    float daylength() const override { return 60.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 60.0f; }
     float maximumDayLength() const override { return 60.0f; }
 };
 

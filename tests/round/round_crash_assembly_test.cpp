@@ -58,7 +58,7 @@ class LongDayCity : public sy::LaunchCity {
   public:
     explicit LongDayCity(std::shared_ptr<const sy::LevelData> level) : level_(std::move(level)) {}
     std::string name() const override { return "Crashton"; }
-    float daylength() const override { return 600.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 600.0f; }
     float maximumDayLength() const override { return 600.0f; }
     std::shared_ptr<const sy::LevelData> activeLevelData() const override { return level_; }
 

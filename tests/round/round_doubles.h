@@ -69,7 +69,7 @@ class FakeCity : public sy::RoundCity {
   public:
     FakeCity(float day, float maxDay) : day_(day), maxDay_(maxDay) {}
     std::string name() const override { return "Mons"; }
-    float daylength() const override { return day_; }
+    float daylength(const sy::RoundWorldMap*) const override { return day_; }
     float maximumDayLength() const override { return maxDay_; }
 
   private:

@@ -37,8 +37,8 @@ class SpecialEventTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        sy::RoundRemoteConfig::SetCurrent(&remote);
         manager = &engine::GameObject::Create("SpecialEventManager").AddComponent<SpecialEventManager>();
+        manager->SetRemoteConfig(&remote);
         // None, then Christmas; the later events have no entry.
         manager->serverConfig = {{}, {"xmas_on", "xmas_end"}};
     }

@@ -26,7 +26,7 @@ constexpr const char* BUILD_DATA = R"({"type": "BuildVersionsData", "buildVersio
 class Mons final : public RoundCity {
   public:
     std::string name() const override { return "Loc_Mons"; }
-    float daylength() const override { return 60.0f; }
+    float daylength(const sy::RoundWorldMap*) const override { return 60.0f; }
     float maximumDayLength() const override { return 90.0f; }
 };
 

@@ -27,7 +27,7 @@ bool NearTheme(Color a, Color b) {
 class FakeCity : public sy::RoundCity {
   public:
     std::string name() const override { return city; }
-    float daylength() const override { return 60; }
+    float daylength(const sy::RoundWorldMap*) const override { return 60; }
     float maximumDayLength() const override { return 90; }
     std::string city = "Lille";
 };

@@ -74,7 +74,7 @@ TEST_F(CityLocationTest, WithoutASaveTheFirstLevelPlaysWithTheCitysDay) {
     auto city = Lille();
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/a");
-    EXPECT_FLOAT_EQ(city->daylength(), 80.0f);
+    EXPECT_FLOAT_EQ(city->daylength(nullptr), 80.0f);
     EXPECT_FLOAT_EQ(city->maximumDayLength(), 140.0f);
     EXPECT_EQ(city->activeSpawnData(), nullptr);  // the level names none
 }
@@ -84,7 +84,7 @@ TEST_F(CityLocationTest, ALevelThatSetsItsOwnDayWinsOverTheCitys) {
                  R"({"type": "CityLocation", "levelDataPerScoreMilestone": ["round/level_data/long"]})");
     auto city = CityLocation::LoadCity("Long");
     ASSERT_NE(city, nullptr);
-    EXPECT_FLOAT_EQ(city->daylength(), 150.0f);
+    EXPECT_FLOAT_EQ(city->daylength(nullptr), 150.0f);
     EXPECT_FLOAT_EQ(city->maximumDayLength(), CityLocation::DEFAULT_MAXIMUM_DAY_LENGTH);
 }
 
@@ -188,7 +188,7 @@ TEST_F(CityWaitingCargoTest, TheFirstWaitingCargoPicksTheLevelItHasOne) {
     ASSERT_NE(city->GetCurrentCargoBasedLevelData(), nullptr);
     EXPECT_EQ(city->activeLevelData()->resourcePath, "round/level_data/coal");
     EXPECT_EQ(city->GetLevelLevelData(1)->resourcePath, "round/level_data/coal");
-    EXPECT_FLOAT_EQ(city->daylength(), 45.0f);
+    EXPECT_FLOAT_EQ(city->daylength(nullptr), 45.0f);
     EXPECT_EQ(city->GetNextCargoSpecialRoundType(), sy::LevelData::SpecialRound::Targets);
 
     // An objective that plays its own level and keeps the cargo holds the delivery back.

@@ -7,6 +7,7 @@
 #include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
 #include "round/level/level_data.h"
+#include "round/level/player_ab_groups.h"
 #include "round/pickups/pickup.h"
 #include "round/pickups/target_pickup_counter.h"
 #include "round/scoring/game_goal.h"
@@ -140,7 +141,9 @@ bool BoostsObjectiveCalculator::IsCompleted() {
 
 std::string ObjectiveCalculatorTutorial::TutorialInQuestion() const {
     if (row().levelDataOverride) {
-        const std::vector<std::string> perPlay = row().levelDataOverride->GetTutorialDataPerPlay();
+        // As the player's round will play them.
+        const PlayerABGroups groups;
+        const std::vector<std::string> perPlay = row().levelDataOverride->GetTutorialDataPerPlay(&groups);
         if (!perPlay.empty()) return perPlay.front();
     }
     return row().tutorial.data;

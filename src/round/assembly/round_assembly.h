@@ -31,6 +31,8 @@ class RoundAssembly {
         ROUND_OBJECTIVES = 80,
         // The tutorials, which the level controller, the spawner and the round's states ask from the start.
         ROUND_TUTORIALS = 90,
+        // The world map's cities, which some levels' day length follows.
+        ROUND_WORLD_MAP = 95,
         // Services the rest report to: countdown, statistics, scoring, cargo, the trains' round links.
         ROUND_COUNTDOWN = 100,
         // The player's currency store, which the round pays its earnings into.

@@ -97,6 +97,14 @@ void RoundContext::SetUiCamera(engine::Camera* camera) {
     uiCamera_ = camera;
 }
 
+void RoundContext::SetABTesting(RoundABTesting* groups, engine::Object& holder) {
+    abTesting_.Set(groups, holder);
+}
+
+void RoundContext::SetHighScores(RoundHighScores* scores) {
+    highScores_.Set(scores);
+}
+
 void RoundContext::SetInput(RoundInput* input) {
     input_.Set(input);
 }

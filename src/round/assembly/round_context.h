@@ -6,6 +6,7 @@
 // post-game screens) are installed by the parts that bring them. The round's states live on the root beside
 // it.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ class RoundBoosts;
 class RoundCountUpScreen;
 class RoundCrashLives;
 class RoundEffectSounds;
+class RoundABTesting;
+class RoundHighScores;
+class RoundWorldMap;
 class RoundInput;
 class RoundObjectives;
 class RoundSounds;
@@ -198,6 +202,20 @@ class RoundContext : public engine::Behaviour {
     RoundEffectSounds* effectSounds() const { return effectSounds_.Get(); }
     void SetEffectSounds(RoundEffectSounds* sounds);
 
+    /// The player's A/B groups, which the level's tutorials may change with (set by the save's links); null:
+    /// no group is enabled.
+    RoundABTesting* abTesting() const { return abTesting_.Get(); }
+    /// The groups are part of the scene object `holder`.
+    void SetABTesting(RoundABTesting* groups, engine::Object& holder);
+
+    /// The world map's cities (set by the part the map brings); null: no city counts as connected.
+    const RoundWorldMap* worldMap() const { return worldMap_.get(); }
+    void SetWorldMap(std::shared_ptr<const RoundWorldMap> map) { worldMap_ = std::move(map); }
+
+    /// The player's local high-score tables (set by the save's links); null: no level has scores.
+    RoundHighScores* highScores() const { return highScores_.Get(); }
+    void SetHighScores(RoundHighScores* scores);
+
     /// The round's crash allowance (set by the crash link its part brings); null without one.
     RoundCrashLives* crashLives() const { return crashLives_.Get(); }
     void SetCrashLives(RoundCrashLives* lives);
@@ -251,6 +269,9 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<CountdownSounds> countdownSounds_;
     RoundNeighbour<RoundEffectSounds> effectSounds_;
     RoundNeighbour<RoundCrashLives> crashLives_;
+    RoundNeighbour<RoundHighScores> highScores_;
+    RoundNeighbour<RoundABTesting> abTesting_;
+    std::shared_ptr<const RoundWorldMap> worldMap_;
     RoundNeighbour<RoundLookupLevel> lookupLevel_;
     RoundNeighbour<SpawnControllerGoal> spawnGoal_;
     RoundNeighbour<RoundTimeOfDay> timeOfDay_;

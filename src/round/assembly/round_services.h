@@ -1,11 +1,9 @@
 #pragma once
 // What the round asks of its neighbouring subsystems, each through one small interface that the
-// neighbour implements and registers (RoundLink) while it exists, or that the part bringing it installs on
-// the round's context. Without one the round carries on as the comment of each call says.
+// neighbour implements and that the part bringing it installs on the round's context (or that is handed to
+// the call that needs it). Without one the round carries on as the comment of each call says.
 #include <string>
 #include <vector>
-
-#include "round/assembly/round_link.h"
 
 namespace sy {
 
@@ -61,24 +59,30 @@ class RoundBoosts {
     virtual void ForceEndAllBoosts() = 0;
 };
 
-/// The world map's cities, as a level's day length needs them. Without it no city counts as connected.
-class RoundWorldMap : public RoundLink<RoundWorldMap> {
+/// The world map's cities, as a level's day length needs them, installed on the round's context. Without it
+/// no city counts as connected.
+class RoundWorldMap {
   public:
+    virtual ~RoundWorldMap() = default;
     virtual int CountConnectedCities() const = 0;
 };
 
-/// The player's local high-score tables, by leaderboard id. Without them a level has no scores.
-class RoundHighScores : public RoundLink<RoundHighScores> {
+/// The player's local high-score tables, by leaderboard id, installed on the round's context. Without them a
+/// level has no scores.
+class RoundHighScores {
   public:
+    virtual ~RoundHighScores() = default;
     virtual int GetHighScore(int leaderboard) const = 0;
     /// The local table takes the server's score.
     virtual void SetHighscoreFromServer(int leaderboard, int score) = 0;
     virtual std::vector<int> GetLocalScoreList(int leaderboard) const = 0;
 };
 
-/// The player's A/B groups. Without it no group is enabled.
-class RoundABTesting : public RoundLink<RoundABTesting> {
+/// The player's A/B groups, installed on the round's context and handed to the level's tutorial questions.
+/// Without it no group is enabled.
+class RoundABTesting {
   public:
+    virtual ~RoundABTesting() = default;
     /// Whether `group` is enabled for this player (also when the player is in a higher group and
     /// `enableWhenInHigherGroup`).
     virtual bool IsGroupEnabled(int group, bool enableWhenInHigherGroup) const = 0;

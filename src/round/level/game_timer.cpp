@@ -59,13 +59,13 @@ float GameTimer::levelTimeRemaining() const {
     return _isEndlessRound ? _levelEndTime : std::clamp(_levelEndTime - _levelTime, 0.0f, _levelEndTime);
 }
 
-void GameTimer::SetLocationData(const RoundCity* city, const LevelData* levelData) {
+void GameTimer::SetLocationData(const RoundCity* city, const LevelData* levelData, const RoundWorldMap* map) {
     _levelTime = 0.0f;
     float dayLength = DEFAULT_DAY_LENGTH;
     if (levelData && levelData->ShouldOverrideDayLength()) {
-        dayLength = levelData->OverriddenDayLength();
+        dayLength = levelData->OverriddenDayLength(map);
     } else if (city) {
-        dayLength = city->daylength();
+        dayLength = city->daylength(map);
     }
     _levelEndTime = _unextendedLevelTime = dayLength;
     _maximumLevelTime = city ? std::max(city->maximumDayLength(), dayLength) : dayLength;
@@ -83,7 +83,8 @@ void GameTimer::AddAdditionalLevelTime(float seconds) {
 void GameTimer::OnGameEnter() {
     const RoundContext* round = RoundContext::Beside(*this);
     const RoundLevelController* level = round ? round->level() : nullptr;
-    SetLocationData(level ? level->cityLocation() : nullptr, level ? level->levelData() : nullptr);
+    SetLocationData(level ? level->cityLocation() : nullptr, level ? level->levelData() : nullptr,
+                    round ? round->worldMap() : nullptr);
     _dayOver = false;
     _hasAchievedMaxLevelTime = false;
 }

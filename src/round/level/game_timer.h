@@ -13,6 +13,7 @@ namespace sy {
 
 class LevelData;
 class RoundCity;
+class RoundWorldMap;
 
 class GameTimer : public SingletonBehaviour<GameTimer>, public RoundClock {
   public:
@@ -45,7 +46,7 @@ class GameTimer : public SingletonBehaviour<GameTimer>, public RoundClock {
     float levelTimeRemaining() const;
 
     /// Starts a new day: from the level data's override, else the city's day, else 60 s.
-    void SetLocationData(const RoundCity* city, const LevelData* levelData);
+    void SetLocationData(const RoundCity* city, const LevelData* levelData, const RoundWorldMap* map);
     /// Extends the day, at most up to the maximum.
     void AddAdditionalLevelTime(float seconds);
     void SetAsEndlessRound() { _isEndlessRound = true; }

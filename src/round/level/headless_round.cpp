@@ -42,7 +42,7 @@ class CommandLineCity : public LaunchCity {
         : level_(std::move(level)), name_(std::move(name)) {}
     std::string name() const override { return name_; }
     bool keepsProgress() const override { return false; }
-    float daylength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
+    float daylength(const RoundWorldMap*) const override { return GameTimer::DEFAULT_DAY_LENGTH; }
     float maximumDayLength() const override { return GameTimer::DEFAULT_DAY_LENGTH; }
     std::shared_ptr<const LevelData> activeLevelData() const override { return level_; }
 

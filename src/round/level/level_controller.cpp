@@ -309,7 +309,9 @@ void LevelController::QueueAnyTutorials() {
     RoundTutorials* tutorials = this->tutorials();
     if (!tutorials || tutorials->IsTutorialQueued()) return;
     if (const LevelData* level = levelData()) {
-        const std::string tutorial = level->GetTutorialToPlay(*tutorials);
+        const RoundContext* round = round_.Get();
+        const std::string tutorial =
+            level->GetTutorialToPlay(*tutorials, round ? round->abTesting() : nullptr);
         // Silently: the round's tutorial window takes it when the round enters Game.
         if (!tutorial.empty()) tutorials->SilentQueueTutorial(tutorial);
     }

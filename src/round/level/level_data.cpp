@@ -145,28 +145,28 @@ void LevelData::UnloadWorldPrefab() const {
     if (!worldPrefab && !worldPrefabRef.empty()) engine::Resources::Unload(worldPrefabRef);
 }
 
-std::string LevelData::GetTutorialToPlay(const RoundTutorials& tutorials) const {
-    for (const std::string& tutorial : GetTutorialDataPerPlay()) {
+std::string LevelData::GetTutorialToPlay(const RoundTutorials& tutorials, const RoundABTesting* ab) const {
+    for (const std::string& tutorial : GetTutorialDataPerPlay(ab)) {
         if (!tutorials.IsCompleted(tutorial)) return tutorial;
     }
     return repeatTutorialEachPlayNotFirst;
 }
 
-bool LevelData::HasTutorial() const {
-    return !GetTutorialDataPerPlay().empty() || !repeatTutorialEachPlayNotFirst.empty();
+bool LevelData::HasTutorial(const RoundABTesting* ab) const {
+    return !GetTutorialDataPerPlay(ab).empty() || !repeatTutorialEachPlayNotFirst.empty();
 }
 
-bool LevelData::HasIncompleteTutorial(const RoundTutorials& tutorials) const {
-    const std::string tutorial = GetTutorialToPlay(tutorials);
+bool LevelData::HasIncompleteTutorial(const RoundTutorials& tutorials, const RoundABTesting* ab) const {
+    const std::string tutorial = GetTutorialToPlay(tutorials, ab);
     return !tutorial.empty() && !tutorials.IsCompleted(tutorial);
 }
 
-void LevelData::MarkTutorialAsFinished(RoundTutorials& tutorials) const {
+void LevelData::MarkTutorialAsFinished(RoundTutorials& tutorials, const RoundABTesting* ab) const {
     // Each pass marks one tutorial; the bound keeps a tutorial system that does not record the mark from
     // looping forever.
-    const std::size_t most = GetTutorialDataPerPlay().size() + 1;
-    for (std::size_t i = 0; i < most && HasIncompleteTutorial(tutorials); ++i)
-        tutorials.MarkFinished(GetTutorialToPlay(tutorials));
+    const std::size_t most = GetTutorialDataPerPlay(ab).size() + 1;
+    for (std::size_t i = 0; i < most && HasIncompleteTutorial(tutorials, ab); ++i)
+        tutorials.MarkFinished(GetTutorialToPlay(tutorials, ab));
 }
 
 bool LevelData::DoesTrainSpawnInLevel(const std::string& trainType) const {
@@ -185,27 +185,23 @@ bool LevelData::ShouldOverrideDayLength() const {
     return dayLengthOverride >= 0.0f || dayLengthForNumCities.length() > 0;
 }
 
-float LevelData::OverriddenDayLength() const {
+float LevelData::OverriddenDayLength(const RoundWorldMap* map) const {
     if (dayLengthForNumCities.length() > 0) {
-        const RoundWorldMap* map = RoundWorldMap::Current();
         const int cities = map ? map->CountConnectedCities() : 0;
         return dayLengthForNumCities.Evaluate(static_cast<float>(cities));
     }
     return dayLengthOverride;
 }
 
-int LevelData::GetHighScore() const {
-    const RoundHighScores* scores = RoundHighScores::Current();
+int LevelData::GetHighScore(const RoundHighScores* scores) const {
     return HasLeaderboard() && scores ? scores->GetHighScore(leaderboard) : 0;
 }
 
-void LevelData::SetHighscoreFromServer(int score) const {
-    RoundHighScores* scores = RoundHighScores::Current();
+void LevelData::SetHighscoreFromServer(RoundHighScores* scores, int score) const {
     if (HasLeaderboard() && scores) scores->SetHighscoreFromServer(leaderboard, score);
 }
 
-std::vector<int> LevelData::GetLocalScoreList() const {
-    const RoundHighScores* scores = RoundHighScores::Current();
+std::vector<int> LevelData::GetLocalScoreList(const RoundHighScores* scores) const {
     return HasLeaderboard() && scores ? scores->GetLocalScoreList(leaderboard) : std::vector<int>{};
 }
 

@@ -18,7 +18,10 @@
 namespace sy {
 
 class LevelWorldData;
+class RoundABTesting;
+class RoundHighScores;
 class RoundTutorials;
+class RoundWorldMap;
 
 /// Weather that a level may force on its scenery.
 enum class WeatherTypes : std::int32_t { Invalid = -1, Sun = 0, Cloudy = 1, Raining = 2, Snowing = 3 };
@@ -106,15 +109,18 @@ class LevelData : public engine::DataAsset {
         return spawnData.empty() ? nullptr : engine::Resources::Load<T>(spawnData);
     }
 
-    // Tutorials, whose completion `tutorials` knows.
-    virtual std::vector<std::string> GetTutorialDataPerPlay() const { return playTutorialDataPerPlay; }
+    // Tutorials, whose completion `tutorials` knows, as the player of the A/B groups `ab` (null: no group
+    // enabled) plays them.
+    virtual std::vector<std::string> GetTutorialDataPerPlay(const RoundABTesting* /*ab*/) const {
+        return playTutorialDataPerPlay;
+    }
     /// The first per-play tutorial not yet completed; once all are, the repeated one (completed or not).
     /// Empty for none.
-    std::string GetTutorialToPlay(const RoundTutorials& tutorials) const;
-    bool HasTutorial() const;
-    bool HasIncompleteTutorial(const RoundTutorials& tutorials) const;
+    std::string GetTutorialToPlay(const RoundTutorials& tutorials, const RoundABTesting* ab) const;
+    bool HasTutorial(const RoundABTesting* ab) const;
+    bool HasIncompleteTutorial(const RoundTutorials& tutorials, const RoundABTesting* ab) const;
     /// Marks every per-play tutorial and then the repeated one as finished.
-    void MarkTutorialAsFinished(RoundTutorials& tutorials) const;
+    void MarkTutorialAsFinished(RoundTutorials& tutorials, const RoundABTesting* ab) const;
 
     // Trains.
     bool DoesTrainSpawnInLevel(const std::string& trainType) const;
@@ -123,8 +129,9 @@ class LevelData : public engine::DataAsset {
 
     // Day length and tuning.
     bool ShouldOverrideDayLength() const;
-    /// The curve at the number of connected cities when it has keys, else dayLengthOverride.
-    float OverriddenDayLength() const;
+    /// The curve at the number of `map`'s connected cities (none without a map) when it has keys, else
+    /// dayLengthOverride.
+    float OverriddenDayLength(const RoundWorldMap* map) const;
     void SetOverriddenDayLength(float seconds) { dayLengthOverride = seconds; }
     const std::string& MultiplierStarTimeData() const { return starTimeData; }
     bool ShouldOverrideTrackLengthForEfficiency() const {
@@ -138,10 +145,13 @@ class LevelData : public engine::DataAsset {
 
     // Leaderboard.
     bool HasLeaderboard() const { return leaderboard != LEADERBOARD_INVALID; }
-    int GetHighScore() const;
-    void SetHighscoreFromServer(int score) const;
-    std::vector<int> GetLocalScoreList() const;
-    int GetLocalScoreListSize() const { return static_cast<int>(GetLocalScoreList().size()); }
+    // The level's scores in the player's tables `scores` (the round's); none without tables or a leaderboard.
+    int GetHighScore(const RoundHighScores* scores) const;
+    void SetHighscoreFromServer(RoundHighScores* scores, int score) const;
+    std::vector<int> GetLocalScoreList(const RoundHighScores* scores) const;
+    int GetLocalScoreListSize(const RoundHighScores* scores) const {
+        return static_cast<int>(GetLocalScoreList(scores).size());
+    }
 };
 
 }  // namespace sy

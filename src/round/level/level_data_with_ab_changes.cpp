@@ -21,11 +21,10 @@ void LevelDataWithABChanges::Read(const engine::FieldReader& r) {
     }
 }
 
-std::vector<std::string> LevelDataWithABChanges::GetTutorialDataPerPlay() const {
-    const RoundABTesting* ab = RoundABTesting::Current();
+std::vector<std::string> LevelDataWithABChanges::GetTutorialDataPerPlay(const RoundABTesting* ab) const {
     if (ab && ab->IsGroupEnabled(changeTutorialsInGroup, enableWhenInHigherGroup))
         return replacementTutorialDataPerPlay;
-    return LevelData::GetTutorialDataPerPlay();
+    return LevelData::GetTutorialDataPerPlay(ab);
 }
 
 }  // namespace sy

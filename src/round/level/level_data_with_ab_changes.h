@@ -16,7 +16,7 @@ class LevelDataWithABChanges : public LevelData {
     void Read(const engine::FieldReader& r) override;
 
     /// The replacement list while the group is enabled for this player, else the level's own.
-    std::vector<std::string> GetTutorialDataPerPlay() const override;
+    std::vector<std::string> GetTutorialDataPerPlay(const RoundABTesting* ab) const override;
 
     bool UsesABGroup() const { return changeTutorialsInGroup != AB_GROUP_UNASSIGNED; }
     int ABGroup() const { return changeTutorialsInGroup; }

@@ -10,14 +10,16 @@
 namespace sy {
 
 class LevelData;
+class RoundWorldMap;
 
 /// The city whose round is played.
 class RoundCity {
   public:
     virtual ~RoundCity() = default;
     virtual std::string name() const = 0;
-    /// The city's day length in seconds.
-    virtual float daylength() const = 0;
+    /// The city's day length in seconds, with `map`'s cities (null: none connected) for a level whose day
+    /// follows them.
+    virtual float daylength(const RoundWorldMap* map) const = 0;
     /// The most that extensions may bring the city's day to, in seconds.
     virtual float maximumDayLength() const = 0;
     /// How many levels the city has; 0 when it does not say.

@@ -134,6 +134,7 @@ void RoundProgressLinks::Awake() {
     }
     RoundContext* round = RoundContext::Beside(*this);
     round_ = round;
+    if (round && !round->abTesting()) round->SetABTesting(&abGroups_, *this);
     if (round && !round->statsProgress()) {
         // The platform's services are those the round has when a score is posted.
         progress_ = std::make_unique<PlayerProgressionStatsLink>(
@@ -143,9 +144,9 @@ void RoundProgressLinks::Awake() {
             });
         round->SetStatsProgress(progress_.get());
     }
-    if (!RoundHighScores::Current()) {
+    if (round && !round->highScores()) {
         highScores_ = std::make_unique<PlayerProgressionHighScores>(*progression);
-        RoundHighScores::SetCurrent(highScores_.get());
+        round->SetHighScores(highScores_.get());
     }
     const RoundLevelController* controller = round ? round->level() : nullptr;
     const RoundCity* city = controller ? controller->cityLocation() : nullptr;
@@ -167,7 +168,8 @@ void RoundProgressLinks::OnDestroy() {
 void RoundProgressLinks::Release() {
     RoundContext* round = round_.Get();
     if (round && progress_ && round->statsProgress() == progress_.get()) round->SetStatsProgress(nullptr);
-    if (highScores_) RoundHighScores::Clear(highScores_.get());
+    if (round && highScores_ && round->highScores() == highScores_.get()) round->SetHighScores(nullptr);
+    if (round && round->abTesting() == &abGroups_) round->SetABTesting(nullptr, *this);
     if (round && cityLevels_ && round->statsCity() == cityLevels_.get()) round->SetStatsCity(nullptr);
     progress_.reset();
     highScores_.reset();

@@ -11,6 +11,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "round/assembly/round_services.h"
+#include "round/level/player_ab_groups.h"
 #include "round/scoring/level_stats_services.h"
 
 namespace sy {
@@ -76,7 +77,8 @@ class PlayerProgressionCityLevels : public LevelStatsCity {
 };
 
 /// Sets the save's links on the round's context while it lives (when the save's owner exists and nothing
-/// else set those links first).
+/// else set those links first): the results, the high-score tables, the city's levels and the player's A/B
+/// groups.
 class RoundProgressLinks : public engine::Behaviour {
   public:
     RoundProgressLinks() = default;
@@ -94,6 +96,7 @@ class RoundProgressLinks : public engine::Behaviour {
     std::unique_ptr<PlayerProgressionStatsLink> progress_;
     std::unique_ptr<PlayerProgressionHighScores> highScores_;
     std::unique_ptr<PlayerProgressionCityLevels> cityLevels_;
+    PlayerABGroups abGroups_;
     engine::Ref<RoundContext> round_;
 };
 

@@ -28,9 +28,14 @@ void SpecialEventManager::Read(const engine::FieldReader& r) {
     }
 }
 
+bool SpecialEventManager::HasSynced() const {
+    const RoundRemoteConfig* remote = remote_.Get();
+    return remote && remote->HasSynced();
+}
+
 bool SpecialEventManager::IsReady() {
-    const RoundRemoteConfig* remote = RoundRemoteConfig::Current();
-    return instance() && remote && remote->HasSynced();
+    const SpecialEventManager* manager = instance();
+    return manager && manager->HasSynced();
 }
 
 SpecialEventManager::ServerConfig SpecialEventManager::ConfigOf(SpecialEvent::Type type) const {
@@ -41,14 +46,14 @@ SpecialEventManager::ServerConfig SpecialEventManager::ConfigOf(SpecialEvent::Ty
 
 bool SpecialEventManager::IsEventActive(SpecialEvent::Type type) const {
     const ServerConfig config = ConfigOf(type);
-    const RoundRemoteConfig* remote = RoundRemoteConfig::Current();
+    const RoundRemoteConfig* remote = remote_.Get();
     if (config.remoteBoolEventActive.empty() || !remote) return false;
     return remote->GetBool(config.remoteBoolEventActive).value_or(false);
 }
 
 DateTime SpecialEventManager::GetEndTimeUTC(SpecialEvent::Type type) const {
     const ServerConfig config = ConfigOf(type);
-    const RoundRemoteConfig* remote = RoundRemoteConfig::Current();
+    const RoundRemoteConfig* remote = remote_.Get();
     std::int64_t seconds = 0;
     if (!config.remoteIntEventEndTimeUTC.empty() && remote)
         seconds = remote->GetInt(config.remoteIntEventEndTimeUTC).value_or(0);

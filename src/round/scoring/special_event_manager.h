@@ -1,7 +1,8 @@
 #pragma once
 // SpecialEventManager: maps each special event to its two remote-configuration keys (whether the event is
 // on, when it ends) and to the meshes that mark its cities on the map. The key names and meshes are
-// settings of the scene.
+// settings of the scene. It reads the remote configuration it is handed (the map's assembly hands it the
+// run's).
 #include <array>
 #include <memory>
 #include <optional>
@@ -12,14 +13,15 @@
 #include "core/time/date_utils_date_time.h"
 #include "engine/assets/field_reader.h"
 #include "engine/render/assets/mesh.h"
-#include "round/assembly/round_link.h"
 #include "round/scoring/special_event.h"
+#include "trains/round_neighbour.h"
 
 namespace sy {
 
 /// The remote configuration's application values. Without it no event is active.
-class RoundRemoteConfig : public RoundLink<RoundRemoteConfig> {
+class RoundRemoteConfig {
   public:
+    virtual ~RoundRemoteConfig() = default;
     virtual bool HasSynced() const = 0;
     /// The value under `key`; none when absent.
     virtual std::optional<bool> GetBool(const std::string& key) const = 0;
@@ -50,7 +52,14 @@ class SpecialEventManager : public SingletonBehaviour<SpecialEventManager> {
     /// one entry per event type from None up.
     void Read(const engine::FieldReader& r);
 
-    /// A manager exists and the remote configuration has synced.
+    /// The remote configuration the events are read from; null: none (no event is active). One that is part
+    /// of the scene object `holder` reads null once `holder` is gone; any other must outlive the manager.
+    void SetRemoteConfig(RoundRemoteConfig* remote) { remote_.Set(remote); }
+    void SetRemoteConfig(RoundRemoteConfig* remote, engine::Object& holder) { remote_.Set(remote, holder); }
+    /// The manager's remote configuration has synced.
+    bool HasSynced() const;
+
+    /// A manager exists and its remote configuration has synced.
     static bool IsReady();
     bool IsEventActive(SpecialEvent::Type type) const;
     /// The event's end in UTC; 1970-01-01 00:00 UTC when it has no end key.
@@ -66,6 +75,8 @@ class SpecialEventManager : public SingletonBehaviour<SpecialEventManager> {
   private:
     /// The type's entry; empty keys for a type without one.
     ServerConfig ConfigOf(SpecialEvent::Type type) const;
+
+    RoundNeighbour<RoundRemoteConfig> remote_;
 };
 
 }  // namespace sy

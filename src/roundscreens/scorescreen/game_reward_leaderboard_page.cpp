@@ -57,8 +57,9 @@ void BuildLeaderboardRow(engine::GameObject& root) {
 
 }  // namespace
 
-GameRewardLeaderboardViewTable& GameRewardLeaderboardViewTable::Build(
-    engine::Transform& page, std::shared_ptr<const LevelData> level) {
+GameRewardLeaderboardViewTable& GameRewardLeaderboardViewTable::Build(engine::Transform& page,
+                                                                      std::shared_ptr<const LevelData> level,
+                                                                      HighScores highScores) {
     // Built inactive: the table starts its work when its tab shows it.
     page.gameObject().SetActive(false);
     engine::ui::Button& time = Button(page, "TimeScope", "", {0.0f, 1.0f}, {110, -30}, {200, 48}, NEUTRAL);
@@ -101,7 +102,7 @@ GameRewardLeaderboardViewTable& GameRewardLeaderboardViewTable::Build(
     table.toggleTimeScopeText = time.gameObject().GetComponentInChildren<Text>(true);
     table.toggleUserScope = &users;
     table.toggleUserScopeText = users.gameObject().GetComponentInChildren<Text>(true);
-    table.Bind(std::move(level));
+    table.Bind(std::move(level), std::move(highScores));
     spinner.gameObject().SetActive(false);
     cant.gameObject().SetActive(false);
     return table;

@@ -210,9 +210,10 @@ void GameRewardLeaderboardViewTable::LoadScores(const std::vector<LeaderboardDat
 void GameRewardLeaderboardViewTable::CheckAndUpdateLocalHighscoresWithScoreFromServer(
     std::int64_t serverScore) {
     if (!level_ || !level_->HasLeaderboard()) return;
-    if (level_->GetHighScore() < serverScore) {
+    RoundHighScores* scores = highScores_ ? highScores_() : nullptr;
+    if (level_->GetHighScore(scores) < serverScore) {
         engine::Log::Error("Updating local high-score from Game Center ({0})", serverScore);
-        level_->SetHighscoreFromServer(static_cast<int>(serverScore));
+        level_->SetHighscoreFromServer(scores, static_cast<int>(serverScore));
     }
 }
 

@@ -7,6 +7,7 @@
 // player's own score on the board raises a lower local high score.
 //
 // The download's answer is only stored when it comes; the table changes in its frame callback.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ namespace sy {
 
 class LevelData;
 class LeaderboardViewTableRow;
+class RoundHighScores;
 
 class GameRewardLeaderboardViewTable : public engine::Behaviour {
   public:
@@ -70,12 +72,19 @@ class GameRewardLeaderboardViewTable : public engine::Behaviour {
     std::string userScopeFriendsString = "UI_Leaderboards_Friends";
     std::string userScopeWorldString = "UI_Leaderboards_World";
 
+    /// The player's local high-score tables, which a better score on the board raises; none: left alone.
+    using HighScores = std::function<RoundHighScores*()>;
+
     /// The page under `page` (a 920 x 380 node) for the level just played.
     static GameRewardLeaderboardViewTable& Build(engine::Transform& page,
-                                                 std::shared_ptr<const LevelData> level);
+                                                 std::shared_ptr<const LevelData> level,
+                                                 HighScores highScores);
 
-    /// The level just played (its board; none without one).
-    void Bind(std::shared_ptr<const LevelData> level) { level_ = std::move(level); }
+    /// The level just played (its board; none without one) and the tables its scores are kept in.
+    void Bind(std::shared_ptr<const LevelData> level, HighScores highScores) {
+        level_ = std::move(level);
+        highScores_ = std::move(highScores);
+    }
 
     void DownloadLeaderboardForLocation();
     void HandleOpenLeaderboardButtonOnClick();
@@ -113,6 +122,7 @@ class GameRewardLeaderboardViewTable : public engine::Behaviour {
     void SetScopeTexts();
 
     std::shared_ptr<const LevelData> level_;
+    HighScores highScores_;
     bool waitingForLogin_ = false;
     bool hasSetLeaderboard_ = false;
     std::vector<engine::Ref<LeaderboardViewTableRow>> activeRows_;

@@ -277,7 +277,8 @@ GameRewardView& ScoreScreen::Build(const ScoreScreenRound& round, GameStateManag
 
     BuildScorePage(scorePage.transform(), round);
     BuildStarsPage(starsPage.transform(), city, std::move(stars));
-    leaderboard = &GameRewardLeaderboardViewTable::Build(leaderboardPage.transform(), round.level);
+    leaderboard =
+        &GameRewardLeaderboardViewTable::Build(leaderboardPage.transform(), round.level, round.highScores);
     leaderboardPage.gameObject().SetActive(false);
     screen.starRewardPanel = medals;
     // The tabs' marks: a new best on the score tab, a level opened on the star tab.

@@ -57,6 +57,10 @@ void AddScoreScreen(engine::GameObject& round) {
         const auto* bar = engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
         return bar ? bar->GetCostRemaining() : 0;
     };
+    services.highScores = [round = engine::Ref<RoundContext>(&context)]() -> RoundHighScores* {
+        const RoundContext* r = round.Get();
+        return r ? r->highScores() : nullptr;
+    };
     services.tutorials = screen->gameObject().GetComponent<ScoreScreenTutorials>();
     std::shared_ptr<StarMedalCity> city;
     if (auto located = std::dynamic_pointer_cast<const CityLocation>(launch.CityLocation()))

@@ -11,7 +11,7 @@ bool ScoreScreenRound::SpecialEventRound() const {
 }
 
 int ScoreScreenRound::HighScore() const {
-    return level ? level->GetHighScore() : 0;
+    return level ? level->GetHighScore(scores()) : 0;
 }
 
 bool ScoreScreenRound::DidAchieveHighScore() const {
@@ -20,9 +20,10 @@ bool ScoreScreenRound::DidAchieveHighScore() const {
         engine::Log::Error("asking for high score before GameRewardView is initialised");
         return false;
     }
-    const int high = level->GetHighScore();
+    const RoundHighScores* tables = scores();
+    const int high = level->GetHighScore(tables);
     return level->HasLeaderboard() && high >= 1 && s->scoreInRound >= high &&
-           level->GetLocalScoreListSize() > 1;
+           level->GetLocalScoreListSize(tables) > 1;
 }
 
 }  // namespace sy

@@ -12,6 +12,7 @@
 namespace sy {
 
 class LevelStats;
+class RoundHighScores;
 class ScoreScreenTutorials;
 
 struct ScoreScreenRound {
@@ -25,6 +26,8 @@ struct ScoreScreenRound {
     /// The XP bar's next container: it has one or is buying it, and the coins still missing for it.
     std::function<bool()> xpBarHasContainer;
     std::function<std::int64_t()> xpBarCostRemaining;
+    /// The player's local high-score tables the round keeps; none (or null): the level has no scores.
+    std::function<RoundHighScores*()> highScores;
     /// The tutorials the screen may queue; none: it queues nothing.
     engine::Ref<ScoreScreenTutorials> tutorials;
 
@@ -33,6 +36,8 @@ struct ScoreScreenRound {
     /// The round's score is a new high score of a level that had one already.
     bool DidAchieveHighScore() const;
     int HighScore() const;
+    /// The round's high-score tables; null without them.
+    RoundHighScores* scores() const { return highScores ? highScores() : nullptr; }
 };
 
 }  // namespace sy

@@ -98,7 +98,6 @@ void ZintuRemoteConfig::HandleNewLocationAddedToNetwork() {
 
 void ZintuRemoteConfig::Awake() {
     SingletonBehaviour::Awake();
-    if (instance() == this) RoundRemoteConfig::SetCurrent(&roundLink_);
     subscriptions_.push_back(
         Service().FetchCompleted.Subscribe([this](const ConfigResponse& r) { HandleFetchCompleted(r); }));
     if (PlayerProgression::IsLoaded()) UpdateConfigs();
@@ -121,7 +120,6 @@ void ZintuRemoteConfig::Update() {
 
 void ZintuRemoteConfig::OnDestroy() {
     subscriptions_.clear();
-    RoundRemoteConfig::Clear(&roundLink_);
     SingletonBehaviour::OnDestroy();
 }
 

@@ -52,6 +52,10 @@ class ZintuRemoteConfig : public SingletonBehaviour<ZintuRemoteConfig> {
     float refreshTime = 6.0f;
     TimeUnit refreshUnit = TimeUnit::HOURS;
 
+    /// The configuration as the map's special events read it (handed to them by the map's assembly); part of
+    /// this object.
+    RoundRemoteConfig& specialEventsLink() { return roundLink_; }
+
     /// The world map's network grew: a fetch follows a second of game time later.
     void HandleNewLocationAddedToNetwork();
 
@@ -65,7 +69,7 @@ class ZintuRemoteConfig : public SingletonBehaviour<ZintuRemoteConfig> {
 
     std::vector<engine::Subscription> subscriptions_;
     std::optional<double> fetchAtGameTime_;
-    RemoteConfigRoundLink roundLink_;  // what the round's special events read
+    RemoteConfigRoundLink roundLink_;  // what the special events read
 };
 
 }  // namespace sy

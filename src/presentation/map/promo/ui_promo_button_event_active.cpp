@@ -12,8 +12,8 @@
 namespace sy {
 
 bool UIPromoButton_EventActive::HasSynced() {
-    const RoundRemoteConfig* remote = RoundRemoteConfig::Current();
-    return remote && remote->HasSynced();
+    // The map's special events read the run's remote configuration.
+    return SpecialEventManager::IsReady();
 }
 
 bool UIPromoButton_EventActive::IsShowableFromSpecialCases() const {
