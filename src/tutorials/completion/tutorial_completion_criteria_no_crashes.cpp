@@ -10,9 +10,10 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TutorialCompletionCriteriaNoCrashes);
 
 void TutorialCompletionCriteriaNoCrashes::StartCheckingForCriteria() {
-    // The criterion is shared data outside any scene: it watches the round being played.
-    watching_ += TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
-        [this](const TrainCollisionData&) { ReportCriteria(false); });
+    // The criterion is shared data outside any scene: it watches the round it was given.
+    if (TrainsRound* trains = round())
+        watching_ += trains->crashes.OnTrainCollision.Subscribe(
+            [this](const TrainCollisionData&) { ReportCriteria(false); });
     watching_ += LevelStats::OnLevelCompleted.Subscribe(
         [this](LevelStats& stats) { ReportCriteria(stats.gameOverReason != EndGameReason::CRASHED_TRAINS); });
     watching_ +=
