@@ -39,10 +39,8 @@ void FillFactoryMapHooks(FactoryMapHooks& h) {
     };
     h.isTutorialQueued = [] { return TutorialQueue::HasTutorialQueued(); };
     h.isMapTutorialQueuedOrRunning = [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); };
-    h.isTutorialCompleted = [](const std::string& t) {
-        return TutorialsRoundLink::Instance().IsCompleted(t);
-    };
-    h.queueTutorial = [](const std::string& t) { TutorialsRoundLink::Instance().QueueTutorial(t); };
+    h.isTutorialCompleted = [](const std::string& t) { return TutorialsRoundLink::IsCompletedByName(t); };
+    h.queueTutorial = [](const std::string& t) { TutorialsRoundLink::QueueByName(t); };
     h.setTutorialFlags = [](const std::string& t) {
         if (const std::shared_ptr<TutorialData> data = TutorialsRoundLink::Load(t)) data->SetTutorialFlags();
     };

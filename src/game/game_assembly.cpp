@@ -31,7 +31,7 @@ GameAssembly::~GameAssembly() {
     if (ITutorialMapFacts::Current() == &tutorialMapFacts_) ITutorialMapFacts::SetCurrent(nullptr);
 }
 
-void GameAssembly::RegisterRoundParts() {
+void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials) {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
     objectives::RegisterObjectivesRoundParts();
@@ -41,18 +41,18 @@ void GameAssembly::RegisterRoundParts() {
     RegisterPresentationRoundParts();
     RegisterRoundScreensParts();
     RegisterMapRoundParts();
-    RegisterTutorialRoundParts();
+    RegisterTutorialRoundParts(tutorials);
     RegisterRateTheAppRoundPart();
     RegisterAutoPlaySummaryPart();
 }
 
 void GameAssembly::Install(engine::Engine& eng) {
-    RegisterRoundParts();
+    RegisterRoundParts(tutorials_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
                                 PickupRewardsLink::JoinRound);
-    RoundLauncher::InstallRoundFlow(&TutorialsRoundLink::Instance());
+    RoundLauncher::InstallRoundFlow(&tutorials_);
     locationServices_.Install();
     objectiveTutorials_.Install();
     ITutorialMapFacts::SetCurrent(&tutorialMapFacts_);
@@ -61,11 +61,11 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_);
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
     RemoteFactoryConfigLink::Install();
-    TutorialPlatformServicesLink::Install();
+    TutorialPlatformServicesLink::Install(tutorials_.runnerEvents());
     UIPlatformHooksLink::Install();
 }
 

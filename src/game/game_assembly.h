@@ -12,6 +12,7 @@
 #include "tutorials/links/objective_tutorials_link.h"
 #include "tutorials/links/tutorial_map_facts_link.h"
 #include "tutorials/links/tutorial_map_services_link.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/links/ui_shop_signals_link.h"
 
 namespace engine {
@@ -32,10 +33,13 @@ class GameAssembly {
     void Install(engine::Engine& eng);
 
     /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
-    /// the way back to the map), so every round the assembly builds has them; again is harmless.
-    static void RegisterRoundParts();
+    /// the way back to the map), so every round the assembly builds has them, handed `tutorials` (which
+    /// must outlive the rounds); again is harmless (the parts registered first stay).
+    static void RegisterRoundParts(TutorialsRoundLink& tutorials);
 
   private:
+    /// The run's tutorials, handed to every round and map.
+    TutorialsRoundLink tutorials_;
     TutorialMapServicesLink tutorialMapServices_;
     TutorialMapFactsLink tutorialMapFacts_;
     ObjectiveTutorialsLink objectiveTutorials_;

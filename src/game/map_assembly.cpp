@@ -39,7 +39,7 @@
 
 namespace sy {
 
-MapContext* MapAssembly::Build() {
+MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -47,6 +47,7 @@ MapContext* MapAssembly::Build() {
     if (context.joined) return &context;
     context.joined = true;
     context.SetWorldMap(map);
+    context.SetTutorials(&tutorials);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The map's special events read the run's remote configuration while it exists.
@@ -61,10 +62,10 @@ MapContext* MapAssembly::Build() {
     TileTutorialsLink::JoinMap(context);
     if (const TileTradeScreen* trade = engine::FindObjectOfType<TileTradeScreen>(true))
         trade->JoinMap(context);
-    if (TutorialWindow* tutorials = engine::FindObjectOfType<TutorialWindow>(true))
-        tutorials->JoinMap(context);
+    if (TutorialWindow* window = engine::FindObjectOfType<TutorialWindow>(true))
+        window->JoinMap(context, tutorials.runnerEvents());
     if (State_LocationDetail* detail = engine::FindObjectOfType<State_LocationDetail>(true))
-        detail->SetTutorials(&TutorialsRoundLink::Instance());
+        detail->SetTutorials(&tutorials);
     ContainerPackPurchaseLink::Install(context);
     // The objectives outlive the scene: they listen to this map from now on.
     if (objectives::ObjectiveSystemManager* objectives = objectives::ObjectiveSystemManager::instance())
@@ -102,8 +103,9 @@ MapContext* MapAssembly::Build() {
     return &context;
 }
 
-engine::Subscription MapAssembly::Install(engine::Engine& eng) {
-    return eng.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Build(); });
+engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials) {
+    return eng.scenes().sceneLoaded.Subscribe(
+        [&tutorials](engine::Scene&, engine::LoadSceneMode) { Build(tutorials); });
 }
 
 }  // namespace sy

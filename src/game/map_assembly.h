@@ -15,13 +15,15 @@ class Engine;
 namespace sy {
 
 class MapContext;
+class TutorialsRoundLink;
 
 struct MapAssembly {
-    /// Joins the map services of the loaded scenes; null when no scene holds a world map and an edit mode.
-    /// A map already joined keeps its context.
-    static MapContext* Build();
+    /// Joins the map services of the loaded scenes, the game's `tutorials` among them (they must outlive
+    /// the map); null when no scene holds a world map and an edit mode. A map already joined keeps its
+    /// context.
+    static MapContext* Build(TutorialsRoundLink& tutorials);
     /// Builds the map at every scene load of `eng` while the returned subscription lives.
-    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng);
+    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials);
 };
 
 }  // namespace sy

@@ -6,12 +6,11 @@
 #include "services/ios_notifications.h"
 #include "services/notification_controller.h"
 #include "services/rate_the_app_controller.h"
-#include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
 
-void TutorialPlatformServicesLink::Install() {
-    TutorialRunnerEvents& events = TutorialsRoundLink::Instance().runnerEvents();
+void TutorialPlatformServicesLink::Install(TutorialRunnerEvents& events) {
     events.requestNotifications = [](int noteType) {
         NotificationController* notes = NotificationController::instance();
         engine::Log::Info("Tutorial asks for notification permission ({0})",

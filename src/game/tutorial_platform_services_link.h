@@ -7,8 +7,11 @@
 // loads.
 namespace sy {
 
+struct TutorialRunnerEvents;
+
 struct TutorialPlatformServicesLink {
-    static void Install();
+    /// Fills the platform's services of the runners' shared state `events`.
+    static void Install(TutorialRunnerEvents& events);
 };
 
 }  // namespace sy

@@ -19,6 +19,7 @@ class Scene;
 namespace sy {
 
 class MapTileEditMode;
+class RoundTutorials;
 class TrackTileDrawer;
 class WorldMap;
 
@@ -44,6 +45,11 @@ class MapContext : public engine::Behaviour {
     WorldMap* worldMap() const;
     MapTileEditMode* editMode() const;
     TrackTileDrawer* drawer() const;
+
+    /// The game's tutorials, which the map's scene objects ask; null until the assembly sets them. They
+    /// outlive the map.
+    RoundTutorials* tutorials() const { return tutorials_; }
+    void SetTutorials(RoundTutorials* tutorials) { tutorials_ = tutorials; }
 
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
@@ -73,6 +79,7 @@ class MapContext : public engine::Behaviour {
     engine::Ref<WorldMap> worldMap_;
     engine::Ref<MapTileEditMode> editMode_;
     engine::Ref<TrackTileDrawer> drawer_;
+    RoundTutorials* tutorials_ = nullptr;
 };
 
 }  // namespace sy

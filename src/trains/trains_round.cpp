@@ -53,12 +53,6 @@ TrainsRound& TrainsRound::Of(const engine::Component& inScene) {
     return On(engine::GameObject::Create("TrainsRound"));
 }
 
-TrainsRound& TrainsRound::InPlayedScene() {
-    engine::World* world = engine::World::Current();
-    if (engine::Scene* scene = world ? world->DefaultScene() : nullptr) return InScene(*scene);
-    return On(engine::GameObject::Create("TrainsRound"));
-}
-
 void TrainsRound::SetCrashRound(ICrashRound* round) {
     crashRound_.Set(round);
 }

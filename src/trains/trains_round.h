@@ -37,9 +37,6 @@ class TrainsRound : public engine::Behaviour {
     static TrainsRound& Of(const engine::Component& inScene);
     /// The same for a scene.
     static TrainsRound& InScene(engine::Scene& scene);
-    /// The service of the scene new objects join (the one being played), for a listener that sits in no
-    /// scene (a data asset, an event hook).
-    static TrainsRound& InPlayedScene();
     /// The service of a scene, or null when it has none yet (to raise nothing rather than make one).
     static TrainsRound* FindIn(const engine::Scene& scene);
     /// The same for the scene of `inScene` (null outside a scene): who raises an event or asks the round

@@ -8,11 +8,12 @@
 
 #include "game/game_assembly.h"
 #include "round/assembly/round_assembly.h"
+#include "support/whole_game/game_tutorials.h"
 
 namespace {
 
 TEST(GameRoundPartsTest, TheListenersThatOutliveTheRoundsJoinEachRoundFirst) {
-    sy::GameAssembly::RegisterRoundParts();
+    sy::GameAssembly::RegisterRoundParts(testing_support::GameTutorials());
     const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
     const std::vector<std::string> listeners = {"Music", "RateTheApp", "AutoPlaySummary"};
     ASSERT_GT(parts.size(), listeners.size());

@@ -15,6 +15,7 @@
 #include "services/social/backend_game_services.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "services/social/zintu_social.h"
+#include "support/whole_game/game_tutorials.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/editmode/map_edit_mode_buttons.h"
@@ -104,7 +105,7 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     // window has already taken it and shows it.
     EXPECT_TRUE(bruges->IsLocationConnected());
     const std::shared_ptr<sy::TutorialData>& shown =
-        sy::TutorialsRoundLink::Instance().runnerEvents().activeTutorial;
+        testing_support::GameTutorials().runnerEvents().activeTutorial;
     const std::string tutorial = sy::TutorialQueue::HasTutorialQueued()
                                      ? sy::TutorialQueue::queuedTutorial()->tutorialData->name()
                                      : (shown ? shown->name() : std::string());

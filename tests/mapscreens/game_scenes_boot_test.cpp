@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "mapscreens/states/welcome/welcome_screen_ui.h"
+#include "support/whole_game/game_tutorials.h"
 
 #include <filesystem>
 
@@ -28,7 +29,7 @@ class GameScenesBootTest : public boot_test::BootTest {
         // The shipped data, scenes and all; the save and stored settings stay in the test's own folder.
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
-        sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
+        sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);

@@ -164,8 +164,8 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
                        std::to_string(static_cast<int>(d.trainCrashType)) + "]";
         });
     int prevented = 0;
-    subscriptions += sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Subscribe(
-        [&] { ++prevented; });
+    subscriptions +=
+        testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
     // The round's bottom label counts the level as the detail did.
     const sy::LevelLaunchConfig& launched = sy::LevelController::StaticLaunchConfiguration();
     EXPECT_EQ(sy::LevelLabel::LevelNumber(

@@ -7,6 +7,7 @@
 #include "game/map_assembly.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
+#include "support/whole_game/game_tutorials.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -37,7 +38,8 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     EXPECT_EQ(hooks.disconnectedCities.activeCount(), 0);
     ASSERT_TRUE(hooks.locationLevelUpShowing && hooks.cameraMayBeControlled);
     EXPECT_TRUE(hooks.cameraMayBeControlled());
-    EXPECT_EQ(sy::MapAssembly::Build(), context) << "a joined map keeps its context";
+    EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials()), context)
+        << "a joined map keeps its context";
 
     // The map is left while its layout is edited: the next map starts browsing, and what listened to
     // the old map hears nothing of the new one.

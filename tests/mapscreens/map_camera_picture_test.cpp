@@ -156,7 +156,7 @@ TEST_F(CameraPictureTest, ACrashShakesTheRoundCameraAndSwingsItTowardTheCrash) {
     sy::HeadlessRound::Build("round/level_data/bruges_3", [](const std::string&) {});
     bool crashed = false;
     engine::Vector3 where{0.0f};
-    engine::Subscription crash = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+    engine::Subscription crash = testing_support::PlayedRound().crashes.OnTrainCollision.Subscribe(
         [&](const sy::TrainCollisionData& c) {
             if (!crashed) where = c.collisionPoint;
             crashed = true;

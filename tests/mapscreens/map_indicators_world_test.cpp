@@ -166,8 +166,9 @@ TEST_F(MapIndicatorsPictureTest, AWoodTileInThePathCostsTheFactoryAKey) {
     EXPECT_TRUE(bubble->keysGroups->activeSelf());
     EXPECT_FALSE(bubble->slotsGroups->activeSelf());
     EXPECT_FALSE(bubble->positiveParticles->activeSelf());
-    EXPECT_EQ(bubble->colourThese.front()->color(), bubble->lostColour.value());
-    EXPECT_NE(bubble->lostColour.value(), engine::Color(0, 0, 0, 1)) << "the theme has the lost colour";
+    EXPECT_EQ(bubble->colourThese.front()->color(), bubble->lostColour.value(*bubble));
+    EXPECT_NE(bubble->lostColour.value(*bubble), engine::Color(0, 0, 0, 1))
+        << "the theme has the lost colour";
     EXPECT_TRUE(bubble->isInteractable());
     EXPECT_TRUE(Indicators()->disconnectedCities()->ActiveIndicators().empty());
     const std::vector<std::string> overflowing = testing_support::OverflowingTexts(bubble->gameObject());

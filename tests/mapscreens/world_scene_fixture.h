@@ -19,6 +19,7 @@
 #include "mapscreens/states/state_location_detail.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
+#include "support/whole_game/game_tutorials.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/trader/open_tile_trade_button.h"
@@ -47,8 +48,8 @@ class WorldSceneTest : public boot_test::BootTest {
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
-        sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
-        mapAssembly_ = sy::MapAssembly::Install(eng());
+        sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
+        mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);

@@ -20,6 +20,7 @@
 #include "round/level/game_timer.h"
 #include "round/pickups/pickup_kinds.h"
 #include "round/stars/star_power_controller.h"
+#include "support/played_round.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train_controller_fixture.h"
 #include "trains/trains_round.h"
@@ -157,17 +158,17 @@ TEST_F(HookTest, CarriageChangedTrackHearsBothCarriageEventsUntilStopped) {
     sy::Carriage& carriage = *t.Locomotive();
     NotifyOnEvent hook;
     int calls = 0;
-    const int before = sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.SubscriberCount();
+    const int before = testing_support::PlayedRound().parts.OnCarriageEnteredConnection.SubscriberCount();
     hook.StartListening(E::CarriageChangedTrack, [&] { ++calls; });
     EXPECT_EQ(hook.SubscriptionCount(), 2);
-    sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.Invoke(carriage);
-    sy::TrainsRound::InPlayedScene().parts.OnCarriageExitedConnection.Invoke(carriage);
+    testing_support::PlayedRound().parts.OnCarriageEnteredConnection.Invoke(carriage);
+    testing_support::PlayedRound().parts.OnCarriageExitedConnection.Invoke(carriage);
     EXPECT_EQ(calls, 2);
     hook.StopListening();
-    sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.Invoke(carriage);
-    sy::TrainsRound::InPlayedScene().parts.OnCarriageExitedConnection.Invoke(carriage);
+    testing_support::PlayedRound().parts.OnCarriageEnteredConnection.Invoke(carriage);
+    testing_support::PlayedRound().parts.OnCarriageExitedConnection.Invoke(carriage);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(sy::TrainsRound::InPlayedScene().parts.OnCarriageEnteredConnection.SubscriberCount(), before);
+    EXPECT_EQ(testing_support::PlayedRound().parts.OnCarriageEnteredConnection.SubscriberCount(), before);
 }
 
 TEST_F(HookTest, FilteredNamesOfOneSourceNeverBothCallBack) {

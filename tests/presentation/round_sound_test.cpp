@@ -93,7 +93,7 @@ TEST_F(RoundSoundTest, AStoppedTrainIsHitAndTheCrashIsHeard) {
     engine::Subscription spawned = testing_support::PlayedRound().trains.OnTrainSpawned.Subscribe(
         [&](sy::Train& t) { trains.emplace_back(&t); });
     int collisions = 0;
-    engine::Subscription crashes = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+    engine::Subscription crashes = testing_support::PlayedRound().crashes.OnTrainCollision.Subscribe(
         [&](const sy::TrainCollisionData&) { ++collisions; });
     const std::string line = testing_support::PlayHeadlessRound(
         eng(), SoundKeptLevel("bruges_1_level.json", "round/level_data/bruges_1_basic"), {}, [&] {

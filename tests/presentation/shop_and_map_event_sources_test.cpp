@@ -13,6 +13,7 @@
 #include "objectives/shop/tabbed_shop_item_data_pack.h"
 #include "presentation/events/notify_on_event.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "tiles/bags/tabbed_shop_item_data_tiles.h"
 #include "tiles/bags/track_tile_weightings.h"
 #include "tiles/bridges/tile_bridge.h"
@@ -38,8 +39,7 @@ TEST_F(ShopAndMapEventSourcesTest, EachSourceIsHeardByItsName) {
         {E::OnPlacedBridge, [&] { sy::TileBridgeController::OnGhostBridgeReadyToCommit.Invoke(bridge); }},
         {E::OnPreBuildBridge, [&] { sy::TileBridgeController::OnGhostBridgeAskToCommit.Invoke(bridge); }},
         {E::OnBuiltBridge, [&] { sy::TileBridgeController::OnGhostBridgeCommitted.Invoke(bridge); }},
-        {E::CloseCollisionSparks,
-         [&] { sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Invoke(sparks); }},
+        {E::CloseCollisionSparks, [&] { testing_support::PlayedRound().parts.OnBeginSparks.Invoke(sparks); }},
     };
     for (const auto& [name, raise] : cases) {
         sy::NotifyOnEvent hook;

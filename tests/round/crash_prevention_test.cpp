@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "support/played_round.h"
 
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -51,7 +52,7 @@ class CrashPreventionTest : public testing_support::EngineTest {
             });
         level.OnLevelStartedAfterTutorial.Invoke();
         for (int i = 0; i < crashes; ++i)
-            sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
+            testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
         level.OnLevelEnded.Invoke(reason);
         engine::DestroyImmediate(&go);
         return raised;

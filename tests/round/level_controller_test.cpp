@@ -297,6 +297,24 @@ TEST_F(LevelControllerTest, TrainsUpdateOncePerFrameOnlyWhileAMovingStateIsOnTop
     EXPECT_EQ(updates, 5);
 }
 
+TEST_F(LevelControllerTest, AHeldTutorialRelaysOnlyItsPausedUpdateToTheRoundsTrains) {
+    sy::LevelController::SetStaticLaunchConfiguration(Config());
+    MakeController();
+    int updates = 0, paused = 0;
+    auto a = testing_support::PlayedRound().moving.OnTrainsUpdate.Subscribe([&] { ++updates; });
+    auto b = testing_support::PlayedRound().parts.OnTutorialPausedUpdate.Subscribe([&] { ++paused; });
+    Begin();
+    Apply();  // into Game
+    eng().RunFrames(2);
+    EXPECT_EQ(paused, 0);
+    gsm().PushState(GameState::Game_Tutorial_Paused);
+    Apply();
+    const int before = updates;
+    eng().RunFrames(3);
+    EXPECT_EQ(updates, before);
+    EXPECT_EQ(paused, 3);
+}
+
 // The headless round builds its own state manager, so these run on a bare engine.
 class HeadlessRoundTest : public testing_support::EngineTest {
   protected:

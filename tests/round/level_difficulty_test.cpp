@@ -9,6 +9,7 @@
 #include "round/level/level_difficulty.h"
 #include "round/spawning/spawn_data.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "trains/components/driving/efficiency_monitor.h"
 #include "trains/trains_round.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 /// The monitors and the difficulty meet on the trains of the scene being played.
 sy::TrainsRound* Trains() {
-    return &sy::TrainsRound::InPlayedScene();
+    return &testing_support::PlayedRound();
 }
 
 /// Monitors announce themselves on a round's trains, which live in a scene.

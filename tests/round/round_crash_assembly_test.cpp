@@ -30,6 +30,7 @@
 #include "round/states/game_state_manager.h"
 #include "round/states/state_pause.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "track/track.h"
 #include "trains/components/crash/crash_counting.h"
 #include "trains/components/crash/near_miss_tracker.h"
@@ -106,7 +107,7 @@ class RoundCrashAssemblyTest : public testing_support::EngineTest {
         config.SetLocation(std::make_shared<LongDayCity>(level));
         config.AssignCargo(sy::cargo::Make("Coal"));
         sy::LevelController::SetStaticLaunchConfiguration(config);
-        subscriptions += sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+        subscriptions += testing_support::PlayedRound().crashes.OnTrainCollision.Subscribe(
             [this](const sy::TrainCollisionData& d) {
                 summary.crashes.push_back(d.trainCrashType);
                 summary.diedPerCrash.push_back(static_cast<int>(d.trainsDestroyedInCrash.size()));
@@ -271,7 +272,7 @@ TEST_F(RoundCrashAssemblyTest, TheCollisionWarningReportsTheOtherTrainBeforeThey
     EXPECT_FLOAT_EQ(capsule->radius, 3.0f * 2.0f);
 
     std::vector<std::pair<sy::Train*, sy::Train*>> warnings;
-    auto sub = sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Subscribe(
+    auto sub = testing_support::PlayedRound().crashes.OnCollisionImminent.Subscribe(
         [&](sy::Train& a, sy::Train& b) { warnings.emplace_back(&a, &b); });
     ASSERT_TRUE(RunUntil([&] { return !summary.crashes.empty(); }));
     ASSERT_FALSE(warnings.empty());
@@ -305,7 +306,7 @@ TEST_F(RoundCrashAssemblyTest, AWarningLeftByItsListenerPassesNothingOnInTheSame
     ASSERT_NE(listener, nullptr);
     listener->RemoveFromTrain();
     int warnings = 0;
-    auto sub = sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Subscribe(
+    auto sub = testing_support::PlayedRound().crashes.OnCollisionImminent.Subscribe(
         [&](sy::Train&, sy::Train&) { ++warnings; });
     relay->OnTriggerEnter(*other);
     EXPECT_EQ(warnings, 0);

@@ -128,16 +128,16 @@ TEST_F(CurrencyViewsTest, TheCrashMultiplierStepsOnlyOnANewValue) {
     sy::CrashMultiplierView& view = *screens->crashMultiplier;
     EXPECT_EQ(view.multiplierLabel->text(), "x1");
     const int before = view.steps();
-    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(3);
+    testing_support::PlayedRound().crashes.OnMultiplierChanged.Invoke(3);
     EXPECT_EQ(view.multiplierLabel->text(), "x3");
     EXPECT_EQ(view.steps(), before + 1);
     view.multiplierLabel->SetText("untouched");
-    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(3);
+    testing_support::PlayedRound().crashes.OnMultiplierChanged.Invoke(3);
     EXPECT_EQ(view.multiplierLabel->text(), "untouched");
     EXPECT_EQ(view.steps(), before + 1);
     // Hidden, it no longer listens.
     screens->hudElements->ActivateHUDItems(HUDElement::SCORE);
-    sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Invoke(4);
+    testing_support::PlayedRound().crashes.OnMultiplierChanged.Invoke(4);
     EXPECT_EQ(view.currentValue, 3);
 }
 

@@ -26,6 +26,7 @@
 #include "roundscreens/postgame/post_game_cargo_unit.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
 #include "support/offscreen_gl.h"
+#include "support/played_round.h"
 #include "support/text_fit.h"
 #include "track/track_colours.h"
 #include "trains/carriage/carriage.h"
@@ -86,7 +87,7 @@ class RoundScreensPicture : public testing_support::OffscreenGlTest<RoundScreens
         engine::GameObject& go = engine::GameObject::Create("Carriage");
         go.SetActive(false);
         sy::Carriage& carriage = go.AddComponent<sy::Carriage>();
-        sy::TrainsRound::InPlayedScene().parts.OnCarriageExited.Invoke(carriage);
+        testing_support::PlayedRound().parts.OnCarriageExited.Invoke(carriage);
     }
 
     std::shared_ptr<sy::Localisation> localisation;

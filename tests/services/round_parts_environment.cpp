@@ -6,6 +6,7 @@
 #include "mapscreens/map_round_parts.h"
 #include "presentation/presentation_round_parts.h"
 #include "roundscreens/round_screens_parts.h"
+#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
 
 namespace {
@@ -17,8 +18,11 @@ class ServicesRoundPartsEnvironment : public testing::Environment {
         sy::RegisterPresentationRoundParts();
         sy::RegisterRoundScreensParts();
         sy::RegisterMapRoundParts();
-        sy::RegisterTutorialRoundParts();
+        sy::RegisterTutorialRoundParts(tutorials);
     }
+
+    /// The tutorials this folder's rounds are handed, for the binary's run.
+    sy::TutorialsRoundLink tutorials;
 };
 
 [[maybe_unused]] testing::Environment* const kServicesRoundParts =

@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "trains/components/crash/crash_counting.h"
 #include "trains/components/crash/crash_feedback.h"
 #include "trains/crash/train_collision.h"
@@ -37,7 +38,7 @@ class CrashCountingTest : public testing_support::EngineTest {
         counting->specialEventReward = {SPECIAL};
         counting->repeatEventReward = REPEAT;
         counting->feedbackForCrashType = {badge};
-        multipliers = sy::TrainsRound::InPlayedScene().crashes.OnMultiplierChanged.Subscribe(
+        multipliers = testing_support::PlayedRound().crashes.OnMultiplierChanged.Subscribe(
             [this](int m) { multiplierLog.push_back(m); });
         events = counting->OnTrainCrashEvent.Subscribe(
             [this](sy::TrainCollisionData, Event e) { eventLog.push_back(e); });
@@ -48,7 +49,7 @@ class CrashCountingTest : public testing_support::EngineTest {
         sy::TrainCollisionData d;
         d.trainCrashType = type;
         d.collisionPoint = {1.0f, 2.0f, 3.0f};
-        sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(d);
+        testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(d);
     }
     int Badges() { return static_cast<int>(engine::FindObjectsOfType<sy::CrashFeedback>().size()); }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math/types.h"
 #include "engine/render/view/camera.h"
+#include "support/played_round.h"
 #include "trains/components/crash/crash_feedback_services.h"
 #include "trains/trains_round.h"
 
@@ -20,7 +21,7 @@ class FakeCrashFeedbackServices : public sy::ICrashFeedbackServices {
     };
 
     /// Becomes the crash feedback of the round being played (once the test's engine runs).
-    void Install() { sy::TrainsRound::InPlayedScene().SetCrashFeedback(this); }
+    void Install() { testing_support::PlayedRound().SetCrashFeedback(this); }
 
     bool SpawnFlavourText(sy::FlavourTextKind kind, const engine::Vector3& position,
                           const std::string* text) override {

@@ -35,9 +35,9 @@ class EfficiencyMonitorComponentTest : public trains_testing::TrainTest {
         trains_testing::TrainTest::SetUp();
         world = &TwoTracks();
         a = &TrackAt(*world, 0);
-        started = sy::TrainsRound::InPlayedScene().parts.OnEfficiencyMonitorStarted.Subscribe(
+        started = testing_support::PlayedRound().parts.OnEfficiencyMonitorStarted.Subscribe(
             [this](TrainEfficiencyMonitor& m) { starts.push_back(&m); });
-        finished = sy::TrainsRound::InPlayedScene().parts.OnEfficiencyMonitorFinished.Subscribe(
+        finished = testing_support::PlayedRound().parts.OnEfficiencyMonitorFinished.Subscribe(
             [this](TrainEfficiencyMonitor& m) { finishes.push_back(&m); });
     }
     std::shared_ptr<sy::TrainDefinition> MonitoredDefinition(int weight = 5) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "trains/components/driving/efficiency_monitor.h"
 #include "trains/trains_round.h"
 
@@ -36,7 +37,7 @@ class EfficiencyMonitorTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        trains = &sy::TrainsRound::InPlayedScene();
+        trains = &testing_support::PlayedRound();
         tuning.distanceEfficiencyRange = {0.5f, 1.5f};
         tuning.stoppedTimeRange = {0.0f, 4.0f};
         tuning.stoppedTrainWeight = 0.5f;

@@ -9,6 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage.h"
 #include "trains/component_base/train_component_types.h"
@@ -281,10 +282,10 @@ TEST_F(PreventStoppingTest, AlreadyHeadingForItsBestExitOrWithoutOneNothingHappe
 TEST_F(PreventStoppingTest, AHeldTutorialStillChecksThePath) {
     sy::Train& t = Spawn(Definition(2), *a, Heading::Right, "4");
     auto* guard = Guard(t);
-    sy::TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.Invoke();
+    testing_support::PlayedRound().parts.OnTutorialPausedUpdate.Invoke();
     EXPECT_TRUE(guard->hasPreventedStopping);
     guard->RemoveFromTrain();
-    EXPECT_FALSE(sy::TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.HasSubscribers());
+    EXPECT_FALSE(testing_support::PlayedRound().parts.OnTutorialPausedUpdate.HasSubscribers());
 }
 
 }  // namespace

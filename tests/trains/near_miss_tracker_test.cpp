@@ -7,6 +7,7 @@
 #include "crash_feedback_fakes.h"
 #include "engine/object/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "trains/components/crash/near_miss_tracker.h"
 #include "trains/train.h"
 #include "trains/trains_round.h"
@@ -45,7 +46,7 @@ class NearMissTrackerTest : public testing_support::EngineTest {
         distance[{y, x}] = d2;
     }
     void Warn(Train* x, Train* y) {
-        sy::TrainsRound::InPlayedScene().crashes.OnCollisionImminent.Invoke(*x, *y);
+        testing_support::PlayedRound().crashes.OnCollisionImminent.Invoke(*x, *y);
     }
     void Frame() { eng().Frame(1.0 / 60); }
 

@@ -31,9 +31,9 @@ class SparkBagTest : public trains_testing::TrainTest {
         red = &Spawn(Definition(2), TrackAt(*world, 0), Heading::Right, "2");
         blue = &Spawn(Definition(2), TrackAt(*world, 1), Heading::Right, "4");
         green = &Spawn(Definition(1), TrackAt(*world, 1), Heading::Left, "3");
-        begins = sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Subscribe(
+        begins = testing_support::PlayedRound().parts.OnBeginSparks.Subscribe(
             [this](EmitParticlesOnTrainCollision&) { ++began; });
-        ends = sy::TrainsRound::InPlayedScene().parts.OnEndSparks.Subscribe(
+        ends = testing_support::PlayedRound().parts.OnEndSparks.Subscribe(
             [this](EmitParticlesOnTrainCollision&) { ++ended; });
     }
     void TearDown() override {
@@ -102,7 +102,7 @@ TEST_F(SparkBagTest, ACrashOfTwoTrainsEndsTheSparksOfAThirdThatTouchedOne) {
     sy::TrainCollisionData crash;
     crash.train = red;
     crash.otherTrain = blue;
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(crash);
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(crash);
     EXPECT_EQ(third.activeCollisions(), 0);
     EXPECT_FALSE(third.isSparking());
     EXPECT_EQ(ended, 1);

@@ -39,9 +39,9 @@ class FakeCrashRound : public sy::ICrashRound {
         if (engine::World::Current()) Install();
     }
     ~FakeCrashRound() override {
-        if (engine::World::Current()) sy::TrainsRound::InPlayedScene().SetCrashRound(nullptr);
+        if (engine::World::Current()) testing_support::PlayedRound().SetCrashRound(nullptr);
     }
-    void Install() { sy::TrainsRound::InPlayedScene().SetCrashRound(this); }
+    void Install() { testing_support::PlayedRound().SetCrashRound(this); }
     bool IsTutorialStateRunning() const override { return tutorialState; }
     bool IsTutorialInProgressOrQueued() const override { return tutorialQueued; }
     bool IsGameTopState() const override { return gameOnTop; }
@@ -109,7 +109,7 @@ class CollisionTest : public trains_testing::TrainTest {
 
     std::vector<sy::TrainCollisionData> RecordCollisions() {
         records.clear();
-        recording = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+        recording = testing_support::PlayedRound().crashes.OnTrainCollision.Subscribe(
             [this](const sy::TrainCollisionData& d) { records.push_back(d); });
         return {};
     }
@@ -183,7 +183,7 @@ TEST_F(CollisionTest, AHitCrashesBothTrainsAnnouncedOnceBeforeTheyDie) {
     sy::Train& o = Entered(*b, Heading::Right);
     RecordCollisions();
     std::vector<std::string> order;
-    auto s1 = sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
+    auto s1 = testing_support::PlayedRound().crashes.OnTrainCollision.Subscribe(
         [&](const sy::TrainCollisionData&) { order.push_back("collision"); });
     auto s2 = testing_support::PlayedRound().trains.OnTrainCrashed.Subscribe(
         [&](sy::Train& c, const sy::TrainCollisionData&) { order.push_back(&c == &t ? "t" : "o"); });
@@ -303,8 +303,8 @@ TEST_F(CollisionTest, PreventionStopsAGameEndingHitOutsideTutorialsAndFiresItsBo
     sy::Train& o = Entered(*b, Heading::Right);
     RecordCollisions();
     int prevented = 0;
-    auto s = sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Subscribe(
-        [&] { ++prevented; });
+    auto s =
+        testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Subscribe([&] { ++prevented; });
     CollisionOf(t).SetTrainPreventCrashes(true);
     CollisionOf(t).HandleOnHitOtherCarriage(*t.Locomotive(), *o.Locomotive());
     EXPECT_EQ(prevented, 1);
@@ -365,9 +365,9 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 1;
     round.OnGameEntered.Invoke();
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 0);
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 1);
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
 
@@ -375,7 +375,7 @@ TEST_F(CrashLivesTest, OneLifeAllowsTheFirstGameEndingCrashAndTheSecondWaitsForT
     testing_support::PlayedRound().moving.OnCargoSalvageFinished.Invoke(
         sy::CargoSalvageResult::CONTINUE_ROUND);
     EXPECT_FALSE(lives->HasExceededAllowedCrashes());
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 2);
 }
 
@@ -383,19 +383,19 @@ TEST_F(CrashLivesTest, FreeCrashesNeverUseALifeAndOnlyTheGameStateRequestsTheWai
     sy::Train& t = Spawn(CrashDefinition(), *a);
     lives->numTrainLives = 0;
     round.OnGameEntered.Invoke();
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(
         sy::TrainCollisionData{});  // forced: no list
     round.tutorialQueued = true;
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 0);
     round.tutorialQueued = false;
     round.gameOnTop = false;
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_TRUE(lives->HasExceededAllowedCrashes());
     EXPECT_EQ(round.waitRequests, 0);
     round.gameOnTop = true;
     round.OnGameEntered.Invoke();
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(GameEnding(t));
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(GameEnding(t));
     EXPECT_EQ(round.waitRequests, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "fake_train.h"
 #include "support/engine_fixture.h"
+#include "support/played_round.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_engine_data.h"
 #include "trains/environment/wind_source.h"
@@ -174,10 +175,10 @@ TEST_F(TrainEngineTest, StopAndStartRaiseInstanceThenStaticEvents) {
     TrainEngine& e = Attach();
     std::vector<std::string> events;
     auto s1 = e.OnTrainStopped.Subscribe([&] { events.push_back("stopped"); });
-    auto s2 = sy::TrainsRound::InPlayedScene().parts.OnTrainStopped.Subscribe(
+    auto s2 = testing_support::PlayedRound().parts.OnTrainStopped.Subscribe(
         [&](TrainEngine&) { events.push_back("static stopped"); });
     auto s3 = e.OnTrainRestarted.Subscribe([&] { events.push_back("restarted"); });
-    auto s4 = sy::TrainsRound::InPlayedScene().parts.OnTrainRestarted.Subscribe(
+    auto s4 = testing_support::PlayedRound().parts.OnTrainRestarted.Subscribe(
         [&](TrainEngine&) { events.push_back("static restarted"); });
     e.StopEngine();
     e.StopEngine();

@@ -19,6 +19,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/render/view/light.h"
 #include "support/offscreen_gl.h"
+#include "support/played_round.h"
 #include "track/track_mesh.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage_model.h"
@@ -85,7 +86,7 @@ TEST_F(TrainFeedbackPictureTest, TrainsBrushingPastEachOtherThrowSparks) {
     a.engine()->StartEngine();
     b.engine()->StartEngine();
     int began = 0;
-    auto s = sy::TrainsRound::InPlayedScene().parts.OnBeginSparks.Subscribe(
+    auto s = testing_support::PlayedRound().parts.OnBeginSparks.Subscribe(
         [&](sy::EmitParticlesOnTrainCollision&) { ++began; });
     Step(150);
     ASSERT_GT(began, 0) << "the spark bags met";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/played_round.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage.h"
 #include "trains/components/crash/train_protection.h"
@@ -105,14 +106,14 @@ TEST_F(ProtectionTest, OnlyTheBoostedTrainThatCarriesTheCargoRuleStopsCollecting
         return all;
     };
     free.AddBoost("speed_up");
-    sy::TrainsRound::InPlayedScene().parts.OnTrainBoosted.Invoke(free);
+    testing_support::PlayedRound().parts.OnTrainBoosted.Invoke(free);
     EXPECT_TRUE(collecting(free)) << "a boosted train without the rule keeps collecting";
     EXPECT_TRUE(collecting(ruled));
     ruled.AddBoost("speed_up");
-    sy::TrainsRound::InPlayedScene().parts.OnTrainBoosted.Invoke(ruled);
+    testing_support::PlayedRound().parts.OnTrainBoosted.Invoke(ruled);
     EXPECT_FALSE(collecting(ruled));
     ruled.RemoveBoost("speed_up");
-    sy::TrainsRound::InPlayedScene().parts.OnTrainEndedBoost.Invoke(ruled);
+    testing_support::PlayedRound().parts.OnTrainEndedBoost.Invoke(ruled);
     EXPECT_TRUE(collecting(ruled));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "round/states/state_game_tutorial.h"
+#include "support/played_round.h"
 #include "trains/crash/train_collision.h"
 #include "trains/trains_round.h"
 #include "tutorial_test_support.h"
@@ -37,17 +38,17 @@ class CrashPreventionTutorialTest : public tutorial_test::TutorialTest {
 };
 
 TEST_F(CrashPreventionTutorialTest, APreventedCrashQueuesTheShippedTutorial) {
-    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
+    testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_EQ(Queued(), "Tute_CrashPrevented");
 }
 
 TEST_F(CrashPreventionTutorialTest, NothingIsQueuedOverAWaitingTutorialOrDuringARoundTutorial) {
     sy::TutorialQueue::QueueTutorial(tutorial_test::MakeTutorial("Tute_Other"));
-    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
+    testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_EQ(Queued(), "Tute_Other");
     sy::TutorialQueue::Reset();
     sy::StateGameTutorial::TutorialInProgress = "tutorials/Tute_MonsIntro1_ConnectOnly";
-    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
+    testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
 }
 
@@ -55,7 +56,7 @@ TEST_F(CrashPreventionTutorialTest, OnceReadItIsNotShownAgain) {
     const auto tutorial = engine::Resources::Load<sy::TutorialData>(TUTORIAL);
     ASSERT_NE(tutorial, nullptr);
     tutorial->MarkTutorialAsFinished();
-    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
+    testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
 }
 

@@ -19,6 +19,7 @@
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
+#include "support/whole_game/game_tutorials.h"
 #include "tutorials/data/tutorials_database.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
@@ -35,8 +36,8 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         BootTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
-        RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
-        mapAssembly = MapAssembly::Install(eng());
+        RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
+        mapAssembly = MapAssembly::Install(eng(), testing_support::GameTutorials());
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -110,7 +111,7 @@ TEST_F(ShippedTutorialsTest, AFirstStartPlaysMonssFirstTutorialInItsFirstRound) 
     EXPECT_FALSE(progress.IsSet(F::GoConnectFirstTrain)) << "set when the guided drag ends";
     EXPECT_TRUE(progress.IsSet(F::PlayerHasBeenWelcomed)) << "set as the tutorial's sequence starts";
     const std::shared_ptr<TutorialData>& running =
-        TutorialsRoundLink::Instance().runnerEvents().activeTutorial;
+        testing_support::GameTutorials().runnerEvents().activeTutorial;
     ASSERT_NE(running, nullptr) << "the round's tutorial window took it from the queue";
     EXPECT_EQ(running->name(), "Tute_MonsIntro1_ConnectOnly");
     EXPECT_FALSE(TutorialQueue::HasTutorialQueued());

@@ -45,7 +45,7 @@ TEST_F(TileTutorialsLinkTest, ABagThatGaveQueuesItsTutorialOnce) {
 
     // A completed tutorial is not queued again.
     sy::TutorialQueue::Reset();
-    sy::TutorialsRoundLink::Instance().MarkFinished(TILE_MONS_INTRO);
+    sy::TutorialsRoundLink::MarkFinishedByName(TILE_MONS_INTRO);
     bag.AttemptToPlayTutorial();
     EXPECT_EQ(Queued(), "");
 }

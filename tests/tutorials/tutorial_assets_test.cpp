@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
+#include "round/assembly/round_context.h"
+#include "round/cargo/cargo.h"
+#include "round/scoring/level_stats.h"
 #include "round/states/run_ready_start_go.h"
+#include "trains/trains_round.h"
 #include "tutorial_test_support.h"
 #include "tutorials/completion/tutorial_completion_criteria_deliver_x_trains.h"
 #include "tutorials/completion/tutorial_round_actions.h"
@@ -96,6 +100,21 @@ TEST_F(RoundActionsTest, CrashPreventionAndTheCountdownDelay) {
 
     TutorialCompletionActionClearCargo clear;
     clear.OnCompletionAction();  // outside a round: nothing to clear, nothing breaks
+}
+
+TEST_F(RoundActionsTest, ClearingCargoResetsTheCountOfTheRoundItIsHanded) {
+    engine::GameObject& root = engine::GameObject::Create("Round");
+    RoundContext& context = RoundContext::On(root);
+    LevelStats& stats = engine::GameObject::Create("LevelStats").AddComponent<LevelStats>();
+    context.SetLevelStats(stats);
+    stats.cargoStats.CollectedCargo(cargo::Make("B"), Destination("3"));
+    ASSERT_EQ(stats.cargoDeliveredThisRound(), 1);
+    TutorialCompletionActionClearCargo clear;
+    clear.OnCompletionAction();  // handed no round: another round's count stays
+    EXPECT_EQ(stats.cargoDeliveredThisRound(), 1);
+    clear.SetRound(&context.trains());
+    clear.OnCompletionAction();
+    EXPECT_EQ(stats.cargoDeliveredThisRound(), 0);
 }
 
 TEST_F(RoundActionsTest, FlagDataSetsAndClearsAndAsksForASave) {

@@ -118,7 +118,7 @@ TEST_F(CriteriaTest, NoCrashesFailsOnACollisionAndSucceedsOnACleanRound) {
         Listen(criterion);
         for (const std::string& step : c.script) {
             if (step == "crash")
-                sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(TrainCollisionData{});
+                testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(TrainCollisionData{});
             if (step == "complete") Complete();
             if (step == "crashedOut") Complete(EndGameReason::CRASHED_TRAINS);
             if (step == "quit") Quit();

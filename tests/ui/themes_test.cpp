@@ -58,9 +58,10 @@ class ThemesTest : public ui_test::ThemeTest {};
 TEST_F(ThemesTest, TheFirstReadMakesTheFirstThemeActiveWithoutTellingAnyone) {
     int changes = 0;
     auto sub = ThemeManager::OnThemeChanged().Subscribe([&](const sy::Theme*) { ++changes; });
-    EXPECT_TRUE(NearTheme(ThemedColour{"UI_Badge"}.value(), Color(1, 0, 0, 1)));
+    const engine::Transform& reader = engine::GameObject::Create("Reader").transform();
+    EXPECT_TRUE(NearTheme(ThemedColour{"UI_Badge"}.value(reader), Color(1, 0, 0, 1)));
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(NearTheme(ThemedColour{"Missing"}.value(), Color(0, 0, 0, 1)));
+    EXPECT_TRUE(NearTheme(ThemedColour{"Missing"}.value(reader), Color(0, 0, 0, 1)));
     // Applying the active theme again still tells every listener.
     ThemeManager::Apply(ThemeManager::ActiveTheme());
     EXPECT_EQ(changes, 1);
@@ -80,13 +81,15 @@ TEST_F(ThemesTest, LevelKeysTakeTheRoundCitysColoursForTheActiveTheme) {
         {"Night", true, Color(0, 0.5f, 0, 1), Color(1, 1, 0, 1)},  // the city's colours for the night
     };
     FakeCity city;
+    // A reader in the scene the round is played in.
+    const engine::Transform& reader = engine::GameObject::Create("Reader").transform();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.theme) + (c.inRound ? " in a round" : ""));
         ThemeManager::Apply(ThemeManager::Find(c.theme));
         std::optional<FakeRound> round;
         if (c.inRound) round.emplace(&city);
-        EXPECT_TRUE(NearTheme(primary.value(), c.primary));
-        EXPECT_TRUE(NearTheme(highlight.value(), c.highlight));
+        EXPECT_TRUE(NearTheme(primary.value(reader), c.primary));
+        EXPECT_TRUE(NearTheme(highlight.value(reader), c.highlight));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "mapscreens/round_launcher.h"
 #include "playerdata/player_progression.h"
 #include "support/offscreen_gl.h"
+#include "support/whole_game/game_tutorials.h"
 #include "tutorials/links/tutorials_round_link.h"
 
 namespace world_shop_test {
@@ -74,7 +75,7 @@ class WorldShopTest : public WorldShopBase {
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
-        sy::RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
+        sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
         OpenWorldForShopping();
     }
     void TearDownScene() {

@@ -122,7 +122,7 @@ void FactoryInfoBubble::UpdateLabels(const FactorySnapshot& before, const Factor
     if (engine::GameObject* g = slotsGroups.Get()) g->SetActive(s != 0);
     if (engine::GameObject* p = positiveParticles.Get()) p->SetActive(s > 0 || (s == 0 && k > 0));
     const bool lost = s < 0 || (s == 0 && k < 0);
-    const engine::Color colour = lost ? lostColour.value() : gainedColour.value();
+    const engine::Color colour = lost ? lostColour.value(*this) : gainedColour.value(*this);
     for (const engine::Ref<engine::ui::Image>& ref : colourThese)
         if (engine::ui::Image* image = ref.Get()) image->SetColor(colour);
     if (WorldSpaceCircleFollow* f2 = follower.Get())

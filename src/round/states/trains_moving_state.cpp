@@ -45,8 +45,12 @@ bool TrainsMovingState::Connect(TrainsRound& trains) {
             s, EventToSubscribe::EventLateUpdate,
             RelayTo(round, [](TrainsMovingEvents& m) -> engine::Event<>& { return m.OnTrainsLateUpdate; }));
     }
+    // Under a paused tutorial only the trains' own tutorial pause update runs.
     GameStateManager::SubscribeToEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
-                                       StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
+                                       StateAction(&RELAY_OWNER, [round] {
+                                           if (TrainsRound* r = round.Get())
+                                               r->parts.OnTutorialPausedUpdate.Invoke();
+                                       }));
     // The stack the relays have just joined (the one SubscribeToEvent found).
     if (GameStateManager* stack = GameStateManager::instance())
         stateChanged.emplace(stack->OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
@@ -64,7 +68,7 @@ void TrainsMovingState::Disconnect() {
                                                StateAction(&RELAY_OWNER, {}));
     }
     GameStateManager::UnsubscribeFromEvent(GameState::Game_Tutorial_Paused, EventToSubscribe::EventUpdate,
-                                           StateAction(&TrainsMovingState::RelayTutorialPausedUpdate));
+                                           StateAction(&RELAY_OWNER, {}));
     stateChanged.reset();
     connected = false;
 }
@@ -79,11 +83,6 @@ void TrainsMovingState::HandleOnGameStateChanged(TrainsMovingEvents& moving, Gam
     const bool is = IsMovingState(next);
     if (!was && is) moving.OnEnteredTrainsMovingState.Invoke();
     if (was && !is) moving.OnExitedTrainsMovingState.Invoke();
-}
-
-void TrainsMovingState::RelayTutorialPausedUpdate() {
-    // The relay is process-wide while its state events are: it raises on the trains of the round in play.
-    TrainsRound::InPlayedScene().parts.OnTutorialPausedUpdate.Invoke();
 }
 
 }  // namespace sy

@@ -38,9 +38,6 @@ class TrainsMovingState {
 
     /// Raises the entered/exited events of `moving` for a change of the top state from `previous` to `next`.
     static void HandleOnGameStateChanged(TrainsMovingEvents& moving, GameState previous, GameState next);
-
-  private:
-    static void RelayTutorialPausedUpdate();
 };
 
 }  // namespace sy

@@ -10,9 +10,10 @@ namespace sy {
 SY_REGISTER_DATA_ASSET(TutorialCompletionCriteriaNoCrashes);
 
 void TutorialCompletionCriteriaNoCrashes::StartCheckingForCriteria() {
-    // The criterion is shared data outside any scene: it watches the round being played.
-    watching_ += TrainsRound::InPlayedScene().crashes.OnTrainCollision.Subscribe(
-        [this](const TrainCollisionData&) { ReportCriteria(false); });
+    // The criterion is shared data outside any scene: it watches the round it was given.
+    if (TrainsRound* trains = round())
+        watching_ += trains->crashes.OnTrainCollision.Subscribe(
+            [this](const TrainCollisionData&) { ReportCriteria(false); });
     if (LevelStats* stats = results()) {
         watching_ += stats->OnLevelCompleted.Subscribe([this](LevelStats& completed) {
             ReportCriteria(completed.gameOverReason != EndGameReason::CRASHED_TRAINS);

@@ -7,6 +7,7 @@
 #include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/run_ready_start_go.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -15,8 +16,9 @@ SY_REGISTER_DATA_ASSET(TutorialCompletionActionDelayReadySetGo);
 SY_REGISTER_DATA_ASSET(TutorialCompletionActionPreventCrashes);
 
 void TutorialCompletionActionClearCargo::OnCompletionAction() {
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
-    if (LevelStats* stats = round ? round->levelStats() : nullptr) stats->ResetCargo();
+    TrainsRound* trains = round();
+    const RoundContext* context = trains ? RoundContext::Of(*trains) : nullptr;
+    if (LevelStats* stats = context ? context->levelStats() : nullptr) stats->ResetCargo();
 }
 
 void TutorialCompletionActionDelayReadySetGo::OnCompletionAction() {

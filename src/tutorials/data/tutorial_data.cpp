@@ -5,6 +5,7 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
 #include "trains/component_base/data_fields.h"
+#include "trains/trains_round.h"
 #include "tutorials/data/tutorial_asset_reading.h"
 
 namespace sy {
@@ -13,9 +14,11 @@ SY_REGISTER_DATA_ASSET(TutorialData);
 
 namespace {
 
-void RunActions(const std::vector<std::shared_ptr<TutorialCompletionAction>>& actions) {
-    for (const std::shared_ptr<TutorialCompletionAction>& action : actions)
+void RunActions(const std::vector<std::shared_ptr<TutorialCompletionAction>>& actions, TrainsRound* round) {
+    for (const std::shared_ptr<TutorialCompletionAction>& action : actions) {
+        action->SetRound(round);
         action->OnCompletionAction();
+    }
 }
 
 }  // namespace
@@ -73,7 +76,8 @@ void TutorialData::CheckFlagsForCompletedTutorial() {
 }
 
 void TutorialData::MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round, LevelStats* results) {
-    RunActions(finishedActions);
+    round_ = round;
+    RunActions(finishedActions, round);
     StopListeningForCriteria();
     // Criteria that decide while they are being started only record their verdict: the tutorial is
     // finished below, once, and never after a failure or a cancel.
@@ -112,7 +116,7 @@ void TutorialData::HandleCriteriaReported(bool success) {
         remainingCriteriaCount_ = 0;
         StopListeningForCriteria();
         if (startingCriteria_) verdictDuringStart_ = Verdict::Failed;
-        RunActions(failureActions);
+        RunActions(failureActions, round_.Get());
         OnTutorialFailed.Invoke(*this);
         return;
     }
@@ -138,7 +142,7 @@ void TutorialData::MarkTutorialAsFinished() {
     if (TutorialProgressData* progress = tutorialProgress()) progress->MarkTutorialAsComplete(name());
     if (PlayerProgression::IsInitialised())
         PlayerProgression::instance()->DoSave(SavePriority::PRIORITY_MEDIUM);
-    RunActions(successActions);
+    RunActions(successActions, round_.Get());
     OnTutorialSucceeded.Invoke(*this);
 }
 

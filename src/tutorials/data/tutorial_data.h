@@ -14,6 +14,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "playerdata/records/tutorial_complete_flags.h"
 #include "tutorials/completion/tutorial_completion_action.h"
 #include "tutorials/completion/tutorial_completion_criteria.h"
@@ -85,7 +86,8 @@ class TutorialData : public engine::DataAsset {
     void CheckFlagsForCompletedTutorial();
 
     /// After the last step: the finished actions, then the criteria; finished at once without criteria.
-    /// `round`, `results`: the round whose trains and statistics the criteria watch (null outside a round).
+    /// `round`, `results`: the round whose trains and statistics the criteria watch and whose trains the
+    /// actions act on (null outside a round).
     void MarkTutorialAsFinishedIfCriteriaIsMet(TrainsRound* round = nullptr, LevelStats* results = nullptr);
     /// Flags, name, save, success actions, then OnTutorialSucceeded.
     void MarkTutorialAsFinished();
@@ -111,6 +113,8 @@ class TutorialData : public engine::DataAsset {
     bool listeningForCriteria_ = false;
     bool startingCriteria_ = false;
     Verdict verdictDuringStart_ = Verdict::None;
+    /// The round the tutorial was last played to its end in, which its actions act on.
+    engine::Ref<TrainsRound> round_;
 };
 
 }  // namespace sy

@@ -31,15 +31,20 @@ void TutorialFlaggedObject::Start() {
 void TutorialFlaggedObject::StartListening() {
     if (listening_) return;
     listening_ = true;
-    if (!runnerEvents) runnerEvents = &TutorialsRoundLink::Instance().runnerEvents();
+    // The runners of the game's tutorials, as the context of this object's scene was handed them.
+    if (!runnerEvents)
+        if (TutorialsRoundLink* tutorials = TutorialsRoundLink::Of(*this))
+            runnerEvents = &tutorials->runnerEvents();
     events_ +=
         PlayerProgression::OnDataWillSave.Subscribe([this](PlayerProgression&) { CheckAllFlagConditions(); });
-    events_ += runnerEvents->OnTutorialStepStarted.Subscribe(
-        [this](TutorialData&, int, int) { tutorialRunning = true; });
-    events_ += runnerEvents->OnTutorialFinished.Subscribe([this](TutorialData&) {
-        tutorialRunning = false;
-        CheckAllFlagConditions();
-    });
+    if (runnerEvents) {
+        events_ += runnerEvents->OnTutorialStepStarted.Subscribe(
+            [this](TutorialData&, int, int) { tutorialRunning = true; });
+        events_ += runnerEvents->OnTutorialFinished.Subscribe([this](TutorialData&) {
+            tutorialRunning = false;
+            CheckAllFlagConditions();
+        });
+    }
     events_ += TutorialProgressData::OnTutorialProgressDataChanged.Subscribe(
         [this](TutorialProgressData&, TutorialCompleteFlags) { CheckAllFlagConditions(); });
     CheckAllFlagConditions();

@@ -27,7 +27,8 @@ class TutorialFlaggedObject : public engine::Behaviour {
     std::string showDuringSpecificTutorial;
     bool tutorialRunning = false;
     bool initialised = false;
-    /// The runners' events it follows; when not handed one, the game's (from the tutorial link) at start.
+    /// The runners' events it follows; when not handed one, at start those of the tutorials its scene's
+    /// context was given (none without: it then follows the flags and saves only).
     TutorialRunnerEvents* runnerEvents = nullptr;
 
     TutorialFlaggedObject() = default;

@@ -54,14 +54,14 @@ void MapLocationServicesLink::Install() {
         return TileTutorialsLink::QueueIfNew(tutorial);
     };
     s.tutorialCompleted = [](const std::string& tutorial) {
-        const std::shared_ptr<TutorialData> data = TutorialsRoundLink::Load(tutorial);
-        return data && data->HasTutorialBeenCompleted();
+        return TutorialsRoundLink::IsCompletedByName(tutorial);
     };
     // A tap on a city still under the clouds plays the tutorial its data names for it.
     s.queueHiddenLocationTutorial = [](MapTileLocation& location) {
         if (!location.HasClickTutorial()) return false;
-        // Its tutorial's camera step goes to the city tapped.
-        TutorialsRoundLink::Instance().runnerEvents().lastClickedLocation = location.locationData;
+        // Its tutorial's camera step goes to the city tapped (told to the tutorials of the map tapped).
+        if (TutorialsRoundLink* tutorials = TutorialsRoundLink::Of(location))
+            tutorials->runnerEvents().lastClickedLocation = location.locationData;
         return TileTutorialsLink::QueueIfNew(location.locationData->tutorialToPlayForClickingHiddenCity);
     };
 }

@@ -28,7 +28,7 @@ bool MapTutorialQueueLink::CanShowQueuedTutorial() const {
 }
 
 void MapTutorialQueueLink::QueueTutorial(const std::string& tutorial) {
-    TutorialsRoundLink::Instance().QueueTutorial(tutorial);
+    TutorialsRoundLink::QueueByName(tutorial);
 }
 
 void MapTutorialQueueLink::ResetQueue() {
@@ -36,11 +36,11 @@ void MapTutorialQueueLink::ResetQueue() {
 }
 
 bool MapTutorialQueueLink::IsCompleted(const std::string& tutorial) const {
-    return TutorialsRoundLink::Instance().IsCompleted(tutorial);
+    return TutorialsRoundLink::IsCompletedByName(tutorial);
 }
 
 void MapTutorialQueueLink::MarkFinished(const std::string& tutorial) {
-    TutorialsRoundLink::Instance().MarkFinished(tutorial);
+    TutorialsRoundLink::MarkFinishedByName(tutorial);
 }
 
 bool MapTutorialQueueLink::FlagsHold(const nlohmann::json& condition) const {

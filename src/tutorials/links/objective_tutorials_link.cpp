@@ -12,13 +12,11 @@ void ObjectiveTutorialsLink::Install() {
     successRelay_ = TutorialData::OnTutorialSucceeded.Subscribe(
         [](TutorialData&) { ObjectiveSeams::OnTutorialSucceeded.Invoke(); });
     ObjectiveSeams::tutorialCompleted = [](const std::string& t) {
-        return TutorialsRoundLink::Instance().IsCompleted(t);
+        return TutorialsRoundLink::IsCompletedByName(t);
     };
-    ObjectiveSeams::queueTutorial = [](const std::string& t) {
-        TutorialsRoundLink::Instance().QueueTutorial(t);
-    };
+    ObjectiveSeams::queueTutorial = [](const std::string& t) { TutorialsRoundLink::QueueByName(t); };
     ObjectiveSeams::markTutorialFinished = [](const std::string& t) {
-        TutorialsRoundLink::Instance().MarkFinished(t);
+        TutorialsRoundLink::MarkFinishedByName(t);
     };
 }
 

@@ -1,13 +1,20 @@
 #include "tutorials/links/tutorials_round_link.h"
 
 #include "engine/assets/resources.h"
+#include "round/assembly/round_context.h"
+#include "tiles/map_context.h"
 #include "tutorials/queue/tutorial_queue.h"
 
 namespace sy {
 
-TutorialsRoundLink& TutorialsRoundLink::Instance() {
-    static TutorialsRoundLink link;
-    return link;
+TutorialsRoundLink* TutorialsRoundLink::Of(const engine::Component& inScene) {
+    if (TutorialsRoundLink* round = Of(RoundContext::Of(inScene))) return round;
+    const MapContext* map = MapContext::Of(inScene);
+    return map ? dynamic_cast<TutorialsRoundLink*>(map->tutorials()) : nullptr;
+}
+
+TutorialsRoundLink* TutorialsRoundLink::Of(const RoundContext* round) {
+    return dynamic_cast<TutorialsRoundLink*>(RoundContext::TutorialsOf(round));
 }
 
 std::shared_ptr<TutorialData> TutorialsRoundLink::Load(const std::string& tutorial) {
@@ -19,12 +26,12 @@ bool TutorialsRoundLink::IsTutorialQueued() const {
     return TutorialQueue::HasTutorialQueued();
 }
 
-bool TutorialsRoundLink::IsCompleted(const std::string& tutorial) const {
+bool TutorialsRoundLink::IsCompletedByName(const std::string& tutorial) {
     const std::shared_ptr<TutorialData> data = Load(tutorial);
     return data && data->HasTutorialBeenCompleted();
 }
 
-void TutorialsRoundLink::QueueTutorial(const std::string& tutorial) {
+void TutorialsRoundLink::QueueByName(const std::string& tutorial) {
     TutorialQueue::QueueTutorial(Load(tutorial));
 }
 
@@ -36,7 +43,8 @@ void TutorialsRoundLink::BumpQueue() {
     TutorialQueue::BumpQueue();
 }
 
-void TutorialsRoundLink::MarkFinished(const std::string& tutorial) {
+void TutorialsRoundLink::MarkFinishedByName(const std::string& tutorial) {
     if (const std::shared_ptr<TutorialData> data = Load(tutorial)) data->MarkTutorialAsFinished();
 }
+
 }  // namespace sy

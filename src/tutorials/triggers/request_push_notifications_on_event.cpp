@@ -50,7 +50,9 @@ void RequestPushNotificationsOnEvent::Read(const engine::FieldReader& r) {
 }
 
 void RequestPushNotificationsOnEvent::Start() {
-    if (!runnerEvents) runnerEvents = &TutorialsRoundLink::Instance().runnerEvents();
+    if (!runnerEvents)
+        if (TutorialsRoundLink* tutorials = TutorialsRoundLink::Of(*this))
+            runnerEvents = &tutorials->runnerEvents();
     notify_ = std::make_unique<NotifyOnEvent>();
     notify_->SetHost(*this);
     notify_->ListenInRound(RoundContext::Of(*this));

@@ -33,7 +33,8 @@ class RequestPushNotificationsOnEvent : public engine::Behaviour {
     int noteType = 0;
     TutorialFlagCondition conditionMustBeSet;
     std::string playTutorialInsteadOfRequesting;
-    /// The runners' events whose notification hooks it uses; the game's when not handed any.
+    /// The runners' events whose notification hooks it uses; when not handed any, at start those of the
+    /// tutorials its scene's context was given (none without: it requests nothing).
     TutorialRunnerEvents* runnerEvents = nullptr;
 
     RequestPushNotificationsOnEvent();

@@ -131,10 +131,10 @@ engine::Subscription TutorialRoundAdapter::SubscribeTrainSpawned(std::function<v
 }
 
 engine::Subscription TutorialRoundAdapter::SubscribeNewWreck(std::function<void()> h) {
-    // The wrecks of the level's round (of the round being played when the level is gone).
+    // The wrecks of the level's round; none once the level (and so its round) is gone.
     LevelController* level = level_.Get();
-    TrainsRound& trains = level ? TrainsRound::Of(*level) : TrainsRound::InPlayedScene();
-    return trains.crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+    if (!level) return {};
+    return TrainsRound::Of(*level).crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
         [h = std::move(h)](const std::vector<Carriage*>&, const std::vector<Carriage::CargoLoad>&,
                            engine::Object*) { h(); });
 }

@@ -44,10 +44,9 @@ void AddStarSpawningRules(engine::GameObject& round) {
     rules.services.windRound = [] { return IWindSource::Current() != nullptr; };
 }
 
-void AddRoundTutorials(engine::GameObject& round) {
+void AddRoundTutorials(engine::GameObject& round, TutorialsRoundLink& link) {
     RoundAssembly::EnsureInScene<StateGameTutorial>(round);
     AddStarSpawningRules(round);
-    TutorialsRoundLink& link = TutorialsRoundLink::Instance();
     engine::GameObject& canvas = TutorialWindowBuilder::Canvas(&round.transform(), "TutorialCanvas");
     // Hints are not inside the window, so they stay when a step hides the window.
     engine::ui::RectTransform& hints = UiNode(canvas.transform(), "Hints", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -80,11 +79,11 @@ void AddRoundTutorials(engine::GameObject& round) {
 // The tutorials join the round's context before the services that ask them (the level controller queues
 // the level's tutorial as PreGame begins); the window that runs them comes last, over the round's view.
 // The crash screen (a crash costs cargo and may offer a salvage) is in use once the player has laid tiles.
-void RegisterTutorialsOnContextPart() {
+void RegisterTutorialsOnContextPart(TutorialsRoundLink& tutorials) {
     RoundAssembly::RegisterPart(
-        "RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS, [](engine::GameObject& round) {
+        "RoundTutorialsOnContext", RoundAssembly::ROUND_TUTORIALS, [&tutorials](engine::GameObject& round) {
             RoundContext& context = RoundContext::On(round);
-            context.SetTutorials(&TutorialsRoundLink::Instance());
+            context.SetTutorials(&tutorials);
             context.SetCrashScreenRule([] {
                 const TutorialProgressData* progress = TutorialData::tutorialProgress();
                 return progress && (progress->flags() & TutorialCompleteFlags::PlacedTiles) ==
@@ -93,8 +92,10 @@ void RegisterTutorialsOnContextPart() {
         });
 }
 
-void RegisterRoundTutorialsPart() {
-    RoundAssembly::RegisterPart("RoundTutorials", RoundAssembly::ROUND_VIEW + 60, AddRoundTutorials);
+void RegisterRoundTutorialsPart(TutorialsRoundLink& tutorials) {
+    RoundAssembly::RegisterPart(
+        "RoundTutorials", RoundAssembly::ROUND_VIEW + 60,
+        [&tutorials](engine::GameObject& round) { AddRoundTutorials(round, tutorials); });
 }
 
 }  // namespace sy

@@ -12,7 +12,6 @@
 #include "engine/ui/graphics/image.h"
 #include "tiles/map_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
-#include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/windows/tutorial_window_builder.h"
 #include "tutorials/windows/tutorial_window_in_game.h"
@@ -43,8 +42,6 @@ void TutorialWindow::Awake() {
     }
     engine::ui::RectTransform& window = TutorialWindowBuilder::Window(go.transform(), "TutorialWindowArea");
     TutorialWindowBuilder::WireRunner(tutorialRunner, window);
-    TutorialsRoundLink& link = TutorialsRoundLink::Instance();
-    tutorialRunner.context.events = &link.runnerEvents();
     tutorialRunner.context.routineOwner = engine::Ref<engine::Behaviour>(this);
     const engine::Ref<engine::Transform> layer(&window.transform());
     tutorialRunner.context.makeHandyHint = [layer]() -> HandyHint* {
@@ -53,9 +50,9 @@ void TutorialWindow::Awake() {
     };
 }
 
-void TutorialWindow::JoinMap(MapContext& context) {
-    TutorialRunnerEvents* events = tutorialRunner.context.events;
-    if (!events) return;
+void TutorialWindow::JoinMap(MapContext& context, TutorialRunnerEvents& runnerEvents) {
+    TutorialRunnerEvents* events = &runnerEvents;
+    tutorialRunner.context.events = events;
     const engine::Ref<MapContext> map(&context);
     tutorialRunner.context.map = map;
     // Entering the edit mode with a city cut off from the network: the broken-network tutorial points the

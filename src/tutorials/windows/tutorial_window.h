@@ -34,8 +34,9 @@ class TutorialWindow : public UIStateWindow, public ITutorialHost, public engine
     void HideTutorialWindow() override { FadeOut(); }
     void SetWindowInputEnabled(bool enabled) override;
     void OnPointerClick(engine::ui::PointerEventData& e) override;
-    /// Tells `context` of each step the runner starts from now on (the map assembly calls it).
-    void JoinMap(MapContext& context);
+    /// Plays from now on with the game's runner state `runnerEvents` and tells `context` of each step the
+    /// runner starts (the map assembly calls it as the scene has loaded).
+    void JoinMap(MapContext& context, TutorialRunnerEvents& runnerEvents);
 
   protected:
     void Awake() override;

@@ -111,12 +111,12 @@ void NotificationCircle::ForceSetState(State s) {
         case State::INACTIVE:
             Badge().SetActive(true);
             if (auto* c = innerCircle.Get())
-                c->SetColor(_inactiveColor.IsValid() ? _inactiveColor.value() : inactiveColor);
+                c->SetColor(_inactiveColor.IsValid() ? _inactiveColor.value(*this) : inactiveColor);
             break;
         case State::ACTIVE:
             Badge().SetActive(true);
             if (auto* c = innerCircle.Get())
-                c->SetColor(_activeColor.IsValid() ? _activeColor.value() : activeColor);
+                c->SetColor(_activeColor.IsValid() ? _activeColor.value(*this) : activeColor);
             Pop();
             break;
         case State::HIDDEN:

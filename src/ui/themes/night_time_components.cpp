@@ -34,7 +34,7 @@ void NightTimeUIGraphic::OnStartTheme() {
     if (!graphic.IsAlive()) graphic = GetComponent<engine::ui::Graphic>();
     if (auto* g = graphic.Get(); g && themeColour.IsValid()) {
         g->SetColor(engine::Color::White());
-        g->SetTint(themeColour.value());
+        g->SetTint(themeColour.value(*this));
     }
 }
 
@@ -45,7 +45,7 @@ void NightTimeUIGraphic::OnEnable() {
 void NightTimeUIGraphic::UpdateColours(bool instant) {
     engine::ui::Graphic* g = graphic.Get();
     if (!g || !themeColour.IsValid()) return;
-    g->CrossFadeColor(themeColour.value(), instant ? 0.0f : 0.1f, true, true);
+    g->CrossFadeColor(themeColour.value(*this), instant ? 0.0f : 0.1f, true, true);
 }
 
 // ---- NightTimeUIText
@@ -64,7 +64,7 @@ void NightTimeUIText::OnEnable() {
 }
 
 void NightTimeUIText::UpdateColours() {
-    if (auto* t = text.Get()) t->SetColor(themeColour.value());
+    if (auto* t = text.Get()) t->SetColor(themeColour.value(*this));
 }
 
 // ---- NightTimeSelectableTheme
@@ -79,11 +79,11 @@ void NightTimeSelectableTheme::UpdateColours() {
     engine::ui::Selectable* s = selectable.Get();
     if (!s) return;
     engine::ui::ColorBlock block = s->colors;
-    if (colours.normalColor.IsValid()) block.normalColor = colours.normalColor;
-    if (colours.pressedColor.IsValid()) block.pressedColor = colours.pressedColor;
+    if (colours.normalColor.IsValid()) block.normalColor = colours.normalColor.value(*this);
+    if (colours.pressedColor.IsValid()) block.pressedColor = colours.pressedColor.value(*this);
     if (colours.highlightedColor.IsValid())
-        block.highlightedColor = block.selectedColor = colours.highlightedColor;
-    if (colours.disabledColor.IsValid()) block.disabledColor = colours.disabledColor;
+        block.highlightedColor = block.selectedColor = colours.highlightedColor.value(*this);
+    if (colours.disabledColor.IsValid()) block.disabledColor = colours.disabledColor.value(*this);
     s->colors = block;
 }
 
@@ -121,7 +121,7 @@ void NightTimeToggleUIElement::SetColours(engine::Color primary, engine::Color s
 
 void NightTimeToggleUIElement::UpdateColours() {
     if (!baseColour.IsValid() || !secondColour.IsValid()) return;
-    SetColours(baseColour.value(), secondColour.value());
+    SetColours(baseColour.value(*this), secondColour.value(*this));
 }
 
 // ---- NightTimeUIImageSprite

@@ -13,8 +13,8 @@ template <typename G>
 void Recolour(G* g, const ThemedColour& start, const ThemedColour& end) {
     if (!g) return;
     if (start.IsValid() && end.IsValid()) {
-        g->startColor = start.value();
-        g->endColor = end.value();
+        g->startColor = start.value(*g);
+        g->endColor = end.value(*g);
     }
     g->SetVerticesDirty();
 }

@@ -4,7 +4,6 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/math/json.h"
-#include "engine/object/world.h"
 #include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "ui/themes/city_theme_colours.h"
@@ -29,12 +28,10 @@ std::string Theme::themeName() const {
     return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
 }
 
-bool Theme::GetSpecialColour(const std::string& key, engine::Color& out) const {
+bool Theme::GetSpecialColour(const std::string& key, const RoundContext* round, engine::Color& out) const {
     out = engine::Color(0, 0, 0, 0);
     const auto& keys = specialKeys();
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
-    // The round being played, if any: a theme outlives every round.
-    const RoundContext* round = engine::FindObjectOfType<RoundContext>();
     const RoundLevelController* level = round ? round->level() : nullptr;
     const RoundCity* city = level ? level->cityLocation() : nullptr;
     if (city == nullptr) return false;
@@ -43,9 +40,9 @@ bool Theme::GetSpecialColour(const std::string& key, engine::Color& out) const {
     return true;
 }
 
-engine::Color Theme::operator[](const std::string& key) const {
+engine::Color Theme::Colour(const std::string& key, const RoundContext* round) const {
     engine::Color c(0, 0, 0, 1);
-    if (GetSpecialColour(key, c)) return c;
+    if (GetSpecialColour(key, round, c)) return c;
     if (auto it = colourMap.find(key); it != colourMap.end()) return it->second;
     return engine::Color(0, 0, 0, 1);
 }

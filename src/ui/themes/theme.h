@@ -1,6 +1,6 @@
 #pragma once
 // Theme: a data asset that maps colour keys to colours (the day look, the night look). Four keys take the
-// colours of the city whose round is being played; outside a round they read the theme's own entries.
+// colours of the city whose round the reader is in; outside a round they read the theme's own entries.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "engine/math/types.h"
 
 namespace sy {
+
+class RoundContext;
 
 class Theme : public engine::DataAsset {
   public:
@@ -21,11 +23,11 @@ class Theme : public engine::DataAsset {
 
     std::map<std::string, engine::Color> colourMap;
 
-    /// The colour of a key: a special key's city colour in a round, else the map's entry, else opaque
-    /// black.
-    engine::Color operator[](const std::string& key) const;
-    /// A special key in a round of a city: that city's colour for this theme.
-    bool GetSpecialColour(const std::string& key, engine::Color& out) const;
+    /// The colour of a key: a special key's city colour in `round` (null: outside a round), else the
+    /// map's entry, else opaque black.
+    engine::Color Colour(const std::string& key, const RoundContext* round) const;
+    /// A special key in `round` of a city: that city's colour for this theme.
+    bool GetSpecialColour(const std::string& key, const RoundContext* round, engine::Color& out) const;
     /// Makes this theme the active one.
     void Apply();
     /// The theme's name: the last part of its resource path.

@@ -1,10 +1,14 @@
 #pragma once
 // ThemedColour: a colour key resolved against the active theme at every read (opaque black without a
-// theme or an entry).
+// theme or an entry). A reader in a round of a city reads that city's colours for the level keys.
 #include <string>
 
 #include "engine/math/types.h"
 #include "ui/themes/theme_manager.h"
+
+namespace engine {
+class Component;
+}
 
 namespace sy {
 
@@ -12,12 +16,8 @@ struct ThemedColour {
     std::string colourKey;
 
     bool IsValid() const { return !colourKey.empty(); }
-    engine::Color value() const {
-        const Theme* theme = ThemeManager::ActiveTheme();
-        return theme ? (*theme)[colourKey] : engine::Color(0, 0, 0, 1);
-    }
-    engine::Color colour() const { return value(); }
-    operator engine::Color() const { return value(); }  // NOLINT: reads as the colour it names
+    /// The colour as `reader` sees it: in the round of its scene, if any.
+    engine::Color value(const engine::Component& reader) const;
 };
 
 }  // namespace sy

@@ -19,6 +19,7 @@
 #include "round/scoring/level_stats.h"
 #include "round/spawning/random_spawn_data.h"
 #include "round/states/last_train_movement.h"
+#include "support/played_round.h"
 #include "trains/carriage/carriage.h"
 #include "trains/components/driving/train_engine.h"
 #include "trains/crash/train_crash_manager.h"
@@ -108,8 +109,8 @@ TEST_F(PickupTest, ACarriageOnTheOnlyPointKeepsTokensOffUntilACrashTakesItAway) 
     EXPECT_EQ(TokenOnField(), nullptr) << "the only point is blocked";
     ASSERT_NE(Provider().spawner(), nullptr);
     EXPECT_EQ(Provider().spawner()->numSpawned, 0) << "a spawn without a free point is not counted";
-    sy::TrainsRound::InPlayedScene().crashes.OnNewCarriagesWaitingToBeSalvaged.Invoke(train.carriages(), {},
-                                                                                      nullptr);
+    testing_support::PlayedRound().crashes.OnNewCarriagesWaitingToBeSalvaged.Invoke(train.carriages(), {},
+                                                                                    nullptr);
     RunFor(1.0);
     // The standing train may take the new token at once; either way one has come.
     EXPECT_GE(Provider().spawner()->numSpawned, 1) << "the crashed carriages no longer block the point";

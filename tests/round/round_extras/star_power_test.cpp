@@ -126,10 +126,10 @@ TEST_F(StarPowerTest, LossesEmptyTheBarAndOnlyRaiseResetsOnceAStarWasCollected) 
     sy::LevelWorld& world = TwoTracks();
     sy::Train& train = Spawn(Definition(2), TrackAt(world, 0));
     // Nothing collected yet: a collision empties an empty bar without a reset event.
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
     EXPECT_EQ(crashes, 0);
     controller->CollectStar(nullptr);
-    sy::TrainsRound::InPlayedScene().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
+    testing_support::PlayedRound().crashes.OnTrainCollision.Invoke(sy::TrainCollisionData{});
     EXPECT_EQ(controller->CurrentStars(), 0);
     EXPECT_EQ(crashes, 1);
     controller->CollectStar(nullptr);
@@ -220,7 +220,7 @@ TEST_F(StarPowerTest, APreventedCrashLosesEveryTrainsStar) {
     sy::LevelWorld& world = TwoTracks();
     sy::Train& a = StarTrain(TrackAt(world, 0), 3, 1);
     sy::Train& b = StarTrain(TrackAt(world, 1), 3, 1);
-    sy::TrainsRound::InPlayedScene().crashes.OnCrashPreventedAutomatically.Invoke();
+    testing_support::PlayedRound().crashes.OnCrashPreventedAutomatically.Invoke();
     EXPECT_FALSE(StarOf(a)->HasStar());
     EXPECT_FALSE(StarOf(b)->HasStar());
     EXPECT_EQ(controller->DroppedStars(), 2);
@@ -236,7 +236,7 @@ class CrashedStarTest : public StarPowerTest {
         manager = &go.AddComponent<sy::TrainCrashManager>();
         go.AddComponent<sy::CrashRoundLink>();
         eng().Frame(trains_testing::FRAME);
-        salvage = sy::TrainsRound::InPlayedScene().crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
+        salvage = testing_support::PlayedRound().crashes.OnNewCarriagesWaitingToBeSalvaged.Subscribe(
             [this](const std::vector<sy::Carriage*>&, const std::vector<sy::Carriage::CargoLoad>&,
                    engine::Object* star) { handedStars.push_back(star); });
     }

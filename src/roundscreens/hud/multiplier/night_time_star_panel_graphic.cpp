@@ -14,7 +14,8 @@ SY_REGISTER_COMPONENT(NightTimeStarPanelGraphic);
 engine::Color NightTimeStarPanelGraphic::Colour() const {
     const RoundContext* round = RoundContext::Of(*this);
     const LevelStats* stats = round ? round->levelStats() : nullptr;
-    return stats && stats->starsDroppedFromTrains > 0 ? themeColourNot100.value() : themeColour.value();
+    return stats && stats->starsDroppedFromTrains > 0 ? themeColourNot100.value(*this)
+                                                      : themeColour.value(*this);
 }
 
 void NightTimeStarPanelGraphic::OnStartTheme() {
