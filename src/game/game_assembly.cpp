@@ -1,6 +1,10 @@
 #include "game/game_assembly.h"
 
+#include "core/boot/boot_start_up.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/debug/debug_log.h"
 #include "economy/currency/round_currency_store_part.h"
+#include "engine/app/application.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -11,8 +15,12 @@
 #include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "presentation/camera/cursor_clicking.h"
+#include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
@@ -36,7 +44,17 @@ void GameAssembly::RegisterRoundParts() {
     RegisterTutorialRoundParts();
 }
 
+void GameAssembly::RegisterRunWide() {
+    RegisterLightingAnimatedProperties();
+    // The loading scene lies below the round: it is handed the round's loader.
+    LoadingBarDisplay::SetLevelResourceLoader(&LevelController::EnsureLevelResourcesAreLoaded);
+}
+
 void GameAssembly::Install(engine::Engine& eng) {
+    RegisterRunWide();
+    BootStartUp::BeforeFirstSceneLoad(eng);
+    // The command line's --debug-draw switches the drawing on for the whole run.
+    D::SetDebugDrawOn(engine::Application::commandLine().debugDraw);
     RegisterRoundParts();
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
@@ -51,12 +69,19 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng);
+    mapAssembly_ = MapAssembly::Install(eng, mapTutorialQueue_);
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
     RemoteFactoryConfigLink::Install();
     TutorialPlatformServicesLink::Install();
     UIPlatformHooksLink::Install();
+}
+
+void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
+    BootStartUp::AfterFirstSceneLoad();
+    headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
+    CursorClicking::ShowInDeveloperBuild();
+    autoPlay_.StartIfAsked();
 }
 
 }  // namespace sy

@@ -4,8 +4,8 @@
 // and tutorials above them answer), and lets the services above the tiles (the indicators, the level-up
 // sequence with its fireworks, the camera, the shipment trains) answer the edit mode through it; fills the
 // trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's tutorial window
-// to it, and gives the shop's cosmetics window the pictures of the map's train preview stand. Everything it
-// joins goes with the scene.
+// to it, hands the map's tutorial runners the run's tutorial queue, and gives the shop's cosmetics window the
+// pictures of the map's train preview stand. Everything it joins goes with the scene.
 #include "engine/event/event.h"
 
 namespace engine {
@@ -15,13 +15,15 @@ class Engine;
 namespace sy {
 
 class MapContext;
+class MapTutorialQueue;
 
 struct MapAssembly {
-    /// Joins the map services of the loaded scenes; null when no scene holds a world map and an edit mode.
-    /// A map already joined keeps its context.
-    static MapContext* Build();
-    /// Builds the map at every scene load of `eng` while the returned subscription lives.
-    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng);
+    /// Joins the map services of the loaded scenes, the map's tutorials running on `tutorials`; null when
+    /// no scene holds a world map and an edit mode. A map already joined keeps its context.
+    static MapContext* Build(MapTutorialQueue& tutorials);
+    /// Builds the map at every scene load of `eng` while the returned subscription lives; `tutorials`
+    /// outlives it.
+    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, MapTutorialQueue& tutorials);
 };
 
 }  // namespace sy

@@ -20,6 +20,7 @@
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "tutorials/data/tutorials_database.h"
+#include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/city_location.h"
@@ -36,7 +37,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         RoundLauncher::InstallRoundFlow(&sy::TutorialsRoundLink::Instance());
-        mapAssembly = MapAssembly::Install(eng());
+        mapAssembly = MapAssembly::Install(eng(), mapTutorialQueue);
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -44,6 +45,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         mapAssembly.Reset();
         BootTest::TearDown();
     }
+    MapTutorialQueueLink mapTutorialQueue;
     engine::Subscription mapAssembly;
     void WriteScenes() override {}
 
