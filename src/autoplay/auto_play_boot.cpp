@@ -1,49 +1,38 @@
-// The desktop's start path of the automated player: with --autoplay the player starts once the first scene
-// has loaded, the run's summary joins each round as it is built, and it is printed as one JSON line when
-// the game quits.
-#include <cstdio>
-#include <memory>
+#include "autoplay/auto_play_boot.h"
 
-#include "autoplay/auto_play_summary.h"
+#include <cstdio>
+
 #include "autoplay/auto_player_runner.h"
 #include "engine/app/application.h"
-#include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 
 namespace sy {
-namespace {
 
-std::unique_ptr<AutoPlaySummary>& Summary() {
-    static std::unique_ptr<AutoPlaySummary> summary;
-    return summary;
-}
-
-[[maybe_unused]] const bool kRegisteredAutoPlayStart =
-    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
-        if (!engine::Application::commandLine().autoplay) return;
-        Summary() = std::make_unique<AutoPlaySummary>();
-        AutoPlayerRunner::StartAutoPlayer();
-        static engine::Subscription quitting;
-        quitting = engine::Application::quitting().Subscribe([] {
-            if (!Summary()) return;
-            std::printf("%s\n", Summary()->ToJson().c_str());
-            std::fflush(stdout);
-            Summary().reset();
-        });
+void AutoPlayBoot::StartIfAsked() {
+    if (!engine::Application::commandLine().autoplay) return;
+    summary_ = std::make_unique<AutoPlaySummary>();
+    AutoPlayerRunner::StartAutoPlayer();
+    quitting_ = engine::Application::quitting().Subscribe([this] {
+        if (!summary_) return;
+        std::printf("%s\n", summary_->ToJson().c_str());
+        std::fflush(stdout);
+        summary_.reset();
     });
-
-void JoinAutoPlaySummaryToRound(engine::GameObject& round) {
-    if (!Summary()) return;
-    if (RoundLevelController* level = RoundContext::On(round).level()) Summary()->JoinRound(*level);
 }
 
-}  // namespace
+void AutoPlayBoot::JoinRound(RoundLevelController& level) {
+    if (summary_) summary_->JoinRound(level);
+}
 
-void RegisterAutoPlaySummaryPart() {
+void RegisterAutoPlaySummaryPart(AutoPlayBoot* boot) {
     RoundAssembly::RegisterPart("AutoPlaySummary", RoundAssembly::ROUND_AUTOPLAY_SUMMARY,
-                                JoinAutoPlaySummaryToRound);
+                                [boot](engine::GameObject& round) {
+                                    if (!boot) return;
+                                    if (RoundLevelController* level = RoundContext::On(round).level())
+                                        boot->JoinRound(*level);
+                                });
 }
 
 }  // namespace sy

@@ -66,8 +66,4 @@ class AutoPlaySummary : public engine::LogSink {
     std::map<std::string, int> completedLevelsAtStart_;
 };
 
-/// Registers the round part by which the summary of the run under way (with --autoplay) joins each round
-/// (the game's assembly calls it).
-void RegisterAutoPlaySummaryPart();
-
 }  // namespace sy

@@ -1,7 +1,10 @@
 #include "game/game_assembly.h"
 
-#include "autoplay/auto_play_summary.h"
+#include "core/boot/boot_start_up.h"
+#include "core/boot/loading_bar_display.h"
+#include "core/debug/debug_log.h"
 #include "economy/currency/round_currency_store_part.h"
+#include "engine/app/application.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -14,8 +17,12 @@
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
 #include "objectives/objectives_round_part.h"
+#include "presentation/camera/cursor_clicking.h"
+#include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
+#include "round/level/headless_round.h"
+#include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/rate_the_app_controller.h"
@@ -31,7 +38,7 @@ GameAssembly::~GameAssembly() {
     if (ITutorialMapFacts::Current() == &tutorialMapFacts_) ITutorialMapFacts::SetCurrent(nullptr);
 }
 
-void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials) {
+void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay) {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
     objectives::RegisterObjectivesRoundParts();
@@ -43,11 +50,21 @@ void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials) {
     RegisterMapRoundParts();
     RegisterTutorialRoundParts(tutorials);
     RegisterRateTheAppRoundPart();
-    RegisterAutoPlaySummaryPart();
+    RegisterAutoPlaySummaryPart(autoPlay);
+}
+
+void GameAssembly::RegisterRunWide() {
+    RegisterLightingAnimatedProperties();
+    // The loading scene lies below the round: it is handed the round's loader.
+    LoadingBarDisplay::SetLevelResourceLoader(&LevelController::EnsureLevelResourcesAreLoaded);
 }
 
 void GameAssembly::Install(engine::Engine& eng) {
-    RegisterRoundParts(tutorials_);
+    RegisterRunWide();
+    BootStartUp::BeforeFirstSceneLoad(eng);
+    // The command line's --debug-draw switches the drawing on for the whole run.
+    D::SetDebugDrawOn(engine::Application::commandLine().debugDraw);
+    RegisterRoundParts(tutorials_, &autoPlay_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
@@ -61,12 +78,19 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
     RemoteFactoryConfigLink::Install();
     TutorialPlatformServicesLink::Install(tutorials_.runnerEvents());
     UIPlatformHooksLink::Install();
+}
+
+void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
+    BootStartUp::AfterFirstSceneLoad();
+    headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
+    CursorClicking::ShowInDeveloperBuild();
+    autoPlay_.StartIfAsked();
 }
 
 }  // namespace sy

@@ -5,10 +5,13 @@
 // shop, the platform's services, the automated player's switch, remote configuration) and has the World
 // scene's map assembled at each load (with its factories' doors and its bridges' effects). It holds the links
 // that are objects for as long as it lives. The game's entry point makes one for the run; tests install the
-// links they need themselves.
+// links they need themselves. It also runs the boot's steps around the first scene's load and starts what
+// the command line asks for (a headless level, the automated player).
+#include "autoplay/auto_play_boot.h"
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "tutorials/links/map_location_services_link.h"
+#include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/objective_tutorials_link.h"
 #include "tutorials/links/tutorial_map_facts_link.h"
 #include "tutorials/links/tutorial_map_services_link.h"
@@ -29,13 +32,20 @@ class GameAssembly {
     /// Unsets the links it holds where they are still current.
     ~GameAssembly();
 
-    /// Installs the links for the rest of the run, on `eng`.
+    /// Installs the links for the rest of the run, on `eng` (before the first scene loads).
     void Install(engine::Engine& eng);
+    /// Starts what the command line asks for once the first scene has loaded: the boot's first-playable
+    /// decision, a headless level, the developer's pointer, the automated player.
+    void AfterFirstSceneLoad(engine::Engine& eng);
+    /// Registers what the game's scenes and clips need of the modules before any of them loads (the
+    /// lighting's animated fields, the loading scene's level loader); again is harmless.
+    static void RegisterRunWide();
 
     /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
     /// the way back to the map), so every round the assembly builds has them, handed `tutorials` (which
-    /// must outlive the rounds); again is harmless (the parts registered first stay).
-    static void RegisterRoundParts(TutorialsRoundLink& tutorials);
+    /// must outlive the rounds), and `autoPlay`, whose summary of an automated run joins each round (none in
+    /// tests); again is harmless (the parts registered first stay).
+    static void RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay = nullptr);
 
   private:
     /// The run's tutorials, handed to every round and map.
@@ -46,8 +56,13 @@ class GameAssembly {
     UIShopSignalsLink shopSignals_;
     MapSoundCuesLink mapSounds_;
     MapLocationServicesLink locationServices_;
+    /// The tutorial queue as the map's tutorial runner sees it.
+    MapTutorialQueueLink mapTutorialQueue_;
     /// Has the World scene's map assembled at each load.
     engine::Subscription mapAssembly_;
+    /// Finishes a headless level's round when the program quits first.
+    engine::Subscription headlessRound_;
+    AutoPlayBoot autoPlay_;
 };
 
 }  // namespace sy

@@ -15,6 +15,8 @@
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/map_screen_gates_link.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "mapscreens/states/state_open_objectives.h"
 #include "mapscreens/ui_map_signals_link.h"
 #include "objectives/objective_system_manager.h"
 #include "presentation/audio/map/bridge_effects_link.h"
@@ -39,7 +41,7 @@
 
 namespace sy {
 
-MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials) {
+MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -66,6 +68,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials) {
         window->JoinMap(context, tutorials.runnerEvents());
     if (State_LocationDetail* detail = engine::FindObjectOfType<State_LocationDetail>(true))
         detail->SetTutorials(&tutorials);
+    // The map's runners queue and show its tutorials on the run's queue (before they start).
+    if (State_MapTutorial* runner = engine::FindObjectOfType<State_MapTutorial>(true))
+        runner->SetTutorialQueue(&queue);
+    if (State_OpenObjectives* objectivesRunner = engine::FindObjectOfType<State_OpenObjectives>(true))
+        objectivesRunner->SetTutorialQueue(&queue);
     ContainerPackPurchaseLink::Install(context);
     // The objectives outlive the scene: they listen to this map from now on.
     if (objectives::ObjectiveSystemManager* objectives = objectives::ObjectiveSystemManager::instance())
@@ -103,9 +110,10 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials) {
     return &context;
 }
 
-engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials) {
+engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
+                                          MapTutorialQueue& queue) {
     return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials](engine::Scene&, engine::LoadSceneMode) { Build(tutorials); });
+        [&tutorials, &queue](engine::Scene&, engine::LoadSceneMode) { Build(tutorials, queue); });
 }
 
 }  // namespace sy

@@ -4,8 +4,8 @@
 // and tutorials above them answer), and lets the services above the tiles (the indicators, the level-up
 // sequence with its fireworks, the camera, the shipment trains) answer the edit mode through it; fills the
 // trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's tutorial window
-// to it, and gives the shop's cosmetics window the pictures of the map's train preview stand. Everything it
-// joins goes with the scene.
+// to it, hands the map's tutorial runners the run's tutorial queue, and gives the shop's cosmetics window the
+// pictures of the map's train preview stand. Everything it joins goes with the scene.
 #include "engine/event/event.h"
 
 namespace engine {
@@ -15,15 +15,17 @@ class Engine;
 namespace sy {
 
 class MapContext;
+class MapTutorialQueue;
 class TutorialsRoundLink;
 
 struct MapAssembly {
-    /// Joins the map services of the loaded scenes, the game's `tutorials` among them (they must outlive
-    /// the map); null when no scene holds a world map and an edit mode. A map already joined keeps its
-    /// context.
-    static MapContext* Build(TutorialsRoundLink& tutorials);
+    /// Joins the map services of the loaded scenes, the game's `tutorials` among them, the map's tutorial
+    /// runners running on `queue` (both must outlive the map); null when no scene holds a world map and an
+    /// edit mode. A map already joined keeps its context.
+    static MapContext* Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue);
     /// Builds the map at every scene load of `eng` while the returned subscription lives.
-    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials);
+    [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
+                                                      MapTutorialQueue& queue);
 };
 
 }  // namespace sy

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/map_assembly.h"
+#include "mapscreens/states/state_map_tutorial.h"
+#include "mapscreens/states/state_open_objectives.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "support/whole_game/game_tutorials.h"
@@ -38,7 +40,14 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     EXPECT_EQ(hooks.disconnectedCities.activeCount(), 0);
     ASSERT_TRUE(hooks.locationLevelUpShowing && hooks.cameraMayBeControlled);
     EXPECT_TRUE(hooks.cameraMayBeControlled());
-    EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials()), context)
+    // The map's tutorial runners run on the run's tutorial queue.
+    const sy::State_MapTutorial* tutorials = engine::FindObjectOfType<sy::State_MapTutorial>(true);
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_EQ(tutorials->tutorialQueue(), &mapTutorialQueue_);
+    const sy::State_OpenObjectives* objectives = engine::FindObjectOfType<sy::State_OpenObjectives>(true);
+    ASSERT_NE(objectives, nullptr);
+    EXPECT_EQ(objectives->tutorialQueue(), &mapTutorialQueue_);
+    EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials(), mapTutorialQueue_), context)
         << "a joined map keeps its context";
 
     // The map is left while its layout is edited: the next map starts browsing, and what listened to

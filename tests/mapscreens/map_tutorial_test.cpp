@@ -55,7 +55,6 @@ class MapTutorialTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        sy::MapTutorialQueue::SetCurrent(&queue);
         engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
         Frame();
         // A save written by an earlier test may be read back: start from no bridges.
@@ -71,6 +70,7 @@ class MapTutorialTest : public testing_support::EngineTest {
             engine::GameObject::Create("MapTutorial", &mapObject->transform());
         tutorialObject.AddComponent<sy::SimpleState>();
         runner = &tutorialObject.AddComponent<State_MapTutorial>();
+        runner->SetTutorialQueue(&queue);
         runner->statesToBlockTutorial = {sy::SimpleStateRef{"Detail"}};
         runner->alloyBridgesTutorial = "tutorials/alloy";
         runner->alloyBridgesTutorial_part2 = "tutorials/alloy2";
@@ -80,10 +80,6 @@ class MapTutorialTest : public testing_support::EngineTest {
         manager = &rootObject.AddComponent<sy::StateManager>();
         manager->defaultState.name = "Map";
         rootObject.SetActive(true);
-    }
-    void TearDown() override {
-        sy::MapTutorialQueue::Clear(&queue);
-        EngineTest::TearDown();
     }
     /// Puts the controller on the map, which sets the runner up.
     void StartQueue() {

@@ -8,6 +8,7 @@
 #include "mapscreens/states/map_tutorial_queue.h"
 #include "mapscreens/states/state_connections_detail_view.h"
 #include "mapscreens/states/state_event_countdown.h"
+#include "mapscreens/states/state_map_tutorial.h"
 #include "support/engine_fixture.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/windows/simple_state.h"
@@ -35,7 +36,6 @@ class MapViewRunnersTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        sy::MapTutorialQueue::SetCurrent(&queue);
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
         rootObject.SetActive(false);
         rootObject.AddComponent<sy::SimpleState>();
@@ -47,14 +47,16 @@ class MapViewRunnersTest : public testing_support::EngineTest {
         engine::GameObject& connections = engine::GameObject::Create("Connections", &mapObject.transform());
         connections.AddComponent<sy::SimpleState>();
         connectionsRunner = &connections.AddComponent<sy::State_ConnectionsDetailView>();
+        // The map's tutorial runner, on the queue, tells the map whether a tutorial is queued.
+        engine::GameObject& tutorials = engine::GameObject::Create("MapTutorial", &mapObject.transform());
+        tutorials.AddComponent<sy::SimpleState>();
+        tutorialRunner = &tutorials.AddComponent<sy::State_MapTutorial>();
+        tutorialRunner->SetTutorialQueue(&queue);
         manager = &rootObject.AddComponent<sy::StateManager>();
         manager->defaultState.name = "Map";
         rootObject.SetActive(true);
+        tutorialRunner->Initialise();
         Frame();
-    }
-    void TearDown() override {
-        sy::MapTutorialQueue::Clear(&queue);
-        EngineTest::TearDown();
     }
     void Frame(int n = 1) { eng().RunFrames(n, 1.0 / 60.0); }
     void Show(const char* name) { manager->ShowState(*manager->FindStateByName(name)); }
@@ -64,6 +66,7 @@ class MapViewRunnersTest : public testing_support::EngineTest {
     sy::StateManager* manager = nullptr;
     sy::State_EventCountdown* countdownRunner = nullptr;
     sy::State_ConnectionsDetailView* connectionsRunner = nullptr;
+    sy::State_MapTutorial* tutorialRunner = nullptr;
 };
 
 TEST_F(MapViewRunnersTest, NeitherAsksToBeShown) {

@@ -23,6 +23,7 @@
 #include "mapscreens/states/merge/show_user_save_data_panel.h"
 #include "mapscreens/states/merge/state_game_requires_update.h"
 #include "mapscreens/states/merge/state_merge_user_profiles.h"
+#include "mapscreens/states/state_map_tutorial.h"
 #include "merge_test_support.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
@@ -75,8 +76,6 @@ class MergeRunnersTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        previousQueue = sy::MapTutorialQueue::Current();
-        sy::MapTutorialQueue::SetCurrent(&tutorials);
         engine::Settings::Main().DeleteKey(
             sy::State_GameRequiresUpdate::GameUpdateRequired_LastRemoteVersion);
         engine::Settings::Main().DeleteKey(MergeUserProfilesPanel::IGNORE_COUNT);
@@ -101,7 +100,13 @@ class MergeRunnersTest : public testing_support::EngineTest {
         update->source = source;
         mapObject.AddComponent<sy::MapStateEvents>();
         controller = &mapObject.AddComponent<sy::MapStateEventController>();
-        controller->stateOrdering = {merge, update};
+        // The map's tutorial runner, on the queue a new save empties.
+        engine::GameObject& tutorialObject =
+            engine::GameObject::Create("MapTutorial", &mapObject.transform());
+        tutorialObject.AddComponent<SimpleState>();
+        auto& tutorialRunner = tutorialObject.AddComponent<sy::State_MapTutorial>();
+        tutorialRunner.SetTutorialQueue(&tutorials);
+        controller->stateOrdering = {merge, update, &tutorialRunner};
         manager = &rootObject.AddComponent<StateManager>();
 
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
@@ -113,7 +118,6 @@ class MergeRunnersTest : public testing_support::EngineTest {
         Frame();
     }
     void TearDown() override {
-        sy::MapTutorialQueue::SetCurrent(previousQueue);
         MergeUserProfilesPanel::hasIgnoredThisLoad = false;
         sy::State_GameRequiresUpdate::hasShownThisSession = false;
         EngineTest::TearDown();
@@ -139,7 +143,6 @@ class MergeRunnersTest : public testing_support::EngineTest {
     MergeUserProfilesPanel* window = nullptr;
     int reloads = 0;
     CountingTutorialQueue tutorials;
-    sy::MapTutorialQueue* previousQueue = nullptr;
 };
 
 TEST_F(MergeRunnersTest, WhichCopyShowsTheMergeAndWhichTheNotice) {

@@ -24,6 +24,7 @@
 #include "tiles/map_context.h"
 #include "tiles/trader/open_tile_trade_button.h"
 #include "tiles/tradescreen/tile_trade_screen.h"
+#include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
@@ -49,7 +50,7 @@ class WorldSceneTest : public boot_test::BootTest {
         engine::Screen::SetSize(WIDTH, HEIGHT);
         sy::WorldMapScreens::ResetForTest();
         sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
-        mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials());
+        mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue_);
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -130,6 +131,9 @@ class WorldSceneTest : public boot_test::BootTest {
         const sy::SimpleState* state = detail ? detail->locationDetailState.state() : nullptr;
         return state && state->focused();
     }
+
+    /// The run's tutorial queue as the map's runners see it, as the game holds it.
+    sy::MapTutorialQueueLink mapTutorialQueue_;
 
   private:
     /// Has the World scene's map assembled at each load, as the game does.

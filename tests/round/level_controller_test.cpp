@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/boot/loading_bar_display.h"
 #include "engine/assets/resources.h"
 #include "engine/log/log.h"
 #include "engine/math/random.h"
@@ -167,7 +166,6 @@ TEST_F(LevelControllerTest, WithoutAStaticConfigurationPlaysItsOwnAndGivesItTheD
 }
 
 TEST_F(LevelControllerTest, TheLoadingSceneEnsuresTheLevelsCarriagesBeforeTheRoundIsBuilt) {
-    EXPECT_TRUE(sy::LoadingBarDisplay::HasLevelResourceLoader());
     engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
     auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_1");
     ASSERT_NE(level, nullptr);

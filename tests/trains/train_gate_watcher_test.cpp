@@ -13,6 +13,7 @@
 #include "trains/components/route/train_gate_watcher.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/data/component_route_data.h"
+#include "trains/feedback/train_flying_indicators.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ class GateWatcherTest : public trains_testing::TrainTest {
         world = &TwoTracks();
         a = &TrackAt(*world, 0);  // gates "1" (left) and "2" (right)
         b = &TrackAt(*world, 1);  // gates "3" and "4"
-    }
-    void TearDown() override {
-        TrainGateWatcher::breadcrumbLockTime = nullptr;
-        trains_testing::TrainTest::TearDown();
     }
     sy::Train& WatchedTrain(const std::string& destination,
                             std::shared_ptr<sy::ComponentTrainWatcherData> data = nullptr) {
@@ -192,17 +189,21 @@ TEST_F(GateWatcherTest, BreadcrumbsLockTheTargetExitAfterTheirTimeUntilTheTarget
     round.times.currentTrackTime = 0.0f;
     round.times.successTrackTime = 0.0f;
     round.times.desiredTime = 0.0f;
-    TrainGateWatcher::breadcrumbLockTime = [](const sy::TrainComponentData&, const sy::Train&) {
-        return 0.5f;
-    };
     auto data = std::make_shared<sy::ComponentTrainWatcherData>();
     data->lockUsingBreadcrumbs = true;
-    data->flyingIndicators = std::make_shared<sy::ComponentTrainFlyingIndicators>();
+    auto flying = std::make_shared<sy::ComponentTrainFlyingIndicators>();
+    // A fast marker: its flight to the exit takes a fraction of a second.
+    flying->flyOnGoodConnection = {{"acceleration", 0.0f}, {"initialSpeed", 1000.0f}};
+    data->flyingIndicators = flying;
     sy::Train& t = WatchedTrain("4", data);
     Step();
     t.trackHistory().AddConnection(&Connect(*a, 0.5f, Heading::Right, *b, 0.6f, Heading::Right));
     t.NotifyTrackChanged();
-    Step(static_cast<int>(0.4f / FRAME));
+    // The exit locks when the marker would reach it, timed from the turn onto the target track.
+    const float flight = sy::TrainFlyingIndicators::BreadcrumbLockTime(*flying, t);
+    ASSERT_GT(flight, 0.2f);
+    ASSERT_LT(flight, 2.0f);
+    Step(static_cast<int>((flight - 0.1f) / FRAME));
     EXPECT_EQ(b->rightGate.blockages, 0);
     Step(static_cast<int>(0.2f / FRAME));
     EXPECT_TRUE(Watcher(t).blockedViaTimer);

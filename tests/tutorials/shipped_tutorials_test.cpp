@@ -21,6 +21,7 @@
 #include "round/states/game_state_manager.h"
 #include "support/whole_game/game_tutorials.h"
 #include "tutorials/data/tutorials_database.h"
+#include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "worldmap/city_location.h"
@@ -37,7 +38,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
-        mapAssembly = MapAssembly::Install(eng(), testing_support::GameTutorials());
+        mapAssembly = MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue);
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -45,6 +46,7 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         mapAssembly.Reset();
         BootTest::TearDown();
     }
+    MapTutorialQueueLink mapTutorialQueue;
     engine::Subscription mapAssembly;
     void WriteScenes() override {}
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/render/assets/material.h"
 #include "engine/render/drawing/scene_renderer.h"
 
@@ -127,13 +126,5 @@ void D::MeshHolder::Draw() const {
     QueueDebugMesh(*mesh, *debugMaterial(), engine::Matrix4x4(1.0f));
     DebugDrawState().meshes.push_back(std::move(mesh));
 }
-
-namespace {
-
-// The command line's --debug-draw switches the drawing on for the whole run.
-[[maybe_unused]] const bool kDebugDrawSwitchLinked = engine::Application::RegisterBeforeSceneLoad(
-    [](engine::Engine&) { D::SetDebugDrawOn(engine::Application::commandLine().debugDraw); });
-
-}  // namespace
 
 }  // namespace sy

@@ -28,7 +28,8 @@ class Application {
     static std::vector<Command> Commands();
 
     /// Hooks that run with no scene object: before the first scene's objects are made, and after the
-    /// first scene has loaded. Registered at static initialisation; run in registration order.
+    /// first scene has loaded. Registered before Run (the engine's own at static initialisation, the
+    /// game's by its entry point); run in registration order.
     static bool RegisterBeforeSceneLoad(std::function<void(Engine&)> hook);
     static bool RegisterAfterSceneLoad(std::function<void(Engine&)> hook);
 

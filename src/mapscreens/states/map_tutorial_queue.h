@@ -1,19 +1,23 @@
 #pragma once
 // MapTutorialQueue: the tutorial queue as the map's tutorial runner sees it, tutorials known by the
-// resource paths of their data. The tutorial subsystem (which builds on the map's screens) implements it
-// and registers it for the run.
+// resource paths of their data. The tutorial subsystem (which builds on the map's screens) implements it;
+// the game's assembly holds one for the run and the map's assembly hands it to the runners that ask it.
 #include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/event/event.h"
-#include "round/assembly/round_link.h"
 
 namespace sy {
 
-class MapTutorialQueue : public RoundLink<MapTutorialQueue> {
+class MapTutorialQueue {
   public:
+    MapTutorialQueue() = default;
+    MapTutorialQueue(const MapTutorialQueue&) = delete;
+    MapTutorialQueue& operator=(const MapTutorialQueue&) = delete;
+    virtual ~MapTutorialQueue() = default;
+
     /// The camera block the map's tutorials wait behind.
     static constexpr int WAITING_FOR_TUTORIAL = 32;
 

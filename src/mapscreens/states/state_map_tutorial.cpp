@@ -14,14 +14,6 @@ SY_REGISTER_COMPONENT(State_MapTutorial);
 
 namespace {
 
-MapTutorialQueue* Queue() {
-    return MapTutorialQueue::Current();
-}
-
-bool MapTutorialQueued() {
-    return Queue() && Queue()->HasTutorialQueued();
-}
-
 void SetLocationInputBlocked(bool blocked) {
     WorldMapLocations* registry = WorldMapLocations::instance();
     if (!registry) return;
@@ -37,6 +29,15 @@ bool PlayerHasEverHadABridge() {
 }
 
 }  // namespace
+
+MapTutorialQueue* State_MapTutorial::RunningQueue() {
+    const State_MapTutorial* runner = instance_.Get();
+    return runner ? runner->queue_ : nullptr;
+}
+
+bool State_MapTutorial::TutorialQueued() const {
+    return queue_ && queue_->HasTutorialQueued();
+}
 
 void State_MapTutorial::Read(const engine::FieldReader& r) {
     for (const std::string& name : r.Get<std::vector<std::string>>("statesToBlockTutorial", {}))
@@ -55,14 +56,16 @@ bool State_MapTutorial::IsTutorialRunning() {
 }
 
 void State_MapTutorial::EmptyTutorialQueue() {
-    if (MapTutorialQueue* queue = Queue()) queue->ResetQueue();
+    if (MapTutorialQueue* queue = RunningQueue()) queue->ResetQueue();
 }
 
 bool State_MapTutorial::IsMapTutorialQueuedOrRunning() {
-    if (MapTutorialQueued() || IsTutorialRunning()) return true;
-    if (Queue() && Queue()->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL)) return true;
     const State_MapTutorial* runner = instance_.Get();
-    return runner && runner->isRunningBridgeTutorial_;
+    if (!runner) return false;
+    if (runner->TutorialQueued() || IsTutorialRunning()) return true;
+    if (runner->queue_ && runner->queue_->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL))
+        return true;
+    return runner->isRunningBridgeTutorial_;
 }
 
 bool State_MapTutorial::IsBlocked() const {
@@ -72,12 +75,12 @@ bool State_MapTutorial::IsBlocked() const {
 }
 
 bool State_MapTutorial::ShouldShow() {
-    return MapTutorialQueued() && Queue()->CanShowQueuedTutorial() && !IsBlocked();
+    return TutorialQueued() && queue_->CanShowQueuedTutorial() && !IsBlocked();
 }
 
 void State_MapTutorial::Init() {
     instance_ = this;
-    if (MapTutorialQueue* queue = Queue())
+    if (MapTutorialQueue* queue = queue_)
         subscriptions_.push_back(queue->SubscribeTutorialAdded([this] { SignalReadiness(); }));
     subscriptions_.push_back(
         MapProgressEvents::OnEndLevelUpAnimation.Subscribe([this] { CheckForAlloyTutorial(); }));
@@ -90,9 +93,9 @@ void State_MapTutorial::Init() {
     for (const SimpleStateRef& ref : statesToBlockTutorial)
         if (SimpleState* s = ref.state())
             subscriptions_.push_back(s->OnLostFocus.Subscribe([this](SimpleState&) { SignalReadiness(); }));
-    if (MapTutorialQueue* queue = Queue(); queue && HasShownAlloyTutorial() &&
-                                           !alloyBridgesTutorial_part2.empty() &&
-                                           !queue->IsCompleted(alloyBridgesTutorial_part2))
+    if (MapTutorialQueue* queue = queue_; queue && HasShownAlloyTutorial() &&
+                                          !alloyBridgesTutorial_part2.empty() &&
+                                          !queue->IsCompleted(alloyBridgesTutorial_part2))
         queue->MarkFinished(alloyBridgesTutorial_part2);
     if (!ironBridgesTutorial.empty() && !HasShownIronTutorial())
         ironCheck_ =
@@ -109,15 +112,15 @@ void State_MapTutorial::Cleanup() {
 }
 
 bool State_MapTutorial::HasShownAlloyTutorial() const {
-    return !alloyBridgesTutorial.empty() && Queue() && Queue()->IsCompleted(alloyBridgesTutorial);
+    return !alloyBridgesTutorial.empty() && queue_ && queue_->IsCompleted(alloyBridgesTutorial);
 }
 
 bool State_MapTutorial::HasShownIronTutorial() const {
-    return !ironBridgesTutorial.empty() && Queue() && Queue()->IsCompleted(ironBridgesTutorial);
+    return !ironBridgesTutorial.empty() && queue_ && queue_->IsCompleted(ironBridgesTutorial);
 }
 
 void State_MapTutorial::CheckForIronTutorialAfterReward() {
-    MapTutorialQueue* queue = Queue();
+    MapTutorialQueue* queue = queue_;
     if (!queue || !PlayerTileBank::HasAnyTilesHigherOrEqualToValue(TileValue::Iron)) return;
     if (PlayerTileBank::HasAnyTilesHigherOrEqualToValueOnMap(TileValue::Iron)) {
         // The player found out by placing one: nothing left to teach.
@@ -131,14 +134,14 @@ void State_MapTutorial::CheckForIronTutorialAfterReward() {
 }
 
 void State_MapTutorial::MarkAlloyFinished() {
-    MapTutorialQueue* queue = Queue();
+    MapTutorialQueue* queue = queue_;
     if (!queue) return;
     queue->MarkFinished(alloyBridgesTutorial);
     if (!alloyBridgesTutorial_part2.empty()) queue->MarkFinished(alloyBridgesTutorial_part2);
 }
 
 void State_MapTutorial::CheckForAlloyTutorial() {
-    MapTutorialQueue* queue = Queue();
+    MapTutorialQueue* queue = queue_;
     if (!queue || alloyBridgesTutorial.empty() || HasShownAlloyTutorial()) return;
     if (PlayerHasEverHadABridge()) {
         MarkAlloyFinished();
@@ -162,7 +165,7 @@ engine::Routine State_MapTutorial::WaitThenRunAlloy() {
 }
 
 void State_MapTutorial::RunAlloyTutorial() {
-    MapTutorialQueue* queue = Queue();
+    MapTutorialQueue* queue = queue_;
     if (activeWaitingRoutine_.IsSet()) {
         activeWaitingRoutine_ = {};
         if (queue) queue->UnblockCamera(MapTutorialQueue::WAITING_FOR_TUTORIAL);
@@ -183,7 +186,7 @@ void State_MapTutorial::RunAlloyTutorial() {
     }
     receivedTilesExited_ = received->OnDisabled.Subscribe([this](SimpleState&) {
         receivedTilesExited_ = {};
-        if (MapTutorialQueue* q = Queue(); q && !alloyBridgesTutorial_part2.empty())
+        if (MapTutorialQueue* q = queue_; q && !alloyBridgesTutorial_part2.empty())
             q->QueueTutorial(alloyBridgesTutorial_part2);
         isRunningBridgeTutorial_ = false;
     });

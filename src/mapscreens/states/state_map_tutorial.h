@@ -22,6 +22,8 @@
 
 namespace sy {
 
+class MapTutorialQueue;
+
 class State_MapTutorial : public IStateRunner {
   public:
     static constexpr float ALLOY_TUTORIAL_WAIT = 1.0f;
@@ -43,6 +45,10 @@ class State_MapTutorial : public IStateRunner {
     nlohmann::json requireFlagsForBridgeTut;
 
     void Read(const engine::FieldReader& r);
+    /// The tutorial queue it runs (the map's assembly hands it over before the runner starts); none: no
+    /// map tutorial shows or starts.
+    void SetTutorialQueue(MapTutorialQueue* queue) { queue_ = queue; }
+    MapTutorialQueue* tutorialQueue() const { return queue_; }
 
     bool ShouldShow() override;
     void Init() override;
@@ -66,6 +72,11 @@ class State_MapTutorial : public IStateRunner {
     void MarkAlloyFinished();
     engine::Routine WaitThenRunAlloy();
 
+    /// The running runner's queue (null without a runner).
+    static MapTutorialQueue* RunningQueue();
+    bool TutorialQueued() const;
+
+    MapTutorialQueue* queue_ = nullptr;
     engine::RoutineHandle activeWaitingRoutine_;
     bool hasTriggeredBridgeTutorial_ = false;
     bool isRunningBridgeTutorial_ = false;

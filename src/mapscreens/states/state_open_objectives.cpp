@@ -39,7 +39,7 @@ bool State_OpenObjectives::ShouldShow() {
 }
 
 void State_OpenObjectives::QueueObjectiveTutorials() {
-    MapTutorialQueue* queue = MapTutorialQueue::Current();
+    MapTutorialQueue* queue = tutorialQueue_;
     const ObjectiveSystemManager* manager = ObjectiveSystemManager::instance();
     if (!queue || !manager) return;
     for (const objectives::CityObjective* objective : manager->ActiveObjectives()) {

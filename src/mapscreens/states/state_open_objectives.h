@@ -17,12 +17,18 @@
 
 namespace sy {
 
+class MapTutorialQueue;
+
 class State_OpenObjectives : public IStateRunner {
   public:
     std::vector<SimpleStateRef> statesToBlockOpening;
     std::vector<SimpleStateRef> alwaysOpenObjectivesInStates;
 
     void Read(const engine::FieldReader& r);
+    /// The tutorial queue it queues objective tutorials on (the map's assembly hands it over before the
+    /// runner starts); none: it queues nothing.
+    void SetTutorialQueue(MapTutorialQueue* queue) { tutorialQueue_ = queue; }
+    MapTutorialQueue* tutorialQueue() const { return tutorialQueue_; }
 
     bool ShouldShow() override;
     void Init() override;
@@ -30,11 +36,12 @@ class State_OpenObjectives : public IStateRunner {
     void Cleanup() override { subscriptions_.clear(); }
 
   private:
-    static void QueueObjectiveTutorials();
+    void QueueObjectiveTutorials();
     void HandleOwnUpdate();
     static void HandleAlwaysOpenUpdate();
 
     std::vector<engine::Subscription> subscriptions_;
+    MapTutorialQueue* tutorialQueue_ = nullptr;
 };
 
 }  // namespace sy

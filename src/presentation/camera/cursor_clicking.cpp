@@ -63,16 +63,11 @@ void CursorClicking::OnDestroy() {
     engine::Cursor::SetCursor(nullptr, {});
 }
 
-namespace {
-
+void CursorClicking::ShowInDeveloperBuild() {
 #ifndef NDEBUG
-// Developer builds with a window show the clicks on the pointer.
-[[maybe_unused]] const bool kRegisteredCursorClicking =
-    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
-        if (engine::Application::isHeadless()) return;
-        CursorClicking::FindOrCreate();
-    });
+    if (engine::Application::isHeadless()) return;
+    FindOrCreate();
 #endif
+}
 
-}  // namespace
 }  // namespace sy

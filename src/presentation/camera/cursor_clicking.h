@@ -36,6 +36,9 @@ class CursorClicking : public engine::Behaviour {
     /// The one in the scenes, made from its template and kept across scenes when there is none; null
     /// when the template is missing.
     static CursorClicking* FindOrCreate();
+    /// In a developer build with a window, the one in the scenes (FindOrCreate); nothing otherwise. The
+    /// game's assembly calls it once the first scene has loaded.
+    static void ShowInDeveloperBuild();
 
     void Update() override;
     void OnDestroy() override;

@@ -69,4 +69,8 @@ class SetShadowColour : public engine::Behaviour {
     void Start() override;
 };
 
+/// Registers what the sun and sky clips key (the light, the ambient light, the fog and the sun's fields),
+/// once per run: before the first scene whose clips key them loads.
+void RegisterLightingAnimatedProperties();
+
 }  // namespace sy

@@ -18,33 +18,29 @@ SY_REGISTER_COMPONENT(SunAnimator);
 namespace sun_animator_detail {
 
 template <typename Get>
-bool RegisterColour(const char* field, Get get) {
-    bool ok = true;
+void RegisterColour(const char* field, Get get) {
     for (int channel = 0; channel < 3; ++channel) {
         const std::string name = std::string(field) + "." + "rgb"[channel];
-        ok = engine::AnimatedProperties::Register<SunAnimator>(
-                 "SunAnimator", name, [get, channel](SunAnimator& s, float v) { (&get(s).r)[channel] = v; },
-                 [get, channel](const SunAnimator& s) {
-                     return (&get(const_cast<SunAnimator&>(s)).r)[channel];
-                 }) &&
-             ok;
+        engine::AnimatedProperties::Register<SunAnimator>(
+            "SunAnimator", name, [get, channel](SunAnimator& s, float v) { (&get(s).r)[channel] = v; },
+            [get, channel](const SunAnimator& s) { return (&get(const_cast<SunAnimator&>(s)).r)[channel]; });
     }
-    return ok;
 }
 
-// What the sun's clip keys.
-[[maybe_unused]] const bool kSunAnimated =
-    RegisterColour("fogColour", [](SunAnimator& s) -> engine::Color& { return s.fogColour; }) &&
-    RegisterColour("ambientColour", [](SunAnimator& s) -> engine::Color& { return s.ambientColour; }) &&
-    RegisterColour("shadowColour", [](SunAnimator& s) -> engine::Color& { return s.shadowColour; }) &&
+}  // namespace sun_animator_detail
+
+void SunAnimator::RegisterAnimatedProperties() {
+    using sun_animator_detail::RegisterColour;
+    RegisterColour("fogColour", [](SunAnimator& s) -> engine::Color& { return s.fogColour; });
+    RegisterColour("ambientColour", [](SunAnimator& s) -> engine::Color& { return s.ambientColour; });
+    RegisterColour("shadowColour", [](SunAnimator& s) -> engine::Color& { return s.shadowColour; });
     engine::AnimatedProperties::Register<SunAnimator>(
         "SunAnimator", "linearFogStart", [](SunAnimator& s, float v) { s.linearFogStart = v; },
-        [](const SunAnimator& s) { return s.linearFogStart; }) &&
+        [](const SunAnimator& s) { return s.linearFogStart; });
     engine::AnimatedProperties::Register<SunAnimator>(
         "SunAnimator", "linearFogEnd", [](SunAnimator& s, float v) { s.linearFogEnd = v; },
         [](const SunAnimator& s) { return s.linearFogEnd; });
-
-}  // namespace sun_animator_detail
+}
 
 float SunAnimator::ClipSpeedFor(float maximumLevelTime) {
     return maximumLevelTime > 0.0f ? DEFAULT_SUN_TIME / maximumLevelTime : 0.0f;

@@ -235,62 +235,57 @@ std::string HeadlessRound::ResultLine() const {
     return line.dump();
 }
 
-namespace {
-
-[[maybe_unused]] const bool kRegisteredHeadlessRound =
-    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
-        const std::string& level = engine::Application::commandLine().level;
-        if (level.empty()) return;
-        // A level file outside the data folder (a test fixture, an author's work in progress) is read from
-        // disk and made loadable under its own path.
-        // A level that is missing or broken has nothing to play: the run fails rather than reporting an
-        // empty round.
-        if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
-            std::ifstream in(level, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            try {
-                engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
-            } catch (const std::exception& e) {
-                engine::Log::Error("{0}", e.what());
-                engine::Application::QuitWithExitCode(1);
-                return;
-            }
-        } else if (!engine::Resources::Exists(WorldPath(level))) {
-            engine::Log::Error("Level {0} not found (neither a file nor a level of the data folder {1})",
-                               level, engine::Resources::Root().string());
+engine::Subscription HeadlessRound::PlayCommandLineLevel(engine::Engine& eng) {
+    const std::string& level = engine::Application::commandLine().level;
+    if (level.empty()) return {};
+    // A level file outside the data folder (a test fixture, an author's work in progress) is read from
+    // disk and made loadable under its own path.
+    // A level that is missing or broken has nothing to play: the run fails rather than reporting an
+    // empty round.
+    if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
+        std::ifstream in(level, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        try {
+            engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
+        } catch (const std::exception& e) {
+            engine::Log::Error("{0}", e.what());
             engine::Application::QuitWithExitCode(1);
-            return;
+            return {};
         }
-        const auto asset = engine::Resources::LoadAsset(WorldPath(level));
-        if (!asset) {  // its error is logged already
-            engine::Application::QuitWithExitCode(1);
-            return;
-        }
-        // Level data whose world is missing would play an empty round.
-        if (const auto data = std::dynamic_pointer_cast<LevelData>(asset); data && !data->GetWorldPrefab()) {
-            engine::Log::Error("{0}: field 'worldPrefabRef': no level world '{1}' to play", level,
-                               data->worldPrefabRef);
-            engine::Application::QuitWithExitCode(1);
-            return;
-        }
-        // The round plays in the Game scene, as the boot does for a chosen level: the boot scene's loader
-        // must not take it away to the world map.
-        engine::SceneManager& scenes = engine::Engine::Current()->scenes();
-        if (const int game = scenes.BuildIndexOf("Game"); game >= 0) scenes.LoadSceneNow(game);
-        HeadlessRound& runner = HeadlessRound::Build(level, [](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-            engine::Application::Quit();
-        });
-        // A run cut short by --seconds or --frames still reports how far the round got.
-        static engine::Subscription quitting;
-        const engine::ObjectId id = runner.id();
-        HeadlessRound* r = &runner;
-        quitting = engine::Application::quitting().Subscribe([r, id] {
-            if (engine::IsAlive(id)) r->Finish();
-        });
+    } else if (!engine::Resources::Exists(WorldPath(level))) {
+        engine::Log::Error("Level {0} not found (neither a file nor a level of the data folder {1})", level,
+                           engine::Resources::Root().string());
+        engine::Application::QuitWithExitCode(1);
+        return {};
+    }
+    const auto asset = engine::Resources::LoadAsset(WorldPath(level));
+    if (!asset) {  // its error is logged already
+        engine::Application::QuitWithExitCode(1);
+        return {};
+    }
+    // Level data whose world is missing would play an empty round.
+    if (const auto data = std::dynamic_pointer_cast<LevelData>(asset); data && !data->GetWorldPrefab()) {
+        engine::Log::Error("{0}: field 'worldPrefabRef': no level world '{1}' to play", level,
+                           data->worldPrefabRef);
+        engine::Application::QuitWithExitCode(1);
+        return {};
+    }
+    // The round plays in the Game scene, as the boot does for a chosen level: the boot scene's loader
+    // must not take it away to the world map.
+    engine::SceneManager& scenes = eng.scenes();
+    if (const int game = scenes.BuildIndexOf("Game"); game >= 0) scenes.LoadSceneNow(game);
+    HeadlessRound& runner = HeadlessRound::Build(level, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+        engine::Application::Quit();
     });
+    // A run cut short by --seconds or --frames still reports how far the round got.
+    const engine::ObjectId id = runner.id();
+    HeadlessRound* r = &runner;
+    return engine::Application::quitting().Subscribe([r, id] {
+        if (engine::IsAlive(id)) r->Finish();
+    });
+}
 
-}  // namespace
 }  // namespace sy

@@ -18,6 +18,10 @@
 #include "round/states/end_game_reason.h"
 #include "round/states/game_state_manager.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace sy {
 
 class RoundContext;
@@ -28,6 +32,12 @@ class HeadlessRound : public engine::Behaviour {
     /// The runner is on the returned object; `onFinished` gets the line once.
     static HeadlessRound& Build(const std::string& levelPath,
                                 std::function<void(const std::string&)> onFinished);
+
+    /// Plays the level the command line names (--level; nothing without one) in the Game scene of `eng`,
+    /// printing its line and quitting when it is over. A level that is missing or broken quits with exit
+    /// code 1. The returned subscription finishes the round when the program quits first: hold it for the
+    /// run.
+    [[nodiscard]] static engine::Subscription PlayCommandLineLevel(engine::Engine& eng);
 
     /// The line as it stands now.
     std::string ResultLine() const;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/boot/loading_bar_display.h"
 #include "core/utils/action_utils.h"
 #include "core/utils/game_object_utils.h"
 #include "engine/assets/type_registry.h"
@@ -168,12 +167,6 @@ void LevelController::EnsureLevelResourcesAreLoaded() {
     }
     LoadCarriagesForLevel(*level, destinations);
 }
-
-namespace {
-// The loading scene lies below the round: it is handed the round's loader when the game starts.
-[[maybe_unused]] const bool kLevelResourceLoaderWired =
-    (LoadingBarDisplay::SetLevelResourceLoader(&LevelController::EnsureLevelResourcesAreLoaded), true);
-}  // namespace
 
 // A level's resources: the carriages of every train it may spawn, for the destinations its world has, in
 // the skin the player chose (the first skin without a save, or for a set that lacks the chosen one).

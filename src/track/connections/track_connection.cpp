@@ -9,6 +9,7 @@
 #include "core/containers/ranges.h"
 #include "core/utils/action_utils.h"
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
@@ -34,7 +35,7 @@ engine::Vector3 FlatUnit(engine::Vector3 v) {
 
 float AngleDegrees(const engine::Vector3& a, const engine::Vector3& b) {
     const float d = std::clamp(glm::dot(a, b), -1.0f, 1.0f);
-    return std::acos(d) * 57.29578f;
+    return std::acos(d) * engine::Mathf::Rad2Deg;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/pool/pool.h"
 #include "engine/pool/pool_manager.h"
 #include "trains/component_base/train_component_types.h"
-#include "trains/components/route/train_gate_watcher.h"
 #include "trains/data/component_indicator_data.h"
 #include "trains/train.h"
 
@@ -15,20 +14,12 @@ namespace sy {
 
 SY_REGISTER_TRAIN_COMPONENT(TrainFlyingIndicators);
 
-namespace {
-
-// The gate watcher times its exit lock by the marker's flight.
-[[maybe_unused]] const bool kLockTimeRegistered = [] {
-    TrainGateWatcher::breadcrumbLockTime = [](const TrainComponentData& data, const Train& train) {
-        const auto* flying = dynamic_cast<const ComponentTrainFlyingIndicators*>(&data);
-        if (!flying) return 0.0f;
-        return FlyingIndicator::FlyingIndicatorData::FromJson(flying->flyOnGoodConnection, flying->name)
-            .GetTimeToLockExit(train.trackHistory());
-    };
-    return true;
-}();
-
-}  // namespace
+float TrainFlyingIndicators::BreadcrumbLockTime(const TrainComponentData& data, const Train& train) {
+    const auto* flying = dynamic_cast<const ComponentTrainFlyingIndicators*>(&data);
+    if (!flying) return 0.0f;
+    return FlyingIndicator::FlyingIndicatorData::FromJson(flying->flyOnGoodConnection, flying->name)
+        .GetTimeToLockExit(train.trackHistory());
+}
 
 void ReturnBreadcrumb(engine::Transform& breadcrumb) {
     if (auto* animator = breadcrumb.gameObject().GetComponent<engine::Animator>())

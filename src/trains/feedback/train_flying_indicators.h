@@ -29,6 +29,10 @@ class TrainFlyingIndicators : public TrainComponentUpdate {
     std::vector<std::pair<float, engine::Ref<engine::Transform>>> breadcrumbs;
     engine::Ref<FlyingIndicator> currentFlyingIndicator;
 
+    /// Seconds of round time the marker of the flying-indicator data `data` takes to reach `train`'s exit
+    /// (the gate watcher locks the exit after them); 0 for data of another kind.
+    static float BreadcrumbLockTime(const TrainComponentData& data, const Train& train);
+
     void FireFlyingIndicator();
     void CheckIfTrainIsOnTarget();
     void CleanUpPreviousBreadcrumbs();

@@ -9,12 +9,6 @@
 
 namespace sy {
 
-MapTutorialQueueLink& MapTutorialQueueLink::Instance() {
-    static MapTutorialQueueLink link;
-    if (!Current()) SetCurrent(&link);
-    return link;
-}
-
 bool MapTutorialQueueLink::HasTutorialQueued() const {
     return TutorialQueue::HasTutorialQueued();
 }
@@ -70,9 +64,4 @@ void MapTutorialQueueLink::UnblockCamera(int reason) {
     if (ITutorialQueueWorldMap* map = TutorialQueue::worldMap()) map->UnblockCameraControl(reason);
 }
 
-namespace {
-
-[[maybe_unused]] const bool kMapTutorialQueueLinkRegistered = (MapTutorialQueueLink::Instance(), true);
-
-}  // namespace
 }  // namespace sy

@@ -1,6 +1,6 @@
 #pragma once
-// MapTutorialQueueLink: the tutorial queue as the world map's tutorial runner sees it. One link is
-// registered for the whole run.
+// MapTutorialQueueLink: the tutorial queue as the world map's tutorial runner sees it. The game's assembly
+// holds one for the whole run.
 #include <set>
 
 #include "mapscreens/states/map_tutorial_queue.h"
@@ -9,8 +9,6 @@ namespace sy {
 
 class MapTutorialQueueLink : public MapTutorialQueue {
   public:
-    static MapTutorialQueueLink& Instance();
-
     bool HasTutorialQueued() const override;
     bool CanShowQueuedTutorial() const override;
     void QueueTutorial(const std::string& tutorial) override;

@@ -1,6 +1,6 @@
-// The round parts the game registers at start-up, registered before the tests of a folder that plays the
-// game's rounds run (tests/CMakeLists.txt adds this file to those), so its rounds are put together as the
-// game's are, with the tutorials the environment holds for the binary's run.
+// The round parts and run-wide registrations the game makes at start-up, made before the tests of a
+// folder that plays the game's rounds run (tests/CMakeLists.txt adds this file to those), so its scenes
+// load and its rounds are put together as the game's are.
 #include <gtest/gtest.h>
 
 #include "game/game_assembly.h"
@@ -10,7 +10,10 @@ namespace {
 
 class GameRoundPartsEnvironment : public testing::Environment {
   public:
-    void SetUp() override { sy::GameAssembly::RegisterRoundParts(tutorials); }
+    void SetUp() override {
+        sy::GameAssembly::RegisterRunWide();
+        sy::GameAssembly::RegisterRoundParts(tutorials);
+    }
 
     sy::TutorialsRoundLink tutorials;
 };

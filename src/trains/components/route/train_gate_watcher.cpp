@@ -13,6 +13,7 @@
 #include "trains/components/driving/train_engine.h"
 #include "trains/data/component_route_data.h"
 #include "trains/environment/game_pace_source.h"
+#include "trains/feedback/train_flying_indicators.h"
 #include "trains/train.h"
 
 namespace sy {
@@ -180,8 +181,10 @@ void TrainGateWatcher::HandleTrackChanged() {
     CancelTimedLock();
     if (!componentWatcherData || !componentWatcherData->lockUsingBreadcrumbs) return;
     if (!owner->IsOnTargetTrack() || !currentExit.Live()) return;
-    if (!componentWatcherData->flyingIndicators || !breadcrumbLockTime) return;
-    const float delay = breadcrumbLockTime(*componentWatcherData->flyingIndicators, *owner);
+    if (!componentWatcherData->flyingIndicators) return;
+    // The exit locks once the marker's flight to it is over.
+    const float delay =
+        TrainFlyingIndicators::BreadcrumbLockTime(*componentWatcherData->flyingIndicators, *owner);
     timerBlockedExit = currentExit;
     blockGateRoutine = engine::StartRoutine(*owner, BlockAfterRoundTime(delay));
 }

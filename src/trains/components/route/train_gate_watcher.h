@@ -6,7 +6,6 @@
 //
 // Every block it takes is released exactly once: at once when the component is removed from a living
 // train, after a delay when the train goes (crashed or gone), so a gate does not reopen under a wreck.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,11 +59,6 @@ class IGateWatcherRound {
 class TrainGateWatcher : public TrainComponentUpdate {
   public:
     static constexpr float DEFAULT_OVERSHOOT_LOOP_ANGLE = 10.0f;
-
-    /// Seconds of round time after a train turns onto its target track before its exit is locked, from the
-    /// data's flying indicators (they register how they time their breadcrumbs). Unset: no timed lock.
-    static inline std::function<float(const TrainComponentData& flyingIndicators, const Train& train)>
-        breadcrumbLockTime;
 
     std::shared_ptr<ComponentTrainWatcherData> componentWatcherData;
     IGateWatcherRound::LockTimes exitLockSettings;

@@ -1,6 +1,5 @@
-// The boot's start-up hooks, which run without any scene object: the calendar clock of a fixed-step run
-// and the persistent-objects resource before the first scene's objects are made, then the first-playable
-// decision maker and the edge protection.
+#include "core/boot/boot_start_up.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -38,17 +37,16 @@ void FollowFrameClock(engine::Engine& engine) {
     ZintuTime::SetClock(std::move(clock));
 }
 
-[[maybe_unused]] const bool kBeforeSceneLoad =
-    engine::Application::RegisterBeforeSceneLoad([](engine::Engine& engine) {
-        if (StepsFixedFrames()) FollowFrameClock(engine);
-        PersistentGameObjectsResource::BeforeFirstSceneLoad(FirstSceneBuildIndex(engine));
-    });
-
-[[maybe_unused]] const bool kAfterSceneLoad =
-    engine::Application::RegisterAfterSceneLoad([](engine::Engine&) {
-        LoadToGameplayIfWanted::AfterFirstSceneLoad();
-        EdgeSwipeProtection::AfterFirstSceneLoad();
-    });
-
 }  // namespace
+
+void BootStartUp::BeforeFirstSceneLoad(engine::Engine& engine) {
+    if (StepsFixedFrames()) FollowFrameClock(engine);
+    PersistentGameObjectsResource::BeforeFirstSceneLoad(FirstSceneBuildIndex(engine));
+}
+
+void BootStartUp::AfterFirstSceneLoad() {
+    LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    EdgeSwipeProtection::AfterFirstSceneLoad();
+}
+
 }  // namespace sy
