@@ -11,9 +11,11 @@
 #include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "presentation/audio/library/sfx_library.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
 #include "roundscreens/round_screens_parts.h"
+#include "services/ads_helper.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -24,6 +26,7 @@ namespace sy {
 GameAssembly::~GameAssembly() {
     if (ITutorialMapServices::Current() == &tutorialMapServices_) ITutorialMapServices::SetCurrent(nullptr);
     if (ITutorialMapFacts::Current() == &tutorialMapFacts_) ITutorialMapFacts::SetCurrent(nullptr);
+    AdsHelper::pauseAllSound = nullptr;
 }
 
 void GameAssembly::RegisterRoundParts() {
@@ -51,6 +54,14 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
+    // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
+    AdsHelper::pauseAllSound = [](bool paused) {
+        if (paused) {
+            SFXLibrary::PauseAllSounds();
+        } else {
+            SFXLibrary::UnpauseAllSounds();
+        }
+    };
     mapAssembly_ = MapAssembly::Install(eng);
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
