@@ -81,7 +81,9 @@ TEST(CommandLine, ScriptedAdvertsTakeOneOfTheirAnswers) {
         std::string error;
         EXPECT_EQ(Parse({"--adverts", c.word}, cl, error), c.answer.has_value()) << c.word;
         EXPECT_EQ(cl.adverts, c.answer) << c.word;
-        if (!c.answer) EXPECT_NE(error.find("--adverts"), std::string::npos) << error;
+        if (!c.answer) {
+            EXPECT_NE(error.find("--adverts"), std::string::npos) << error;
+        }
     }
     CommandLine none;
     std::string error;
