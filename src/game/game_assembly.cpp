@@ -19,11 +19,13 @@
 #include "objectives/objectives_round_part.h"
 #include "presentation/camera/cursor_clicking.h"
 #include "presentation/lighting/scene_lighting.h"
+#include "presentation/audio/library/sfx_library.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
+#include "services/ads_helper.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/rate_the_app_controller.h"
 #include "services/social/social_leaderboard_poster.h"
@@ -36,6 +38,7 @@ namespace sy {
 GameAssembly::~GameAssembly() {
     if (ITutorialMapServices::Current() == &tutorialMapServices_) ITutorialMapServices::SetCurrent(nullptr);
     if (ITutorialMapFacts::Current() == &tutorialMapFacts_) ITutorialMapFacts::SetCurrent(nullptr);
+    AdsHelper::pauseAllSound = nullptr;
 }
 
 void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay) {
@@ -79,6 +82,14 @@ void GameAssembly::Install(engine::Engine& eng) {
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
     mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
+    // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
+    AdsHelper::pauseAllSound = [](bool paused) {
+        if (paused) {
+            SFXLibrary::PauseAllSounds();
+        } else {
+            SFXLibrary::UnpauseAllSounds();
+        }
+    };
     MapNotificationsLink::Install();
     RateTheAppTriggersLink::Install();
     RemoteFactoryConfigLink::Install();

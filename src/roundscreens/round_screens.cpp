@@ -19,6 +19,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
+#include "engine/platform/platform_services.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/core/canvas.h"
@@ -689,7 +690,11 @@ void RegisterRoundScreensPart() {
             salvage.blockInterstitials = [adverts = salvage.adverts](float seconds) {
                 if (adverts) adverts->BlockInterstitialsFor(seconds);
             };
-            salvage.networkReachable = [] { return UIPlatformHooks::NetworkReachable(); };
+            // Scripted adverts (--adverts) are answered on this machine: they play without the network.
+            salvage.networkReachable = [] {
+                return UIPlatformHooks::NetworkReachable() ||
+                       !engine::PlatformServices::Adverts().NeedsNetwork();
+            };
             salvage.showNoNetworkAlert = [](std::function<void()> answered) {
                 if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailableThen)
                     alert(std::move(answered));

@@ -27,8 +27,10 @@ nlohmann::json RoundSummary(const std::string& output) {
     return last;
 }
 
-// The save of `saveDir` (made by a short first start) with the player's tutorial flags set to `flags`.
-void SetSavedTutorialFlags(const std::filesystem::path& saveDir, const std::string& flags) {
+// The save of `saveDir` (made by a short first start) with the player's tutorial flags set to `flags` and
+// the save's whole numbers `ints` added.
+void SetSavedTutorialFlags(const std::filesystem::path& saveDir, const std::string& flags,
+                           const nlohmann::json& ints = nlohmann::json::object()) {
     const app_test::RunResult boot =
         app_test::RunGame("--headless --frames 5 --seed 1 --save-dir " + saveDir.string());
     ASSERT_EQ(boot.exitCode, 0) << boot.output;
@@ -41,15 +43,17 @@ void SetSavedTutorialFlags(const std::filesystem::path& saveDir, const std::stri
     nlohmann::json save = nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
     ASSERT_FALSE(save.is_discarded());
     save["tutorialProgress"]["flags"] = flags;
+    for (const auto& [key, value] : ints.items())
+        save["intDataStore"][key] = value;
     settings["PlayerOne"]["string"] = save.dump();
     std::ofstream(saveDir / "settings.json") << settings.dump();
 }
 
 nlohmann::json PlayRecordedLevel(const std::string& level, const std::string& recording, int seed,
-                                 const std::filesystem::path& saveDir) {
+                                 const std::filesystem::path& saveDir, const std::string& extra = "") {
     std::string args = "--headless --screens --fixed-dt 0.05 --seconds 300 --log-level error --seed " +
                        std::to_string(seed) + " --level " + LEVELS + level + ".json --save-dir " +
-                       saveDir.string();
+                       saveDir.string() + extra;
     if (!recording.empty()) args += " --playback " + RECORDINGS + recording;
     const app_test::RunResult run = app_test::RunGame(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -82,6 +86,49 @@ TEST(RecordedRoundScreens, ACrashShowsTheSalvageWindowOnceThePlayerHasLaidTiles)
         EXPECT_EQ(line.value("endReason", ""), "CRASHED_TRAINS") << line;
         EXPECT_GE(line.value("trainsCrashed", 0), 2) << line;
         EXPECT_EQ(Screens(line), c.screens) << c.flags << ": " << line;
+    }
+}
+
+TEST(RecordedRoundScreens, AWatchedAdvertSalvagesTheCrashAndTheRoundPlaysOnToItsEnd) {
+    // The crash steering, then a tap on the salvage window's watch button, replayed with scripted adverts
+    // for a player who has laid tiles and been offered a salvage before. Finished, the wreck is cleared,
+    // its cargo banked and the round goes on to its time; skipped, the crash ends the round.
+    struct Case {
+        const char* adverts;
+        int salvaged;
+        const char* endReason;
+        std::vector<std::string> screens;
+    };
+    const Case cases[] = {
+        {"finish",
+         1,
+         "TIME_UP",
+         {"HUD", "SalvageWindow", "CargoCountUp", "HUD", "CargoCountUp", "ScoreScreen"}},
+        {"skip", 0, "CRASHED_TRAINS", {"HUD", "SalvageWindow", "CargoCountUp", "ScoreScreen"}},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir save;
+        SetSavedTutorialFlags(save.path(), "PlacedTiles", {{"SHOWN_SALVAGE", 1}});
+        const nlohmann::json line = PlayRecordedLevel("paris_2", "paris_2_crash_salvage.json", 2, save.path(),
+                                                      std::string(" --adverts ") + c.adverts);
+        std::printf("paris_2 crash, adverts %s: %s\n", c.adverts, line.dump().c_str());
+        EXPECT_EQ(line.value("salvaged", -1), c.salvaged) << line;
+        EXPECT_EQ(line.value("endReason", ""), c.endReason) << line;
+        EXPECT_GE(line.value("trainsCrashed", 0), 2) << line;
+        EXPECT_EQ(Screens(line), c.screens) << c.adverts << ": " << line;
+        // The wreck's cargo is banked by the salvage alone, and counts once among the round's cargo.
+        const nlohmann::json coal = line["cargo"].value("CARGO_COAL", nlohmann::json::object());
+        int delivered = 0;
+        for (const auto& [destination, count] : line["deliveries"].items())
+            delivered += count.get<int>();
+        EXPECT_EQ(coal.value("delivered", -1), delivered) << line;
+        EXPECT_LE(coal.value("delivered", 0) + coal.value("missed", 0), coal.value("spawned", 0)) << line;
+        if (c.salvaged) {
+            EXPECT_GT(line.value("wreckCargo", 0), 0) << line;
+            EXPECT_GE(coal.value("delivered", 0), line.value("wreckCargo", 0)) << line;
+        } else {
+            EXPECT_EQ(line.value("wreckCargo", -1), 0) << line;
+        }
     }
 }
 

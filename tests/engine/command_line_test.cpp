@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,30 @@ TEST(CommandLine, TheDataFolderMustExist) {
         EXPECT_EQ(CheckCommandLinePaths(cl, error), c.ok) << c.data;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, ScriptedAdvertsTakeOneOfTheirAnswers) {
+    struct Case {
+        const char* word;
+        std::optional<AdvertResult> answer;
+    };
+    const Case cases[] = {{"finish", AdvertResult::Finished},
+                          {"skip", AdvertResult::Skipped},
+                          {"fail", AdvertResult::Failed},
+                          {"Finish", std::nullopt},
+                          {"", std::nullopt}};
+    for (const Case& c : cases) {
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(Parse({"--adverts", c.word}, cl, error), c.answer.has_value()) << c.word;
+        EXPECT_EQ(cl.adverts, c.answer) << c.word;
+        if (!c.answer) {
+            EXPECT_NE(error.find("--adverts"), std::string::npos) << error;
+        }
+    }
+    CommandLine none;
+    std::string error;
+    ASSERT_TRUE(Parse({}, none, error));
+    EXPECT_FALSE(none.adverts) << "the desktop's own adverts unless asked";
+    EXPECT_NE(HelpText().find("--adverts"), std::string::npos);
 }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/command_line.h"
 #include "engine/log/log.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/scripted_advert_service.h"
 
 using namespace engine;
 
@@ -132,6 +134,69 @@ TEST(AdvertServiceTest, DesktopReportsEveryPlacementAsNotAvailable) {
     service.RemoveListener(&listener);
     service.Show("rewardedVideo");
     EXPECT_EQ(listener.errors.size(), 1u);
+}
+
+namespace {
+// Every report of an advert service, in the order it came.
+struct LoggingAdvertListener : AdvertListener {
+    void OnAdvertReady(const std::string& p) override { reports.push_back("ready " + p); }
+    void OnAdvertError(const std::string& m) override { reports.push_back("error " + m); }
+    void OnAdvertStarted(const std::string& p) override { reports.push_back("started " + p); }
+    void OnAdvertFinished(const std::string& p, AdvertResult r) override {
+        reports.push_back("finished " + p + " " + std::to_string(static_cast<int>(r)));
+    }
+    std::vector<std::string> reports;
+};
+}  // namespace
+
+TEST(AdvertServiceTest, ScriptedAdvertsStartOnTheNextStepAndAnswerAfterTheirPlayTime) {
+    for (const AdvertResult answer : {AdvertResult::Finished, AdvertResult::Skipped, AdvertResult::Failed}) {
+        const std::string code = std::to_string(static_cast<int>(answer));
+        ScriptedAdvertService service(answer, 0.5);
+        LoggingAdvertListener listener;
+        service.Initialise("game", true, &listener);
+        EXPECT_TRUE(service.IsReady("crash_undo"));
+        service.Show("crash_undo");
+        service.Show("freeCoins");
+        EXPECT_TRUE(listener.reports.empty()) << "nothing is answered inside Show";
+        service.Advance(0.25);
+        EXPECT_EQ(listener.reports, (std::vector<std::string>{"started crash_undo", "started freeCoins"}));
+        service.Advance(0.25);
+        EXPECT_EQ(listener.reports.size(), 2u) << "still playing";
+        service.Advance(0.25);
+        EXPECT_EQ(listener.reports,
+                  (std::vector<std::string>{"started crash_undo", "started freeCoins",
+                                            "finished crash_undo " + code, "finished freeCoins " + code}));
+        EXPECT_EQ(service.Playing(), 0);
+        // A listener that has gone hears nothing more, and the advert still ends.
+        service.Show("dailyTile");
+        service.RemoveListener(&listener);
+        service.Advance(1.0);
+        service.Advance(1.0);
+        EXPECT_EQ(listener.reports.size(), 4u);
+        EXPECT_EQ(service.Playing(), 0);
+    }
+}
+
+TEST(PlatformServicesTest, TheCommandLineChoosesScriptedAdvertsAndFramesDriveThem) {
+    CommandLine plain;
+    PlatformServices::ChooseFor(plain);
+    EXPECT_NE(dynamic_cast<UnavailableAdvertService*>(&PlatformServices::Adverts()), nullptr);
+    CommandLine cl;
+    cl.adverts = AdvertResult::Skipped;
+    PlatformServices::ChooseFor(cl);
+    auto* scripted = dynamic_cast<ScriptedAdvertService*>(&PlatformServices::Adverts());
+    ASSERT_NE(scripted, nullptr);
+    EXPECT_EQ(scripted->answer(), AdvertResult::Skipped);
+    LoggingAdvertListener listener;
+    scripted->Initialise("game", true, &listener);
+    scripted->Show("crash_undo");
+    PlatformServices::Advance(0.5);
+    PlatformServices::Advance(ScriptedAdvertService::DEFAULT_PLAY_SECONDS);
+    EXPECT_EQ(listener.reports, (std::vector<std::string>{"started crash_undo", "finished crash_undo 1"}));
+    scripted->RemoveListener(&listener);
+    PlatformServices::Reset();
+    EXPECT_NE(dynamic_cast<UnavailableAdvertService*>(&PlatformServices::Adverts()), nullptr);
 }
 
 TEST(PlatformServicesTest, TwinsReplaceTheDesktopFormsUntilReset) {

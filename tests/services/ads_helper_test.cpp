@@ -11,6 +11,7 @@
 #include "engine/assets/field_reader.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
+#include "engine/platform/scripted_advert_service.h"
 #include "playerdata/ab/ab_testing_controller.h"
 #include "playerdata/player_progression.h"
 #include "services/ab/ab_modified_ads_helper.h"
@@ -93,6 +94,43 @@ TEST_F(AdsHelperTest, OnTheDesktopARewardedAdvertFailsNextFrameAndFreesTheSlot) 
     eng().RunFrames(1);
     EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::Failed});
     EXPECT_FALSE(AdsHelper::instance()->IsWaitingForResult());
+}
+
+TEST_F(AdsHelperTest, ScriptedAdvertsAnswerOnTheMainThreadsQueueWithTheSoundPausedMeanwhile) {
+    // As a run with --adverts steps its frames: the game's frame, then the services' frame time.
+    auto step = [this] {
+        eng().RunFrames(1);
+        engine::PlatformServices::Advance(0.05);
+    };
+    for (const AdvertResult answer : {AdvertResult::Finished, AdvertResult::Skipped, AdvertResult::Failed}) {
+        auto scripted = std::make_shared<engine::ScriptedAdvertService>(answer, 0.2);
+        engine::PlatformServices::SetAdverts(scripted);
+        if (AdsHelper* old = AdsHelper::instance()) DestroyImmediate(&old->gameObject());
+        AdsHelper::Init();
+        std::vector<std::string> seen;
+        auto s1 = AdsHelper::OnRewardedVideoDidPlay.Subscribe(
+            [&](AdPlacement p) { seen.push_back("started " + std::string(PlacementId(p))); });
+        auto s2 = AdsHelper::OnRewardedVideoFinished.Subscribe(
+            [&](AdPlacement p, AdShowResult) { seen.push_back("finished " + std::string(PlacementId(p))); });
+        std::vector<bool> pauses;
+        AdsHelper::pauseAllSound = [&](bool p) { pauses.push_back(p); };
+        std::vector<AdShowResult> results;
+        EXPECT_TRUE(AdsHelper::IsReady(AdPlacement::crash_undo));
+        ASSERT_TRUE(AdsHelper::ShowAdWithCallback(AdPlacement::crash_undo,
+                                                  [&](AdShowResult r) { results.push_back(r); }));
+        step();
+        EXPECT_TRUE(seen.empty()) << "the start waits in the queue for the next frame";
+        step();
+        EXPECT_EQ(seen, std::vector<std::string>{"started crash_undo"});
+        EXPECT_EQ(pauses, std::vector<bool>{true});
+        for (int i = 0; i < 6 && results.empty(); ++i)
+            step();
+        EXPECT_EQ(seen, (std::vector<std::string>{"started crash_undo", "finished crash_undo"}));
+        EXPECT_EQ(results, std::vector<AdShowResult>{static_cast<AdShowResult>(answer)});
+        EXPECT_EQ(pauses, (std::vector<bool>{true, false})) << "the sound is back however it ended";
+        EXPECT_FALSE(AdsHelper::instance()->IsWaitingForResult());
+        AdsHelper::pauseAllSound = {};
+    }
 }
 
 TEST_F(AdsHelperTest, AFailingReportDropsNoOtherReport) {

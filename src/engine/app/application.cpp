@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/math/random.h"
 #include "engine/net/http.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/assets/image.h"
 #include "engine/render/drawing/scene_renderer.h"
 #include "engine/settings/settings.h"
@@ -157,6 +158,7 @@ int Application::Run(int argc, const char* const* argv) {
         return 2;
     }
     Settings::Main().Load(Settings::FileIn(app.dataPath));
+    PlatformServices::ChooseFor(cl);
 
     if (!cl.command.empty()) {
         const Command* c = FindCommand(cl.command);
@@ -249,6 +251,7 @@ int Application::Run(int argc, const char* const* argv) {
                 last = now;
             }
             engine.Frame(dt);
+            PlatformServices::Advance(dt);
             ++frames;
             elapsed += dt;
         }

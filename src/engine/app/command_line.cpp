@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/app/application.h"
+#include "engine/platform/scripted_advert_service.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(i, a, out.backendTitleId)) return false;
         } else if (a == "--backend-account") {
             if (!value(i, a, out.backendAccount)) return false;
+        } else if (a == "--adverts") {
+            if (!value(i, a, v)) return false;
+            out.adverts = ScriptedAdvertService::ParseAnswer(v);
+            if (!out.adverts) {
+                error = fmt::format("--adverts wants finish, skip or fail, got '{0}'", v);
+                return false;
+            }
         } else if (a == "--log-level") {
             if (!value(i, a, v)) return false;
             if (!ParseLogLevel(v, out.logLevel)) {
@@ -155,6 +163,8 @@ std::string HelpText() {
         "offline)\n"
         "  --backend-title ID  the game's title id at the back end (else the setting BackendTitleId)\n"
         "  --backend-account K the key of an account the player's devices share (else BackendAccount)\n"
+        "  --adverts A         every advert is ready and, shown, answers A: finish, skip or fail (default:\n"
+        "                      none is ever ready)\n"
         "  --log-level L       info, warning or error (default info)\n"
         "  --help              this text\n";
     const auto commands = Application::Commands();

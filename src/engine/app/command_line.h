@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/platform/advert_service.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ struct CommandLine {
     std::string backendUrl;      // the back end's address; empty: the stored setting, else offline
     std::string backendTitleId;  // the game's title at the back end
     std::string backendAccount;  // an account key shared by the player's devices
+    /// Scripted adverts that answer every show with this result (--adverts); none: the desktop's.
+    std::optional<AdvertResult> adverts;
     LogLevel logLevel = LogLevel::Info;
     std::string command;                 // a sub-command ("bake-graph"), empty to play
     std::vector<std::string> arguments;  // the sub-command's own arguments

@@ -2,6 +2,7 @@
 // The advertising service: initialised with a game id, it answers readiness by placement id, shows a
 // placement, and reports to one listener, on any thread. The desktop has no advertising service: its form
 // reports every placement as not available. The recording twin keeps the calls; tests drive the listener.
+// A run may choose the scripted twin instead (scripted_advert_service.h), which answers every advert.
 #include <mutex>
 #include <set>
 #include <string>
@@ -30,6 +31,10 @@ class AdvertService {
     virtual void RemoveListener(AdvertListener* listener) = 0;
     virtual bool IsReady(const std::string& placementId) = 0;
     virtual void Show(const std::string& placementId) = 0;
+    /// Frame time passes (the run's main loop calls it once a frame); a real service reports on its own.
+    virtual void Advance(double /*frameSeconds*/) {}
+    /// A ready advert still needs the device's network to play; a scripted one is answered here.
+    virtual bool NeedsNetwork() const { return true; }
 };
 
 /// The desktop: nothing is ever ready; a request to show is answered with an error.

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/app/command_line.h"
+#include "engine/log/log.h"
+#include "engine/platform/scripted_advert_service.h"
+
 namespace engine {
 namespace {
 
@@ -61,6 +65,17 @@ void PlatformServices::SetReview(std::shared_ptr<ReviewService> r) {
 
 void PlatformServices::Reset() {
     held() = Held{};
+}
+
+void PlatformServices::ChooseFor(const CommandLine& cl) {
+    if (cl.adverts) {
+        held().adverts = std::make_shared<ScriptedAdvertService>(*cl.adverts);
+        Log::Info("Adverts are scripted: every one is ready");
+    }
+}
+
+void PlatformServices::Advance(double frameSeconds) {
+    if (held().adverts) held().adverts->Advance(frameSeconds);
 }
 
 }  // namespace engine

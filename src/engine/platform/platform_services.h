@@ -1,7 +1,8 @@
 #pragma once
 // The platform services the game reaches through the engine: native dialogs, local notifications, the
 // system shell (links and files), adverts and the review flow. Each starts as its desktop form; tests put
-// recording twins in and Reset() goes back.
+// recording twins in and Reset() goes back. A run's command line may
+// choose a scripted twin (ChooseFor).
 #include <memory>
 
 #include "engine/platform/advert_service.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/system_shell.h"
 
 namespace engine {
+
+struct CommandLine;
 
 class PlatformServices {
   public:
@@ -28,6 +31,11 @@ class PlatformServices {
     static void SetReview(std::shared_ptr<ReviewService> r);
     /// Every service back to its desktop form.
     static void Reset();
+
+    /// The run's choices from its command line: --adverts puts in the scripted adverts.
+    static void ChooseFor(const CommandLine& cl);
+    /// Frame time passes for the services that answer on frames (the main loop calls it once a frame).
+    static void Advance(double frameSeconds);
 };
 
 }  // namespace engine

@@ -120,6 +120,14 @@ void HeadlessRound::Start() {
         TrainsRound::Of(*this).trains.OnTrainFinishedExiting.Subscribe([this](Train&) { ++exited_; });
     subscriptions_ += TrainsRound::Of(*this).trains.OnTrainCrashed.Subscribe(
         [this](Train&, const TrainCollisionData&) { ++crashed_; });
+    subscriptions_ +=
+        TrainsRound::Of(*this).moving.OnCargoSalvageFinished.Subscribe([this](CargoSalvageResult r) {
+            // A salvaged crash did not end the round: the end that counts is the one still to come.
+            if (r != CargoSalvageResult::CONTINUE_ROUND) return;
+            ++salvaged_;
+            endReason_.reset();
+            roundTime_ = 0.0f;
+        });
     if (LevelController* controller = round_ ? round_->levelController() : nullptr)
         subscriptions_ += controller->OnStrandedTrainCleared.Subscribe([this](Train&) { ++cleared_; });
     if (RoundContext* round = round_.Get())
@@ -196,6 +204,8 @@ std::string HeadlessRound::ResultLine() const {
     line["trainsCrashed"] = crashed_;
     // Trains taken off the level after the day, stranded at a track end they could not leave by.
     line["trainsCleared"] = cleared_;
+    // Crashes salvaged by a watched advert, after which the round went on.
+    line["salvaged"] = salvaged_;
     const RoundContext* round = round_.Get();
     const LevelStats* stats = round ? round->levelStats() : nullptr;
     line["score"] = stats ? stats->scoreInRound : 0;
@@ -219,6 +229,8 @@ std::string HeadlessRound::ResultLine() const {
         perDestination[label] = count;
     line["deliveries"] = perDestination;
     line["cargo"] = cargo;
+    // Units a salvage banked from the wreck (each once).
+    line["wreckCargo"] = stats ? stats->wreckCargoBanked : 0;
     // The round's extras: tokens collected, and the stars placed on trains, brought home and lost.
     line["pickupsCollected"] = stats ? stats->numPickupsThisRound : 0;
     line["windTokens"] = windTokens_;

@@ -64,6 +64,7 @@ class HeadlessRound : public engine::Behaviour {
     int exited_ = 0;
     int crashed_ = 0;
     int cleared_ = 0;
+    int salvaged_ = 0;  // crashes whose wreck was salvaged and the round went on
     int windTokens_ = 0;
     std::vector<GameStateManager::GameState> postGame_;
     /// The screens are listed (the round was built with them).

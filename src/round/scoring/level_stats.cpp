@@ -139,6 +139,7 @@ void LevelStats::ResetTrains() {
 void LevelStats::ResetCargo() {
     cargoStats.Reset();
     pickupValueCollectedThisRound.Clear();
+    wreckCargoBanked = 0;
 }
 
 void LevelStats::ResetDifficulty() {
@@ -195,6 +196,7 @@ void LevelStats::ReclaimDestroyedCargo() {
 
 void LevelStats::ImmediateBankCargo(const Cargo& kind, float screenX, float screenY) {
     cargoStats.ImmediatelyBankCargo(kind);
+    ++wreckCargoBanked;
     const CurrencyAmount value = cargo::unitValue(kind);
     if (CargoCurrencyBank* bank = Bank(value)) bank->AddToBank(value, screenX, screenY);
     bankedCargoEarnings += value;

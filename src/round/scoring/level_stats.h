@@ -59,6 +59,8 @@ class LevelStats : public SingletonBehaviour<LevelStats> {
     int starsCollected = 0;
     int starsSpawnedInLevel = 0;
     int numPickupsThisRound = 0;
+    /// Cargo units a salvage took from the wreck and banked this round.
+    int wreckCargoBanked = 0;
     TotalCargoRoundStats cargoStats;
     MultiCurrency pickupValueCollectedThisRound;
     MultiCurrency bankedCargoEarnings;
