@@ -186,8 +186,14 @@ void AutoPlayController::DecisionStep(float dt) {
     if (!maker || !coroutineQueue_.empty() || isPaused_) return;
     timeUntilNextDecision -= dt;
     if (timeUntilNextDecision < 0.0f) {
+        const engine::RandomState game = engine::Random::GetState();
+        if (ownRandom) engine::Random::SetState(*ownRandom);
         maker->PerformDecision();
         timeUntilNextDecision = maker->GetDelayTilNextDecision();
+        if (ownRandom) {
+            ownRandom = engine::Random::GetState();
+            engine::Random::SetState(game);
+        }
     }
 }
 

@@ -29,6 +29,7 @@
 #include "core/boot/scenes.h"
 #include "engine/event/event.h"
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/math/types.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -80,6 +81,9 @@ class AutoPlayController : public engine::Behaviour {
     std::string handDownSprite;
     std::vector<SceneDecisionMaker> decisionMakers;
     float timeUntilNextDecision = 1.0f;
+    /// When set, the player draws its choices from this stream of its own rather than the game's: a
+    /// recording of its round then replays to the same round (the game's draws are the replay's).
+    std::optional<engine::RandomState> ownRandom;
 
     void StartAutoplayer() { SetAutoplayerEnabledState(true); }
     void StopAutoplayer(bool byRealTouch = false);

@@ -1,9 +1,11 @@
 #include "autoplay/auto_player_runner.h"
 
 #include "autoplay/auto_play_controller.h"
+#include "engine/app/application.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "engine/math/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 
@@ -39,6 +41,11 @@ void AutoPlayerRunner::StartAutoPlayer() {
     }
     AutoPlayController* controller = runner->controller();
     if (AutoPlayController::IsRunning || !controller) return;
+    // A run that records the round's touches keeps the player's draws apart from the game's, so that the
+    // recording replays to the round it was made in.
+    if (!engine::Application::commandLine().record.empty())
+        controller->ownRandom = engine::Xorshift128::StateFromSeed(
+            static_cast<int>(engine::Application::commandLine().seed.value_or(0)) + 1);
     controller->gameObject().SetActive(true);
     engine::StartRoutine(*runner, runner->DelayedStart());
 }

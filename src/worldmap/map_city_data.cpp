@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
+#include "round/level/level_data.h"
 #include "worldmap/map_coord_utils.h"
 
 namespace sy {
@@ -54,6 +56,15 @@ int MapCityData::CountDisconnectedCities() const {
 int MapCityData::CountAllConnectedLocations() const {
     return static_cast<int>(std::count_if(allCities_.begin(), allCities_.end(),
                                           [](const auto& c) { return c->IsRecordedAsConnected(); }));
+}
+
+std::shared_ptr<const CityLocation> MapCityData::CityOfLevel(const LevelData& level) {
+    if (level.resourcePath.empty() || !engine::Resources::Exists(RESOURCE)) return nullptr;
+    const auto catalogue = engine::Resources::Load<MapCityData>(RESOURCE);
+    if (!catalogue) return nullptr;
+    for (const std::shared_ptr<CityLocation>& c : catalogue->AllCities())
+        if (c && c->LevelIndexOf(level) >= 0) return c;
+    return nullptr;
 }
 
 std::shared_ptr<CityLocation> MapCityData::LookupCityFromName(const std::string& name) const {

@@ -35,6 +35,10 @@ class MapCityData : public engine::DataAsset, public RoundWorldMap {
     std::shared_ptr<CityLocation> LookupCityFromName(const std::string& name) const;
     std::shared_ptr<CityLocation> GetLocationAtCoord(MapCoord coord) const;
 
+    /// The shipped city (of the catalogue at RESOURCE) one of whose levels `level` is, matched by resource
+    /// path; null for a level of no city or without a catalogue.
+    static std::shared_ptr<const CityLocation> CityOfLevel(const LevelData& level);
+
     std::vector<LocationPair> cities;
 
   private:

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -153,6 +154,47 @@ TEST(RecordedRoundScreens, TheWindRoundBlowsWindTokensAndPlacesNoStars) {
     EXPECT_GT(line.value("windTokens", 0), 0) << line;
     EXPECT_EQ(line["stars"].value("placed", -1), 0) << line;
     EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "ScoreScreen"})) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// The star record a save keeps for each of a city's levels: complete, best share of stars.
+std::vector<std::pair<bool, int>> SavedCityLevels(const std::filesystem::path& saveDir,
+                                                  const std::string& city) {
+    std::ifstream in(saveDir / "settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded() || !settings.contains("PlayerOne")) return {};
+    const nlohmann::json save =
+        nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
+    std::vector<std::pair<bool, int>> levels;
+    if (save.is_discarded()) return levels;
+    for (const nlohmann::json& l : save["levelProgress"][city]["lvls"])
+        levels.emplace_back(l.value("fin", false), l.value("starPC", -1));
+    return levels;
+}
+
+TEST(RecordedRoundScreens, TheThirdLevelWonWithTheTwoBelowItWonShowsThreeWonMedals) {
+    // The save holds Prague's first two levels complete with every star; the recorded steering brings
+    // every star of its third level home. The score screen opens on the city's medals: the two won before
+    // and the third, counted up and won in this round.
+    testing_support::TempDir save;
+    std::filesystem::copy_file(RECORDINGS + "prague_two_levels_won_save.json", save.path() / "settings.json");
+    const nlohmann::json line = PlayRecordedLevel("prague_3", "prague_3_all_stars.json", 10, save.path());
+    std::printf("prague_3 all stars: %s\n", line.dump().c_str());
+    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
+    const nlohmann::json stars = line.value("stars", nlohmann::json::object());
+    EXPECT_GE(stars.value("placed", 0), 2) << line;
+    EXPECT_EQ(stars.value("collected", -1), stars.value("placed", 0)) << line;
+    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "StarsScreen", "ScoreScreen"}))
+        << line;
+    EXPECT_EQ(line.value("medals", std::vector<std::string>{}),
+              (std::vector<std::string>{"won", "won", "won"}))
+        << line;
+    // A level opened by its path plays for no city: the save's record of Prague is as it was.
+    EXPECT_EQ(SavedCityLevels(save.path(), "Prague"),
+              (std::vector<std::pair<bool, int>>{{true, 100}, {true, 100}, {false, 0}}));
 }
 
 }  // namespace

@@ -241,14 +241,23 @@ class RoundContext : public engine::Behaviour {
     void SetCrashScreenRule(std::function<bool()> rule) { crashScreenRule_ = std::move(rule); }
 
     /// A screen a player can be shown in the round, under the name its object goes by.
+    /// What a screen tells a run that lists the screens shown, beyond being shown.
+    struct ScreenReport {
+        /// Still counting up to what it will show (a medal being won): the run waits for it.
+        bool settling = false;
+        /// Its medals as they stand, in order ("won", "open" or "locked"); empty: it shows none.
+        std::vector<std::string> medals;
+    };
     struct Screen {
         std::string name;
         engine::Ref<engine::GameObject> object;
+        /// Empty: the screen has nothing to tell beyond being shown.
+        std::function<ScreenReport()> report;
     };
     /// The screens in the order their builders made them; a screen is shown while its object is active.
     const std::vector<Screen>& screens() const { return screens_; }
-    void AddScreen(std::string name, engine::GameObject& object) {
-        screens_.push_back({std::move(name), engine::Ref<engine::GameObject>(&object)});
+    void AddScreen(std::string name, engine::GameObject& object, std::function<ScreenReport()> report = {}) {
+        screens_.push_back({std::move(name), engine::Ref<engine::GameObject>(&object), std::move(report)});
     }
 
   private:

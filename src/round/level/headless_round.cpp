@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -63,6 +64,16 @@ bool HeadlessScreenVisible(const engine::GameObject* screen) {
 }
 
 std::string WorldPath(std::string path) {
+    // A file inside the data folder is that resource, however its path is written (a test names it by
+    // its full path): the level is then known as the level of its city.
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path root =
+        error ? std::filesystem::path() : std::filesystem::weakly_canonical(engine::Resources::Root(), error);
+    if (!error && !root.empty() && std::filesystem::is_regular_file(file, error)) {
+        const std::filesystem::path inside = file.lexically_relative(root);
+        if (!inside.empty() && *inside.begin() != "..") path = inside.generic_string();
+    }
     constexpr std::string_view json = ".json";
     if (path.size() > json.size() && path.ends_with(json)) path.resize(path.size() - json.size());
     if (path.starts_with("data/")) path.erase(0, 5);
@@ -145,6 +156,10 @@ void HeadlessRound::Start() {
             for (GameState s : GameStateManager::postGameOrder)
                 if (s == next) postGame_.push_back(next);
         });
+    // Leaving the score screen before it has settled (a tap on one of its ways out) ends the wait.
+    subscriptions_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([this](Scenes) {
+        if (awaitingScreens_) Finish();
+    });
     GameStateManager::SubscribeToEvent(GameState::CargoCountScreen, EventToSubscribe::EventUpdate, this,
                                        &HeadlessRound::OnCargoCountUpdate);
     GameStateManager::SubscribeToEvent(GameState::ScoreScreen, EventToSubscribe::EventUpdate, this,
@@ -153,6 +168,16 @@ void HeadlessRound::Start() {
 
 void HeadlessRound::LateUpdate() {
     WatchScreens();
+    if (awaitingScreens_ && !ScreensSettling()) Finish();
+}
+
+bool HeadlessRound::ScreensSettling() const {
+    const RoundContext* round = round_.Get();
+    if (!round) return false;
+    for (const RoundContext::Screen& screen : round->screens())
+        if (screen.report && HeadlessScreenVisible(screen.object.Get()) && screen.report().settling)
+            return true;
+    return false;
 }
 
 void HeadlessRound::WatchScreens() {
@@ -183,6 +208,12 @@ void HeadlessRound::OnCargoCountUpdate() {
 }
 
 void HeadlessRound::OnScoreScreenEnter() {
+    // A run that lists the screens reports the score screen as the player sees it once it has settled
+    // (its medals counted up); the round itself has ended already.
+    if (listScreens_) {
+        awaitingScreens_ = true;
+        return;
+    }
     Finish();
 }
 
@@ -243,7 +274,17 @@ std::string HeadlessRound::ResultLine() const {
     for (GameState s : postGame_)
         states.push_back(GameStateManager::Name(s));
     line["postGame"] = states;
-    if (listScreens_) line["screens"] = screensShown_;
+    if (listScreens_) {
+        line["screens"] = screensShown_;
+        // The medals of the screens shown now, in their order ("won", "open", "locked").
+        std::vector<std::string> medals;
+        if (round)
+            for (const RoundContext::Screen& screen : round->screens())
+                if (screen.report && HeadlessScreenVisible(screen.object.Get()))
+                    for (std::string& medal : screen.report().medals)
+                        medals.push_back(std::move(medal));
+        line["medals"] = medals;
+    }
     return line.dump();
 }
 

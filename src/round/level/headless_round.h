@@ -6,7 +6,8 @@
 // crashed and cleared (stranded at a track end after the day), the score, the cargo delivered to each
 // destination, each cargo kind's counts, the pickups collected, the wind tokens that came out, the stars
 // placed, collected and lost, and the post-game states shown. A run asked to build the round's screens
-// (--screens) also lists the screens shown, by name, in the order they were first shown.
+// (--screens) also lists the screens shown, by name, in the order they were first shown, and the medals
+// the screens show once they have settled.
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class HeadlessRound : public engine::Behaviour {
     void OnScoreScreenEnter();
     /// Notes the round's screens that have just come up.
     void WatchScreens();
+    /// A screen shown is still counting up to what it will show.
+    bool ScreensSettling() const;
 
     engine::Ref<RoundContext> round_;  // the round it runs, given when it is built
     std::function<void(const std::string&)> onFinished_;
@@ -72,6 +75,8 @@ class HeadlessRound : public engine::Behaviour {
     std::vector<std::string> screensShown_;
     /// Each screen's state when last looked at, by its place in the round's list.
     std::vector<bool> screenActive_;
+    /// The score screen is up; the line is handed over once the screens shown have settled.
+    bool awaitingScreens_ = false;
     bool finished_ = false;
 };
 

@@ -30,8 +30,8 @@ void GameRewardScorePanel::OnEnable() {
     targetScore = stats->scoreInRound;
     if (engine::ui::Text* label = activeDifficulty.Get()) {
         if (!difficultyLevelStrings.empty()) {
-            const int at = std::clamp(stats->selectedDifficultyLevel, 0,
-                                      static_cast<int>(difficultyLevelStrings.size()) - 1);
+            const int at =
+                std::clamp(round_.PlayedLevel(), 0, static_cast<int>(difficultyLevelStrings.size()) - 1);
             label->SetText(difficultyLevelStrings[static_cast<std::size_t>(at)]);
         }
         label->gameObject().SetActive(!round_.SpecialEventRound() && !round_.levelDataOverridden &&

@@ -12,7 +12,7 @@ SY_REGISTER_COMPONENT(GameRewardToggleManager);
 
 bool GameRewardToggleManager::ShouldUnlockNewDifficulty(const ScoreScreenRound& round, int cityMaxLevel) {
     const LevelStats* stats = round.stats.Get();
-    return stats && stats->DidAchieveAllStars(true) && stats->selectedDifficultyLevel < cityMaxLevel;
+    return stats && stats->DidAchieveAllStars(true) && round.PlayedLevel() < cityMaxLevel;
 }
 
 void GameRewardToggleManager::OnGameRewardStateBegan(const ScoreScreenRound& round) {

@@ -104,8 +104,8 @@ void GameRewardView::SetupForRoundTypes() {
                                !round_.levelDataOverridden && !difficultyLevelStrings.empty();
         ShowLabels(currentDifficultyLabels, showLevel);
         if (showLevel) {
-            const int at = std::clamp(stats->selectedDifficultyLevel, 0,
-                                      static_cast<int>(difficultyLevelStrings.size()) - 1);
+            const int at =
+                std::clamp(round_.PlayedLevel(), 0, static_cast<int>(difficultyLevelStrings.size()) - 1);
             FillLabels(currentDifficultyLabels, difficultyLevelStrings[static_cast<std::size_t>(at)]);
         }
     } else {
@@ -148,8 +148,8 @@ void GameRewardView::CheckForTutorials() {
         tutorials->QueueRepeatTutorial(false);
         return;
     }
-    if (tutorials && tutorials->FirstAllStarsTutorialWaiting() && finished &&
-        stats->selectedDifficultyLevel == 0 && allStars && city && city->UnlockedLevel() < 3) {
+    if (tutorials && tutorials->FirstAllStarsTutorialWaiting() && finished && round_.PlayedLevel() == 0 &&
+        allStars && city && city->UnlockedLevel() < 3) {
         tutorials->QueueFirstAllStarsTutorial();
         // The tutorial has the player's eye: the quit button stops flashing for the rest of the screen.
         if (auto* quit = dynamic_cast<TwoToneButton*>(quitButton.Get())) quit->StopFlashing();
@@ -157,7 +157,7 @@ void GameRewardView::CheckForTutorials() {
             flash->SetEnabled(false);
         return;
     }
-    if (finished && allStars && city && city->CanReceiveRewardForStarLevel(stats->selectedDifficultyLevel))
+    if (finished && allStars && city && city->CanReceiveRewardForStarLevel(round_.PlayedLevel()))
         engine::StartRoutine(*this, OpenStarsTabAfter(openStarsTabDelay));
 }
 

@@ -12,8 +12,7 @@ void PostGameOpenStarMedals::OnGameRewardStateBegan(const ScoreScreenRound& roun
     GameRewardView* screen = view.Get();
     if (!screen) return;
     const LevelStats* stats = round.stats.Get();
-    const bool open =
-        stats && stats->DidAchieveAllStars(true) && stats->selectedDifficultyLevel < cityMaxLevel;
+    const bool open = stats && stats->DidAchieveAllStars(true) && round.PlayedLevel() < cityMaxLevel;
     screen->SelectTab(open);
 }
 

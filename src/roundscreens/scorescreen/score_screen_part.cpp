@@ -2,6 +2,8 @@
 // object): it is built for the round with the round's statistics, its level and city, the state stack
 // whose ScoreScreen state opens it, and the two ways out. Playing again keeps the city and its cargo and
 // takes the level the player has now chosen; quitting loads the world map, which focuses the city again.
+// A level opened by its path stands for no city of its own; when it is one of a shipped city's levels,
+// the star medals are that city's, as the player's save holds them, with the round as that level's.
 #include <memory>
 
 #include "core/boot/loading_bar_display.h"
@@ -17,10 +19,13 @@
 #include "round/states/game_state_manager.h"
 #include "roundscreens/round_screens_parts.h"
 #include "roundscreens/scorescreen/city_star_medals.h"
+#include "roundscreens/scorescreen/game_reward_star_medal.h"
+#include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "roundscreens/scorescreen/score_screen.h"
 #include "roundscreens/scorescreen/score_screen_tutorials.h"
 #include "worldmap/city_location.h"
+#include "worldmap/map_city_data.h"
 
 namespace sy {
 namespace {
@@ -31,6 +36,33 @@ void PlaySameCityAgain() {
     if (next.CityLocation() && !next.didOverrideLevelData()) next.SetLocation(next.CityLocation());
     LevelController::SetStaticLaunchConfiguration(next);
     LoadingBarDisplay::LoadScene(Scenes::Game);
+}
+
+const char* ScoreScreenMedalWord(GameRewardStarMedal::UnlockState state) {
+    using State = GameRewardStarMedal::UnlockState;
+    switch (state) {
+        case State::JUST_UNLOCKED:
+        case State::UNLOCKED:
+            return "won";
+        case State::IN_PROGRESS:
+            return "open";
+        case State::LOCKED:
+        case State::UNLOCKING:
+            break;
+    }
+    return "locked";
+}
+
+/// The medals the star tab has made (none before it first opens), and whether one is still counting.
+RoundContext::ScreenReport ScoreScreenMedalsReport(const GameRewardStarMedalsPanel* panel) {
+    RoundContext::ScreenReport report;
+    if (!panel) return report;
+    for (const engine::Ref<GameRewardStarMedal>& ref : panel->medals)
+        if (const GameRewardStarMedal* medal = ref.Get()) {
+            report.settling = report.settling || medal->IsAnimating() || medal->countPending();
+            report.medals.emplace_back(ScoreScreenMedalWord(medal->unlockState));
+        }
+    return report;
 }
 
 void AddScoreScreen(engine::GameObject& round) {
@@ -62,20 +94,30 @@ void AddScoreScreen(engine::GameObject& round) {
         return r ? r->highScores() : nullptr;
     };
     services.tutorials = screen->gameObject().GetComponent<ScoreScreenTutorials>();
+    std::shared_ptr<const CityLocation> located =
+        std::dynamic_pointer_cast<const CityLocation>(launch.CityLocation());
+    if (!located && launch.CityLocation() && !launch.CityLocation()->keepsProgress() && services.level) {
+        located = MapCityData::CityOfLevel(*services.level);
+        if (located) services.cityLevel = located->LevelIndexOf(*services.level);
+    }
     std::shared_ptr<StarMedalCity> city;
-    if (auto located = std::dynamic_pointer_cast<const CityLocation>(launch.CityLocation()))
+    if (located)
         city = std::make_shared<CityStarMedals>(
             located, PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr,
             screen->LevelNames());
     engine::Ref<LevelStats> statsRef = &stats;
-    screen->Build(services, *states, std::move(city), [statsRef] {
+    const int cityLevel = services.cityLevel;
+    screen->Build(services, *states, std::move(city), [statsRef, cityLevel] {
         const LevelStats* s = statsRef.Get();
-        return s ? StarMedalRound::From(*s) : StarMedalRound{};
+        StarMedalRound round = s ? StarMedalRound::From(*s) : StarMedalRound{};
+        if (cityLevel >= 0) round.playedLevel = cityLevel;
+        return round;
     });
-    // Shown while its window is: the scene object's name is the screen's.
+    // Shown while its window is: the scene object's name is the screen's. It tells of its medals.
     if (const GameRewardView* view = screen->view.Get())
         if (engine::ui::CanvasGroup* window = view->window.Get())
-            context.AddScreen(screen->gameObject().name, window->gameObject());
+            context.AddScreen(screen->gameObject().name, window->gameObject(),
+                              [panel = screen->medals] { return ScoreScreenMedalsReport(panel.Get()); });
 }
 
 }  // namespace

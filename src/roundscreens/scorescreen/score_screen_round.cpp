@@ -10,6 +10,12 @@ bool ScoreScreenRound::SpecialEventRound() const {
     return level && !level->HasLeaderboard();
 }
 
+int ScoreScreenRound::PlayedLevel() const {
+    if (cityLevel >= 0) return cityLevel;
+    const LevelStats* s = stats.Get();
+    return s ? s->selectedDifficultyLevel : 0;
+}
+
 int ScoreScreenRound::HighScore() const {
     return level ? level->GetHighScore(scores()) : 0;
 }

@@ -30,6 +30,12 @@ struct ScoreScreenRound {
     std::function<RoundHighScores*()> highScores;
     /// The tutorials the screen may queue; none: it queues nothing.
     engine::Ref<ScoreScreenTutorials> tutorials;
+    /// The city level played, when the launch stands for no city of its own but the level is one of a
+    /// city's (a level opened by its path); below 0: the level the statistics chose.
+    int cityLevel = -1;
+
+    /// The city level the round played.
+    int PlayedLevel() const;
 
     /// A round whose level has no leaderboard.
     bool SpecialEventRound() const;

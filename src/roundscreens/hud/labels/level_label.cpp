@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/utils/string_utils.h"
-#include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -56,12 +55,7 @@ void LevelLabel::UpdateText() {
 }
 
 std::shared_ptr<const CityLocation> LevelLabel::CityOfLevel(const LevelData& level) {
-    if (level.resourcePath.empty() || !engine::Resources::Exists(MapCityData::RESOURCE)) return nullptr;
-    const auto catalogue = engine::Resources::Load<MapCityData>(MapCityData::RESOURCE);
-    if (!catalogue) return nullptr;
-    for (const std::shared_ptr<CityLocation>& c : catalogue->AllCities())
-        if (c && c->LevelIndexOf(level) >= 0) return c;
-    return nullptr;
+    return MapCityData::CityOfLevel(level);
 }
 
 int LevelLabel::LevelNumber(const LevelLaunchConfig& config, const CityLocation* city) {
