@@ -40,7 +40,6 @@ class RoundScreensTest : public economy_test::EconomyTest {
         round->AddComponent<sy::GameTimer>();
         round->AddComponent<sy::StateGame>();
         sy::RoundContext& context = sy::RoundContext::On(*round);
-        context.SetStates(*gsm);
         context.SetCurrencyBank(&sy::economy::CurrencyManager::Instance());  // the bank the round pays into
         stats = &engine::GameObject::Create("LevelStats").AddComponent<sy::LevelStats>();
         context.SetLevelStats(*stats);

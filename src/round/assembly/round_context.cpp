@@ -51,7 +51,9 @@ RoundContext* RoundContext::Of(const engine::Component& inScene) {
 
 GameStateManager* RoundContext::StatesOf(const engine::Component& inScene) {
     const RoundContext* round = Of(inScene);
-    return round ? round->states() : nullptr;
+    if (!round) return nullptr;
+    if (GameStateManager* states = round->states()) return states;
+    return round->gameObject().GetComponent<GameStateManager>();
 }
 
 RoundLevelController* RoundContext::LevelOf(const engine::Component& inScene) {
