@@ -16,6 +16,7 @@
 #include "services/social/zintu_social.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
@@ -72,7 +73,7 @@ bool State_PromptCloudSetup::CanShow() const {
     // Nobody could answer it while the automated player plays.
     if (UIPlatformHooks::AutoPlayRunning()) return false;
     if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) return false;
-    if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
     if (State_SelectRewardBox::IsQueuedOrShowing()) return false;
     if (const MapContext* map = MapContext::Of(*this);
         MapContext::IsEditing(map) || (map && map->editSession.IsDoingOrWillDoLocationLevelUp()))

@@ -58,7 +58,10 @@ void ShowTutorialOnButtonPress::OnDestroy() {
 }
 
 bool ShowTutorialOnButtonPress::HandleClick() {
-    if (!kickOffTutorial || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    // A tutorial already waiting in the queue holds it, whether or not the map's runner is up to say so.
+    if (!kickOffTutorial || TutorialQueue::HasTutorialQueued() ||
+        State_MapTutorial::IsMapTutorialQueuedOrRunning())
+        return false;
     TutorialQueue::QueueTutorial(kickOffTutorial);
     return TutorialQueue::HasTutorialQueued();
 }

@@ -8,6 +8,7 @@
 #include "round/assembly/round_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {
@@ -74,7 +75,7 @@ bool RequestPushNotificationsOnEvent::HandleEvent() {
         runnerEvents->requestNotifications(noteType);
         return true;
     }
-    if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
     return TileTutorialsLink::QueueIfNew(playTutorialInsteadOfRequesting);
 }
 
