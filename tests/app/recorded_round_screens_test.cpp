@@ -198,3 +198,27 @@ TEST(RecordedRoundScreens, TheThirdLevelWonWithTheTwoBelowItWonShowsThreeWonMeda
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordedRoundScreens, TheAutomatedPlayersRecordingReplaysToTheRoundItRecorded) {
+    // The player's own choices must not draw on the game's random stream, or the replayed round (which
+    // has no player to draw) would spawn other trains than the recorded one.
+    testing_support::TempDir save;
+    testing_support::TempDir replaySave;
+    const std::string recording = (save.path() / "steering.json").string();
+    const std::string args = "--headless --fixed-dt 0.05 --seconds 300 --log-level error --seed 3 --level " +
+                             LEVELS + "lyon_3.json";
+    const app_test::RunResult played =
+        app_test::RunGame(args + " --autoplay --record " + recording + " --save-dir " + save.path().string());
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const app_test::RunResult replayed =
+        app_test::RunGame(args + " --playback " + recording + " --save-dir " + replaySave.path().string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const nlohmann::json line = RoundSummary(played.output);
+    ASSERT_TRUE(line.is_object()) << played.output;
+    EXPECT_GT(line.value("trainsSpawned", 0), 0) << line;
+    EXPECT_EQ(RoundSummary(replayed.output), line);
+}
+
+}  // namespace

@@ -224,11 +224,12 @@ TEST_P(LevelProgressionTest, AGoodRoundBringsHomeEveryStarAndTheDetailOffersTheN
     EXPECT_EQ(result->levelledUp, !topLevel);
     EXPECT_EQ(city->locationData->UnlockedCityLevel(), topLevel ? l.level : l.level + 1);
     if (topLevel) return;
-    // The level just played stays chosen; the next one is open to choose, and the detail then shows it.
+    // The level just played stays chosen (the third level stands for the fourth as well: winning it moves
+    // the choice on to the fourth); the next one is open to choose, and the detail then shows it.
     window = Window();
     ASSERT_NE(window, nullptr);
     Step(2);
-    EXPECT_EQ(window->level->text(), LevelText(l, l.level));
+    EXPECT_EQ(window->level->text(), LevelText(l, l.level == 2 ? 3 : l.level));
     sy::MapStarIndicators* stars = nullptr;
     for (sy::MapStarIndicators* s : engine::FindObjectsOfType<sy::MapStarIndicators>())
         if (s->city() && s->city()->name() == l.city) stars = s;
