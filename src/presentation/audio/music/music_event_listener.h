@@ -34,6 +34,8 @@ class MusicEventListener : public engine::Behaviour {
     /// Hears the joined round's statistics from now on (null: none): the round's end plays the score
     /// screen's win or lose music. Handed over once the round's statistics are made.
     void JoinRoundResults(LevelStats* results);
+    /// The round joined last; null before one (and once it has gone).
+    RoundContext* joinedRound() const { return round_.Get(); }
 
     /// The melody for a round in `city`: kept for the same city, another one for a new city.
     GameMelody ChooseMelody(const std::string& city);

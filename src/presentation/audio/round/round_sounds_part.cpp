@@ -9,6 +9,8 @@
 #include "engine/object/transform.h"
 #include "presentation/audio/library/kill_all_sfx_on_exit_scene.h"
 #include "presentation/audio/library/sfx_library.h"
+#include "presentation/audio/music/music_controller.h"
+#include "presentation/audio/music/music_event_listener.h"
 #include "presentation/audio/round/boost_activation_sfx.h"
 #include "presentation/audio/round/round_effect_sfx.h"
 #include "presentation/audio/round/round_event_sfx.h"
@@ -18,6 +20,7 @@
 #include "presentation/audio/round/train_sfx.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
+#include "round/assembly/round_context.h"
 
 namespace sy {
 namespace {
@@ -50,6 +53,17 @@ void AddRoundSounds(engine::GameObject& round) {
 
     if (engine::Transform* camera = round.transform().Find("RoundCamera"))
         RoundAssembly::EnsureInScene<engine::AudioListener>(camera->gameObject());
+
+    // A library this round made (none was kept from the boot) brings the music after the music's own round
+    // parts ran: it joins this round now.
+    MusicController* music = MusicController::instance.Get();
+    if (MusicEventListener* listener = music ? music->GetComponent<MusicEventListener>() : nullptr) {
+        RoundContext& context = RoundContext::On(round);
+        if (listener->joinedRound() != &context) {
+            listener->JoinRound(context);
+            listener->JoinRoundResults(context.levelStats());
+        }
+    }
 }
 
 }  // namespace
