@@ -45,9 +45,6 @@ void MusicEventListener::Awake() {
     events_ += SFXVolumeControl::OnUnmutedMusic.Subscribe([this] {
         if (MusicController* c = Controller()) c->UnmuteMusic(round_.Get());
     });
-    // Made while a round is being built (a round started without the boot scene brings its own sounds):
-    // that round has joined the music listeners before this one was there.
-    if (RoundContext* round = engine::FindObjectOfType<RoundContext>()) JoinRound(*round);
 }
 
 void MusicEventListener::OnDestroy() {
