@@ -549,7 +549,7 @@ void RoundScreens::BuildBoosterOffer(engine::Transform& window, GameSalvageCargo
     // them; it fades in and out with the count-up of a crashed round.
     auto item = engine::Resources::Load<economy::TabbedShopItemData>(BOOSTER_OFFER_ITEM);
     if (!item) return;
-    engine::ui::Button& face = Button(window, "BoosterOffer", "", {0.5f, 1.0f}, {0, -178}, {380, 54},
+    engine::ui::Button& face = Button(window, "BoosterOffer", "", {0.5f, 1.0f}, {0, -172}, {420, 46},
                                       Color(0.86f, 0.62f, 0.20f, 1.0f));
     auto& fade = face.gameObject().AddComponent<engine::ui::CanvasGroup>();
     fade.alpha = 0.0f;
