@@ -67,6 +67,17 @@ std::vector<std::string> Screens(const nlohmann::json& line) {
     return line.is_object() ? line.value("screens", std::vector<std::string>{}) : std::vector<std::string>{};
 }
 
+// A round that ran to its time with at least two stars placed and every one brought home, so the stars
+// screen came before the score.
+void ExpectEveryStarBroughtHome(const nlohmann::json& line) {
+    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
+    const nlohmann::json stars = line.value("stars", nlohmann::json::object());
+    EXPECT_GE(stars.value("placed", 0), 2) << line;
+    EXPECT_EQ(stars.value("collected", -1), stars.value("placed", 0)) << line;
+    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "StarsScreen", "ScoreScreen"}))
+        << line;
+}
+
 TEST(RecordedRoundScreens, ACrashShowsTheSalvageWindowOnceThePlayerHasLaidTiles) {
     // The recorded steering sends trains into each other on Paris's second level. A player who has laid
     // tiles meets the salvage window as the count-up opens (without an advert to offer on this desktop it
@@ -137,12 +148,7 @@ TEST(RecordedRoundScreens, ARoundWithEveryStarShowsTheStarsScreenBeforeTheScore)
     testing_support::TempDir save;
     const nlohmann::json line = PlayRecordedLevel("paris_2", "paris_2_all_stars.json", 21, save.path());
     std::printf("paris_2 all stars: %s\n", line.dump().c_str());
-    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
-    const nlohmann::json stars = line.value("stars", nlohmann::json::object());
-    EXPECT_GE(stars.value("placed", 0), 2) << line;
-    EXPECT_EQ(stars.value("collected", -1), stars.value("placed", 0)) << line;
-    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "StarsScreen", "ScoreScreen"}))
-        << line;
+    ExpectEveryStarBroughtHome(line);
 }
 
 TEST(RecordedRoundScreens, TheWindRoundBlowsWindTokensAndPlacesNoStars) {
@@ -183,12 +189,7 @@ TEST(RecordedRoundScreens, TheThirdLevelWonWithTheTwoBelowItWonShowsThreeWonMeda
     std::filesystem::copy_file(RECORDINGS + "prague_two_levels_won_save.json", save.path() / "settings.json");
     const nlohmann::json line = PlayRecordedLevel("prague_3", "prague_3_all_stars.json", 10, save.path());
     std::printf("prague_3 all stars: %s\n", line.dump().c_str());
-    EXPECT_EQ(line.value("endReason", ""), "TIME_UP") << line;
-    const nlohmann::json stars = line.value("stars", nlohmann::json::object());
-    EXPECT_GE(stars.value("placed", 0), 2) << line;
-    EXPECT_EQ(stars.value("collected", -1), stars.value("placed", 0)) << line;
-    EXPECT_EQ(Screens(line), (std::vector<std::string>{"HUD", "CargoCountUp", "StarsScreen", "ScoreScreen"}))
-        << line;
+    ExpectEveryStarBroughtHome(line);
     EXPECT_EQ(line.value("medals", std::vector<std::string>{}),
               (std::vector<std::string>{"won", "won", "won"}))
         << line;
