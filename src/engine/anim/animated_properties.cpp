@@ -45,7 +45,14 @@ float Blend(float from, float to, float weight) {
 }  // namespace
 
 void AnimatedProperties::Add(std::string key, std::type_index type, Setter s, Getter g) {
-    BindingTable()[std::move(key)].push_back(Binding{type, std::move(s), std::move(g)});
+    // A field registered again replaces its binding: applied twice, every key of it would blend twice.
+    std::vector<Binding>& bindings = BindingTable()[std::move(key)];
+    for (Binding& b : bindings)
+        if (b.type == type) {
+            b = Binding{type, std::move(s), std::move(g)};
+            return;
+        }
+    bindings.push_back(Binding{type, std::move(s), std::move(g)});
 }
 
 bool AnimatedProperties::IsKnown(std::string_view property) {

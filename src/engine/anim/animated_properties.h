@@ -1,7 +1,8 @@
 #pragma once
 // Animated properties: what a clip track may key. Transform properties are built in
 // ("localPosition.x", "localScale.y", "localEulerAngles.z"); component fields are registered by hand as
-// "<Type>.<field>" with a setter taking the sampled float:
+// "<Type>.<field>" with a setter taking the sampled float (a field registered again for the same type
+// replaces its setter):
 //
 //   SY_REGISTER_ANIMATED_PROPERTY(AnimationSetBoolean, "booleanValue",
 //                                 [](AnimationSetBoolean& c, float v) { c.booleanValue = v > 0.5f; });

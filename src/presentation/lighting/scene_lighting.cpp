@@ -9,6 +9,7 @@
 #include "engine/render/device/render_settings.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/light.h"
+#include "presentation/lighting/animated_colour.h"
 #include "presentation/lighting/sun_animator.h"
 #include "track/world/level_world.h"
 
@@ -109,44 +110,19 @@ void SetShadowColour::Start() {
 }
 
 void RegisterLightingAnimatedProperties() {
-    // A property registered twice would be applied twice by every key of it: the first call registers.
-    static const bool registered = [] {
-        // What the sun and sky clips key: the light's strength and colour, the ambient light, the fog's
-        // colour and the sun's own fields.
-        engine::AnimatedProperties::Register<engine::Light>(
-            "Light", "intensity", [](engine::Light& l, float v) { l.intensity = v; },
-            [](const engine::Light& l) { return l.intensity; });
-        engine::AnimatedProperties::Register<engine::Light>(
-            "Light", "color.r", [](engine::Light& l, float v) { l.color.r = v; },
-            [](const engine::Light& l) { return l.color.r; });
-        engine::AnimatedProperties::Register<engine::Light>(
-            "Light", "color.g", [](engine::Light& l, float v) { l.color.g = v; },
-            [](const engine::Light& l) { return l.color.g; });
-        engine::AnimatedProperties::Register<engine::Light>(
-            "Light", "color.b", [](engine::Light& l, float v) { l.color.b = v; },
-            [](const engine::Light& l) { return l.color.b; });
-        engine::AnimatedProperties::Register<SetAmbientColour>(
-            "SetAmbientColour", "ambientLight.r", [](SetAmbientColour& c, float v) { c.ambientLight.r = v; },
-            [](const SetAmbientColour& c) { return c.ambientLight.r; });
-        engine::AnimatedProperties::Register<SetAmbientColour>(
-            "SetAmbientColour", "ambientLight.g", [](SetAmbientColour& c, float v) { c.ambientLight.g = v; },
-            [](const SetAmbientColour& c) { return c.ambientLight.g; });
-        engine::AnimatedProperties::Register<SetAmbientColour>(
-            "SetAmbientColour", "ambientLight.b", [](SetAmbientColour& c, float v) { c.ambientLight.b = v; },
-            [](const SetAmbientColour& c) { return c.ambientLight.b; });
-        engine::AnimatedProperties::Register<SetFogSettings>(
-            "SetFogSettings", "fogColour.r", [](SetFogSettings& c, float v) { c.fogColour.r = v; },
-            [](const SetFogSettings& c) { return c.fogColour.r; });
-        engine::AnimatedProperties::Register<SetFogSettings>(
-            "SetFogSettings", "fogColour.g", [](SetFogSettings& c, float v) { c.fogColour.g = v; },
-            [](const SetFogSettings& c) { return c.fogColour.g; });
-        engine::AnimatedProperties::Register<SetFogSettings>(
-            "SetFogSettings", "fogColour.b", [](SetFogSettings& c, float v) { c.fogColour.b = v; },
-            [](const SetFogSettings& c) { return c.fogColour.b; });
-        SunAnimator::RegisterAnimatedProperties();
-        return true;
-    }();
-    (void)registered;
+    // What the sun and sky clips key: the light's strength and colour, the ambient light, the fog's colour
+    // and the sun's own fields. Registering again replaces what was registered.
+    engine::AnimatedProperties::Register<engine::Light>(
+        "Light", "intensity", [](engine::Light& l, float v) { l.intensity = v; },
+        [](const engine::Light& l) { return l.intensity; });
+    RegisterAnimatedColour<engine::Light>("Light", "color",
+                                          [](engine::Light& l) -> engine::Color& { return l.color; });
+    RegisterAnimatedColour<SetAmbientColour>(
+        "SetAmbientColour", "ambientLight",
+        [](SetAmbientColour& c) -> engine::Color& { return c.ambientLight; });
+    RegisterAnimatedColour<SetFogSettings>("SetFogSettings", "fogColour",
+                                           [](SetFogSettings& c) -> engine::Color& { return c.fogColour; });
+    SunAnimator::RegisterAnimatedProperties();
 }
 
 }  // namespace sy

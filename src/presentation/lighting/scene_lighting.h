@@ -70,7 +70,7 @@ class SetShadowColour : public engine::Behaviour {
 };
 
 /// Registers what the sun and sky clips key (the light, the ambient light, the fog and the sun's fields),
-/// once per run: before the first scene whose clips key them loads.
+/// before the first scene whose clips key them loads; again is harmless.
 void RegisterLightingAnimatedProperties();
 
 }  // namespace sy

@@ -8,6 +8,7 @@
 #include "engine/math/json.h"
 #include "engine/object/game_object.h"
 #include "engine/render/device/render_settings.h"
+#include "presentation/lighting/animated_colour.h"
 #include "round/level/game_timer.h"
 #include "round/states/game_state_manager.h"
 
@@ -15,25 +16,13 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(SunAnimator);
 
-namespace sun_animator_detail {
-
-template <typename Get>
-void RegisterColour(const char* field, Get get) {
-    for (int channel = 0; channel < 3; ++channel) {
-        const std::string name = std::string(field) + "." + "rgb"[channel];
-        engine::AnimatedProperties::Register<SunAnimator>(
-            "SunAnimator", name, [get, channel](SunAnimator& s, float v) { (&get(s).r)[channel] = v; },
-            [get, channel](const SunAnimator& s) { return (&get(const_cast<SunAnimator&>(s)).r)[channel]; });
-    }
-}
-
-}  // namespace sun_animator_detail
-
 void SunAnimator::RegisterAnimatedProperties() {
-    using sun_animator_detail::RegisterColour;
-    RegisterColour("fogColour", [](SunAnimator& s) -> engine::Color& { return s.fogColour; });
-    RegisterColour("ambientColour", [](SunAnimator& s) -> engine::Color& { return s.ambientColour; });
-    RegisterColour("shadowColour", [](SunAnimator& s) -> engine::Color& { return s.shadowColour; });
+    RegisterAnimatedColour<SunAnimator>("SunAnimator", "fogColour",
+                                        [](SunAnimator& s) -> engine::Color& { return s.fogColour; });
+    RegisterAnimatedColour<SunAnimator>("SunAnimator", "ambientColour",
+                                        [](SunAnimator& s) -> engine::Color& { return s.ambientColour; });
+    RegisterAnimatedColour<SunAnimator>("SunAnimator", "shadowColour",
+                                        [](SunAnimator& s) -> engine::Color& { return s.shadowColour; });
     engine::AnimatedProperties::Register<SunAnimator>(
         "SunAnimator", "linearFogStart", [](SunAnimator& s, float v) { s.linearFogStart = v; },
         [](const SunAnimator& s) { return s.linearFogStart; });

@@ -30,7 +30,7 @@ class SunAnimator : public engine::Behaviour {
     engine::Ref<engine::Animation> sunAnimation;
 
     /// Registers what the sun's clip keys: the fog, ambient and shadow colours and the fog's distances.
-    /// Once per run, before a clip keying them loads (RegisterLightingAnimatedProperties does it).
+    /// Before a clip keying them loads (RegisterLightingAnimatedProperties does it).
     static void RegisterAnimatedProperties();
     /// The clip's speed for a round whose longest day is `maximumLevelTime` seconds.
     static float ClipSpeedFor(float maximumLevelTime);
