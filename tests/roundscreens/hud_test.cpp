@@ -20,6 +20,7 @@
 #include "roundscreens/hud/multiplier/multiplier_text.h"
 #include "ui/tweens/custom_curve_ui_animation.h"
 #include "worldmap/city_location.h"
+#include "worldmap/map_city_data.h"
 
 namespace {
 
@@ -289,13 +290,13 @@ TEST_F(LevelLabelByPathTest, ALevelOpenedByItsPathIsNamedAfterTheCityWhoseLevelI
     engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
     const auto level = engine::Resources::Load<sy::LevelData>("round/level_data/mons_2");
     ASSERT_TRUE(level);
-    const auto city = sy::LevelLabel::CityOfLevel(*level);
+    const auto city = sy::MapCityData::CityOfLevel(*level);
     ASSERT_TRUE(city);
     EXPECT_EQ(city->name(), "Mons");
     EXPECT_EQ(city->LevelIndexOf(*level), 1);
     sy::LevelData loose;
     loose.name = "my_level";
-    EXPECT_EQ(sy::LevelLabel::CityOfLevel(loose), nullptr) << "a level of no city";
+    EXPECT_EQ(sy::MapCityData::CityOfLevel(loose), nullptr) << "a level of no city";
 }
 
 }  // namespace level_label_by_path

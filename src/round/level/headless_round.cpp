@@ -87,16 +87,17 @@ HeadlessRound& HeadlessRound::Build(const std::string& levelPath,
     // A level data asset plays as authored; a bare level world plays with the basic train and the default
     // spawn data, so any level file can be tried headless.
     std::shared_ptr<LevelData> level;
-    if (engine::Resources::Exists(WorldPath(levelPath))) {
-        if (auto asset = engine::Resources::LoadAsset(WorldPath(levelPath))) {
+    const std::string path = WorldPath(levelPath);
+    if (engine::Resources::Exists(path)) {
+        if (auto asset = engine::Resources::LoadAsset(path)) {
             if (auto data = std::dynamic_pointer_cast<LevelData>(asset))
                 level = std::make_shared<LevelData>(*data);
         }
     }
     if (!level) {
         level = std::make_shared<LevelData>();
-        level->name = WorldPath(levelPath);
-        level->worldPrefabRef = WorldPath(levelPath);
+        level->name = path;
+        level->worldPrefabRef = path;
         level->spawnData = "round/spawn/headless_default";
         LevelData::TrainSpawning basic;
         basic.trainType = "trains/basic";
@@ -291,28 +292,29 @@ std::string HeadlessRound::ResultLine() const {
 engine::Subscription HeadlessRound::PlayCommandLineLevel(engine::Engine& eng) {
     const std::string& level = engine::Application::commandLine().level;
     if (level.empty()) return {};
+    const std::string path = WorldPath(level);
     // A level file outside the data folder (a test fixture, an author's work in progress) is read from
     // disk and made loadable under its own path.
     // A level that is missing or broken has nothing to play: the run fails rather than reporting an
     // empty round.
-    if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(WorldPath(level))) {
+    if (std::filesystem::is_regular_file(level) && !engine::Resources::Exists(path)) {
         std::ifstream in(level, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         try {
-            engine::Resources::Add(WorldPath(level), engine::Resources::ParseAsset(text.str(), level));
+            engine::Resources::Add(path, engine::Resources::ParseAsset(text.str(), level));
         } catch (const std::exception& e) {
             engine::Log::Error("{0}", e.what());
             engine::Application::QuitWithExitCode(1);
             return {};
         }
-    } else if (!engine::Resources::Exists(WorldPath(level))) {
+    } else if (!engine::Resources::Exists(path)) {
         engine::Log::Error("Level {0} not found (neither a file nor a level of the data folder {1})", level,
                            engine::Resources::Root().string());
         engine::Application::QuitWithExitCode(1);
         return {};
     }
-    const auto asset = engine::Resources::LoadAsset(WorldPath(level));
+    const auto asset = engine::Resources::LoadAsset(path);
     if (!asset) {  // its error is logged already
         engine::Application::QuitWithExitCode(1);
         return {};

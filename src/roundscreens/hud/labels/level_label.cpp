@@ -41,7 +41,7 @@ void LevelLabel::UpdateText() {
     // A level opened by its path stands for no city of its own: the shipped city whose level it is names
     // it; a level of no city has no city and level to name.
     if (city && !city->keepsProgress() && config.GetLevelData()) {
-        owner = CityOfLevel(*config.GetLevelData());
+        owner = MapCityData::CityOfLevel(*config.GetLevelData());
         mapCity = owner.get();
     }
     const bool named = city && (city->keepsProgress() || owner);
@@ -52,10 +52,6 @@ void LevelLabel::UpdateText() {
     const std::string format =
         Localisation::HasString(formatKey) ? Localisation::GetString(formatKey) : "{0} - {1}";
     text->SetText(TextFor(format, shown, LevelNumber(config, mapCity)));
-}
-
-std::shared_ptr<const CityLocation> LevelLabel::CityOfLevel(const LevelData& level) {
-    return MapCityData::CityOfLevel(level);
 }
 
 int LevelLabel::LevelNumber(const LevelLaunchConfig& config, const CityLocation* city) {

@@ -18,7 +18,6 @@ class Text;
 namespace sy {
 
 class CityLocation;
-class LevelData;
 class LevelLaunchConfig;
 
 class LevelLabel : public engine::Behaviour {
@@ -33,8 +32,6 @@ class LevelLabel : public engine::Behaviour {
     static std::string TextFor(const std::string& format, const std::string& city, int level);
     /// The number shown for the launched level of `city`: its place in the city's levels, from 1.
     static int LevelNumber(const LevelLaunchConfig& config, const CityLocation* city);
-    /// The shipped city one of whose levels `level` is (matched by resource path); null for none.
-    static std::shared_ptr<const CityLocation> CityOfLevel(const LevelData& level);
     void UpdateText();
 
   protected:
