@@ -41,7 +41,8 @@ GameAssembly::~GameAssembly() {
     AdsHelper::pauseAllSound = nullptr;
 }
 
-void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay) {
+void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, RoundToMapHandover& roundToMap,
+                                      AutoPlayBoot* autoPlay) {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
     objectives::RegisterObjectivesRoundParts();
@@ -50,7 +51,7 @@ void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoo
     economy::RegisterRoundCurrencyStorePart();
     RegisterPresentationRoundParts();
     RegisterRoundScreensParts();
-    RegisterMapRoundParts();
+    RegisterMapRoundParts(roundToMap);
     RegisterTutorialRoundParts(tutorials);
     RegisterRateTheAppRoundPart();
     RegisterAutoPlaySummaryPart(autoPlay);
@@ -67,7 +68,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     BootStartUp::BeforeFirstSceneLoad(eng);
     // The command line's --debug-draw switches the drawing on for the whole run.
     D::SetDebugDrawOn(engine::Application::commandLine().debugDraw);
-    RegisterRoundParts(tutorials_, &autoPlay_);
+    RegisterRoundParts(tutorials_, roundToMap_, &autoPlay_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
@@ -81,7 +82,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_);
     // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
     AdsHelper::pauseAllSound = [](bool paused) {
         if (paused) {

@@ -10,6 +10,7 @@
 #include "autoplay/auto_play_boot.h"
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
+#include "tiles/round_to_map_handover.h"
 #include "tutorials/links/map_location_services_link.h"
 #include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/objective_tutorials_link.h"
@@ -43,9 +44,11 @@ class GameAssembly {
 
     /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
     /// the way back to the map), so every round the assembly builds has them, handed `tutorials` (which
-    /// must outlive the rounds), and `autoPlay`, whose summary of an automated run joins each round (none in
+    /// must outlive the rounds), `roundToMap`, where each round leaves what the next map shows (it must
+    /// outlive the rounds too), and `autoPlay`, whose summary of an automated run joins each round (none in
     /// tests); again is harmless (the parts registered first stay).
-    static void RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay = nullptr);
+    static void RegisterRoundParts(TutorialsRoundLink& tutorials, RoundToMapHandover& roundToMap,
+                                   AutoPlayBoot* autoPlay = nullptr);
 
   private:
     /// The run's tutorials, handed to every round and map.
@@ -58,6 +61,8 @@ class GameAssembly {
     MapLocationServicesLink locationServices_;
     /// The tutorial queue as the map's tutorial runner sees it.
     MapTutorialQueueLink mapTutorialQueue_;
+    /// What the last round left for the next World scene, handed to the rounds and the maps.
+    RoundToMapHandover roundToMap_;
     /// Has the World scene's map assembled at each load.
     engine::Subscription mapAssembly_;
     /// Finishes a headless level's round when the program quits first.

@@ -41,7 +41,8 @@
 
 namespace sy {
 
-MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue) {
+MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
+                               RoundToMapHandover& roundToMap) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -50,6 +51,7 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     context.joined = true;
     context.SetWorldMap(map);
     context.SetTutorials(&tutorials);
+    context.SetRoundToMap(&roundToMap);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The map's special events read the run's remote configuration while it exists.
@@ -111,9 +113,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 }
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                          MapTutorialQueue& queue) {
+                                          MapTutorialQueue& queue, RoundToMapHandover& roundToMap) {
     return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials, &queue](engine::Scene&, engine::LoadSceneMode) { Build(tutorials, queue); });
+        [&tutorials, &queue, &roundToMap](engine::Scene&, engine::LoadSceneMode) {
+            Build(tutorials, queue, roundToMap);
+        });
 }
 
 }  // namespace sy

@@ -3,11 +3,11 @@
 #include "core/boot/loading_bar_display.h"
 #include "engine/app/application.h"
 #include "engine/object/world.h"
-#include "mapscreens/location/world_map_screens.h"
 #include "playerdata/player_progression.h"
 #include "round/level/level_controller.h"
 #include "round/states/game_state_manager.h"
 #include "round/states/state_post_game.h"
+#include "tiles/round_to_map_handover.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
@@ -51,10 +51,10 @@ void ReturnToMapAfterScore::OnScoreScreenEnter() {
 void ReturnToMapAfterScore::OnLeavingRound(Scenes scene) {
     const GameStateManager* states = GameStateManager::instance();
     if (!states || !states->IsInState(GameState::ScoreScreen)) return;
-    if (scene == Scenes::World) {
+    if (scene == Scenes::World && handover_) {
         const LevelLaunchConfig& played = LevelController::StaticLaunchConfiguration();
         if (const auto* city = dynamic_cast<const CityLocation*>(played.CityLocation().get()))
-            WorldMapScreens::FocusWhenMapOpens(city->coordinate);
+            handover_->FocusWhenMapOpens(city->coordinate);
     }
     if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->Save();
 }

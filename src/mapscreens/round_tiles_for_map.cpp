@@ -1,8 +1,8 @@
 #include "mapscreens/round_tiles_for_map.h"
 
 #include "engine/assets/type_registry.h"
-#include "mapscreens/states/state_tiles_from_game.h"
 #include "tiles/player_tile_bank.h"
+#include "tiles/round_to_map_handover.h"
 
 namespace sy {
 
@@ -10,7 +10,9 @@ SY_REGISTER_COMPONENT(RoundTilesForMap);
 
 void RoundTilesForMap::OnEnable() {
     received_ = PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
-        [](const std::vector<TileValueDefinition>& tiles) { State_TilesFromGame::QueueTilesForMap(tiles); });
+        [this](const std::vector<TileValueDefinition>& tiles) {
+            if (handover_) handover_->QueueTiles(tiles);
+        });
 }
 
 }  // namespace sy

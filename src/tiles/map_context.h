@@ -19,6 +19,7 @@ class Scene;
 namespace sy {
 
 class MapTileEditMode;
+class RoundToMapHandover;
 class RoundTutorials;
 class TrackTileDrawer;
 class WorldMap;
@@ -50,6 +51,10 @@ class MapContext : public engine::Behaviour {
     /// outlive the map.
     RoundTutorials* tutorials() const { return tutorials_; }
     void SetTutorials(RoundTutorials* tutorials) { tutorials_ = tutorials; }
+    /// What the last round left for this map (its tiles, the city to focus); null until the assembly sets
+    /// it. It outlives the map.
+    RoundToMapHandover* roundToMap() const { return roundToMap_; }
+    void SetRoundToMap(RoundToMapHandover* handover) { roundToMap_ = handover; }
 
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
@@ -80,6 +85,7 @@ class MapContext : public engine::Behaviour {
     engine::Ref<MapTileEditMode> editMode_;
     engine::Ref<TrackTileDrawer> drawer_;
     RoundTutorials* tutorials_ = nullptr;
+    RoundToMapHandover* roundToMap_ = nullptr;
 };
 
 }  // namespace sy

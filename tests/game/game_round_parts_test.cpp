@@ -13,7 +13,7 @@
 namespace {
 
 TEST(GameRoundPartsTest, TheListenersThatOutliveTheRoundsJoinEachRoundFirst) {
-    sy::GameAssembly::RegisterRoundParts(testing_support::GameTutorials());
+    sy::GameAssembly::RegisterRoundParts(testing_support::GameTutorials(), testing_support::GameRoundToMap());
     const std::vector<std::string> parts = sy::RoundAssembly::PartNames();
     const std::vector<std::string> listeners = {"Music", "RateTheApp", "AutoPlaySummary"};
     ASSERT_GT(parts.size(), listeners.size());

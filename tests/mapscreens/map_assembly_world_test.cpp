@@ -47,7 +47,9 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     const sy::State_OpenObjectives* objectives = engine::FindObjectOfType<sy::State_OpenObjectives>(true);
     ASSERT_NE(objectives, nullptr);
     EXPECT_EQ(objectives->tutorialQueue(), &mapTutorialQueue_);
-    EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials(), mapTutorialQueue_), context)
+    EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials(), mapTutorialQueue_,
+                                     testing_support::GameRoundToMap()),
+              context)
         << "a joined map keeps its context";
 
     // The map is left while its layout is edited: the next map starts browsing, and what listened to

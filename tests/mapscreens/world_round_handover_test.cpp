@@ -21,14 +21,6 @@ namespace {
 
 class WorldRoundHandoverTest : public WorldSceneTest {
   protected:
-    void SetUp() override {
-        WorldSceneTest::SetUp();
-        sy::State_TilesFromGame::ClearForTest();
-    }
-    void TearDown() override {
-        sy::State_TilesFromGame::ClearForTest();
-        WorldSceneTest::TearDown();
-    }
     /// The city's town, under its name plate: a focused city's star row opens over the plate and takes the
     /// taps there (each star picks its level).
     static engine::Vector2 OnTown(const sy::MapTileLocation& location) {
@@ -98,17 +90,19 @@ TEST_F(WorldRoundHandoverTest, TilesReceivedInARoundArriveInTheNextMapsDrawerOnc
         << "a tile without a stack is passed over";
 
     // As a round hands them over: the next World scene shows them and empties the queue.
-    sy::State_TilesFromGame::QueueTilesForMap({won, won});
-    ASSERT_EQ(sy::State_TilesFromGame::tilesJustUnlocked().size(), 2u);
+    sy::RoundToMapHandover& handover = testing_support::GameRoundToMap();
+    handover.QueueTiles({won, won});
+    ASSERT_EQ(handover.tiles().size(), 2u);
     eng().scenes().LoadSceneNow(1);
-    ASSERT_TRUE(StepUntil([] { return sy::State_TilesFromGame::tilesJustUnlocked().empty(); }, 5.0f));
+    ASSERT_EQ(Map()->roundToMap(), &handover) << "the map's assembly hands the new map the run's hand-over";
+    ASSERT_TRUE(StepUntil([&] { return handover.tiles().empty(); }, 5.0f));
     Step(4);
     const std::string states = sy::StateManager::instance()->GetActiveStateString();
     EXPECT_EQ(states.find("TilesFromGame"), std::string::npos) << "its state is popped again: " << states;
     // A second map in a row has nothing to show.
     eng().scenes().LoadSceneNow(1);
     Step(6);
-    EXPECT_TRUE(sy::State_TilesFromGame::tilesJustUnlocked().empty());
+    EXPECT_TRUE(handover.tiles().empty());
 }
 
 }  // namespace

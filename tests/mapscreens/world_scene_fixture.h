@@ -48,13 +48,14 @@ class WorldSceneTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);
-        sy::WorldMapScreens::ResetForTest();
+        // Nothing an earlier test's round left for its map reaches this test's.
+        testing_support::GameRoundToMap() = sy::RoundToMapHandover{};
         sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
-        mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue_);
+        mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue_,
+                                                testing_support::GameRoundToMap());
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        sy::WorldMapScreens::ResetForTest();
         mapAssembly_.Reset();
         BootTest::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "roundscreens/round_screens_parts.h"
+#include "tiles/round_to_map_handover.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
 
@@ -20,12 +21,14 @@ class ServicesRoundPartsEnvironment : public testing::Environment {
         sy::economy::RegisterRoundCurrencyStorePart();
         sy::RegisterPresentationRoundParts();
         sy::RegisterRoundScreensParts();
-        sy::RegisterMapRoundParts();
+        sy::RegisterMapRoundParts(roundToMap);
         sy::RegisterTutorialRoundParts(tutorials);
     }
 
     /// The tutorials this folder's rounds are handed, for the binary's run.
     sy::TutorialsRoundLink tutorials;
+    /// Where this folder's rounds leave what the next map shows, for the binary's run.
+    sy::RoundToMapHandover roundToMap;
 };
 
 [[maybe_unused]] testing::Environment* const kServicesRoundParts =

@@ -38,7 +38,8 @@ class ShippedTutorialsTest : public boot_test::BootTest {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
-        mapAssembly = MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue);
+        mapAssembly = MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue,
+                                           testing_support::GameRoundToMap());
     }
     void TearDown() override {
         LevelController::SetStaticLaunchConfiguration(std::nullopt);

@@ -74,13 +74,12 @@ class WorldShopTest : public WorldShopBase {
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
         eng().scenes().ReloadBuildList();
         engine::Screen::SetSize(WIDTH, HEIGHT);
-        sy::WorldMapScreens::ResetForTest();
+        testing_support::GameRoundToMap() = sy::RoundToMapHandover{};
         sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
         OpenWorldForShopping();
     }
     void TearDownScene() {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
-        sy::WorldMapScreens::ResetForTest();
         boot_test::ResetBootState();
     }
     void TearDown() override {

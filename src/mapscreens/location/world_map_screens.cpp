@@ -31,10 +31,13 @@
 #include "playerdata/player_progression.h"
 #include "presentation/audio/map/objective_sfx.h"
 #include "round/scoring/level_stats_progress_link.h"
+#include "tiles/map_context.h"
+#include "tiles/round_to_map_handover.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_coord_utils.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -172,16 +175,18 @@ bool WorldMapScreens::AddTapTargets() {
 
 void WorldMapScreens::LateUpdate() {
     if (!tapsAdded_) tapsAdded_ = AddTapTargets();
-    if (tapsAdded_ && pendingFocus_) FocusPending();
+    if (tapsAdded_)
+        if (MapContext* map = MapContext::Of(*this);
+            map && map->roundToMap() && map->roundToMap()->pendingFocus())
+            FocusPending(*map->roundToMap());
     ShowEventButton();
     if (!trainBadgeAdded_) trainBadgeAdded_ = AddTrainBadge();
 }
 
-void WorldMapScreens::FocusPending() {
+void WorldMapScreens::FocusPending(RoundToMapHandover& handover) {
     State_LocationDetail* detail = State_LocationDetail::instance();
     if (!detail || !detail->CanFocus()) return;  // the map's states are not up yet
-    const MapCoord cell = *pendingFocus_;
-    pendingFocus_.reset();
+    const MapCoord cell = *handover.TakeFocus();
     for (const engine::Ref<MapTileLocation>& ref : WorldMapLocations::instance()->locations) {
         MapTileLocation* location = ref.Get();
         if (!location || location->coordinate() != cell) continue;

@@ -1,14 +1,14 @@
 #pragma once
 // WorldMapScreens: the World scene's screens over the map: the overlay canvas with the location detail's
 // window (and its objective panels) and the reward window that opens won boxes, the taps on the map's
-// locations, and the way back from a round: the city whose round was just played is focused again once
-// the map is up, so its detail (and its next level) is what the player sees. It hands the screens what
-// they reach on the map, and hands the objective panel's show, hide and tick events to the scene's
-// objective sounds (`ObjectiveSFX`) once every object of the scene is up.
+// locations, and the way back from a round: the city whose round was just played (which the round left in
+// the run's round-to-map hand-over, on the map's context) is focused again once the map is up, so its
+// detail (and its next level) is what the player sees. It hands the screens what they reach on the map, and
+// hands the objective panel's show, hide and tick events to the scene's objective sounds (`ObjectiveSFX`)
+// once every object of the scene is up.
 //
 // Fields (World scene): "detailState": the location detail state's name; "rewardBoxState": the state
 // the reward window shows in.
-#include <optional>
 #include <string>
 
 #include "engine/assets/field_reader.h"
@@ -16,13 +16,14 @@
 #include "engine/object/ref.h"
 #include "mapscreens/buttons/event_active_promo_button.h"
 #include "mapscreens/location/location_summary_window.h"
-#include "worldmap/map_coord_utils.h"
 
 namespace sy {
 
 namespace objectives {
 class ObjectiveRewardSelector;
 }
+
+class RoundToMapHandover;
 
 class WorldMapScreens : public engine::Behaviour {
   public:
@@ -37,11 +38,6 @@ class WorldMapScreens : public engine::Behaviour {
 
     void Read(const engine::FieldReader& r);
 
-    /// The next World scene focuses the location on that cell once its map is up (after a round).
-    static void FocusWhenMapOpens(MapCoord cell) { pendingFocus_ = cell; }
-    static std::optional<MapCoord> pendingFocus() { return pendingFocus_; }
-    static void ResetForTest() { pendingFocus_.reset(); }
-
     LocationSummaryWindow* window() const { return window_.Get(); }
     /// The button of the running special event, shown on the browsing map while there is one.
     EventActivePromoButton* eventButton() const { return eventButton_.Get(); }
@@ -54,7 +50,8 @@ class WorldMapScreens : public engine::Behaviour {
 
   private:
     bool AddTapTargets();
-    void FocusPending();
+    /// Focuses the location the last round left for this map to focus, once the map's states are up.
+    void FocusPending(RoundToMapHandover& handover);
     void ShowEventButton();
     bool AddTrainBadge();
 
@@ -64,7 +61,6 @@ class WorldMapScreens : public engine::Behaviour {
     float eventCheckIn_ = 0.0f;
     bool tapsAdded_ = false;
     bool trainBadgeAdded_ = false;
-    static inline std::optional<MapCoord> pendingFocus_;
 };
 
 }  // namespace sy

@@ -5,6 +5,7 @@
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
 #include "tiles/map_context.h"
+#include "tiles/round_to_map_handover.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
 
@@ -12,9 +13,14 @@ namespace sy {
 
 SY_REGISTER_COMPONENT(State_TilesFromGame);
 
-void State_TilesFromGame::QueueTilesForMap(const std::vector<TileValueDefinition>& tiles) {
-    for (const TileValueDefinition& tile : tiles)
-        if (tile.tile) tilesJustUnlocked_.push_back(tile);
+RoundToMapHandover* State_TilesFromGame::Handover() const {
+    const MapContext* map = MapContext::Of(*this);
+    return map ? map->roundToMap() : nullptr;
+}
+
+bool State_TilesFromGame::ShouldShow() {
+    const RoundToMapHandover* handover = Handover();
+    return handover && !handover->tiles().empty();
 }
 
 int State_TilesFromGame::PopTiles(TrackTileDrawer& drawer, const std::vector<TileValueDefinition>& tiles) {
@@ -34,8 +40,9 @@ void State_TilesFromGame::Init() {
 }
 
 void State_TilesFromGame::Show() {
-    const std::vector<TileValueDefinition> tiles(tilesJustUnlocked_.begin(), tilesJustUnlocked_.end());
-    tilesJustUnlocked_.clear();
+    RoundToMapHandover* handover = Handover();
+    const std::vector<TileValueDefinition> tiles =
+        handover ? handover->TakeTiles() : std::vector<TileValueDefinition>{};
     if (TrackTileDrawer* drawer = MapContext::DrawerOf(*this)) {
         PopTiles(*drawer, tiles);
     } else {

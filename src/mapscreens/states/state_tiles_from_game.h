@@ -1,12 +1,10 @@
 #pragma once
 // State_TilesFromGame: the queued map event that shows the tiles won in a round. A round hands its won
-// tiles over as it ends (QueueTilesForMap; they are already in the player's bank); when the World scene's
-// queue of map events runs, this state shows: the drawer's stack of each tile bounces, one after the
-// other, with the drawer's reward glow, the queue is emptied and, on the state's first update, the state
-// is popped again. A second World scene in a row finds the queue empty and shows nothing.
-//
-// The queue is the hand-over between the two scenes, so it outlives them both.
-#include <deque>
+// tiles over to the run's round-to-map hand-over (they are already in the player's bank), which the map's
+// context holds; when the World scene's queue of map events runs, this state shows: the drawer's stack of
+// each tile bounces, one after the other, with the drawer's reward glow, the hand-over's tiles are taken
+// and, on the state's first update, the state is popped again. A second World scene in a row finds no
+// tiles and shows nothing.
 #include <vector>
 
 #include "engine/event/event.h"
@@ -15,6 +13,7 @@
 
 namespace sy {
 
+class RoundToMapHandover;
 class TrackTileDrawer;
 
 class State_TilesFromGame : public IStateRunner {
@@ -22,12 +21,7 @@ class State_TilesFromGame : public IStateRunner {
     /// Seconds between two stacks' bounces.
     static constexpr float BOUNCE_STEP = 0.12f;
 
-    /// Appends the tiles, in order, to the tiles the next world map shows.
-    static void QueueTilesForMap(const std::vector<TileValueDefinition>& tiles);
-    static const std::deque<TileValueDefinition>& tilesJustUnlocked() { return tilesJustUnlocked_; }
-    static void ClearForTest() { tilesJustUnlocked_.clear(); }
-
-    bool ShouldShow() override { return !tilesJustUnlocked_.empty(); }
+    bool ShouldShow() override;
     void Init() override;
     void Show() override;
     void Cleanup() override { update_ = {}; }
@@ -37,10 +31,11 @@ class State_TilesFromGame : public IStateRunner {
 
   private:
     void HandleUpdate();
+    /// The hand-over of this state's map; null without one.
+    RoundToMapHandover* Handover() const;
 
     engine::Subscription update_;
     bool shown_ = false;
-    static inline std::deque<TileValueDefinition> tilesJustUnlocked_;
 };
 
 }  // namespace sy

@@ -8,6 +8,7 @@
 #include "tiles/map_context.h"
 #include "tiles/received/tile_cloud.h"
 #include "tiles/received/tile_collection_animator.h"
+#include "tiles/round_to_map_handover.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
 
@@ -55,8 +56,8 @@ bool TrackTileNotification::ProcessOKButton() {
                     queued.push_back({tile->tileDef, tile->tileValue()});
                     TrackTileBank::DestroyTile(*tile);
                 }
-    if (queueTilesForMap)
-        queueTilesForMap(queued);
+    if (roundToMap_)
+        roundToMap_->QueueTiles(queued);
     else if (!queued.empty())
         engine::Log::Warning(
             "TrackTileNotification: nothing queues received tiles for the map; {0} tiles are "

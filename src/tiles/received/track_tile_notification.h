@@ -1,10 +1,10 @@
 #pragma once
 // TrackTileNotification: the window around received tiles: they float in the tile cloud while it shows,
 // and it closes by itself once they have all been banked. On the world map OK and Cancel bank them into the
-// drawer (whose glow lights up as the window opens); in a round OK hands them to the world map, which the
-// loading screen then opens. The received tiles are in the player's save before they are shown, so the
+// drawer (whose glow lights up as the window opens); in a round OK hands them to the world map (through the
+// run's round-to-map hand-over, which the round's assembly gives the window), which the loading screen then
+// opens. The received tiles are in the player's save before they are shown, so the
 // tile objects in the cloud are only their look.
-#include <functional>
 #include <vector>
 
 #include "engine/object/ref.h"
@@ -13,6 +13,7 @@
 
 namespace sy {
 
+class RoundToMapHandover;
 class TileCollectionAnimator;
 
 class TrackTileNotification : public UIStateWindow {
@@ -21,8 +22,9 @@ class TrackTileNotification : public UIStateWindow {
 
     /// The first such window made, while it lives.
     static TrackTileNotification* instance() { return instance_.Get(); }
-    /// Queues tiles received in a round for the world map to show (the map's screens fill it).
-    static inline std::function<void(const std::vector<TileValueDefinition>&)> queueTilesForMap;
+    /// Where tiles received in a round are left for the world map to show; null: nowhere (they are shown
+    /// only in the drawer). It outlives the window.
+    void SetRoundToMap(RoundToMapHandover* handover) { roundToMap_ = handover; }
 
     void ShowTilesReceived(const std::vector<TileValueDefinition>& tiles);
 
@@ -41,6 +43,7 @@ class TrackTileNotification : public UIStateWindow {
   private:
     void Bank();
 
+    RoundToMapHandover* roundToMap_ = nullptr;
     static inline engine::Ref<TrackTileNotification> instance_;
 };
 

@@ -12,10 +12,11 @@ class GameRoundPartsEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         sy::GameAssembly::RegisterRunWide();
-        sy::GameAssembly::RegisterRoundParts(tutorials);
+        sy::GameAssembly::RegisterRoundParts(tutorials, roundToMap);
     }
 
     sy::TutorialsRoundLink tutorials;
+    sy::RoundToMapHandover roundToMap;
 };
 
 GameRoundPartsEnvironment* const kGameRoundParts = [] {
@@ -30,6 +31,10 @@ namespace testing_support {
 
 sy::TutorialsRoundLink& GameTutorials() {
     return kGameRoundParts->tutorials;
+}
+
+sy::RoundToMapHandover& GameRoundToMap() {
+    return kGameRoundParts->roundToMap;
 }
 
 }  // namespace testing_support
