@@ -3,6 +3,7 @@
 #include "core/boot/boot_start_up.h"
 #include "core/boot/loading_bar_display.h"
 #include "core/debug/debug_log.h"
+#include "economy/currency/currency_manager.h"
 #include "economy/currency/round_currency_store_part.h"
 #include "engine/app/application.h"
 #include "game/auto_play_running_link.h"
@@ -17,6 +18,7 @@
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
 #include "objectives/objectives_round_part.h"
+#include "playerdata/player_progression.h"
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/camera/cursor_clicking.h"
 #include "presentation/lighting/scene_lighting.h"
@@ -99,6 +101,9 @@ void GameAssembly::Install(engine::Engine& eng) {
 }
 
 void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
+    // The first scene's boot has made the save's owner: balances change in its save from now on.
+    if (PlayerProgression::IsInitialised())
+        economy::CurrencyManager::Instance().SetSaveOwner(PlayerProgression::instance());
     BootStartUp::AfterFirstSceneLoad();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the economy tests: a running engine, stored settings in a temporary folder, a fixed
-// clock and device, a loaded save owner, and a fresh currency manager. Restart() writes the save and starts
-// the save owner again from what was stored, as a new run of the game would.
+// clock and device, a loaded save owner, and a fresh currency manager handed that owner. Restart() writes
+// the save and starts the save owner again from what was stored, as a new run of the game would.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -42,6 +42,8 @@ class EconomyTest : public testing_support::EngineTest {
         progression = &go.AddComponent<sy::PlayerProgression>();
         progression->openingBalances = openingBalances;
         go.SetActive(true);
+        // As the game's assembly does once the boot has made the save's owner.
+        sy::economy::CurrencyManager::Instance().SetSaveOwner(progression);
     }
     void StopSaveOwner() {
         if (progression) engine::DestroyImmediate(&progression->gameObject());

@@ -8,7 +8,6 @@
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "playerdata/save/active_save.h"
 
 namespace sy::economy {
 
@@ -59,8 +58,20 @@ void CurrencyManager::ResetInstance() {
     Holder().reset();
 }
 
+void CurrencyManager::SetSaveOwner(PlayerProgression* owner) {
+    saveOwner_ = owner;
+}
+
+PlayerProgression* CurrencyManager::SaveOwner() {
+    if (const std::unique_ptr<CurrencyManager>& holder = Holder())
+        if (PlayerProgression* owner = holder->saveOwner_.Get())
+            return owner->activePlayerData() ? owner : nullptr;
+    return PlayerProgression::IsLoaded() ? PlayerProgression::instance() : nullptr;
+}
+
 PlayerDataStore* CurrencyManager::Save() {
-    return ActiveSave();
+    PlayerProgression* owner = SaveOwner();
+    return owner ? owner->activePlayerData() : nullptr;
 }
 
 std::int64_t CurrencyManager::Balance(const Currency& currency) {
@@ -69,7 +80,8 @@ std::int64_t CurrencyManager::Balance(const Currency& currency) {
 }
 
 void CurrencyManager::WriteBalance(const Currency& currency, std::int64_t value) {
-    PlayerProgression::instance()->SetBalance(currency.name(), value);
+    // Only reached once Save() has found the save.
+    SaveOwner()->SetBalance(currency.name(), value);
 }
 
 bool CurrencyManager::CheckGive(const Currency& currency, std::int32_t amount) const {

@@ -6,7 +6,10 @@
 // ahead of the coins.
 //
 // Negative amounts are refused (logged): giving must never lower a balance and spending never raise one.
-// The manager is also the round's currency store, so that what a round earns is kept in the save.
+// The manager is also the round's currency store, so that what a round earns is kept in the save. The game's
+// assembly hands it the save's owner once the owner is up (both live for the run): balances are read from
+// and written to that owner's save, which then saves itself; until it is handed one (tests that make their
+// own save), the manager uses the owner of the loaded save.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,11 +18,13 @@
 #include "economy/currency/currency.h"
 #include "engine/event/event.h"
 #include "engine/math/types.h"
+#include "engine/object/ref.h"
 #include "round/cargo/cargo_currency.h"
 
 namespace sy {
 class PlayerDataStore;
-}
+class PlayerProgression;
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -61,6 +66,9 @@ class CurrencyManager : public CargoCurrencyBank {
 
     std::vector<CurrencyIcon> currencies;
 
+    /// The save's owner whose balances change from now on (null: the owner of the loaded save).
+    void SetSaveOwner(PlayerProgression* owner);
+
     // The round's currency store.
     void AddToBank(const sy::CurrencyAmount& amount, CurrencyQueueID queue) override;
     void AddToBank(const sy::CurrencyAmount& amount, float screenX, float screenY) override;
@@ -69,8 +77,12 @@ class CurrencyManager : public CargoCurrencyBank {
     CurrencyManager() = default;
     static std::unique_ptr<CurrencyManager>& Holder();
     static PlayerDataStore* Save();
+    /// The owner handed over while it lives, else the one of the loaded save; null without a loaded save.
+    static PlayerProgression* SaveOwner();
     bool CheckGive(const Currency& currency, std::int32_t amount) const;
     void WriteBalance(const Currency& currency, std::int64_t value);
+
+    engine::Ref<PlayerProgression> saveOwner_;
 };
 
 /// The icon of a currency in the manager's table, or empty.
