@@ -30,9 +30,10 @@ class TrainsMovingState {
 
     static bool IsMovingState(GameState state);
 
-    /// Subscribes the relays of `trains` to the state stack's events. False (nothing held) without a state
+    /// Subscribes the relays of `trains` to the state stack's events, and tells the trains when the round's
+    /// stack `states` (null: none) enters or leaves the moving states. False (nothing held) without a state
     /// manager; a second call while connected changes nothing.
-    static bool Connect(TrainsRound& trains);
+    static bool Connect(TrainsRound& trains, GameStateManager* states);
     static void Disconnect();
     static bool IsConnected();
 
