@@ -1,8 +1,10 @@
 #include "game/map_assembly.h"
 
 #include "backend/debug/debug_options_rows.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 #include "economy/screens/shop/shop_screens.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/engine.h"
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
@@ -18,6 +20,7 @@
 #include "mapscreens/states/state_map_tutorial.h"
 #include "mapscreens/states/state_open_objectives.h"
 #include "mapscreens/ui_map_signals_link.h"
+#include "mapscreens/widgets/xp_bar_screen.h"
 #include "objectives/objective_system_manager.h"
 #include "presentation/audio/map/bridge_effects_link.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
@@ -54,6 +57,12 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     context.SetRoundToMap(&roundToMap);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
+    // The XP bar's row of containers: the map's rewards join it, and the shops' purchases.
+    if (const XPBarScreen* bar = engine::FindObjectOfType<XPBarScreen>(true)) {
+        context.SetContainerRow(bar->containers());
+        if (auto* shops = engine::FindObjectOfType<economy::ShopScreens>(true))
+            shops->SetContainerRow(bar->containers());
+    }
     // The map's special events read the run's remote configuration while it exists.
     if (SpecialEventManager* events = engine::FindObjectOfType<SpecialEventManager>(true))
         if (ZintuRemoteConfig* remote = ZintuRemoteConfig::instance())

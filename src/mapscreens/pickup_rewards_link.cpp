@@ -40,13 +40,14 @@ std::optional<CurrencyAmount> PickupRewardsLink::CurrencyValue(const std::string
     return std::nullopt;
 }
 
-bool PickupRewardsLink::GiveItemToPlayer(const std::string& reward, std::optional<float> windFill) {
+bool PickupRewardsLink::GiveItemToPlayer(const std::string& reward, std::optional<float> windFill,
+                                         RewardContainerRow* containers) {
     const std::shared_ptr<economy::RewardItem> item = Load(reward);
     if (!item) return false;
     if (auto* wind = dynamic_cast<economy::RewardItem_WindCurrency*>(item.get()); wind && windFill)
         wind->currencyPercent = std::clamp(*windFill, 0.0f, 1.0f);
     // Reward items place flying currency from a UI element; a token is in the world, so none flies.
-    item->GiveItemToPlayer(nullptr);
+    item->GiveItemToPlayer(nullptr, containers);
     return true;
 }
 

@@ -27,7 +27,8 @@ class PickupRewardsLink : public PickupRewards {
 
     std::string GetRewardDescription(const std::string& reward) const override;
     std::optional<CurrencyAmount> CurrencyValue(const std::string& reward) const override;
-    bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill) override;
+    bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill,
+                          RewardContainerRow* containers) override;
 
   private:
     /// The reward item at `reward`, or null (logged).

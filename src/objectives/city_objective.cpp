@@ -78,19 +78,19 @@ void CityObjective::CheckIfComplete() {
     if (calculator_) calculator_->CheckIfComplete();
 }
 
-bool CityObjective::ClaimRewards(engine::Transform* rewardTx) {
+bool CityObjective::ClaimRewards(engine::Transform* rewardTx, RewardContainerRow* containers) {
     if (!progress_ || !progress_->completed() || progress_->hasCollectedReward()) return false;
-    FinishObjective(rewardTx);
+    FinishObjective(rewardTx, containers);
     return true;
 }
 
-void CityObjective::FinishObjective(engine::Transform* rewardTx) {
+void CityObjective::FinishObjective(engine::Transform* rewardTx, RewardContainerRow* containers) {
     if (!progress_ || !progress_->completed() || progress_->hasCollectedReward()) {
         engine::Log::Error("Called FinishObjective() on an objective that is not ready to be finished.");
         return;
     }
     // The reward and the finalized state reach the save together in the one save asked for below.
-    if (data_.reward) data_.reward->GiveItemToPlayer(rewardTx);
+    if (data_.reward) data_.reward->GiveItemToPlayer(rewardTx, containers);
     // Copies: the state handlers may close this objective and drop what the row holds.
     const CityObjectiveData row = data_;
     progress_->MarkRewardCollected();

@@ -22,6 +22,7 @@ class Transform;
 namespace sy {
 class LevelStats;
 class MapContext;
+class RewardContainerRow;
 class TrainsRound;
 }  // namespace sy
 
@@ -65,9 +66,10 @@ class CityObjective {
     void CloseObjective();
     void UpdateProgressAndCloseObjective(std::shared_ptr<ObjectiveProgressRecord> progress);
     void CheckIfComplete();
-    /// Gives the reward (at `rewardTx`) and finalizes; false when not completed or collected already.
-    bool ClaimRewards(engine::Transform* rewardTx);
-    void FinishObjective(engine::Transform* rewardTx);
+    /// Gives the reward (at `rewardTx`; a container joins `containers`, or the save's queue without one)
+    /// and finalizes; false when not completed or collected already.
+    bool ClaimRewards(engine::Transform* rewardTx, RewardContainerRow* containers);
+    void FinishObjective(engine::Transform* rewardTx, RewardContainerRow* containers);
     void EnsureTutorialProgress();
 
     bool IsFinished() const { return progress_ && progress_->hasCollectedReward(); }

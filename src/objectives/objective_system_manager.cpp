@@ -5,6 +5,7 @@
 
 #include "core/boot/boot_core_singletons.h"
 #include "core/boot/loading_bar_display.h"
+#include "economy/shop/queued_container_display.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
@@ -184,7 +185,8 @@ void ObjectiveSystemManager::FinaliseTutorialObjectives() {
         if ((type == ObjectiveType::TUTORIAL_IS_COMPLETED ||
              type == ObjectiveType::TUTORIAL_GOAL_IS_COMPLETED) &&
             objective->progress()->state() == ObjectiveProgress::State::COMPLETE) {
-            objective->ClaimRewards(&transform());
+            const MapContext* map = map_.Get();
+            objective->ClaimRewards(&transform(), map ? map->containerRow() : nullptr);
             ClearObjectiveFromList(*objective);
         }
     }

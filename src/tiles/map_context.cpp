@@ -1,5 +1,6 @@
 #include "tiles/map_context.h"
 
+#include "economy/shop/queued_container_display.h"
 #include "engine/scene/scene.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -30,6 +31,11 @@ TrackTileDrawer* MapContext::DrawerOf(const engine::Component& inScene) {
     return map ? map->drawer() : nullptr;
 }
 
+economy::QueuedContainerDisplay* MapContext::ContainerRowOf(const engine::Component& inScene) {
+    const MapContext* map = Of(inScene);
+    return map ? map->containerRow() : nullptr;
+}
+
 WorldMap* MapContext::worldMap() const {
     return worldMap_.Get();
 }
@@ -40,6 +46,14 @@ MapTileEditMode* MapContext::editMode() const {
 
 TrackTileDrawer* MapContext::drawer() const {
     return drawer_.Get();
+}
+
+economy::QueuedContainerDisplay* MapContext::containerRow() const {
+    return containerRow_.Get();
+}
+
+void MapContext::SetContainerRow(economy::QueuedContainerDisplay* row) {
+    containerRow_ = row;
 }
 
 void MapContext::SetWorldMap(WorldMap* map) {

@@ -15,6 +15,9 @@
 namespace engine {
 class Scene;
 }
+namespace sy::economy {
+class QueuedContainerDisplay;
+}
 
 namespace sy {
 
@@ -39,6 +42,8 @@ class MapContext : public engine::Behaviour {
     static MapContext* InScene(const engine::Scene& scene);
     /// The drawer of the map `inScene` sits in; null without a map or a drawer.
     static TrackTileDrawer* DrawerOf(const engine::Component& inScene);
+    /// The container row of the map `inScene` sits in; null without a map or a row.
+    static economy::QueuedContainerDisplay* ContainerRowOf(const engine::Component& inScene);
     /// Whether the map of `map` is being edited; false without a context.
     static bool IsEditing(const MapContext* map) { return map && map->editSession.isInEditingMode(); }
 
@@ -55,6 +60,11 @@ class MapContext : public engine::Behaviour {
     /// it. It outlives the map.
     RoundToMapHandover* roundToMap() const { return roundToMap_; }
     void SetRoundToMap(RoundToMapHandover* handover) { roundToMap_ = handover; }
+
+    /// The row of reward containers beside the map's XP bar, which the map's rewards join and its reward
+    /// boxes open; null until the assembly sets it (a map without the bar).
+    economy::QueuedContainerDisplay* containerRow() const;
+    void SetContainerRow(economy::QueuedContainerDisplay* row);
 
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
@@ -86,6 +96,7 @@ class MapContext : public engine::Behaviour {
     engine::Ref<TrackTileDrawer> drawer_;
     RoundTutorials* tutorials_ = nullptr;
     RoundToMapHandover* roundToMap_ = nullptr;
+    engine::Ref<economy::QueuedContainerDisplay> containerRow_;
 };
 
 }  // namespace sy

@@ -64,7 +64,7 @@ class CountingRewards : public sy::PickupRewards {
     std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
         return std::nullopt;
     }
-    bool GiveItemToPlayer(const std::string& reward, std::optional<float>) override {
+    bool GiveItemToPlayer(const std::string& reward, std::optional<float>, sy::RewardContainerRow*) override {
         ++given[reward];
         return true;
     }

@@ -11,7 +11,6 @@
 #include "autoplay/auto_play_decision_maker_world_map.h"
 #include "autoplay/auto_player_runner.h"
 #include "autoplay/debug_button_start_auto_player.h"
-#include "economy/shop/queued_container_display.h"
 #include "engine/assets/field_reader.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
@@ -23,6 +22,7 @@
 #include "objectives/objective_progress_record.h"
 #include "objectives/objective_system_manager.h"
 #include "playerdata/device/build_versions_data.h"
+#include "playerdata/save/active_save.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/player_tile_bank.h"
 #include "tutorials/links/map_location_services_link.h"
@@ -386,9 +386,9 @@ TEST_F(WorldMapDecisionTest, TappingACityWithACompletedObjectiveClaimsItAndOpens
     ASSERT_NE(objective, nullptr);
     const int id = objective->data().uniqueId;
     objective->progress()->MarkObjectiveComplete();
-    sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards();
-    ASSERT_NE(boxes, nullptr);
-    boxes->queuedContainerNames.clear();
+    sy::PlayerDataStore* save = sy::ActiveSave();
+    ASSERT_NE(save, nullptr);
+    save->QueuedRewards().queuedContainerNames.clear();
     // On the map it plays a city; in the city it stays (no round); the reward window as shipped.
     for (auto& entry : maker->stateActions)
         for (const sy::SimpleStateRef& state : entry.states) {
@@ -405,11 +405,12 @@ TEST_F(WorldMapDecisionTest, TappingACityWithACompletedObjectiveClaimsItAndOpens
         Frames(1);
     ASSERT_TRUE(finalized()) << "the automated player claimed the objective";
     bool boxQueued = false;
-    for (int i = 0; i < 60 * 20 && !(boxQueued && boxes->queuedContainerNames.empty()); ++i) {
-        boxQueued = boxQueued || !boxes->queuedContainerNames.empty();
+    for (int i = 0; i < 60 * 20 && !(boxQueued && save->QueuedRewards().queuedContainerNames.empty()); ++i) {
+        boxQueued = boxQueued || !save->QueuedRewards().queuedContainerNames.empty();
         Frames(1);
     }
-    EXPECT_TRUE(boxes->queuedContainerNames.empty()) << "and opened its box in the reward window";
+    EXPECT_TRUE(save->QueuedRewards().queuedContainerNames.empty())
+        << "and opened its box in the reward window";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class XPBarTest : public EconomyTest {
         barObject.SetActive(false);
         bar = &barObject.AddComponent<AutoPurchaseXPBar>();
         bar->itemToBuy = item;
-        bar->queuedContainers = display;
+        bar->SetQueuedContainers(display);
         barObject.SetActive(true);
         states = AutoPurchaseXPBar::OnXPBarChangedState.Subscribe([this](State s) { changes.push_back(s); });
     }

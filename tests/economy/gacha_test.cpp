@@ -40,7 +40,7 @@ class GachaTest : public EconomyTest {
         return bag;
     }
     std::string Pull() {
-        gacha.GiveItemToPlayer(nullptr);
+        gacha.GiveItemToPlayer(nullptr, nullptr);
         return gacha.lastBag()->id;
     }
     std::vector<std::string> Pulls(int n) {
@@ -158,7 +158,7 @@ TEST_F(GachaTest, TheShippedGachaLoadsAndItsBagsGiveCurrencyIntoTheCollectionQue
         [&](const Currency&, std::int32_t, sy::CurrencyQueueID q) {
             if (q == sy::CurrencyQueueID::CARGO_COLLECTION) ++queued;
         });
-    shipped->GiveItemToPlayer(nullptr);
+    shipped->GiveItemToPlayer(nullptr, nullptr);
     EXPECT_EQ(shipped->lastBag()->id, "bag_big_coins");  // the rigged first pull
     EXPECT_EQ(queued, 1);
     EXPECT_GE(Balance("Coins"), 500);

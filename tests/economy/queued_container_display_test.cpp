@@ -51,7 +51,7 @@ TEST_F(QueuedContainerDisplayTest, TheSavedQueueFillsTheSlotsAndOverflows) {
         save().QueuedRewards().queuedContainerNames.push_back(Box(name));
     QueuedContainerDisplay& display = MakeDisplay();
     int arrived = 0;
-    auto sub = QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe([&] { ++arrived; });
+    auto sub = display.OnContainerAddedToQueue.Subscribe([&] { ++arrived; });
     eng().RunFrames(40);
     ASSERT_EQ(display.containers().size(), 5u);
     EXPECT_EQ(display.animationCount(), 5);
@@ -90,7 +90,7 @@ TEST_F(QueuedContainerDisplayTest, AWonBoxIsRecordedInTheSaveAndJoinsTheRow) {
     box.name = "box";
     box.boxChances.Add("ContainerGold", 1.0f);
     box.cargoTypeForRewardQueue._name.key = "Cargo_Container";
-    box.GiveItemToPlayer(nullptr);
+    box.GiveItemToPlayer(nullptr, &display);
     ASSERT_EQ(save().QueuedRewards().queuedContainerNames.size(), 1u);
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames[0], Box("ContainerGold"));
     EXPECT_EQ(display.boxesBeingDisplayed(), 1);
@@ -101,6 +101,21 @@ TEST_F(QueuedContainerDisplayTest, AWonBoxIsRecordedInTheSaveAndJoinsTheRow) {
     EXPECT_EQ(display.RemoveAll().size(), 1u);
     EXPECT_FALSE(display.HasBoxes());
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), 1u);
+}
+
+TEST_F(QueuedContainerDisplayTest, ABoxGivenWithoutARowOrBeforeItStartsIsSavedAndShownOnce) {
+    RewardBoxData box;
+    box.name = "box";
+    box.boxChances.Add("ContainerGold", 1.0f);
+    box.cargoTypeForRewardQueue._name.key = "Cargo_Container";
+    box.GiveItemToPlayer(nullptr, nullptr);
+    ASSERT_EQ(save().QueuedRewards().queuedContainerNames.size(), 1u) << "no row: straight into the save";
+    QueuedContainerDisplay& display = MakeDisplay();
+    box.GiveItemToPlayer(nullptr, &display);  // the row exists but has not started yet
+    EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), 2u);
+    EXPECT_EQ(display.boxesBeingDisplayed(), 0) << "its start shows the saved queue";
+    eng().RunFrames(40);
+    EXPECT_EQ(display.boxesBeingDisplayed(), 2) << "each saved box once";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "economy/currency/currency_manager.h"
-#include "economy/shop/queued_container_display.h"
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/render/drawing/scene_renderer.h"
@@ -23,6 +22,7 @@
 #include "objectives/objective_system_manager.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "objectives/rewards/reward_box_opener.h"
+#include "playerdata/save/active_save.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "ui/controls/two_tone_button.h"
@@ -157,8 +157,7 @@ TEST_F(LocationDetailPictureTest, MonssObjectiveInProgressThenClaimedAndItsBoxOp
     sy::objectives::CityObjective* objective =
         system->GetHighestPriorityHomeCityObjective(*mons->locationData);
     ASSERT_NE(objective, nullptr);
-    if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
-        boxes->queuedContainerNames.clear();
+    if (sy::PlayerDataStore* save = sy::ActiveSave()) save->QueuedRewards().queuedContainerNames.clear();
     Tap(OnScreen(*mons));
     ASSERT_TRUE(DetailFocused());
     CameraOnMons(*mons);

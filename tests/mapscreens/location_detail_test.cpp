@@ -26,6 +26,7 @@
 #include "support/engine_fixture.h"
 #include "tiles/drawer/tile_drawer_screen.h"
 #include "tiles/drawer/track_tile_drawer.h"
+#include "tiles/map_context.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/city_location.h"
@@ -63,8 +64,7 @@ class LocationDetailTest : public testing_support::EngineTest {
         sy::PlayerProgression::instance()->activePlayerData()->levelProgress.clear();
         sy::PlayerProgression::instance()->activePlayerData()->levelProgress["Namur"].isConnected = true;
         // Boxes queued by an earlier test stay in the stored save: start with none.
-        if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
-            boxes->queuedContainerNames.clear();
+        sy::PlayerProgression::instance()->activePlayerData()->QueuedRewards().queuedContainerNames.clear();
 
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
         rootObject.SetActive(false);
@@ -216,7 +216,7 @@ TEST_F(LocationDetailTest, AContainerOnTheRewardBarKeepsPlayBlockedUntilTheRewar
     auto& row =
         engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
     auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
-    bar.queuedContainers = &row;
+    bar.SetQueuedContainers(&row);
     Frame();
     row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});
     ASSERT_TRUE(bar.WillOrDoesHaveContainer());
@@ -238,7 +238,9 @@ TEST_F(LocationDetailTest, WaitingRewardBoxesAreOpenedAndTheCityIsFocusedAgainAf
     auto& row =
         engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
     auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
-    bar.queuedContainers = &row;
+    bar.SetQueuedContainers(&row);
+    sy::MapContext& context = sy::MapContext::On(engine::GameObject::Create("MapContext"));
+    context.SetContainerRow(&row);
     auto& controller = map->gameObject().AddComponent<sy::MapStateEventController>();
     controller.stateOrdering = {&runner};
     Frame(2);
@@ -253,12 +255,13 @@ TEST_F(LocationDetailTest, WaitingRewardBoxesAreOpenedAndTheCityIsFocusedAgainAf
     Frame(2);
     EXPECT_TRUE(sy::State_SelectRewardBox::stateIsActive);
     EXPECT_EQ(manager->GetTopState()->name(), "RewardBox");
-    EXPECT_EQ(sy::State_SelectRewardBox::GetQueuedBoxes().size(), 1u) << "the opening window takes them";
-    EXPECT_FALSE(sy::State_SelectRewardBox::HasSpecificBoxWaiting());
+    EXPECT_EQ(sy::State_SelectRewardBox::GetQueuedBoxes(&context).size(), 1u)
+        << "the opening window takes them";
+    EXPECT_FALSE(sy::State_SelectRewardBox::HasSpecificBoxWaiting(&context));
 
     manager->PopState();  // the boxes are opened
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(sy::State_SelectRewardBox::IsQueuedOrShowing());
+    EXPECT_FALSE(sy::State_SelectRewardBox::IsQueuedOrShowing(&context));
     Frame(3);
     EXPECT_EQ(detail->focusedLocation(), mons) << "the city focused before is focused again";
     EXPECT_TRUE(DetailFocused());
@@ -273,7 +276,8 @@ TEST_F(LocationDetailTest, RewardBoxesWaitForABoxAndForTheBlockingDetailToClose)
     auto& row =
         engine::GameObject::Create("ContainerRow").AddComponent<sy::economy::QueuedContainerDisplay>();
     auto& bar = engine::GameObject::Create("XPBar").AddComponent<sy::economy::AutoPurchaseXPBar>();
-    bar.queuedContainers = &row;
+    bar.SetQueuedContainers(&row);
+    sy::MapContext::On(engine::GameObject::Create("MapContext")).SetContainerRow(&row);
     Frame();
     EXPECT_FALSE(runner.ShouldShow()) << "no box";
     row.QueueRewardBoxForCollection(engine::GameObject::Create("Container"), sy::RewardBoxID{"box", {}});

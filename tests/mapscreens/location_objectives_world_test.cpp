@@ -8,7 +8,6 @@
 
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_manager.h"
-#include "economy/shop/queued_container_display.h"
 #include "engine/assets/resources.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/core/canvas.h"
@@ -22,6 +21,7 @@
 #include "objectives/rewards/reward_box_opener.h"
 #include "playerdata/device/install_id.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/save/active_save.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/scorescreen/game_reward_view.h"
 #include "tutorials/data/tutorial_data.h"
@@ -70,8 +70,7 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         ASSERT_NE(mons, nullptr);
         if (!Objective()) system->OpenObjectiveInLocation(mons->locationData.get());
         ASSERT_NE(Objective(), nullptr) << "Mons has an objective";
-        if (sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards())
-            boxes->queuedContainerNames.clear();
+        if (sy::PlayerDataStore* save = sy::ActiveSave()) save->QueuedRewards().queuedContainerNames.clear();
     }
     CityObjective* Objective() const {
         return system->GetHighestPriorityHomeCityObjective(*mons->locationData);
@@ -81,8 +80,8 @@ class LocationObjectivesWorldTest : public mapscreens_test::WorldSceneTest {
         return screens && screens->window() ? screens->window()->objectivePanel.Get() : nullptr;
     }
     static std::size_t QueuedBoxes() {
-        const sy::QueuedContainerRewards* boxes = sy::economy::QueuedContainerDisplay::rewards();
-        return boxes ? boxes->queuedContainerNames.size() : 0;
+        sy::PlayerDataStore* save = sy::ActiveSave();
+        return save ? save->QueuedRewards().queuedContainerNames.size() : 0;
     }
     static std::int64_t Coins() {
         return sy::economy::CurrencyManager::Balance(sy::economy::Currency::Coins());

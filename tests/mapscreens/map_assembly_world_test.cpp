@@ -1,12 +1,16 @@
 // The map's context in the shipped World scene: once the scene has loaded, the world map's object holds
 // one context, the edit mode answers to it, and the services above the tiles answer the edit mode
-// through it. A World scene loaded again gets a context of its own. The factories the scene places ask
-// the location view and the tutorials through the same context.
+// through it; the XP bar's row of containers is the map's. A World scene loaded again gets a context of
+// its own. The factories the scene places ask the location view and the tutorials through the same
+// context.
 #include <gtest/gtest.h>
 
+#include "economy/screens/shop/shop_screens.h"
+#include "economy/shop/queued_container_display.h"
 #include "game/map_assembly.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "mapscreens/states/state_open_objectives.h"
+#include "mapscreens/widgets/xp_bar_screen.h"
 #include "shipments/map/factory_map_services.h"
 #include "shipments/map_location_factory.h"
 #include "support/whole_game/game_tutorials.h"
@@ -32,6 +36,12 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     EXPECT_EQ(context->editMode(), editMode);
     EXPECT_EQ(context->worldMap(), map);
     EXPECT_EQ(context->drawer(), engine::FindObjectOfType<sy::TrackTileDrawer>(true));
+    // The XP bar's row of containers takes the map's rewards and the shops' purchases.
+    const sy::XPBarScreen* bar = engine::FindObjectOfType<sy::XPBarScreen>();
+    const sy::economy::ShopScreens* shops = engine::FindObjectOfType<sy::economy::ShopScreens>();
+    ASSERT_TRUE(bar && bar->containers() && shops);
+    EXPECT_EQ(context->containerRow(), bar->containers());
+    EXPECT_EQ(shops->containerRow(), bar->containers());
 
     const sy::MapEditModeHooks& hooks = context->editModeHooks;
     ASSERT_TRUE(hooks.anyShipmentPathBroken && hooks.cellsUnderRunningShipments);

@@ -30,7 +30,7 @@ TEST_F(PickupRewardsLinkTest, AShippedRewardIsDescribedPricedAndPaid) {
     EXPECT_GE(value->value, 10) << "at least the item's minimum";
     EXPECT_NE(link.GetRewardDescription(GIFT).find(std::to_string(value->value)), std::string::npos)
         << link.GetRewardDescription(GIFT);
-    EXPECT_TRUE(link.GiveItemToPlayer(GIFT, std::nullopt));
+    EXPECT_TRUE(link.GiveItemToPlayer(GIFT, std::nullopt, nullptr));
     EXPECT_EQ(sy::economy::CurrencyManager::Balance(coins), before + value->value);
 }
 
@@ -39,7 +39,7 @@ TEST_F(PickupRewardsLinkTest, AMissingRewardGivesNothing) {
     sy::PickupRewardsLink& link = sy::PickupRewardsLink::Instance();
     const sy::economy::Currency coins = sy::economy::Currency::Coins();
     const std::int64_t before = sy::economy::CurrencyManager::Balance(coins);
-    EXPECT_FALSE(link.GiveItemToPlayer("economy/rewards/no_such_reward", std::nullopt));
+    EXPECT_FALSE(link.GiveItemToPlayer("economy/rewards/no_such_reward", std::nullopt, nullptr));
     EXPECT_FALSE(link.CurrencyValue("economy/rewards/no_such_reward").has_value());
     EXPECT_EQ(sy::economy::CurrencyManager::Balance(coins), before);
 }

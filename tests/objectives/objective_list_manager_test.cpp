@@ -84,8 +84,8 @@ TEST_F(ListManagerTest, OpeningGivesARecordInProgressAndAClaimClosesIt) {
     EXPECT_TRUE(active->IsOpened());
     active->progress()->MarkObjectiveComplete();
     EXPECT_FALSE(active->HasRewardWaiting());  // no reward on the row
-    EXPECT_TRUE(active->ClaimRewards(nullptr));
-    EXPECT_FALSE(active->ClaimRewards(nullptr));
+    EXPECT_TRUE(active->ClaimRewards(nullptr, nullptr));
+    EXPECT_FALSE(active->ClaimRewards(nullptr, nullptr));
     EXPECT_EQ(manager.activeObjective(), nullptr);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(manager.GetNextObjective()->data().uniqueId, 2);

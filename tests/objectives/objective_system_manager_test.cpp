@@ -48,7 +48,7 @@ TEST_F(ObjectiveSystemTest, AConnectedCityOpensItsFirstObjectiveAndAClaimOpensTh
     auto r = sy::objectives::ObjectiveSystemManager::OnObjectiveRemoved.Subscribe(
         [&](CityObjective&) { ++removed; });
     first->progress()->MarkObjectiveComplete();
-    ASSERT_TRUE(first->ClaimRewards(nullptr));
+    ASSERT_TRUE(first->ClaimRewards(nullptr, nullptr));
     EXPECT_EQ(removed, 1);
     EXPECT_GE(updates, 1);
     // The freed slot is the city's again only through the distributor: without generation nothing opens.
@@ -128,7 +128,7 @@ TEST_F(ObjectiveSystemTest, SkippingIsRefusedForCompletedCrashAndLastObjectives)
     EXPECT_FALSE(system->CanSkipObjective(nullptr));
     EXPECT_FALSE(system->CanSkipObjective(Active("Mons")));  // a crash objective
     Active("Mons")->progress()->MarkObjectiveComplete();
-    Active("Mons")->ClaimRewards(nullptr);
+    Active("Mons")->ClaimRewards(nullptr, nullptr);
     system->OpenObjectiveInLocation(City("Mons").get());
     ASSERT_EQ(Active("Mons")->data().uniqueId, 2);
     EXPECT_FALSE(system->CanSkipObjective(Active("Mons")));  // nothing would follow it
@@ -174,7 +174,7 @@ TEST_F(ObjectiveSystemTest, ObjectivesAboutObjectivesCountWhatWasDoneBeforeTheyO
         EXPECT_EQ(meta->progress()->completed(), !rewardKind) << Name(type);
         system->OpenObjectiveInLocation(City("Mons").get());
         ASSERT_NE(Active("Mons"), nullptr);
-        ASSERT_TRUE(Active("Mons")->ClaimRewards(nullptr));
+        ASSERT_TRUE(Active("Mons")->ClaimRewards(nullptr, nullptr));
         EXPECT_TRUE(meta->progress()->completed()) << Name(type);
         engine::DestroyImmediate(&system->gameObject());
         system = nullptr;
@@ -190,7 +190,7 @@ TEST_F(ObjectiveSystemTest, HandlersEndWithTheirOwners) {
         auto sub = CityObjective::StaticOnStateChanged.Subscribe([&](CityObjective&) { ++heard; });
         Active("Mons")->progress()->MarkObjectiveComplete();
     }
-    Active("Mons")->ClaimRewards(nullptr);
+    Active("Mons")->ClaimRewards(nullptr, nullptr);
     EXPECT_EQ(heard, 1);  // the claim came after the subscription ended
     engine::DestroyImmediate(&system->gameObject());
     system = nullptr;

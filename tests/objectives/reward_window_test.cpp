@@ -212,7 +212,7 @@ namespace {
 /// A reward that gives one Iron tile, as a tile bag's pull does.
 class IronTileReward : public sy::economy::RewardItem {
   public:
-    void GiveItemToPlayer(engine::Transform*) override {
+    void GiveItemToPlayer(engine::Transform*, sy::RewardContainerRow*) override {
         auto bank = engine::Resources::Load<sy::TrackTileBank>(sy::TrackTileBank::RESOURCE);
         sy::PlayerTileBank::GiveNewTilesToPlayer({{bank->FindByName("curve_ne"), sy::TileValue::Iron}});
     }

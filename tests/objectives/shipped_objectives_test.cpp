@@ -110,7 +110,7 @@ TEST_F(ShippedObjectivesTest, AHeadlessRoundInMonsCompletesItsObjectiveAndTheCla
 
     // The post-game panel claims it: the container joins the save's queue, the next objective follows.
     const std::size_t queued = save().QueuedRewards().queuedContainerNames.size();
-    ASSERT_TRUE(active->ClaimRewards(nullptr));
+    ASSERT_TRUE(active->ClaimRewards(nullptr, nullptr));
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), queued + 1);
     EXPECT_EQ(save().GetObjectiveProgress("Mons").compressedCompletedObjectives.size() +
                   save().GetObjectiveProgress("Mons").objectives.count(CityObjectiveData::IDToKey(id)),

@@ -1,9 +1,13 @@
 // Containers claimed in a round: recorded in the save when claimed, handed over in the claim state one
-// after another with a save each, the claim state popped once; a refused push is asked again.
+// after another with a save each (to the round's row beside its XP bar), the claim state popped once; a
+// refused push is asked again.
 #include <gtest/gtest.h>
 
+#include "economy/shop/queued_container_display.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/core/rect_transform.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/states/game_state_manager.h"
 #include "round_screens_fixture.h"
@@ -94,6 +98,19 @@ TEST_F(ClaimContainersTest, APushRefusedByAnotherChangeIsAskedAgainLater) {
     Frame(2);
     EXPECT_EQ(gsm->CurrentState(), GameState::CargoCountScreen);
     EXPECT_EQ(SavedQueue(), (std::vector<std::string>{"Bronze"}));
+}
+
+TEST_F(ClaimContainersTest, AClaimedContainerFliesIntoTheRoundsRowOnce) {
+    engine::GameObject& rowObject = engine::GameObject::Create("Row", &MakeCanvas(1280, 720).transform());
+    engine::ui::RectTransform::Of(rowObject);
+    auto& row = rowObject.AddComponent<sy::economy::QueuedContainerDisplay>();
+    sy::RoundContext::On(*round).SetContainerRow(&row);
+    Frame();  // the row has started, with nothing saved yet
+    PostGameClaimContainers::ClaimContainer(Box("Gold"));
+    Frame(2);
+    EXPECT_EQ(claims->containersHandedOver(), 1);
+    EXPECT_EQ(row.boxesBeingDisplayed(), 1) << "the round's row shows the claimed container";
+    EXPECT_EQ(SavedQueue(), (std::vector<std::string>{"Gold"})) << "recorded once, by the claim";
 }
 
 TEST_F(ClaimContainersTest, EnteringWithNothingQueuedIsLoggedAndEndsNextFrame) {

@@ -38,7 +38,7 @@ class RoundXPBarTest : public RoundScreensTest {
         barObject.SetActive(false);
         bar = &barObject.AddComponent<AutoPurchaseXPBar>();
         bar->itemToBuy = item;
-        bar->queuedContainers = display;
+        bar->SetQueuedContainers(display);
         bar->gameStates = gsm;
         bar->allowPurchaseInGameStates = {GameState::PostGame, GameState::ScoreScreen};
         bar->highlightScaleStates = {GameState::PostGame};

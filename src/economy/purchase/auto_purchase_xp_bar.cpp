@@ -35,9 +35,18 @@ void AutoPurchaseXPBar::Awake() {
             if (currentState_ != State::GETTING_CONTAINER) UpdateCurrencyValues();
             if (showWhileReceivingCoins) coinsReasonTimer_ = delayAfterCurrencyAnimation;
         });
-    subscriptions_ += QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe(
-        [this] { containerSettledTimer_ = delayAfterContainer; });
     subscriptions_ += StateManager::OnStateChanged().Subscribe([this](SimpleState&) { UpdateShowing(); });
+}
+
+QueuedContainerDisplay* AutoPurchaseXPBar::queuedContainers() const {
+    return queuedContainers_.Get();
+}
+
+void AutoPurchaseXPBar::SetQueuedContainers(QueuedContainerDisplay* row) {
+    queuedContainers_ = row;
+    containerArrived_ =
+        row ? row->OnContainerAddedToQueue.Subscribe([this] { containerSettledTimer_ = delayAfterContainer; })
+            : engine::Subscription();
 }
 
 void AutoPurchaseXPBar::Start() {
@@ -56,6 +65,7 @@ void AutoPurchaseXPBar::OnDestroy() {
     subscriptions_.Clear();
     scaleTween_.Destroy();
     animDone_ = {};
+    containerArrived_ = {};
 }
 
 bool AutoPurchaseXPBar::IsAnimating() const {
@@ -89,7 +99,7 @@ void AutoPurchaseXPBar::UpdateScale() {
     engine::Vector3 target{1.0f, 1.0f, 1.0f};
     // The round's stack answers for its own top state (none before it has one).
     if (const GameStateManager* states = gameStates.Get()) {
-        const QueuedContainerDisplay* row = queuedContainers.Get();
+        const QueuedContainerDisplay* row = queuedContainers_.Get();
         const bool container = currentState_ != State::IDLE || (row && row->HasBoxes());
         for (GameStateManager::GameState state : highlightScaleStates)
             if (container && states->IsTopState(state)) target = highlightScale;
@@ -105,7 +115,7 @@ bool AutoPurchaseXPBar::IsReadyToPurchase() const {
 }
 
 bool AutoPurchaseXPBar::WillOrDoesHaveContainer() const {
-    const QueuedContainerDisplay* row = queuedContainers.Get();
+    const QueuedContainerDisplay* row = queuedContainers_.Get();
     return currentState_ != State::IDLE || (row && row->HasBoxes()) || CanAfford();
 }
 
@@ -222,7 +232,7 @@ void AutoPurchaseXPBar::AttemptPurchase() {
         SetState(State::IDLE);
         return;
     }
-    QueuedContainerDisplay* row = queuedContainers.Get();
+    QueuedContainerDisplay* row = queuedContainers_.Get();
     itemToBuy->AttemptPurchase(
         [this](bool ok) {
             if (!ok) {
@@ -233,7 +243,7 @@ void AutoPurchaseXPBar::AttemptPurchase() {
             UpdateCurrencyValues();
             if (OnXPBarBoughtContainer.HasSubscribers()) OnXPBarBoughtContainer.Invoke();
         },
-        row ? &row->transform() : nullptr);
+        row ? &row->transform() : nullptr, row);
 }
 
 void AutoPurchaseXPBar::Update() {

@@ -79,7 +79,6 @@ class AutoPurchaseXPBar : public engine::Behaviour {
     float maxSecondsInState = 10.0f;
     /// With a reward animation the purchase waits for its event (RewardAnimationDone); else it runs at once.
     bool waitsForRewardAnimation = false;
-    engine::Ref<QueuedContainerDisplay> queuedContainers;
     XPLabel xpLabel;
     /// Coins flying in bring the bar out: on the world map, not in a round (which shows it by its states).
     bool showWhileReceivingCoins = true;
@@ -106,6 +105,10 @@ class AutoPurchaseXPBar : public engine::Behaviour {
     int fullBoolean = 0;
     int showRewardTrigger = 0;
     engine::Ref<AnimationFireEvent> animDoneEvent;
+
+    /// The row the bar's containers fly into (and which it watches settle); none: they go to the save.
+    QueuedContainerDisplay* queuedContainers() const;
+    void SetQueuedContainers(QueuedContainerDisplay* row);
 
     State currentState() const { return currentState_; }
     float timeInState() const { return timeInState_; }
@@ -155,8 +158,10 @@ class AutoPurchaseXPBar : public engine::Behaviour {
     float coinsReasonTimer_ = -1.0f;
     engine::Vector3 targetScale_{1.0f, 1.0f, 1.0f};
     engine::TweenHandle scaleTween_;
+    engine::Ref<QueuedContainerDisplay> queuedContainers_;
     engine::SubscriptionSet subscriptions_;
     engine::Subscription animDone_;
+    engine::Subscription containerArrived_;
 };
 
 }  // namespace sy::economy

@@ -83,7 +83,7 @@ bool EasyPurchaseButton::HandleClick() {
         [self](bool success) {
             if (EasyPurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
         },
-        &transform());
+        &transform(), containerRow ? containerRow() : nullptr);
     return true;
 }
 

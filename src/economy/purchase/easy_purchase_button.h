@@ -5,6 +5,7 @@
 // MultiPurchaseButton groups such buttons around one chosen offer and stands for them to its panel.
 //
 // EasyPurchaseButtonBase is what panels hold: either kind.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,9 @@
 #include "ui/localisation/text/ui_localised_label.h"
 
 namespace sy {
+class RewardContainerRow;
 class TwoToneButton;
-}
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -57,6 +59,9 @@ class EasyPurchaseButton : public EasyPurchaseButtonBase {
     engine::Ref<engine::GameObject> panel;
     /// A limiter on the button: while it holds, the offer counts as not affordable.
     engine::Ref<PurchaseRateLimiter> rateLimiter;
+    /// The row beside the XP bar a container bought here joins (the screen's builder hands it in); unset or
+    /// null: it goes straight into the save's queue.
+    std::function<RewardContainerRow*()> containerRow;
 
     engine::Event<bool> OnButtonAvailabilityChanged;
 

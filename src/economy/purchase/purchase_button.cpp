@@ -76,7 +76,7 @@ void PurchaseButton::HandleClick() {
             [self](bool success) {
                 if (PurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
             },
-            &transform());
+            &transform(), containerRow ? containerRow() : nullptr);
     }
     RefreshFill();
 }

@@ -3,6 +3,7 @@
 // item's price: one at once (the balance, up to full), one easing towards what has landed (the balance less
 // the coins still flying). A press buys the item whenever it can be bought at all; the purchase itself
 // refuses a price the player cannot pay. Other buttons (the in-round booster offer) build on it.
+#include <functional>
 #include <memory>
 
 #include "engine/event/event.h"
@@ -14,6 +15,10 @@ namespace engine::ui {
 class Button;
 class Slider;
 }  // namespace engine::ui
+
+namespace sy {
+class RewardContainerRow;
+}
 
 namespace sy::economy {
 
@@ -30,6 +35,9 @@ class PurchaseButton : public engine::Behaviour {
     float fillSpeed = 2.0f;
     /// A press, raised before any check.
     engine::Event<> OnButtonClicked;
+    /// The row beside the XP bar a container bought here joins (the screen's builder hands it in); unset or
+    /// null: it goes straight into the save's queue.
+    std::function<RewardContainerRow*()> containerRow;
 
     /// The item can be bought now and its price paid.
     bool CanAfford() const;

@@ -106,7 +106,7 @@ void SimplePurchaseButton::HandleClick() {
         [self](bool success) {
             if (SimplePurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
         },
-        &transform());
+        &transform(), containerRow ? containerRow() : nullptr);
 }
 
 void SimplePurchaseButton::OnPurchaseResult(bool success) {

@@ -13,8 +13,9 @@
 #include "ui/localisation/text/ui_localised_label.h"
 
 namespace sy {
+class RewardContainerRow;
 class TwoToneButton;
-}
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -37,6 +38,9 @@ class SimplePurchaseButton : public engine::Behaviour {
     std::function<bool()> tutorialRunning;
     /// True while the shop bar buys a container by itself (purchases wait for it).
     std::function<bool()> barBusy;
+    /// The row beside the XP bar a container bought here joins (the screen's builder hands it in); unset or
+    /// null: it goes straight into the save's queue.
+    std::function<RewardContainerRow*()> containerRow;
     /// Set by an A/B variant: a press runs this instead of the purchase.
     std::function<void()> RedirectButtonClick;
 

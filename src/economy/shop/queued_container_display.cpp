@@ -27,15 +27,15 @@ float QueueSineInOut(float t) {
 
 }  // namespace
 
-QueuedContainerRewards* QueuedContainerDisplay::rewards() {
+QueuedContainerRewards* QueuedContainerDisplay::SavedQueue() {
     PlayerDataStore* save = ActiveSave();
     return save ? &save->QueuedRewards() : nullptr;
 }
 
 void QueuedContainerDisplay::Start() {
-    SetCurrent(this);
+    started_ = true;
     boxesDisplayedElsewhere_ = 0;
-    if (QueuedContainerRewards* queue = rewards()) {
+    if (QueuedContainerRewards* queue = SavedQueue()) {
         int index = 0;
         for (const RewardBoxID& id : queue->queuedContainerNames) {
             engine::Transform* slot = GetNextTransform(index++);
@@ -43,10 +43,6 @@ void QueuedContainerDisplay::Start() {
         }
     }
     UpdateBoxPositions();
-}
-
-void QueuedContainerDisplay::OnDestroy() {
-    Clear(this);
 }
 
 engine::Transform* QueuedContainerDisplay::GetNextTransform(int index) const {
@@ -63,11 +59,13 @@ engine::GameObject& QueuedContainerDisplay::CreateContainerCargoFromID(const Rew
 }
 
 void QueuedContainerDisplay::QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start) {
-    if (QueuedContainerRewards* queue = rewards()) queue->queuedContainerNames.push_back(id);
+    if (QueuedContainerRewards* queue = SavedQueue()) queue->queuedContainerNames.push_back(id);
     ShowQueuedRewardBox(id, start);
 }
 
 void QueuedContainerDisplay::ShowQueuedRewardBox(const RewardBoxID& id, engine::Transform* start) {
+    // Before the row has started, its start shows the save's whole queue, this one with it.
+    if (!started_) return;
     engine::Transform* from = start ? start : GetNextTransform(0);
     engine::GameObject& box = CreateContainerCargoFromID(id, from ? *from : transform());
     AnimateContainerIntoPosition(box, reparentTweenData);
@@ -75,7 +73,7 @@ void QueuedContainerDisplay::ShowQueuedRewardBox(const RewardBoxID& id, engine::
 
 void QueuedContainerDisplay::QueueRewardBoxForCollection(engine::GameObject& container,
                                                          const RewardBoxID& id) {
-    if (QueuedContainerRewards* queue = rewards()) queue->queuedContainerNames.push_back(id);
+    if (QueuedContainerRewards* queue = SavedQueue()) queue->queuedContainerNames.push_back(id);
     container.layer = gameObject().layer;
     AnimateContainerIntoPosition(container, collectTweenData);
 }

@@ -2,7 +2,8 @@
 // QueuedContainerDisplay: the row of reward containers waiting to be opened, beside the XP bar. It shows the
 // save's queue of containers on its attach points (the ones beyond them on the overflow point), moves new
 // ones into their slot, records each new one in the save, and can lend its first container to another
-// element. A container is a small UI box made for its identity.
+// element. A container is a small UI box made for its identity. It is the row its scene's context hands to
+// whoever wins or hands over a container there (the map's, or the round's).
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "playerdata/records/other_save_records.h"
-#include "round/assembly/round_link.h"
+#include "round/cargo/reward_container_row.h"
 
 namespace engine {
 class GameObject;
@@ -20,19 +21,19 @@ class Transform;
 
 namespace sy::economy {
 
-class QueuedContainerDisplay : public engine::Behaviour, public RoundLink<QueuedContainerDisplay> {
+class QueuedContainerDisplay : public engine::Behaviour, public RewardContainerRow {
   public:
     struct TweenSettings {
         float delay = 0.0f;
         float duration = 0.5f;
     };
-    /// A container has finished moving into its slot.
-    static inline engine::Event<> OnContainerAddedToQueue;
+    /// A container of this row has finished moving into its slot.
+    engine::Event<> OnContainerAddedToQueue;
 
     QueuedContainerDisplay() = default;
     QueuedContainerDisplay(const QueuedContainerDisplay& o)
         : engine::Behaviour(o),
-          RoundLink<QueuedContainerDisplay>(),
+          RewardContainerRow(),
           attachpoints(o.attachpoints),
           overflowAttachPoint(o.overflowAttachPoint),
           collectTweenData(o.collectTweenData),
@@ -45,12 +46,10 @@ class QueuedContainerDisplay : public engine::Behaviour, public RoundLink<Queued
     TweenSettings reparentTweenData{0.0f, 0.5f};
     engine::Vector2 containerSize{56.0f, 44.0f};
 
-    /// The save's queue of container identities.
-    static QueuedContainerRewards* rewards();
     /// A new container of `id`, won at `start` (or at the first slot), joins the queue and the row.
-    void QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start);
+    void QueueRewardBoxForCollection(const RewardBoxID& id, engine::Transform* start) override;
     /// Shows a container already in the save's queue (recorded when it was won) flying in from `start`.
-    void ShowQueuedRewardBox(const RewardBoxID& id, engine::Transform* start);
+    void ShowQueuedRewardBox(const RewardBoxID& id, engine::Transform* start) override;
     /// A container object made elsewhere joins the queue and the row.
     void QueueRewardBoxForCollection(engine::GameObject& container, const RewardBoxID& id);
     bool HasBoxes() const { return !rewardBoxes_.empty(); }
@@ -73,10 +72,12 @@ class QueuedContainerDisplay : public engine::Behaviour, public RoundLink<Queued
 
   protected:
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
 
   private:
+    /// The loaded save's queue of container identities; null without a save.
+    static QueuedContainerRewards* SavedQueue();
+
     struct Move {
         engine::Ref<engine::GameObject> box;
         engine::Vector3 fromPosition;
@@ -89,6 +90,7 @@ class QueuedContainerDisplay : public engine::Behaviour, public RoundLink<Queued
 
     std::vector<engine::Ref<engine::GameObject>> rewardBoxes_;
     std::vector<Move> moves_;
+    bool started_ = false;
     int boxesDisplayedElsewhere_ = 0;
     int animationCount_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "economy/shop/reward_box_data.h"
 
-#include "economy/shop/queued_container_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
+#include "round/cargo/reward_container_row.h"
 #include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
@@ -26,7 +26,7 @@ RewardBoxID RewardBoxData::GetRewardID() const {
     return RewardBoxID{boxChances.Select(), cargoTypeForRewardQueue};
 }
 
-void RewardBoxData::GiveItemToPlayer(engine::Transform* owner) {
+void RewardBoxData::GiveItemToPlayer(engine::Transform* owner, RewardContainerRow* containers) {
     if (!boxChances.Any() || !PlayerProgression::IsLoaded()) {
         engine::Log::Error("RewardBoxData '{0}': no box given ({1})", name,
                            boxChances.Any() ? "no save is loaded" : "it has no boxes");
@@ -34,8 +34,8 @@ void RewardBoxData::GiveItemToPlayer(engine::Transform* owner) {
     }
     const RewardBoxID id = GetRewardID();
     // The row beside the XP bar records it in the save and shows it; without one it goes straight in.
-    if (QueuedContainerDisplay* display = QueuedContainerDisplay::Current()) {
-        display->QueueRewardBoxForCollection(id, owner);
+    if (containers) {
+        containers->QueueRewardBoxForCollection(id, owner);
     } else if (PlayerDataStore* save = ActiveSave()) {
         save->QueuedRewards().queuedContainerNames.push_back(id);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // RewardBoxData: a reward item that gives one reward container, drawn by weight among box templates, with
-// the cargo kind it carries. The container joins the save's queue of containers waiting to be opened;
-// the queued-container display shows it.
+// the cargo kind it carries. The container joins the save's queue of containers waiting to be opened
+// through the row the caller hands (which shows it), or straight when none is handed.
 #include <string>
 
 #include "core/containers/weighted_selector.h"
@@ -21,7 +21,7 @@ class RewardBoxData : public RewardItem {
 
     /// A new identity drawn from the box chances.
     RewardBoxID GetRewardID() const;
-    void GiveItemToPlayer(engine::Transform* owner) override;
+    void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow* containers) override;
     std::string GetRewardDescription() const override;
     bool CanGive() const override { return boxChances.Any(); }
     void Read(const engine::FieldReader& r) override;

@@ -9,12 +9,18 @@ namespace engine {
 class Transform;
 }
 
+namespace sy {
+class RewardContainerRow;
+}
+
 namespace sy::economy {
 
 class RewardItem : public engine::DataAsset {
   public:
     /// Gives the reward; `owner` is where it is collected on screen (for flying currency), or none.
-    virtual void GiveItemToPlayer(engine::Transform* owner) = 0;
+    /// `containers` is the row beside the XP bar that a container won joins (the caller's scene's row);
+    /// none: a container goes straight into the save's queue.
+    virtual void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow* containers) = 0;
     virtual std::string GetRewardDescription() const = 0;
     virtual std::string GetRewardIcon() const { return icon; }
     /// Whether giving it now would give anything: a shop item is not sold when it would not.

@@ -18,7 +18,9 @@ class RewardItem_Currency : public RewardItem {
   public:
     CurrencyAmount amount;
 
-    void GiveItemToPlayer(engine::Transform* owner) override { GiveCurrencyFrom(amount, owner); }
+    void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow*) override {
+        GiveCurrencyFrom(amount, owner);
+    }
     std::string GetRewardDescription() const override;
     bool CanGive() const override { return amount.value > 0; }
     void Read(const engine::FieldReader& r) override;
@@ -33,7 +35,9 @@ class RewardItem_CurrencyScaled : public RewardItem {
 
     /// A share of the target item's price at its current count, rounded down, at least the minimum.
     CurrencyAmount amount() const;
-    void GiveItemToPlayer(engine::Transform* owner) override { GiveCurrencyFrom(amount(), owner); }
+    void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow*) override {
+        GiveCurrencyFrom(amount(), owner);
+    }
     std::string GetRewardDescription() const override;
     bool CanGive() const override { return targetPrice && amount().value > 0; }
     void Read(const engine::FieldReader& r) override;
@@ -49,7 +53,9 @@ class RewardItem_WindCurrency : public RewardItem {
     float currencyPercent = 0.0f;
 
     CurrencyAmount amount() const;
-    void GiveItemToPlayer(engine::Transform* owner) override { GiveCurrencyFrom(amount(), owner); }
+    void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow*) override {
+        GiveCurrencyFrom(amount(), owner);
+    }
     std::string GetRewardDescription() const override;
     bool CanGive() const override { return targetPrice && amount().value > 0; }
     void Read(const engine::FieldReader& r) override;

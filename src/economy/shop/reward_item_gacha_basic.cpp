@@ -133,7 +133,8 @@ void RewardItem_GachaBasic::RecordItemTakenFromBag(const IGachaBag& given) {
     }
 }
 
-void RewardItem_GachaBasic::GiveItemToPlayer(engine::Transform* owner) {
+// The bags give currency or tiles, never a container: the row is not needed.
+void RewardItem_GachaBasic::GiveItemToPlayer(engine::Transform* owner, RewardContainerRow*) {
     Bag bag = GetNextRewardBag();
     if (!bag) {
         engine::Log::Error("Gacha '{0}' has no bag to pull from", name);

@@ -31,7 +31,7 @@ class RewardItem_GachaBasic : public RewardItem {
     bool forceOrder = false;
     std::vector<PityForceSpawn> pitySpawnCount;
 
-    void GiveItemToPlayer(engine::Transform* owner) override;
+    void GiveItemToPlayer(engine::Transform* owner, RewardContainerRow* containers) override;
     std::string GetRewardDescription() const override;
     bool CanGive() const override { return bagChance.Any() || !firstXPulls.empty(); }
 

@@ -143,7 +143,7 @@ bool TabbedShopItemData::HasSeenToday() const {
 }
 
 void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& successCallback,
-                                         engine::Transform* owner) {
+                                         engine::Transform* owner, RewardContainerRow* containers) {
     const auto done = [&successCallback](bool ok) {
         if (successCallback) successCallback(ok);
     };
@@ -159,7 +159,7 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
     }
     const std::int32_t n = numPurchased();
     // The sequence may complete later (an advert): the asset outlives it, as loaded assets stay cached.
-    purchasePrice.DoPurchase(n, [this, n, owner, successCallback](PurchaseResult result) {
+    purchasePrice.DoPurchase(n, [this, n, owner, containers, successCallback](PurchaseResult result) {
         if (result != PurchaseResult::COMPLETED) {
             if (successCallback) successCallback(false);
             return;
@@ -169,7 +169,7 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
         data.SetTimeStamp(name, ZintuTime::UtcNow());
         if (setFlagOnPurchase != TutorialCompleteFlags::NONE)
             data.tutorialProgress.AddFlag(setFlagOnPurchase);
-        DoPurchasedItem(owner);
+        DoPurchasedItem(owner, containers);
         data.SetInt(ItemSaveKey(), n + 1);
         // Spend, give, count and stamp are in the save: one write holds them all.
         progression->SaveImmediately();

@@ -19,6 +19,10 @@ namespace engine {
 class Transform;
 }
 
+namespace sy {
+class RewardContainerRow;
+}
+
 namespace sy::economy {
 
 class TabbedShopItemData : public engine::DataAsset {
@@ -51,7 +55,8 @@ class TabbedShopItemData : public engine::DataAsset {
     virtual bool HasStock() const = 0;
     /// Whether a purchase now would give anything; checked before payment.
     virtual bool CanGive() const = 0;
-    virtual void DoPurchasedItem(engine::Transform* owner) = 0;
+    /// Gives one purchase; `owner` and `containers` as RewardItem::GiveItemToPlayer takes them.
+    virtual void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) = 0;
 
     std::string ItemSaveKey() const { return SAVE_KEY + name; }
     std::string LastSeenKey() const { return LAST_SEEN_KEY + name; }
@@ -88,8 +93,10 @@ class TabbedShopItemData : public engine::DataAsset {
     void SetLastSeenTime(const DateTime& utc);
     bool HasSeenToday() const;
 
-    /// Runs one purchase; `successCallback` is called once, with whether it was bought.
-    void AttemptPurchase(const std::function<void(bool)>& successCallback, engine::Transform* owner);
+    /// Runs one purchase; `successCallback` is called once, with whether it was bought. `owner` is where it
+    /// is bought on screen; `containers` the row a container bought joins (none: the save's queue).
+    void AttemptPurchase(const std::function<void(bool)>& successCallback, engine::Transform* owner,
+                         RewardContainerRow* containers);
 
   protected:
     /// Reads the fields every kind shares.

@@ -56,7 +56,7 @@ std::string TabbedShopItemData_Currency::GetBonusLabel() const {
     }
 }
 
-void TabbedShopItemData_Currency::DoPurchasedItem(engine::Transform* owner) {
+void TabbedShopItemData_Currency::DoPurchasedItem(engine::Transform* owner, RewardContainerRow*) {
     const CurrencyAmount given(baseAmount().currency, unitsToReceivePerPurchase());
     if (owner) {
         GiveCurrencyFrom(given, owner);

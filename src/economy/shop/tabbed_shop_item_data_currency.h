@@ -28,7 +28,7 @@ class TabbedShopItemData_Currency : public TabbedShopItemData {
     bool DoesIncludeCurrency(const Currency& c) const { return baseAmount().currency == c; }
     bool HasStock() const override { return true; }
     bool CanGive() const override { return unitsToReceivePerPurchase() > 0; }
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 

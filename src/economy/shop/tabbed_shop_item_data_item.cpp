@@ -21,9 +21,10 @@ bool TabbedShopItemData_Containers::CanGive() const {
     return true;
 }
 
-void TabbedShopItemData_Containers::DoPurchasedItem(engine::Transform* owner) {
+void TabbedShopItemData_Containers::DoPurchasedItem(engine::Transform* owner,
+                                                    RewardContainerRow* containers) {
     for (const auto& box : rewardBoxes)
-        box->GiveItemToPlayer(owner);
+        box->GiveItemToPlayer(owner, containers);
 }
 
 void TabbedShopItemData_Containers::Read(const engine::FieldReader& r) {

@@ -17,8 +17,8 @@ class TabbedShopItemData_Item : public TabbedShopItemData {
     std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return true; }
     bool CanGive() const override { return item && item->CanGive(); }
-    void DoPurchasedItem(engine::Transform* owner) override {
-        if (item) item->GiveItemToPlayer(owner);
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override {
+        if (item) item->GiveItemToPlayer(owner, containers);
     }
     void Read(const engine::FieldReader& r) override;
 };
@@ -32,7 +32,7 @@ class TabbedShopItemData_Containers : public TabbedShopItemData {
     std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     bool HasStock() const override { return true; }
     bool CanGive() const override;
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/purchase/easy_purchase_button.h"
+#include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_event.h"
@@ -24,6 +25,7 @@
 #include "playerdata/player_progression.h"
 #include "presentation/audio/cues/play_sfx_group_on_animation_event.h"
 #include "presentation/audio/cues/sfx_events.h"
+#include "tiles/map_context.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/language/localisation.h"
@@ -528,7 +530,8 @@ engine::Routine LocationObjectivePanel::ClaimOnWorldMap(int id) {
     co_await engine::WaitSeconds{delayBeforeClaimingReward};
     // The objective pays only when it is completed and not yet collected: a second run gives nothing.
     if (CityObjective* objective = Resolve(id, home.get())) {
-        if (objective->ClaimRewards(rewardTransform.Get())) FinishAnimation(Look::Claimed);
+        if (objective->ClaimRewards(rewardTransform.Get(), MapContext::ContainerRowOf(*this)))
+            FinishAnimation(Look::Claimed);
     } else {
         engine::Log::Warning("The objective being claimed is no longer on the map; nothing is given");
     }

@@ -13,7 +13,9 @@
 #include "engine/object/world.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/state_location_detail.h"
+#include "playerdata/save/active_save.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
 #include "ui/windows/simple_state.h"
 #include "worldmap/camera/world_panning.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
@@ -30,11 +32,6 @@ namespace {
 
 AutoPurchaseXPBar* RewardBoxXPBar() {
     return engine::FindObjectOfType<AutoPurchaseXPBar>();
-}
-
-QueuedContainerDisplay* BoxRow() {
-    const AutoPurchaseXPBar* bar = RewardBoxXPBar();
-    return bar ? bar->queuedContainers.Get() : nullptr;
 }
 
 std::optional<GameStateManager::GameState> RoundStateNamed(const std::string& name) {
@@ -76,15 +73,15 @@ void State_SelectRewardBox::Read(const engine::FieldReader& r) {
     r.Read("delayAfterRewardBoxQueued", delayAfterRewardBoxQueued);
 }
 
-bool State_SelectRewardBox::HasSpecificBoxWaiting() {
-    if (const QueuedContainerDisplay* row = BoxRow()) return row->HasBoxes();
+bool State_SelectRewardBox::HasSpecificBoxWaiting(const MapContext* map) {
+    if (const QueuedContainerDisplay* row = map ? map->containerRow() : nullptr) return row->HasBoxes();
     // Without the bar's row (a map that shows none), the boxes wait in the save's queue.
-    const QueuedContainerRewards* queue = QueuedContainerDisplay::rewards();
-    return queue && !queue->queuedContainerNames.empty();
+    PlayerDataStore* save = ActiveSave();
+    return save && !save->QueuedRewards().queuedContainerNames.empty();
 }
 
-std::vector<engine::Ref<engine::GameObject>> State_SelectRewardBox::GetQueuedBoxes() {
-    QueuedContainerDisplay* row = BoxRow();
+std::vector<engine::Ref<engine::GameObject>> State_SelectRewardBox::GetQueuedBoxes(const MapContext* map) {
+    QueuedContainerDisplay* row = map ? map->containerRow() : nullptr;
     return row ? row->RemoveAll() : std::vector<engine::Ref<engine::GameObject>>{};
 }
 
@@ -107,7 +104,7 @@ bool State_SelectRewardBox::ShouldShow() {
     // A bar that is filling or handing out a container first finishes; no bar holds nothing back.
     const AutoPurchaseXPBar* bar = RewardBoxXPBar();
     if (bar && !bar->IsIdle()) return false;
-    return HasSpecificBoxWaiting();
+    return HasSpecificBoxWaiting(MapContext::Of(*this));
 }
 
 void State_SelectRewardBox::Init() {
@@ -120,8 +117,8 @@ void State_SelectRewardBox::Init() {
         subscriptions_.push_back(own->OnEnabled.Subscribe([](SimpleState&) { stateIsActive = true; }));
         subscriptions_.push_back(own->OnDisabled.Subscribe([this](SimpleState&) { HandleStateExited(); }));
     }
-    subscriptions_.push_back(
-        QueuedContainerDisplay::OnContainerAddedToQueue.Subscribe([this] { SignalReadiness(); }));
+    if (QueuedContainerDisplay* row = MapContext::ContainerRowOf(*this))
+        subscriptions_.push_back(row->OnContainerAddedToQueue.Subscribe([this] { SignalReadiness(); }));
     subscriptions_.push_back(
         AutoPurchaseXPBar::OnXPBarFinishedAnimating.Subscribe([this] { SignalReadiness(); }));
     // A box won on the map (an objective's claim) opens once the moment that gave it has played out.

@@ -22,6 +22,7 @@
 
 namespace sy {
 
+class MapContext;
 class MapTileLocation;
 
 class State_SelectRewardBox : public IStateRunner {
@@ -35,11 +36,13 @@ class State_SelectRewardBox : public IStateRunner {
 
     static inline bool stateIsActive = false;
 
-    /// The XP bar exists and its row holds boxes.
-    static bool HasSpecificBoxWaiting();
-    static bool IsQueuedOrShowing() { return HasSpecificBoxWaiting() || stateIsActive; }
-    /// Takes every box off the row (the window that opens them calls it when it shows).
-    static std::vector<engine::Ref<engine::GameObject>> GetQueuedBoxes();
+    /// Boxes wait on the XP bar's row of `map` (without a row: in the save's queue).
+    static bool HasSpecificBoxWaiting(const MapContext* map);
+    static bool IsQueuedOrShowing(const MapContext* map) {
+        return HasSpecificBoxWaiting(map) || stateIsActive;
+    }
+    /// Takes every box off the row of `map` (the window that opens them calls it when it shows).
+    static std::vector<engine::Ref<engine::GameObject>> GetQueuedBoxes(const MapContext* map);
 
     void Read(const engine::FieldReader& r);
 

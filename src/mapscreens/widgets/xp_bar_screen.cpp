@@ -214,7 +214,7 @@ void XPBarScreen::Awake() {
     bar.fullBoolean = engine::Animator::StringToHash("Full");
     bar.showRewardTrigger = engine::Animator::StringToHash("ShowReward");
     bar.animDoneEvent = &animDone;
-    bar.queuedContainers = containers_;
+    bar.SetQueuedContainers(containers_.Get());
     bar.xpLabel.xpLabel = &valueText;
     bar.xpLabel.maxLabel = &maxText;
     bar.xpLabel.changingValueColor = Color::White();

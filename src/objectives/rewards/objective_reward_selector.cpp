@@ -20,6 +20,7 @@
 #include "playerdata/save/active_save.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
+#include "tiles/map_context.h"
 #include "trains/carriage/carriage.h"
 
 namespace sy::objectives {
@@ -118,7 +119,7 @@ void ObjectiveRewardSelector::WindowWillShow() {
     const std::vector<RewardBoxID> ids =
         save ? save->QueuedRewards().queuedContainerNames : std::vector<RewardBoxID>{};
     std::vector<engine::Ref<engine::GameObject>> shown;
-    if (auto* display = economy::QueuedContainerDisplay::Current()) shown = display->RemoveAll();
+    if (economy::QueuedContainerDisplay* row = MapContext::ContainerRowOf(*this)) shown = row->RemoveAll();
     waiting_.clear();
     std::vector<engine::Ref<engine::GameObject>> containers;
     for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "objectives/rewards/reward_box.h"
 
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 
+#include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_item.h"
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
@@ -25,7 +27,7 @@ RewardResultModel* RewardBox::OpenBoxAndCreateRewardAtPosition(engine::Transform
             [&tile](const std::vector<TileValueDefinition>& tiles) {
                 if (!tile && !tiles.empty()) tile = tiles.front().value;
             });
-        rewardInBox->GiveItemToPlayer(&tx);
+        rewardInBox->GiveItemToPlayer(&tx, MapContext::ContainerRowOf(*this));
     }
     engine::GameObject& card =
         reward_ui::MakePanel("Reward " + rewardInBox->name, tx, {220.0f, 120.0f}, {0.98f, 0.96f, 0.9f, 1.0f});

@@ -38,7 +38,7 @@ bool TabbedShopItemData_Objectives::CanGive() const {
     return manager && (objType == ObjType::CRASH_OBJECTIVES || manager->distribution());
 }
 
-void TabbedShopItemData_Objectives::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_Objectives::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     ObjectiveSystemManager* manager = RunningManager();
     if (!manager) return;
     if (objType == ObjType::OBJECTIVES) {
@@ -74,7 +74,7 @@ bool TabbedShopItemData_SkipObjective::CanGive() const {
     return skipType == SkipType::COMPLETE_NOW || manager->CanSkipObjective(objective);
 }
 
-void TabbedShopItemData_SkipObjective::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_SkipObjective::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     ObjectiveSystemManager* manager = RunningManager();
     if (!manager) return;
     CityObjective* objective = manager->ConsumePendingSkipPurchase();

@@ -24,7 +24,7 @@ class TabbedShopItemData_Objectives : public economy::TabbedShopItemData {
     bool HasStock() const override { return true; }
     /// Something to open needs the objective system running.
     bool CanGive() const override;
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 
@@ -44,7 +44,7 @@ class TabbedShopItemData_SkipObjective : public economy::TabbedShopItemData {
     /// A skip is sold only while a skip offer waits for it: paying for no objective would give nothing.
     bool CanGive() const override;
     /// Takes the pending skip and completes or pushes back its objective.
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 

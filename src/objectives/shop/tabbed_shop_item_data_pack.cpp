@@ -39,7 +39,7 @@ TileValue TabbedShopItemData_Pack::GetMedianValue() const {
     return best;
 }
 
-void TabbedShopItemData_Pack::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_Pack::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     PlayerTileBank::GiveNewTilesToPlayer(tilesToGive);
 }
 
@@ -58,7 +58,7 @@ bool TabbedShopItemData_Train::HasStock() const {
     return true;
 }
 
-void TabbedShopItemData_Train::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_Train::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     ShipmentController* controller = ShipmentController::instance();
     if (!controller || !controller->Trains().UnlockTrain(shipmentTrain.id)) {
         engine::Log::Error("Purchased an already purchased train");

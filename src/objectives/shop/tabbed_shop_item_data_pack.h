@@ -25,7 +25,7 @@ class TabbedShopItemData_Pack : public economy::TabbedShopItemData {
     bool HasStock() const override { return true; }
     bool CanGive() const override { return !tilesToGive.empty(); }
     /// Exactly the pack's tiles go to the tile bank, which writes the save.
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 
@@ -39,7 +39,7 @@ class TabbedShopItemData_Train : public economy::TabbedShopItemData {
     /// Checked before payment, so a train is never paid for twice.
     bool CanGive() const override { return HasStock(); }
     /// Unlocks the train and writes the save; a train bought already is logged and nothing is written.
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 

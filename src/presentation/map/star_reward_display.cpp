@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"
 #include "economy/shop/reward_item.h"
 #include "economy/shop/reward_item_currency.h"
@@ -12,6 +13,7 @@
 #include "engine/object/transform.h"
 #include "engine/render/drawing/renderer.h"
 #include "presentation/map/cargo_crate_mesh.h"
+#include "tiles/map_context.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
@@ -99,7 +101,7 @@ engine::GameObject* StarRewardDisplay::MakeRewardObject(const CityLocation& city
 bool StarRewardDisplay::Claim(const CityLocation& city, int level, MapStarTouchSelector& star) {
     const std::shared_ptr<economy::RewardItem> reward = RewardFor(city, level);
     if (!reward) return false;
-    reward->GiveItemToPlayer(&star.transform());
+    reward->GiveItemToPlayer(&star.transform(), MapContext::ContainerRowOf(star));
     return true;
 }
 

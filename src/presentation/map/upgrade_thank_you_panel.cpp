@@ -62,7 +62,7 @@ bool UpgradeThankYouPanel::ProcessOKButton() {
     // The window's only button turns its pages first: the box is taken, and the window closes, on the last.
     if (!TryCloseOrGoNext()) return false;
     if (engine::GameObject* box = cargoContainer_.Get(); box && containerId_) {
-        if (economy::QueuedContainerDisplay* queue = economy::QueuedContainerDisplay::Current())
+        if (economy::QueuedContainerDisplay* queue = MapContext::ContainerRowOf(*this))
             queue->QueueRewardBoxForCollection(*box, *containerId_);
         cargoContainer_.Reset();
         containerId_.reset();

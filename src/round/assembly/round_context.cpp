@@ -8,6 +8,7 @@
 #include "round/cargo/cargo_round_stats.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/game_cargo_manager.h"
+#include "round/cargo/reward_container_row.h"
 #include "round/cargo/train_collision_star_dropper.h"
 #include "round/crashes/crash_feedback_round.h"
 #include "round/input/level_game_input.h"
@@ -125,6 +126,10 @@ void RoundContext::SetPostGameScreens(RoundPostGameScreens* screens) {
 
 void RoundContext::SetCountUpScreen(RoundCountUpScreen* screen) {
     countUpScreen_.Set(screen);
+}
+
+void RoundContext::SetContainerRow(RewardContainerRow* row) {
+    containerRow_.Set(row);
 }
 
 void RoundContext::SetLevel(RoundLevelController* level) {

@@ -42,6 +42,7 @@ class ContainerSounds;
 class CountdownSounds;
 class PickupFlavourText;
 class PickupRewards;
+class RewardContainerRow;
 class RoundCrashPresentation;
 class RoundStarsMultiplierPanel;
 class RoundWeather;
@@ -113,6 +114,9 @@ class RoundContext : public engine::Behaviour {
     RoundPostGameScreens* postGameScreens() const { return postGameScreens_.Get(); }
     /// The cargo count-up screen; null without one (a headless round).
     RoundCountUpScreen* countUpScreen() const { return countUpScreen_.Get(); }
+    /// The row of reward containers beside the round's XP bar; null without one (containers won then go
+    /// straight into the save's queue).
+    RewardContainerRow* containerRow() const { return containerRow_.Get(); }
     /// The tutorials (queue, completion, the runner's events); null without them.
     RoundTutorials* tutorials() const { return tutorials_.Get(); }
     /// Whether stars are placed on the round's trains; null: always.
@@ -178,6 +182,7 @@ class RoundContext : public engine::Behaviour {
     void SetObjectives(RoundObjectives* objectives);
     void SetPostGameScreens(RoundPostGameScreens* screens);
     void SetCountUpScreen(RoundCountUpScreen* screen);
+    void SetContainerRow(RewardContainerRow* row);
     void SetTutorials(RoundTutorials* tutorials);
     void SetStarSpawningRules(StarSpawningRules* rules);
     void SetPickupFlavourText(PickupFlavourText* texts);
@@ -272,6 +277,7 @@ class RoundContext : public engine::Behaviour {
     RoundNeighbour<RoundObjectives> objectives_;
     RoundNeighbour<RoundPostGameScreens> postGameScreens_;
     RoundNeighbour<RoundCountUpScreen> countUpScreen_;
+    RoundNeighbour<RewardContainerRow> containerRow_;
     RoundNeighbour<RoundTutorials> tutorials_;
     RoundNeighbour<RoundLevelController> level_;
     RoundNeighbour<RoundSounds> sounds_;

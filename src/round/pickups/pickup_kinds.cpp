@@ -128,13 +128,14 @@ const CurrencyAmount* RewardPickup::CollectedValue() const {
 
 void RewardPickup::ClaimPickup() {
     if (reward.empty()) return;
-    PickupRewards* rewards = PickupRewardsOf(*this);
+    const RoundContext* round = RoundContext::Of(*this);
+    PickupRewards* rewards = round ? round->pickupRewards() : nullptr;
     if (!rewards) {
         engine::Log::Error("RewardPickup '{0}': nothing gives reward items here; '{1}' is not given",
                            gameObject().name, reward);
         return;
     }
-    if (!rewards->GiveItemToPlayer(reward, WindFill()))
+    if (!rewards->GiveItemToPlayer(reward, WindFill(), round->containerRow()))
         engine::Log::Error("RewardPickup '{0}': the reward '{1}' could not be given", gameObject().name,
                            reward);
 }

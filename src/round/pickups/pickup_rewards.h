@@ -6,6 +6,7 @@
 #include <string>
 
 #include "round/cargo/cargo_currency.h"
+#include "round/cargo/reward_container_row.h"
 
 namespace sy {
 
@@ -18,8 +19,10 @@ class PickupRewards {
     /// amount of currency); none for other rewards.
     virtual std::optional<CurrencyAmount> CurrencyValue(const std::string& reward) const = 0;
     /// Gives the reward to the player. `windFill` (0 to 1), when set, is how full a wind token's coin fill
-    /// was; a wind-currency reward gives that share. False when the reward cannot be loaded.
-    virtual bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill) = 0;
+    /// was; a wind-currency reward gives that share. A container joins `containers` (the round's row), or
+    /// the save's queue without one. False when the reward cannot be loaded.
+    virtual bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill,
+                                  RewardContainerRow* containers) = 0;
 };
 
 }  // namespace sy

@@ -1,15 +1,16 @@
 #include "roundscreens/postgame/post_game_claim_containers.h"
 
-#include "economy/shop/queued_container_display.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
+#include "round/assembly/round_context.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/container_cargo_object.h"
 #include "round/cargo/queued_container_rewards.h"
+#include "round/cargo/reward_container_row.h"
 #include "round/states/game_state_manager.h"
 #include "trains/carriage/carriage.h"
 
@@ -122,7 +123,8 @@ engine::Routine PostGameClaimContainers::Collect() {
 
 void PostGameClaimContainers::HandOver(Claim claim) {
     ContainerCargoObject* container = claim.container.Get();
-    if (auto* row = economy::QueuedContainerDisplay::Current()) {
+    const RoundContext* round = RoundContext::Of(*this);
+    if (RewardContainerRow* row = round ? round->containerRow() : nullptr) {
         engine::Transform* from = claim.from.Get();
         if (!from && container) from = &container->transform();
         row->ShowQueuedRewardBox(claim.id, from);

@@ -8,13 +8,14 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/records/progress_records.h"
 #include "playerdata/save/player_data_store.h"
+#include "round/assembly/round_context.h"
 #include "worldmap/city_location.h"
 
 namespace sy {
 
 CityStarMedals::CityStarMedals(std::shared_ptr<const CityLocation> city, PlayerProgression* progression,
-                               std::vector<std::string> levelNames)
-    : city_(std::move(city)), progression_(progression), levelNames_(std::move(levelNames)) {}
+                               std::vector<std::string> levelNames, RoundContext* round)
+    : city_(std::move(city)), progression_(progression), levelNames_(std::move(levelNames)), round_(round) {}
 
 int CityStarMedals::MaxLevel() const {
     return city_ ? city_->MaxLevel() : 0;
@@ -53,7 +54,8 @@ bool CityStarMedals::ClaimRewardForStarLevel(int level) {
     }
     // Recorded first: a reward is never given twice, even if giving it fails half way.
     if (!city_->MarkRewardClaimed(level)) return false;
-    reward->GiveItemToPlayer(nullptr);
+    const RoundContext* round = round_.Get();
+    reward->GiveItemToPlayer(nullptr, round ? round->containerRow() : nullptr);
     if (PlayerProgression* progression = progression_.Get()) progression->Save();
     return true;
 }

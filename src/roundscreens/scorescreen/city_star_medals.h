@@ -1,6 +1,7 @@
 #pragma once
 // CityStarMedals: the star medals' view of a city: its levels' progress in the player's save, its star-level
-// rewards (given through the reward assets the city names) and its choice of level.
+// rewards (given through the reward assets the city names; a container joins the round's row beside its XP
+// bar) and its choice of level.
 #include <memory>
 #include <vector>
 
@@ -11,12 +12,14 @@ namespace sy {
 
 class CityLocation;
 class PlayerProgression;
+class RoundContext;
 
 class CityStarMedals final : public StarMedalCity {
   public:
-    /// `levelNames`: the localised names of the levels, by level.
+    /// `levelNames`: the localised names of the levels, by level; `round`: the round whose score screen
+    /// shows the medals (its container row takes a container won), or null.
     CityStarMedals(std::shared_ptr<const CityLocation> city, PlayerProgression* progression,
-                   std::vector<std::string> levelNames);
+                   std::vector<std::string> levelNames, RoundContext* round);
 
     int MaxLevel() const override;
     LevelRecord Level(int level) const override;
@@ -33,6 +36,7 @@ class CityStarMedals final : public StarMedalCity {
     std::shared_ptr<const CityLocation> city_;
     engine::Ref<PlayerProgression> progression_;
     std::vector<std::string> levelNames_;
+    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy

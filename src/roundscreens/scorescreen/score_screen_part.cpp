@@ -104,7 +104,7 @@ void AddScoreScreen(engine::GameObject& round) {
     if (located)
         city = std::make_shared<CityStarMedals>(
             located, PlayerProgression::IsInitialised() ? PlayerProgression::instance() : nullptr,
-            screen->LevelNames());
+            screen->LevelNames(), &context);
     engine::Ref<LevelStats> statsRef = &stats;
     const int cityLevel = services.cityLevel;
     screen->Build(services, *states, std::move(city), [statsRef, cityLevel] {

@@ -74,9 +74,9 @@ bool State_PromptCloudSetup::CanShow() const {
     if (UIPlatformHooks::AutoPlayRunning()) return false;
     if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) return false;
     if (TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
-    if (State_SelectRewardBox::IsQueuedOrShowing()) return false;
-    if (const MapContext* map = MapContext::Of(*this);
-        MapContext::IsEditing(map) || (map && map->editSession.IsDoingOrWillDoLocationLevelUp()))
+    const MapContext* map = MapContext::Of(*this);
+    if (State_SelectRewardBox::IsQueuedOrShowing(map)) return false;
+    if (MapContext::IsEditing(map) || (map && map->editSession.IsDoingOrWillDoLocationLevelUp()))
         return false;
     if (!editModeState.name.empty() && editModeState.IsActive()) return false;
     if (const auto* shop = engine::FindObjectOfType<economy::TileShopScreen>();

@@ -25,7 +25,7 @@ void TabbedShopItemData_Tiles::Read(const engine::FieldReader& r) {
     if (tilesPurchased.empty()) r.Fail("tilesPurchased", "a tile pack needs at least one bag");
 }
 
-void TabbedShopItemData_Tiles::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_Tiles::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     lastGiven.clear();
     for (const auto& bag : tilesPurchased)
         if (TileValueDefinition tile = bag->GetRandomTile(true); tile.tile) lastGiven.push_back(tile);
@@ -64,7 +64,7 @@ TimeSpan TabbedShopItemData_TileDeal::GetTimeRemaining() const {
     return (now.Date() + std::chrono::seconds(engine::SECONDS_PER_DAY)) - now;
 }
 
-void TabbedShopItemData_TileDeal::DoPurchasedItem(engine::Transform*) {
+void TabbedShopItemData_TileDeal::DoPurchasedItem(engine::Transform*, RewardContainerRow*) {
     SetNumPurchasedToday(numPurchasedToday() + 1);
     PlayerTileBank::GiveNewTilesToPlayer(GetTodaysDailyDeal());
 }

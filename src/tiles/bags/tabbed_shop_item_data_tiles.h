@@ -26,7 +26,7 @@ class TabbedShopItemData_Tiles : public economy::TabbedShopItemData {
     bool HasStock() const override { return true; }
     bool CanGive() const override { return !tilesPurchased.empty(); }
     /// One tile from each bag, all given to the tile bank in one call (which writes the save).
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 
@@ -47,7 +47,7 @@ class TabbedShopItemData_TileDeal : public economy::TabbedShopItemData {
     bool HasStock() const override { return numPurchasedToday() == 0; }
     bool CanGive() const override { return tileSelector && !GetTodaysDailyDeal().empty(); }
     /// Counts today's purchase first, then gives the day's tiles.
-    void DoPurchasedItem(engine::Transform* owner) override;
+    void DoPurchasedItem(engine::Transform* owner, RewardContainerRow* containers) override;
     void Read(const engine::FieldReader& r) override;
 };
 

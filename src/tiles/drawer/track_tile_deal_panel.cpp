@@ -89,7 +89,7 @@ void TrackTileDealPanel::AttemptPurchase() {
             panel->ClearTiles();
             panel->gameObject().SetActive(false);
         },
-        &transform());
+        &transform(), nullptr);  // a deal gives tiles, never a container
 }
 
 }  // namespace sy

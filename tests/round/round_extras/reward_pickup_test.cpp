@@ -48,7 +48,8 @@ class RecordingRewards : public sy::PickupRewards {
     std::optional<sy::CurrencyAmount> CurrencyValue(const std::string&) const override {
         return sy::CurrencyAmount{"Coins", 40};
     }
-    bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill) override {
+    bool GiveItemToPlayer(const std::string& reward, std::optional<float> windFill,
+                          sy::RewardContainerRow*) override {
         given.push_back({reward, windFill});
         return true;
     }

@@ -15,6 +15,7 @@
 #include "economy/screens/tabs/tabbed_shop_control.h"
 #include "economy/screens/tabs/tabbed_shop_tab_data.h"
 #include "economy/shop/asset_field.h"
+#include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
@@ -95,6 +96,21 @@ void ShopScreens::Read(const engine::FieldReader& r) {
         }
     }
     if (tabs.empty()) r.Fail("tabs", "the shop needs at least one tab");
+}
+
+QueuedContainerDisplay* ShopScreens::containerRow() const {
+    return containerRow_.Get();
+}
+
+void ShopScreens::SetContainerRow(QueuedContainerDisplay* row) {
+    containerRow_ = row;
+}
+
+std::function<RewardContainerRow*()> ShopScreens::ContainerRowHook() {
+    return [screens = engine::Ref<ShopScreens>(this)]() -> RewardContainerRow* {
+        const ShopScreens* s = screens.Get();
+        return s ? s->containerRow() : nullptr;
+    };
 }
 
 void ShopScreens::Awake() {
@@ -197,6 +213,7 @@ void ShopScreens::MakeDailyGiftButton(engine::Transform& group) {
     button.hideWhileSpinning = &label.gameObject();
     button.rateLimiter = limiter_;
     button.barBusy = [this] { return barBusy_; };
+    button.containerRow = ContainerRowHook();
     button.showWhenAvailable.emplace_back(&label.gameObject());
     button.showWhenNotAvailable.emplace_back(&waiting.gameObject());
     button.countdownText = &countdown;

@@ -13,6 +13,7 @@
 // "enableWhenInHigherGroup": bool, "item": [a time-limited item path]}: for the players of that group the
 // gift button offers that item instead, and a press opens the tile shop at its page, which only they see;
 // optional).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class Transform;
 }  // namespace engine
 namespace sy {
 class CustomTabView;
+class RewardContainerRow;
 class TwoToneButton;
 }  // namespace sy
 
@@ -49,6 +51,7 @@ class MenuTileShopStatePanel;
 class PurchasePanel;
 class PurchasePanelPack;
 class PurchaseRateLimiter;
+class QueuedContainerDisplay;
 class ShopStateWindow;
 class TabbedShopControl;
 class TabbedShopItem;
@@ -112,6 +115,10 @@ class ShopScreens : public engine::Behaviour {
     TrainCosmeticsScreen* cosmetics() const { return cosmetics_.Get(); }
     PurchaseRateLimiter* rateLimiter() const { return limiter_.Get(); }
     engine::GameObject* canvas() const { return canvas_.Get(); }
+    /// The row beside the map's XP bar that containers bought in the shops join; null until the map's
+    /// assembly hands it (they then go straight into the save's queue).
+    QueuedContainerDisplay* containerRow() const;
+    void SetContainerRow(QueuedContainerDisplay* row);
 
   protected:
     void Awake() override;
@@ -134,6 +141,8 @@ class ShopScreens : public engine::Behaviour {
     /// A window over the map: a dim backdrop, a plate, a title and a close button; returns the plate.
     engine::Transform& MakeWindowFrame(engine::GameObject& window, const std::string& titleKey,
                                        engine::Vector2 size, TwoToneButton*& close);
+    /// What the buy buttons ask for the row their containers join (it is handed in after they are made).
+    std::function<RewardContainerRow*()> ContainerRowHook();
 
     SimpleStateRef browse_;
     /// The XP bar buys by itself: the shops' buy buttons wait while it is not idle.
@@ -152,6 +161,7 @@ class ShopScreens : public engine::Behaviour {
     engine::Ref<OpenTileShopToItem> tileShopOpener_;
     engine::Ref<ShopStateWindow> cosmeticsWindow_;
     engine::Ref<TrainCosmeticsScreen> cosmetics_;
+    engine::Ref<QueuedContainerDisplay> containerRow_;
 };
 
 }  // namespace sy::economy

@@ -187,6 +187,7 @@ TabbedShopItem& ShopScreens::MakeRow(engine::Transform& parent) {
     row.priceText = &shopui::ButtonLabel(buy);
     row.purchaseButton = &buy;
     row.rateLimiter = limiter_;
+    row.containerRow = ContainerRowHook();
     rt.gameObject().SetActive(true);
     return row;
 }

@@ -225,6 +225,7 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
     };
     button.rateLimiter = limiter_;
     button.barBusy = [this] { return barBusy_; };
+    button.containerRow = ContainerRowHook();
     auto& pack = rt.gameObject().AddComponent<PurchasePanelPack>();
     pack.titleLabel = &title;
     pack.contentsLabel = &contents;

@@ -75,7 +75,7 @@ void TabbedShopItem::PurchaseButtonPressed() {
         [self](bool success) {
             if (TabbedShopItem* me = self.Get()) me->DoOnPurchased(success);
         },
-        &transform());
+        &transform(), containerRow ? containerRow() : nullptr);
 }
 
 void TabbedShopItem::DoOnPurchased(bool success) {

@@ -3,6 +3,7 @@
 // that is pressable while the item can be bought. A press runs the item's purchase once; a second press
 // while any purchase runs, or while the screen's rate limiter holds, is refused and changes nothing. The
 // row reports what happened through its own events, which its panel hands on to the shop.
+#include <functional>
 #include <memory>
 
 #include "engine/event/event.h"
@@ -14,8 +15,9 @@ class Image;
 class Text;
 }  // namespace engine::ui
 namespace sy {
+class RewardContainerRow;
 class TwoToneButton;
-}
+}  // namespace sy
 
 namespace sy::economy {
 
@@ -33,6 +35,9 @@ class TabbedShopItem : public engine::Behaviour {
     engine::Ref<engine::ui::Text> priceText;
     engine::Ref<TwoToneButton> purchaseButton;
     engine::Ref<PurchaseRateLimiter> rateLimiter;
+    /// The row beside the XP bar a container bought here joins (the screen's builder hands it in); unset or
+    /// null: it goes straight into the save's queue.
+    std::function<RewardContainerRow*()> containerRow;
 
     engine::Event<TabbedShopItemData&> OnAttemptedPurchase;
     engine::Event<TabbedShopItemData&> OnPurchasedItem;

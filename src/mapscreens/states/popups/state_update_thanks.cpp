@@ -2,12 +2,14 @@
 
 #include "core/time/zintu_time.h"
 #include "core/utils/string_utils.h"
+#include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_item.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -76,7 +78,7 @@ void State_UpdateThanks::GiveReturningReward() {
                            gameObject().name, rewardForReturningRef.resourceName);
         return;
     }
-    reward->GiveItemToPlayer(nullptr);
+    reward->GiveItemToPlayer(nullptr, MapContext::ContainerRowOf(*this));
 }
 
 void State_UpdateThanks::Show() {
