@@ -8,13 +8,13 @@
 #include "core/boot/boot_core_singletons.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "game/platform/analytics/analytics_helper.h"
+#include "game/platform/remoteconfig/zintu_remote_config.h"
+#include "game/platform/social/gpgs_events_helper.h"
+#include "game/platform/social/zintu_social.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
-#include "services/analytics/analytics_helper.h"
-#include "services/remoteconfig/zintu_remote_config.h"
 #include "services/searchads/ios_search_ads_attribution.h"
-#include "services/social/gpgs_events_helper.h"
-#include "services/social/zintu_social.h"
 
 namespace sy {
 namespace {

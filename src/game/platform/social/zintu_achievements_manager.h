@@ -1,0 +1,42 @@
+#pragma once
+// ZintuAchievementsManager: the scene's list of achievements. Once the player is signed in and the map's
+// locations are ready it tests every achievement in list order; states loaded from the service are
+// applied to the achievements of the same id.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singletons/singleton_behaviour.h"
+#include "engine/event/event.h"
+#include "game/platform/social/zintu_achievement.h"
+
+namespace sy {
+
+class ZintuAchievementsManager : public SingletonBehaviour<ZintuAchievementsManager> {
+  public:
+    static constexpr const char* kResourceName = "ZintuAchievementsManager";
+
+    std::vector<std::shared_ptr<ZintuAchievement>> achievementsList;
+    bool hasSyncedSocialData = false;
+    bool isDownloadingAchievements = false;
+    bool enableDebugLogging = false;
+    bool enableLogging = false;
+
+    ZintuAchievement* GetAchievementWithId(const std::string& id) const;
+    void ProcessAchievements(const std::vector<SocialAchievementState>& states);
+    void DoInitialisationCheck();
+    /// "Ach[{id}]{ (hidden)}: complete:{completed}"
+    static std::string ToString(const SocialAchievementState& state);
+    void HandleLoggedIn();
+    void HandleLocationsInitialised();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace sy
