@@ -11,10 +11,11 @@
 #include "game/platform/analytics/analytics_helper.h"
 #include "game/platform/remoteconfig/zintu_remote_config.h"
 #include "game/platform/social/gpgs_events_helper.h"
-#include "game/platform/social/zintu_social.h"
+#include "game/platform/social/zintu_social_link.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "services/searchads/ios_search_ads_attribution.h"
+#include "services/social/zintu_social.h"
 
 namespace sy {
 namespace {
@@ -56,6 +57,7 @@ SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     go.AddComponent<AnalyticsHelper>();
     go.AddComponent<iOSSearchAdsAttribution>();
     go.AddComponent<ZintuSocial>();
+    go.AddComponent<ZintuSocialLink>();
     go.AddComponent<GPGSEventsHelper>();
     CloudStatusOverlay::SetSignInSource(SignInState);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->DontDestroyOnLoad(go);

@@ -3,8 +3,8 @@
 #include "backend/back_end.h"
 #include "game/platform/internet_unavailable_alert.h"
 #include "game/platform/rate_the_app_controller.h"
-#include "game/platform/social/zintu_social.h"
 #include "presentation/map/promo/ui_promo_button.h"
+#include "services/social/zintu_social.h"
 #include "ui/events/ui_platform_hooks.h"
 
 namespace sy {

@@ -10,7 +10,7 @@
 #include "game/platform/social/location_chain_achievement.h"
 #include "game/platform/social/social_leaderboard_poster.h"
 #include "game/platform/social/zintu_achievements_manager.h"
-#include "game/platform/social/zintu_social.h"
+#include "game/platform/social/zintu_social_link.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_context.h"
@@ -18,6 +18,7 @@
 #include "services/social/backend_game_services.h"
 #include "services/social/leaderboard_list.h"
 #include "services/social/recording_game_services.h"
+#include "services/social/zintu_social.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/network_scoring_system.h"
 #include "worldmap/network/world_map_locations.h"
@@ -46,9 +47,17 @@ class SocialBase : public Base {
         DeviceInfo::SetDeviceNameForTest(std::nullopt);
         Base::TearDown();
     }
+    /// The social object with its link to the play spaces, as the game makes them.
     ZintuSocial& Social() {
-        if (!ZintuSocial::instance()) ZintuSocial::Init();
+        if (!ZintuSocial::instance()) {
+            ZintuSocial::Init();
+            ZintuSocial::instance()->gameObject().AddComponent<ZintuSocialLink>();
+        }
         return *ZintuSocial::instance();
+    }
+    ZintuSocialLink& Link() {
+        ZintuSocial& social = Social();
+        return *social.GetComponent<ZintuSocialLink>();
     }
     PlayerProgression* progression = nullptr;
 };
@@ -243,10 +252,10 @@ TEST_F(SocialTwin, TheFirstSignInIsSilentAndStartsWithAPlaySpace) {
 }
 
 TEST_F(SocialTwin, TheFirstSignInAlsoStartsWithTheBeginningOfAJoinedRound) {
-    ZintuSocial& social = Social();
+    Social();
     eng().Frame(0.02);  // started with no play space
     LevelStats& stats = RoundStats();
-    social.JoinRound(*stats.round());
+    Link().JoinRound(*stats.round());
     EXPECT_TRUE(twin->authentications.empty());
     stats.OnLevelBegan.Invoke(stats);
     stats.OnLevelBegan.Invoke(stats);

@@ -15,12 +15,12 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/controls/button.h"
-#include "game/platform/social/zintu_social.h"
 #include "game/ui_platform_hooks_link.h"
 #include "playerdata/player_progression.h"
 #include "services/services_fixture.h"
 #include "services/social/leaderboard_list.h"
 #include "services/social/recording_game_services.h"
+#include "services/social/zintu_social.h"
 #include "ui/buttons/social_buttons.h"
 #include "ui/events/ui_platform_hooks.h"
 

@@ -6,9 +6,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
-#include "game/platform/social/zintu_social.h"
 #include "mapscreens/states/merge/merge_ui_parts.h"
 #include "mapscreens/states/popups/state_show_popup_base.h"
+#include "services/social/zintu_social.h"
 
 namespace sy {
 

@@ -5,10 +5,10 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/platform/analytics/user_analytics_profile.h"
-#include "game/platform/social/zintu_social.h"
 #include "playerdata/player_progression.h"
 #include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
+#include "services/social/zintu_social.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
-#include "game/platform/social/zintu_achievement.h"
+#include "services/social/zintu_achievement.h"
 
 namespace sy {
 

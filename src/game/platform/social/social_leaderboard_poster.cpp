@@ -1,7 +1,7 @@
 #include "game/platform/social/social_leaderboard_poster.h"
 
-#include "game/platform/social/zintu_social.h"
 #include "services/social/leaderboard_id.h"
+#include "services/social/zintu_social.h"
 #include "worldmap/network/network_scoring_system.h"
 
 namespace sy {

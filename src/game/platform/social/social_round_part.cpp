@@ -5,16 +5,18 @@
 
 #include "engine/object/game_object.h"
 #include "game/platform/social/gpgs_events_helper.h"
-#include "game/platform/social/zintu_social.h"
+#include "game/platform/social/zintu_social_link.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "services/social/zintu_social.h"
 
 namespace sy {
 namespace {
 
 void JoinSocialToRound(engine::GameObject& round) {
     RoundContext& context = RoundContext::On(round);
-    if (ZintuSocial* social = ZintuSocial::instance()) social->JoinRound(context);
+    if (ZintuSocial* social = ZintuSocial::instance())
+        if (ZintuSocialLink* link = social->GetComponent<ZintuSocialLink>()) link->JoinRound(context);
     if (GPGSEventsHelper* counters = GPGSEventsHelper::instance()) counters->JoinRound(context);
 }
 

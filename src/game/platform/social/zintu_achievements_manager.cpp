@@ -1,7 +1,7 @@
 #include "game/platform/social/zintu_achievements_manager.h"
 
 #include "engine/log/log.h"
-#include "game/platform/social/zintu_social.h"
+#include "services/social/zintu_social.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/network/world_map_locations.h"
 

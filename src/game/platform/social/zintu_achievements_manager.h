@@ -8,7 +8,7 @@
 
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
-#include "game/platform/social/zintu_achievement.h"
+#include "services/social/zintu_achievement.h"
 
 namespace sy {
 

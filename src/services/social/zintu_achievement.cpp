@@ -1,9 +1,9 @@
-#include "game/platform/social/zintu_achievement.h"
+#include "services/social/zintu_achievement.h"
 
 #include <algorithm>
 
 #include "engine/log/log.h"
-#include "game/platform/social/zintu_social.h"
+#include "services/social/zintu_social.h"
 
 namespace sy {
 
