@@ -1,4 +1,4 @@
-#include "game/platform/cloudprompt/prompt_cloud_setup_menu_panel.h"
+#include "tutorials/cloudprompt/prompt_cloud_setup_menu_panel.h"
 
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"

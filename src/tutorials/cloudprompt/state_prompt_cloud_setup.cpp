@@ -1,4 +1,4 @@
-#include "game/platform/cloudprompt/state_prompt_cloud_setup.h"
+#include "tutorials/cloudprompt/state_prompt_cloud_setup.h"
 
 #include <string>
 
@@ -8,7 +8,6 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
-#include "game/platform/cloudprompt/prompt_cloud_setup_menu_panel.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "mapscreens/states/state_select_reward_box.h"
 #include "playerdata/device/build_versions_data.h"
@@ -16,6 +15,7 @@
 #include "services/social/zintu_social.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
+#include "tutorials/cloudprompt/prompt_cloud_setup_menu_panel.h"
 #include "tutorials/queue/tutorial_queue.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/windows/simple_state.h"

@@ -16,11 +16,11 @@
 #include "engine/settings/settings.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
-#include "game/platform/cloudprompt/prompt_cloud_setup_menu_panel.h"
-#include "game/platform/cloudprompt/state_prompt_cloud_setup.h"
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
+#include "tutorials/cloudprompt/prompt_cloud_setup_menu_panel.h"
+#include "tutorials/cloudprompt/state_prompt_cloud_setup.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/windows/simple_state.h"
 
