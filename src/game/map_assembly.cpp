@@ -7,7 +7,7 @@
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/factory_map_services_link.h"
-#include "game/platform/remoteconfig/zintu_remote_config.h"
+#include "game/platform/remoteconfig/zintu_remote_config_link.h"
 #include "mapscreens/camera/world_panning_input.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -26,6 +26,7 @@
 #include "presentation/capture/train_cosmetic_preview.h"
 #include "presentation/map/fireworks_controller.h"
 #include "round/scoring/special_event_manager.h"
+#include "services/remoteconfig/zintu_remote_config.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -55,7 +56,8 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     // The map's special events read the run's remote configuration while it exists.
     if (SpecialEventManager* events = engine::FindObjectOfType<SpecialEventManager>(true))
         if (ZintuRemoteConfig* remote = ZintuRemoteConfig::instance())
-            events->SetRemoteConfig(&remote->specialEventsLink(), *remote);
+            if (ZintuRemoteConfigLink* link = remote->GetComponent<ZintuRemoteConfigLink>())
+                events->SetRemoteConfig(&link->specialEventsLink(), *link);
     MapScreenGatesLink::Install(context);
     FactoryMapServicesLink::Install(context);
     MapSoundCuesLink::JoinMap(context);

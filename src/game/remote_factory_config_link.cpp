@@ -1,6 +1,6 @@
 #include "game/remote_factory_config_link.h"
 
-#include "game/platform/remoteconfig/zintu_remote_config.h"
+#include "services/remoteconfig/zintu_remote_config.h"
 #include "shipments/remote/remote_factory_config.h"
 
 namespace sy {

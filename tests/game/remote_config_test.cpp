@@ -7,9 +7,11 @@
 #include "backend_fixture.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
-#include "game/platform/remoteconfig/zintu_remote_config.h"
+#include "game/platform/remoteconfig/zintu_remote_config_link.h"
 #include "services/remoteconfig/backend_remote_config_service.h"
 #include "services/remoteconfig/recording_remote_config_service.h"
+#include "services/remoteconfig/zintu_remote_config.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 
@@ -134,6 +136,19 @@ TEST_F(RemoteConfigTest, ANewLocationFetchesOneSecondOfGameTimeLater) {
     for (int i = 0; i < 3; ++i)
         eng().Frame(0.1);
     EXPECT_EQ(twin->requests.size(), 1u);
+}
+
+TEST_F(RemoteConfigTest, TheGamesLinkMadeFirstGivesEveryFetchTheGamesAttributes) {
+    // As the game makes them: the link first, so even a fetch from the configuration's start carries them.
+    engine::GameObject& go = engine::GameObject::Create("PlatformServices");
+    go.AddComponent<ZintuRemoteConfigLink>();
+    ZintuRemoteConfig& config = go.AddComponent<ZintuRemoteConfig>();
+    ASSERT_EQ(ZintuRemoteConfig::instance(), &config);
+    ZintuRemoteConfig::UpdateConfigs();
+    ASSERT_EQ(twin->requests.size(), 1u);
+    EXPECT_EQ(twin->requests[0].app.lang, Localisation::GetLanguageCode());
+    EXPECT_FALSE(twin->requests[0].app.lang.empty());
+    EXPECT_EQ(twin->requests[0].user.numCities, 0);  // no map: nothing connected
 }
 
 TEST_F(RemoteConfigTest, OfflineFileIsReadAndABrokenOneKeepsTheDefaults) {

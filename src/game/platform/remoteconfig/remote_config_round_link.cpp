@@ -1,7 +1,7 @@
 #include "game/platform/remoteconfig/remote_config_round_link.h"
 
-#include "game/platform/remoteconfig/zintu_remote_config.h"
 #include "mapscreens/states/map_state_event_controller.h"
+#include "services/remoteconfig/zintu_remote_config.h"
 #include "ui/windows/simple_state.h"
 
 namespace sy {

@@ -1,16 +1,10 @@
-#include "game/platform/remoteconfig/zintu_remote_config.h"
-
-#include <algorithm>
-#include <cstdint>
+#include "services/remoteconfig/zintu_remote_config.h"
 
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
 #include "services/remoteconfig/backend_remote_config_service.h"
-#include "tutorials/conditions/tutorial_condition_world.h"
-#include "ui/localisation/language/localisation.h"
-#include "worldmap/cell_object.h"
-#include "worldmap/network/world_map_locations.h"
+#include "services/remoteconfig/remote_config_game_link.h"
 
 namespace sy {
 
@@ -19,28 +13,6 @@ namespace {
 std::shared_ptr<IRemoteConfigService>& ServiceSlot() {
     static std::shared_ptr<IRemoteConfigService> service;
     return service;
-}
-
-// The player's attributes the service's rules test, read from the map and the active save now.
-UserAttributes CurrentRemoteConfigUserAttributes() {
-    UserAttributes a;
-    a.numCities = TutorialConditionWorld::CountConnectedCities();
-    a.numPorts = TutorialConditionWorld::CountConnectedFactories();
-    if (PlayerProgression* progression = PlayerProgression::instance()) {
-        if (PlayerDataStore* save = progression->activePlayerData()) {
-            a.daysPlayed = save->GetDailyProgress().dayNumber;
-            std::int64_t purchases = 0;
-            for (const std::string& id : save->GetIAPTransactionIds())
-                purchases += save->GetIAPTransactionCounter(id).Value();
-            a.realMoneyPurchases = static_cast<std::int32_t>(std::min<std::int64_t>(purchases, INT32_MAX));
-        }
-    }
-    return a;
-}
-
-// The app's attributes the service's rules test.
-GameAttributes CurrentRemoteConfigGameAttributes() {
-    return GameAttributes{Localisation::GetLanguageCode()};
 }
 
 }  // namespace
@@ -61,8 +33,11 @@ void ZintuRemoteConfig::Reset() {
 }
 
 void ZintuRemoteConfig::UpdateConfigs() {
-    if (ZintuRemoteConfig* self = instance()) self->lastUpdateTime = engine::Time::realtimeSinceStartup();
-    Service().FetchConfigs(CurrentRemoteConfigUserAttributes(), CurrentRemoteConfigGameAttributes());
+    ZintuRemoteConfig* self = instance();
+    if (self) self->lastUpdateTime = engine::Time::realtimeSinceStartup();
+    const RemoteConfigGameLink* game = self ? self->GetComponent<RemoteConfigGameLink>() : nullptr;
+    Service().FetchConfigs(game ? game->CurrentUserAttributes() : UserAttributes{},
+                           game ? game->CurrentGameAttributes() : GameAttributes{});
 }
 
 std::string ZintuRemoteConfig::GetString(const std::string& key, const std::string& fallback) {
@@ -132,8 +107,6 @@ void ZintuRemoteConfig::Awake() {
         PlayerProgression::OnPlayerProgressionLoaded.Subscribe([](PlayerProgression&) { UpdateConfigs(); }));
     subscriptions_.push_back(
         PlayerProgression::OnPlayerProgressionMerged.Subscribe([](PlayerProgression&) { UpdateConfigs(); }));
-    subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
-        [this](MapTileLocation&) { HandleNewLocationAddedToNetwork(); }));
 }
 
 void ZintuRemoteConfig::Update() {
@@ -155,7 +128,8 @@ void ZintuRemoteConfig::HandleFetchCompleted(const ConfigResponse& response) {
         if (!Service().Config().empty()) {
             hasSynced = true;
             OnRemoteConfigUpdated.Invoke(*this);
-            RemoteConfigRoundLink::HandleConfigUpdated();
+            if (RemoteConfigGameLink* game = GetComponent<RemoteConfigGameLink>())
+                game->HandleConfigUpdated();
         } else {
             hasSynced = false;
         }
