@@ -10,12 +10,13 @@
 #include "engine/scene/scene_manager.h"
 #include "game/platform/analytics/analytics_helper.h"
 #include "game/platform/remoteconfig/zintu_remote_config_link.h"
-#include "game/platform/social/gpgs_events_helper.h"
+#include "game/platform/social/gpgs_events_link.h"
 #include "game/platform/social/zintu_social_link.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "services/remoteconfig/zintu_remote_config.h"
 #include "services/searchads/ios_search_ads_attribution.h"
+#include "services/social/gpgs_events_helper.h"
 #include "services/social/zintu_social.h"
 
 namespace sy {
@@ -61,6 +62,7 @@ SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     go.AddComponent<iOSSearchAdsAttribution>();
     go.AddComponent<ZintuSocial>();
     go.AddComponent<ZintuSocialLink>();
+    go.AddComponent<GPGSEventsLink>();
     go.AddComponent<GPGSEventsHelper>();
     CloudStatusOverlay::SetSignInSource(SignInState);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->DontDestroyOnLoad(go);

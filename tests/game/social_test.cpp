@@ -6,7 +6,7 @@
 #include "backend_fixture.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
-#include "game/platform/social/gpgs_events_helper.h"
+#include "game/platform/social/gpgs_events_link.h"
 #include "game/platform/social/location_chain_achievement.h"
 #include "game/platform/social/social_leaderboard_poster.h"
 #include "game/platform/social/zintu_achievements_manager.h"
@@ -16,6 +16,7 @@
 #include "round/assembly/round_context.h"
 #include "round/scoring/level_stats.h"
 #include "services/social/backend_game_services.h"
+#include "services/social/gpgs_events_helper.h"
 #include "services/social/leaderboard_list.h"
 #include "services/social/recording_game_services.h"
 #include "services/social/zintu_social.h"
@@ -385,6 +386,7 @@ class GameEvents : public SocialTwin {
         if (consent) progression->GrantConsent();
         if (signedIn) Social().DoLogin();
         engine::GameObject& go = engine::GameObject::Create("GPGS");
+        go.AddComponent<GPGSEventsLink>();  // as the game makes them: the link first
         GPGSEventsHelper& h = go.AddComponent<GPGSEventsHelper>();
         h.eventIDs = {"ev_rounds", "ev_locations", "ev_trains"};
         eng().Frame(0.02);
@@ -412,10 +414,11 @@ TEST_F(GameEvents, OnlyTheDifferenceToTheKnownTotalIsSent) {
 TEST_F(GameEvents, TheCompletionOfAJoinedRoundCountsTheRoundAndItsDeliveredTrains) {
     twin->counters = {{"ev_rounds", "Rounds", 0}, {"ev_trains", "Trains", 0}};
     GPGSEventsHelper& h = Helper(true, true);
+    GPGSEventsLink& link = *h.GetComponent<GPGSEventsLink>();
     LevelStats& before = RoundStats();
-    h.JoinRound(*before.round());
+    link.JoinRound(*before.round());
     LevelStats& stats = RoundStats();
-    h.JoinRound(*stats.round());
+    link.JoinRound(*stats.round());
     twin->increments.clear();
     before.OnLevelCompleted.Invoke(before);  // the round joined before: no longer heard
     stats.trainsDelivered = 4;

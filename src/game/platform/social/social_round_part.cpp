@@ -4,10 +4,11 @@
 #include "game/platform/social/social_round_part.h"
 
 #include "engine/object/game_object.h"
-#include "game/platform/social/gpgs_events_helper.h"
+#include "game/platform/social/gpgs_events_link.h"
 #include "game/platform/social/zintu_social_link.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
+#include "services/social/gpgs_events_helper.h"
 #include "services/social/zintu_social.h"
 
 namespace sy {
@@ -17,7 +18,8 @@ void JoinSocialToRound(engine::GameObject& round) {
     RoundContext& context = RoundContext::On(round);
     if (ZintuSocial* social = ZintuSocial::instance())
         if (ZintuSocialLink* link = social->GetComponent<ZintuSocialLink>()) link->JoinRound(context);
-    if (GPGSEventsHelper* counters = GPGSEventsHelper::instance()) counters->JoinRound(context);
+    if (GPGSEventsHelper* counters = GPGSEventsHelper::instance())
+        if (GPGSEventsLink* link = counters->GetComponent<GPGSEventsLink>()) link->JoinRound(context);
 }
 
 }  // namespace
