@@ -1,8 +1,8 @@
 #include "game/auto_play_running_link.h"
 
 #include "autoplay/auto_play_controller.h"
+#include "game/platform/rate_the_app_controller.h"
 #include "services/ads_helper.h"
-#include "services/rate_the_app_controller.h"
 #include "ui/events/ui_platform_hooks.h"
 
 namespace sy {

@@ -9,6 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/factory_map_services_link.h"
+#include "game/platform/remoteconfig/zintu_remote_config_link.h"
 #include "mapscreens/camera/world_panning_input.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -66,7 +67,8 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     // The map's special events read the run's remote configuration while it exists.
     if (SpecialEventManager* events = engine::FindObjectOfType<SpecialEventManager>(true))
         if (ZintuRemoteConfig* remote = ZintuRemoteConfig::instance())
-            events->SetRemoteConfig(&remote->specialEventsLink(), *remote);
+            if (ZintuRemoteConfigLink* link = remote->GetComponent<ZintuRemoteConfigLink>())
+                events->SetRemoteConfig(&link->specialEventsLink(), *link);
     MapScreenGatesLink::Install(context);
     FactoryMapServicesLink::Install(context);
     MapSoundCuesLink::JoinMap(context);

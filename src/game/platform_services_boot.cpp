@@ -8,9 +8,12 @@
 #include "core/boot/boot_core_singletons.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "game/platform/analytics/analytics_helper.h"
+#include "game/platform/remoteconfig/zintu_remote_config_link.h"
+#include "game/platform/social/gpgs_events_link.h"
+#include "game/platform/social/zintu_social_link.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
-#include "services/analytics/analytics_helper.h"
 #include "services/remoteconfig/zintu_remote_config.h"
 #include "services/searchads/ios_search_ads_attribution.h"
 #include "services/social/gpgs_events_helper.h"
@@ -52,10 +55,14 @@ void RegisterPlatformServicesRoundPart() {
 SY_REGISTER_CORE_SINGLETON("PlatformServices", [] {
     if (ZintuRemoteConfig::instance()) return;
     engine::GameObject& go = engine::GameObject::Create("PlatformServices");
+    // The configuration's link to the game first: the configuration's first fetch reads its attributes.
+    go.AddComponent<ZintuRemoteConfigLink>();
     go.AddComponent<ZintuRemoteConfig>();
     go.AddComponent<AnalyticsHelper>();
     go.AddComponent<iOSSearchAdsAttribution>();
     go.AddComponent<ZintuSocial>();
+    go.AddComponent<ZintuSocialLink>();
+    go.AddComponent<GPGSEventsLink>();
     go.AddComponent<GPGSEventsHelper>();
     CloudStatusOverlay::SetSignInSource(SignInState);
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) scenes->DontDestroyOnLoad(go);

@@ -1,8 +1,8 @@
 #include "game/rate_the_app_triggers_link.h"
 
+#include "game/platform/rate_the_app_controller.h"
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_state_events.h"
-#include "services/rate_the_app_controller.h"
 #include "tiles/player_tile_bank.h"
 #include "ui/events/ui_platform_hooks.h"
 

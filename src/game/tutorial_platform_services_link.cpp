@@ -2,10 +2,10 @@
 
 #include "core/time/zintu_time.h"
 #include "engine/log/log.h"
+#include "game/platform/rate_the_app_controller.h"
 #include "services/alert_result.h"
 #include "services/ios_notifications.h"
 #include "services/notification_controller.h"
-#include "services/rate_the_app_controller.h"
 #include "tutorials/runner/tutorial_runner_context.h"
 
 namespace sy {

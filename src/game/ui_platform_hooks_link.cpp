@@ -1,9 +1,9 @@
 #include "game/ui_platform_hooks_link.h"
 
 #include "backend/back_end.h"
+#include "game/platform/internet_unavailable_alert.h"
+#include "game/platform/rate_the_app_controller.h"
 #include "presentation/map/promo/ui_promo_button.h"
-#include "services/internet_unavailable_alert.h"
-#include "services/rate_the_app_controller.h"
 #include "services/social/zintu_social.h"
 #include "ui/events/ui_platform_hooks.h"
 

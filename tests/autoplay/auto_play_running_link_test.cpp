@@ -8,9 +8,9 @@
 #include "autoplay/auto_play_controller.h"
 #include "engine/object/game_object.h"
 #include "game/auto_play_running_link.h"
+#include "game/platform/rate_the_app_controller.h"
 #include "playerdata/player_progression.h"
 #include "services/ads_helper.h"
-#include "services/rate_the_app_controller.h"
 #include "ui/buttons/simple_button_actions.h"
 #include "ui/events/ui_platform_hooks.h"
 

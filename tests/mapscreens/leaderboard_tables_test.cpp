@@ -22,6 +22,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
+#include "game/platform/social/zintu_social_link.h"
 #include "game/ui_platform_hooks_link.h"
 #include "mapscreens/location/leaderboard_view_table.h"
 #include "playerdata/player_progression.h"
@@ -56,6 +57,7 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
         highScores.emplace(*progression);
         UIPlatformHooksLink::Install();
         ZintuSocial::Init();
+        ZintuSocial::instance()->gameObject().AddComponent<ZintuSocialLink>();
         level = engine::Resources::Load<LevelData>("round/level_data/koln_1");
         ASSERT_TRUE(level && level->leaderboard == KOLN_BOARD);
         engine::GameObject& canvasObject = engine::GameObject::Create("Canvas");
@@ -90,7 +92,7 @@ class LeaderboardTablesTest : public testing_support::EngineTest {
     /// A finished round of Köln's first level with this score, as the round writes it.
     void PlayRound(int score) {
         PlayerProgressionStatsLink(*progression, [this] {
-            return Social().roundScores();
+            return Social().GetComponent<ZintuSocialLink>()->roundScores();
         }).PostHighScore(KOLN_BOARD, score);
         ASSERT_TRUE(RunUntil([&] { return !Social().postingHighscore; }));
     }

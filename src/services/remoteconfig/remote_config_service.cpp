@@ -5,9 +5,6 @@
 #include <limits>
 
 #include "engine/log/log.h"
-#include "playerdata/player_progression.h"
-#include "tutorials/conditions/tutorial_condition_world.h"
-#include "ui/localisation/language/localisation.h"
 
 namespace sy {
 
@@ -40,22 +37,6 @@ Int ReadInteger(const Json& config, const std::string& key, Int fallback, const 
 
 }  // namespace
 
-UserAttributes UserAttributes::Current() {
-    UserAttributes a;
-    a.numCities = TutorialConditionWorld::CountConnectedCities();
-    a.numPorts = TutorialConditionWorld::CountConnectedFactories();
-    if (PlayerProgression* progression = PlayerProgression::instance()) {
-        if (PlayerDataStore* save = progression->activePlayerData()) {
-            a.daysPlayed = save->GetDailyProgress().dayNumber;
-            std::int64_t purchases = 0;
-            for (const std::string& id : save->GetIAPTransactionIds())
-                purchases += save->GetIAPTransactionCounter(id).Value();
-            a.realMoneyPurchases = static_cast<std::int32_t>(std::min<std::int64_t>(purchases, INT32_MAX));
-        }
-    }
-    return a;
-}
-
 std::string UserAttributes::ToString() const {
     return fmt::format(
         "[user.numCities={0}, user.numPorts={1}, user.daysPlayed={2}, user.realMoneyPurchases={3}]",
@@ -67,10 +48,6 @@ Json UserAttributes::ToJson() const {
                 {"numPorts", numPorts},
                 {"daysPlayed", daysPlayed},
                 {"realMoneyPurchases", realMoneyPurchases}};
-}
-
-GameAttributes GameAttributes::Current() {
-    return GameAttributes{Localisation::GetLanguageCode()};
 }
 
 std::string GameAttributes::ToString() const {

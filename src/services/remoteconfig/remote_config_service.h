@@ -22,8 +22,6 @@ struct UserAttributes {
     std::int32_t daysPlayed = 0;
     std::int32_t realMoneyPurchases = 0;
 
-    /// A new record read from the save now.
-    static UserAttributes Current();
     std::string ToString() const;
     nlohmann::json ToJson() const;
 };
@@ -32,7 +30,6 @@ struct UserAttributes {
 struct GameAttributes {
     std::string lang;
 
-    static GameAttributes Current();
     std::string ToString() const;
     nlohmann::json ToJson() const;
 };

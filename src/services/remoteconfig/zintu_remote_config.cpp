@@ -4,8 +4,7 @@
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
 #include "services/remoteconfig/backend_remote_config_service.h"
-#include "worldmap/cell_object.h"
-#include "worldmap/network/world_map_locations.h"
+#include "services/remoteconfig/remote_config_game_link.h"
 
 namespace sy {
 
@@ -34,8 +33,11 @@ void ZintuRemoteConfig::Reset() {
 }
 
 void ZintuRemoteConfig::UpdateConfigs() {
-    if (ZintuRemoteConfig* self = instance()) self->lastUpdateTime = engine::Time::realtimeSinceStartup();
-    Service().FetchConfigs(UserAttributes::Current(), GameAttributes::Current());
+    ZintuRemoteConfig* self = instance();
+    if (self) self->lastUpdateTime = engine::Time::realtimeSinceStartup();
+    const RemoteConfigGameLink* game = self ? self->GetComponent<RemoteConfigGameLink>() : nullptr;
+    Service().FetchConfigs(game ? game->CurrentUserAttributes() : UserAttributes{},
+                           game ? game->CurrentGameAttributes() : GameAttributes{});
 }
 
 std::string ZintuRemoteConfig::GetString(const std::string& key, const std::string& fallback) {
@@ -105,8 +107,6 @@ void ZintuRemoteConfig::Awake() {
         PlayerProgression::OnPlayerProgressionLoaded.Subscribe([](PlayerProgression&) { UpdateConfigs(); }));
     subscriptions_.push_back(
         PlayerProgression::OnPlayerProgressionMerged.Subscribe([](PlayerProgression&) { UpdateConfigs(); }));
-    subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe(
-        [this](MapTileLocation&) { HandleNewLocationAddedToNetwork(); }));
 }
 
 void ZintuRemoteConfig::Update() {
@@ -128,7 +128,8 @@ void ZintuRemoteConfig::HandleFetchCompleted(const ConfigResponse& response) {
         if (!Service().Config().empty()) {
             hasSynced = true;
             OnRemoteConfigUpdated.Invoke(*this);
-            RemoteConfigRoundLink::HandleConfigUpdated();
+            if (RemoteConfigGameLink* game = GetComponent<RemoteConfigGameLink>())
+                game->HandleConfigUpdated();
         } else {
             hasSynced = false;
         }

@@ -1,8 +1,10 @@
 #pragma once
 // ZintuRemoteConfig: the game's one entry to the remote configuration. It asks for a fresh configuration
-// when the save is ready or merged, a second of game time after the player's network grows, and once per
-// refresh period; offers typed getters with defaults; and raises OnRemoteConfigUpdated after each
-// successful fetch that brought at least one key. Before it exists every getter gives its default.
+// when the save is ready or merged, a second of game time after the game reports the player's network grew
+// (HandleNewLocationAddedToNetwork), and once per refresh period; offers typed getters with defaults; and
+// raises OnRemoteConfigUpdated after each successful fetch that brought at least one key. The attributes a
+// fetch sends, and the game's own handling of an update, come from a RemoteConfigGameLink on the same game
+// object. Before it exists every getter gives its default.
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,7 +15,6 @@
 #include "core/singletons/singleton_behaviour.h"
 #include "core/time/time_units.h"
 #include "engine/event/event.h"
-#include "services/remoteconfig/remote_config_round_link.h"
 #include "services/remoteconfig/remote_config_service.h"
 
 namespace sy {
@@ -52,10 +53,6 @@ class ZintuRemoteConfig : public SingletonBehaviour<ZintuRemoteConfig> {
     float refreshTime = 6.0f;
     TimeUnit refreshUnit = TimeUnit::HOURS;
 
-    /// The configuration as the map's special events read it (handed to them by the map's assembly); part of
-    /// this object.
-    RoundRemoteConfig& specialEventsLink() { return roundLink_; }
-
     /// The world map's network grew: a fetch follows a second of game time later.
     void HandleNewLocationAddedToNetwork();
 
@@ -69,7 +66,6 @@ class ZintuRemoteConfig : public SingletonBehaviour<ZintuRemoteConfig> {
 
     std::vector<engine::Subscription> subscriptions_;
     std::optional<double> fetchAtGameTime_;
-    RemoteConfigRoundLink roundLink_;  // what the special events read
 };
 
 }  // namespace sy

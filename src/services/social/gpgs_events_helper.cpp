@@ -5,12 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "playerdata/player_progression.h"
-#include "round/assembly/round_context.h"
-#include "round/scoring/level_stats.h"
-#include "services/analytics/user_analytics_profile.h"
+#include "services/social/game_event_totals.h"
 #include "services/social/zintu_social.h"
-#include "worldmap/cell_object.h"
-#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
@@ -57,21 +53,7 @@ const SocialEventCounter* GPGSEventsHelper::GetEventData(Events event) const {
     return nullptr;
 }
 
-void GPGSEventsHelper::JoinRound(RoundContext& round) {
-    roundCompleted_.Reset();
-    if (LevelStats* stats = round.levelStats())
-        roundCompleted_ = stats->OnLevelCompleted.Subscribe([](LevelStats& completed) {
-            SendIncrementEvent(Events::FINISHED_ROUND, 1);
-            SendIncrementEvent(Events::DELIVERED_TRAINS, completed.trainsDelivered);
-        });
-}
-
 void GPGSEventsHelper::Start() {
-    // The round's and the map's counts reach the counters here: those subsystems sit below this one.
-    subscriptions_.push_back(WorldMapLocations::OnNewLocationAddedToNetwork().Subscribe([](MapTileLocation&) {
-        if (WorldMapLocations* map = WorldMapLocations::instance())
-            UpdateEventTotals(Events::CONNECTED_LOCATION, map->CountConnectedLocation());
-    }));
     ZintuSocial* social = ZintuSocial::instance();
     if (social && social->IsLoggedIn()) {
         FetchAllEvents();
@@ -92,7 +74,6 @@ void GPGSEventsHelper::Update() {
 void GPGSEventsHelper::OnDestroy() {
     *alive_ = false;
     subscriptions_.clear();
-    roundCompleted_.Reset();
     SingletonBehaviour::OnDestroy();
 }
 
@@ -125,9 +106,11 @@ void GPGSEventsHelper::HandleFetchedEventsResponse(EventFetchStatus status,
             eventTotals[static_cast<std::size_t>(i)] =
                 static_cast<std::int32_t>(std::min<std::uint64_t>(c->currentCount, INT32_MAX));
     }
-    const UserAnalyticsProfile profile = UserAnalyticsProfile::Current();
-    UpdateEventTotals(Events::CONNECTED_LOCATION, profile.numCities);
-    UpdateEventTotals(Events::FINISHED_ROUND, profile.numRoundsPlayed);
+    if (const GameEventTotals* game = GetComponent<GameEventTotals>()) {
+        const GameEventTotals::Totals totals = game->SavedTotals();
+        UpdateEventTotals(Events::CONNECTED_LOCATION, totals.connectedCities);
+        UpdateEventTotals(Events::FINISHED_ROUND, totals.roundsPlayed);
+    }
     if (PlayerProgression* p = PlayerProgression::instance())
         UpdateEventTotals(Events::DELIVERED_TRAINS, p->totalTrainsDelivered());
 }

@@ -6,7 +6,8 @@
 // the player's given consent.
 //
 // A failed download is retried after a delay that grows by a step per failure up to its cap, and then
-// stays at the cap.
+// stays at the cap. The game's counts reach it through GameEventTotals (on the same game object) and the
+// static senders.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,8 +18,6 @@
 #include "services/social/game_services.h"
 
 namespace sy {
-
-class RoundContext;
 
 class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
   public:
@@ -43,9 +42,6 @@ class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
     /// When the next download attempt is due (real time since start), if one is waiting.
     std::optional<double> retryAt() const { return retryAt_; }
 
-    /// A round was put together: its completion counts a finished round and its delivered trains.
-    void JoinRound(RoundContext& round);
-
   protected:
     void Start() override;
     void Update() override;
@@ -57,8 +53,6 @@ class GPGSEventsHelper : public SingletonBehaviour<GPGSEventsHelper> {
     bool downloaded_ = false;
     std::optional<double> retryAt_;
     std::vector<engine::Subscription> subscriptions_;
-    /// The joined round's completion.
-    engine::Subscription roundCompleted_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

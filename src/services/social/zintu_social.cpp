@@ -7,12 +7,8 @@
 #include "core/routines/coroutine_runner.h"
 #include "engine/log/log.h"
 #include "playerdata/player_progression.h"
-#include "round/assembly/round_context.h"
-#include "round/scoring/level_stats.h"
 #include "round/scoring/level_stats_progress_link.h"
 #include "services/social/leaderboard_list.h"
-#include "worldmap/cell_object.h"
-#include "worldmap/network/world_map_locations.h"
 
 namespace sy {
 
@@ -33,41 +29,8 @@ std::string ZintuSocial::GetUserName() {
     return IGameServices::Current().LocalUserName();
 }
 
-void ZintuSocial::Awake() {
-    SingletonBehaviour::Awake();
-    if (instance() != this) return;
-    roundScores_ = std::make_unique<SocialRoundScores>([this](int leaderboard, int score) {
-        PostHighscore(static_cast<LeaderboardId>(leaderboard), score);
-    });
-}
-
-void ZintuSocial::JoinRound(RoundContext& round) {
-    if (instance() != this) return;
-    round_ = &round;
-    if (!round.statsPlayServices()) round.SetStatsPlayServices(roundScores_.get(), *this);
-    // Until the first sign-in has run, the round's beginning starts it.
-    roundBegan_.Reset();
-    LevelStats* stats = round.levelStats();
-    if (!initialised && stats)
-        roundBegan_ = stats->OnLevelBegan.Subscribe([this](LevelStats&) { InitialAuthentication(); });
-}
-
-void ZintuSocial::Start() {
-    // Either play space starts the first sign-in: the map once its locations are ready, a round when it
-    // begins.
-    if (WorldMapLocations::instance() || round_.Get()) {
-        InitialAuthentication();
-        return;
-    }
-    initialSubscriptions_.push_back(
-        WorldMapLocations::OnInitialised().Subscribe([this] { InitialAuthentication(); }));
-}
-
 void ZintuSocial::OnDestroy() {
     *alive_ = false;
-    initialSubscriptions_.clear();
-    roundBegan_.Reset();
-    roundScores_.reset();
     SingletonBehaviour::OnDestroy();
 }
 
@@ -75,8 +38,6 @@ void ZintuSocial::InitialAuthentication() {
     if (initialised) return;
     initialised = true;
     Authenticate(true);
-    initialSubscriptions_.clear();
-    roundBegan_.Reset();
 }
 
 void ZintuSocial::Authenticate(bool silentAuth) {

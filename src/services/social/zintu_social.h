@@ -1,8 +1,9 @@
 #pragma once
 // ZintuSocial: the scene's one owner of the sign-in to the platform's game services and of the calls to
 // them: scores to leaderboards, score downloads with the players' profiles, achievement progress and the
-// platform's screens. The first sign-in of a run is silent and starts once either play space exists;
-// later ones are the player's and interactive. A late or repeated sign-in answer is ignored.
+// platform's screens. The first sign-in of a run is silent and starts once (InitialAuthentication, which
+// the game calls when either play space exists); later ones are the player's and interactive. A late or
+// repeated sign-in answer is ignored.
 //
 // Achievement progress is also kept in the save (as "Achievement.<id>" in its integer store), so
 // progress made offline is not lost: it is sent when the achievement states are next loaded.
@@ -19,11 +20,8 @@
 #include "engine/routine/routine.h"
 #include "services/social/game_services.h"
 #include "services/social/leaderboard_id.h"
-#include "services/social/social_round_scores.h"
 
 namespace sy {
-
-class RoundContext;
 
 class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
   public:
@@ -102,16 +100,7 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
     /// Runs the first, silent sign-in once.
     void InitialAuthentication();
 
-    /// Where rounds post their scores on to the platform's boards; null on a second instance.
-    LevelStatsPlayServices* roundScores() const { return roundScores_.get(); }
-    /// A round was put together: its scores go to the platform's boards through this object (unless the
-    /// round already has play services), and a round that exists when this starts, or the round's
-    /// beginning, begins the sign-in.
-    void JoinRound(RoundContext& round);
-
   protected:
-    void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
   private:
@@ -120,13 +109,7 @@ class ZintuSocial : public SingletonBehaviour<ZintuSocial> {
                       ScoresCallback callback);
     static void SaveAchievementProgress(const std::string& playGamesId, float percent);
 
-    std::vector<engine::Subscription> initialSubscriptions_;
-    /// The joined round's beginning, heard until the first sign-in.
-    engine::Subscription roundBegan_;
-    /// Rounds post their scores through this object while it lives.
-    std::unique_ptr<SocialRoundScores> roundScores_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    engine::Ref<RoundContext> round_;
 };
 
 }  // namespace sy
