@@ -214,7 +214,7 @@ void LevelController::Start() {
                                        &LevelController::OnPreGameEnter);
     GameStateManager::SubscribeToEvent(GameState::Game, EventToSubscribe::EventEnter, this,
                                        &LevelController::OnGameEnter);
-    if (!TrainsMovingState::Connect(TrainsRound::Of(*this)))
+    if (!TrainsMovingState::Connect(TrainsRound::Of(*this), RoundContext::StatesOf(*this)))
         engine::Log::Warning("LevelController: no GameStateManager, trains will not move");
 }
 

@@ -31,7 +31,7 @@ bool TrainsMovingState::IsMovingState(GameState state) {
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-bool TrainsMovingState::Connect(TrainsRound& trains) {
+bool TrainsMovingState::Connect(TrainsRound& trains, GameStateManager* stack) {
     if (connected) return true;
     const engine::Ref<TrainsRound> round(trains);
     for (GameState s : states) {
@@ -51,8 +51,8 @@ bool TrainsMovingState::Connect(TrainsRound& trains) {
                                            if (TrainsRound* r = round.Get())
                                                r->parts.OnTutorialPausedUpdate.Invoke();
                                        }));
-    // The stack the relays have just joined (the one SubscribeToEvent found).
-    if (GameStateManager* stack = GameStateManager::instance())
+    // The round's own stack, which the relays have just joined.
+    if (stack)
         stateChanged.emplace(stack->OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
             if (TrainsRound* r = round.Get()) HandleOnGameStateChanged(r->moving, previous, next);
         }));

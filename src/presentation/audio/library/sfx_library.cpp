@@ -81,7 +81,9 @@ void SFXLibrary::Awake() {
     if (!MusicController::instance.Get()) {
         engine::GameObject& go = engine::GameObject::Create("MusicController");
         go.SetActive(false);
-        go.AddComponent<MusicController>().Configure(settings->music);
+        MusicController& music = go.AddComponent<MusicController>();
+        music.Configure(settings->music);
+        music_ = &music;
         go.AddComponent<MusicEventListener>();
         KeepAcrossLoads(go);
         go.SetActive(true);
@@ -95,6 +97,10 @@ void SFXLibrary::Awake() {
     events_ += LoadingBarDisplay::OnPreLoadScene.Subscribe([](Scenes) {
         if (isPaused) UnpauseAllSounds();
     });
+}
+
+MusicController* SFXLibrary::music() const {
+    return music_.Get();
 }
 
 void SFXLibrary::OnDestroy() {

@@ -1,14 +1,15 @@
 #pragma once
 // SFXLibrary: sets up the game's sound once and keeps it across scene loads: the audio manager with the
-// sound bank, the volume control and the music controller. It pauses, resumes, mutes and unmutes all
-// sound, and no scene starts with its sound paused. The boot's persistent objects hold one from the start
-// (authored: {"type": "SFXLibrary", "settings": "audio/sound_library"}); a round or a test assembled
-// without the boot makes one on demand.
+// sound bank, the volume control and the music controller (which it owns when it made it). It pauses,
+// resumes, mutes and unmutes all sound, and no scene starts with its sound paused. The boot's persistent
+// objects hold one from the start (authored: {"type": "SFXLibrary", "settings": "audio/sound_library"}); a
+// round or a test assembled without the boot makes one on demand.
 #include <memory>
 #include <string>
 
 #include "core/singletons/singleton_behaviour.h"
 #include "engine/event/event.h"
+#include "engine/object/ref.h"
 #include "presentation/audio/library/sound_library_settings.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class FieldReader;
 }
 
 namespace sy {
+
+class MusicController;
 
 class SFXLibrary : public SingletonBehaviour<SFXLibrary> {
   public:
@@ -44,12 +47,17 @@ class SFXLibrary : public SingletonBehaviour<SFXLibrary> {
     /// Back to the start of a run; for tests.
     static void ResetStatics();
 
+    /// The music controller this library made (with its event listener on the same object); null when
+    /// another one was already playing as it woke, or once it is gone.
+    MusicController* music() const;
+
     void Read(const engine::FieldReader& r);
     void Awake() override;
     void OnDestroy() override;
 
   private:
     engine::SubscriptionSet events_;
+    engine::Ref<MusicController> music_;
 };
 
 }  // namespace sy

@@ -21,8 +21,8 @@
 namespace sy {
 
 MusicController* MusicEventListener::Controller() const {
-    if (MusicController* c = gameObject().GetComponent<MusicController>()) return c;
-    return MusicController::instance.Get();
+    // The sound library makes the listener beside the controller it tells.
+    return gameObject().GetComponent<MusicController>();
 }
 
 void MusicEventListener::Awake() {

@@ -56,7 +56,7 @@ void AddRoundSounds(engine::GameObject& round) {
 
     // A library this round made (none was kept from the boot) brings the music after the music's own round
     // parts ran: it joins this round now.
-    MusicController* music = MusicController::instance.Get();
+    MusicController* music = library->music();
     if (MusicEventListener* listener = music ? music->GetComponent<MusicEventListener>() : nullptr) {
         RoundContext& context = RoundContext::On(round);
         if (listener->joinedRound() != &context) {
