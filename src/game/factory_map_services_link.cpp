@@ -8,7 +8,6 @@
 #include "engine/object/world.h"
 #include "mapscreens/states/popups/state_show_popup_base.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "presentation/map/world_map_location_displays.h"
 #include "services/notification_controller.h"
 #include "shipments/map/factory_reselection_guards.h"
@@ -23,7 +22,7 @@
 namespace sy {
 namespace {
 
-void FillFactoryMapHooks(FactoryMapHooks& h) {
+void FillFactoryMapHooks(FactoryMapHooks& h, MapContext& context) {
     h.hasLocationView = [] { return State_LocationDetail::instance() != nullptr; };
     h.focusedLocation = []() -> MapTileLocation* {
         const State_LocationDetail* detail = State_LocationDetail::instance();
@@ -38,7 +37,9 @@ void FillFactoryMapHooks(FactoryMapHooks& h) {
             detail->FocusOnMapLocation(location);
     };
     h.isTutorialQueued = [] { return TutorialQueue::HasTutorialQueued(); };
-    h.isMapTutorialQueuedOrRunning = [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); };
+    h.isMapTutorialQueuedOrRunning = [map = engine::Ref<MapContext>(&context)] {
+        return MapContext::IsMapTutorialQueuedOrRunningOn(map.Get());
+    };
     h.isTutorialCompleted = [](const std::string& t) { return TutorialsRoundLink::IsCompletedByName(t); };
     h.queueTutorial = [](const std::string& t) { TutorialsRoundLink::QueueByName(t); };
     h.setTutorialFlags = [](const std::string& t) {
@@ -51,7 +52,7 @@ void FillFactoryMapHooks(FactoryMapHooks& h) {
 
 void FactoryMapServicesLink::Install(MapContext& context) {
     FactoryMapHooks& hooks = context.factoryHooks;
-    FillFactoryMapHooks(hooks);
+    FillFactoryMapHooks(hooks, context);
     // The location view's focus changes, raised again for the factories of this map.
     context.links += State_LocationDetail::OnLocationFocused.Subscribe(
         [&hooks](MapTileLocation& l) { hooks.locationFocused.Invoke(l); });

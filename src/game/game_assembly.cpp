@@ -6,6 +6,8 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/round_currency_store_part.h"
 #include "engine/app/application.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -32,6 +34,7 @@
 #include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/ads_helper.h"
+#include "tiles/map_context.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
 
@@ -85,6 +88,10 @@ void GameAssembly::Install(engine::Engine& eng) {
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
     mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_);
+    // The tutorials' conditions ask the map just assembled whether a map tutorial is under way.
+    mapFacts_ = eng.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
+        if (MapContext* map = MapContext::InScene(scene); map && map->joined) tutorialMapFacts_.JoinMap(*map);
+    });
     // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
     AdsHelper::pauseAllSound = [](bool paused) {
         if (paused) {

@@ -65,6 +65,8 @@ class GameAssembly {
     RoundToMapHandover roundToMap_;
     /// Has the World scene's map assembled at each load.
     engine::Subscription mapAssembly_;
+    /// Joins the tutorials' facts to each assembled map.
+    engine::Subscription mapFacts_;
     /// Finishes a headless level's round when the program quits first.
     engine::Subscription headlessRound_;
     AutoPlayBoot autoPlay_;

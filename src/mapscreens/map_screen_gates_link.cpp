@@ -1,7 +1,6 @@
 #include "mapscreens/map_screen_gates_link.h"
 
 #include "engine/assets/resources.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -11,7 +10,9 @@ namespace sy {
 
 void MapScreenGatesLink::Install(MapContext& context) {
     MapScreenGates& gates = context.screenGates;
-    gates.mapTutorialRunning = [] { return State_MapTutorial::IsTutorialRunning(); };
+    gates.mapTutorialRunning = [map = engine::Ref<MapContext>(&context)] {
+        return MapContext::IsTutorialRunningOn(map.Get());
+    };
     gates.allBridgesCommitted = [] {
         const TileBridgeController* bridges = TileBridgeController::instance();
         return !bridges || bridges->AreAllBridgesCommitted();

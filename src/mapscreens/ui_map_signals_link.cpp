@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "round/level/level_data.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -56,8 +55,9 @@ void UIMapSignalsLink::Install(MapContext& context) {
         const MapContext* c = map.Get();
         return c && c->editSession.IsCurrentLayoutValid();
     });
-    UIMapSignals::SetMapTutorialRunningSource(
-        [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); });
+    UIMapSignals::SetMapTutorialRunningSource([map = engine::Ref<MapContext>(&context)] {
+        return MapContext::IsMapTutorialQueuedOrRunningOn(map.Get());
+    });
 }
 
 }  // namespace sy

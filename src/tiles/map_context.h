@@ -10,7 +10,9 @@
 #include "tiles/editmode/map_edit_mode_hooks.h"
 #include "tiles/editmode/map_edit_session.h"
 #include "tiles/factory_map_hooks.h"
+#include "tiles/map_tutorial_status.h"
 #include "tiles/trader/map_screen_gates.h"
+#include "trains/round_neighbour.h"
 
 namespace engine {
 class Scene;
@@ -66,6 +68,24 @@ class MapContext : public engine::Behaviour {
     economy::QueuedContainerDisplay* containerRow() const;
     void SetContainerRow(economy::QueuedContainerDisplay* row);
 
+    /// The map's tutorial runner while it runs (it puts itself here); null without one.
+    MapTutorialStatus* mapTutorial() const { return mapTutorial_.Get(); }
+    /// `runner` is part of the scene object `holder` (null takes it away).
+    void SetMapTutorial(MapTutorialStatus* runner, engine::Object& holder) {
+        mapTutorial_.Set(runner, holder);
+    }
+    /// Whether a map tutorial shows on `map`; false without a context or a runner.
+    static bool IsTutorialRunningOn(const MapContext* map) {
+        const MapTutorialStatus* runner = map ? map->mapTutorial() : nullptr;
+        return runner && runner->IsTutorialRunning();
+    }
+    /// Whether a map tutorial is queued or running on `map` (or the camera waits for one); false without a
+    /// context or a runner.
+    static bool IsMapTutorialQueuedOrRunningOn(const MapContext* map) {
+        const MapTutorialStatus* runner = map ? map->mapTutorial() : nullptr;
+        return runner && runner->IsMapTutorialQueuedOrRunning();
+    }
+
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
     void SetEditMode(MapTileEditMode* editMode);
@@ -97,6 +117,7 @@ class MapContext : public engine::Behaviour {
     RoundTutorials* tutorials_ = nullptr;
     RoundToMapHandover* roundToMap_ = nullptr;
     engine::Ref<economy::QueuedContainerDisplay> containerRow_;
+    RoundNeighbour<MapTutorialStatus> mapTutorial_;
 };
 
 }  // namespace sy

@@ -101,13 +101,13 @@ TEST_F(MapTutorialTest, AQueuedTutorialIsShownUnlessABlockingStateHasTheFocus) {
     StartQueue();
     manager->ShowState(*manager->FindStateByName("Detail"));
     queue.QueueTutorial("tutorials/other");
-    EXPECT_TRUE(State_MapTutorial::IsMapTutorialQueuedOrRunning()) << "queued, not yet shown";
+    EXPECT_TRUE(runner->IsMapTutorialQueuedOrRunning()) << "queued, not yet shown";
     Frame(2);
     EXPECT_EQ(Top(), "Detail");
     manager->PopState();  // the blocking state loses the focus: the runner asks again
     Frame(2);
     EXPECT_EQ(Top(), "MapTutorial");
-    EXPECT_TRUE(State_MapTutorial::IsTutorialRunning());
+    EXPECT_TRUE(runner->IsTutorialRunning());
 }
 
 TEST_F(MapTutorialTest, TheAlloyTutorialWaitsForEnoughFactoriesThenHoldsTheMapForASecond) {
@@ -161,7 +161,7 @@ TEST_F(MapTutorialTest, AnotherTutorialAfterTheWaitClearsTheTriggerAndTheRunning
     EXPECT_FALSE(runner->isRunningBridgeTutorial())
         << "the map is not held for a sequence that is not running";
     queue.slotFull = false;
-    EXPECT_FALSE(State_MapTutorial::IsMapTutorialQueuedOrRunning());
+    EXPECT_FALSE(runner->IsMapTutorialQueuedOrRunning());
 }
 
 TEST_F(MapTutorialTest, ALevelUpWithEnoughFactoriesStartsTheAlloyTutorial) {

@@ -10,6 +10,7 @@
 #include "mapscreens/states/state_event_countdown.h"
 #include "mapscreens/states/state_map_tutorial.h"
 #include "support/engine_fixture.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/windows/simple_state.h"
 #include "ui/windows/state_manager.h"
@@ -39,6 +40,8 @@ class MapViewRunnersTest : public testing_support::EngineTest {
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
         rootObject.SetActive(false);
         rootObject.AddComponent<sy::SimpleState>();
+        // The map's context, which the map's runners share as on the World scene's map.
+        sy::MapContext::On(rootObject);
         engine::GameObject& mapObject = engine::GameObject::Create("Map", &rootObject.transform());
         mapObject.AddComponent<sy::SimpleState>();
         engine::GameObject& countdown = engine::GameObject::Create("Countdown", &mapObject.transform());

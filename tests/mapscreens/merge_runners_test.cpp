@@ -28,6 +28,7 @@
 #include "support/engine_fixture.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
+#include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/windows/state_manager.h"
 
@@ -86,6 +87,9 @@ class MergeRunnersTest : public testing_support::EngineTest {
 
         engine::GameObject& rootObject = engine::GameObject::Create("Root");
         rootObject.AddComponent<SimpleState>();
+        // The map's context, which the map's tutorial runner and the merge window share as on the World
+        // scene's map.
+        sy::MapContext::On(rootObject);
         engine::GameObject& mapObject = engine::GameObject::Create("Map", &rootObject.transform());
         map = &mapObject.AddComponent<SimpleState>();
         engine::GameObject& mergeObject =

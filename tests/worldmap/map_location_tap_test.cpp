@@ -108,7 +108,7 @@ TEST_F(MapLocationTapTest, AHiddenCityAsksForItsTutorialAndADisconnectedOneOnlyM
 
 TEST_F(MapLocationTapTest, IgnoredClicksDoNothing) {
     MapLocationCity& mons = City("Mons", true);
-    MapTileLocation::services.ignoreClicks = [] { return true; };
+    MapTileLocation::services.ignoreClicks = [](const MapTileLocation&) { return true; };
     mons.OnClicked();
     mons.OnPointerPressWithPressure(0.5f);
     EXPECT_TRUE(log.empty());

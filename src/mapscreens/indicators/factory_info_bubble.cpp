@@ -9,7 +9,6 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -139,7 +138,7 @@ void FactoryInfoBubble::UpdateIndicator() {
         f->Hide();
     }
     if (engine::ParticleSystem* p = particlesToDisableDuringTutorials.Get()) {
-        const bool tutorial = State_MapTutorial::IsTutorialRunning();
+        const bool tutorial = MapContext::IsTutorialRunningOn(MapContext::Of(*this));
         if (p->emissionEnabled() == tutorial) p->SetEmissionEnabled(!tutorial);
     }
 }

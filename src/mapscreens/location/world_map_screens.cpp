@@ -21,7 +21,6 @@
 #include "mapscreens/location/location_tap_target.h"
 #include "mapscreens/shipments/show_purchase_shipment_train_notification.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/objective_system_manager.h"
 #include "objectives/rewards/container_queue_slot.h"
 #include "objectives/rewards/objective_reward_selector.h"
@@ -61,7 +60,10 @@ void WorldMapScreens::Awake() {
     services.detail = [] { return State_LocationDetail::instance(); };
     services.panning = [] { return WorldPanning::instance(); };
     services.locations = [] { return WorldMapLocations::instance(); };
-    services.mapTutorialQueuedOrRunning = [] { return State_MapTutorial::IsMapTutorialQueuedOrRunning(); };
+    services.mapTutorialQueuedOrRunning = [screens = engine::Ref<WorldMapScreens>(this)] {
+        const WorldMapScreens* s = screens.Get();
+        return s && MapContext::IsMapTutorialQueuedOrRunningOn(MapContext::Of(*s));
+    };
     // The leaderboard page's local list: the save's high scores of the board, best first.
     auto localScores = [](int leaderboard) -> std::vector<int> {
         PlayerProgression* progression =

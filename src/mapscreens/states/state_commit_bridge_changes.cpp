@@ -3,9 +3,9 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/bridges/tile_bridge.h"
 #include "tiles/bridges/tile_bridge_controller.h"
+#include "tiles/map_context.h"
 #include "ui/windows/state_manager.h"
 #include "worldmap/camera/world_panning.h"
 
@@ -14,7 +14,7 @@ namespace sy {
 SY_REGISTER_COMPONENT(State_CommitBridgeChanges);
 
 bool State_CommitBridgeChanges::ShouldShow() {
-    return !State_MapTutorial::IsTutorialRunning() && HasBridge();
+    return !MapContext::IsTutorialRunningOn(MapContext::Of(*this)) && HasBridge();
 }
 
 void State_CommitBridgeChanges::Init() {

@@ -4,6 +4,7 @@
 #include "mapscreens/states/map_progress_events.h"
 #include "mapscreens/states/map_tutorial_queue.h"
 #include "playerdata/save/active_save.h"
+#include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
@@ -30,11 +31,6 @@ bool PlayerHasEverHadABridge() {
 
 }  // namespace
 
-MapTutorialQueue* State_MapTutorial::RunningQueue() {
-    const State_MapTutorial* runner = instance_.Get();
-    return runner ? runner->queue_ : nullptr;
-}
-
 bool State_MapTutorial::TutorialQueued() const {
     return queue_ && queue_->HasTutorialQueued();
 }
@@ -50,22 +46,18 @@ void State_MapTutorial::Read(const engine::FieldReader& r) {
     if (r.Has("requireFlagsForBridgeTut")) requireFlagsForBridgeTut = r.json().at("requireFlagsForBridgeTut");
 }
 
-bool State_MapTutorial::IsTutorialRunning() {
-    const State_MapTutorial* runner = instance_.Get();
-    return runner && runner->state() && runner->state()->focused();
+bool State_MapTutorial::IsTutorialRunning() const {
+    return state() && state()->focused();
 }
 
 void State_MapTutorial::EmptyTutorialQueue() {
-    if (MapTutorialQueue* queue = RunningQueue()) queue->ResetQueue();
+    if (queue_) queue_->ResetQueue();
 }
 
-bool State_MapTutorial::IsMapTutorialQueuedOrRunning() {
-    const State_MapTutorial* runner = instance_.Get();
-    if (!runner) return false;
-    if (runner->TutorialQueued() || IsTutorialRunning()) return true;
-    if (runner->queue_ && runner->queue_->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL))
-        return true;
-    return runner->isRunningBridgeTutorial_;
+bool State_MapTutorial::IsMapTutorialQueuedOrRunning() const {
+    if (TutorialQueued() || IsTutorialRunning()) return true;
+    if (queue_ && queue_->IsCameraBlocked(MapTutorialQueue::WAITING_FOR_TUTORIAL)) return true;
+    return isRunningBridgeTutorial_;
 }
 
 bool State_MapTutorial::IsBlocked() const {
@@ -79,7 +71,11 @@ bool State_MapTutorial::ShouldShow() {
 }
 
 void State_MapTutorial::Init() {
-    instance_ = this;
+    // From now on the rest of the map asks this runner whether a map tutorial is under way.
+    if (MapContext* map = MapContext::Of(*this)) {
+        map->SetMapTutorial(this, *this);
+        map_ = map;
+    }
     if (MapTutorialQueue* queue = queue_)
         subscriptions_.push_back(queue->SubscribeTutorialAdded([this] { SignalReadiness(); }));
     subscriptions_.push_back(
@@ -106,7 +102,8 @@ void State_MapTutorial::Cleanup() {
     subscriptions_.clear();
     receivedTilesExited_ = {};
     ironCheck_ = {};
-    if (instance_ == this) instance_.Reset();
+    if (MapContext* map = map_.Get(); map && map->mapTutorial() == this) map->SetMapTutorial(nullptr, *this);
+    map_.Reset();
     if (activeWaitingRoutine_.IsSet()) engine::StopRoutine(activeWaitingRoutine_);
     activeWaitingRoutine_ = {};
 }

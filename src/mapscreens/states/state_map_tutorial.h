@@ -4,8 +4,8 @@
 // tutorial window that follows it runs the tutorial. The runner also starts the alloy-bridges tutorial
 // (in two parts) once enough factories are connected (checked at set-up and after each level-up
 // animation), and the iron-bridges tutorial once a reward box has given the player an iron tile or better
-// that is not yet on the map. Its static tests tell the rest of the map whether a map tutorial is queued
-// or running.
+// that is not yet on the map. While it runs it sits on its map's context, which tells the rest of the map
+// whether a map tutorial is queued or running.
 //
 // Fields (World scene): "statesToBlockTutorial" (state names), "alloyBridgesTutorial",
 // "alloyBridgesTutorial_part2", "ironBridgesTutorial" (tutorial paths), "numberOfConnectedPorts" (3),
@@ -18,23 +18,24 @@
 #include "engine/assets/field_reader.h"
 #include "engine/routine/routine.h"
 #include "mapscreens/states/i_state_runner.h"
+#include "tiles/map_tutorial_status.h"
 #include "ui/windows/state_manager.h"
 
 namespace sy {
 
+class MapContext;
 class MapTutorialQueue;
 
-class State_MapTutorial : public IStateRunner {
+class State_MapTutorial : public IStateRunner, public MapTutorialStatus {
   public:
     static constexpr float ALLOY_TUTORIAL_WAIT = 1.0f;
 
-    static State_MapTutorial* instance() { return instance_.Get(); }
-    /// The runner exists and its state has the focus.
-    static bool IsTutorialRunning();
+    /// Its state has the focus.
+    bool IsTutorialRunning() const override;
     /// A tutorial is queued or running, the camera waits for one, or the alloy sequence runs.
-    static bool IsMapTutorialQueuedOrRunning();
+    bool IsMapTutorialQueuedOrRunning() const override;
     /// Empties the tutorial queue (the World scene is about to be rebuilt from another save).
-    static void EmptyTutorialQueue();
+    void EmptyTutorialQueue() override;
 
     std::vector<SimpleStateRef> statesToBlockTutorial;
     std::string alloyBridgesTutorial;
@@ -72,8 +73,6 @@ class State_MapTutorial : public IStateRunner {
     void MarkAlloyFinished();
     engine::Routine WaitThenRunAlloy();
 
-    /// The running runner's queue (null without a runner).
-    static MapTutorialQueue* RunningQueue();
     bool TutorialQueued() const;
 
     MapTutorialQueue* queue_ = nullptr;
@@ -83,7 +82,8 @@ class State_MapTutorial : public IStateRunner {
     std::vector<engine::Subscription> subscriptions_;
     engine::Subscription receivedTilesExited_;
     engine::Subscription ironCheck_;
-    static inline engine::Ref<State_MapTutorial> instance_;
+    /// The map context it sits on while it runs.
+    engine::Ref<MapContext> map_;
 };
 
 }  // namespace sy

@@ -31,7 +31,7 @@ bool TrainsMovingState::IsMovingState(GameState state) {
     return std::find(states.begin(), states.end(), state) != states.end();
 }
 
-bool TrainsMovingState::Connect(TrainsRound& trains, GameStateManager* states) {
+bool TrainsMovingState::Connect(TrainsRound& trains, GameStateManager* stack) {
     if (connected) return true;
     const engine::Ref<TrainsRound> round(trains);
     for (GameState s : states) {
@@ -52,11 +52,10 @@ bool TrainsMovingState::Connect(TrainsRound& trains, GameStateManager* states) {
                                                r->parts.OnTutorialPausedUpdate.Invoke();
                                        }));
     // The round's own stack, which the relays have just joined.
-    if (states)
-        stateChanged.emplace(
-            states->OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
-                if (TrainsRound* r = round.Get()) HandleOnGameStateChanged(r->moving, previous, next);
-            }));
+    if (stack)
+        stateChanged.emplace(stack->OnGameStateChanged.Subscribe([round](GameState previous, GameState next) {
+            if (TrainsRound* r = round.Get()) HandleOnGameStateChanged(r->moving, previous, next);
+        }));
     connected = true;
     return true;
 }

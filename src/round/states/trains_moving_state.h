@@ -30,10 +30,10 @@ class TrainsMovingState {
 
     static bool IsMovingState(GameState state);
 
-    /// Subscribes the relays of `trains` to the state stack's events, and tells the trains when the round's
-    /// stack `states` (null: none) enters or leaves the moving states. False (nothing held) without a state
-    /// manager; a second call while connected changes nothing.
-    static bool Connect(TrainsRound& trains, GameStateManager* states);
+    /// Subscribes the relays of `trains` to the state stack's events, and tells the trains when
+    /// `stack`, the round's state stack (null: none), enters or leaves the moving states. False (nothing
+    /// held) without a state manager; a second call while connected changes nothing.
+    static bool Connect(TrainsRound& trains, GameStateManager* stack);
     static void Disconnect();
     static bool IsConnected();
 

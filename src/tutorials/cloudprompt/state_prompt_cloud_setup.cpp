@@ -8,7 +8,6 @@
 #include "engine/assets/type_registry.h"
 #include "engine/object/world.h"
 #include "engine/settings/settings.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "mapscreens/states/state_select_reward_box.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
@@ -73,8 +72,9 @@ bool State_PromptCloudSetup::CanShow() const {
     // Nobody could answer it while the automated player plays.
     if (UIPlatformHooks::AutoPlayRunning()) return false;
     if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) return false;
-    if (TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (TutorialQueue::HasTutorialQueued()) return false;
     const MapContext* map = MapContext::Of(*this);
+    if (MapContext::IsMapTutorialQueuedOrRunningOn(map)) return false;
     if (State_SelectRewardBox::IsQueuedOrShowing(map)) return false;
     if (MapContext::IsEditing(map) || (map && map->editSession.IsDoingOrWillDoLocationLevelUp()))
         return false;

@@ -9,7 +9,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
-#include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/queue/tutorial_queue.h"
 
@@ -60,7 +60,7 @@ void ShowTutorialOnButtonPress::OnDestroy() {
 bool ShowTutorialOnButtonPress::HandleClick() {
     // A tutorial already waiting in the queue holds it, whether or not the map's runner is up to say so.
     if (!kickOffTutorial || TutorialQueue::HasTutorialQueued() ||
-        State_MapTutorial::IsMapTutorialQueuedOrRunning())
+        MapContext::IsMapTutorialQueuedOrRunningOn(MapContext::Of(*this)))
         return false;
     TutorialQueue::QueueTutorial(kickOffTutorial);
     return TutorialQueue::HasTutorialQueued();

@@ -3,7 +3,6 @@
 #include "economy/purchase/purchase_price.h"
 #include "engine/app/screen.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/map_context.h"
 #include "tutorials/data/tutorial_data.h"
 #include "tutorials/links/tile_tutorials_link.h"
@@ -32,8 +31,9 @@ bool MapLocationServicesLink::QueueWorldMap::IsEditModeOn() const {
 
 void MapLocationServicesLink::Install() {
     MapTileLocation::Services& s = MapTileLocation::services;
-    s.ignoreClicks = [] {
-        return TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsTutorialRunning() ||
+    s.ignoreClicks = [](const MapTileLocation& location) {
+        return TutorialQueue::HasTutorialQueued() ||
+               MapContext::IsTutorialRunningOn(MapContext::Of(location)) ||
                economy::PurchasePrice::IsProcessingPurchases();
     };
     s.tutorialQueued = [] { return TutorialQueue::HasTutorialQueued(); };

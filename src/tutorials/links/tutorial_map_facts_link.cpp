@@ -2,14 +2,18 @@
 
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/resources.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "objectives/city_objective_data.h"
 #include "playerdata/save/active_save.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
+void TutorialMapFactsLink::JoinMap(MapContext& map) {
+    map_ = &map;
+}
+
 bool TutorialMapFactsLink::IsMapTutorialRunning() const {
-    return State_MapTutorial::IsMapTutorialQueuedOrRunning();
+    return MapContext::IsMapTutorialQueuedOrRunningOn(map_.Get());
 }
 
 bool TutorialMapFactsLink::IsObjectiveFullyComplete(std::int32_t objectiveId) const {

@@ -3,9 +3,9 @@
 #include "engine/assets/field_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "presentation/events/notify_on_event.h"
 #include "round/assembly/round_context.h"
+#include "tiles/map_context.h"
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/queue/tutorial_queue.h"
@@ -75,7 +75,9 @@ bool RequestPushNotificationsOnEvent::HandleEvent() {
         runnerEvents->requestNotifications(noteType);
         return true;
     }
-    if (TutorialQueue::HasTutorialQueued() || State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (TutorialQueue::HasTutorialQueued() ||
+        MapContext::IsMapTutorialQueuedOrRunningOn(MapContext::Of(*this)))
+        return false;
     return TileTutorialsLink::QueueIfNew(playTutorialInsteadOfRequesting);
 }
 

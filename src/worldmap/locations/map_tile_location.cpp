@@ -86,7 +86,7 @@ bool MapTileLocation::FocusAllowed() const {
 }
 
 void MapTileLocation::OnClicked() {
-    if (services.ignoreClicks && services.ignoreClicks()) return;
+    if (services.ignoreClicks && services.ignoreClicks(*this)) return;
     if (IsHidden()) {
         const bool queued = services.tutorialQueued && services.tutorialQueued();
         if (!queued && services.queueHiddenLocationTutorial) services.queueHiddenLocationTutorial(*this);

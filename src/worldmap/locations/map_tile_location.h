@@ -36,7 +36,7 @@ class MapTileLocation : public CellObject {
     /// What answers a tap, filled by the subsystems above the map.
     struct Services {
         /// A tutorial is queued or running, a purchase is processed or star rewards are handed out.
-        std::function<bool()> ignoreClicks;
+        std::function<bool(const MapTileLocation&)> ignoreClicks;
         /// A tutorial is queued (a click tutorial then waits).
         std::function<bool()> tutorialQueued;
         /// The edit mode's selection: focuses the location there and answers true when editing allows it.

@@ -4,7 +4,6 @@
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/states/merge/merge_user_profiles_panel.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "ui/windows/state_manager.h"
@@ -14,7 +13,7 @@
 namespace sy {
 
 bool MergeStateConditions::CanShowMergeState(const MapContext* map) {
-    if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (MapContext::IsMapTutorialQueuedOrRunningOn(map)) return false;
     if (MapContext::IsEditing(map)) return false;
     if (const WorldPanning* camera = WorldPanning::instance();
         camera && camera->IsBlocked(WorldPanning::FACTORY))

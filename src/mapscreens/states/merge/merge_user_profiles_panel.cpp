@@ -11,7 +11,7 @@
 #include "engine/ui/graphics/image.h"
 #include "mapscreens/states/merge/merge_ui_parts.h"
 #include "mapscreens/states/merge/show_user_save_data_panel.h"
-#include "mapscreens/states/state_map_tutorial.h"
+#include "tiles/map_context.h"
 
 namespace sy {
 
@@ -250,7 +250,8 @@ void MergeUserProfilesPanel::ProcessMerge(MergeSourceFunction function) {
     if (resetTutorialQueue) {
         resetTutorialQueue();
     } else {
-        State_MapTutorial::EmptyTutorialQueue();
+        const MapContext* map = MapContext::Of(*this);
+        if (MapTutorialStatus* runner = map ? map->mapTutorial() : nullptr) runner->EmptyTutorialQueue();
     }
     if (reloadWorld) {
         reloadWorld();

@@ -6,7 +6,6 @@
 #include "engine/log/log.h"
 #include "engine/object/world.h"
 #include "mapscreens/states/state_location_detail.h"
-#include "mapscreens/states/state_map_tutorial.h"
 #include "presentation/map/upgrade_thank_you_panel.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -30,7 +29,7 @@ void State_ShowPopupBase::ReadPopupFields(const engine::FieldReader& r) {
 }
 
 bool State_ShowPopupBase::IsSafeToShowPopup(const MapContext* map) {
-    if (State_MapTutorial::IsMapTutorialQueuedOrRunning()) return false;
+    if (MapContext::IsMapTutorialQueuedOrRunningOn(map)) return false;
     if (MapContext::IsEditing(map)) return false;
     const WorldPanning* camera = WorldPanning::instance();
     if (!camera || camera->IsBlocked(WorldPanning::FACTORY)) return false;
