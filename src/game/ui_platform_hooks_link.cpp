@@ -1,7 +1,6 @@
 #include "game/ui_platform_hooks_link.h"
 
 #include "backend/back_end.h"
-#include "presentation/map/promo/ui_promo_button.h"
 #include "services/internet_unavailable_alert.h"
 #include "services/rate_the_app_controller.h"
 #include "services/social/zintu_social.h"
@@ -114,13 +113,11 @@ void UIPlatformHooksLink::Install() {
             if (answered) answered();
         });
     };
-    UIPromoButton::HasNetworkConnection() = [] { return UIPlatformHooks::NetworkReachable(); };
 }
 
 void UIPlatformHooksLink::Uninstall() {
     SignInRelay().Reset();
     SignInFailedRelay().Reset();
     UIPlatformHooks::Reset();
-    UIPromoButton::HasNetworkConnection() = nullptr;
 }
 }  // namespace sy
