@@ -5,6 +5,8 @@
 #include "core/debug/debug_log.h"
 #include "economy/currency/round_currency_store_part.h"
 #include "engine/app/application.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -16,9 +18,12 @@
 #include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "objectives/objective_seams.h"
+#include "objectives/objective_system_manager.h"
 #include "objectives/objectives_round_part.h"
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/camera/cursor_clicking.h"
+#include "presentation/dressing/decorator.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
@@ -28,12 +33,13 @@
 #include "services/ads_helper.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/rate_the_app_controller.h"
-#include "services/social/social_leaderboard_poster.h"
 #include "services/social/social_round_part.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
 
 namespace sy {
+
+GameAssembly::GameAssembly() : objectiveSeams_(std::make_shared<objectives::ObjectiveSeams>()) {}
 
 GameAssembly::~GameAssembly() {
     if (ITutorialMapServices::Current() == &tutorialMapServices_) ITutorialMapServices::SetCurrent(nullptr);
@@ -74,12 +80,11 @@ void GameAssembly::Install(engine::Engine& eng) {
                                 PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&tutorials_);
     locationServices_.Install();
-    objectiveTutorials_.Install();
+    objectiveTutorials_.Install(*objectiveSeams_);
     ITutorialMapFacts::SetCurrent(&tutorialMapFacts_);
     ITutorialMapServices::SetCurrent(&tutorialMapServices_);
     shopSignals_.Install();
     LanguageStatisticLink::Install();
-    SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
     mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
     // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
@@ -95,10 +100,24 @@ void GameAssembly::Install(engine::Engine& eng) {
     RemoteFactoryConfigLink::Install();
     TutorialPlatformServicesLink::Install(tutorials_.runnerEvents());
     UIPlatformHooksLink::Install();
+    JoinObjectives();
+}
+
+void GameAssembly::JoinObjectives() {
+    // The live ones: a second copy of a run-wide object is marked for destroying as it wakes.
+    for (EventDressing::Decorator* decorator : engine::FindObjectsOfType<EventDressing::Decorator>(true))
+        if (!decorator->gameObject().IsMarkedForDestroy()) {
+            decorator->JoinObjectives(*objectiveSeams_);
+            break;
+        }
+    for (objectives::ObjectiveSystemManager* system :
+         engine::FindObjectsOfType<objectives::ObjectiveSystemManager>(true))
+        if (!system->gameObject().IsMarkedForDestroy()) system->SetSeams(objectiveSeams_);
 }
 
 void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
     BootStartUp::AfterFirstSceneLoad();
+    JoinObjectives();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();
     autoPlay_.StartIfAsked();
