@@ -20,8 +20,6 @@ class RemotePlayerDataUpdater final : public PlayerDataUpdater {
     static inline bool ENABLED = true;
     /// Raised with the save about to become active after the player's choice.
     static inline engine::Event<PlayerDataStore&> OnPlayerDataMerged;
-    /// The objective system's open city objectives, for the repair after a merge (none until it exists).
-    static inline std::function<std::vector<ActiveCityObjective>()> activeCityObjectives;
 
     struct PendingPlayerData {
         PlayerDataStore data;
@@ -31,6 +29,9 @@ class RemotePlayerDataUpdater final : public PlayerDataUpdater {
     /// `loadScheduler` spaces the loads; `linkOtherAccounts` runs after an applied choice.
     RemotePlayerDataUpdater(std::string playFabId, RemoteActionScheduler& loadScheduler,
                             std::function<void()> linkOtherAccounts = {});
+
+    /// The objective system's open city objectives, for the repair after a merge; unset, none.
+    std::function<std::vector<ActiveCityObjective>()> activeCityObjectives;
 
     void BeginLoad(PlayerDataLoader loader) override;
     void PerformLoadNow(PlayerDataLoader loader, std::function<void(bool)> onFinished) override;

@@ -7,6 +7,8 @@
 #include "economy/currency/round_currency_store_part.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/scene/scene_manager.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
@@ -23,10 +25,13 @@
 #include "mapscreens/map_round_parts.h"
 #include "mapscreens/pickup_rewards_link.h"
 #include "mapscreens/round_launcher.h"
+#include "objectives/objective_seams.h"
+#include "objectives/objective_system_manager.h"
 #include "objectives/objectives_round_part.h"
 #include "playerdata/player_progression.h"
 #include "presentation/audio/library/sfx_library.h"
 #include "presentation/camera/cursor_clicking.h"
+#include "presentation/dressing/decorator.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "round/assembly/round_assembly.h"
@@ -39,6 +44,8 @@
 #include "tutorials/windows/tutorial_round_part.h"
 
 namespace sy {
+
+GameAssembly::GameAssembly() : objectiveSeams_(std::make_shared<objectives::ObjectiveSeams>()) {}
 
 GameAssembly::~GameAssembly() {
     if (ITutorialMapServices::Current() == &tutorialMapServices_) ITutorialMapServices::SetCurrent(nullptr);
@@ -80,12 +87,11 @@ void GameAssembly::Install(engine::Engine& eng) {
                                 PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&tutorials_);
     locationServices_.Install();
-    objectiveTutorials_.Install();
+    objectiveTutorials_.Install(*objectiveSeams_);
     ITutorialMapFacts::SetCurrent(&tutorialMapFacts_);
     ITutorialMapServices::SetCurrent(&tutorialMapServices_);
     shopSignals_.Install();
     LanguageStatisticLink::Install();
-    SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
     mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_);
     // The tutorials' conditions ask the map just assembled whether a map tutorial is under way.
@@ -105,6 +111,19 @@ void GameAssembly::Install(engine::Engine& eng) {
     RemoteFactoryConfigLink::Install();
     TutorialPlatformServicesLink::Install(tutorials_.runnerEvents());
     UIPlatformHooksLink::Install();
+    JoinObjectives();
+}
+
+void GameAssembly::JoinObjectives() {
+    // The live ones: a second copy of a run-wide object is marked for destroying as it wakes.
+    for (EventDressing::Decorator* decorator : engine::FindObjectsOfType<EventDressing::Decorator>(true))
+        if (!decorator->gameObject().IsMarkedForDestroy()) {
+            decorator->JoinObjectives(*objectiveSeams_);
+            break;
+        }
+    for (objectives::ObjectiveSystemManager* system :
+         engine::FindObjectsOfType<objectives::ObjectiveSystemManager>(true))
+        if (!system->gameObject().IsMarkedForDestroy()) system->SetSeams(objectiveSeams_);
 }
 
 void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
@@ -112,6 +131,7 @@ void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
     if (PlayerProgression::IsInitialised())
         economy::CurrencyManager::Instance().SetSaveOwner(PlayerProgression::instance());
     BootStartUp::AfterFirstSceneLoad();
+    JoinObjectives();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();
     autoPlay_.StartIfAsked();

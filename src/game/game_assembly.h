@@ -7,6 +7,8 @@
 // that are objects for as long as it lives. The game's entry point makes one for the run; tests install the
 // links they need themselves. It also runs the boot's steps around the first scene's load and starts what
 // the command line asks for (a headless level, the automated player).
+#include <memory>
+
 #include "autoplay/auto_play_boot.h"
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
@@ -23,11 +25,15 @@ namespace engine {
 class Engine;
 }
 
+namespace sy::objectives {
+struct ObjectiveSeams;
+}
+
 namespace sy {
 
 class GameAssembly {
   public:
-    GameAssembly() = default;
+    GameAssembly();
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
     /// Unsets the links it holds where they are still current.
@@ -51,6 +57,12 @@ class GameAssembly {
                                    AutoPlayBoot* autoPlay = nullptr);
 
   private:
+    /// Hands the objectives' seams to the run's objective system and has the event dressing fill its part
+    /// (both are made at boot, before the first scene); again is harmless.
+    void JoinObjectives();
+
+    /// What the objectives ask of the modules above them, for the run.
+    std::shared_ptr<objectives::ObjectiveSeams> objectiveSeams_;
     /// The run's tutorials, handed to every round and map.
     TutorialsRoundLink tutorials_;
     TutorialMapServicesLink tutorialMapServices_;

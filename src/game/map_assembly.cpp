@@ -30,6 +30,7 @@
 #include "presentation/map/fireworks_controller.h"
 #include "round/scoring/special_event_manager.h"
 #include "services/remoteconfig/zintu_remote_config.h"
+#include "game/platform/social/social_leaderboard_poster.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -41,6 +42,7 @@
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window.h"
+#include "worldmap/network/network_scoring_system.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
@@ -64,6 +66,9 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
         if (auto* shops = engine::FindObjectOfType<economy::ShopScreens>(true))
             shops->SetContainerRow(bar->containers());
     }
+    // The map's network score goes to the games service's leaderboards.
+    if (NetworkScoringSystem* scoring = engine::FindObjectOfType<NetworkScoringSystem>(true))
+        scoring->poster = std::make_shared<SocialLeaderboardPoster>();
     // The map's special events read the run's remote configuration while it exists.
     if (SpecialEventManager* events = engine::FindObjectOfType<SpecialEventManager>(true))
         if (ZintuRemoteConfig* remote = ZintuRemoteConfig::instance())

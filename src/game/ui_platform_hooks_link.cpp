@@ -114,13 +114,11 @@ void UIPlatformHooksLink::Install() {
             if (answered) answered();
         });
     };
-    UIPromoButton::HasNetworkConnection() = [] { return UIPlatformHooks::NetworkReachable(); };
 }
 
 void UIPlatformHooksLink::Uninstall() {
     SignInRelay().Reset();
     SignInFailedRelay().Reset();
     UIPlatformHooks::Reset();
-    UIPromoButton::HasNetworkConnection() = nullptr;
 }
 }  // namespace sy

@@ -35,6 +35,10 @@ void CityObjective::HandleOnStateChanged() {
     OnStateChanged.Invoke(*this);
 }
 
+bool CityObjective::TutorialCompleted(const std::string& tutorial) const {
+    return seams_ && seams_->TutorialCompleted(tutorial);
+}
+
 bool CityObjective::IsOpened() const {
     return calculator_ && calculator_->IsOpen();
 }
@@ -46,8 +50,8 @@ void CityObjective::OpenObjective() {
     calculatorSubscription_ =
         calculator_->OnAchievedProgress.Subscribe([this] { OnProgressUpdated.Invoke(*this); });
     if (data_.HasTutorial() && data_.tutorial.order == TutorialOrder::MAP_PRE_OBJECTIVE &&
-        !ObjectiveSeams::TutorialCompleted(data_.tutorial.data))
-        ObjectiveSeams::QueueTutorial(data_.tutorial.data);
+        !TutorialCompleted(data_.tutorial.data) && seams_)
+        seams_->QueueTutorial(data_.tutorial.data);
 }
 
 void CityObjective::JoinMap(MapContext* map) {
@@ -94,17 +98,17 @@ void CityObjective::FinishObjective(engine::Transform* rewardTx, RewardContainer
     // Copies: the state handlers may close this objective and drop what the row holds.
     const CityObjectiveData row = data_;
     progress_->MarkRewardCollected();
-    if (row.HasTutorial() && row.tutorial.order == TutorialOrder::MAP_POST_REWARD)
-        ObjectiveSeams::QueueTutorial(row.tutorial.data);
+    if (row.HasTutorial() && row.tutorial.order == TutorialOrder::MAP_POST_REWARD && seams_)
+        seams_->QueueTutorial(row.tutorial.data);
     EnsureTutorialProgress();
     ObjectiveSeams::RequestSave(SavePriority::PRIORITY_IMMEDIATE);
 }
 
 void CityObjective::EnsureTutorialProgress() {
     if (!progress_ || !progress_->completed()) return;
-    if (data_.HasTutorial() && !ObjectiveSeams::TutorialCompleted(data_.tutorial.data)) {
+    if (data_.HasTutorial() && !TutorialCompleted(data_.tutorial.data)) {
         engine::Log::Warning("{0} is not marked as complete. setting all flags now", data_.tutorial.data);
-        if (ObjectiveSeams::markTutorialFinished) ObjectiveSeams::markTutorialFinished(data_.tutorial.data);
+        if (seams_) seams_->MarkTutorialFinished(data_.tutorial.data);
     }
 }
 

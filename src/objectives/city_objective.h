@@ -29,6 +29,7 @@ class TrainsRound;
 namespace sy::objectives {
 
 class ObjectiveCalculator;
+struct ObjectiveSeams;
 
 class CityObjective {
   public:
@@ -53,6 +54,13 @@ class CityObjective {
     ObjectiveCalculator* calculator() const { return calculator_.get(); }
 
     const CityLocation* homeCity() const { return data_.fromLocation.get(); }
+
+    /// What the objective asks of the modules above the objectives (its maker hands them over); null:
+    /// the safe "no" to every question.
+    const ObjectiveSeams* seams() const { return seams_.get(); }
+    void SetSeams(std::shared_ptr<const ObjectiveSeams> seams) { seams_ = std::move(seams); }
+    /// Whether the tutorial at the resource path is completed, as the seams tell; false without them.
+    bool TutorialCompleted(const std::string& tutorial) const;
 
     /// A new calculator, opened: an unopened record moves to in progress.
     void OpenObjective();
@@ -130,6 +138,7 @@ class CityObjective {
     CityObjectiveData data_;
     int order_ = 0;
     std::shared_ptr<ObjectiveProgressRecord> progress_;
+    std::shared_ptr<const ObjectiveSeams> seams_;
     engine::Subscription progressSubscription_;
     std::unique_ptr<ObjectiveCalculator> calculator_;
     engine::Subscription calculatorSubscription_;

@@ -13,8 +13,8 @@ std::string CityObjectiveData::IDToKey(int id) {
     return fmt::format("{:X}", static_cast<std::uint32_t>(id));
 }
 
-bool CityObjectiveData::HasIncompleteTutorial() const {
-    return HasTutorial() && !ObjectiveSeams::TutorialCompleted(tutorial.data);
+bool CityObjectiveData::HasIncompleteTutorial(const ObjectiveSeams* seams) const {
+    return HasTutorial() && !(seams && seams->TutorialCompleted(tutorial.data));
 }
 
 bool CityObjectiveData::IsHidden() const {
@@ -22,12 +22,12 @@ bool CityObjectiveData::IsHidden() const {
            !ObjectiveSeams::TutorialFlagSet(hideUntilFlagSet);
 }
 
-bool CityObjectiveData::IsSkippable() const {
+bool CityObjectiveData::IsSkippable(const ObjectiveSeams* seams) const {
     using T = ObjectiveType;
     if (objective == T::CRASH_X_TRAINS_IN_ROUND || objective == T::CRASH_X_CARRIAGES_INTO_AREA_IN_ROUND ||
         objective == T::ACHIEVE_100_PERCENT_STAR_LEVEL_X_ || isUnskippable)
         return false;
-    return !HasIncompleteTutorial();
+    return !HasIncompleteTutorial(seams);
 }
 
 bool CityObjectiveData::IsCrashObjective() const {

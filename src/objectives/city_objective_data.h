@@ -20,6 +20,8 @@ class RewardItem;
 
 namespace sy::objectives {
 
+struct ObjectiveSeams;
+
 struct CityObjectiveData {
     struct Tutorial {
         TutorialOrder order = TutorialOrder::MAP_PRE_OBJECTIVE;
@@ -53,11 +55,11 @@ struct CityObjectiveData {
     std::string SaveKey() const { return IDToKey(uniqueId); }
 
     bool HasTutorial() const { return !tutorial.data.empty(); }
-    /// The tutorial is set and not completed (by the tutorial seam).
-    bool HasIncompleteTutorial() const;
+    /// The tutorial is set and not completed (as `seams` tell; without them, none is).
+    bool HasIncompleteTutorial(const ObjectiveSeams* seams) const;
     /// Hidden until its flag is set in the player's tutorial progress.
     bool IsHidden() const;
-    bool IsSkippable() const;
+    bool IsSkippable(const ObjectiveSeams* seams) const;
     bool IsCrashObjective() const;
     bool IsCargoObjective() const;
     bool IsScoreObjective() const;

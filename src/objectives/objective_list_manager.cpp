@@ -32,8 +32,9 @@ ObjectiveProgressMapSource ObjectiveListManager::GetObjectiveProgressData(
 }
 
 ObjectiveListManager::ObjectiveListManager(std::shared_ptr<const ObjectivesList> list,
-                                           std::shared_ptr<const CityLocation> location)
-    : list_(std::move(list)), location_(std::move(location)) {
+                                           std::shared_ptr<const CityLocation> location,
+                                           std::shared_ptr<const ObjectiveSeams> seams)
+    : list_(std::move(list)), location_(std::move(location)), seams_(std::move(seams)) {
     onlyShowWhenConnected_ = list_->onlyShowLocationsObjectivesWhenConnected;
     connectionObjectiveIndicies_ = list_->connectionObjectiveIndicies;
     progress_ = std::make_unique<ObjectiveProgressStore>(GetObjectiveProgressData(location_));
@@ -45,6 +46,12 @@ ObjectiveListManager::ObjectiveListManager(std::shared_ptr<const ObjectivesList>
 ObjectiveListManager::~ObjectiveListManager() {
     activeSubscription_.Reset();
     if (active_) active_->CloseObjective();
+}
+
+void ObjectiveListManager::SetSeams(std::shared_ptr<const ObjectiveSeams> seams) {
+    seams_ = std::move(seams);
+    for (const auto& o : objectives_)
+        o->SetSeams(seams_);
 }
 
 void ObjectiveListManager::CreateObjectiveList() {
@@ -60,6 +67,7 @@ void ObjectiveListManager::CreateObjectiveList() {
         }
         auto progress = progress_->GetOrNull(row.SaveKey());
         objectives_.push_back(std::make_shared<CityObjective>(std::move(row), std::move(progress), order++));
+        objectives_.back()->SetSeams(seams_);
     }
 }
 

@@ -15,14 +15,17 @@
 namespace sy::objectives {
 
 class ObjectivesList;
+struct ObjectiveSeams;
 
 class ObjectiveListManager {
   public:
     /// The save's progress map of the list of `city` (the global map for none).
     static ObjectiveProgressMapSource GetObjectiveProgressData(std::shared_ptr<const CityLocation> city);
 
+    /// `seams` go to every objective of the list (none: they ask nothing above the objectives).
     ObjectiveListManager(std::shared_ptr<const ObjectivesList> list,
-                         std::shared_ptr<const CityLocation> location);
+                         std::shared_ptr<const CityLocation> location,
+                         std::shared_ptr<const ObjectiveSeams> seams = {});
     ~ObjectiveListManager();
     ObjectiveListManager(const ObjectiveListManager&) = delete;
     ObjectiveListManager& operator=(const ObjectiveListManager&) = delete;
@@ -31,6 +34,8 @@ class ObjectiveListManager {
 
     const std::shared_ptr<const CityLocation>& location() const { return location_; }
     const std::shared_ptr<const ObjectivesList>& list() const { return list_; }
+    /// Hands `seams` to the list's objectives, those made from now on too.
+    void SetSeams(std::shared_ptr<const ObjectiveSeams> seams);
     CityObjective* activeObjective() const { return active_.get(); }
     const std::vector<std::shared_ptr<CityObjective>>& objectives() const { return objectives_; }
     ObjectiveProgressStore& progressData() { return *progress_; }
@@ -78,6 +83,7 @@ class ObjectiveListManager {
 
     std::shared_ptr<const ObjectivesList> list_;
     std::shared_ptr<const CityLocation> location_;
+    std::shared_ptr<const ObjectiveSeams> seams_;
     std::unique_ptr<ObjectiveProgressStore> progress_;
     std::vector<std::shared_ptr<CityObjective>> objectives_;
     std::shared_ptr<CityObjective> active_;

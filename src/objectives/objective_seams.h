@@ -1,7 +1,8 @@
 #pragma once
 // ObjectiveSeams: what the objectives ask of modules built on top of them (tutorials, the world map's
-// screens). Those modules fill the hooks when they start; without them the answers are the safe "no".
-// Tests reset them with Reset.
+// screens, the round's event dressing). The game's assembly owns one for the run, has those modules fill
+// it, and hands it to the objectives' system, which passes it on to every objective it makes. Unset, the
+// answers are the safe "no".
 #include <functional>
 #include <string>
 
@@ -16,30 +17,34 @@ class CityObjective;
 
 struct ObjectiveSeams {
     /// Whether the tutorial at the resource path has been completed.
-    static inline std::function<bool(const std::string&)> tutorialCompleted;
+    std::function<bool(const std::string&)> tutorialCompleted;
     /// Queues the tutorial at the resource path.
-    static inline std::function<void(const std::string&)> queueTutorial;
+    std::function<void(const std::string&)> queueTutorial;
     /// Marks the tutorial at the resource path finished.
-    static inline std::function<void(const std::string&)> markTutorialFinished;
+    std::function<void(const std::string&)> markTutorialFinished;
     /// The objective panel is to remove a single-attempt objective that was attempted already.
-    static inline std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
+    std::function<void(CityObjective&)> singleShotObjectiveNeedsToBeKilled;
 
     /// Whether the debug options panel is switched on.
-    static inline std::function<bool()> debugOptionsEnabled;
+    std::function<bool()> debugOptionsEnabled;
     /// The decoration set of the round about to be loaded (the presentation's event dressing).
-    static inline std::function<void(const std::string&)> setRoundDecoration;
+    std::function<void(const std::string&)> setRoundDecoration;
 
     /// A single-attempt objective was shown as failed; raised by the objective panel.
     static inline engine::Event<> OnObjectiveFailed;
     /// A tutorial succeeded; raised by the tutorials.
     static inline engine::Event<> OnTutorialSucceeded;
 
-    static bool TutorialCompleted(const std::string& tutorial) {
+    bool TutorialCompleted(const std::string& tutorial) const {
         return tutorialCompleted && tutorialCompleted(tutorial);
     }
-    static void QueueTutorial(const std::string& tutorial) {
+    void QueueTutorial(const std::string& tutorial) const {
         if (queueTutorial) queueTutorial(tutorial);
     }
+    void MarkTutorialFinished(const std::string& tutorial) const {
+        if (markTutorialFinished) markTutorialFinished(tutorial);
+    }
+    bool DebugOptionsEnabled() const { return debugOptionsEnabled && debugOptionsEnabled(); }
     /// The flag in the active save's tutorial progress; false without a save.
     static bool TutorialFlagSet(TutorialCompleteFlags flag) {
         PlayerDataStore* save = ActiveSave();
@@ -48,14 +53,6 @@ struct ObjectiveSeams {
     /// Asks the save owner for a save; nothing without one.
     static void RequestSave(SavePriority priority) {
         if (PlayerProgression::IsLoaded()) PlayerProgression::instance()->DoSave(priority);
-    }
-    static void Reset() {
-        tutorialCompleted = nullptr;
-        queueTutorial = nullptr;
-        markTutorialFinished = nullptr;
-        singleShotObjectiveNeedsToBeKilled = nullptr;
-        debugOptionsEnabled = nullptr;
-        setRoundDecoration = nullptr;
     }
 };
 

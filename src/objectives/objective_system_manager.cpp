@@ -132,7 +132,7 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
     cityObjectives_.clear();
     const std::shared_ptr<const ObjectivesList> global =
         catalogue->gameObjectives ? catalogue->gameObjectives : std::make_shared<GameObjectives>();
-    globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr);
+    globalObjectives_ = std::make_unique<ObjectiveListManager>(global, nullptr, seams_);
     globalObjectives_->JoinMap(map_.Get());
     globalObjectives_->JoinRound(round_.Get());
     globalObjectives_->JoinRoundResults(results_.Get());
@@ -140,7 +140,7 @@ void ObjectiveSystemManager::InitialiseSubManagers() {
         [this](ObjectiveListManager&) { HandleObjectiveListDidChange(); }));
     for (const auto& city : catalogue->CitiesWithLists()) {
         auto manager =
-            std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city);
+            std::make_unique<ObjectiveListManager>(catalogue->CityLevellingObjectives(*city), city, seams_);
         manager->JoinMap(map_.Get());
         manager->JoinRound(round_.Get());
         manager->JoinRoundResults(results_.Get());
@@ -254,9 +254,19 @@ bool ObjectiveSystemManager::CheckToOpenObjective(const CityObjective& objective
     return distribution() && distribution()->CheckToOpenObjective(objective.data());
 }
 
+void ObjectiveSystemManager::SetSeams(std::shared_ptr<const ObjectiveSeams> seams) {
+    seams_ = std::move(seams);
+    for (const auto& custom : customObjectiveDistributors_)
+        custom->seams = seams_;
+    if (globalObjectives_) globalObjectives_->SetSeams(seams_);
+    for (const auto& [city, manager] : cityObjectives_)
+        manager->SetSeams(seams_);
+}
+
 void ObjectiveSystemManager::AddCustomDistributor(std::shared_ptr<CustomObjectiveDistributor> distributor) {
     if (!distributor) return;
     if (catalogue) distributor->cities = catalogue->cities;
+    distributor->seams = seams_;
     distributor->occupiedCities = [this] { return OccupiedCities(); };
     customObjectiveDistributors_.push_back(std::move(distributor));
 }
@@ -421,7 +431,7 @@ void ObjectiveSystemManager::CheckForEndedEvents() {
 }
 
 void ObjectiveSystemManager::DebugRefreshObjectives() {
-    if (!ObjectiveSeams::debugOptionsEnabled || !ObjectiveSeams::debugOptionsEnabled()) return;
+    if (!seams_ || !seams_->DebugOptionsEnabled()) return;
     if (!WorldMap::IsInitialised()) return;
     for (const auto& [city, manager] : cityObjectives_)
         manager->CloseObjective();
@@ -587,7 +597,7 @@ void ObjectiveSystemManager::PushBackOpenObjective(CityObjective& objective, int
 }
 
 bool ObjectiveSystemManager::CanSkipObjective(const CityObjective* obj) const {
-    if (!obj || obj->IsCustomObjective() || !obj->data().IsSkippable()) return false;
+    if (!obj || obj->IsCustomObjective() || !obj->data().IsSkippable(seams_.get())) return false;
     if (obj->progress() && obj->progress()->completed()) return false;
     if (distribution() && distribution()->onlySkipFinishAttemptedObjectives &&
         !HasAttemptedLocationObjective(*obj))
@@ -640,8 +650,8 @@ void ObjectiveSystemManager::HandleOnGameStateChanged(int previous) {
     CityObjective* active = manager ? manager->activeObjective() : nullptr;
     if (!active) return;
     if (ShouldCloseSingleAttemptObjective(*active)) {
-        if (ObjectiveSeams::singleShotObjectiveNeedsToBeKilled)
-            ObjectiveSeams::singleShotObjectiveNeedsToBeKilled(*active);
+        if (seams_ && seams_->singleShotObjectiveNeedsToBeKilled)
+            seams_->singleShotObjectiveNeedsToBeKilled(*active);
     } else {
         SetLocationObjectiveAsAttempted(*active);
     }
@@ -664,8 +674,7 @@ void ObjectiveSystemManager::HandleOnPreLoadGame() {
         config.OverrideLevelData(active->data().levelDataOverride);
     else
         config.ClearLevelDataOverride();
-    if (ObjectiveSeams::setRoundDecoration)
-        ObjectiveSeams::setRoundDecoration(GetDecorationForObjective(active));
+    if (seams_ && seams_->setRoundDecoration) seams_->setRoundDecoration(GetDecorationForObjective(active));
 }
 
 void ObjectiveSystemManager::HandleOnPlayerProgressionMerged() {

@@ -31,6 +31,7 @@ class ObjectiveCatalogue;
 class ObjectiveDistributorData;
 class ObjectiveListManager;
 class ObjectivesList;
+struct ObjectiveSeams;
 
 class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager> {
   public:
@@ -50,6 +51,10 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     ~ObjectiveSystemManager() override;
 
     static bool IsInitialised();
+    /// What the objectives ask of the modules above them; the game's assembly hands it over before the
+    /// first frame, and every objective made from then on (and every one made already) gets it.
+    void SetSeams(std::shared_ptr<const ObjectiveSeams> seams);
+    const ObjectiveSeams* seams() const { return seams_.get(); }
     /// Builds the list managers and opens the first objectives (also run before the first frame).
     void InitialiseSubManagers();
     bool CheckForNewObjectives();
@@ -165,6 +170,7 @@ class ObjectiveSystemManager : public SingletonBehaviour<ObjectiveSystemManager>
     /// For each series the city of its ready or soonest entry, then the main distribution's next city.
     std::vector<std::shared_ptr<const CityLocation>> OccupiedCities() const;
 
+    std::shared_ptr<const ObjectiveSeams> seams_;
     std::vector<std::shared_ptr<CustomObjectiveDistributor>> customObjectiveDistributors_;
     std::unique_ptr<ObjectiveListManager> globalObjectives_;
     std::vector<std::pair<std::shared_ptr<const CityLocation>, std::unique_ptr<ObjectiveListManager>>>

@@ -16,7 +16,6 @@ std::int32_t PlayerGameSettings::StoredOf(float volume) {
 
 void PlayerGameSettings::Changed() {
     OnGameSettingsChanged.Invoke(*this);
-    if (onSettingsWritten) onSettingsWritten();
 }
 
 void PlayerGameSettings::SetMusicVolume(float volume) {

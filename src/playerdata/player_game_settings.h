@@ -3,7 +3,6 @@
 // "DeviceSettings". Its JSON writes the properties first: {"musicVolume":0.8,"sfxVolume":0.8,
 // "facebookLoginPromptSeen":false,"musicVol":80,"sfxVol":80,"fbLoginPromptSeen":false}.
 #include <cstdint>
-#include <functional>
 #include <tuple>
 
 #include "engine/event/event.h"
@@ -16,9 +15,8 @@ struct PlayerGameSettings {
     std::int32_t sfxVol = 80;
     bool fbLoginPromptSeen = false;
 
+    /// Raised by every setter after the change (the save owner writes the settings it holds on it).
     static inline engine::Event<PlayerGameSettings&> OnGameSettingsChanged;
-    /// Called by every setter after the change: the save owner writes the settings text.
-    static inline std::function<void()> onSettingsWritten;
 
     float musicVolume() const { return VolumeOf(musicVol); }
     float sfxVolume() const { return VolumeOf(sfxVol); }

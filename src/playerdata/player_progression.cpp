@@ -29,9 +29,7 @@ PlayerProgression::PlayerProgression()
     : delayedSave(DELAYED_SAVE_SECONDS, [this] { return clock_->GameTime(); }),
       clock_(std::make_shared<EngineSaveClock>()) {}
 
-PlayerProgression::~PlayerProgression() {
-    if (PlayerGameSettings::onSettingsWritten) PlayerGameSettings::onSettingsWritten = nullptr;
-}
+PlayerProgression::~PlayerProgression() = default;
 
 bool PlayerProgression::IsLoaded() {
     return IsInitialised() && instance()->activePlayerData_.has_value();
@@ -46,13 +44,14 @@ void PlayerProgression::Awake() {
     if (gameObject().IsMarkedForDestroy()) return;
     if (engine::Engine* eng = engine::Engine::Current())
         endOfFrame_ = eng->onEndOfFrame.Subscribe([this] { HandleEndOfFrame(); });
-    PlayerGameSettings::onSettingsWritten = [this] { QuickSaveGameSettings(); };
+    settingsChanged_ = PlayerGameSettings::OnGameSettingsChanged.Subscribe(
+        [this](PlayerGameSettings&) { QuickSaveGameSettings(); });
     LoadFromStoredSettings();
 }
 
 void PlayerProgression::OnDestroy() {
     endOfFrame_ = engine::Subscription();
-    PlayerGameSettings::onSettingsWritten = nullptr;
+    settingsChanged_.Reset();
 }
 
 std::optional<std::string> PlayerProgression::SaveTextOfBackupSettings() const {

@@ -180,6 +180,8 @@ class PlayerProgression : public SingletonResource<PlayerProgression> {
     const ISavePlayActivity* tutorialActivity_ = nullptr;
     IRemoteSave* remoteSave_ = nullptr;
     engine::Subscription endOfFrame_;
+    /// Writes the settings held here whenever one of their setters changes them.
+    engine::Subscription settingsChanged_;
 };
 
 }  // namespace sy

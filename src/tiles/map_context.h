@@ -4,6 +4,8 @@
 // game's map assembly runs once the scene has loaded; the assembly fills it with the scene's map services,
 // hands it to those that need their neighbours (the edit mode first), and fills the edit mode's hooks with
 // what the subsystems above the tiles answer. It owns the map's edit session. It goes with the scene.
+#include <functional>
+
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -24,7 +26,9 @@ class QueuedContainerDisplay;
 namespace sy {
 
 class MapTileEditMode;
+class MapCell;
 class RoundToMapHandover;
+class TrackTilePiece;
 class RoundTutorials;
 class TrackTileDrawer;
 class WorldMap;
@@ -94,6 +98,10 @@ class MapContext : public engine::Behaviour {
 
     /// What the subsystems above the tiles answer for the edit mode.
     MapEditModeHooks editModeHooks;
+    /// Whether the running tutorial step forbids a tile on a cell; unset while no step limits them.
+    std::function<bool(const MapCell&, const TrackTilePiece&)> tutorialBlocksPlacement;
+    /// The map's camera panner, which the bridges pass their pointer events on to; unset, they keep them.
+    std::function<engine::GameObject*()> findBridgeEventForwarder;
     /// What the trader's and shop's buttons ask of the screens, tutorials and bridges.
     MapScreenGates screenGates;
     /// The gates of `context`, or all unset without one.

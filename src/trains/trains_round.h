@@ -4,6 +4,8 @@
 // them. The round's assembly makes it on the round's root beside the round's context; a train, carriage or
 // component finds it through its own scene, so a scene of lone trains (a tool, a test) gets one of its own
 // on first use and two rounds never hear each other.
+#include <functional>
+
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "trains/component_base/train_part_events.h"
@@ -20,6 +22,7 @@ namespace sy {
 
 class ICrashFeedbackServices;
 class ICrashRound;
+class ITrainHost;
 class ITrainControllerRound;
 struct TrainControllerSettings;
 
@@ -70,6 +73,12 @@ class TrainsRound : public engine::Behaviour {
     /// The round's side of crash handling / crash feedback as `inScene` asks it; null without either.
     static ICrashRound* CrashRoundOf(const engine::Component& inScene);
     static ICrashFeedbackServices* CrashFeedbackOf(const engine::Component& inScene);
+
+    /// Switches a train's collision warnings off (false) or back on (true); true when the train has a
+    /// warning system. The round's train links set it; unset, protections leave warnings alone.
+    std::function<bool(ITrainHost& train, bool enabled)> switchWarningSystem;
+    /// The level's breadcrumb speed multiplier, set by the round's feedback; unset, markers fly at 1.
+    std::function<float()> levelSpeedMultiplier;
 
   private:
     RoundNeighbour<ITrainControllerRound> controllerRound_;

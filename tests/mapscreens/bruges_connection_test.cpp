@@ -42,11 +42,8 @@ class BrugesConnectionTest : public EditModeSceneTest {
         server.emplace(serverFolder.path() / "backend.sqlite");
         locationServices.Install();
         sy::TutorialQueue::Reset();
-        // As the platform services install it in the game.
-        sy::NetworkScoringSystem::makePoster = [] { return std::make_shared<sy::SocialLeaderboardPoster>(); };
     }
     void TearDown() override {
-        sy::NetworkScoringSystem::makePoster = nullptr;
         sy::TutorialQueue::Reset();
         locationServices.Uninstall();
         sy::IGameServices::Reset();
@@ -90,6 +87,8 @@ TEST_F(BrugesConnectionTest, DraggingTheStartingTilesToBrugesQueuesItsTutorialAn
     EXPECT_TRUE(firstTileTrigger->enabled());
     sy::NetworkScoringSystem* scoring = sy::NetworkScoringSystem::instance();
     ASSERT_NE(scoring, nullptr) << "the World scene creates the scoring system";
+    // As the game's map assembly hands it over.
+    scoring->poster = std::make_shared<sy::SocialLeaderboardPoster>();
     auto* growth = engine::FindObjectOfType<sy::PlayParticlesOnBuildMapPath>();
     ASSERT_NE(growth, nullptr) << "the World scene runs sparks along new track";
     ASSERT_NE(growth->particleSystem.Get(), nullptr);

@@ -32,7 +32,7 @@ class CalculatorTest : public ObjectivesTest {
   protected:
     /// Opens the one-row list's objective.
     CityObjective& Open(CityObjectiveData row, const std::string& city = "Mons") {
-        manager = std::make_unique<ObjectiveListManager>(List({std::move(row)}, city), City(city));
+        manager = std::make_unique<ObjectiveListManager>(List({std::move(row)}, city), City(city), seams);
         EXPECT_TRUE(manager->OpenNewObjectives());
         return *manager->activeObjective();
     }
@@ -468,9 +468,7 @@ TEST_F(CalculatorTest, BoostUsesCountForTheRowsBoostAtHome) {
 
 TEST_F(CalculatorTest, TutorialObjectivesCompleteWithTheirTutorial) {
     std::set<std::string> done{"tutorials/earlier"};
-    sy::objectives::ObjectiveSeams::tutorialCompleted = [&](const std::string& t) {
-        return done.count(t) > 0;
-    };
+    seams->tutorialCompleted = [&](const std::string& t) { return done.count(t) > 0; };
     CityObjectiveData finishedBefore = Row(1, ObjectiveType::TUTORIAL_IS_COMPLETED, 0);
     finishedBefore.tutorial.data = "tutorials/earlier";
     EXPECT_TRUE(Open(finishedBefore).progress()->completed());  // checked at opening

@@ -64,7 +64,7 @@ TEST_F(ObjectiveEventsTest, TheDecorationIsTheHomeCityListsWhenItHoldsTheObjecti
 TEST_F(ObjectiveEventsTest, ALoadingRoundGetsTheObjectivesCargoAndDecoration) {
     StartMons("Easter");
     std::string decoration;
-    sy::objectives::ObjectiveSeams::setRoundDecoration = [&](const std::string& d) { decoration = d; };
+    seams->setRoundDecoration = [&](const std::string& d) { decoration = d; };
     Active("Mons")->customCargo = sy::cargo::Make("CARGO_EGGS");
     sy::LevelLaunchConfig config;
     config.SetLocation(City("Mons"));
@@ -105,7 +105,7 @@ TEST_F(ObjectiveEventsTest, TheDebugRefreshNeedsTheDebugOptionsAndTheMap) {
     StartMons();
     system->DebugRefreshObjectives();
     EXPECT_NE(Active("Mons"), nullptr);
-    sy::objectives::ObjectiveSeams::debugOptionsEnabled = [] { return true; };
+    seams->debugOptionsEnabled = [] { return true; };
     system->DebugRefreshObjectives();  // no world map
     EXPECT_NE(Active("Mons"), nullptr);
 }

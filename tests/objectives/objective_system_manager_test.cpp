@@ -139,9 +139,7 @@ TEST_F(ObjectiveSystemTest, ARoundStartMarksTheObjectiveAttemptedOrHandsASpentSi
     single.isSingleAttemptObjective = true;
     Start({Mons({single})});
     CityObjective* handed = nullptr;
-    sy::objectives::ObjectiveSeams::singleShotObjectiveNeedsToBeKilled = [&](CityObjective& o) {
-        handed = &o;
-    };
+    seams->singleShotObjectiveNeedsToBeKilled = [&](CityObjective& o) { handed = &o; };
     CityRound round("Mons");
     system->JoinRound(round.context().trains());  // as the round's assembly hands each round over
     sy::GameStateManager& states = JoinedStates();

@@ -77,13 +77,15 @@ class ObjectivesTest : public testing_support::EngineTest {
         ASSERT_NE(cities, nullptr);
     }
     void TearDown() override {
-        sy::objectives::ObjectiveSeams::Reset();
         engine::DestroyImmediate(&progression->gameObject());
         EngineTest::TearDown();
         env.reset();
     }
 
     sy::PlayerDataStore& save() { return *progression->activePlayerData(); }
+    /// What the objectives ask above them in this test, handed to the system and the lists it makes.
+    std::shared_ptr<sy::objectives::ObjectiveSeams> seams =
+        std::make_shared<sy::objectives::ObjectiveSeams>();
     std::shared_ptr<sy::CityLocation> City(const std::string& name) {
         return cities->LookupCityFromName(name);
     }
@@ -155,6 +157,7 @@ class SystemTest : public ObjectivesTest {
         go.SetActive(false);
         system = &go.AddComponent<sy::objectives::ObjectiveSystemManager>();
         system->catalogue = catalogue;
+        system->SetSeams(seams);
         if (beforeFirstFrame) beforeFirstFrame(*system);
         go.SetActive(true);
         eng().Frame(1.0 / 60);

@@ -70,7 +70,9 @@ TEST_F(EventDressingTest, WithTheEmptyNoneSetNothingIsHung) {
 
 TEST_F(EventDressingTest, EachPointOfAnAttachmentGetsOneTemplateOfTheFirstMatchingEntry) {
     engine::LogCapture log;
-    sy::objectives::ObjectiveSeams::setRoundDecoration("XmasEvent");
+    sy::objectives::ObjectiveSeams seams;
+    decorator->JoinObjectives(seams);
+    seams.setRoundDecoration("XmasEvent");
     EXPECT_EQ(decorator->currentDecorationSet, DecorationSetType::XmasEvent);
     Decorated& lamp = Lamp();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no attachment point 'Missing'"), 1);
@@ -110,7 +112,9 @@ TEST_F(EventDressingTest, ASetOutsideTheConfiguredOnesIsLoggedAndChangesNothing)
     decorator->PreviewDecorate(lamp, DecorationSetType::Valentines);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Decoration Set (Valentines) is not configured"), 1);
     EXPECT_EQ(Children(lamp, "A"), 0);
-    sy::objectives::ObjectiveSeams::setRoundDecoration("Christmas");
+    sy::objectives::ObjectiveSeams seams;
+    decorator->JoinObjectives(seams);
+    seams.setRoundDecoration("Christmas");
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Unknown decoration set 'Christmas'"), 1);
     EXPECT_EQ(decorator->currentDecorationSet, DecorationSetType::None);
 }

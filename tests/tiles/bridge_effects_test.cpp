@@ -11,6 +11,7 @@
 #include "tiles/bridges/bridge_effects.h"
 #include "tiles/bridges/clickable_tile_bridge.h"
 #include "tiles/bridges/map_commit_bridge_window.h"
+#include "tiles/map_context.h"
 
 namespace network_test {
 namespace {
@@ -107,10 +108,12 @@ TEST_F(BridgeEffectsTest, DestroyingBurstsAndSoundsEveryPieceThenTheBridgeOnce) 
 
 TEST_F(BridgeEffectsTest, ABuiltBridgePassesEveryPointerEventOnToThePanner) {
     auto& panner = engine::GameObject::Create("Panner").AddComponent<PointerLog>();
-    ClickableTileBridge::findEventForwarder = [&panner] { return &panner.gameObject(); };
+    sy::MapContext* map = sy::MapContext::Of(panner);
+    ASSERT_NE(map, nullptr);
+    map->findBridgeEventForwarder = [&panner] { return &panner.gameObject(); };
     TileBridge& bridge = BuiltFromTheWindow();
     Frames(0.05f);  // the touch receiver's first frame finds the panner
-    ClickableTileBridge::findEventForwarder = nullptr;
+    map->findBridgeEventForwarder = nullptr;
     auto* clickable = bridge.GetComponent<ClickableTileBridge>();
     ASSERT_NE(clickable, nullptr);
     int touched = 0;

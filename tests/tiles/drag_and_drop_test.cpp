@@ -4,6 +4,7 @@
 
 #include "drag_fixture.h"
 #include "engine/log/log.h"
+#include "tiles/map_context.h"
 #include "worldmap/fog/world_map_fog_of_war.h"
 
 namespace network_test {
@@ -99,7 +100,9 @@ TEST_F(DragAndDropTest, DropReasonsComeInTheirOrder) {
     EXPECT_EQ(wood.GetComponent<DragAndDropTile>()->GetTileRelocationReason(nullptr), R::NotVisible);
 
     // A tutorial rule comes before the cell's objects; the fog before everything.
-    DragAndDropTile::tutorialBlocksPlacement = [](const MapCell&, const TrackTilePiece&) { return true; };
+    sy::MapContext* context = sy::MapContext::Of(*map);
+    ASSERT_NE(context, nullptr);
+    context->tutorialBlocksPlacement = [](const MapCell&, const TrackTilePiece&) { return true; };
     EXPECT_EQ(ReasonFor(wood, {4, 1}), R::TutorialRequired);
     map->gameObject().AddComponent<WorldMapFogOfWar>().UpdateFog();  // nothing connected: all fogged
     EXPECT_EQ(ReasonFor(wood, {4, 1}), R::NotVisible);

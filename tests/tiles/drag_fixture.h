@@ -52,7 +52,6 @@ class DragTest : public NetworkTest {
         UIEventForwarding::Clear();
     }
     void TearDown() override {
-        DragAndDropTile::tutorialBlocksPlacement = nullptr;
         TileDropArea::ClearDraggingTable();
         UIEventForwarding::Clear();
         NetworkTest::TearDown();

@@ -37,11 +37,6 @@ class FlyingIndicatorsTest : public trains_testing::TrainTest {
         engine::Resources::SetRoot(std::filesystem::path(SWITCHYARD_SOURCE_DIR) / "data");
         engine::GameObject& go = engine::GameObject::Create("IndicatorPool");
         go.AddComponent<engine::Pool>().poolName = FlyingIndicator::SPAWN_POOL;
-        FlyingIndicator::levelSpeedMultiplier = nullptr;
-    }
-    void TearDown() override {
-        FlyingIndicator::levelSpeedMultiplier = nullptr;
-        TrainTest::TearDown();
     }
 
     /// A train bound for "2" on track A (whose right exit leads to "2") with flying indicators.
@@ -65,18 +60,18 @@ TEST(FlyingIndicatorData, TimeToLockTheExit) {
 }
 
 TEST(FlyingIndicatorData, TopSpeedTakesTheLevelMultiplierWhenUnset) {
-    FlyingIndicator::levelSpeedMultiplier = [] { return 1.5f; };
     Data d;
     d.maxSpeed = 100.0f;
-    EXPECT_FLOAT_EQ(d.MaxSpeed(), 150.0f);
+    EXPECT_FLOAT_EQ(d.MaxSpeed([] { return 1.5f; }), 150.0f);
     EXPECT_FLOAT_EQ(d.citySpeedMultiplier, 1.5f) << "kept after the first read";
-    FlyingIndicator::levelSpeedMultiplier = [] { return 3.0f; };
-    EXPECT_FLOAT_EQ(d.MaxSpeed(), 150.0f);
+    EXPECT_FLOAT_EQ(d.MaxSpeed([] { return 3.0f; }), 150.0f);
     Data own;
     own.maxSpeed = 100.0f;
     own.citySpeedMultiplier = 2.0f;
-    EXPECT_FLOAT_EQ(own.MaxSpeed(), 200.0f);
-    FlyingIndicator::levelSpeedMultiplier = nullptr;
+    EXPECT_FLOAT_EQ(own.MaxSpeed([] { return 3.0f; }), 200.0f);
+    Data unset;
+    unset.maxSpeed = 100.0f;
+    EXPECT_FLOAT_EQ(unset.MaxSpeed(nullptr), 100.0f) << "no round: 1";
 }
 
 TEST(FlyingIndicatorData, ReadFromTheAuthoredRecord) {

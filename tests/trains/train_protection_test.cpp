@@ -24,14 +24,10 @@ class ProtectionTest : public trains_testing::TrainTest {
     void SetUp() override {
         trains_testing::TrainTest::SetUp();
         world = &TwoTracks();
-        sy::TrainInvincibility::switchWarningSystem = [this](sy::ITrainHost&, bool enabled) {
+        testing_support::PlayedRound().switchWarningSystem = [this](sy::ITrainHost&, bool enabled) {
             switches.push_back(enabled);
             return true;
         };
-    }
-    void TearDown() override {
-        sy::TrainInvincibility::switchWarningSystem = nullptr;
-        trains_testing::TrainTest::TearDown();
     }
     sy::Train& CollidingTrain() {
         auto def = Definition(2);

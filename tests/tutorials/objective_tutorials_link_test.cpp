@@ -22,7 +22,7 @@ class ObjectiveTutorialsLinkTest : public TutorialTest {
     void SetUp() override {
         TutorialTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
-        link.Install();
+        link.Install(seams);
         heard = ObjectiveSeams::OnTutorialSucceeded.Subscribe([this] { ++successes; });
     }
     void TearDown() override {
@@ -30,16 +30,17 @@ class ObjectiveTutorialsLinkTest : public TutorialTest {
         link.Uninstall();
         TutorialTest::TearDown();
     }
+    ObjectiveSeams seams;
     sy::ObjectiveTutorialsLink link;
     engine::Subscription heard;
     int successes = 0;
 };
 
 TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveFinishesItsTutorialInTheSaveAndHearsTheSuccess) {
-    EXPECT_FALSE(ObjectiveSeams::TutorialCompleted(MONS_INTRO));
-    ASSERT_TRUE(ObjectiveSeams::markTutorialFinished);
-    ObjectiveSeams::markTutorialFinished(MONS_INTRO);
-    EXPECT_TRUE(ObjectiveSeams::TutorialCompleted(MONS_INTRO));
+    EXPECT_FALSE(seams.TutorialCompleted(MONS_INTRO));
+    ASSERT_TRUE(seams.markTutorialFinished);
+    seams.MarkTutorialFinished(MONS_INTRO);
+    EXPECT_TRUE(seams.TutorialCompleted(MONS_INTRO));
     EXPECT_TRUE(Progress().IsSet(TutorialCompleteFlags::GoConnectFirstTrain));
     EXPECT_TRUE(ObjectiveSeams::TutorialFlagSet(TutorialCompleteFlags::PlayerHasBeenWelcomed));
 
@@ -52,19 +53,20 @@ TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveFinishesItsTutorialInTheSaveAndHea
 
 TEST_F(ObjectiveTutorialsLinkTest, AnObjectiveQueuesItsTutorial) {
     ASSERT_FALSE(sy::TutorialQueue::HasTutorialQueued());
-    ObjectiveSeams::QueueTutorial(MONS_INTRO);
+    seams.QueueTutorial(MONS_INTRO);
     ASSERT_TRUE(sy::TutorialQueue::HasTutorialQueued());
     EXPECT_EQ(sy::TutorialQueue::queuedTutorial()->tutorialData->name(), "Tute_MonsIntro1_ConnectOnly");
 }
 
 TEST_F(ObjectiveTutorialsLinkTest, WithoutTheLinkTheObjectivesHearNothingAndKnowNothing) {
     link.Uninstall();
-    ObjectiveSeams::QueueTutorial(MONS_INTRO);
+    const ObjectiveSeams unfilled;  // the objectives' seams where no link filled them
+    unfilled.QueueTutorial(MONS_INTRO);
     EXPECT_FALSE(sy::TutorialQueue::HasTutorialQueued());
     MakeTutorial("Tute_Other", 1, TutorialCompleteFlags::ShowTileShop)
         ->MarkTutorialAsFinishedIfCriteriaIsMet();
     EXPECT_EQ(successes, 0);
-    EXPECT_FALSE(ObjectiveSeams::TutorialCompleted("tutorials/Tute_Other"));
+    EXPECT_FALSE(unfilled.TutorialCompleted("tutorials/Tute_Other"));
 }
 
 }  // namespace

@@ -79,11 +79,9 @@ TEST_F(ButtonsTest, QuitWithoutItsTextsQuitsAtOnce) {
     auto& b = MakeButton(clicks);
     auto& quit = b.gameObject().AddComponent<sy::QuitApplicationButtonListener>();
     int quits = 0;
-    auto saved = sy::QuitApplicationButtonListener::QuitAction();
-    sy::QuitApplicationButtonListener::QuitAction() = [&] { ++quits; };
+    quit.quitAction = [&] { ++quits; };
     quit.alertTitle = sy::LocalisedString("UI_Quit_Title");  // the cancel key stays empty
     quit.OnClick();
-    sy::QuitApplicationButtonListener::QuitAction() = saved;
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(dialogs->Requests().empty());
 }

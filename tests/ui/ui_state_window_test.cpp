@@ -250,13 +250,12 @@ TEST_F(UIStateWindowTest, ActivateStateButtonIsHeldBackByATutorial) {
     open.blockIfTutorialIsRunning = true;
     eng().RunFrames(1);
     bool tutorial = true;
-    UIStateBlocks::tutorialRunning = [&] { return tutorial; };
+    open.blocks.tutorialRunning = [&] { return tutorial; };
     go.GetComponent<engine::ui::Button>()->onClick.Invoke();
     EXPECT_EQ(manager->GetTopState(), manager->root());
     tutorial = false;
     go.GetComponent<engine::ui::Button>()->onClick.Invoke();
     EXPECT_EQ(manager->GetTopState(), overlay);
-    UIStateBlocks::tutorialRunning = [] { return false; };
 }
 
 SimpleStateRef Ref(const char* name) {

@@ -30,7 +30,6 @@
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
-#include "ui/components/ui_btn_activate_state.h"
 #include "ui/layout/ui_node.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
@@ -223,7 +222,6 @@ void XPBarScreen::Awake() {
     bar.highlightScaleStates = highlightScaleStates;
     bar.highlightScale = highlightScale;
     bar.scaleDuration = scaleDuration;
-    bar.isTutorialRunning = [] { return UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning(); };
     bar_ = &bar;
     auto& view = root.gameObject().AddComponent<economy::XPBarView>();
     view.bar = &bar;

@@ -172,7 +172,7 @@ bool ObjectiveCalculatorTutorial::IsCompleted() {
         if (const GameGoalTracker* tracker = GameGoalTracker::instance())
             return tracker->goal() && tracker->goal()->CheckIfGoalIsMet();
     }
-    return ObjectiveSeams::TutorialCompleted(tutorial);
+    return obj.TutorialCompleted(tutorial);
 }
 
 // Tile packs --------------------------------------------------------------------------------------------

@@ -119,6 +119,7 @@ std::shared_ptr<CityObjective> CustomObjectiveDistributor::MakeObjective(
     row = row.Clone();
     row.fromLocation = CityAt(entry.coord);
     auto objective = std::make_shared<CityObjective>(std::move(row), std::move(progress), 0);
+    objective->SetSeams(seams);
     if (customObjectivesList) {
         objective->customCargo = customObjectivesList->GetCargoType();
         if (const CityLocation* city = objective->homeCity()) {

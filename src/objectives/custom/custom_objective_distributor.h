@@ -26,6 +26,8 @@ class TutorialProgressData;
 
 namespace sy::objectives {
 
+struct ObjectiveSeams;
+
 class CustomObjectiveDistributor : public engine::DataAsset {
   public:
     enum class OverridePriority { Low = -1, Medium = 0, High = 1, Important = 2 };
@@ -49,6 +51,8 @@ class CustomObjectiveDistributor : public engine::DataAsset {
     std::string notificationBody;
     /// The map's cities; set by the objective system.
     std::shared_ptr<const MapCityData> cities;
+    /// What its objectives ask above the objectives; set by the objective system (none: nothing).
+    std::shared_ptr<const ObjectiveSeams> seams;
     /// The cities other series and the main distribution occupy now; set by the objective system.
     std::function<std::vector<std::shared_ptr<const CityLocation>>()> occupiedCities;
 

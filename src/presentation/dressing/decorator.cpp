@@ -28,18 +28,10 @@ void Decorator::Read(const engine::FieldReader& r) {
     }
 }
 
-void Decorator::Awake() {
-    SingletonResource<Decorator>::Awake();
-    if (gameObject().IsMarkedForDestroy()) return;
-    ownsSeam_ = true;
-    engine::Ref<Decorator> self(this);
-    objectives::ObjectiveSeams::setRoundDecoration = [self](const std::string& name) {
+void Decorator::JoinObjectives(objectives::ObjectiveSeams& seams) {
+    seams.setRoundDecoration = [self = engine::Ref<Decorator>(this)](const std::string& name) {
         if (Decorator* d = self.Get()) d->SetDecorationSet(name);
     };
-}
-
-void Decorator::OnDestroy() {
-    if (ownsSeam_) objectives::ObjectiveSeams::setRoundDecoration = nullptr;
 }
 
 void Decorator::Update() {

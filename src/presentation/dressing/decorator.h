@@ -23,6 +23,10 @@ namespace engine {
 class FieldReader;
 }
 
+namespace sy::objectives {
+struct ObjectiveSeams;
+}
+
 namespace sy::EventDressing {
 
 class Decorator : public SingletonResource<Decorator> {
@@ -37,9 +41,9 @@ class Decorator : public SingletonResource<Decorator> {
     Decorator(const Decorator& other);
 
     void Read(const engine::FieldReader& r);
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
+    /// Has the objectives choose this decorator's set as a round is about to load (while it lives).
+    void JoinObjectives(objectives::ObjectiveSeams& seams);
 
     void Register(Decorated& decorated);
     void SetDecorationSet(DecorationSetType type) { currentDecorationSet = type; }
@@ -61,7 +65,6 @@ class Decorator : public SingletonResource<Decorator> {
 
   private:
     engine::Xorshift128 random_{20231224};
-    bool ownsSeam_ = false;
 };
 
 }  // namespace sy::EventDressing

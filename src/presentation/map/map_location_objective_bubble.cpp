@@ -61,11 +61,6 @@ std::vector<engine::Ref<MapLocationObjectiveBubble>>& MapLocationObjectiveBubble
     return bubbles;
 }
 
-std::function<bool()>& MapLocationObjectiveBubble::IgnoreClicks() {
-    static std::function<bool()> ignore = [] { return economy::PurchasePrice::IsProcessingPurchases(); };
-    return ignore;
-}
-
 MapLocationObjectiveBubble& MapLocationObjectiveBubble::Create(engine::Transform& canvas,
                                                                engine::Transform& target) {
     engine::GameObject& go = UiChild("ObjectiveBubble", canvas, {BUBBLE_SIZE, BUBBLE_SIZE});
@@ -323,7 +318,7 @@ bool MapLocationObjectiveBubble::CheckIfThisBubbleTargetIsClosestToTheCamera() c
 }
 
 void MapLocationObjectiveBubble::HandleOnClick() {
-    if (IgnoreClicks() && IgnoreClicks()()) return;
+    if (ignoreClicks ? ignoreClicks() : economy::PurchasePrice::IsProcessingPurchases()) return;
     const CityObjective* objective = assignedObjective();
     if (!objective) return;
     if (goToObjectiveLocation) goToObjectiveLocation(*objective);

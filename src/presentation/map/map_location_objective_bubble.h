@@ -86,8 +86,8 @@ class MapLocationObjectiveBubble : public engine::Behaviour {
 
     /// Every bubble alive, in the order they started.
     static std::vector<engine::Ref<MapLocationObjectiveBubble>>& activeBubbles();
-    /// Taps are ignored while this says so (an in-game purchase is being processed).
-    static std::function<bool()>& IgnoreClicks();
+    /// Taps are ignored while this says so; unset, while an in-game purchase is being processed.
+    std::function<bool()> ignoreClicks;
     /// Where a tap takes the player: the objective's home location (set by the displays that made the
     /// bubble, through their map); unset, a tap goes nowhere.
     std::function<void(const objectives::CityObjective&)> goToObjectiveLocation;

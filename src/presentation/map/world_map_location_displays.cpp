@@ -20,6 +20,7 @@
 #include "ui/localisation/language/localisation.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/star_meshes.h"
 #include "worldmap/drawing/tiles/map_tile_view.h"
@@ -96,7 +97,8 @@ void WorldMapLocationDisplays::Awake() {
         return unlocked;
     };
     // Names on the map read in the language in use, and follow a change of it.
-    MapLocationBase::DisplayName() = [](const MapTileLocation& location) {
+    MapLocationLooks& looks = MapLocationLooks::On(transform().root().gameObject());
+    looks.displayName = [](const MapTileLocation& location) {
         const std::string name = location.GetLocationName();
         return Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
     };
@@ -131,8 +133,7 @@ void WorldMapLocationDisplays::Awake() {
     // Star rows: rewards of completed levels, and the special event's stars on its cities.
     StarRewardDisplay::Install();
     if (SpecialEventManager* events = SpecialEventManager::instance()) StarMeshes::FillInto(*events);
-    MapStarIndicators::specialEventStarMesh =
-        [](const CityLocation& city) -> std::shared_ptr<const engine::Mesh> {
+    looks.specialEventStarMesh = [](const CityLocation& city) -> std::shared_ptr<const engine::Mesh> {
         const SpecialEventManager* events = SpecialEventManager::instance();
         if (!events || !ObjectiveSystemManager::IsInitialised()) return nullptr;
         const ObjectiveSystemManager* system = ObjectiveSystemManager::instance();
@@ -168,9 +169,11 @@ std::function<void(const objectives::CityObjective&)> WorldMapLocationDisplays::
 void WorldMapLocationDisplays::OnDestroy() {
     objectiveEvents_.Clear();
     MapLocationBase::MinimumAllowedLevel() = {};
-    MapLocationBase::DisplayName() = {};
+    if (MapLocationLooks* looks = MapLocationLooks::Of(*this)) {
+        looks->displayName = {};
+        looks->specialEventStarMesh = {};
+    }
     StarRewardDisplay::Uninstall();
-    MapStarIndicators::specialEventStarMesh = {};
 }
 
 void WorldMapLocationDisplays::RebuildObjectiveBubbles() {

@@ -7,16 +7,17 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/pool/pool.h"
+#include "round/assembly/round_context.h"
 #include "round/assembly/round_parts.h"
 #include "round/crashes/collision_warning_relay.h"
 #include "round/level/level_controller.h"
 #include "round/level/level_data.h"
 #include "round/spawning/spawn_data.h"
 #include "trains/carriage/carriage_pool.h"
-#include "trains/components/crash/train_protection.h"
 #include "trains/components/driving/efficiency_monitor.h"
 #include "trains/components/route/train_gate_watcher.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -28,7 +29,7 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     void Awake() override {
         IEfficiencyTuningSource::SetCurrent(this);
         IGateWatcherRound::SetCurrent(this);
-        TrainInvincibility::switchWarningSystem = [](ITrainHost& train, bool enabled) {
+        RoundContext::On(gameObject()).trains().switchWarningSystem = [](ITrainHost& train, bool enabled) {
             TrainCollisionListener* listener = train.GetTrainComponent<TrainCollisionListener>();
             if (!listener) return false;
             if (enabled) {
@@ -42,7 +43,7 @@ class RoundTrainLinks : public engine::Behaviour, public IEfficiencyTuningSource
     void OnDestroy() override {
         if (IEfficiencyTuningSource::Current() == this) IEfficiencyTuningSource::SetCurrent(nullptr);
         if (IGateWatcherRound::Current() == this) IGateWatcherRound::SetCurrent(nullptr);
-        TrainInvincibility::switchWarningSystem = nullptr;
+        if (TrainsRound* trains = TrainsRound::FindOf(*this)) trains->switchWarningSystem = nullptr;
     }
 
     EfficiencyMonitorTuning EfficiencyTuning() const override {

@@ -24,6 +24,7 @@
 #include "trains/feedback/flying_indicator.h"
 #include "trains/feedback/touch/train_touch_indicator.h"
 #include "trains/feedback/train_warning_effect.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 namespace {
@@ -69,7 +70,7 @@ void round_parts::AddFeedback(engine::GameObject& round) {
         if (layer != EmitParticlesOnTrainCollision::SPARK_LAYER)
             engine::Physics::IgnoreLayerCollision(EmitParticlesOnTrainCollision::SPARK_LAYER, layer);
     AddRoundWideFeedback(round);
-    FlyingIndicator::levelSpeedMultiplier = [] {
+    RoundContext::On(round).trains().levelSpeedMultiplier = [] {
         const LevelController* level = LevelController::instance();
         const LevelData* data = level ? level->levelData() : nullptr;
         return data ? data->breadcrumbTrailSpeedMultiplier : 1.0f;

@@ -20,7 +20,7 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "ui/localisation/language/localisation.h"
-#include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 
 namespace sy {
 
@@ -130,8 +130,7 @@ void MapLocationFactoryLabel::Refresh() {
     const FactoryLocation& data = *factory->factoryData;
     // The name as the map's screens write it (the language may change while the map is open).
     if (engine::TextMesh* name = name_.Get()) {
-        std::string shown = MapLocationBase::DisplayName() ? MapLocationBase::DisplayName()(*factory)
-                                                           : factory->GetLocationName();
+        std::string shown = MapLocationLooks::NameOf(*this, *factory);
         if (name->text != shown) name->text = std::move(shown);
     }
     // A factory off the network has nothing to tell yet.

@@ -16,8 +16,8 @@ void ClickableTileBridge::Start() {
         subscriptions_ += map->editSession.OnExitEditLayoutMode.Subscribe([this] { SetColliders(false); });
     }
     if (MapContext::IsEditing(map_.Get())) SetColliders(true);
-    if (!eventForwarder && findEventForwarder)
-        if (engine::GameObject* forwarder = findEventForwarder()) eventForwarder = forwarder;
+    if (MapContext* map = map_.Get(); map && !eventForwarder && map->findBridgeEventForwarder)
+        if (engine::GameObject* forwarder = map->findBridgeEventForwarder()) eventForwarder = forwarder;
 }
 
 void ClickableTileBridge::OnDestroy() {

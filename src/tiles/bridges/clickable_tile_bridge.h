@@ -3,9 +3,8 @@
 // on only in edit mode; a tap reports the bridge unless one of its tiles is gone or stands under a
 // running shipment. Every pointer event it receives (down, click, up, begin drag, drag, end drag) first
 // runs that test and is then passed on unchanged to `eventForwarder` (the map's camera panner, found
-// through `findEventForwarder` at the first frame when not set), so a drag that starts on a bridge still
-// pans the map.
-#include <functional>
+// through its map's `findBridgeEventForwarder` at the first frame when not set), so a drag that starts on a
+// bridge still pans the map.
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -25,9 +24,6 @@ class ClickableTileBridge : public engine::Behaviour,
                             public engine::ui::IDragHandler,
                             public engine::ui::IEndDragHandler {
   public:
-    /// The camera panner of the map, when the scene has one (filled by the subsystem that owns it).
-    static inline std::function<engine::GameObject*()> findEventForwarder;
-
     engine::Ref<TileBridge> tileBridge;
     engine::Ref<engine::GameObject> eventForwarder;
     engine::Event<TileBridge&> OnPlayerTouchedBridge;

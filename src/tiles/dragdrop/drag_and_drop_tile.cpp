@@ -6,6 +6,7 @@
 #include "engine/render/view/camera.h"
 #include "engine/time/time.h"
 #include "tiles/dragdrop/tile_drop_area.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_piece.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/world_map.h"
@@ -171,7 +172,8 @@ TileRelocationReason DragAndDropTile::GetTileRelocationReason(const MapCell* cel
     const TrackTilePiece* t = tile();
     if (!cell || !m || !t) return TileRelocationReason::NotVisible;
     if (!m->IsVisible(cell->coord)) return TileRelocationReason::NotVisible;
-    if (tutorialBlocksPlacement && tutorialBlocksPlacement(*cell, *t))
+    if (const MapContext* context = MapContext::Of(*this);
+        context && context->tutorialBlocksPlacement && context->tutorialBlocksPlacement(*cell, *t))
         return TileRelocationReason::TutorialRequired;
     if (!cell->IsEmpty()) return TileRelocationReason::CellContainsObjects;
     if (!m->IsAllowedToBuildOnTerrainType(cell->terrainType)) return TileRelocationReason::ImpossibleTerrain;

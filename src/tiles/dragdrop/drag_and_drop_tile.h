@@ -21,8 +21,6 @@ class DragAndDropTile : public DragAndDropObject {
 
     /// A drop outside every drop area, before the tile acts on it.
     static inline engine::Event<DragAndDropTile&, const DroppedTileEventData&> OnTileDroppedEvent;
-    /// Whether the running tutorial step forbids this tile on this cell (none: no tutorial limits it).
-    static inline std::function<bool(const MapCell&, const TrackTilePiece&)> tutorialBlocksPlacement;
 
     TrackTilePiece* tile() const;
     FallState fallState() const { return fallState_; }

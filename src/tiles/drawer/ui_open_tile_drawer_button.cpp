@@ -52,8 +52,10 @@ void UIOpenTileDrawerButton::UpdateDisplay() {
         save->tutorialProgress.SetFlag(flagToSetWhenNewTilesAvailable, badge->IsActivated());
     if (n > 0 && !playTutorialOnFirstTile.empty() &&
         !save->tutorialProgress.IsTutorialCompleteByName(playTutorialOnFirstTile) &&
-        !MapContext::GatesOf(drawer->context()).IsMapTutorialRunning() && queueTutorial)
-        queueTutorial(playTutorialOnFirstTile);
+        !MapContext::GatesOf(drawer->context()).IsMapTutorialRunning()) {
+        if (const MapContext* map = drawer->context(); map && map->factoryHooks.queueTutorial)
+            map->factoryHooks.queueTutorial(playTutorialOnFirstTile);
+    }
 }
 
 void UIOpenTileDrawerButton::OnClicked() {

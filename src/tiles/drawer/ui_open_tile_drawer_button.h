@@ -30,11 +30,10 @@ class UIOpenTileDrawerButton : public engine::Behaviour {
     engine::Ref<NotificationCircle> notificationBadge;
     engine::Ref<engine::ui::Button> button;
     SimpleStateRef tileDrawerState;
-    /// A tutorial queued once the drawer holds a tile, unless completed; none for none.
+    /// A tutorial queued once the drawer holds a tile, unless completed (through the map's tutorial hook);
+    /// none for none.
     std::string playTutorialOnFirstTile;
     TutorialCompleteFlags flagToSetWhenNewTilesAvailable = TutorialCompleteFlags::NONE;
-    /// Queues a tutorial by name (the tutorials fill it).
-    static inline std::function<void(const std::string&)> queueTutorial;
 
     void UpdateDisplay();
     void BlockInteraction(BlockedReason reason) { flags_ |= static_cast<std::int32_t>(reason); }

@@ -46,9 +46,8 @@ FlyingIndicator::FlyingIndicatorData FlyingIndicator::FlyingIndicatorData::FromJ
     return d;
 }
 
-float FlyingIndicator::FlyingIndicatorData::SpeedMultiplier() {
-    if (citySpeedMultiplier <= 0.0f)
-        citySpeedMultiplier = levelSpeedMultiplier ? levelSpeedMultiplier() : 1.0f;
+float FlyingIndicator::FlyingIndicatorData::SpeedMultiplier(const std::function<float()>& levelMultiplier) {
+    if (citySpeedMultiplier <= 0.0f) citySpeedMultiplier = levelMultiplier ? levelMultiplier() : 1.0f;
     return citySpeedMultiplier;
 }
 
@@ -128,7 +127,10 @@ void FlyingIndicator::ReleaseIterators() {
 }
 
 void FlyingIndicator::Fly(float dt) {
-    currentSpeed = std::min(currentSpeed + flyingData.acceleration * dt, flyingData.MaxSpeed());
+    // The round is asked only until the level's multiplier has been read once.
+    const TrainsRound* round = flyingData.citySpeedMultiplier > 0.0f ? nullptr : TrainsRound::FindOf(*this);
+    const float top = flyingData.MaxSpeed(round ? round->levelSpeedMultiplier : std::function<float()>());
+    currentSpeed = std::min(currentSpeed + flyingData.acceleration * dt, top);
     if (!trackIterator_) return;
     if (steppedFlying && distanceToStep > 0.0f) {
         movedDistance += currentSpeed * dt;

@@ -48,8 +48,11 @@ class FlyingIndicator : public engine::Behaviour, public engine::IPoolable {
         /// The record as authored; missing fields keep their defaults, bad ones are logged by name.
         static FlyingIndicatorData FromJson(const nlohmann::json& j, const std::string& context);
 
-        float SpeedMultiplier();
-        float MaxSpeed() { return maxSpeed * SpeedMultiplier(); }
+        /// The multiplier, taken from `levelMultiplier` (1 when unset) on first use when none is authored.
+        float SpeedMultiplier(const std::function<float()>& levelMultiplier);
+        float MaxSpeed(const std::function<float()>& levelMultiplier) {
+            return maxSpeed * SpeedMultiplier(levelMultiplier);
+        }
         bool IsValid() const { return !indicatorPrefabs.empty(); }
         /// Seconds until a marker launched at the train reaches the exit:
         /// (sqrt(a^2 + 4 v d) - a) / (2 v) with d the history's distance to its exit.
@@ -58,8 +61,6 @@ class FlyingIndicator : public engine::Behaviour, public engine::IPoolable {
         static float TimeToLockExit(float d, float a, float v);
     };
 
-    /// The level's breadcrumb speed multiplier (the round sets it; 1 without a round).
-    static inline std::function<float()> levelSpeedMultiplier;
     // Each indicator or breadcrumb handed out by the pool is announced on the round's
     // TrainPartEvents::OnSpawnedMarker (the view dresses it).
 

@@ -6,22 +6,18 @@
 
 namespace sy {
 
-void ObjectiveTutorialsLink::Install() {
+void ObjectiveTutorialsLink::Install(objectives::ObjectiveSeams& seams) {
     using objectives::ObjectiveSeams;
+    seams.tutorialCompleted = [](const std::string& t) { return TutorialsRoundLink::IsCompletedByName(t); };
+    seams.queueTutorial = [](const std::string& t) { TutorialsRoundLink::QueueByName(t); };
+    seams.markTutorialFinished = [](const std::string& t) { TutorialsRoundLink::MarkFinishedByName(t); };
     if (successRelay_.IsActive()) return;
     successRelay_ = TutorialData::OnTutorialSucceeded.Subscribe(
         [](TutorialData&) { ObjectiveSeams::OnTutorialSucceeded.Invoke(); });
-    ObjectiveSeams::tutorialCompleted = [](const std::string& t) {
-        return TutorialsRoundLink::IsCompletedByName(t);
-    };
-    ObjectiveSeams::queueTutorial = [](const std::string& t) { TutorialsRoundLink::QueueByName(t); };
-    ObjectiveSeams::markTutorialFinished = [](const std::string& t) {
-        TutorialsRoundLink::MarkFinishedByName(t);
-    };
 }
 
 void ObjectiveTutorialsLink::Uninstall() {
     successRelay_.Reset();
-    objectives::ObjectiveSeams::Reset();
 }
+
 }  // namespace sy

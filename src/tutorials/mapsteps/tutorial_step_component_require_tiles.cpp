@@ -137,9 +137,10 @@ void TutorialStepComponentRequireTilePlacementOnCoords::StepStarted(const Tutori
     if (context.events && !tutorialFinished_.IsActive())
         tutorialFinished_ =
             context.events->OnTutorialFinished.Subscribe([this](TutorialData&) { ReleaseHeldTiles(); });
-    DragAndDropTile::tutorialBlocksPlacement = [this](const MapCell& cell, const TrackTilePiece& tile) {
-        return IsCellBlockedForTile(&specificTiles, cell.coord, tile);
-    };
+    if (MapContext* map = context.map.Get())
+        map->tutorialBlocksPlacement = [this](const MapCell& cell, const TrackTilePiece& tile) {
+            return IsCellBlockedForTile(&specificTiles, cell.coord, tile);
+        };
     TrackTileDrawer* drawer = tutorial_tile_steps::DrawerOf(context);
     if (!drawer) return;
     SendWrongTilesBack(*drawer, context);
@@ -150,7 +151,7 @@ void TutorialStepComponentRequireTilePlacementOnCoords::StepStarted(const Tutori
 
 void TutorialStepComponentRequireTilePlacementOnCoords::StepEnded(const TutorialStepContext& context) {
     events_.Clear();
-    DragAndDropTile::tutorialBlocksPlacement = nullptr;
+    if (MapContext* map = context.map.Get()) map->tutorialBlocksPlacement = nullptr;
     // The drawer's tiles are left free to move: nothing else would lift a block set here.
     if (TrackTileDrawer* drawer = tutorial_tile_steps::DrawerOf(context))
         drawer->DockTileDrawer(TrackTileDrawer::DockType::Normal);

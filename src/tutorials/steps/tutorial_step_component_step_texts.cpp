@@ -8,7 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "tutorials/mapsteps/tutorial_map_step_reading.h"
 #include "tutorials/runner/tutorial_runner_context.h"
-#include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
@@ -36,8 +36,7 @@ void TutorialStepComponentNextPurchaseCostText::StepEnded(const TutorialStepCont
 void TutorialStepComponent_LocationText::StepStarted(const TutorialStepContext& context) {
     const MapTileLocation* focused = tutorial_map_steps::FocusedLocation();
     if (!context.events || !focused) return;
-    const auto& shownName = MapLocationBase::DisplayName();
-    context.events->tutorialTextParamaters = {shownName ? shownName(*focused) : focused->GetLocationName()};
+    context.events->tutorialTextParamaters = {MapLocationLooks::NameOf(*focused, *focused)};
 }
 
 void TutorialStepComponent_LocationText::StepEnded(const TutorialStepContext& context) {

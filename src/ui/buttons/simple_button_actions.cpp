@@ -27,21 +27,18 @@ void ShowAlertOnButtonPress::OnClick() {
     engine::PlatformServices::Dialogs().Show({alertTitle, alertMessage, {"Ok"}, 0}, [](int) {});
 }
 
-std::function<void()>& QuitApplicationButtonListener::QuitAction() {
-    static std::function<void()> quit = [] { engine::Application::Quit(); };
-    return quit;
-}
-
 void QuitApplicationButtonListener::OnClick() {
+    // The answer may come after the button is gone: the dialog keeps its own copy of the action.
+    std::function<void()> quit = quitAction ? quitAction : [] { engine::Application::Quit(); };
     if (!alertTitle.IsValid() || !alertMessage.IsValid() || !alertOK.IsValid() || !alertCancel.IsValid()) {
-        QuitAction()();
+        quit();
         return;
     }
     // Cancel stands left of OK; only OK quits.
     engine::PlatformServices::Dialogs().Show(
         {alertTitle.ToString(), alertMessage.ToString(), {alertCancel.ToString(), alertOK.ToString()}, 0},
-        [](int answer) {
-            if (answer == 1) QuitAction()();
+        [quit = std::move(quit)](int answer) {
+            if (answer == 1) quit();
         });
 }
 

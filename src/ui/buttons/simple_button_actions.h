@@ -41,7 +41,7 @@ class QuitApplicationButtonListener : public ButtonAction {
     /// Asks first when every text is a known key, else quits at once.
     void OnClick() override;
     /// Ends the application (a test may put its own in place).
-    static std::function<void()>& QuitAction();
+    std::function<void()> quitAction;
 };
 
 }  // namespace sy

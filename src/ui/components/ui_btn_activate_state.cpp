@@ -14,10 +14,9 @@ void UIBtnActivateState::Start() {
 }
 
 void UIBtnActivateState::OnClicked() {
-    if (UIStateBlocks::purchaseInProgress && UIStateBlocks::purchaseInProgress()) return;
-    if (blockIfTutorialIsRunning && UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning())
-        return;
-    if (checkIfSafeForPopups && UIStateBlocks::safeForPopups && !UIStateBlocks::safeForPopups()) return;
+    if (blocks.purchaseInProgress && blocks.purchaseInProgress()) return;
+    if (blockIfTutorialIsRunning && blocks.tutorialRunning && blocks.tutorialRunning()) return;
+    if (checkIfSafeForPopups && blocks.safeForPopups && !blocks.safeForPopups()) return;
     state.ActivateState();
 }
 

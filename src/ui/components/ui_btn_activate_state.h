@@ -11,12 +11,12 @@
 
 namespace sy {
 
-/// What holds a UIBtnActivateState back, each true while its reason holds; the purchase, tutorial and popup
-/// checks are set by those subsystems when they land.
+/// What holds a UIBtnActivateState back, each asked when the button is clicked; whoever makes the button
+/// sets the checks it has. Unset, nothing holds it back.
 struct UIStateBlocks {
-    static inline std::function<bool()> purchaseInProgress = [] { return false; };
-    static inline std::function<bool()> tutorialRunning = [] { return false; };
-    static inline std::function<bool()> safeForPopups = [] { return true; };
+    std::function<bool()> purchaseInProgress;
+    std::function<bool()> tutorialRunning;
+    std::function<bool()> safeForPopups;
 };
 
 class UIBtnActivateState : public engine::Behaviour {
@@ -24,6 +24,7 @@ class UIBtnActivateState : public engine::Behaviour {
     SimpleStateRef state;
     bool blockIfTutorialIsRunning = false;
     bool checkIfSafeForPopups = false;
+    UIStateBlocks blocks;
 
     virtual void OnClicked();
 

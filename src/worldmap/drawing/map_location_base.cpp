@@ -15,6 +15,7 @@
 #include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/drawing/mesh_builder.h"
 #include "worldmap/drawing/press/scale_on_pressed.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
@@ -138,8 +139,8 @@ void MapLocationBase::Build(MapTileLocation& location) {
         SetVisible(fog->IsVisible(cell));
 }
 
-std::string MapLocationBase::ShownName(const MapTileLocation& location) {
-    return DisplayName() ? DisplayName()(location) : location.GetLocationName();
+std::string MapLocationBase::ShownName(const MapTileLocation& location) const {
+    return MapLocationLooks::NameOf(*this, location);
 }
 
 void MapLocationBase::RefreshLabel() {
@@ -188,11 +189,6 @@ void MapLocationBase::FitCustomPlate() {
     engine::TextMesh* text = text_.Get();
     if (!plate || !text || !normalPlate_) return;
     plate->transform().localScale = Vector3(PlateHalfWidth(*text), PlateHalfHeight(*text), 1.0f);
-}
-
-std::function<std::string(const MapTileLocation&)>& MapLocationBase::DisplayName() {
-    static std::function<std::string(const MapTileLocation&)> hook;
-    return hook;
 }
 
 std::function<int(const CityLocation&)>& MapLocationBase::MinimumAllowedLevel() {

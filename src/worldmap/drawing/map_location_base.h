@@ -60,7 +60,8 @@ class MapLocationBase : public engine::Behaviour {
     bool IsPreviewing() const { return previewTime_ >= 0.0f; }
     static constexpr float PREVIEW_SECONDS = 0.8f;
     static constexpr float PREVIEW_SCALE = 0.35f;
-    /// Shows the name the DisplayName hook gives now (after a language change), with its plate refitted.
+    /// Shows the name the scene's location looks give now (after a language change), with its plate
+    /// refitted.
     void RefreshLabel();
     /// A custom objective's looks while it runs here: `town` in place of the town and `plate` in place of
     /// the name plate, stretched to the name (its mesh spans -1..1); a null mesh brings back the own one.
@@ -68,11 +69,8 @@ class MapLocationBase : public engine::Behaviour {
     void HideCustomLocation() { ShowCustomLocation(nullptr, nullptr); }
     bool ShowsCustomTown() const { return normalTown_ != nullptr; }
     bool ShowsCustomPlate() const { return normalPlate_ != nullptr; }
-    /// The name a label shows (set by the map's screens to the localised name; the location's own name
-    /// when unset).
-    static std::function<std::string(const MapTileLocation&)>& DisplayName();
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
-    /// nothing is set).
+    /// nothing is set). The city asks it as the data the map and the round share, outside any scene.
     static std::function<int(const CityLocation&)>& MinimumAllowedLevel();
     static engine::Event<int>& OnLowerDifficultyBlockedByObjective();
 
@@ -89,7 +87,7 @@ class MapLocationBase : public engine::Behaviour {
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
     engine::Ref<engine::GameObject> label_;
-    static std::string ShownName(const MapTileLocation& location);
+    std::string ShownName(const MapTileLocation& location) const;
 
     engine::Ref<engine::TextMesh> text_;
     engine::Ref<engine::GameObject> plate_;

@@ -81,8 +81,6 @@ void NetworkScoringSystem::Read(const engine::FieldReader& r) {
 
 void NetworkScoringSystem::Awake() {
     SingletonBehaviour::Awake();
-    if (makePoster)
-        if (std::shared_ptr<LeaderboardPoster> made = makePoster()) poster = std::move(made);
 }
 
 void NetworkScoringSystem::Start() {

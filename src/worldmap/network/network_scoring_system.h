@@ -81,13 +81,11 @@ class NetworkScoringSystem : public SingletonBehaviour<NetworkScoringSystem> {
 
     std::shared_ptr<const NetworkScoringData> scoringData;
     bool printDebugInfo = false;
-    /// Where scores are posted; the recording twin until the games service fills the seam.
+    /// Where scores are posted: the recording twin until the game's map assembly hands it the games
+    /// service's leaderboards.
     std::shared_ptr<LeaderboardPoster> poster = std::make_shared<RecordingLeaderboardPoster>();
     /// Whether the player is editing the layout (the edit mode answers); none means never.
     std::function<bool()> isEditing;
-    /// Makes the poster of a system the scene creates: the platform services fill it with the games
-    /// service's leaderboards; unset, the recording twin stays.
-    static inline std::function<std::shared_ptr<LeaderboardPoster>()> makePoster;
 
     /// Fields (World scene): "scoringData" (the weights' resource path), "printDebugInfo".
     void Read(const engine::FieldReader& r);

@@ -153,14 +153,12 @@ TEST_F(ObjectiveBubbleTest, ATapGoesToTheObjectivesCityUnlessAPurchaseRuns) {
     EXPECT_EQ(wentTo, nullptr);
     b.UpdateObjectiveDetails(*objective);
     bool purchasing = true;
-    auto savedIgnore = MapLocationObjectiveBubble::IgnoreClicks();
-    MapLocationObjectiveBubble::IgnoreClicks() = [&] { return purchasing; };
+    b.ignoreClicks = [&] { return purchasing; };
     b.HandleOnClick();
     EXPECT_EQ(wentTo, nullptr);
     purchasing = false;
     b.HandleOnClick();
     EXPECT_EQ(wentTo, City("Mons").get());
-    MapLocationObjectiveBubble::IgnoreClicks() = savedIgnore;
 }
 
 }  // namespace

@@ -56,13 +56,12 @@ TEST_F(PromoAreaTest, WithNoEventRunningTheShareButtonIsAlwaysTheOneShown) {
 TEST_F(PromoAreaTest, WhenNothingIsAllowedEverySlotButtonIsHidden) {
     auto& share = Button<sy::UIPromoButton_ShareMap>(Type::SHARE_MAP);
     share.gameObject().SetActive(true);
-    sy::UIPromoButton_ShareMap::CanWriteShareFile() = [] { return false; };
+    share.canWriteShareFile = [] { return false; };
     area->weightings.Add(Type::SHARE_MAP, 1.0f);
     area->weightings.Add(Type::FREE_COINS, 3.0f);  // no button of that kind: never allowed
     area->CheckWhichButtonToDisplay();
     EXPECT_EQ(area->shownType(), Type::NONE);
     EXPECT_FALSE(share.gameObject().activeSelf());
-    sy::UIPromoButton_ShareMap::CanWriteShareFile() = {};
 }
 
 TEST_F(PromoAreaTest, AWeightOnNoneLeavesTheSlotEmptyWithItsChance) {

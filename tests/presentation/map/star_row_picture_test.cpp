@@ -13,6 +13,7 @@
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/drawing_fixture.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/drawing/stars/map_star_indicators.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
 #include "worldmap/drawing/stars/star_meshes.h"
@@ -28,7 +29,6 @@ class StarRowPictureTest : public drawing_test::MapDrawingTest {
     }
     void TearDown() override {
         sy::StarRewardDisplay::Uninstall();
-        sy::MapStarIndicators::specialEventStarMesh = {};
         sy::MapStarIndicators::ResetWaitingCount();
         MapDrawingTest::TearDown();
     }
@@ -78,8 +78,9 @@ TEST_F(StarRowPictureTest, AFocusedCityWithItsOpenStarsRewardsAndDifficultyBubbl
         {sy::SpecialEvent::Type::Christmas, "christmas"},
         {sy::SpecialEvent::Type::Easter, "easter"},
         {sy::SpecialEvent::Type::BirthdayOfFerrovel, "birthday"}};
+    sy::MapLocationLooks& looks = sy::MapLocationLooks::On(engine::GameObject::Create("MapLocationLooks"));
     for (const auto& [type, name] : events) {
-        sy::MapStarIndicators::specialEventStarMesh = [type](const sy::CityLocation&) {
+        looks.specialEventStarMesh = [type](const sy::CityLocation&) {
             return sy::StarMeshes::SpecialEvent(type);
         };
         row->UpdateMeshes();

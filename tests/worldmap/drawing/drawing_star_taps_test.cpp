@@ -1,6 +1,7 @@
 // Tapping a city's stars chooses the difficulty of its next round: the level tapped, 3 for a tap on 2
 // when that is open and not yet chosen, and nothing below the current objective's minimum; the stars
-// take taps only while their city is focused.
+// take taps only while their city is focused. The city's label reads the name its scene's location looks
+// give.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "playerdata/records/progress_records.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
 #include "worldmap/locations/map_tile_location.h"
 
@@ -63,6 +65,19 @@ class StarTapTest : public MapDrawingTest {
     std::shared_ptr<sy::CityLocation> city;
     sy::MapLocationBase* base = nullptr;
 };
+
+TEST_F(StarTapTest, TheLabelReadsTheNameTheScenesLooksGiveAndItsOwnWithout) {
+    const sy::MapTileLocation* location = base->gameObject().GetComponent<sy::MapTileLocation>();
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(base->labelText(), location->GetLocationName());
+    sy::MapLocationLooks& looks = sy::MapLocationLooks::On(engine::GameObject::Create("MapLocationLooks"));
+    looks.displayName = [](const sy::MapTileLocation& l) { return "~" + l.GetLocationName() + "~"; };
+    base->RefreshLabel();
+    EXPECT_EQ(base->labelText(), "~" + location->GetLocationName() + "~");
+    looks.displayName = {};
+    base->RefreshLabel();
+    EXPECT_EQ(base->labelText(), location->GetLocationName());
+}
 
 TEST_F(StarTapTest, TappingStarsChoosesTheirLevelAndTwoStandsInForThree) {
     ASSERT_EQ(base->starCount(), 4);

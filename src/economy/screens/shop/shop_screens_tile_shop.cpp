@@ -21,7 +21,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
-#include "ui/components/ui_btn_activate_state.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
 #include "ui/tabs/custom_tab_view.h"
@@ -220,9 +219,6 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
     button.spinner = &spinnerRect.gameObject();
     button.hideWhileSpinning = &shopui::ButtonLabel(buy).gameObject();
     button.disableDuringTutorial = true;
-    button.tutorialRunning = [] {
-        return UIStateBlocks::tutorialRunning && UIStateBlocks::tutorialRunning();
-    };
     button.rateLimiter = limiter_;
     button.barBusy = [this] { return barBusy_; };
     button.containerRow = ContainerRowHook();

@@ -8,8 +8,6 @@ namespace sy {
 class SocialLeaderboardPoster final : public LeaderboardPoster {
   public:
     void PostHighscore(int leaderboard, int score) override;
-    /// Every network scoring system the World scene creates from now on posts through the social object.
-    static void Install();
 };
 
 }  // namespace sy

@@ -4,26 +4,17 @@
 #include "engine/ui/layout/layout_element.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
+#include "ui/events/ui_platform_hooks.h"
 
 namespace sy {
 
-std::function<bool()>& UIPromoButton::HasNetworkConnection() {
-    static std::function<bool()> hook;
-    return hook;
-}
-
-std::function<bool()>& UIPromoButton_ShareMap::CanWriteShareFile() {
-    static std::function<bool()> hook;
-    return hook;
-}
-
 bool UIPromoButton_ShareMap::IsShowableFromSpecialCases() const {
-    return !CanWriteShareFile() || CanWriteShareFile()();
+    return !canWriteShareFile || canWriteShareFile();
 }
 
 bool UIPromoButton::IsShowable() const {
     if (!IsShowableFromSpecialCases()) return false;
-    if (requiresInternet && HasNetworkConnection() && !HasNetworkConnection()()) return false;
+    if (requiresInternet && !UIPlatformHooks::NetworkReachable()) return false;
     const auto need = static_cast<std::int32_t>(requiredTutorialFlags);
     if (need == 0) return true;
     PlayerDataStore* save = ActiveSave();

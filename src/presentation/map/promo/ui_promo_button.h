@@ -17,13 +17,10 @@ class UIPromoButton : public engine::Behaviour {
           requiresInternet(other.requiresInternet),
           requiredTutorialFlags(other.requiredTutorialFlags) {}
 
+    /// Asks the platform's network check first (the game's back end answers it; without one, connected).
     bool requiresInternet = false;
     /// Every one of these tutorial steps must be completed.
     TutorialCompleteFlags requiredTutorialFlags{};
-
-    /// Whether the device has a network connection now (a desktop build always has; the platform side
-    /// may tell otherwise).
-    static std::function<bool()>& HasNetworkConnection();
 
     bool IsShowable() const;
     /// Makes the button visible; nothing when it already is.
@@ -46,7 +43,8 @@ class UIPromoButton_BuyTiles : public UIPromoButton {};
 /// desktop).
 class UIPromoButton_ShareMap : public UIPromoButton {
   public:
-    static std::function<bool()>& CanWriteShareFile();
+    /// Whether a file to share can be written now; unset, it can.
+    std::function<bool()> canWriteShareFile;
     bool IsShowableFromSpecialCases() const override;
 };
 

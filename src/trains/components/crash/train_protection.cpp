@@ -4,6 +4,7 @@
 #include "trains/crash/train_collision.h"
 #include "trains/data/component_protection_data.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -22,6 +23,12 @@ TrainCollision* Live(const std::weak_ptr<TrainComponent>& c) {
     return held && held->isAttached() ? static_cast<TrainCollision*>(held.get()) : nullptr;
 }
 
+/// Switches the train's warnings through its round; false when nobody can.
+bool SwitchTrainWarnings(ITrainHost& host, bool enabled) {
+    TrainsRound* round = TrainsRound::FindOf(host.trainBehaviour());
+    return round && round->switchWarningSystem && round->switchWarningSystem(host, enabled);
+}
+
 }  // namespace
 
 void TrainInvincibility::AttachedToTrain(ITrainHost& host, const std::shared_ptr<TrainComponentData>& d) {
@@ -34,7 +41,7 @@ void TrainInvincibility::AttachedToTrain(ITrainHost& host, const std::shared_ptr
             c->SetCollidable(false);
         }
     }
-    disabledWarningSystem = switchWarningSystem && switchWarningSystem(host, false);
+    disabledWarningSystem = SwitchTrainWarnings(host, false);
 }
 
 void TrainInvincibility::CleanUp() {
@@ -42,7 +49,7 @@ void TrainInvincibility::CleanUp() {
         c->SetCollidable(true);
         c->SetCanSurviveCrashes(false);
     }
-    if (disabledWarningSystem && switchWarningSystem && train()) switchWarningSystem(*train(), true);
+    if (disabledWarningSystem && train()) SwitchTrainWarnings(*train(), true);
     disabledCollision.reset();
     disabledWarningSystem = false;
 }

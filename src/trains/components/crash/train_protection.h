@@ -3,7 +3,6 @@
 // while): TrainInvincibility makes it unhittable, or able to survive its crashes, with its collision
 // warnings silenced; TrainPreventCrashes has a game-ending crash of it prevented instead of carried out.
 // Each undoes what it set when it goes (by setting the flags back, not by counting).
-#include <functional>
 #include <memory>
 
 #include "trains/component_base/train_component.h"
@@ -16,10 +15,6 @@ class TrainCollision;
 
 class TrainInvincibility : public TrainComponent {
   public:
-    /// Switches a train's collision warnings off (false) or back on (true); true when the train has a
-    /// warning system. The round's warning listener registers it. Unset: warnings are left alone.
-    static inline std::function<bool(ITrainHost& train, bool enabled)> switchWarningSystem;
-
     std::shared_ptr<ComponentTrainInvincibilityData> data;
     /// The collision component it changed, while that lives.
     std::weak_ptr<TrainComponent> disabledCollision;

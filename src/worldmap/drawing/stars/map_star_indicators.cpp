@@ -9,6 +9,7 @@
 #include "playerdata/save/active_save.h"
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/map_location_base.h"
+#include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/drawing/stars/map_star_touch_selector.h"
 #include "worldmap/drawing/stars/star_meshes.h"
 #include "worldmap/drawing/stars/star_row_difficulty.h"
@@ -150,8 +151,10 @@ void MapStarIndicators::SetVisible(bool visible) {
 }
 
 void MapStarIndicators::UpdateMeshes() {
+    // The special event's star while the city's objective runs for one (the map's screens tell).
+    const MapLocationLooks* looks = city_ ? MapLocationLooks::Of(*this) : nullptr;
     std::shared_ptr<const engine::Mesh> mesh =
-        city_ && specialEventStarMesh ? specialEventStarMesh(*city_) : nullptr;
+        looks && looks->specialEventStarMesh ? looks->specialEventStarMesh(*city_) : nullptr;
     if (!mesh) mesh = StarMeshes::Empty();
     for (MapStarTouchSelector* star : CreatedStars())
         star->SetStarMesh(mesh);

@@ -38,9 +38,6 @@ class MapStarIndicators : public engine::Behaviour {
         std::function<bool(const CityLocation&, int level, MapStarTouchSelector& star)> claim;
     };
     static inline RewardServices rewardServices;
-    /// The star mesh of the special event the city's active objective belongs to; null: the plain star.
-    static inline std::function<std::shared_ptr<const engine::Mesh>(const CityLocation&)>
-        specialEventStarMesh;
 
     engine::Vector3 spacing{1.214f, 0.0f, 0.0f};
     engine::Vector3 focusedScale{1.0f};
