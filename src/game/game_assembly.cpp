@@ -5,6 +5,7 @@
 #include "core/debug/debug_log.h"
 #include "economy/currency/round_currency_store_part.h"
 #include "engine/app/application.h"
+#include "engine/object/world.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
@@ -21,6 +22,8 @@
 #include "presentation/camera/cursor_clicking.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
+#include "presentation/quality/effects_quality_controller.h"
+#include "presentation/quality/resolution_controller.h"
 #include "round/assembly/round_assembly.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
@@ -30,10 +33,28 @@
 #include "services/rate_the_app_controller.h"
 #include "services/social/social_leaderboard_poster.h"
 #include "services/social/social_round_part.h"
+#include "trains/trains_round.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_launcher.h"
 
 namespace sy {
+
+namespace {
+
+// The persistent objects that register with or ask the device's effects quality, made with the boot's
+// persistent object; handed it before any of them starts.
+void HandEffectsQualityToPersistentObjects(DeviceEffectsQuality& quality) {
+    for (EffectsQualityController* controller : engine::FindObjectsOfType<EffectsQualityController>(true))
+        controller->deviceQuality = &quality;
+    for (ResolutionController* resolution : engine::FindObjectsOfType<ResolutionController>(true))
+        resolution->effectsQuality = &quality;
+    for (SettingsWindowLauncher* settings : engine::FindObjectsOfType<SettingsWindowLauncher>(true))
+        settings->SetEffectsQuality(&quality);
+}
+
+}  // namespace
 
 GameAssembly::~GameAssembly() {
     if (ITutorialMapServices::Current() == &tutorialMapServices_) ITutorialMapServices::SetCurrent(nullptr);
@@ -70,6 +91,10 @@ void GameAssembly::Install(engine::Engine& eng) {
     RegisterRoundParts(tutorials_, &autoPlay_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
+    RoundAssembly::RegisterPart("EffectsQuality", RoundAssembly::ROUND_EFFECTS_QUALITY,
+                                [quality = &effectsQuality_](engine::GameObject& round) {
+                                    TrainsRound::On(round).SetEffectsQuality(quality);
+                                });
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
                                 PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&tutorials_);
@@ -81,7 +106,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, &effectsQuality_);
     // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
     AdsHelper::pauseAllSound = [](bool paused) {
         if (paused) {
@@ -98,6 +123,7 @@ void GameAssembly::Install(engine::Engine& eng) {
 }
 
 void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
+    HandEffectsQualityToPersistentObjects(effectsQuality_);
     BootStartUp::AfterFirstSceneLoad();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();

@@ -37,11 +37,14 @@
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window.h"
+#include "worldmap/fog/fog_of_war_particles.h"
+#include "worldmap/fog/visible_cell_particles.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
 
-MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue) {
+MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
+                               DeviceEffectsQuality* effectsQuality) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -50,6 +53,12 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     context.joined = true;
     context.SetWorldMap(map);
     context.SetTutorials(&tutorials);
+    // The map's effects follow the device's quality (before the map's objects start).
+    context.SetEffectsQuality(effectsQuality);
+    for (FogOfWarParticles* fog : engine::FindObjectsOfType<FogOfWarParticles>(true))
+        fog->emitter.effectsQuality = effectsQuality;
+    for (VisibleCellParticles* cells : engine::FindObjectsOfType<VisibleCellParticles>(true))
+        cells->emitter.effectsQuality = effectsQuality;
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The map's special events read the run's remote configuration while it exists.
@@ -111,9 +120,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 }
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                          MapTutorialQueue& queue) {
+                                          MapTutorialQueue& queue, DeviceEffectsQuality* effectsQuality) {
     return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials, &queue](engine::Scene&, engine::LoadSceneMode) { Build(tutorials, queue); });
+        [&tutorials, &queue, effectsQuality](engine::Scene&, engine::LoadSceneMode) {
+            Build(tutorials, queue, effectsQuality);
+        });
 }
 
 }  // namespace sy

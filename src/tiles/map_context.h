@@ -18,6 +18,7 @@ class Scene;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class MapTileEditMode;
 class RoundTutorials;
 class TrackTileDrawer;
@@ -50,6 +51,10 @@ class MapContext : public engine::Behaviour {
     /// outlive the map.
     RoundTutorials* tutorials() const { return tutorials_; }
     void SetTutorials(RoundTutorials* tutorials) { tutorials_ = tutorials; }
+    /// The device's effects quality, which the map's scene objects ask; null until the assembly sets it
+    /// (then every effect counts as on). It outlives the map.
+    DeviceEffectsQuality* effectsQuality() const { return effectsQuality_; }
+    void SetEffectsQuality(DeviceEffectsQuality* quality) { effectsQuality_ = quality; }
 
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
@@ -80,6 +85,7 @@ class MapContext : public engine::Behaviour {
     engine::Ref<MapTileEditMode> editMode_;
     engine::Ref<TrackTileDrawer> drawer_;
     RoundTutorials* tutorials_ = nullptr;
+    DeviceEffectsQuality* effectsQuality_ = nullptr;
 };
 
 }  // namespace sy
