@@ -34,16 +34,36 @@
 #include "presentation/dressing/decorator.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
+#include "presentation/quality/effects_quality_controller.h"
+#include "presentation/quality/resolution_controller.h"
 #include "round/assembly/round_assembly.h"
 #include "round/level/headless_round.h"
 #include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/ads_helper.h"
 #include "tiles/map_context.h"
+#include "trains/trains_round.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_round_part.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_launcher.h"
 
 namespace sy {
+
+namespace {
+
+// The persistent objects that register with or ask the device's effects quality, made with the boot's
+// persistent object; handed it before any of them starts.
+void HandEffectsQualityToPersistentObjects(DeviceEffectsQuality& quality) {
+    for (EffectsQualityController* controller : engine::FindObjectsOfType<EffectsQualityController>(true))
+        controller->deviceQuality = &quality;
+    for (ResolutionController* resolution : engine::FindObjectsOfType<ResolutionController>(true))
+        resolution->effectsQuality = &quality;
+    for (SettingsWindowLauncher* settings : engine::FindObjectsOfType<SettingsWindowLauncher>(true))
+        settings->SetEffectsQuality(&quality);
+}
+
+}  // namespace
 
 GameAssembly::GameAssembly() : objectiveSeams_(std::make_shared<objectives::ObjectiveSeams>()) {}
 
@@ -83,6 +103,10 @@ void GameAssembly::Install(engine::Engine& eng) {
     RegisterRoundParts(tutorials_, roundToMap_, &autoPlay_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
+    RoundAssembly::RegisterPart("EffectsQuality", RoundAssembly::ROUND_EFFECTS_QUALITY,
+                                [quality = &effectsQuality_](engine::GameObject& round) {
+                                    TrainsRound::On(round).SetEffectsQuality(quality);
+                                });
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
                                 PickupRewardsLink::JoinRound);
     RoundLauncher::InstallRoundFlow(&tutorials_);
@@ -93,7 +117,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     shopSignals_.Install();
     LanguageStatisticLink::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_, &effectsQuality_);
     // The tutorials' conditions ask the map just assembled whether a map tutorial is under way.
     mapFacts_ = eng.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
         if (MapContext* map = MapContext::InScene(scene); map && map->joined) tutorialMapFacts_.JoinMap(*map);
@@ -130,6 +154,7 @@ void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
     // The first scene's boot has made the save's owner: balances change in its save from now on.
     if (PlayerProgression::IsInitialised())
         economy::CurrencyManager::Instance().SetSaveOwner(PlayerProgression::instance());
+    HandEffectsQualityToPersistentObjects(effectsQuality_);
     BootStartUp::AfterFirstSceneLoad();
     JoinObjectives();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);

@@ -3,9 +3,11 @@
 // registers the round parts of the modules above the round and installs every link between them (the map's
 // sounds, the round flow and the pickups' rewards, the tutorials' doors to the map, the objectives and the
 // shop, the platform's services, the automated player's switch, remote configuration) and has the World
-// scene's map assembled at each load (with its factories' doors and its bridges' effects). It holds the links
-// that are objects for as long as it lives. The game's entry point makes one for the run; tests install the
-// links they need themselves. It also runs the boot's steps around the first scene's load and starts what
+// scene's map assembled at each load (with its factories' doors and its bridges' effects). It owns the
+// device's effects quality for the run and hands it to every round, the map and the persistent objects that
+// register with or ask it (the effects-quality controller, the frame rate, the settings window). It holds the
+// links that are objects for as long as it lives. The game's entry point makes one for the run; tests install
+// the links they need themselves. It also runs the boot's steps around the first scene's load and starts what
 // the command line asks for (a headless level, the automated player).
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "tiles/round_to_map_handover.h"
+#include "trains/environment/device_effects_quality.h"
 #include "tutorials/links/map_location_services_link.h"
 #include "tutorials/links/map_tutorial_queue_link.h"
 #include "tutorials/links/objective_tutorials_link.h"
@@ -57,6 +60,10 @@ class GameAssembly {
                                    AutoPlayBoot* autoPlay = nullptr);
 
   private:
+    /// The device's effects quality for the run: the effects-quality controller registers with it, the
+    /// rounds, the map and the settings window ask it. First, so it outlives every link below.
+    DeviceEffectsQuality effectsQuality_;
+
     /// Hands the objectives' seams to the run's objective system and has the event dressing fill its part
     /// (both are made at boot, before the first scene); again is harmless.
     void JoinObjectives();

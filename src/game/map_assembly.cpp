@@ -42,13 +42,15 @@
 #include "tutorials/links/tile_tutorials_link.h"
 #include "tutorials/links/tutorials_round_link.h"
 #include "tutorials/windows/tutorial_window.h"
+#include "worldmap/fog/fog_of_war_particles.h"
+#include "worldmap/fog/visible_cell_particles.h"
 #include "worldmap/network/network_scoring_system.h"
 #include "worldmap/world_map.h"
 
 namespace sy {
 
 MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
-                               RoundToMapHandover& roundToMap) {
+                               RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -58,6 +60,12 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     context.SetWorldMap(map);
     context.SetTutorials(&tutorials);
     context.SetRoundToMap(&roundToMap);
+    // The map's effects follow the device's quality (before the map's objects start).
+    context.SetEffectsQuality(effectsQuality);
+    for (FogOfWarParticles* fog : engine::FindObjectsOfType<FogOfWarParticles>(true))
+        fog->emitter.effectsQuality = effectsQuality;
+    for (VisibleCellParticles* cells : engine::FindObjectsOfType<VisibleCellParticles>(true))
+        cells->emitter.effectsQuality = effectsQuality;
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The XP bar's row of containers: the map's rewards join it, and the shops' purchases.
@@ -129,10 +137,7 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 }
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                          MapTutorialQueue& queue, RoundToMapHandover& roundToMap) {
-    return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials, &queue, &roundToMap](engine::Scene&, engine::LoadSceneMode) {
-            Build(tutorials, queue, roundToMap);
+                               RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality) {
         });
 }
 

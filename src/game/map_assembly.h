@@ -5,8 +5,8 @@
 // sequence with its fireworks, the camera, the shipment trains) answer the edit mode through it; fills the
 // trader's and shop's gates (and their tutorial queue), joins the trade screen and the map's tutorial window
 // to it, hands the map's tutorial runners the run's tutorial queue, and gives the shop's cosmetics window the
-// pictures of the map's train preview stand, and hands the map what the last round left for it. Everything
-// it joins goes with the scene.
+// pictures of the map's train preview stand, hands the map what the last round left for it, and hands the
+// device's effects quality to the map's context and fog particles. Everything it joins goes with the scene.
 #include "engine/event/event.h"
 
 namespace engine {
@@ -15,6 +15,7 @@ class Engine;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class MapContext;
 class MapTutorialQueue;
 class RoundToMapHandover;
@@ -24,13 +25,15 @@ struct MapAssembly {
     /// Joins the map services of the loaded scenes, the game's `tutorials` among them, the map's tutorial
     /// runners running on `queue`, its screens taking what the last round left in `roundToMap` (all must
     /// outlive the map); null when no scene holds a world map and an edit mode. A map already joined keeps
-    /// its context.
+    /// its context. The map asks `effectsQuality` (which outlives it) which effects are on; without one every
+    /// effect is.
     static MapContext* Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
-                             RoundToMapHandover& roundToMap);
+                             RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality = nullptr);
     /// Builds the map at every scene load of `eng` while the returned subscription lives.
     [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
                                                       MapTutorialQueue& queue,
-                                                      RoundToMapHandover& roundToMap);
+                                                      RoundToMapHandover& roundToMap,
+                                                      DeviceEffectsQuality* effectsQuality = nullptr);
 };
 
 }  // namespace sy

@@ -25,6 +25,7 @@ class QueuedContainerDisplay;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class MapTileEditMode;
 class MapCell;
 class RoundToMapHandover;
@@ -90,6 +91,11 @@ class MapContext : public engine::Behaviour {
         return runner && runner->IsMapTutorialQueuedOrRunning();
     }
 
+    /// The device's effects quality, which the map's scene objects ask; null until the assembly sets it
+    /// (then every effect counts as on). It outlives the map.
+    DeviceEffectsQuality* effectsQuality() const { return effectsQuality_; }
+    void SetEffectsQuality(DeviceEffectsQuality* quality) { effectsQuality_ = quality; }
+
     void SetWorldMap(WorldMap* map);
     /// Also hands this context to the edit mode.
     void SetEditMode(MapTileEditMode* editMode);
@@ -126,6 +132,7 @@ class MapContext : public engine::Behaviour {
     RoundToMapHandover* roundToMap_ = nullptr;
     engine::Ref<economy::QueuedContainerDisplay> containerRow_;
     RoundNeighbour<MapTutorialStatus> mapTutorial_;
+    DeviceEffectsQuality* effectsQuality_ = nullptr;
 };
 
 }  // namespace sy

@@ -125,9 +125,10 @@ void TrainAnimator::Activate() {
     train = gameObject().GetComponentInParent<Train>();
     if (!train) engine::Log::Error("Train component is null, can not animate train!");
     if (!animator) animator = GetComponent<engine::Animator>();
-    if (IEffectsQuality::Current()) {
-        enableAnticipationParticles = !IEffectsQuality::IsSwitchedOff(GameEffects::AnticipationSmokeEffects);
-        enabledAnticipationAnimations = !IEffectsQuality::IsSwitchedOff(GameEffects::AnticipationAnimations);
+    const TrainsRound* round = TrainsRound::FindOf(*this);
+    if (const IEffectsQuality* quality = round ? round->effectsQualitySource() : nullptr) {
+        enableAnticipationParticles = quality->IsEnabled(GameEffects::AnticipationSmokeEffects);
+        enabledAnticipationAnimations = quality->IsEnabled(GameEffects::AnticipationAnimations);
     }
     brakeSparksAreOn = true;
     ShowBrakeSparks(false);

@@ -5,6 +5,7 @@
 #include "trains/components/crash/crash_feedback_services.h"
 #include "trains/control/train_controller_round.h"
 #include "trains/crash/train_collision_round.h"
+#include "trains/environment/device_effects_quality.h"
 
 namespace sy {
 
@@ -51,6 +52,26 @@ TrainsRound& TrainsRound::Of(const engine::Component& inScene) {
     engine::Scene* scene = inScene.gameObject().scene();
     if (scene) return InScene(*scene);
     return On(engine::GameObject::Create("TrainsRound"));
+}
+
+IEffectsQuality* TrainsRound::effectsQualitySource() const {
+    return effectsQuality_ ? effectsQuality_->source() : nullptr;
+}
+
+void TrainsRound::SetEffectsQuality(DeviceEffectsQuality* quality) {
+    effectsQuality_ = quality;
+    effectsQualityKnown_ = quality ? quality->SubscribeKnown([this] { effectsQualityKnownHere_.Invoke(); })
+                                   : engine::Subscription{};
+    if (quality && quality->source()) effectsQualityKnownHere_.Invoke();
+}
+
+engine::Subscription TrainsRound::SubscribeEffectsQualityKnown(std::function<void()> handler) {
+    return effectsQualityKnownHere_.Subscribe(std::move(handler));
+}
+
+bool TrainsRound::IsEffectSwitchedOff(const engine::Component& inScene, GameEffects effect) {
+    const TrainsRound* trains = FindOf(inScene);
+    return DeviceEffectsQuality::IsSwitchedOff(trains ? trains->effectsQuality() : nullptr, effect);
 }
 
 void TrainsRound::SetCrashRound(ICrashRound* round) {

@@ -6,10 +6,12 @@
 // on first use and two rounds never hear each other.
 #include <functional>
 
+#include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "trains/component_base/train_part_events.h"
 #include "trains/crash/train_crash_events.h"
+#include "trains/environment/game_effects.h"
 #include "trains/round_neighbour.h"
 #include "trains/train_events.h"
 #include "trains/trains_moving_events.h"
@@ -20,6 +22,7 @@ class Scene;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class ICrashFeedbackServices;
 class ICrashRound;
 class ITrainHost;
@@ -79,8 +82,26 @@ class TrainsRound : public engine::Behaviour {
     std::function<bool(ITrainHost& train, bool enabled)> switchWarningSystem;
     /// The level's breadcrumb speed multiplier, set by the round's feedback; unset, markers fly at 1.
     std::function<float()> levelSpeedMultiplier;
+    /// The device's effects quality, handed to the round when it is built and to the map's scene when the
+    /// map is assembled; null before that and in a scene of lone trains, where every effect counts as on.
+    DeviceEffectsQuality* effectsQuality() const { return effectsQuality_; }
+    /// Its registered source, or null.
+    IEffectsQuality* effectsQualitySource() const;
+    /// Takes the device's quality (which outlives the scene); who waits for its choices hears them now
+    /// when they are known already, else when its source registers.
+    void SetEffectsQuality(DeviceEffectsQuality* quality);
+    /// Calls `handler` each time the device's effect choices become known to this scene while the
+    /// subscription lives: at the hand-over when a source is registered then, and at each source registered
+    /// later. A scene object may subscribe before the hand-over.
+    engine::Subscription SubscribeEffectsQualityKnown(std::function<void()> handler);
+    /// Whether the device's quality known to the scene of `inScene` switches `effect` off; false without
+    /// one (nothing is made to ask).
+    static bool IsEffectSwitchedOff(const engine::Component& inScene, GameEffects effect);
 
   private:
+    DeviceEffectsQuality* effectsQuality_ = nullptr;
+    engine::Subscription effectsQualityKnown_;
+    engine::Event<> effectsQualityKnownHere_;
     RoundNeighbour<ITrainControllerRound> controllerRound_;
     RoundNeighbour<ICrashRound> crashRound_;
     RoundNeighbour<ICrashFeedbackServices> crashFeedback_;

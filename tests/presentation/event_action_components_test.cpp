@@ -15,7 +15,9 @@
 #include "round/level/game_timer.h"
 #include "support/engine_fixture.h"
 #include "track/track.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -114,16 +116,17 @@ class NoBounces : public sy::IEffectsQuality {
 
 TEST_F(EventActionTest, ABounceOnADeviceWithoutBouncesRemovesItself) {
     NoBounces device;
+    sy::DeviceEffectsQuality quality;
     engine::GameObject& go = engine::GameObject::Create("Bouncer");
+    sy::TrainsRound::Of(go.transform()).SetEffectsQuality(&quality);
     go.SetActive(false);
     auto& b = go.AddComponent<sy::BounceOnGameEvent>();
     b.notifyOnEvent = E::FinishShiftComplete;
     go.SetActive(true);
-    sy::IEffectsQuality::SetCurrent(&device);  // the settings are loaded after the reactor started
+    quality.SetSource(&device);  // the settings are loaded after the reactor started
     eng().Frame(1.0f / 30.0f);
     EXPECT_EQ(go.GetComponent<sy::BounceOnGameEvent>(), nullptr);
     EXPECT_EQ(go.GetComponent<sy::SimpleBounceTweenComponent>(), nullptr);
-    sy::IEffectsQuality::SetCurrent(nullptr);
 }
 
 class TrackBouncer : public sy::BounceOnTrackEvent {

@@ -10,13 +10,16 @@
 #include "core/time/round_clock.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "engine/render/assets/material.h"
 #include "trains/component_base/train_component.h"
 #include "trains/component_base/train_component_list.h"
 #include "trains/control/train_control.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
 #include "trains/environment/game_pace_source.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace trains_testing {
 
@@ -128,13 +131,23 @@ class FakeRoundClock : public sy::RoundClock {
     float time = 0.0f;
 };
 
-/// Effect switches, registered while they live; every effect on unless listed as off.
+/// Effect switches, the device's quality of the scene of `inScene` while they live; every effect on unless
+/// listed as off.
 class FakeEffects : public sy::IEffectsQuality {
   public:
-    FakeEffects() { sy::IEffectsQuality::SetCurrent(this); }
-    ~FakeEffects() override { sy::IEffectsQuality::SetCurrent(nullptr); }
+    explicit FakeEffects(const engine::Component& inScene) : round_(sy::TrainsRound::Of(inScene)) {
+        quality_.SetSource(this);
+        round_->SetEffectsQuality(&quality_);
+    }
+    ~FakeEffects() override {
+        if (sy::TrainsRound* round = round_.Get()) round->SetEffectsQuality(nullptr);
+    }
     bool IsEnabled(sy::GameEffects e) const override { return off.count(e) == 0; }
     std::map<sy::GameEffects, bool> off;
+
+  private:
+    sy::DeviceEffectsQuality quality_;
+    engine::Ref<sy::TrainsRound> round_;
 };
 
 }  // namespace trains_testing

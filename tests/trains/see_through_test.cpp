@@ -10,8 +10,10 @@
 #include "engine/render/drawing/renderer.h"
 #include "train_fixture.h"
 #include "trains/carriage/carriage_model.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
 #include "trains/feedback/make_trains_see_through.h"
+#include "trains/trains_round.h"
 
 namespace {
 
@@ -40,10 +42,6 @@ class SeeThroughTest : public trains_testing::TrainTest {
         zone = &go.AddComponent<MakeTrainsSeeThrough>();
         zone->seeThroughMaterial = M("see");
         zone->perDestinationMaterial.emplace_back(sy::Destination("2"), M("see2"));
-    }
-    void TearDown() override {
-        sy::IEffectsQuality::SetCurrent(nullptr);
-        TrainTest::TearDown();
     }
     /// A carriage of a train for `destination` whose renderer holds `materials`.
     sy::Carriage& Carriage(const char* destination,
@@ -119,8 +117,12 @@ TEST_F(SeeThroughTest, TheZoneGoesWhenTheDeviceHasTheEffectOff) {
     const engine::Ref<MakeTrainsSeeThrough> ref(*zone);
     eng().Frame(1.0 / 60.0);
     EXPECT_TRUE(ref.IsAlive()) << "without a quality controller every effect is on";
+    sy::DeviceEffectsQuality quality;
+    sy::TrainsRound::Of(*zone).SetEffectsQuality(&quality);
+    eng().Frame(1.0 / 60.0);
+    EXPECT_TRUE(ref.IsAlive()) << "a device quality without a source switches nothing off";
     EffectsOff off;
-    sy::IEffectsQuality::SetCurrent(&off);
+    quality.SetSource(&off);
     eng().Frame(1.0 / 60.0);
     EXPECT_FALSE(ref.IsAlive());
 }

@@ -184,7 +184,7 @@ TEST_F(SmallComponentsTest, TintOnAttachOutlivingTheTintingComponentIsSafe) {
 }
 
 TEST_F(SmallComponentsTest, WithTintingOffNeitherTintComponentStays) {
-    FakeEffects effects;
+    FakeEffects effects(*train);
     effects.off[sy::GameEffects::TrainTintingEffects] = true;
     train->AddTrainComponent(std::make_shared<sy::ComponentTrainColourTintingData>());
     train->AddTrainComponent(Tint(3, engine::Color::Red()));

@@ -123,7 +123,7 @@ TEST_F(TrainComponentFrameworkTest, TimedComponentOfADeadTrainIsNotRemovedAgain)
 }
 
 TEST_F(TrainComponentFrameworkTest, SwitchedOffEffectSkipsAddButNotTimedAdd) {
-    FakeEffects effects;
+    FakeEffects effects(*train);
     effects.off[sy::GameEffects::SparkBags] = true;
     auto data = std::make_shared<RecordingData>("E");
     data->effectControl = sy::GameEffects::SparkBags;

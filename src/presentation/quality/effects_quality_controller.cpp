@@ -13,6 +13,7 @@
 #include "engine/render/device/graphics_device_info.h"
 #include "engine/render/device/quality_settings.h"
 #include "engine/settings/settings.h"
+#include "trains/environment/device_effects_quality.h"
 
 namespace sy {
 
@@ -311,7 +312,7 @@ void EffectsQualityController::Start() {
     LoadPreferences();
     loadedPreferences = true;
     UpdateQualityLevel();
-    IEffectsQuality::SetCurrent(this);  // tells whoever waits for the device's choices
+    if (deviceQuality) deviceQuality->SetSource(this);  // tells whoever waits for the device's choices
 }
 
 void EffectsQualityController::SyncIOSSettingsConfig() {
@@ -330,11 +331,11 @@ void EffectsQualityController::LateUpdate() {
 }
 
 void EffectsQualityController::OnDestroy() {
-    if (IEffectsQuality::Current() == this) IEffectsQuality::SetCurrent(nullptr);
+    if (deviceQuality) deviceQuality->ClearSource(this);
 }
 
 EffectsQualityController::~EffectsQualityController() {
-    if (IEffectsQuality::Current() == this) IEffectsQuality::SetCurrent(nullptr);
+    if (deviceQuality) deviceQuality->ClearSource(this);
 }
 
 }  // namespace sy

@@ -3,7 +3,8 @@
 // name and the graphics API's version), the engine quality preset and the rendering resolution for the
 // level in force, and whether each optional visual effect (GameEffects) is on. The player's choices -
 // single effects and another level - are stored under "EffectSettingsVersion" and "EffectsSettings" and
-// come back at the next start. It answers IEffectsQuality for the code that asks about effects.
+// come back at the next start. It answers IEffectsQuality for the code that asks about effects, as the
+// source of the device's effects quality it is handed.
 //
 // Authored fields: "editorCapability", "enabledOnDevices" (one capability name per effect 0..14),
 // "deviceQualitySetting" (a preset index per capability), "resScaling" (a ScreenResolution name per
@@ -22,6 +23,8 @@ class FieldReader;
 }
 
 namespace sy {
+
+class DeviceEffectsQuality;
 
 enum class DeviceCapability { Low = 0, Medium = 1, High = 2, Highest = 3 };
 
@@ -72,6 +75,9 @@ class EffectsQualityController : public engine::Behaviour, public IEffectsQualit
     bool hasOverrideMap = false;
     bool saveEffectsPreferences = false;
     bool loadedPreferences = false;
+    /// The device's effects quality it registers with once it has read the device and the player's
+    /// choices (at start), handed over by whoever makes it (the game's assembly); it must outlive this.
+    DeviceEffectsQuality* deviceQuality = nullptr;
 
     static std::vector<DeviceDriverCapability> DefaultAndroidRules();
     static const char* EffectName(GameEffects effect);

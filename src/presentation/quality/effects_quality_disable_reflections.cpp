@@ -8,6 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "presentation/lighting/water_reflection.h"
+#include "tiles/map_context.h"
+#include "trains/environment/device_effects_quality.h"
 
 namespace sy {
 
@@ -34,10 +36,12 @@ void EffectsQualityDisableReflections::Awake() {
 }
 
 void EffectsQualityDisableReflections::Start() {
-    enabled_ =
-        IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { OnQualityControllerEnabled(); });
+    if (!effectsQuality)
+        if (const MapContext* map = MapContext::Of(*this)) effectsQuality = map->effectsQuality();
+    if (!effectsQuality) return;
+    enabled_ = effectsQuality->SubscribeKnown([this] { OnQualityControllerEnabled(); });
     // A controller that is there already has sent its notice: it is taken now.
-    if (IEffectsQuality::Current()) OnQualityControllerEnabled();
+    if (effectsQuality->source()) OnQualityControllerEnabled();
 }
 
 void EffectsQualityDisableReflections::OnDestroy() {
@@ -46,12 +50,13 @@ void EffectsQualityDisableReflections::OnDestroy() {
 }
 
 bool EffectsQualityDisableReflections::ReflectionsActive() const {
-    const IEffectsQuality* quality = IEffectsQuality::Current();
+    const IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
     return !quality || quality->IsEnabled(effects);
 }
 
 void EffectsQualityDisableReflections::OnQualityControllerEnabled() {
-    if (IEffectsQuality* quality = IEffectsQuality::Current(); quality && !listening_) {
+    if (IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
+        quality && !listening_) {
         listening_ = true;
         changed_ = quality->SubscribeEffectChanged([this](GameEffects effect, bool) {
             if (effect == effects) OnQualityControllerEnabled();

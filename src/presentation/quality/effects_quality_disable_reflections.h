@@ -21,6 +21,7 @@ class FieldReader;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class WaterReflection;
 
 class EffectsQualityDisableReflections : public engine::Behaviour {
@@ -34,6 +35,8 @@ class EffectsQualityDisableReflections : public engine::Behaviour {
     engine::Ref<WaterReflection> reflections;
     std::uint32_t normalCullingMask = NORMAL_CULLING_MASK;
     std::uint32_t disabledCullingMask = DISABLED_CULLING_MASK;
+    /// The device's effects quality; the map's when unset at start (none: the mirror always runs).
+    DeviceEffectsQuality* effectsQuality = nullptr;
 
     void Read(const engine::FieldReader& r);
     /// Whether the reflections are to run now.

@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/time/time.h"
 #include "presentation/quality/effects_quality_controller.h"
+#include "trains/environment/device_effects_quality.h"
 
 namespace sy {
 
@@ -65,8 +66,10 @@ void ResolutionController::Start() {
             }
         }
     };
-    enabled_ = IEffectsQuality::OnPostQualityControllerEnabled.Subscribe(apply);
-    if (IEffectsQuality::Current()) apply();
+    if (effectsQuality) {
+        enabled_ = effectsQuality->SubscribeKnown(apply);
+        if (effectsQuality->source()) apply();
+    }
     if (!hasTriedToScaledResolution) {
         hasTriedToScaledResolution = true;
         engine::Log::Warning("Device resolution scaling is only available on iOS devices.");

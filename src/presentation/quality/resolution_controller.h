@@ -17,6 +17,7 @@ class FieldReader;
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class EffectsQualityController;
 
 class ResolutionController : public engine::Behaviour {
@@ -25,6 +26,9 @@ class ResolutionController : public engine::Behaviour {
     IntRange lowHighFPS{30, 60};
     IntRange lowHighFPS_proMotion{60, 120};
     static inline bool hasTriedToScaledResolution = false;
+    /// The device's effects quality, handed over by whoever makes this controller (the game's assembly);
+    /// none: the frame rate stays as it is.
+    DeviceEffectsQuality* effectsQuality = nullptr;
 
     int GetHighFPS() const;
     int GetNormalFPS() const;

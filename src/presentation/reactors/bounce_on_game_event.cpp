@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "trains/environment/game_effects.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -18,18 +19,20 @@ void BounceOnGameEvent::Read(const engine::FieldReader& r) {
 }
 
 void BounceOnGameEvent::OnInitialize() {
-    quality_ = IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { OnQualityKnown(); });
+    TrainsRound& scene = TrainsRound::Of(*this);
+    quality_ = scene.SubscribeEffectsQualityKnown([this] { OnQualityKnown(); });
     bouncer_ = &bounceData.InitialiseBounce(gameObject());
     // Settings loaded before this reactor was enabled count at once.
-    if (IEffectsQuality::Current()) OnQualityKnown();
+    if (scene.effectsQualitySource()) OnQualityKnown();
 }
 
 void BounceOnGameEvent::OnQualityKnown() {
-    if (IEffectsQuality::IsSwitchedOff(GameEffects::BounceTweens)) engine::Destroy(this);
+    if (TrainsRound::IsEffectSwitchedOff(*this, GameEffects::BounceTweens)) engine::Destroy(this);
 }
 
 void BounceOnGameEvent::OnEvent() {
-    if (IEffectsQuality::IsSwitchedOff(GameEffects::BounceTweens)) return;  // removal is at the frame's end
+    if (TrainsRound::IsEffectSwitchedOff(*this, GameEffects::BounceTweens))
+        return;  // removal is at the frame's end
     if (engine::Random::value() < chanceOfBouncing) {
         if (SimpleBounceTweenComponent* b = bouncer_.Get()) b->Bounce(true);
     }

@@ -22,6 +22,8 @@ class RoundAssembly {
     /// The order in which the parts join, lowest first. Every part has its own place here, so the order never
     /// depends on link or initialisation order; a new part takes a free number where it belongs.
     enum Order : int {
+        // The device's effects quality, which whatever the round makes may ask from the start.
+        ROUND_EFFECTS_QUALITY = 60,
         // What outlives the rounds and hears each round's level and states from the moment it is built, ahead
         // of anything the round makes: the music, the rate-the-app prompt, the automated player's summary.
         ROUND_MUSIC = 70,

@@ -8,6 +8,8 @@
 #include "trains/component_base/train_component_data.h"
 #include "trains/component_base/train_component_types.h"
 #include "trains/environment/game_effects.h"
+#include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -27,7 +29,7 @@ std::shared_ptr<TrainComponent> TrainComponentList::Create(
 }
 
 TrainComponent* TrainComponentList::Add(ITrainHost& train, const std::shared_ptr<TrainComponentData>& data) {
-    if (data && IEffectsQuality::IsSwitchedOff(data->effectControl)) return nullptr;
+    if (data && TrainsRound::IsEffectSwitchedOff(train.trainBehaviour(), data->effectControl)) return nullptr;
     std::shared_ptr<TrainComponent> c = Create(data);
     if (!c) return nullptr;
     // Room for a whole train's components at once rather than by doubling: a train is built at every spawn.

@@ -29,22 +29,4 @@ const char* GameEffectName(GameEffects effect) {
     const int i = static_cast<int>(effect);
     return i >= 0 && i < static_cast<int>(GameEffects::COUNT_MAX) ? kGameEffectNames[i] : "AlwaysOn";
 }
-namespace {
-IEffectsQuality* current = nullptr;  // the effects-quality controller while it exists
-}
-
-IEffectsQuality* IEffectsQuality::Current() {
-    return current;
-}
-
-void IEffectsQuality::SetCurrent(IEffectsQuality* source) {
-    current = source;
-    if (source) OnPostQualityControllerEnabled.Invoke();
-}
-
-bool IEffectsQuality::IsSwitchedOff(GameEffects effect) {
-    if (effect == GameEffects::AlwaysOn || current == nullptr) return false;
-    return !current->IsEnabled(effect);
-}
-
 }  // namespace sy

@@ -1,7 +1,7 @@
 #pragma once
 // GameEffects: the visual effects that the device's effect-quality settings can switch off, and the seam
-// through which train code asks whether one is on. The effects-quality controller registers itself as the
-// current source while it exists; without one every effect counts as on.
+// through which the game asks whether one is on (IEffectsQuality, which the effects-quality controller
+// answers; DeviceEffectsQuality holds it for the run).
 #include <functional>
 
 #include "engine/event/event.h"
@@ -47,15 +47,6 @@ class IEffectsQuality {
     virtual engine::Subscription SubscribeEffectChanged(std::function<void(GameEffects, bool)> /*handler*/) {
         return {};
     }
-
-    /// The registered source, or null when there is no effects-quality controller.
-    static IEffectsQuality* Current();
-    /// Registers `source` (null to clear). A source registered raises OnPostQualityControllerEnabled.
-    static void SetCurrent(IEffectsQuality* source);
-    /// Raised when a source has been registered: the device's effect choices are known from then on.
-    static inline engine::Event<> OnPostQualityControllerEnabled;
-    /// True when a source exists and reports `effect` off. `AlwaysOn` is never off.
-    static bool IsSwitchedOff(GameEffects effect);
 };
 
 }  // namespace sy

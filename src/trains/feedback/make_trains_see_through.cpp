@@ -14,6 +14,7 @@
 #include "engine/render/drawing/renderer.h"
 #include "trains/carriage/carriage.h"
 #include "trains/train.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -54,10 +55,11 @@ void MakeTrainsSeeThrough::Read(const engine::FieldReader& r) {
 }
 
 void MakeTrainsSeeThrough::Start() {
-    quality_ = IEffectsQuality::OnPostQualityControllerEnabled.Subscribe(
+    TrainsRound& round = TrainsRound::Of(*this);
+    quality_ = round.SubscribeEffectsQualityKnown(
         [this] { EffectsQualityController_OnPostQualityControllerEnabled(); });
     // A controller that is already there has made its choices: ask it now.
-    if (IEffectsQuality::Current()) EffectsQualityController_OnPostQualityControllerEnabled();
+    if (round.effectsQualitySource()) EffectsQualityController_OnPostQualityControllerEnabled();
 }
 
 void MakeTrainsSeeThrough::OnDestroy() {
@@ -65,7 +67,7 @@ void MakeTrainsSeeThrough::OnDestroy() {
 }
 
 void MakeTrainsSeeThrough::EffectsQualityController_OnPostQualityControllerEnabled() {
-    if (IEffectsQuality::IsSwitchedOff(seeThroughEffect)) engine::Destroy(gameObject());
+    if (TrainsRound::IsEffectSwitchedOff(*this, seeThroughEffect)) engine::Destroy(gameObject());
 }
 
 std::shared_ptr<engine::Material> MakeTrainsSeeThrough::GetMaterialForCarriage(

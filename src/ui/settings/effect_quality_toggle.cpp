@@ -10,6 +10,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "trains/environment/device_effects_quality.h"
 #include "ui/layout/ui_node.h"
 
 namespace sy {
@@ -55,7 +56,7 @@ void EffectQualityToggle::Start() {
     if (!toggleButton.IsAlive()) toggleButton = GetComponent<engine::ui::Toggle>();
     if (engine::ui::Toggle* t = toggleButton.Get())
         toggled_ = t->onValueChanged.Subscribe([this](bool value) { HandleOnToggleChanged(value); });
-    posted_ = IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { Listen(); });
+    if (effectsQuality) posted_ = effectsQuality->SubscribeKnown([this] { Listen(); });
     Listen();
 }
 
@@ -70,7 +71,7 @@ void EffectQualityToggle::OnDestroy() {
 }
 
 void EffectQualityToggle::Listen() {
-    IEffectsQuality* quality = IEffectsQuality::Current();
+    IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
     if (quality != listeningTo_) {
         changed_ = quality ? quality->SubscribeEffectChanged(
                                  [this](GameEffects e, bool on) { HandleOnEffectsQualityChanged(e, on); })
@@ -81,14 +82,14 @@ void EffectQualityToggle::Listen() {
 }
 
 void EffectQualityToggle::LoadEffectQuality() {
-    const IEffectsQuality* quality = IEffectsQuality::Current();
+    const IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
     engine::ui::Toggle* t = toggleButton.Get();
     if (!quality || !t || effectsToToggle.empty()) return;
     t->SetIsOnWithoutNotify(quality->IsEnabled(effectsToToggle.front()) != invertedButton);
 }
 
 void EffectQualityToggle::HandleOnToggleChanged(bool value) {
-    IEffectsQuality* quality = IEffectsQuality::Current();
+    IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
     if (!quality) return;
     // Copied: a change may reach this toggle again while the list is being walked.
     const std::vector<GameEffects> effects = effectsToToggle;

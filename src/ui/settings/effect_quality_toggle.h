@@ -23,6 +23,8 @@ class Toggle;
 
 namespace sy {
 
+class DeviceEffectsQuality;
+
 class EffectQualityToggle : public engine::Behaviour {
   public:
     /// A check box at the right of `area` (a settings row's control area) switching `effects`.
@@ -32,6 +34,9 @@ class EffectQualityToggle : public engine::Behaviour {
     engine::Ref<engine::ui::Toggle> toggleButton;
     std::vector<GameEffects> effectsToToggle;
     bool invertedButton = false;
+    /// The device's effects quality, handed over by whoever makes the toggle (the settings window) before
+    /// it starts; none: the toggle does nothing.
+    DeviceEffectsQuality* effectsQuality = nullptr;
 
     void Read(const engine::FieldReader& r);
     void Start() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/settings/settings_window.h"
@@ -31,7 +32,7 @@ void GraphicsLevelSettingRow::Start() {
     if (!d) return;
     changed_ = d->onValueChanged.Subscribe([this](int i) { OnDropdownValueChanged(i); });
     language_ = Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { Refresh(); });
-    controller_ = IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { Refresh(); });
+    if (effectsQuality) controller_ = effectsQuality->SubscribeKnown([this] { Refresh(); });
     Refresh();
 }
 
@@ -47,7 +48,7 @@ void GraphicsLevelSettingRow::Refresh() {
         options.push_back({Localisation::GetString(key), nullptr});
     d->ClearOptions();
     d->AddOptions(options);
-    const IEffectsQuality* quality = IEffectsQuality::Current();
+    const IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr;
     const int level = quality ? quality->GraphicsLevel() : -1;
     d->SetValueWithoutNotify(level >= 0 ? level : 0);
     d->RefreshShownValue();
@@ -55,7 +56,8 @@ void GraphicsLevelSettingRow::Refresh() {
 
 void GraphicsLevelSettingRow::OnDropdownValueChanged(int index) {
     if (index < 0 || index >= static_cast<int>(kGraphicsLevelKeys.size())) return;
-    if (IEffectsQuality* quality = IEffectsQuality::Current()) quality->SetGraphicsLevel(index);
+    if (IEffectsQuality* quality = effectsQuality ? effectsQuality->source() : nullptr)
+        quality->SetGraphicsLevel(index);
 }
 
 }  // namespace sy

@@ -18,6 +18,8 @@ class Dropdown;
 
 namespace sy {
 
+class DeviceEffectsQuality;
+
 class GraphicsLevelSettingRow : public engine::Behaviour {
   public:
     static constexpr const char* LABEL_KEY = "UI_Settings_Graphics";
@@ -26,6 +28,9 @@ class GraphicsLevelSettingRow : public engine::Behaviour {
     static GraphicsLevelSettingRow& Create(engine::Transform& area);
 
     engine::Ref<engine::ui::Dropdown> dropdown;
+    /// The device's effects quality, handed over by the window before the row starts; none: the list shows
+    /// the lowest level and choosing does nothing.
+    DeviceEffectsQuality* effectsQuality = nullptr;
 
     void Refresh();
     void OnDropdownValueChanged(int index);

@@ -54,6 +54,13 @@ engine::ui::Text& Label(RectTransform& rt, const char* key, float size, engine::
 
 }  // namespace
 
+void SettingsWindow::SetEffectsQuality(DeviceEffectsQuality* quality) {
+    for (GraphicsLevelSettingRow* row : gameObject().GetComponentsInChildren<GraphicsLevelSettingRow>(true))
+        row->effectsQuality = quality;
+    for (EffectQualityToggle* toggle : gameObject().GetComponentsInChildren<EffectQualityToggle>(true))
+        toggle->effectsQuality = quality;
+}
+
 SettingsWindow& SettingsWindow::Create(engine::Transform& canvas) {
     RectTransform& root = UiNode(canvas, "SettingsWindow", {0.5f, 0.5f}, {0, 0}, {WIDTH, 300});
     engine::GameObject& go = root.gameObject();

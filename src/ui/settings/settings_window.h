@@ -22,6 +22,7 @@ class RectTransform;
 namespace sy {
 
 class CustomTabView;
+class DeviceEffectsQuality;
 class TwoToneButton;
 
 class SettingsWindow : public UIWindowCanvas {
@@ -39,6 +40,8 @@ class SettingsWindow : public UIWindowCanvas {
     static constexpr float MIN_PAGE_HEIGHT = 220.0f;
 
     void Toggle();
+    /// Hands the device's effects quality to the window's graphics and effect rows (before they start).
+    void SetEffectsQuality(DeviceEffectsQuality* quality);
     /// A new row at the end of the list, labelled with the text of `labelKey`; returns the area its control
     /// goes in (CONTROL_WIDTH x ROW_HEIGHT - 8, anchored in the middle).
     engine::ui::RectTransform& AddRow(const char* name, const char* labelKey);

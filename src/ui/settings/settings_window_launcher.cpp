@@ -31,6 +31,10 @@ void SettingsWindowLauncher::Awake() {
     window_ = &SettingsWindow::Create(canvasObject.transform());
 }
 
+void SettingsWindowLauncher::SetEffectsQuality(DeviceEffectsQuality* quality) {
+    if (SettingsWindow* w = window_.Get()) w->SetEffectsQuality(quality);
+}
+
 void SettingsWindowLauncher::Update() {
     if (engine::Input::GetKeyDown(engine::Key::F2)) {
         if (SettingsWindow* w = window_.Get()) w->Toggle();

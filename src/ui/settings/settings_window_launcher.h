@@ -6,6 +6,7 @@
 
 namespace sy {
 
+class DeviceEffectsQuality;
 class SettingsWindow;
 
 class SettingsWindowLauncher : public engine::Behaviour {
@@ -13,6 +14,8 @@ class SettingsWindowLauncher : public engine::Behaviour {
     static constexpr int SORTING_ORDER = 100;  // above the screens of the game
 
     SettingsWindow* window() const { return window_.Get(); }
+    /// Hands the device's effects quality to the window's rows (the game's assembly does, before they start).
+    void SetEffectsQuality(DeviceEffectsQuality* quality);
 
   protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "engine/math/random.h"
 #include "engine/math/types.h"
 #include "engine/object/ref.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ struct FogParticleEmitter {
     engine::Ref<engine::ParticleSystem> particleSystem;
     float emissionRatePerCell = 1.0f;
     GameEffects effectController = GameEffects::AlwaysOn;
+    /// The device's effects quality, handed over by the map's assembly; none: the effect is on.
+    const DeviceEffectsQuality* effectsQuality = nullptr;
     std::vector<engine::Vector3> points;
     float emissionTimer = 0.0f;
     engine::Xorshift128 random{engine::Xorshift128::StateFromSeed(1)};
@@ -42,7 +45,7 @@ struct FogParticleEmitter {
     void Read(const engine::FieldReader& r);
     /// Makes the particle system under `owner` from the template (once).
     void Make(engine::Transform& owner);
-    bool EffectOn() const { return !IEffectsQuality::IsSwitchedOff(effectController); }
+    bool EffectOn() const { return !DeviceEffectsQuality::IsSwitchedOff(effectsQuality, effectController); }
     /// Emits this frame's share of particles at random points, each moved by `offset` and by `jitter`
     /// drawn per axis from -jitter to +jitter.
     void Emit(float dt, engine::Vector3 offset, engine::Vector3 jitter = engine::Vector3(0.0f));

@@ -30,7 +30,9 @@
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "trains/crash/train_collision_data.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
+#include "trains/trains_round.h"
 #include "worldmap/camera/camera_rig.h"
 #include "worldmap/locations/map_location_city.h"
 
@@ -42,7 +44,6 @@ constexpr float DT = 1.0f / 60.0f;
 class CameraRulesTest : public testing_support::EngineTest {
   protected:
     void TearDown() override {
-        sy::IEffectsQuality::SetCurrent(nullptr);
         engine::Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
     }
@@ -148,16 +149,24 @@ TEST_F(CameraRulesTest, TheRigDriftsAlongItsCurvesOverItsPeriod) {
 TEST_F(CameraRulesTest, ReducedMotionSwitchesTheSensorTiltOffButNotTheDrift) {
     Gyro device;
     device.on = false;
-    sy::IEffectsQuality::SetCurrent(&device);
     engine::GameObject& go = engine::GameObject::Create("Rig");
     go.SetActive(false);
     auto& rig = go.AddComponent<sy::JuicyCamera>();
     rig.gravitySensor = [] { return std::optional<Vector3>(Vector3(0.3f, -1.0f, 0.0f)); };
     go.SetActive(true);
+    EXPECT_TRUE(rig.gravitySensorOn()) << "the scene knows no device quality yet: every effect is on";
+    // The round is built after its camera woke: the device's choices, known already, reach the rig then.
+    sy::DeviceEffectsQuality quality;
+    quality.SetSource(&device);
+    sy::TrainsRound::Of(rig).SetEffectsQuality(&quality);
     EXPECT_FALSE(rig.gravitySensorOn());
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_FALSE(rig.gravitySensorOn()) << "enabled again in a round that knows them";
     device.on = true;
-    sy::IEffectsQuality::SetCurrent(&device);  // the settings are loaded again
+    quality.SetSource(&device);  // the settings are loaded again
     EXPECT_TRUE(rig.gravitySensorOn());
+    engine::DestroyImmediate(&go);
 }
 
 TEST_F(CameraRulesTest, ARoundShakeMovesOnlyTheCameraAndEndsExactlyAtRest) {
@@ -189,9 +198,11 @@ TEST_F(CameraRulesTest, ARoundShakeMovesOnlyTheCameraAndEndsExactlyAtRest) {
 TEST_F(CameraRulesTest, MapShakesKeepTheStrongestAndObeyReducedMotion) {
     Gyro device;
     device.on = false;
-    sy::IEffectsQuality::SetCurrent(&device);
+    sy::DeviceEffectsQuality quality;
+    quality.SetSource(&device);
     engine::GameObject& go = engine::GameObject::Create("MapShake");
     auto& shake = go.AddComponent<sy::CameraShakeOnMap>();
+    shake.effectsQuality = &quality;
     for (float d : {0.1f, 0.2f, 0.3f, 0.4f})
         shake.shakes.push_back({d, Vector3(1.0f), 4});
     Frames(1);

@@ -21,6 +21,7 @@
 #include "presentation/quality/effects_quality_disable_reflections.h"
 #include "presentation/quality/resolution_controller.h"
 #include "support/engine_fixture.h"
+#include "trains/environment/device_effects_quality.h"
 #include "ui/settings/effect_quality_toggle.h"
 
 namespace {
@@ -90,10 +91,12 @@ class QualityControllerTest : public testing_support::EngineTest {
         engine::FrameRate::SetTargetFrameRate(0);
         EngineTest::TearDown();
     }
-    /// A controller as the Preloader places it, on a device detected as `detected`.
+    /// A controller as the Preloader places it, on a device detected as `detected`, registering with the
+    /// device's quality as the game's assembly hands it over.
     EffectsQualityController& Make(DeviceCapability detected) {
         engine::GameObject& go = engine::GameObject::Create("Quality");
         auto& c = go.AddComponent<EffectsQualityController>();
+        c.deviceQuality = &device_;
         c.enabledOnDevices.assign(15, DeviceCapability::Low);
         c.enabledOnDevices[static_cast<int>(GameEffects::SixtyFPS)] = DeviceCapability::High;
         c.enabledOnDevices[static_cast<int>(GameEffects::ReflectionMaterials)] = DeviceCapability::Highest;
@@ -106,11 +109,13 @@ class QualityControllerTest : public testing_support::EngineTest {
         return nlohmann::json::parse(
             engine::Settings::Main().GetString(EffectsQualityController::SETTINGS_KEY, "{}"));
     }
+    /// The run's device quality (outlives the engine, which the tear-down ends).
+    sy::DeviceEffectsQuality device_;
 };
 
 TEST_F(QualityControllerTest, SwitchingAnEffectBackToItsDefaultForgetsTheChoice) {
     EffectsQualityController& c = Make(DeviceCapability::Medium);
-    EXPECT_EQ(sy::IEffectsQuality::Current(), &c);
+    EXPECT_EQ(device_.source(), &c);
     EXPECT_TRUE(c.IsEnabled(GameEffects::TouchDust));
     c.SetEnabled(GameEffects::TouchDust, false);
     EXPECT_FALSE(c.IsEnabled(GameEffects::TouchDust));
@@ -163,7 +168,7 @@ TEST_F(QualityControllerTest, ALevelSwitchesPresetAndResolutionAtOnceAndIsStored
 
 TEST_F(QualityControllerTest, TheSettingsScreenReachesTheLevelThroughTheEffectsSource) {
     Make(DeviceCapability::High);
-    sy::IEffectsQuality* quality = sy::IEffectsQuality::Current();
+    sy::IEffectsQuality* quality = device_.source();
     ASSERT_NE(quality, nullptr);
     EXPECT_EQ(quality->GraphicsLevel(), 2);
     quality->SetGraphicsLevel(0);
@@ -175,7 +180,8 @@ TEST_F(QualityControllerTest, TheSettingsScreenReachesTheLevelThroughTheEffectsS
 }
 
 TEST_F(QualityControllerTest, TheFrameRateAndPhysicsStepFollowTheEffect) {
-    engine::GameObject::Create("Resolution").AddComponent<sy::ResolutionController>();
+    engine::GameObject::Create("Resolution").AddComponent<sy::ResolutionController>().effectsQuality =
+        &device_;
     EffectsQualityController& c = Make(DeviceCapability::Medium);
     eng().RunFrames(1);
     EXPECT_EQ(engine::FrameRate::targetFrameRate(), 30);  // the high rate is off below High here
@@ -216,6 +222,7 @@ TEST_F(QualityControllerTest, AnEffectToggleShowsTheFirstEffectAndSwitchesThemAl
     engine::ui::RectTransform::Of(area).SetSizeDelta({200.0f, 36.0f});
     auto& row = sy::EffectQualityToggle::CreateRow(
         area.transform(), {GameEffects::MapCloudParticles, GameEffects::MapWaterParticles});
+    row.effectsQuality = &device_;
     eng().RunFrames(1);
     engine::ui::Toggle* toggle = row.toggleButton.Get();
     ASSERT_NE(toggle, nullptr);
@@ -230,10 +237,35 @@ TEST_F(QualityControllerTest, AnEffectToggleShowsTheFirstEffectAndSwitchesThemAl
     auto& inverted =
         sy::EffectQualityToggle::CreateRow(area.transform(), {GameEffects::GyroscopeCamera}, true);
     auto& empty = sy::EffectQualityToggle::CreateRow(area.transform(), {});
+    inverted.effectsQuality = empty.effectsQuality = &device_;
     eng().RunFrames(1);
     EXPECT_FALSE(inverted.toggleButton->isOn()) << "a reduce-motion switch is off while the camera moves";
     empty.toggleButton->SetIsOn(true);
     EXPECT_TRUE(c.IsEnabled(GameEffects::GyroscopeCamera)) << "an empty list changes nothing";
+}
+
+TEST_F(QualityControllerTest, AToggleStartedBeforeTheControllerFollowsItOnceItHasReadTheDevice) {
+    engine::GameObject& area = engine::GameObject::Create("Control");
+    engine::ui::RectTransform::Of(area).SetSizeDelta({200.0f, 36.0f});
+    auto& row = sy::EffectQualityToggle::CreateRow(area.transform(), {GameEffects::SixtyFPS});
+    row.effectsQuality = &device_;
+    eng().RunFrames(1);
+    ASSERT_EQ(device_.source(), nullptr);
+    engine::ui::Toggle* toggle = row.toggleButton.Get();
+    ASSERT_NE(toggle, nullptr);
+    const bool before = toggle->isOn();
+    toggle->SetIsOn(!before);  // without a source the player's switch goes nowhere
+    EXPECT_EQ(toggle->isOn(), !before);
+
+    EffectsQualityController& c = Make(DeviceCapability::Medium);  // the high frame rate needs High here
+    EXPECT_FALSE(toggle->isOn()) << "the device's choice is shown once it is known";
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(c.IsEnabled(GameEffects::SixtyFPS));
+
+    engine::DestroyImmediate(&c.gameObject());
+    EXPECT_EQ(device_.source(), nullptr) << "a controller that goes is no longer asked";
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(toggle->isOn());
 }
 
 TEST_F(QualityControllerTest, TheWaterMirrorFollowsTheQualityLevelOneFrameLate) {
@@ -242,6 +274,7 @@ TEST_F(QualityControllerTest, TheWaterMirrorFollowsTheQualityLevelOneFrameLate) 
     auto& mirror = water.AddComponent<sy::WaterReflection>();
     mirror.material = std::make_shared<engine::Material>("Standard");
     auto& switcher = water.AddComponent<sy::EffectsQualityDisableReflections>();
+    switcher.effectsQuality = &device_;
     const auto strength = [&] {
         return mirror.material->GetColor(sy::WaterReflection::REFLECTION_PROPERTY).a;
     };

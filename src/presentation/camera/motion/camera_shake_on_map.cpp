@@ -16,6 +16,8 @@
 #include "presentation/reactors/shake_tween_property.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
+#include "tiles/map_context.h"
+#include "trains/environment/device_effects_quality.h"
 #include "trains/environment/game_effects.h"
 
 namespace sy {
@@ -51,16 +53,17 @@ void CameraShakeOnMap::Start() {
                                shakeTargetPath);
     }
     if (!shakeTarget) shakeTarget = transform();
+    if (!effectsQuality)
+        if (const MapContext* map = MapContext::Of(*this)) effectsQuality = map->effectsQuality();
     ApplyEffectSetting();
-    subscriptions_ +=
-        IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyEffectSetting(); });
+    if (effectsQuality) subscriptions_ += effectsQuality->SubscribeKnown([this] { ApplyEffectSetting(); });
     subscriptions_ += WaitingCargoStacks::OnStackEmptied().Subscribe(
         [this](WaitingCargoStacks::ShakeType type) { Shake(static_cast<ShakeType>(type)); });
 }
 
 void CameraShakeOnMap::ApplyEffectSetting() {
-    if (IEffectsQuality::Current())
-        UpdateMaxShake(IEffectsQuality::IsSwitchedOff(GameEffects::GyroscopeCamera));
+    if (effectsQuality && effectsQuality->source())
+        UpdateMaxShake(effectsQuality->IsSwitchedOff(GameEffects::GyroscopeCamera));
 }
 
 void CameraShakeOnMap::Shake(ShakeType type) {

@@ -24,6 +24,8 @@ class Transform;
 
 namespace sy {
 
+class DeviceEffectsQuality;
+
 class CameraShakeOnMap : public engine::Behaviour {
   public:
     enum class ShakeType : int { NONE = -1, TINY = 0, LIGHT = 1, MEDIUM = 2, HEAVY = 3 };
@@ -45,6 +47,8 @@ class CameraShakeOnMap : public engine::Behaviour {
     ShakeType lastShake = ShakeType::NONE;
     std::string shakeTargetPath;
     engine::Ref<engine::Transform> shakeTarget;
+    /// The device's effects quality (the player's reduced motion); the map's when unset at start.
+    DeviceEffectsQuality* effectsQuality = nullptr;
 
     void Shake(ShakeType type);
     void CancelTween();

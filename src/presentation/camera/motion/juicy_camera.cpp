@@ -120,13 +120,14 @@ void JuicyCamera::OnEnable() {
     subscriptions_ += TrainsRound::Of(*this).trains.OnTouchOnTrainEnded.Subscribe(
         [this](Train&, int finger, const engine::Vector3&) { dragStarts_.erase(finger); });
     // The device's effect choices decide whether the sensor tilts the view (the player's reduced motion).
-    subscriptions_ +=
-        IEffectsQuality::OnPostQualityControllerEnabled.Subscribe([this] { ApplyGyroscopeSetting(); });
-    if (IEffectsQuality::Current()) ApplyGyroscopeSetting();
+    TrainsRound& round = TrainsRound::Of(*this);
+    subscriptions_ += round.SubscribeEffectsQualityKnown([this] { ApplyGyroscopeSetting(); });
+    if (round.effectsQualitySource()) ApplyGyroscopeSetting();
 }
 
 void JuicyCamera::ApplyGyroscopeSetting() {
-    const IEffectsQuality* quality = IEffectsQuality::Current();
+    const TrainsRound* round = TrainsRound::FindOf(*this);
+    const IEffectsQuality* quality = round ? round->effectsQualitySource() : nullptr;
     const bool allowed = !quality || quality->IsEnabled(GameEffects::GyroscopeCamera);
     SetSensor(allowed && gravitySensor && gravitySensor().has_value());
 }

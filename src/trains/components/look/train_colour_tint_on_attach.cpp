@@ -4,6 +4,7 @@
 #include "trains/components/look/train_colour_tinting.h"
 #include "trains/data/component_tint_data.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -14,7 +15,7 @@ TrainColourTinting* TrainColourTintOnAttach::TrainTint() const {
 }
 
 void TrainColourTintOnAttach::AttachedToTrain(ITrainHost& t, const std::shared_ptr<TrainComponentData>& d) {
-    if (IEffectsQuality::IsSwitchedOff(TrainColourTinting::TINT_EFFECT)) {
+    if (TrainsRound::IsEffectSwitchedOff(t.trainBehaviour(), TrainColourTinting::TINT_EFFECT)) {
         t.RemoveTrainComponent(*this);
         return;
     }

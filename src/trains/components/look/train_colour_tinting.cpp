@@ -8,13 +8,14 @@
 #include "trains/component_base/train_component_types.h"
 #include "trains/data/component_tint_data.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
 SY_REGISTER_TRAIN_COMPONENT(TrainColourTinting);
 
 void TrainColourTinting::AttachedToTrain(ITrainHost& t, const std::shared_ptr<TrainComponentData>&) {
-    if (IEffectsQuality::IsSwitchedOff(TINT_EFFECT)) {
+    if (TrainsRound::IsEffectSwitchedOff(t.trainBehaviour(), TINT_EFFECT)) {
         t.RemoveTrainComponent(*this);
         return;
     }

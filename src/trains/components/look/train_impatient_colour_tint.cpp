@@ -8,6 +8,7 @@
 #include "trains/environment/game_effects.h"
 #include "trains/train.h"
 #include "trains/train_host.h"
+#include "trains/trains_round.h"
 
 namespace sy {
 
@@ -21,7 +22,7 @@ TrainColourTinting* TrainImpatientColourTint::TrainTint() const {
 
 void TrainImpatientColourTint::AttachedToTrain(ITrainHost& host,
                                                const std::shared_ptr<TrainComponentData>& d) {
-    if (IEffectsQuality::IsSwitchedOff(GameEffects::TrainTintingEffects)) {
+    if (TrainsRound::IsEffectSwitchedOff(host.trainBehaviour(), GameEffects::TrainTintingEffects)) {
         host.RemoveTrainComponent(*this);
         return;
     }
