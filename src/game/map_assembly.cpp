@@ -137,7 +137,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 }
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                               RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality) {
+                                          MapTutorialQueue& queue, RoundToMapHandover& roundToMap,
+                                          DeviceEffectsQuality* effectsQuality) {
+    return eng.scenes().sceneLoaded.Subscribe(
+        [&tutorials, &queue, &roundToMap, effectsQuality](engine::Scene&, engine::LoadSceneMode) {
+            Build(tutorials, queue, roundToMap, effectsQuality);
         });
 }
 
