@@ -1,7 +1,7 @@
 // The map tutorials' step components and triggers that decide by themselves: which cells a placement step
-// lets a tile be dropped on, when a notification request is made (or a tutorial queued instead), what the
-// next purchase still misses, that a save block of one reason leaves the others, and the components that
-// are finished when there is nothing for them to wait on.
+// lets a tile be dropped on (on its own map, while it runs), when a notification request is made (or a
+// tutorial queued instead), what the next purchase still misses, that a save block of one reason leaves the
+// others, and the components that are finished when there is nothing for them to wait on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_definition.h"
 #include "tiles/track_tile_piece.h"
@@ -69,6 +70,20 @@ TEST_F(StepComponentsTest, APlacementStepLetsTilesDownOnlyOnItsCellsAndWithItsCo
         EXPECT_EQ(Placement::IsCellBlockedForTile(c.active, c.cell, tile), c.blocked)
             << "cell [" << c.cell.c << "," << c.cell.r << "]";
     sy::TrackTileBank::DestroyTile(tile);
+}
+
+TEST_F(StepComponentsTest, APlacementStepHoldsTheCellsOfItsMapOnlyWhileItRuns) {
+    sy::MapContext& map = sy::MapContext::On(engine::GameObject::Create("Map"));
+    sy::MapContext& otherMap = sy::MapContext::On(engine::GameObject::Create("OtherMap"));
+    auto step = std::make_shared<sy::TutorialStepComponentRequireTilePlacementOnCoords>();
+    step->specificTiles = {{{5, 6}, {}}};
+    sy::TutorialStepContext context;
+    context.map = engine::Ref<sy::MapContext>(&map);
+    step->StepStarted(context);
+    EXPECT_TRUE(map.tutorialBlocksPlacement) << "the tiles of its map ask it";
+    EXPECT_FALSE(otherMap.tutorialBlocksPlacement);
+    step->StepEnded(context);
+    EXPECT_FALSE(map.tutorialBlocksPlacement) << "nothing is held after the step";
 }
 
 TEST_F(StepComponentsTest, ANotificationRequestWaitsForItsFlagsTheDeviceAndTheTimeSinceTheLastOne) {
