@@ -4,6 +4,7 @@
 #include "core/boot/loading_bar_display.h"
 #include "core/debug/debug_log.h"
 #include "economy/currency/round_currency_store_part.h"
+#include "economy/purchase/round_purchases_part.h"
 #include "engine/app/application.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
@@ -26,6 +27,7 @@
 #include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/ads_helper.h"
+#include "services/ads_rewarded_adverts.h"
 #include "services/backendlink/language_statistic_link.h"
 #include "services/rate_the_app_controller.h"
 #include "services/social/social_leaderboard_poster.h"
@@ -41,13 +43,15 @@ GameAssembly::~GameAssembly() {
     AdsHelper::pauseAllSound = nullptr;
 }
 
-void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay) {
+void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay,
+                                      economy::Purchases* purchases) {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
     objectives::RegisterObjectivesRoundParts();
     RegisterPlatformServicesRoundPart();
     RegisterSocialRoundPart();
     economy::RegisterRoundCurrencyStorePart();
+    if (purchases) economy::RegisterRoundPurchasesPart(*purchases);
     RegisterPresentationRoundParts();
     RegisterRoundScreensParts();
     RegisterMapRoundParts();
@@ -67,7 +71,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     BootStartUp::BeforeFirstSceneLoad(eng);
     // The command line's --debug-draw switches the drawing on for the whole run.
     D::SetDebugDrawOn(engine::Application::commandLine().debugDraw);
-    RegisterRoundParts(tutorials_, &autoPlay_);
+    RegisterRoundParts(tutorials_, &autoPlay_, &purchases_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     RoundAssembly::RegisterPart("PickupRewards", RoundAssembly::ROUND_PICKUP_REWARDS,
@@ -81,7 +85,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     LanguageStatisticLink::Install();
     SocialLeaderboardPoster::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_);
+    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, &purchases_);
     // A playing advert has the sound to itself: paused as it starts, back when it ends however it ends.
     AdsHelper::pauseAllSound = [](bool paused) {
         if (paused) {
@@ -98,6 +102,10 @@ void GameAssembly::Install(engine::Engine& eng) {
 }
 
 void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
+    // The first scene (the Preloader) keeps the advert helper for the run; purchases pay with it while it
+    // exists.
+    if (AdsRewardedAdverts* adverts = engine::FindObjectOfType<AdsRewardedAdverts>(true))
+        purchases_.SetAdverts(*adverts, *adverts);
     BootStartUp::AfterFirstSceneLoad();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();

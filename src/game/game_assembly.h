@@ -8,6 +8,7 @@
 // links they need themselves. It also runs the boot's steps around the first scene's load and starts what
 // the command line asks for (a headless level, the automated player).
 #include "autoplay/auto_play_boot.h"
+#include "economy/purchase/purchases.h"
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "tutorials/links/map_location_services_link.h"
@@ -35,7 +36,8 @@ class GameAssembly {
     /// Installs the links for the rest of the run, on `eng` (before the first scene loads).
     void Install(engine::Engine& eng);
     /// Starts what the command line asks for once the first scene has loaded: the boot's first-playable
-    /// decision, a headless level, the developer's pointer, the automated player.
+    /// decision, a headless level, the developer's pointer, the automated player. First it takes the advert
+    /// service the first scene made into the run's purchases.
     void AfterFirstSceneLoad(engine::Engine& eng);
     /// Registers what the game's scenes and clips need of the modules before any of them loads (the
     /// lighting's animated fields, the loading scene's level loader); again is harmless.
@@ -44,10 +46,14 @@ class GameAssembly {
     /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
     /// the way back to the map), so every round the assembly builds has them, handed `tutorials` (which
     /// must outlive the rounds), and `autoPlay`, whose summary of an automated run joins each round (none in
-    /// tests); again is harmless (the parts registered first stay).
-    static void RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay = nullptr);
+    /// tests), and the run's `purchases` (none in tests that buy nothing; they must outlive the rounds);
+    /// again is harmless (the parts registered first stay).
+    static void RegisterRoundParts(TutorialsRoundLink& tutorials, AutoPlayBoot* autoPlay = nullptr,
+                                   economy::Purchases* purchases = nullptr);
 
   private:
+    /// The run's purchases (the advert service they pay with), handed to every round and map.
+    economy::Purchases purchases_;
     /// The run's tutorials, handed to every round and map.
     TutorialsRoundLink tutorials_;
     TutorialMapServicesLink tutorialMapServices_;

@@ -1,6 +1,7 @@
 #include "game/map_assembly.h"
 
 #include "backend/debug/debug_options_rows.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 #include "economy/screens/shop/shop_screens.h"
 #include "engine/engine.h"
@@ -41,7 +42,8 @@
 
 namespace sy {
 
-MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue) {
+MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
+                               economy::Purchases* purchases) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -50,6 +52,8 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     context.joined = true;
     context.SetWorldMap(map);
     context.SetTutorials(&tutorials);
+    // The map's shops, offers and panels buy with the run's purchases.
+    if (purchases) economy::ScenePurchases::On(context.gameObject()).Set(purchases);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The map's special events read the run's remote configuration while it exists.
@@ -111,9 +115,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 }
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                          MapTutorialQueue& queue) {
+                                          MapTutorialQueue& queue, economy::Purchases* purchases) {
     return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials, &queue](engine::Scene&, engine::LoadSceneMode) { Build(tutorials, queue); });
+        [&tutorials, &queue, purchases](engine::Scene&, engine::LoadSceneMode) {
+            Build(tutorials, queue, purchases);
+        });
 }
 
 }  // namespace sy

@@ -14,6 +14,10 @@ class Engine;
 
 namespace sy {
 
+namespace economy {
+class Purchases;
+}
+
 class MapContext;
 class MapTutorialQueue;
 class TutorialsRoundLink;
@@ -21,11 +25,14 @@ class TutorialsRoundLink;
 struct MapAssembly {
     /// Joins the map services of the loaded scenes, the game's `tutorials` among them, the map's tutorial
     /// runners running on `queue` (both must outlive the map); null when no scene holds a world map and an
-    /// edit mode. A map already joined keeps its context.
-    static MapContext* Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue);
+    /// edit mode. A map already joined keeps its context. The map's shops buy with the run's `purchases`
+    /// (none in tests that buy nothing; they must outlive the map).
+    static MapContext* Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
+                             economy::Purchases* purchases = nullptr);
     /// Builds the map at every scene load of `eng` while the returned subscription lives.
     [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                                      MapTutorialQueue& queue);
+                                                      MapTutorialQueue& queue,
+                                                      economy::Purchases* purchases = nullptr);
 };
 
 }  // namespace sy

@@ -30,7 +30,7 @@ class ObjectiveShopItemTest : public SystemTest {
     /// Runs one purchase; whether it was bought.
     static bool Buy(sy::economy::TabbedShopItemData& item) {
         bool bought = false;
-        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr);
+        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr);
         return bought;
     }
 };
@@ -81,9 +81,9 @@ TEST_F(ObjectiveShopItemTest, ASkipWithNoOfferWaitingIsRefusedBeforePayment) {
 
 TEST_F(ObjectiveShopItemTest, ASkipWithAnAdvertThatIsNotReadyIsOutOfStock) {
     auto item = Skip(TabbedShopItemData_SkipObjective::SkipType::PUSHBACK);
-    EXPECT_TRUE(item.HasStock());
+    EXPECT_TRUE(item.HasStockAvailable(nullptr));
     item.purchasePrice.purchaseType = Method::ADVERT;
-    EXPECT_FALSE(item.HasStock());
+    EXPECT_FALSE(item.HasStockAvailable(nullptr));
 }
 
 TEST_F(ObjectiveShopItemTest, BuyingObjectivesLetsTheSlotsFallDueNow) {

@@ -95,7 +95,8 @@ CurrencyAmount TabbedShopItemData::GetVirtualCurrencyAmountRemaining() const {
     return {cost.currency, static_cast<std::int32_t>(std::max<std::int64_t>(left, 0))};
 }
 
-bool TabbedShopItemData::HasStockAvailable() const {
+bool TabbedShopItemData::HasStockAvailable(const RewardedAdverts* adverts) const {
+    if (StocksOnlyWithReadyAdvert() && purchasePrice.IsUnavailableAd(adverts)) return false;
     return HasStock() && (!IsLimitedPurchase() || numPurchased() < maxNumberPurchasable);
 }
 
@@ -143,7 +144,7 @@ bool TabbedShopItemData::HasSeenToday() const {
 }
 
 void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& successCallback,
-                                         engine::Transform* owner) {
+                                         engine::Transform* owner, RewardedAdverts* adverts) {
     const auto done = [&successCallback](bool ok) {
         if (successCallback) successCallback(ok);
     };
@@ -159,7 +160,7 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
     }
     const std::int32_t n = numPurchased();
     // The sequence may complete later (an advert): the asset outlives it, as loaded assets stay cached.
-    purchasePrice.DoPurchase(n, [this, n, owner, successCallback](PurchaseResult result) {
+    purchasePrice.DoPurchase(n, adverts, [this, n, owner, successCallback](PurchaseResult result) {
         if (result != PurchaseResult::COMPLETED) {
             if (successCallback) successCallback(false);
             return;

@@ -49,6 +49,8 @@ class TabbedShopItemData : public engine::DataAsset {
     virtual std::int32_t unitsToReceivePerPurchase() const = 0;
     virtual std::string GetBonusLabel() const { return {}; }
     virtual bool HasStock() const = 0;
+    /// Whether the item is out of stock while its advert price's advert cannot show.
+    virtual bool StocksOnlyWithReadyAdvert() const { return false; }
     /// Whether a purchase now would give anything; checked before payment.
     virtual bool CanGive() const = 0;
     virtual void DoPurchasedItem(engine::Transform* owner) = 0;
@@ -67,10 +69,15 @@ class TabbedShopItemData : public engine::DataAsset {
     }
     CurrencyAmount GetVirtualCurrencyAmountRemaining() const;
     bool IsLimitedPurchase() const { return maxNumberPurchasable > 0; }
-    bool HasStockAvailable() const;
-    bool CanPurchase() const { return HasStockAvailable(); }
-    bool CanAfford() const { return purchasePrice.CanAfford(numPurchased()); }
-    bool CanAffordAndCanPurchase() const { return CanAfford() && CanPurchase(); }
+    /// `adverts` (null for none) is the advert service an advert price is paid with.
+    bool HasStockAvailable(const RewardedAdverts* adverts) const;
+    bool CanPurchase(const RewardedAdverts* adverts) const { return HasStockAvailable(adverts); }
+    bool CanAfford(const RewardedAdverts* adverts) const {
+        return purchasePrice.CanAfford(numPurchased(), adverts);
+    }
+    bool CanAffordAndCanPurchase(const RewardedAdverts* adverts) const {
+        return CanAfford(adverts) && CanPurchase(adverts);
+    }
     bool HasUnlocked() const;
 
     float secondsBetweenPurchases() const {
@@ -88,8 +95,10 @@ class TabbedShopItemData : public engine::DataAsset {
     void SetLastSeenTime(const DateTime& utc);
     bool HasSeenToday() const;
 
-    /// Runs one purchase; `successCallback` is called once, with whether it was bought.
-    void AttemptPurchase(const std::function<void(bool)>& successCallback, engine::Transform* owner);
+    /// Runs one purchase, an advert price shown by `adverts` (null for none); `successCallback` is called
+    /// once, with whether it was bought.
+    void AttemptPurchase(const std::function<void(bool)>& successCallback, engine::Transform* owner,
+                         RewardedAdverts* adverts);
 
   protected:
     /// Reads the fields every kind shares.

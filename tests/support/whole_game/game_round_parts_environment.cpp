@@ -3,6 +3,7 @@
 // load and its rounds are put together as the game's are.
 #include <gtest/gtest.h>
 
+#include "economy/purchase/purchases.h"
 #include "game/game_assembly.h"
 #include "support/whole_game/game_tutorials.h"
 
@@ -12,10 +13,12 @@ class GameRoundPartsEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         sy::GameAssembly::RegisterRunWide();
-        sy::GameAssembly::RegisterRoundParts(tutorials);
+        sy::GameAssembly::RegisterRoundParts(tutorials, nullptr, &purchases);
     }
 
     sy::TutorialsRoundLink tutorials;
+    /// The purchases the rounds are handed, for the binary's run (no advert service).
+    sy::economy::Purchases purchases;
 };
 
 GameRoundPartsEnvironment* const kGameRoundParts = [] {
