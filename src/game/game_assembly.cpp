@@ -5,6 +5,7 @@
 #include "core/debug/debug_log.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/round_currency_store_part.h"
+#include "economy/purchase/round_purchases_part.h"
 #include "engine/app/application.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
@@ -13,6 +14,7 @@
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
+#include "game/platform/ads_rewarded_adverts.h"
 #include "game/platform/language_statistic_link.h"
 #include "game/platform/rate_the_app_controller.h"
 #include "game/platform/social/social_leaderboard_poster.h"
@@ -74,13 +76,14 @@ GameAssembly::~GameAssembly() {
 }
 
 void GameAssembly::RegisterRoundParts(TutorialsRoundLink& tutorials, RoundToMapHandover& roundToMap,
-                                      AutoPlayBoot* autoPlay) {
+                                      AutoPlayBoot* autoPlay, economy::Purchases* purchases) {
     // Each part's place in the round's build order is its own (RoundAssembly::Order), whatever the order
     // they are registered in here.
     objectives::RegisterObjectivesRoundParts();
     RegisterPlatformServicesRoundPart();
     RegisterSocialRoundPart();
     economy::RegisterRoundCurrencyStorePart();
+    if (purchases) economy::RegisterRoundPurchasesPart(*purchases);
     RegisterPresentationRoundParts();
     RegisterRoundScreensParts();
     RegisterMapRoundParts(roundToMap);
@@ -100,7 +103,7 @@ void GameAssembly::Install(engine::Engine& eng) {
     BootStartUp::BeforeFirstSceneLoad(eng);
     // The command line's --debug-draw switches the drawing on for the whole run.
     D::SetDebugDrawOn(engine::Application::commandLine().debugDraw);
-    RegisterRoundParts(tutorials_, roundToMap_, &autoPlay_);
+    RegisterRoundParts(tutorials_, roundToMap_, &autoPlay_, &purchases_);
     // From the modules below to those above, as each builds on what the one under it offers.
     mapSounds_.Install();
     RoundAssembly::RegisterPart("EffectsQuality", RoundAssembly::ROUND_EFFECTS_QUALITY,
@@ -117,7 +120,8 @@ void GameAssembly::Install(engine::Engine& eng) {
     shopSignals_.Install();
     LanguageStatisticLink::Install();
     AutoPlayRunningLink::Install();
-    mapAssembly_ = MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_, &effectsQuality_);
+    mapAssembly_ =
+        MapAssembly::Install(eng, tutorials_, mapTutorialQueue_, roundToMap_, &effectsQuality_, &purchases_);
     // The tutorials' conditions ask the map just assembled whether a map tutorial is under way.
     mapFacts_ = eng.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
         if (MapContext* map = MapContext::InScene(scene); map && map->joined) tutorialMapFacts_.JoinMap(*map);
@@ -155,6 +159,10 @@ void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
     if (PlayerProgression::IsInitialised())
         economy::CurrencyManager::Instance().SetSaveOwner(PlayerProgression::instance());
     HandEffectsQualityToPersistentObjects(effectsQuality_);
+    // The first scene (the Preloader) keeps the advert helper for the run; purchases pay with it while it
+    // exists.
+    if (AdsRewardedAdverts* adverts = engine::FindObjectOfType<AdsRewardedAdverts>(true))
+        purchases_.SetAdverts(*adverts, *adverts);
     BootStartUp::AfterFirstSceneLoad();
     JoinObjectives();
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "autoplay/auto_play_boot.h"
+#include "economy/purchase/purchases.h"
 #include "engine/event/event.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "tiles/round_to_map_handover.h"
@@ -45,7 +46,8 @@ class GameAssembly {
     /// Installs the links for the rest of the run, on `eng` (before the first scene loads).
     void Install(engine::Engine& eng);
     /// Starts what the command line asks for once the first scene has loaded: the boot's first-playable
-    /// decision, a headless level, the developer's pointer, the automated player.
+    /// decision, a headless level, the developer's pointer, the automated player. First it takes the advert
+    /// service the first scene made into the run's purchases.
     void AfterFirstSceneLoad(engine::Engine& eng);
     /// Registers what the game's scenes and clips need of the modules before any of them loads (the
     /// lighting's animated fields, the loading scene's level loader); again is harmless.
@@ -54,15 +56,18 @@ class GameAssembly {
     /// Registers the round parts of the modules above the round (their screens, view, sounds, tutorials,
     /// the way back to the map), so every round the assembly builds has them, handed `tutorials` (which
     /// must outlive the rounds), `roundToMap`, where each round leaves what the next map shows (it must
-    /// outlive the rounds too), and `autoPlay`, whose summary of an automated run joins each round (none in
-    /// tests); again is harmless (the parts registered first stay).
+    /// outlive the rounds too), `autoPlay`, whose summary of an automated run joins each round (none in
+    /// tests), and the run's `purchases` (none in tests that buy nothing; they must outlive the rounds);
+    /// again is harmless (the parts registered first stay).
     static void RegisterRoundParts(TutorialsRoundLink& tutorials, RoundToMapHandover& roundToMap,
-                                   AutoPlayBoot* autoPlay = nullptr);
+                                   AutoPlayBoot* autoPlay = nullptr, economy::Purchases* purchases = nullptr);
 
   private:
     /// The device's effects quality for the run: the effects-quality controller registers with it, the
     /// rounds, the map and the settings window ask it. First, so it outlives every link below.
     DeviceEffectsQuality effectsQuality_;
+    /// The run's purchases (the advert service they pay with), handed to every round and map.
+    economy::Purchases purchases_;
 
     /// Hands the objectives' seams to the run's objective system and has the event dressing fill its part
     /// (both are made at boot, before the first scene); again is harmless.

@@ -2,6 +2,7 @@
 
 #include "backend/debug/debug_options_rows.h"
 #include "economy/purchase/auto_purchase_xp_bar.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/cosmetics/train_cosmetics_screen.h"
 #include "economy/screens/shop/shop_screens.h"
 #include "economy/shop/queued_container_display.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/factory_map_services_link.h"
 #include "game/platform/remoteconfig/zintu_remote_config_link.h"
+#include "game/platform/social/social_leaderboard_poster.h"
 #include "mapscreens/camera/world_panning_input.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -30,7 +32,6 @@
 #include "presentation/map/fireworks_controller.h"
 #include "round/scoring/special_event_manager.h"
 #include "services/remoteconfig/zintu_remote_config.h"
-#include "game/platform/social/social_leaderboard_poster.h"
 #include "shipments/edit_mode_shipments_link.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/drawer/tile_drawer_screen.h"
@@ -50,7 +51,8 @@
 namespace sy {
 
 MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
-                               RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality) {
+                               RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality,
+                               economy::Purchases* purchases) {
     WorldMap* map = engine::FindObjectOfType<WorldMap>(true);
     MapTileEditMode* editMode = engine::FindObjectOfType<MapTileEditMode>(true);
     if (!map || !editMode) return nullptr;
@@ -66,6 +68,8 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
         fog->emitter.effectsQuality = effectsQuality;
     for (VisibleCellParticles* cells : engine::FindObjectsOfType<VisibleCellParticles>(true))
         cells->emitter.effectsQuality = effectsQuality;
+    // The map's shops, offers and panels buy with the run's purchases.
+    if (purchases) economy::ScenePurchases::On(context.gameObject()).Set(purchases);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
     // The XP bar's row of containers: the map's rewards join it, and the shops' purchases.
@@ -138,10 +142,11 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
 
 engine::Subscription MapAssembly::Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
                                           MapTutorialQueue& queue, RoundToMapHandover& roundToMap,
-                                          DeviceEffectsQuality* effectsQuality) {
+                                          DeviceEffectsQuality* effectsQuality,
+                                          economy::Purchases* purchases) {
     return eng.scenes().sceneLoaded.Subscribe(
-        [&tutorials, &queue, &roundToMap, effectsQuality](engine::Scene&, engine::LoadSceneMode) {
-            Build(tutorials, queue, roundToMap, effectsQuality);
+        [&tutorials, &queue, &roundToMap, effectsQuality, purchases](engine::Scene&, engine::LoadSceneMode) {
+            Build(tutorials, queue, roundToMap, effectsQuality, purchases);
         });
 }
 

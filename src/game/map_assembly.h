@@ -15,6 +15,10 @@ class Engine;
 
 namespace sy {
 
+namespace economy {
+class Purchases;
+}
+
 class DeviceEffectsQuality;
 class MapContext;
 class MapTutorialQueue;
@@ -26,14 +30,16 @@ struct MapAssembly {
     /// runners running on `queue`, its screens taking what the last round left in `roundToMap` (all must
     /// outlive the map); null when no scene holds a world map and an edit mode. A map already joined keeps
     /// its context. The map asks `effectsQuality` (which outlives it) which effects are on; without one every
-    /// effect is.
+    /// effect is. The map's shops buy with the run's `purchases` (none in tests that buy nothing; they must
+    /// outlive the map).
     static MapContext* Build(TutorialsRoundLink& tutorials, MapTutorialQueue& queue,
-                             RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality = nullptr);
+                             RoundToMapHandover& roundToMap, DeviceEffectsQuality* effectsQuality = nullptr,
+                             economy::Purchases* purchases = nullptr);
     /// Builds the map at every scene load of `eng` while the returned subscription lives.
     [[nodiscard]] static engine::Subscription Install(engine::Engine& eng, TutorialsRoundLink& tutorials,
-                                                      MapTutorialQueue& queue,
-                                                      RoundToMapHandover& roundToMap,
-                                                      DeviceEffectsQuality* effectsQuality = nullptr);
+                                                      MapTutorialQueue& queue, RoundToMapHandover& roundToMap,
+                                                      DeviceEffectsQuality* effectsQuality = nullptr,
+                                                      economy::Purchases* purchases = nullptr);
 };
 
 }  // namespace sy

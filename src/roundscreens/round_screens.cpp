@@ -7,7 +7,9 @@
 #include "economy/currency/currency.h"
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_label.h"
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/app/application.h"
 #include "engine/assets/prefab.h"
@@ -672,7 +674,8 @@ void RegisterRoundScreensPart() {
             GameSalvageCargoWindow::Services salvage;
             salvage.stats = RoundContext::On(round).levelStats();
             salvage.crashes = engine::FindObjectOfType<TrainCrashManager>(true);
-            salvage.adverts = economy::RewardedAdverts::Current();
+            if (const auto* purchases = round.GetComponent<economy::ScenePurchases>())
+                salvage.purchases = purchases->purchases();
             salvage.offeredBefore = [] {
                 PlayerDataStore* save = ActiveSave();
                 return save && save->GetInt(GameSalvageCargoWindow::OFFERED_KEY, 0) > 0;
@@ -687,8 +690,9 @@ void RegisterRoundScreensPart() {
             };
             salvage.random01 = [] { return engine::Random::value(); };
             salvage.automatedPlayer = [] { return UIPlatformHooks::AutoPlayRunning(); };
-            salvage.blockInterstitials = [adverts = salvage.adverts](float seconds) {
-                if (adverts) adverts->BlockInterstitialsFor(seconds);
+            salvage.blockInterstitials = [purchases = salvage.purchases](float seconds) {
+                if (economy::RewardedAdverts* adverts = purchases ? purchases->adverts() : nullptr)
+                    adverts->BlockInterstitialsFor(seconds);
             };
             // Scripted adverts (--adverts) are answered on this machine: they play without the network.
             salvage.networkReachable = [] {

@@ -126,11 +126,10 @@ TEST_F(XPBarTest, APurchaseRunningElsewhereSendsTheBarBackToIdle) {
             return true;
         }
     } adverts;
-    RewardedAdverts::SetCurrent(&adverts);
     PurchasePrice advert;
     advert.purchaseType = PurchasePrice::Method::ADVERT;
     advert.rewardedVideo = "video";
-    advert.DoPurchase(0, [](PurchaseResult) {});
+    advert.DoPurchase(0, &adverts, [](PurchaseResult) {});
     ASSERT_TRUE(PurchasePrice::IsProcessingPurchases());
     // Each try steps back to idle at once, and the bar tries again when it next waits.
     const auto backToIdle = AutoPurchaseXPBar::OnXPBarFinishedAnimating.Subscribe(
@@ -140,7 +139,6 @@ TEST_F(XPBarTest, APurchaseRunningElsewhereSendsTheBarBackToIdle) {
     EXPECT_TRUE(log.Contains("Can't make purchase while other purchases are active"));
     EXPECT_EQ(Balance("Coins"), 1000);
     adverts.done(AdvertResult::Skipped);
-    RewardedAdverts::Clear(&adverts);
     RunUntil(State::GETTING_CONTAINER, 2.0f);
     EXPECT_EQ(Balance("Coins"), 0);
 }

@@ -91,7 +91,6 @@ class PurchaseSequenceTest : public EconomyTest {
     void SetUp() override {
         EconomyTest::SetUp();
         PurchasePrice::ResetForTest();
-        RewardedAdverts::SetCurrent(&adverts);
         subs += PurchasePrice::OnBeganPurchasingSequence.Subscribe([this](const PurchasePrice&) {
             events.push_back("begin " + std::to_string(PurchasePrice::activePurchaseCount()));
         });
@@ -105,7 +104,6 @@ class PurchaseSequenceTest : public EconomyTest {
             [this](const Currency&) { events.push_back("refused"); });
     }
     void TearDown() override {
-        RewardedAdverts::Clear(&adverts);
         PurchasePrice::ResetForTest();
         EconomyTest::TearDown();
     }
@@ -157,7 +155,7 @@ TEST_F(PurchaseSequenceTest, EachMethodRunsOneSequenceInItsOrder) {
         PurchasePrice price = Stepped(100, {{2, 50}});
         price.purchaseType = c.method;
         price.rewardedVideo = "video";
-        price.DoPurchase(c.n, Record());
+        price.DoPurchase(c.n, &adverts, Record());
         EXPECT_EQ(events, c.events) << c.name;
         EXPECT_FALSE(PurchasePrice::IsProcessingPurchases()) << c.name;
         EXPECT_EQ(Balance("Coins"), c.coinsAfter) << c.name;
@@ -172,12 +170,12 @@ TEST_F(PurchaseSequenceTest, AnAdvertSequenceWaitsForItsResult) {
         PurchasePrice price;
         price.purchaseType = PurchasePrice::Method::ADVERT;
         price.rewardedVideo = "video";
-        EXPECT_TRUE(price.CanAfford(0));
-        price.DoPurchase(0, Record());
+        EXPECT_TRUE(price.CanAfford(0, &adverts));
+        price.DoPurchase(0, &adverts, Record());
         EXPECT_EQ(events, std::vector<std::string>{"begin 1"});
         EXPECT_TRUE(PurchasePrice::IsProcessingPurchases());
         // A second advert purchase while one waits is refused by the service and fails at once.
-        price.DoPurchase(0, Record());
+        price.DoPurchase(0, &adverts, Record());
         EXPECT_EQ(events.back(), "complete failed 1");
         ASSERT_TRUE(adverts.waiting);
         auto done = std::move(adverts.waiting);
@@ -189,8 +187,15 @@ TEST_F(PurchaseSequenceTest, AnAdvertSequenceWaitsForItsResult) {
     adverts.ready = false;
     PurchasePrice price;
     price.purchaseType = PurchasePrice::Method::ADVERT;
-    EXPECT_TRUE(price.IsUnavailableAd());
-    EXPECT_FALSE(price.CanAfford(0));
+    EXPECT_TRUE(price.IsUnavailableAd(&adverts));
+    EXPECT_FALSE(price.CanAfford(0, &adverts));
+    // Without an advert service no advert is ready, and its sequence fails at once.
+    adverts.ready = true;
+    EXPECT_TRUE(price.IsUnavailableAd(nullptr));
+    EXPECT_FALSE(price.CanAfford(0, nullptr));
+    events.clear();
+    price.DoPurchase(0, nullptr, Record());
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "callback failed busy", "complete failed 0"}));
 }
 
 TEST_F(EconomyTest, ARateLimiterCountsFromItsLastPurchase) {

@@ -129,12 +129,12 @@ TEST_F(ShopItemTest, AnItemThatWouldGiveNothingIsRefusedBeforePayment) {
 TEST_F(ShopItemTest, LimitsStockAndTimes) {
     auto item = CoinGiftItem(0);
     item->purchasePrice.purchaseType = PurchasePrice::Method::FREE;
-    EXPECT_TRUE(item->HasStockAvailable());
+    EXPECT_TRUE(item->HasStockAvailable(nullptr));
     item->maxNumberPurchasable = 1;
     item->AttemptPurchase(Record(), nullptr, nullptr);
-    EXPECT_FALSE(item->HasStockAvailable());
+    EXPECT_FALSE(item->HasStockAvailable(nullptr));
     item->maxNumberPurchasable = 0;
-    EXPECT_TRUE(item->HasStockAvailable());
+    EXPECT_TRUE(item->HasStockAvailable(nullptr));
 
     // Spaced: two hours after the last purchase.
     item->isTimeLimited = true;

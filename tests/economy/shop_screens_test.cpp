@@ -9,7 +9,9 @@
 #include "economy/ab/ab_modified_simple_purchase_button.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/screens/shop/purchase_panel.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
@@ -54,11 +56,12 @@ class ShopScreensTest : public EconomyTest {
         EconomyTest::SetUp();
         engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);  // the texts of refusals
         PurchasePrice::ResetForTest();
-        RewardedAdverts::SetCurrent(&adverts);
         canvas = &MakeCanvas(960, 540);
+        // The shop's buttons find the run's purchases, with this advert service, on their scene's root.
+        purchases.SetAdverts(&adverts);
+        ScenePurchases::On(*canvas).Set(&purchases);
     }
     void TearDown() override {
-        RewardedAdverts::Clear(&adverts);
         PurchasePrice::ResetForTest();
         EconomyTest::TearDown();
     }
@@ -109,6 +112,7 @@ class ShopScreensTest : public EconomyTest {
     }
 
     ShopFakeAdverts adverts;
+    Purchases purchases;
     engine::GameObject* canvas = nullptr;
     PurchaseRateLimiter* limiter_ = nullptr;
 };

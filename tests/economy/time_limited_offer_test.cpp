@@ -4,7 +4,9 @@
 // that is not ready.
 #include <gtest/gtest.h>
 
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/purchase/time_limited_purchase_button.h"
 #include "economy/screens/shop/activate_based_on_shop_item_availability.h"
 #include "economy/screens/shop/shop_widgets.h"
@@ -30,13 +32,12 @@ class TimeLimitedOfferTest : public EconomyTest {
         openingBalances = {{"Coins", 100}};
         EconomyTest::SetUp();
         PurchasePrice::ResetForTest();
-        RewardedAdverts::SetCurrent(&adverts);
         canvas = &MakeCanvas(640, 360);
+        // The shop's buttons find the run's purchases, with this advert service, on their scene's root.
+        purchases.SetAdverts(&adverts);
+        ScenePurchases::On(*canvas).Set(&purchases);
     }
-    void TearDown() override {
-        RewardedAdverts::Clear(&adverts);
-        EconomyTest::TearDown();
-    }
+    void TearDown() override { EconomyTest::TearDown(); }
     /// Every `hours` hours, for `price` Coins (or an advert).
     static std::shared_ptr<TabbedShopItemData_Item> Offer(int price, float hours, bool advert = false) {
         auto gift = std::make_shared<RewardItem_Currency>();
@@ -74,6 +75,7 @@ class TimeLimitedOfferTest : public EconomyTest {
     }
 
     OfferAdverts adverts;
+    Purchases purchases;
     engine::GameObject* canvas = nullptr;
 };
 

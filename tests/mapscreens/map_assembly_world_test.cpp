@@ -5,6 +5,7 @@
 // context.
 #include <gtest/gtest.h>
 
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/shop/shop_screens.h"
 #include "economy/shop/queued_container_display.h"
 #include "game/map_assembly.h"
@@ -57,6 +58,11 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     const sy::State_OpenObjectives* objectives = engine::FindObjectOfType<sy::State_OpenObjectives>(true);
     ASSERT_NE(objectives, nullptr);
     EXPECT_EQ(objectives->tutorialQueue(), &mapTutorialQueue_);
+    // The map's shops and their buy buttons buy with the run's purchases.
+    const sy::economy::ShopScreens* shop = engine::FindObjectOfType<sy::economy::ShopScreens>(true);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(sy::economy::ScenePurchases::Of(*shop), &purchases_);
+    EXPECT_EQ(sy::economy::ScenePurchases::Of(*editMode), &purchases_);
     EXPECT_EQ(sy::MapAssembly::Build(testing_support::GameTutorials(), mapTutorialQueue_,
                                      testing_support::GameRoundToMap()),
               context)
@@ -78,6 +84,7 @@ TEST_F(MapAssemblyWorldTest, TheLoadedWorldJoinsItsMapServicesInOneContext) {
     ASSERT_NE(again->context(), nullptr);
     EXPECT_EQ(again->context(), Map());
     EXPECT_TRUE(again->context()->editModeHooks.cameraMayBeControlled);
+    EXPECT_EQ(sy::economy::ScenePurchases::Of(*again), &purchases_) << "the next map is handed them too";
     sy::MapEditSession& edit = again->context()->editSession;
     EXPECT_FALSE(edit.isInEditingMode()) << "a new map starts browsing";
     edit.EnterEditLayoutMode();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../core/boot_fixture.h"
+#include "economy/purchase/purchases.h"
 #include "engine/app/screen.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
@@ -52,7 +53,7 @@ class WorldSceneTest : public boot_test::BootTest {
         testing_support::GameRoundToMap() = sy::RoundToMapHandover{};
         sy::RoundLauncher::InstallRoundFlow(&testing_support::GameTutorials());
         mapAssembly_ = sy::MapAssembly::Install(eng(), testing_support::GameTutorials(), mapTutorialQueue_,
-                                                testing_support::GameRoundToMap());
+                                                testing_support::GameRoundToMap(), nullptr, &purchases_);
     }
     void TearDown() override {
         sy::LevelController::SetStaticLaunchConfiguration(std::nullopt);
@@ -135,6 +136,8 @@ class WorldSceneTest : public boot_test::BootTest {
 
     /// The run's tutorial queue as the map's runners see it, as the game holds it.
     sy::MapTutorialQueueLink mapTutorialQueue_;
+    /// The run's purchases the maps are handed (no advert service).
+    sy::economy::Purchases purchases_;
 
   private:
     /// Has the World scene's map assembled at each load, as the game does.

@@ -81,9 +81,9 @@ TEST_F(ObjectiveShopItemTest, ASkipWithNoOfferWaitingIsRefusedBeforePayment) {
 
 TEST_F(ObjectiveShopItemTest, ASkipWithAnAdvertThatIsNotReadyIsOutOfStock) {
     auto item = Skip(TabbedShopItemData_SkipObjective::SkipType::PUSHBACK);
-    EXPECT_TRUE(item.HasStock());
+    EXPECT_TRUE(item.HasStockAvailable(nullptr));
     item.purchasePrice.purchaseType = Method::ADVERT;
-    EXPECT_FALSE(item.HasStock());
+    EXPECT_FALSE(item.HasStockAvailable(nullptr));
 }
 
 TEST_F(ObjectiveShopItemTest, BuyingObjectivesLetsTheSlotsFallDueNow) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/round_currency_store_part.h"
+#include "economy/purchase/purchases.h"
+#include "economy/purchase/round_purchases_part.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 
@@ -14,8 +16,12 @@ class PresentationRoundPartsEnvironment : public testing::Environment {
     void SetUp() override {
         sy::RegisterLightingAnimatedProperties();
         sy::economy::RegisterRoundCurrencyStorePart();
+        sy::economy::RegisterRoundPurchasesPart(purchases);
         sy::RegisterPresentationRoundParts();
     }
+
+    /// The purchases this folder's rounds are handed, for the binary's run (no advert service).
+    sy::economy::Purchases purchases;
 };
 
 [[maybe_unused]] testing::Environment* const kPresentationRoundParts =

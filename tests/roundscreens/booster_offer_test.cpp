@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/assets/resources.h"
 #include "engine/input/input.h"
@@ -68,7 +69,8 @@ class BoosterOfferTest : public RoundScreensTest {
         SetBalance("RocketBoosters", 0);
         sy::GameSalvageCargoWindow::Services services;
         services.stats = stats;
-        services.adverts = &adverts;
+        purchases.SetAdverts(&adverts);
+        services.purchases = &purchases;
         services.offeredBefore = [] { return true; };
         screens = &sy::RoundScreens::Create(round->transform(), services);
         BeginInGame();
@@ -108,6 +110,7 @@ class BoosterOfferTest : public RoundScreensTest {
 
     BoosterCrashScreenOn crashScreen;
     BoosterAdverts adverts;
+    sy::economy::Purchases purchases;
     std::shared_ptr<sy::Localisation> localisation;
 };
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/currency/round_currency_store_part.h"
+#include "economy/purchase/purchases.h"
+#include "economy/purchase/round_purchases_part.h"
 #include "presentation/lighting/scene_lighting.h"
 #include "presentation/presentation_round_parts.h"
 #include "roundscreens/round_screens_parts.h"
@@ -15,9 +17,13 @@ class RoundScreensRoundPartsEnvironment : public testing::Environment {
     void SetUp() override {
         sy::RegisterLightingAnimatedProperties();
         sy::economy::RegisterRoundCurrencyStorePart();
+        sy::economy::RegisterRoundPurchasesPart(purchases);
         sy::RegisterPresentationRoundParts();
         sy::RegisterRoundScreensParts();
     }
+
+    /// The purchases this folder's rounds are handed, for the binary's run (no advert service).
+    sy::economy::Purchases purchases;
 };
 
 [[maybe_unused]] testing::Environment* const kRoundScreensRoundParts =

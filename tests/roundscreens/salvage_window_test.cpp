@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
@@ -56,7 +57,8 @@ class SalvageTest : public RoundScreensTest {
         sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
         Window::Services services;
         services.stats = stats;
-        services.adverts = &adverts;
+        purchases.SetAdverts(&adverts);
+        services.purchases = &purchases;
         services.offeredBefore = [] { return true; };
         services.networkReachable = [this] { return network; };
         services.showNoNetworkAlert = [this](std::function<void()> answered) {
@@ -93,6 +95,7 @@ class SalvageTest : public RoundScreensTest {
 
     CrashScreenOn crashScreen;
     FakeAdverts adverts;
+    sy::economy::Purchases purchases;
     bool network = true;
     std::function<void()> alertAnswer;
 };

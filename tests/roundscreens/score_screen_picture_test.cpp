@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/ui/core/canvas.h"
@@ -135,9 +136,11 @@ TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
     CrashScreenOn crashScreen;
     sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
     ReadyAdverts adverts;
+    sy::economy::Purchases purchases;
+    purchases.SetAdverts(&adverts);
     sy::GameSalvageCargoWindow::Services services;
     services.stats = stats;
-    services.adverts = &adverts;
+    services.purchases = &purchases;
     services.offeredBefore = [] { return true; };
     screens = &sy::RoundScreens::Create(round->transform(), services);
     BeginInGame();

@@ -90,7 +90,7 @@ TEST_F(ExtrasTabWorldTest, TheTrainTheTileBagAndTheBadge) {
     EXPECT_EQ(Save()->GetBalance("Coins"), 500);
     EXPECT_TRUE(sy::ShipmentController::instance()->Trains().GetTrain("Hauler").HasPurchased());
     EXPECT_FALSE(badge->notificationSymbol->activeSelf()) << "the badge goes with the last train to buy";
-    EXPECT_FALSE(train->GetData()->HasStockAvailable()) << "a train is sold once";
+    EXPECT_FALSE(train->GetData()->HasStockAvailable(nullptr)) << "a train is sold once";
 
     PastTheRateLimit();
     const int iron = IronInBank(*Save());

@@ -6,6 +6,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/anim/animator.h"
@@ -74,7 +75,8 @@ bool AutoPurchaseXPBar::IsAnimating() const {
 }
 
 bool AutoPurchaseXPBar::CanAfford() const {
-    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+    const RewardedAdverts* adverts = ScenePurchases::AdvertsOf(*this);
+    return itemToBuy && itemToBuy->CanPurchase(adverts) && itemToBuy->CanAfford(adverts);
 }
 
 std::int32_t AutoPurchaseXPBar::GetCost() const {
@@ -243,7 +245,7 @@ void AutoPurchaseXPBar::AttemptPurchase() {
             UpdateCurrencyValues();
             if (OnXPBarBoughtContainer.HasSubscribers()) OnXPBarBoughtContainer.Invoke();
         },
-        row ? &row->transform() : nullptr, row);
+        row ? &row->transform() : nullptr, row, ScenePurchases::AdvertsOf(*this));
 }
 
 void AutoPurchaseXPBar::Update() {

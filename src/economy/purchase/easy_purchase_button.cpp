@@ -2,6 +2,7 @@
 
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/log/log.h"
 #include "ui/controls/two_tone_button.h"
@@ -10,7 +11,8 @@ namespace sy::economy {
 
 bool EasyPurchaseButton::CanAfford() const {
     if (const PurchaseRateLimiter* limiter = rateLimiter.Get(); limiter && limiter->IsLimited()) return false;
-    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+    const RewardedAdverts* adverts = ScenePurchases::AdvertsOf(*this);
+    return itemToBuy && itemToBuy->CanPurchase(adverts) && itemToBuy->CanAfford(adverts);
 }
 
 bool EasyPurchaseButton::IsAvailable() const {
@@ -83,7 +85,7 @@ bool EasyPurchaseButton::HandleClick() {
         [self](bool success) {
             if (EasyPurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
         },
-        &transform(), containerRow ? containerRow() : nullptr);
+        &transform(), containerRow ? containerRow() : nullptr, ScenePurchases::AdvertsOf(*this));
     return true;
 }
 
@@ -116,7 +118,7 @@ EasyPurchaseButtonBase* MultiPurchaseButton::ActiveChild() const {
 bool MultiPurchaseButton::CanAfford() const {
     const EasyPurchaseButtonBase* ad = adPurchase.Get();
     const std::shared_ptr<TabbedShopItemData> adItem = ad ? ad->ItemToBuy() : nullptr;
-    if (!adItem || !adItem->HasStockAvailable()) return false;
+    if (!adItem || !adItem->HasStockAvailable(ScenePurchases::AdvertsOf(*this))) return false;
     for (const engine::Ref<EasyPurchaseButtonBase>& ref : children)
         if (const EasyPurchaseButtonBase* child = ref.Get(); child && child->CanAfford()) return true;
     return false;

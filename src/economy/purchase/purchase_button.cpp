@@ -5,6 +5,7 @@
 #include "economy/currency/currency_collection_animation.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
@@ -15,7 +16,8 @@
 namespace sy::economy {
 
 bool PurchaseButton::CanAfford() const {
-    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+    const RewardedAdverts* adverts = ScenePurchases::AdvertsOf(*this);
+    return itemToBuy && itemToBuy->CanPurchase(adverts) && itemToBuy->CanAfford(adverts);
 }
 
 void PurchaseButton::Start() {
@@ -67,7 +69,7 @@ void PurchaseButton::HandleClick() {
         engine::Log::Warning(
             "{0}.AttemptPurchase({1}) - Can't make purchase while other purchases are active",
             gameObject().name, itemToBuy ? itemToBuy->name : std::string("none"));
-    } else if (itemToBuy && itemToBuy->CanPurchase()) {
+    } else if (itemToBuy && itemToBuy->CanPurchase(ScenePurchases::AdvertsOf(*this))) {
         purchasing_ = true;
         SetSpinnerVisible(true);
         engine::Ref<PurchaseButton> self(this);
@@ -76,7 +78,7 @@ void PurchaseButton::HandleClick() {
             [self](bool success) {
                 if (PurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
             },
-            &transform(), containerRow ? containerRow() : nullptr);
+            &transform(), containerRow ? containerRow() : nullptr, ScenePurchases::AdvertsOf(*this));
     }
     RefreshFill();
 }

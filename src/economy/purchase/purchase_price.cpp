@@ -26,10 +26,10 @@ CurrencyAmount PurchasePrice::GetCostForNumPurchased(std::int32_t n) const {
     return {virtualCurrency.currency, static_cast<std::int32_t>(cost)};
 }
 
-bool PurchasePrice::CanAfford(std::int32_t n) const {
+bool PurchasePrice::CanAfford(std::int32_t n, const RewardedAdverts* adverts) const {
     switch (purchaseType) {
         case Method::ADVERT:
-            return !IsUnavailableAd();
+            return !IsUnavailableAd(adverts);
         case Method::VIRTUAL_CURRENCY:
             return GetCostForNumPurchased(n).CanAfford();
         case Method::FREE:
@@ -38,9 +38,8 @@ bool PurchasePrice::CanAfford(std::int32_t n) const {
     return false;
 }
 
-bool PurchasePrice::IsUnavailableAd() const {
+bool PurchasePrice::IsUnavailableAd(const RewardedAdverts* adverts) const {
     if (purchaseType != Method::ADVERT) return false;
-    const RewardedAdverts* adverts = RewardedAdverts::Current();
     return !adverts || !adverts->IsReady(rewardedVideo);
 }
 
@@ -61,7 +60,8 @@ void PurchasePrice::Complete(const PurchasePrice& price, const SuccessCallbackHa
     OnCompletedPurchaseSequence.Invoke(price, r == PurchaseResult::COMPLETED);
 }
 
-void PurchasePrice::DoPurchase(std::int32_t n, SuccessCallbackHandler callback) const {
+void PurchasePrice::DoPurchase(std::int32_t n, RewardedAdverts* adverts,
+                               SuccessCallbackHandler callback) const {
     if (!callback) engine::Log::Error("{0}.DoPurchase without a callback", ToString());
     const PurchasePrice copy = *this;
     ++activePurchaseCount_;
@@ -73,7 +73,6 @@ void PurchasePrice::DoPurchase(std::int32_t n, SuccessCallbackHandler callback) 
             return;
         }
         case Method::ADVERT: {
-            RewardedAdverts* adverts = RewardedAdverts::Current();
             // A platform may answer one advert twice: only the first answer completes the sequence, so the
             // item is given once and the running count never goes below zero.
             auto answered = std::make_shared<bool>(false);

@@ -1,8 +1,8 @@
 #pragma once
 // PurchasePrice: what something costs and the purchase sequence that pays for it: in-game currency whose
-// cost steps up with the number already bought, a rewarded advert, or nothing. A sequence begins, pays and
-// completes exactly once; while any runs, IsProcessingPurchases holds and other purchases are refused by
-// their buttons.
+// cost steps up with the number already bought, a rewarded advert (shown by the advert service the caller
+// hands in; none means no advert is ready), or nothing. A sequence begins, pays and completes exactly once;
+// while any runs, IsProcessingPurchases holds and other purchases are refused by their buttons.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +12,8 @@
 #include "engine/event/event.h"
 
 namespace sy::economy {
+
+class RewardedAdverts;
 
 enum class PurchaseResult : std::int32_t { FAILED = 1, COMPLETED = 3 };
 
@@ -46,13 +48,16 @@ class PurchasePrice {
     /// The in-game cost of the next purchase when `n` have been bought, whatever the method. A new value
     /// each call: a caller may keep it.
     CurrencyAmount GetCostForNumPurchased(std::int32_t n) const;
-    bool CanAfford(std::int32_t n) const;
-    bool IsUnavailableAd() const;
+    /// `adverts` pays advert prices; null for none.
+    bool CanAfford(std::int32_t n, const RewardedAdverts* adverts) const;
+    /// An advert price whose advert `adverts` (null for none) cannot show now.
+    bool IsUnavailableAd(const RewardedAdverts* adverts) const;
     /// The cost as a number for a currency price, empty otherwise: what fills a price text.
     std::string GetObjectForFormatString(std::int32_t n) const;
     double GetCostOfPurchase(std::int32_t n) const;
-    /// Runs one purchase sequence; `callback` is called exactly once.
-    void DoPurchase(std::int32_t n, SuccessCallbackHandler callback) const;
+    /// Runs one purchase sequence, an advert price shown by `adverts` (null for none: it fails);
+    /// `callback` is called exactly once.
+    void DoPurchase(std::int32_t n, RewardedAdverts* adverts, SuccessCallbackHandler callback) const;
 
     std::string ToString() const;
     static std::string MethodName(Method m);

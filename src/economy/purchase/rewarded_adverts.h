@@ -1,20 +1,24 @@
 #pragma once
 // RewardedAdverts: what a purchase needs of the advert service: whether a rewarded placement is ready, and
 // showing it with a result callback (called later, on the main thread), telling it an advert is offered,
-// hearing that a rewarded video has started, and holding interstitials back for a while. The advert
-// service registers itself; without one no advert is ever ready.
+// hearing that a rewarded video has started, and holding interstitials back for a while. The run's advert
+// service is handed to the purchases (Purchases); without one no advert is ever ready.
 #include <functional>
 #include <string>
 
 #include "engine/event/event.h"
-#include "round/assembly/round_link.h"
 
 namespace sy::economy {
 
 enum class AdvertResult { Finished, Failed, Skipped };
 
-class RewardedAdverts : public RoundLink<RewardedAdverts> {
+class RewardedAdverts {
   public:
+    RewardedAdverts() = default;
+    RewardedAdverts(const RewardedAdverts&) = delete;
+    RewardedAdverts& operator=(const RewardedAdverts&) = delete;
+    virtual ~RewardedAdverts() = default;
+
     virtual bool IsReady(const std::string& placement) const = 0;
     /// False when refused (not ready, or already waiting for another advert's result).
     virtual bool ShowAdWithCallback(const std::string& placement, std::function<void(AdvertResult)> done) = 0;

@@ -1,5 +1,6 @@
 #include "economy/purchase/simple_purchase_button.h"
 
+#include "economy/purchase/scene_purchases.h"
 #include "ui/events/ui_platform_hooks.h"
 
 #include "economy/purchase/purchase_price.h"
@@ -16,7 +17,8 @@ bool SimplePurchaseButton::LimitedByRate() const {
 }
 
 bool SimplePurchaseButton::CanAfford() const {
-    return itemToBuy && itemToBuy->CanPurchase() && itemToBuy->CanAfford();
+    const RewardedAdverts* adverts = ScenePurchases::AdvertsOf(*this);
+    return itemToBuy && itemToBuy->CanPurchase(adverts) && itemToBuy->CanAfford(adverts);
 }
 
 bool SimplePurchaseButton::IsAvailable() const {
@@ -67,7 +69,7 @@ void SimplePurchaseButton::UpdateAvailability() {
     wasLimited_ = LimitedByRate();
     wasBarBusy_ = barBusy && barBusy();
     TwoToneButton* b = button.Get();
-    if (itemToBuy && itemToBuy->GetPurchasePrice().IsUnavailableAd()) {
+    if (itemToBuy && itemToBuy->GetPurchasePrice().IsUnavailableAd(ScenePurchases::AdvertsOf(*this))) {
         SetSpinnerVisible(true);
         priceLabel.SetText({FormatArg(std::string())});
     } else {
@@ -106,7 +108,7 @@ void SimplePurchaseButton::HandleClick() {
         [self](bool success) {
             if (SimplePurchaseButton* me = self.Get()) me->OnPurchaseResult(success);
         },
-        &transform(), containerRow ? containerRow() : nullptr);
+        &transform(), containerRow ? containerRow() : nullptr, ScenePurchases::AdvertsOf(*this));
 }
 
 void SimplePurchaseButton::OnPurchaseResult(bool success) {

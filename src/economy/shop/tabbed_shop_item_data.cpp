@@ -95,7 +95,8 @@ CurrencyAmount TabbedShopItemData::GetVirtualCurrencyAmountRemaining() const {
     return {cost.currency, static_cast<std::int32_t>(std::max<std::int64_t>(left, 0))};
 }
 
-bool TabbedShopItemData::HasStockAvailable() const {
+bool TabbedShopItemData::HasStockAvailable(const RewardedAdverts* adverts) const {
+    if (StocksOnlyWithReadyAdvert() && purchasePrice.IsUnavailableAd(adverts)) return false;
     return HasStock() && (!IsLimitedPurchase() || numPurchased() < maxNumberPurchasable);
 }
 
@@ -143,7 +144,8 @@ bool TabbedShopItemData::HasSeenToday() const {
 }
 
 void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& successCallback,
-                                         engine::Transform* owner, RewardContainerRow* containers) {
+                                         engine::Transform* owner, RewardContainerRow* containers,
+                                         RewardedAdverts* adverts) {
     const auto done = [&successCallback](bool ok) {
         if (successCallback) successCallback(ok);
     };
@@ -159,23 +161,24 @@ void TabbedShopItemData::AttemptPurchase(const std::function<void(bool)>& succes
     }
     const std::int32_t n = numPurchased();
     // The sequence may complete later (an advert): the asset outlives it, as loaded assets stay cached.
-    purchasePrice.DoPurchase(n, [this, n, owner, containers, successCallback](PurchaseResult result) {
-        if (result != PurchaseResult::COMPLETED) {
-            if (successCallback) successCallback(false);
-            return;
-        }
-        PlayerProgression* progression = PlayerProgression::instance();
-        PlayerDataStore& data = *progression->activePlayerData();
-        data.SetTimeStamp(name, ZintuTime::UtcNow());
-        if (setFlagOnPurchase != TutorialCompleteFlags::NONE)
-            data.tutorialProgress.AddFlag(setFlagOnPurchase);
-        DoPurchasedItem(owner, containers);
-        data.SetInt(ItemSaveKey(), n + 1);
-        // Spend, give, count and stamp are in the save: one write holds them all.
-        progression->SaveImmediately();
-        if (successCallback) successCallback(true);
-        if (OnPurchasedItem.HasSubscribers()) OnPurchasedItem.Invoke(*this);
-    });
+    purchasePrice.DoPurchase(n, adverts,
+                             [this, n, owner, containers, successCallback](PurchaseResult result) {
+                                 if (result != PurchaseResult::COMPLETED) {
+                                     if (successCallback) successCallback(false);
+                                     return;
+                                 }
+                                 PlayerProgression* progression = PlayerProgression::instance();
+                                 PlayerDataStore& data = *progression->activePlayerData();
+                                 data.SetTimeStamp(name, ZintuTime::UtcNow());
+                                 if (setFlagOnPurchase != TutorialCompleteFlags::NONE)
+                                     data.tutorialProgress.AddFlag(setFlagOnPurchase);
+                                 DoPurchasedItem(owner, containers);
+                                 data.SetInt(ItemSaveKey(), n + 1);
+                                 // Spend, give, count and stamp are in the save: one write holds them all.
+                                 progression->SaveImmediately();
+                                 if (successCallback) successCallback(true);
+                                 if (OnPurchasedItem.HasSubscribers()) OnPurchasedItem.Invoke(*this);
+                             });
 }
 
 }  // namespace sy::economy

@@ -53,6 +53,8 @@ class TabbedShopItemData : public engine::DataAsset {
     virtual std::int32_t unitsToReceivePerPurchase() const = 0;
     virtual std::string GetBonusLabel() const { return {}; }
     virtual bool HasStock() const = 0;
+    /// Whether the item is out of stock while its advert price's advert cannot show.
+    virtual bool StocksOnlyWithReadyAdvert() const { return false; }
     /// Whether a purchase now would give anything; checked before payment.
     virtual bool CanGive() const = 0;
     /// Gives one purchase; `owner` and `containers` as RewardItem::GiveItemToPlayer takes them.
@@ -72,10 +74,15 @@ class TabbedShopItemData : public engine::DataAsset {
     }
     CurrencyAmount GetVirtualCurrencyAmountRemaining() const;
     bool IsLimitedPurchase() const { return maxNumberPurchasable > 0; }
-    bool HasStockAvailable() const;
-    bool CanPurchase() const { return HasStockAvailable(); }
-    bool CanAfford() const { return purchasePrice.CanAfford(numPurchased()); }
-    bool CanAffordAndCanPurchase() const { return CanAfford() && CanPurchase(); }
+    /// `adverts` (null for none) is the advert service an advert price is paid with.
+    bool HasStockAvailable(const RewardedAdverts* adverts) const;
+    bool CanPurchase(const RewardedAdverts* adverts) const { return HasStockAvailable(adverts); }
+    bool CanAfford(const RewardedAdverts* adverts) const {
+        return purchasePrice.CanAfford(numPurchased(), adverts);
+    }
+    bool CanAffordAndCanPurchase(const RewardedAdverts* adverts) const {
+        return CanAfford(adverts) && CanPurchase(adverts);
+    }
     bool HasUnlocked() const;
 
     float secondsBetweenPurchases() const {
@@ -94,9 +101,10 @@ class TabbedShopItemData : public engine::DataAsset {
     bool HasSeenToday() const;
 
     /// Runs one purchase; `successCallback` is called once, with whether it was bought. `owner` is where it
-    /// is bought on screen; `containers` the row a container bought joins (none: the save's queue).
+    /// is bought on screen; `containers` the row a container bought joins (none: the save's queue); an advert
+    /// price is shown by `adverts` (null for none).
     void AttemptPurchase(const std::function<void(bool)>& successCallback, engine::Transform* owner,
-                         RewardContainerRow* containers);
+                         RewardContainerRow* containers, RewardedAdverts* adverts);
 
   protected:
     /// Reads the fields every kind shares.

@@ -11,7 +11,6 @@ SY_REGISTER_COMPONENT(AdsRewardedAdverts);
 
 void AdsRewardedAdverts::Awake() {
     if (!gameObject().GetComponent<AdsHelper>()) gameObject().AddComponent<AdsHelper>();
-    economy::RewardedAdverts::SetCurrent(this);
 }
 
 bool AdsRewardedAdverts::IsReady(const std::string& placement) const {

@@ -4,7 +4,8 @@
 // ("freeCoins", "dailyTile", ...). A placement name the helper does not know is never ready (logged once
 // per name). On the desktop nothing is ever ready, so such a purchase is refused.
 //
-// Placed in the Preloader scene, kept with the other long-lived objects.
+// Placed in the Preloader scene, kept with the other long-lived objects; the game's assembly hands it to
+// the run's purchases once that scene has loaded.
 #include <set>
 #include <string>
 
@@ -24,7 +25,6 @@ class AdsRewardedAdverts : public engine::Behaviour, public economy::RewardedAdv
 
   protected:
     void Awake() override;
-    void OnDestroy() override { economy::RewardedAdverts::Clear(this); }
 
   private:
     mutable std::set<std::string> reportedUnknown_;

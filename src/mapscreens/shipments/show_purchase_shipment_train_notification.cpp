@@ -1,5 +1,6 @@
 #include "mapscreens/shipments/show_purchase_shipment_train_notification.h"
 
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/game_object.h"
 #include "shipments/shipment_train.h"
@@ -18,8 +19,9 @@ void ShowPurchaseShipmentTrainNotification::OnEnable() {
 }
 
 bool ShowPurchaseShipmentTrainNotification::ShouldShowNotification() const {
+    const economy::RewardedAdverts* adverts = economy::ScenePurchases::AdvertsOf(*this);
     for (const auto& item : shopItems)
-        if (item && item->HasStockAvailable() && item->CanPurchase()) return true;
+        if (item && item->HasStockAvailable(adverts) && item->CanPurchase(adverts)) return true;
     return false;
 }
 

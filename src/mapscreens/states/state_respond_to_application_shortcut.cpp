@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/boot/application_shortcut_manager.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/assets/field_reader.h"
@@ -92,7 +93,8 @@ bool State_RespondToApplicationShortcut::CanTakeShortcutNow(ApplicationShortcutT
             return TopStateIsOneOf(canClearPortsInState);
         case ApplicationShortcutType::ShowFreeTile:
             return freeTileData && freeTileData->IsTimeLimitedPurchaseAvailable() &&
-                   !freeTileData->GetPurchasePrice().IsUnavailableAd() &&
+                   !freeTileData->GetPurchasePrice().IsUnavailableAd(
+                       economy::ScenePurchases::AdvertsOf(*this)) &&
                    TopStateIsOneOf(canShowFreeTileInState);
         default:
             return false;

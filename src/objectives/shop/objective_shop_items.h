@@ -40,7 +40,8 @@ class TabbedShopItemData_SkipObjective : public economy::TabbedShopItemData {
 
     std::int32_t unitsToReceivePerPurchase() const override { return 1; }
     /// Out of stock only while its rewarded advert is not ready.
-    bool HasStock() const override { return !purchasePrice.IsUnavailableAd(); }
+    bool HasStock() const override { return true; }
+    bool StocksOnlyWithReadyAdvert() const override { return true; }
     /// A skip is sold only while a skip offer waits for it: paying for no objective would give nothing.
     bool CanGive() const override;
     /// Takes the pending skip and completes or pushes back its objective.

@@ -39,6 +39,9 @@ class RoundAssembly {
         ROUND_COUNTDOWN = 100,
         // The player's currency store, which the round pays its earnings into.
         ROUND_CURRENCY_STORE = 105,
+        // The run's purchases (the advert service they pay with), which the round's screens hand their
+        // offers.
+        ROUND_PURCHASES = 107,
         // The reward items the round's tokens give, which sit above the round as well.
         ROUND_PICKUP_REWARDS = 106,
         ROUND_STATISTICS = 110,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/purchase/purchases.h"
 #include "economy/purchase/rewarded_adverts.h"
 #include "engine/assets/type_registry.h"
 #include "engine/input/input.h"
@@ -47,8 +48,8 @@ void GameSalvageCargoWindow::Start() {
     if (engine::ui::Button* b = adButton.Get())
         subscriptions_ += b->onClick.Subscribe([this] { OnWatchPressed(); });
     // Once a rewarded video plays, the wait for one that never did is over.
-    if (services_.adverts)
-        subscriptions_ += services_.adverts->OnVideoStarted([this] { StopWaitingForAdvert(); });
+    if (economy::RewardedAdverts* adverts = Adverts())
+        subscriptions_ += adverts->OnVideoStarted([this] { StopWaitingForAdvert(); });
     if (!shown_) Hide();
 }
 
@@ -79,7 +80,8 @@ bool GameSalvageCargoWindow::CanShowSalvageWindow() {
 
 bool GameSalvageCargoWindow::HasVideoAdReady() const {
     const bool reachable = !services_.networkReachable || services_.networkReachable();
-    return reachable && services_.adverts && services_.adverts->IsReady(CrashSalvagePlacement);
+    const economy::RewardedAdverts* adverts = Adverts();
+    return reachable && adverts && adverts->IsReady(CrashSalvagePlacement);
 }
 
 PostGameCountUpCargo::CargoState GameSalvageCargoWindow::CheckToShowSalvageOption() {
@@ -109,7 +111,8 @@ void GameSalvageCargoWindow::Show(bool withButtons) {
     for (engine::ui::Button* b : {skipButton.Get(), adButton.Get()})
         if (b) b->gameObject().SetActive(withButtons);
     SetButtons(withButtons);
-    if (withButtons && services_.adverts) services_.adverts->OfferShown(CrashSalvagePlacement);
+    if (economy::RewardedAdverts* adverts = Adverts(); withButtons && adverts)
+        adverts->OfferShown(CrashSalvagePlacement);
     ScreenSoundCues::Play(shownSound);
 }
 
@@ -159,9 +162,9 @@ void GameSalvageCargoWindow::OnWatchPressed() {
             answered();
         return;
     }
+    economy::RewardedAdverts* adverts = Adverts();
     const bool started =
-        services_.adverts &&
-        services_.adverts->ShowAdWithCallback(CrashSalvagePlacement, [this, self](economy::AdvertResult r) {
+        adverts && adverts->ShowAdWithCallback(CrashSalvagePlacement, [this, self](economy::AdvertResult r) {
             if (engine::IsAlive(self)) OnFinishedWatchingAd(r);
         });
     if (!started) {
@@ -261,6 +264,10 @@ engine::Routine GameSalvageCargoWindow::CargoCollection() {
         if (piece) CargoSpawnPool::StaticReturn(*piece);
     }
     hasCollectedCargo = true;
+}
+
+economy::RewardedAdverts* GameSalvageCargoWindow::Adverts() const {
+    return services_.purchases ? services_.purchases->adverts() : nullptr;
 }
 
 }  // namespace sy

@@ -27,6 +27,7 @@ namespace sy {
 class LevelStats;
 class TrainCrashManager;
 namespace economy {
+class Purchases;
 class RewardedAdverts;
 enum class AdvertResult;
 }  // namespace economy
@@ -41,7 +42,8 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     struct Services {
         engine::Ref<LevelStats> stats;
         engine::Ref<TrainCrashManager> crashes;
-        economy::RewardedAdverts* adverts = nullptr;
+        /// The run's purchases, whose advert service plays the salvage's advert; none without them.
+        economy::Purchases* purchases = nullptr;
         /// The player has been offered a salvage before, and the way to remember the first offer.
         std::function<bool()> offeredBefore;
         std::function<void()> rememberOffer;
@@ -106,6 +108,8 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     void OnDestroy() override;
 
   private:
+    /// The run's advert service, or null when there is none (or it is gone).
+    economy::RewardedAdverts* Adverts() const;
     void OnWaitForCrashEnter();
     void Show(bool withButtons);
     void Hide();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/scene_purchases.h"
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider.h"
@@ -89,7 +90,8 @@ void TrackTileDealPanel::AttemptPurchase() {
             panel->ClearTiles();
             panel->gameObject().SetActive(false);
         },
-        &transform(), nullptr);  // a deal gives tiles, never a container
+        &transform(), nullptr,
+        economy::ScenePurchases::AdvertsOf(*this));  // a deal gives tiles, never a container
 }
 
 }  // namespace sy

@@ -3,6 +3,7 @@
 // load and its rounds are put together as the game's are.
 #include <gtest/gtest.h>
 
+#include "economy/purchase/purchases.h"
 #include "game/game_assembly.h"
 #include "support/whole_game/game_tutorials.h"
 
@@ -12,11 +13,13 @@ class GameRoundPartsEnvironment : public testing::Environment {
   public:
     void SetUp() override {
         sy::GameAssembly::RegisterRunWide();
-        sy::GameAssembly::RegisterRoundParts(tutorials, roundToMap);
+        sy::GameAssembly::RegisterRoundParts(tutorials, roundToMap, nullptr, &purchases);
     }
 
     sy::TutorialsRoundLink tutorials;
     sy::RoundToMapHandover roundToMap;
+    /// The purchases the rounds are handed, for the binary's run (no advert service).
+    sy::economy::Purchases purchases;
 };
 
 GameRoundPartsEnvironment* const kGameRoundParts = [] {

@@ -1,6 +1,7 @@
 #include "economy/screens/shop/activate_based_on_shop_item_availability.h"
 
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/game_object.h"
 #include "ui/tweens/ui_show_hide_tween.h"
@@ -10,7 +11,8 @@ namespace sy::economy {
 bool ActivateBasedOnShopItemAvailability::ShouldBeActive() const {
     const TabbedShopItemData* item = itemThatShouldBeAvailable.get();
     const bool available = item && item->IsTimeLimitedPurchaseAvailable() &&
-                           !item->GetPurchasePrice().IsUnavailableAd() && !item->HasSeenToday();
+                           !item->GetPurchasePrice().IsUnavailableAd(ScenePurchases::AdvertsOf(*this)) &&
+                           !item->HasSeenToday();
     return available == activeWhenAvailableAndUnseenToday;
 }
 

@@ -3,6 +3,7 @@
 #include "economy/ab/ab_modified_show_purchase_panel.h"
 
 #include "core/time/zintu_time.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/object/world.h"
@@ -40,7 +41,7 @@ void PurchasePanel::BoostPriorityUntilExplicitlySeen() {
 
 bool PurchasePanel::ShouldBeShowing() const {
     return itemData && itemData->HasUnlocked() && itemData->IsTimeLimitedPurchaseAvailable() &&
-           itemData->HasStockAvailable() && CanShowFromABTest();
+           itemData->HasStockAvailable(ScenePurchases::AdvertsOf(*this)) && CanShowFromABTest();
 }
 
 bool PurchasePanel::CanShowFromABTest() const {

@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency.h"
 #include "economy/purchase/purchase_price.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/audio/audio_manager.h"
@@ -71,7 +72,7 @@ void PurchasePanelPack::HandleOnPurchaseFailed() {
     if (!status || !cachedItem_) return;
     if (cachedItem_->GetPurchasePrice().IsRewardedAdvertisement()) {
         status->SetText(Localisation::GetString("UI_Shop_AdvertUnavailable"));
-    } else if (!cachedItem_->CanAfford()) {
+    } else if (!cachedItem_->CanAfford(ScenePurchases::AdvertsOf(*this))) {
         const CurrencyAmount short_ = cachedItem_->GetVirtualCurrencyAmountRemaining();
         status->SetText(Localisation::Format(
             "UI_Shop_CantAfford", {FormatArg(short_.value), FormatArg(Localisation::GetString(

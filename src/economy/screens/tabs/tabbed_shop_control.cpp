@@ -1,6 +1,7 @@
 #include "economy/screens/tabs/tabbed_shop_control.h"
 
 #include "economy/currency/currency.h"
+#include "economy/purchase/scene_purchases.h"
 #include "economy/screens/tabs/tabbed_shop_item.h"
 #include "economy/screens/tabs/tabbed_shop_panel.h"
 #include "economy/screens/tabs/tabbed_shop_tab.h"
@@ -148,7 +149,7 @@ void TabbedShopControl::ShowRefusal(const TabbedShopItemData& item) {
         return;
     }
     const CurrencyAmount cost = item.GetVirtualCurrencyPrice();
-    if (!item.CanAfford()) {
+    if (!item.CanAfford(ScenePurchases::AdvertsOf(*this))) {
         status->SetText(Localisation::Format(
             "UI_Shop_CantAfford",
             {FormatArg(item.GetVirtualCurrencyAmountRemaining().value),

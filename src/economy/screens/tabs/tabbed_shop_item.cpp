@@ -1,5 +1,6 @@
 #include "economy/screens/tabs/tabbed_shop_item.h"
 
+#include "economy/purchase/scene_purchases.h"
 #include "ui/events/ui_platform_hooks.h"
 
 #include "economy/purchase/purchase_price.h"
@@ -31,7 +32,7 @@ void TabbedShopItem::UpdateItem() {
     if (!button) return;
     click_.Reset();
     // Pressable whenever the item is in stock: a press the player cannot pay for is answered with why.
-    const bool canPurchase = item->CanPurchase() && !purchasing_;
+    const bool canPurchase = item->CanPurchase(ScenePurchases::AdvertsOf(*this)) && !purchasing_;
     button->SetInteractable(canPurchase);
     if (canPurchase) click_ = button->onClick.Subscribe([this] { PurchaseButtonPressed(); });
 }
@@ -75,7 +76,7 @@ void TabbedShopItem::PurchaseButtonPressed() {
         [self](bool success) {
             if (TabbedShopItem* me = self.Get()) me->DoOnPurchased(success);
         },
-        &transform(), containerRow ? containerRow() : nullptr);
+        &transform(), containerRow ? containerRow() : nullptr, ScenePurchases::AdvertsOf(*this));
 }
 
 void TabbedShopItem::DoOnPurchased(bool success) {
