@@ -119,7 +119,7 @@ TEST_F(EconomyPropertyTest, RandomStepsNeverMintOrLoseCurrency) {
             case 5: {
                 const std::int32_t cost = item->GetVirtualCurrencyPrice().value;
                 bool bought = false;
-                item->AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr);
+                item->AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr, nullptr);
                 EXPECT_EQ(bought, model["Coins"] >= cost) << "step " << step;
                 if (bought) {
                     model["Coins"] -= cost;

@@ -88,7 +88,7 @@ TEST_F(ShopItemTest, APurchaseSequencePaysGivesCountsAndWritesOnce) {
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         events.clear();
-        item->AttemptPurchase(Record(), nullptr, nullptr);
+        item->AttemptPurchase(Record(), nullptr, nullptr, nullptr);
         EXPECT_EQ(events, steps[i].events) << "purchase " << i + 1;
         EXPECT_EQ(Balance("Coins"), steps[i].coins);
         EXPECT_EQ(Balance("Tokens"), steps[i].tokens);
@@ -119,7 +119,7 @@ TEST_F(ShopItemTest, AnItemThatWouldGiveNothingIsRefusedBeforePayment) {
         item->purchasePrice.virtualCurrency = CurrencyAmount(100);
         lastItem = item;
         events.clear();
-        item->AttemptPurchase(Record(), nullptr, nullptr);
+        item->AttemptPurchase(Record(), nullptr, nullptr, nullptr);
         EXPECT_EQ(events, std::vector<std::string>{"not bought count 0"});
     }
     EXPECT_EQ(Balance("Coins"), 500);
@@ -131,7 +131,7 @@ TEST_F(ShopItemTest, LimitsStockAndTimes) {
     item->purchasePrice.purchaseType = PurchasePrice::Method::FREE;
     EXPECT_TRUE(item->HasStockAvailable(nullptr));
     item->maxNumberPurchasable = 1;
-    item->AttemptPurchase(Record(), nullptr, nullptr);
+    item->AttemptPurchase(Record(), nullptr, nullptr, nullptr);
     EXPECT_FALSE(item->HasStockAvailable(nullptr));
     item->maxNumberPurchasable = 0;
     EXPECT_TRUE(item->HasStockAvailable(nullptr));
@@ -237,7 +237,7 @@ TEST_F(ShopItemTest, ABoughtCurrencyItemFliesItsCoinsFromTheScreenCentre) {
     item->roundToNearest = 100;
     item->purchasePrice.virtualCurrency = CurrencyAmount(Currency::Tokens(), 10);
     lastItem = item;
-    item->AttemptPurchase(Record(), nullptr, nullptr);
+    item->AttemptPurchase(Record(), nullptr, nullptr, nullptr);
     EXPECT_EQ(events,
               (std::vector<std::string>{"begin", "updated Tokens 0", "flying 1100 Coins",
                                         "updated Coins 1100", "write", "bought count 1", "complete ok"}));
@@ -281,7 +281,7 @@ TEST_F(ShopItemTest, TheShippedShopLoadsAndAContainerPackQueuesItsBoxes) {
     auto sub = RewardBoxData::OnRewardBoxQueued.Subscribe(
         [&](const sy::RewardBoxID&, engine::Transform*) { ++queued; });
     lastItem = pack;
-    pack->AttemptPurchase(Record(), nullptr, nullptr);
+    pack->AttemptPurchase(Record(), nullptr, nullptr, nullptr);
     EXPECT_EQ(queued, 3);
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames.size(), 3u);
     EXPECT_EQ(save().QueuedRewards().queuedContainerNames[0].cargoType.name(), "CARGO_CONTAINER");

@@ -30,7 +30,7 @@ class ObjectiveShopItemTest : public SystemTest {
     /// Runs one purchase; whether it was bought.
     static bool Buy(sy::economy::TabbedShopItemData& item) {
         bool bought = false;
-        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr);
+        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr, nullptr);
         return bought;
     }
 };

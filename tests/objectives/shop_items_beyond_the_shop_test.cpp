@@ -28,7 +28,7 @@ class BeyondTheShopTest : public ObjectivesTest {
     }
     static bool Buy(sy::economy::TabbedShopItemData& item) {
         bool bought = false;
-        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr);
+        item.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr, nullptr);
         return bought;
     }
     sy::TileValueDefinition Tile(sy::TileValue value) {

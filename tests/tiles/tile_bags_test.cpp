@@ -236,7 +236,7 @@ TEST_F(TileBagsTest, TheDealOfTheDaySellsOncePerDayAndGivesTheDaysTiles) {
     ASSERT_FALSE(tiles.empty());
     EXPECT_TRUE(deal.HasStock());
     bool bought = false;
-    deal.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr);
+    deal.AttemptPurchase([&](bool ok) { bought = ok; }, nullptr, nullptr, nullptr);
     ASSERT_TRUE(bought);
     EXPECT_FALSE(deal.HasStock());
     const PlayerDataStore stored = StoredSave();
@@ -262,7 +262,7 @@ TEST_F(TileBagsTest, ATilePackGivesOneTileFromEachBagWithTheRiggedOnesFirst) {
     first->riggedFirstTiles = rigged;
     pack.tilesPurchased = {first, Bag("pack_b", {{"t_wne", 1}}, TileValue::Alloy)};
     EXPECT_EQ(pack.unitsToReceivePerPurchase(), 2);
-    pack.AttemptPurchase([](bool) {}, nullptr, nullptr);
+    pack.AttemptPurchase([](bool) {}, nullptr, nullptr, nullptr);
     ASSERT_EQ(pack.lastGiven.size(), 2u);
     EXPECT_EQ(pack.lastGiven[0].tile->name, "crossing");
     EXPECT_EQ(pack.lastGiven[1].tile->name, "t_wne");
