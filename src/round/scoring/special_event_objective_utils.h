@@ -3,7 +3,6 @@
 // the city where that event's objective is.
 #include <string>
 
-#include "round/assembly/round_link.h"
 #include "round/scoring/special_event.h"
 
 namespace sy {

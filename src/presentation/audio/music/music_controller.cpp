@@ -7,7 +7,6 @@
 #include "engine/time/time.h"
 #include "presentation/audio/library/sfx_volume_control.h"
 #include "round/assembly/round_context.h"
-#include "round/assembly/round_link.h"
 #include "round/level/round_level.h"
 
 namespace sy {
