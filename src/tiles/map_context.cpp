@@ -2,6 +2,7 @@
 
 #include "economy/shop/queued_container_display.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_roots.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "worldmap/world_map.h"
@@ -9,8 +10,7 @@
 namespace sy {
 
 MapContext& MapContext::On(engine::GameObject& map) {
-    if (MapContext* existing = map.GetComponent<MapContext>()) return *existing;
-    return map.AddComponent<MapContext>();
+    return engine::GetOrAddComponent<MapContext>(map);
 }
 
 MapContext* MapContext::Of(const engine::Component& inScene) {
@@ -19,8 +19,7 @@ MapContext* MapContext::Of(const engine::Component& inScene) {
 }
 
 MapContext* MapContext::InScene(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (MapContext* context = root ? root->GetComponent<MapContext>() : nullptr) return context;
+    if (MapContext* context = engine::FindOnSceneRoots<MapContext>(scene)) return context;
     for (engine::GameObject* root : scene.GetRootGameObjects())
         if (root && root->GetComponent<WorldMap>()) return &On(*root);
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/object/world.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_roots.h"
 #include "trains/components/crash/crash_feedback_services.h"
 #include "trains/control/train_controller_round.h"
 #include "trains/crash/train_collision_round.h"
@@ -19,9 +20,7 @@ TrainsRound& TrainsRound::On(engine::GameObject& round) {
 }
 
 TrainsRound* TrainsRound::FindIn(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (TrainsRound* found = root ? root->GetComponent<TrainsRound>() : nullptr) return found;
-    return nullptr;
+    return engine::FindOnSceneRoots<TrainsRound>(scene);
 }
 
 TrainsRound* TrainsRound::FindOf(const engine::Component& inScene) {

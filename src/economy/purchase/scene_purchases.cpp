@@ -2,18 +2,16 @@
 
 #include "economy/purchase/purchases.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_roots.h"
 
 namespace sy::economy {
 
 ScenePurchases& ScenePurchases::On(engine::GameObject& root) {
-    if (ScenePurchases* existing = root.GetComponent<ScenePurchases>()) return *existing;
-    return root.AddComponent<ScenePurchases>();
+    return engine::GetOrAddComponent<ScenePurchases>(root);
 }
 
 ScenePurchases* ScenePurchases::InScene(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (ScenePurchases* found = root ? root->GetComponent<ScenePurchases>() : nullptr) return found;
-    return nullptr;
+    return engine::FindOnSceneRoots<ScenePurchases>(scene);
 }
 
 Purchases* ScenePurchases::Of(const engine::Component& inScene) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/view/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_roots.h"
 #include "round/assembly/round_services.h"
 #include "round/assembly/round_tutorials.h"
 #include "round/cargo/cargo_currency.h"
@@ -32,8 +33,7 @@
 namespace sy {
 
 RoundContext& RoundContext::On(engine::GameObject& round) {
-    if (RoundContext* existing = round.GetComponent<RoundContext>()) return *existing;
-    return round.AddComponent<RoundContext>();
+    return engine::GetOrAddComponent<RoundContext>(round);
 }
 
 std::optional<bool> RoundContext::crashScreenEnabled() const {
@@ -63,9 +63,7 @@ RoundLevelController* RoundContext::LevelOf(const engine::Component& inScene) {
 }
 
 RoundContext* RoundContext::InScene(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (RoundContext* context = root ? root->GetComponent<RoundContext>() : nullptr) return context;
-    return nullptr;
+    return engine::FindOnSceneRoots<RoundContext>(scene);
 }
 
 TrainsRound& RoundContext::trains() {

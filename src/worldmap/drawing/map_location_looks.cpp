@@ -2,19 +2,17 @@
 
 #include "engine/object/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_roots.h"
 #include "worldmap/locations/map_tile_location.h"
 
 namespace sy {
 
 MapLocationLooks& MapLocationLooks::On(engine::GameObject& root) {
-    if (MapLocationLooks* existing = root.GetComponent<MapLocationLooks>()) return *existing;
-    return root.AddComponent<MapLocationLooks>();
+    return engine::GetOrAddComponent<MapLocationLooks>(root);
 }
 
 MapLocationLooks* MapLocationLooks::InScene(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (MapLocationLooks* found = root ? root->GetComponent<MapLocationLooks>() : nullptr) return found;
-    return nullptr;
+    return engine::FindOnSceneRoots<MapLocationLooks>(scene);
 }
 
 MapLocationLooks* MapLocationLooks::Of(const engine::Component& inScene) {
