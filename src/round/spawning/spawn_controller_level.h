@@ -3,7 +3,6 @@
 // its trains live under, and the hand-over of each new train) and the round's goal, when it has one.
 #include <vector>
 
-
 namespace engine {
 class Transform;
 }
