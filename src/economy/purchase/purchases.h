@@ -24,8 +24,7 @@ class Purchases {
     RewardedAdverts* adverts() const;
 
   private:
-    engine::Ref<engine::Component> owner_;
-    bool ownedByComponent_ = false;
+    engine::Ref<engine::Component> owner_;  // unset for adverts that are no scene object
     RewardedAdverts* adverts_ = nullptr;
 };
 

@@ -138,7 +138,8 @@ void FactoryInfoBubble::UpdateIndicator() {
         f->Hide();
     }
     if (engine::ParticleSystem* p = particlesToDisableDuringTutorials.Get()) {
-        const bool tutorial = MapContext::IsTutorialRunningOn(MapContext::Of(*this));
+        const MapContext* context = map.Get() ? map.Get() : MapContext::Of(*this);
+        const bool tutorial = MapContext::IsTutorialRunningOn(context);
         if (p->emissionEnabled() == tutorial) p->SetEmissionEnabled(!tutorial);
     }
 }

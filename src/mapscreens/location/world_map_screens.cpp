@@ -177,10 +177,13 @@ bool WorldMapScreens::AddTapTargets() {
 
 void WorldMapScreens::LateUpdate() {
     if (!tapsAdded_) tapsAdded_ = AddTapTargets();
-    if (tapsAdded_)
-        if (MapContext* map = MapContext::Of(*this);
-            map && map->roundToMap() && map->roundToMap()->pendingFocus())
+    if (tapsAdded_) {
+        // The scene's map context, found once: this runs every frame.
+        if (!map_.IsSet())
+            if (MapContext* map = MapContext::Of(*this)) map_ = engine::Ref<MapContext>(*map);
+        if (MapContext* map = map_.Get(); map && map->roundToMap() && map->roundToMap()->pendingFocus())
             FocusPending(*map->roundToMap());
+    }
     ShowEventButton();
     if (!trainBadgeAdded_) trainBadgeAdded_ = AddTrainBadge();
 }

@@ -23,6 +23,7 @@ namespace objectives {
 class ObjectiveRewardSelector;
 }
 
+class MapContext;
 class RoundToMapHandover;
 
 class WorldMapScreens : public engine::Behaviour {
@@ -61,6 +62,7 @@ class WorldMapScreens : public engine::Behaviour {
     float eventCheckIn_ = 0.0f;
     bool tapsAdded_ = false;
     bool trainBadgeAdded_ = false;
+    engine::Ref<MapContext> map_;
 };
 
 }  // namespace sy

@@ -130,7 +130,10 @@ void MapLocationFactoryLabel::Refresh() {
     const FactoryLocation& data = *factory->factoryData;
     // The name as the map's screens write it (the language may change while the map is open).
     if (engine::TextMesh* name = name_.Get()) {
-        std::string shown = MapLocationLooks::NameOf(*this, *factory);
+        if (!looks_.IsSet())
+            if (MapLocationLooks* looks = MapLocationLooks::Of(*this))
+                looks_ = engine::Ref<MapLocationLooks>(*looks);
+        std::string shown = MapLocationLooks::NameOf(looks_.Get(), *factory);
         if (name->text != shown) name->text = std::move(shown);
     }
     // A factory off the network has nothing to tell yet.

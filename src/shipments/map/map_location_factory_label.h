@@ -19,6 +19,7 @@ class TextMesh;
 namespace sy {
 
 class MapLocationFactory;
+class MapLocationLooks;
 class ShipmentController;
 
 class MapLocationFactoryLabel : public engine::Behaviour {
@@ -56,6 +57,8 @@ class MapLocationFactoryLabel : public engine::Behaviour {
     std::string TimeRemaining() const;
 
     engine::Ref<MapLocationFactory> factory_;
+    // The scene's looks, found once: the label refreshes every frame.
+    engine::Ref<MapLocationLooks> looks_;
     engine::Ref<ShipmentController> shipments_;
     engine::Ref<engine::TextMesh> name_, status_;
     bool flashing_ = false;

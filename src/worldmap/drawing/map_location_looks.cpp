@@ -21,7 +21,10 @@ MapLocationLooks* MapLocationLooks::Of(const engine::Component& inScene) {
 }
 
 std::string MapLocationLooks::NameOf(const engine::Component& inScene, const MapTileLocation& location) {
-    const MapLocationLooks* looks = Of(inScene);
+    return NameOf(Of(inScene), location);
+}
+
+std::string MapLocationLooks::NameOf(const MapLocationLooks* looks, const MapTileLocation& location) {
     return looks && looks->displayName ? looks->displayName(location) : location.GetLocationName();
 }
 

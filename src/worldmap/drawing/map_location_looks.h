@@ -29,6 +29,8 @@ class MapLocationLooks : public engine::Behaviour {
     static MapLocationLooks* InScene(const engine::Scene& scene);
     /// The name the label of `location` shows in the scene of `inScene`: the looks' one, else its own.
     static std::string NameOf(const engine::Component& inScene, const MapTileLocation& location);
+    /// The same with the scene's looks already found (null: the location's own name).
+    static std::string NameOf(const MapLocationLooks* looks, const MapTileLocation& location);
 
     /// The name a label shows; unset, the location's own name.
     std::function<std::string(const MapTileLocation&)> displayName;
