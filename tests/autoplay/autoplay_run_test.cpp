@@ -4,59 +4,30 @@
 // the start balances plus every recorded earning minus every recorded spending.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "autoplay_runs.h"
 #include "engine/settings/settings.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/player_data_store.h"
 #include "support/engine_fixture.h"
+#include "support/shared_game_run.h"
 
 namespace {
+using testing_support::GameRun;
+using testing_support::RunGameNow;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& arguments) {
-    GameRun run;
-    const std::string cmd =
-        "ASAN_OPTIONS=detect_leaks=0 " SWITCHYARD_BINARY_DIR "/switchyard " + arguments + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        run.output += buf.data();
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-/// The line of the output that is the automated player's summary.
+/// The automated player's summary line.
 nlohmann::json SummaryOf(const std::string& output) {
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line))
-        if (line.rfind("{\"autoplay\":", 0) == 0) return nlohmann::json::parse(line);
-    return nullptr;
+    const std::string line = testing_support::LineStartingWith(output, "{\"autoplay\":");
+    return line.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(line);
 }
 
 TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsWithBalancesThatAddUp) {
-    testing_support::TempDir save;
-    // Five and a half game minutes in frames of 1/30 s (a phone's rate; half the sanitiser build's work of
-    // 1/60): on this seed the player plays Mons's tutorial round and two more, completes the city's first
-    // level and lays a tile towards the next city. The game's clocks all follow the frames, so the run is
-    // the same in every build and on a loaded machine.
-    const GameRun run = RunGame(
-        "--headless --autoplay --seconds 330 --fixed-dt 0.0333333333333333 --seed 19 "
-        "--save-dir " +
-        save.path().string());
+    const GameRun run =
+        testing_support::SharedGameRun(autoplay_runs::kFreshName, autoplay_runs::FreshArguments());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     const nlohmann::json summary = SummaryOf(run.output);
@@ -75,7 +46,8 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
 
     // The save as the game left it reads back as a save, with the balances the summary accounts for.
     engine::Settings settings;
-    ASSERT_TRUE(settings.Load(engine::Settings::FileIn(save.path())));
+    const std::filesystem::path save = run.dir / "save";
+    ASSERT_TRUE(settings.Load(engine::Settings::FileIn(save)));
     const std::string text = settings.GetString(sy::PlayerProgression::PlayerPrefsKeys::PLAYER_DATA);
     ASSERT_FALSE(text.empty());
     std::optional<sy::PlayerDataStore> store = sy::PlayerDataStore::FromJSON(text);
@@ -91,7 +63,10 @@ TEST(AutoplayRun, FromAFreshSaveItPlaysRoundsPlacesTilesAndLeavesASaveThatLoadsW
     EXPECT_GE(onMap, 1);
 
     // And the game starts again on it without an error.
-    const GameRun again = RunGame("--headless --frames 120 --seed 1 --save-dir " + save.path().string());
+    // (on a copy: the shared run stays as it was played, for the other tests that read it).
+    testing_support::TempDir copy;
+    std::filesystem::copy(save, copy.path(), std::filesystem::copy_options::recursive);
+    const GameRun again = RunGameNow("--headless --frames 120 --seed 1 --save-dir " + copy.path().string());
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(again.output.find("[error]"), std::string::npos) << again.output;
 }

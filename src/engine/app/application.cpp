@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/component_census.h"
 #include "engine/app/frame_rate.h"
 #include "engine/app/null_window_driver.h"
 #include "engine/app/screen.h"
@@ -204,6 +205,7 @@ int Application::Run(int argc, const char* const* argv) {
         // Nobody sees an offscreen window: its frames are drawn only for the picture kept at exit.
         if (Offscreen() && !app.headless) sceneRenderer.SetUnseenFrames(true);
 
+        if (!cl.census.empty()) engine.world().StartCensus();
         for (auto& hook : BeforeHooks())
             hook(engine);
         SceneManager& scenes = engine.scenes();
@@ -256,6 +258,10 @@ int Application::Run(int argc, const char* const* argv) {
             elapsed += dt;
         }
         Log::Info("Stopped after {0} frames", frames);
+        if (!cl.census.empty() && !WriteComponentCensus(engine.world(), cl.census)) {
+            Log::Error("Could not write the component census {0}", cl.census);
+            exitCode = exitCode ? exitCode : 1;
+        }
 
         if (!cl.screenshot.empty()) {
             if (!lastFrameDrawn) {

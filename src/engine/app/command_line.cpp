@@ -95,6 +95,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(i, a, out.record)) return false;
         } else if (a == "--playback") {
             if (!value(i, a, out.playback)) return false;
+        } else if (a == "--census") {
+            if (!value(i, a, out.census)) return false;
         } else if (a == "--data") {
             if (!value(i, a, out.dataDir)) return false;
         } else if (a == "--save-dir") {
@@ -155,6 +157,7 @@ std::string HelpText() {
         "  --record FILE       write the round's touches to FILE when it ends\n"
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --autoplay          the automated player plays; prints a JSON summary line at exit\n"
+        "  --census FILE       list in FILE which registered component types woke during the run\n"
         "  --debug-draw        draw the game's debug shapes (debug builds only)\n"
         "  --screens           a headless --level round builds its screens; its summary lists those shown\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"

@@ -43,6 +43,13 @@ const ComponentTypes::Entry* ComponentTypes::Find(std::type_index type) {
     return nullptr;
 }
 
+std::vector<std::string> ComponentTypes::Names() {
+    std::vector<std::string> names;
+    for (const auto& e : ComponentEntries())
+        names.push_back(e.name);
+    return names;
+}
+
 std::unique_ptr<Component> ComponentTypes::Clone(const Component& c) {
     const Entry* e = Find(std::type_index(typeid(c)));
     if (!e || !e->clone) {

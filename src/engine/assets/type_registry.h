@@ -66,6 +66,8 @@ class ComponentTypes {
 
     static const Entry* Find(std::string_view name);
     static const Entry* Find(std::type_index type);
+    /// The registered type names, in registration order.
+    static std::vector<std::string> Names();
     /// A copy of `c` with its authored state, or nullptr (logged) when its type can't be copied.
     static std::unique_ptr<Component> Clone(const Component& c);
 

@@ -131,6 +131,7 @@ void World::Activate(GameObject& top) {
 void World::AwakeComponent(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
+    if (censusOn_) census_.insert(std::type_index(typeid(c)));
     c.Awake();
 }
 

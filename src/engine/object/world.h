@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -73,6 +75,11 @@ class World {
     /// Number of behaviours that currently receive Update (for diagnostics and benchmarks).
     int UpdateListSize() const;
 
+    /// From now on, notes the type of every component that wakes (the census of `--census`).
+    void StartCensus() { censusOn_ = true; }
+    /// The component types that have woken since StartCensus.
+    const std::unordered_set<std::type_index>& census() const { return census_; }
+
     // Template building: objects made between Begin and End run their callbacks only at End.
     void BeginConstruct();
     void EndConstruct();
@@ -122,6 +129,8 @@ class World {
     int constructDepth_ = 0;
     int iterating_ = 0;
     bool holes_ = false;
+    bool censusOn_ = false;
+    std::unordered_set<std::type_index> census_;
     Scene* defaultScene_ = nullptr;
     double time_ = 0.0;  // scaled time, for delayed destroys
     World* previous_ = nullptr;
