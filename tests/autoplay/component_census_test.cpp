@@ -1,4 +1,4 @@
-// The census of the shipped game's components: every component type the game registers either wakes in
+// The census of the shipped game's components: every component type the game registers is either made in
 // a run of the shipped game that a player can make (a first start, the automated player on the map, in
 // rounds and the shop, and rounds of a few levels), or is listed in census_unplaced.txt with the reason
 // nothing in this game creates it. So no component is left unplaced without anyone noticing.
@@ -45,27 +45,27 @@ std::map<std::string, std::string> ReadUnplacedList() {
     return listed;
 }
 
-TEST(ComponentCensus, EveryRegisteredComponentWakesInTheShippedGameOrIsListedWithItsReason) {
+TEST(ComponentCensus, EveryRegisteredComponentIsMadeInTheShippedGameOrIsListedWithItsReason) {
     std::vector<GameRun> runs = {SharedGameRun(autoplay_runs::kFreshName, autoplay_runs::FreshArguments()),
                                  SharedGameRun("first_start", autoplay_runs::FirstStartArguments())};
     for (const std::string& level : autoplay_runs::CensusLevels())
         runs.push_back(SharedGameRun("level_" + level, autoplay_runs::LevelArguments(level)));
 
-    std::map<std::string, bool> seen;  // every registered type: woken in some run?
+    std::map<std::string, bool> seen;  // every registered type: made in some run?
     for (const GameRun& run : runs) {
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto census = ReadCensus(run.dir / "census.txt");
         ASSERT_FALSE(census.empty()) << "no census in " << run.dir;
-        for (const auto& [name, woke] : census)
-            seen[name] = seen[name] || woke;
+        for (const auto& [name, made] : census)
+            seen[name] = seen[name] || made;
     }
     const auto listed = ReadUnplacedList();
 
     std::vector<std::string> unlisted, stale, unknown, noReason;
-    for (const auto& [name, woke] : seen) {
+    for (const auto& [name, made] : seen) {
         const bool isListed = listed.count(name) > 0;
-        if (!woke && !isListed) unlisted.push_back(name);
-        if (woke && isListed) stale.push_back(name);
+        if (!made && !isListed) unlisted.push_back(name);
+        if (made && isListed) stale.push_back(name);
     }
     for (const auto& [name, reason] : listed) {
         if (!seen.count(name)) unknown.push_back(name);
@@ -77,7 +77,7 @@ TEST(ComponentCensus, EveryRegisteredComponentWakesInTheShippedGameOrIsListedWit
             text += "\n  " + n;
         return text;
     };
-    EXPECT_TRUE(unlisted.empty()) << "registered, never woken and not listed in census_unplaced.txt:"
+    EXPECT_TRUE(unlisted.empty()) << "registered, never made and not listed in census_unplaced.txt:"
                                   << join(unlisted);
     EXPECT_TRUE(stale.empty()) << "listed in census_unplaced.txt but the game creates them now:"
                                << join(stale);

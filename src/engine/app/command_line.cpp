@@ -157,7 +157,7 @@ std::string HelpText() {
         "  --record FILE       write the round's touches to FILE when it ends\n"
         "  --playback FILE     replay the touches recorded in FILE into the round\n"
         "  --autoplay          the automated player plays; prints a JSON summary line at exit\n"
-        "  --census FILE       list in FILE which registered component types woke during the run\n"
+        "  --census FILE       list in FILE which registered component types the run made\n"
         "  --debug-draw        draw the game's debug shapes (debug builds only)\n"
         "  --screens           a headless --level round builds its screens; its summary lists those shown\n"
         "  --data DIR          the data folder (default: the one the game was built with)\n"

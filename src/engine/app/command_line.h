@@ -25,7 +25,7 @@ struct CommandLine {
     std::string screenshot;  // PNG written from the last frame at exit
     std::string record;      // the round's touches are written here when it ends
     std::string playback;    // a touch recording replayed into the round
-    std::string census;      // the registered component types that woke are listed here at exit
+    std::string census;      // the registered component types the run made are listed here at exit
     std::string dataDir;
     std::string saveDir;
     std::string backendUrl;      // the back end's address; empty: the stored setting, else offline

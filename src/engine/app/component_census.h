@@ -1,5 +1,5 @@
 #pragma once
-// The census of `--census FILE`: which of the registered component types woke during a run. It lets a
+// The census of `--census FILE`: which of the registered component types a run made. It lets a
 // test of the shipped game find the types that nothing the player can reach ever creates.
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@ struct ComponentCensusLine {
     bool seen = false;
 };
 
-/// Every registered component type, in registration order, with whether `world` saw one wake.
+/// Every registered component type, in registration order, with whether `world` made one.
 std::vector<ComponentCensusLine> TakeComponentCensus(const World& world);
 /// Writes the census as lines "seen NAME" / "unseen NAME"; false when the file can't be written.
 bool WriteComponentCensus(const World& world, const std::filesystem::path& file);

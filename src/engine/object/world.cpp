@@ -131,7 +131,6 @@ void World::Activate(GameObject& top) {
 void World::AwakeComponent(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
-    if (censusOn_) census_.insert(std::type_index(typeid(c)));
     c.Awake();
 }
 
@@ -162,6 +161,7 @@ void World::DisableBehaviour(Behaviour& b) {
 }
 
 void World::OnComponentAdded(GameObject& go, Component& c) {
+    if (censusOn_) census_.insert(std::type_index(typeid(c)));
     if (go.constructing_ || !go.activeInHierarchy_) return;  // waits for activation
     const ObjectId id = c.id();
     AwakeComponent(c);

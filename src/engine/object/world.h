@@ -75,9 +75,9 @@ class World {
     /// Number of behaviours that currently receive Update (for diagnostics and benchmarks).
     int UpdateListSize() const;
 
-    /// From now on, notes the type of every component that wakes (the census of `--census`).
+    /// From now on, notes the type of every component made on an object (the census of `--census`).
     void StartCensus() { censusOn_ = true; }
-    /// The component types that have woken since StartCensus.
+    /// The component types made since StartCensus.
     const std::unordered_set<std::type_index>& census() const { return census_; }
 
     // Template building: objects made between Begin and End run their callbacks only at End.

@@ -5,6 +5,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_scaler.h"
+#include "engine/ui/core/rect_transform.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "mapscreens/indicators/disconnected_city_indicator.h"
 #include "mapscreens/indicators/disconnected_shipment_train_indicator.h"
@@ -12,7 +13,9 @@
 #include "mapscreens/indicators/map_indicator_templates.h"
 #include "shipments/maptrains/world_map_shipment_visualization.h"
 #include "tiles/map_context.h"
+#include "ui/bubbles/world_space_follow_container.h"
 #include "worldmap/camera/world_panning.h"
+#include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
 namespace sy {
@@ -26,16 +29,24 @@ void MapIndicatorsScreen::Awake() {
     canvas.sortingOrder = SORTING_ORDER;
     canvasObject.AddComponent<engine::ui::CanvasScaler>();
     canvasObject.AddComponent<engine::ui::GraphicRaycaster>();
+    // The map's world-following bubbles live in one full-screen container, which keeps them clear of the
+    // screen's panels and of the connected cities.
+    engine::GameObject& containerObject =
+        engine::GameObject::Create("WorldSpaceFollowContainer", &canvasObject.transform());
+    containerObject.layer = engine::ui::UI_LAYER;
+    engine::ui::RectTransform::Of(containerObject).StretchToParent();
+    container_ = containerObject.AddComponent<WorldSpaceFollowContainer>();
+    engine::Transform& bubbles = containerObject.transform();
 
     auto& disconnected = canvasObject.AddComponent<DisconnectedCityIndicatorController>();
-    disconnected.indicatorParent = &canvasObject.transform();
+    disconnected.indicatorParent = &bubbles;
     disconnected.indicatorPrefab = [](engine::Transform& parent) -> MapObjectFloatingIndicator& {
         return MapIndicatorTemplates::DisconnectedCity(parent);
     };
     disconnected_ = disconnected;
 
     auto& factories = canvasObject.AddComponent<FactoryInfoBubbleController>();
-    factories.indicatorParent = &canvasObject.transform();
+    factories.indicatorParent = &bubbles;
     engine::Ref<FactoryInfoBubbleController> factoriesRef = factories;
     factories.indicatorPrefab = [factoriesRef](engine::Transform& parent) -> MapObjectFloatingIndicator& {
         FactoryInfoBubble& bubble = MapIndicatorTemplates::FactoryInfo(parent);
@@ -48,7 +59,7 @@ void MapIndicatorsScreen::Awake() {
     factories_ = factories;
 
     auto& trains = canvasObject.AddComponent<DisconnectedShipmentTrainController>();
-    trains.indicatorParent = &canvasObject.transform();
+    trains.indicatorParent = &bubbles;
     trains.indicatorPrefab = [](engine::Transform& parent) -> DisconnectedShipmentTrainIndicator& {
         return MapIndicatorTemplates::DisconnectedTrain(parent);
     };
@@ -79,7 +90,7 @@ void MapIndicatorsScreen::JoinMap(MapContext& context) const {
 void MapIndicatorsScreen::Start() {
     // The map's registry and camera rig wake with the scene; they are there by the first frame.
     WorldMapLocations* registry = WorldMapLocations::instance();
-    const WorldPanning* panning = WorldPanning::instance();
+    WorldPanning* panning = WorldPanning::instance();
     engine::Transform* lookAt = panning ? panning->lookAtTarget.Get() : nullptr;
     if (DisconnectedCityIndicatorController* c = disconnected_.Get()) {
         c->locations = registry;
@@ -91,6 +102,21 @@ void MapIndicatorsScreen::Start() {
     }
     if (DisconnectedShipmentTrainController* c = trains_.Get())
         c->visualization = engine::FindObjectOfType<WorldMapShipmentVisualization>();
+    if (WorldSpaceFollowContainer* c = container_.Get()) {
+        engine::Ref<WorldPanning> panningRef(panning);
+        c->cameraZoom = [panningRef] {
+            const WorldPanning* p = panningRef.Get();
+            return p ? p->GetCurrentZoom() : 1.0f;
+        };
+        engine::Ref<WorldMapLocations> registryRef(registry);
+        c->connectedCities = [registryRef] {
+            std::vector<engine::Vector3> cities;
+            if (const WorldMapLocations* r = registryRef.Get())
+                for (const MapTileLocation* location : r->GetConnectedLocations())
+                    cities.push_back(location->transform().position());
+            return cities;
+        };
+    }
 }
 
 }  // namespace sy

@@ -13,6 +13,7 @@ class DisconnectedCityIndicatorController;
 class DisconnectedShipmentTrainController;
 class FactoryInfoBubbleController;
 class MapContext;
+class WorldSpaceFollowContainer;
 
 class MapIndicatorsScreen : public engine::Behaviour {
   public:
@@ -33,6 +34,7 @@ class MapIndicatorsScreen : public engine::Behaviour {
     engine::Ref<DisconnectedCityIndicatorController> disconnected_;
     engine::Ref<FactoryInfoBubbleController> factories_;
     engine::Ref<DisconnectedShipmentTrainController> trains_;
+    engine::Ref<WorldSpaceFollowContainer> container_;
 };
 
 }  // namespace sy

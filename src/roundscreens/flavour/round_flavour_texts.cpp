@@ -1,7 +1,6 @@
 #include "roundscreens/flavour/round_flavour_texts.h"
 
 #include "core/display/tween_additions.h"
-#include "engine/app/application.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/pool/pool.h"
@@ -125,15 +124,12 @@ void RoundFlavourTexts::Show(PickupFlavourText::Kind kind, const engine::Vector3
         spawned->SetText(text);
 }
 
-namespace {}  // namespace
-
-// Rounds with a window show their flavour texts; a headless run has nobody to show them to.
+// Every round shows its flavour texts, a headless one too: the automated player and the tests see the
+// same words a player would.
 void RegisterRoundFlavourTextsPart() {
-    RoundAssembly::RegisterPart("RoundFlavourTexts", RoundAssembly::ROUND_VIEW + 42,
-                                [](engine::GameObject& round) {
-                                    if (engine::Application::isHeadless()) return;
-                                    RoundFlavourTexts::Create(round.transform());
-                                });
+    RoundAssembly::RegisterPart(
+        "RoundFlavourTexts", RoundAssembly::ROUND_VIEW + 42,
+        [](engine::GameObject& round) { RoundFlavourTexts::Create(round.transform()); });
 }
 
 }  // namespace sy

@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/rect_transform.h"
 
 namespace sy {
 
@@ -13,6 +15,19 @@ SY_REGISTER_COMPONENT(FadeToBlack);
 void FadeToBlack::Read(const engine::FieldReader& r) {
     r.Read("defaultDelay", defaultDelay);
     r.Read("defaultDuration", defaultDuration);
+}
+
+void FadeToBlack::Awake() {
+    if (fadeImage.Get()) return;
+    engine::GameObject& go = engine::GameObject::Create("FadeImage", &transform());
+    go.layer = engine::ui::UI_LAYER;
+    engine::ui::RectTransform::Of(go).StretchToParent();
+    auto& group = go.AddComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0.0f;
+    auto& image = go.AddComponent<engine::ui::Image>();
+    image.SetColor(engine::Color::Black());
+    fadeImage = &image;
+    canvasGroup = &group;
 }
 
 void FadeToBlack::Start() {

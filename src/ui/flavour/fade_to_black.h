@@ -2,6 +2,10 @@
 // FadeToBlack: darkens the whole screen before the world map loads a round. The scene's one instance
 // registers itself before its first frame; the class-wide DoFade works on it (and does nothing, saying
 // so, before any instance has started). The screen stays black; the scene change removes it.
+//
+// Placed on a screen canvas of the scene (World.json's "ScreenFade"). Without an authored image and group
+// it makes its own: a black image over the whole canvas, hidden until a fade starts, under a group at
+// alpha 0. Fields: "defaultDelay", "defaultDuration" (seconds).
 #include "engine/assets/field_reader.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -24,6 +28,7 @@ class FadeToBlack : public engine::Behaviour {
     static void DoFade(float duration);
     static void DoFade(float duration, engine::EaseType easing, float delay);
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void Read(const engine::FieldReader& r);
