@@ -5,6 +5,7 @@
 
 #include "backend/back_end_log.h"
 #include "backend/remote_player_data_updater.h"
+#include "engine/app/command_line.h"
 #include "engine/engine.h"
 #include "engine/settings/settings.h"
 #include "playerdata/device/build_versions_data.h"
@@ -71,6 +72,12 @@ BackEnd::BackEnd(BackEndOptions options)
         offline = "the back-end address " + options_.url + " is not an http or https address";
     } else if (options_.titleId.empty()) {
         offline = "no title id given (--backend-title ID or the setting \"BackendTitleId\")";
+    } else if (!options_.account.empty() &&
+               options_.account.size() < engine::CommandLine::MIN_BACKEND_ACCOUNT_LENGTH) {
+        // Only the setting can hold one this short (the command line refuses it): every login would fail.
+        offline = fmt::format("the setting \"{0}\" holds an account key shorter than {1} characters",
+                              ACCOUNT_SETTING, engine::CommandLine::MIN_BACKEND_ACCOUNT_LENGTH);
+        engine::Log::Error("Playing offline: {0}", offline);
     } else if (config->config == BackEndConfiguration::Configs::Invalid) {
         offline = "the build's back-end configuration is not a known one";
     } else if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) {
