@@ -8,12 +8,16 @@
 #include "engine/app/command_line.h"
 #include "engine/engine.h"
 #include "engine/settings/settings.h"
+#include "playerdata/codec/md5.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {
+
+static_assert(std::string_view(BackEnd::UPLOAD_OWED_KEY) ==
+              PlayerProgression::PlayerPrefsKeys::REMOTE_UPLOAD_OWED);
 
 namespace {
 
@@ -267,16 +271,21 @@ void BackEnd::UploadStep(bool loadSucceeded) {
     if (!CanSave()) return;  // a merge is pending: the save after the player's choice uploads
     owner->IsRemoteSaving = true;
     // Cleared now, so a save made during the upload marks it again; the stored mark goes only once the
-    // server has the save.
+    // server has the save that is stored on this device.
     uploadOwed_ = false;
-    SaveProfile(*save, [this](std::optional<RemoteSaveVersion> version) {
+    const std::string uploaded = save->ComputeHash();
+    SaveProfile(*save, [this, uploaded](std::optional<RemoteSaveVersion> version) {
         if (PlayerProgression* p = Owner()) p->IsRemoteSaving = false;
         if (!version) {
             UploadFailed();
             return;
         }
         RemoteSaveVersion::StoreLastKnown(*version);
-        if (!uploadOwed_) SetUploadOwed(false);
+        // A save written to disk since (or before, when the upload took changes not yet written) differs
+        // from the one the server has: it stays owed.
+        const std::string stored =
+            engine::Settings::Main().GetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "");
+        if (!uploadOwed_ && Md5::Hex(stored) == uploaded) SetUploadOwed(false);
         lastUploadFailed_ = false;
         failedUploads_ = 0;
     });
