@@ -251,8 +251,8 @@ TEST_F(BackendServerLimits, RequestsTrickledInAreCutOffAndCannotTakeEveryWorker)
                 const std::string line = "X-Slow-" + std::to_string(second) + ": 1\r\n";
                 if (!cut[i] && send(slow[i], line.data(), line.size(), MSG_NOSIGNAL) < 0) cut[i] = true;
                 pollfd p{slow[i], POLLIN, 0};
-                char c;
-                if (!cut[i] && poll(&p, 1, 0) > 0 && recv(slow[i], &c, 1, MSG_DONTWAIT) <= 0) cut[i] = true;
+                // An answer (the server's refusal) or the end of the connection: the server let it go.
+                if (!cut[i] && poll(&p, 1, 0) > 0) cut[i] = true;
             }
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
@@ -267,9 +267,8 @@ TEST_F(BackendServerLimits, RequestsTrickledInAreCutOffAndCannotTakeEveryWorker)
     trickle.join();
     int closed = 0;
     for (std::size_t i = 0; i < slow.size(); ++i) {
-        char c;
         pollfd p{slow[i], POLLIN, 0};
-        if (cut[i] || (poll(&p, 1, 3000) > 0 && recv(slow[i], &c, 1, MSG_DONTWAIT) <= 0)) ++closed;
+        if (cut[i] || poll(&p, 1, 3000) > 0) ++closed;
         close(slow[i]);
     }
     EXPECT_EQ(closed, static_cast<int>(slow.size())) << "each slow request is cut off at its deadline";
