@@ -108,14 +108,15 @@ def main():
             player.send_signal(signal.SIGKILL)
             player.wait()
             kills += 1
+            killed_left, _ = local_save(saves)
             # A clean start without a player: whatever it owes the server goes up.
             subprocess.run([game, *common, "--seconds", "6"], env=env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=120)
             restarts += 1
             local, _ = local_save(saves)
             remote = server_save(url)
-            if local is None:
-                continue
+            if local is None or killed_left is None:
+                continue  # killed before its first save: nothing was owed
             if remote is None:
                 missing += 1
                 print(f"kill {kills}: the server holds no save after the restart", flush=True)
