@@ -2,9 +2,9 @@
 """Kill -9 campaign over cloud uploads, against the real back-end server on 127.0.0.1.
 
 Each round starts the game headless with the automated player on one save folder and one shared account,
-kills it with SIGKILL at a random moment, then starts it again cleanly (no player, a few seconds) and
-compares the server's copy of the save with the local one, without what only says where and when a save
-was written. Bounded in kills and in time; it stops by itself.
+kills it with SIGKILL at a random moment, then starts it again cleanly (on the map, no player, a few
+seconds) and compares the server's copy of the save with the local one, without what only says where and
+when a save was written. Bounded in kills and in time; it stops by itself.
 
     scripts/kill-campaign-uploads.py [--build build/dev] [--kills 300] [--minutes 20] [--seed 1]
 
@@ -109,9 +109,9 @@ def main():
             player.wait()
             kills += 1
             killed_left, _ = local_save(saves)
-            # A clean start without a player: whatever it owes the server goes up.
-            subprocess.run([game, *common, "--seconds", "6"], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=120)
+            # A clean start on the map without a player: whatever it owes the server goes up.
+            subprocess.run([game, *common, "--scene", "World", "--seconds", "6"], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
             restarts += 1
             local, _ = local_save(saves)
             remote = server_save(url)
