@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -94,8 +95,12 @@ constexpr std::int64_t INT32_LIMIT = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
-BackendService::BackendService(BackendStore& store, bool testControls, int loginsPerMinute)
-    : store_(store), testControls_(testControls), loginsPerMinute_(loginsPerMinute) {}
+BackendService::BackendService(BackendStore& store, bool testControls, int loginsPerMinute,
+                               std::int64_t ticketSeconds)
+    : store_(store),
+      testControls_(testControls),
+      loginsPerMinute_(loginsPerMinute),
+      ticketSeconds_(ticketSeconds) {}
 
 bool BackendService::TakeLoginAttempt(const std::string& address) {
     const auto now = std::chrono::steady_clock::now();
@@ -128,13 +133,9 @@ BackendService::Fault BackendService::TakeFault(const std::string& path) {
 }
 
 void BackendService::Register(httplib::Server& server) {
-    // Larger bodies are refused before they are read; a connection silent for IDLE_SECONDS is closed,
-    // so idle connections cannot hold every worker.
+    // Larger bodies are refused before they are read. (Idle connections and slow requests are cut off by
+    // the server's own loop: see DeadlineServer.)
     server.set_payload_max_length(MAX_BODY_BYTES);
-    server.set_read_timeout(IDLE_SECONDS, 0);
-    server.set_write_timeout(5, 0);
-    server.set_keep_alive_timeout(IDLE_SECONDS);
-    server.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
 
     // A call: body read (within the size limit, also when inflated) and parsed (within the nesting
     // limit), session checked (unless a login, which is limited per address), the fault applied, the
@@ -182,13 +183,16 @@ void BackendService::Register(httplib::Server& server) {
                 std::string player;
                 if (needsSession) {
                     const std::optional<std::string> owner =
-                        store_.PlayerOfSession(req.get_header_value("X-Authorization"));
+                        store_.PlayerOfSession(req.get_header_value("X-Authorization"), ticketSeconds_);
                     if (!owner) throw CallError{401, "NotAuthenticated", "no valid session ticket"};
                     player = *owner;
                 }
                 answer = work(body, player);
             } catch (const CallError& e) {
                 AnswerError(res, e);
+                return;
+            } catch (const DataQuotaError& e) {
+                AnswerError(res, {400, "DataQuotaExceeded", e.what()});
                 return;
             } catch (const Json::exception&) {
                 // A field read without its own check: still the caller's fault, not the server's.
@@ -226,7 +230,7 @@ void BackendService::Register(httplib::Server& server) {
         const std::optional<Player> player = store_.FindOrCreatePlayer(title, device, create);
         if (!player) throw CallError{404, "AccountNotFound", "no account for this device"};
         const std::string ticket = NewTicket();
-        store_.StoreSession(ticket, player->playFabId);
+        store_.StoreSession(ticket, player->playFabId, ticketSeconds_);
         return Json{{"PlayFabId", player->playFabId},
                     {"SessionTicket", ticket},
                     {"NewlyCreated", player->newlyCreated}};
@@ -253,12 +257,15 @@ void BackendService::Register(httplib::Server& server) {
             data[key] = value.get<std::string>();
         }
         std::vector<std::string> remove;
-        if (const auto it = body.find("KeysToRemove"); it != body.end() && it->is_array()) {
-            for (const Json& k : *it) {
-                if (k.is_string()) remove.push_back(k.get<std::string>());
+        if (const auto it = body.find("KeysToRemove"); it != body.end()) {
+            if (!it->is_array()) throw WrongKind("KeysToRemove", "a list of texts");
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                if (!(*it)[i].is_string())
+                    throw WrongKind("KeysToRemove[" + std::to_string(i) + "]", "a text");
+                remove.push_back((*it)[i].get<std::string>());
             }
         }
-        return Json{{"DataVersion", store_.UpdateUserData(player, data, remove)}};
+        return Json{{"DataVersion", store_.UpdateUserData(player, data, remove, MAX_PLAYER_DATA_BYTES)}};
     });
 
     call("/Client/GetTitleData", true, [this](const Json&, const std::string& player) {
@@ -291,6 +298,10 @@ void BackendService::Register(httplib::Server& server) {
         const std::string name = Text(body, "DisplayName");
         if (name.size() < 3 || name.size() > 25)
             throw CallError{400, "InvalidParams", "a display name has 3 to 25 characters"};
+        // Shown on other players' boards and in logs: no NUL, line break or other control character.
+        if (std::any_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            throw CallError{400, "InvalidParams", "\"DisplayName\" holds a control character"};
         store_.SetDisplayName(player, name);
         return Json{{"DisplayName", name}};
     });

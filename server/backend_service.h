@@ -5,8 +5,9 @@
 // are tested against the faults of a real network.
 //
 // Nothing from outside is trusted: bodies are limited in size (also after inflating a compressed one)
-// and in nesting, fields must have their kinds and ranges, idle connections are dropped, and logins are
-// limited per address and time and need keys long enough to be secret.
+// and in nesting, fields must have their kinds and ranges, idle connections are dropped, a whole request
+// has a deadline, logins are limited per address and time and need keys long enough to be secret,
+// session tickets expire, and each player's stored data has a cap.
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -33,10 +34,17 @@ class BackendService {
     static constexpr int DEFAULT_LOGINS_PER_MINUTE = 120;
     /// Seconds a connection may stay silent (before or between requests) before it is closed.
     static constexpr int IDLE_SECONDS = 2;
+    /// Seconds a request may take from its first byte to its last; a slower one is cut off.
+    static constexpr int REQUEST_SECONDS = 5;
     /// Connections served at once.
     static constexpr int WORKERS = 64;
+    /// Seconds a session ticket stays valid unless told otherwise.
+    static constexpr std::int64_t DEFAULT_TICKET_SECONDS = 24 * 60 * 60;
+    /// The most bytes (keys and values) one player's user data may hold.
+    static constexpr std::uint64_t MAX_PLAYER_DATA_BYTES = 4u << 20;
 
-    BackendService(BackendStore& store, bool testControls, int loginsPerMinute = DEFAULT_LOGINS_PER_MINUTE);
+    BackendService(BackendStore& store, bool testControls, int loginsPerMinute = DEFAULT_LOGINS_PER_MINUTE,
+                   std::int64_t ticketSeconds = DEFAULT_TICKET_SECONDS);
     /// Adds the calls and sets the server's limits.
     void Register(httplib::Server& server);
 
@@ -59,6 +67,7 @@ class BackendService {
     std::mutex mutex_;  // one call at a time reaches the store
     std::vector<Fault> faults_;
     int loginsPerMinute_;
+    std::int64_t ticketSeconds_;
     std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> loginAttempts_;
 };
 

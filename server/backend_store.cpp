@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <stdexcept>
 
@@ -51,6 +52,12 @@ class Statement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+std::int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string RandomHex(std::size_t digits) {
     static std::random_device device;
     static const char* hex = "0123456789ABCDEF";
@@ -76,6 +83,16 @@ BackendStore::BackendStore(const std::string& file) {
         "display_name TEXT NOT NULL DEFAULT '', data_version INTEGER NOT NULL DEFAULT 0, UNIQUE(title, "
         "device))");
     Exec("CREATE TABLE IF NOT EXISTS sessions (ticket TEXT PRIMARY KEY, player TEXT NOT NULL)");
+    // Tickets carry the time they were made (a database from before that has none: its tickets count as
+    // expired).
+    {
+        bool hasCreated = false;
+        Statement columns(db_, "PRAGMA table_info(sessions)");
+        while (columns.Step())
+            hasCreated = hasCreated || columns.Text(1) == "created";
+        if (!hasCreated) Exec("ALTER TABLE sessions ADD COLUMN created INTEGER NOT NULL DEFAULT 0");
+    }
+    Exec("CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player)");
     Exec(
         "CREATE TABLE IF NOT EXISTS user_data (player TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
         "PRIMARY KEY(player, key))");
@@ -126,16 +143,30 @@ std::optional<Player> BackendStore::FindOrCreatePlayer(const std::string& titleI
     return Player{id, true};
 }
 
-void BackendStore::StoreSession(const std::string& ticket, const std::string& playFabId) {
-    Statement s(db_, "INSERT OR REPLACE INTO sessions (ticket, player) VALUES (?1, ?2)");
-    s.Bind(1, ticket).Bind(2, playFabId).Step();
+void BackendStore::StoreSession(const std::string& ticket, const std::string& playFabId,
+                                std::int64_t lifeSeconds) {
+    const std::int64_t now = NowSeconds();
+    Statement s(db_, "INSERT OR REPLACE INTO sessions (ticket, player, created) VALUES (?1, ?2, ?3)");
+    s.Bind(1, ticket).Bind(2, playFabId).Bind(3, now).Step();
+    Statement expired(db_, "DELETE FROM sessions WHERE created <= ?1");
+    expired.Bind(1, now - lifeSeconds).Step();
+    Statement oldest(db_,
+                     "DELETE FROM sessions WHERE player = ?1 AND rowid NOT IN (SELECT rowid FROM sessions "
+                     "WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)");
+    oldest.Bind(1, playFabId).Bind(2, std::int64_t{MAX_SESSIONS_PER_PLAYER}).Step();
 }
 
-std::optional<std::string> BackendStore::PlayerOfSession(const std::string& ticket) {
-    Statement s(db_, "SELECT player FROM sessions WHERE ticket = ?1");
-    s.Bind(1, ticket);
+std::optional<std::string> BackendStore::PlayerOfSession(const std::string& ticket,
+                                                         std::int64_t lifeSeconds) {
+    Statement s(db_, "SELECT player FROM sessions WHERE ticket = ?1 AND created > ?2");
+    s.Bind(1, ticket).Bind(2, NowSeconds() - lifeSeconds);
     if (s.Step()) return s.Text(0);
     return std::nullopt;
+}
+
+std::int64_t BackendStore::SessionCount() {
+    Statement s(db_, "SELECT COUNT(*) FROM sessions");
+    return s.Step() ? s.Int(0) : 0;
 }
 
 std::uint32_t BackendStore::DataVersion(const std::string& playFabId) {
@@ -155,7 +186,8 @@ std::map<std::string, std::string> BackendStore::UserData(const std::string& pla
 
 std::uint32_t BackendStore::UpdateUserData(const std::string& playFabId,
                                            const std::map<std::string, std::string>& data,
-                                           const std::vector<std::string>& keysToRemove) {
+                                           const std::vector<std::string>& keysToRemove,
+                                           std::uint64_t maxBytes) {
     Exec("BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : data) {
@@ -166,6 +198,15 @@ std::uint32_t BackendStore::UpdateUserData(const std::string& playFabId,
             Statement s(db_, "DELETE FROM user_data WHERE player = ?1 AND key = ?2");
             s.Bind(1, playFabId).Bind(2, key).Step();
         }
+        Statement size(
+            db_,
+            "SELECT COALESCE(SUM(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))), 0) FROM "
+            "user_data WHERE player = ?1");
+        size.Bind(1, playFabId);
+        const std::int64_t bytes = size.Step() ? size.Int(0) : 0;
+        if (bytes > static_cast<std::int64_t>(maxBytes))
+            throw DataQuotaError("the player's data would take " + std::to_string(bytes) +
+                                 " bytes, more than the " + std::to_string(maxBytes) + " allowed");
         Statement bump(db_, "UPDATE players SET data_version = data_version + 1 WHERE id = ?1");
         bump.Bind(1, playFabId).Step();
         Exec("COMMIT");

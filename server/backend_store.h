@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct ScoreRow {
     std::int64_t rank = 0;
 };
 
+/// An update that would take a player's user data over its cap; nothing of it is stored.
+class DataQuotaError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class BackendStore {
   public:
     /// Opens (or creates) the database; throws std::runtime_error when it cannot.
@@ -36,15 +43,21 @@ class BackendStore {
     /// The player of a device id in a title; made when `create` is set and none exists.
     std::optional<Player> FindOrCreatePlayer(const std::string& titleId, const std::string& deviceId,
                                              bool create);
-    void StoreSession(const std::string& ticket, const std::string& playFabId);
-    /// The player a session ticket belongs to.
-    std::optional<std::string> PlayerOfSession(const std::string& ticket);
+    /// A player keeps at most this many tickets; an older one stops working.
+    static constexpr int MAX_SESSIONS_PER_PLAYER = 8;
+    /// Stores a new ticket and prunes the expired ones and the player's oldest beyond the limit.
+    void StoreSession(const std::string& ticket, const std::string& playFabId, std::int64_t lifeSeconds);
+    /// The player a session ticket belongs to, while it is younger than `lifeSeconds`.
+    std::optional<std::string> PlayerOfSession(const std::string& ticket, std::int64_t lifeSeconds);
+    /// Session tickets stored (for the tests of their pruning).
+    std::int64_t SessionCount();
 
     std::uint32_t DataVersion(const std::string& playFabId);
     std::map<std::string, std::string> UserData(const std::string& playFabId);
     /// Writes and removes in one transaction and returns the new data version (one more than before).
+    /// Throws DataQuotaError, storing nothing, when the player's data would then exceed `maxBytes`.
     std::uint32_t UpdateUserData(const std::string& playFabId, const std::map<std::string, std::string>& data,
-                                 const std::vector<std::string>& keysToRemove);
+                                 const std::vector<std::string>& keysToRemove, std::uint64_t maxBytes);
 
     void SetStatistic(const std::string& playFabId, const std::string& name, std::int64_t value);
     std::optional<std::int64_t> Statistic(const std::string& playFabId, const std::string& name);

@@ -5,14 +5,19 @@
 
 #include "backend/back_end_log.h"
 #include "backend/remote_player_data_updater.h"
+#include "engine/app/command_line.h"
 #include "engine/engine.h"
 #include "engine/settings/settings.h"
+#include "playerdata/codec/md5.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression.h"
 
 namespace sy {
+
+static_assert(std::string_view(BackEnd::UPLOAD_OWED_KEY) ==
+              PlayerProgression::PlayerPrefsKeys::REMOTE_UPLOAD_OWED);
 
 namespace {
 
@@ -71,6 +76,12 @@ BackEnd::BackEnd(BackEndOptions options)
         offline = "the back-end address " + options_.url + " is not an http or https address";
     } else if (options_.titleId.empty()) {
         offline = "no title id given (--backend-title ID or the setting \"BackendTitleId\")";
+    } else if (!options_.account.empty() &&
+               options_.account.size() < engine::CommandLine::MIN_BACKEND_ACCOUNT_LENGTH) {
+        // Only the setting can hold one this short (the command line refuses it): every login would fail.
+        offline = fmt::format("the setting \"{0}\" holds an account key shorter than {1} characters",
+                              ACCOUNT_SETTING, engine::CommandLine::MIN_BACKEND_ACCOUNT_LENGTH);
+        engine::Log::Error("Playing offline: {0}", offline);
     } else if (config->config == BackEndConfiguration::Configs::Invalid) {
         offline = "the build's back-end configuration is not a known one";
     } else if (!BuildVersionsData::ENABLE_CLOUD_SAVING()) {
@@ -260,16 +271,21 @@ void BackEnd::UploadStep(bool loadSucceeded) {
     if (!CanSave()) return;  // a merge is pending: the save after the player's choice uploads
     owner->IsRemoteSaving = true;
     // Cleared now, so a save made during the upload marks it again; the stored mark goes only once the
-    // server has the save.
+    // server has the save that is stored on this device.
     uploadOwed_ = false;
-    SaveProfile(*save, [this](std::optional<RemoteSaveVersion> version) {
+    const std::string uploaded = save->ComputeHash();
+    SaveProfile(*save, [this, uploaded](std::optional<RemoteSaveVersion> version) {
         if (PlayerProgression* p = Owner()) p->IsRemoteSaving = false;
         if (!version) {
             UploadFailed();
             return;
         }
         RemoteSaveVersion::StoreLastKnown(*version);
-        if (!uploadOwed_) SetUploadOwed(false);
+        // A save written to disk since (or before, when the upload took changes not yet written) differs
+        // from the one the server has: it stays owed.
+        const std::string stored =
+            engine::Settings::Main().GetString(PlayerProgression::PlayerPrefsKeys::PLAYER_DATA, "");
+        if (!uploadOwed_ && Md5::Hex(stored) == uploaded) SetUploadOwed(false);
         lastUploadFailed_ = false;
         failedUploads_ = 0;
     });

@@ -112,7 +112,7 @@ class BackEnd : public IRemoteSave {
     /// No other sign-in exists on this platform: nothing to link.
     void LinkOtherAccounts(bool) {}
 
-    /// The stored setting that says an upload is owed.
+    /// The stored setting that says an upload is owed (the save owner sets it with every save written).
     static constexpr const char* UPLOAD_OWED_KEY = "RemoteUploadOwed";
 
     // The save owner's remote save.

@@ -23,6 +23,14 @@ std::string InstallDeviceId() {
     return id.empty() ? PersistentDeviceID::GetPersistentDeviceID() : id;
 }
 
+/// A text field of an answer; empty when it is missing or of another kind (never a throw: an answer is
+/// outside input).
+std::string TextField(const Json& object, const char* key) {
+    if (!object.is_object()) return {};
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
 
 const char* PlayFabClient::Name(AuthenticationMethod method) {
@@ -62,34 +70,51 @@ void PlayFabClient::Call(const std::string& name, const Json& body,
     request.body = body.dump();
     request.timeoutSeconds = options_.timeoutSeconds;
     try {
-        engine::Http::Send(
-            std::move(request),
-            [alive = alive_, reached = reachedServer_, name, onSuccess = std::move(onSuccess),
-             onError = std::move(onError)](const engine::HttpResponse& response) {
-                if (!*alive) return;
-                *reached = response.error.empty() && response.status != 0;
-                // An answer nested too deep is refused like any answer that is not the back end's.
-                const std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(response.body);
-                const Json answer = tooDeep ? Json(nullptr) : Json::parse(response.body, nullptr, false);
-                if (response.ok() && answer.is_object() && answer.contains("data")) {
-                    BackEndLog::Info("Call Finished: {0}", name);
+        engine::Http::Send(std::move(request), [alive = alive_, reached = reachedServer_, name,
+                                                onSuccess = std::move(onSuccess),
+                                                onError = std::move(onError)](
+                                                   const engine::HttpResponse& response) {
+            if (!*alive) return;
+            *reached = response.error.empty() && response.status != 0;
+            // An answer nested too deep is refused like any answer that is not the back end's.
+            const std::optional<std::string> tooDeep = engine::JsonTextCheck::NestingError(response.body);
+            const Json answer = tooDeep ? Json(nullptr) : Json::parse(response.body, nullptr, false);
+            if (response.ok() && answer.is_object() && answer.contains("data")) {
+                BackEndLog::Info("Call Finished: {0}", name);
+                // Every reader checks each field's kind; should one still throw, the answer counts as
+                // a bad one instead of the exception leaving the frame.
+                try {
                     if (onSuccess) onSuccess(answer["data"]);
                     return;
+                } catch (const std::exception& e) {
+                    engine::Log::Error("The back end's answer to {0} cannot be read: {1}", name, e.what());
                 }
-                Error error;
-                if (!response.error.empty() || response.status == 0) {
-                    error.message = response.error.empty() ? "the connection closed" : response.error;
-                } else {
-                    error.httpStatus = response.status;
-                    error.error = answer.is_object() ? answer.value("error", "") : "";
-                    error.message =
-                        answer.is_object() ? answer.value("errorMessage", "") : response.body.substr(0, 200);
-                    if (response.ok()) error.message = "the answer is not a back-end answer";
-                    if (tooDeep) error.message = "the answer is " + *tooDeep;
+                Error bad{response.status, "BadAnswer", "the answer cannot be read"};
+                try {
+                    if (onError) onError(bad);
+                } catch (const std::exception& e) {
+                    engine::Log::Error("Handling the back end's answer to {0} failed: {1}", name, e.what());
                 }
-                BackEndLog::Warning("PlayFab error: {0}\nError Report: {1}", error.ToString(), name);
+                return;
+            }
+            Error error;
+            if (!response.error.empty() || response.status == 0) {
+                error.message = response.error.empty() ? "the connection closed" : response.error;
+            } else {
+                error.httpStatus = response.status;
+                error.error = TextField(answer, "error");
+                error.message =
+                    answer.is_object() ? TextField(answer, "errorMessage") : response.body.substr(0, 200);
+                if (response.ok()) error.message = "the answer is not a back-end answer";
+                if (tooDeep) error.message = "the answer is " + *tooDeep;
+            }
+            BackEndLog::Warning("PlayFab error: {0}\nError Report: {1}", error.ToString(), name);
+            try {
                 if (onError) onError(error);
-            });
+            } catch (const std::exception& e) {
+                engine::Log::Error("Handling the back end's answer to {0} failed: {1}", name, e.what());
+            }
+        });
     } catch (const std::exception& e) {
         BackEndLog::Warning("Caught exception in call to {0}: {1}", name, e.what());
     }
@@ -115,9 +140,17 @@ void PlayFabClient::Login(LoginCallback onLogin, ErrorCallback onError) {
                 if (onError) onError({200, "BadAnswer", "the login answer has no player id or session"});
                 return;
             }
+            const auto created = data.find("NewlyCreated");
+            if (created != data.end() && !created->is_boolean()) {
+                engine::Log::Error("The back end's login answer has \"NewlyCreated\" of the wrong kind");
+                if (onError)
+                    onError({200, "BadAnswer", "the login answer's \"NewlyCreated\" is not true or false"});
+                return;
+            }
             sessionTicket_ = data["SessionTicket"].get<std::string>();
             if (onLogin)
-                onLogin({data["PlayFabId"].get<std::string>(), data.value("NewlyCreated", false)}, method);
+                onLogin({data["PlayFabId"].get<std::string>(), created != data.end() && created->get<bool>()},
+                        method);
         },
         onError);
 }

@@ -313,6 +313,9 @@ void PlayerProgression::Save() {
     }
 
     Prefs().SetString(PlayerPrefsKeys::PLAYER_DATA, json);
+    // Written with the save in one write: whatever moment the process dies, a save on disk that the server
+    // has not acknowledged is owed (the back end clears the mark only for the save it uploaded).
+    Prefs().SetBool(PlayerPrefsKeys::REMOTE_UPLOAD_OWED, true);
     Prefs().Save();
 
     if (wasImmediate) {

@@ -60,6 +60,8 @@ class PlayerProgression : public SingletonResource<PlayerProgression> {
         static constexpr const char* DEVICE_SETTINGS = "DeviceSettings";
         static constexpr const char* LAST_REMOTE_SAVE_VERSION = "RemoteDataVersion";
         static constexpr const char* UNVERIFIED_REMOTE_HASH = "UnverifiedRemoteHash";
+        /// Set with every save written (in the same write), cleared once the server has that save.
+        static constexpr const char* REMOTE_UPLOAD_OWED = "RemoteUploadOwed";
         static constexpr const char* INSTALL_ID = "InstallID";
         static constexpr const char* LAST_SIZE_REPORT = "LastSizeReport";
         static constexpr const char* QUEUED_ANALYTICS = "QueuedAnalytics";

@@ -1,5 +1,6 @@
 #include "services/unbiased_time.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <limits>
@@ -19,6 +20,12 @@ namespace {
 std::optional<engine::SntpConfig>& configuredServer() {
     static std::optional<engine::SntpConfig> server;  // set by tests and tools
     return server;
+}
+
+std::int64_t DeviceNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 TimeSpan Seconds(std::int64_t s) {
@@ -42,6 +49,28 @@ void UnbiasedTime::SetTimeServer(std::optional<engine::SntpConfig> server) {
 engine::SntpConfig UnbiasedTime::TimeServer() {
     if (configuredServer()) return *configuredServer();
     engine::SntpConfig c;
+    const std::string named = engine::Settings::Main().GetString(TIME_SERVER_SETTING, "");
+    if (!named.empty()) {
+        c.host = named;
+        const auto colon = named.rfind(':');
+        if (colon != std::string::npos && named.find(':') == colon) {
+            int port = 0;
+            const char* first = named.data() + colon + 1;
+            const char* last = named.data() + named.size();
+            const auto [end, ec] = std::from_chars(first, last, port);
+            if (ec != std::errc() || end != last || port < 1 || port > 65535) {
+                engine::Log::Warning(
+                    "The setting \"{0}\" has no port from 1 to 65535 after its colon; the "
+                    "default time server is asked",
+                    TIME_SERVER_SETTING);
+                c.host = DEFAULT_TIME_SERVER;
+            } else {
+                c.host = named.substr(0, colon);
+                c.port = static_cast<std::uint16_t>(port);
+            }
+        }
+        return c;
+    }
     // Only a game in a real window goes on the network: headless and offscreen runs (tests, CI, tools)
     // must give the same results on a machine without one.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -132,16 +161,34 @@ void UnbiasedTime::TakeAnswer(const engine::SntpResult& result) {
         // Without a server to ask (headless runs) there is nothing worth saying.
         if (!TimeServer().host.empty()) engine::Log::Info("Network time unavailable: {0}", result.error);
         ntpTimeOffset_.reset();
-    } else if (result.offsetSeconds > MAX_PLAUSIBLE_OFFSET || result.offsetSeconds < -MAX_PLAUSIBLE_OFFSET) {
-        engine::Log::Warning("Network time offset {0} s is implausible; ignored", result.offsetSeconds);
+    } else if (!IsTrustworthy(result.offsetSeconds)) {
+        engine::Log::Warning(
+            "Network time offset {0} s is more than {1} s from both the device clock and the last trusted "
+            "time; ignored",
+            result.offsetSeconds, MAX_TRUSTED_DISTANCE);
         ntpTimeOffset_.reset();
     } else {
         engine::Log::Info("Network time offset: {0} s", result.offsetSeconds);
+        lastTrustedUtcMs_ = DeviceNowMs() - result.offsetSeconds * 1000;
+        lastTrustedAt_ = std::chrono::steady_clock::now();
         ntpTimeOffset_ = result.offsetSeconds;
         SetFixedupOffsetForNetworkTime(result.offsetSeconds - GetPlatformTimeOffset());
         timeOffset_ = result.offsetSeconds;
     }
     Apply();
+}
+
+bool UnbiasedTime::IsTrustworthy(std::int64_t offsetSeconds) const {
+    if (offsetSeconds >= -MAX_TRUSTED_DISTANCE && offsetSeconds <= MAX_TRUSTED_DISTANCE) return true;
+    if (!lastTrustedUtcMs_) return false;
+    // The device clock may have been moved since the last answer; the monotonic clock was not.
+    const std::int64_t sinceMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - lastTrustedAt_)
+                                     .count();
+    const std::int64_t expectedMs = *lastTrustedUtcMs_ + sinceMs;
+    const std::int64_t answerMs = DeviceNowMs() - offsetSeconds * 1000;
+    const std::int64_t distanceMs = answerMs > expectedMs ? answerMs - expectedMs : expectedMs - answerMs;
+    return distanceMs <= MAX_TRUSTED_DISTANCE * 1000;
 }
 
 void UnbiasedTime::StopWaiting() {
@@ -169,13 +216,11 @@ std::int64_t UnbiasedTime::fixedupOffsetForNetworkTime() {
 std::int64_t UnbiasedTime::CheckedStoredCorrection() {
     const std::int64_t stored = fixedupOffsetForNetworkTime();
     if (stored == 0) return 0;
-    const std::int64_t deviceMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
-                                      .count();
-    const bool fits = stored <= MAX_PLAUSIBLE_OFFSET && stored >= -MAX_PLAUSIBLE_OFFSET;
-    if (fits && engine::SntpClient::IsPlausibleNetworkTime(deviceMs - stored * 1000)) return stored;
-    engine::Log::Warning("The stored time correction of {0} s gives an implausible time; it is dropped",
-                         stored);
+    const bool fits = stored <= MAX_TRUSTED_DISTANCE && stored >= -MAX_TRUSTED_DISTANCE;
+    if (fits && engine::SntpClient::IsPlausibleNetworkTime(DeviceNowMs() - stored * 1000)) return stored;
+    engine::Log::Warning(
+        "The stored time correction of {0} s is more than {1} s or gives an implausible time; it is dropped",
+        stored, MAX_TRUSTED_DISTANCE);
     engine::Settings::Main().DeleteKey(UBT_TIME_FIX_KEY);
     engine::Settings::Main().Save();
     return 0;

@@ -7,6 +7,7 @@
 // once a frame. An answer that arrives after its session ended is dropped, so a slow query of an earlier
 // session never overrides the current one.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,19 +27,23 @@ class UnbiasedTime : public engine::Behaviour {
     static constexpr const char* UBT_TIME_FIX_KEY = "UBT_TIME_FIX_KEY";
     static constexpr const char* OBJECT_NAME = "UnbiasedTimeSingleton";
     static constexpr const char* DEFAULT_TIME_SERVER = "pool.ntp.org";
-    /// Offsets larger than this (about 100 years) are a broken measurement, not a wrong device clock.
-    static constexpr std::int64_t MAX_PLAUSIBLE_OFFSET = 100LL * 366 * engine::SECONDS_PER_DAY;
+    /// The stored setting naming the time server ("host" or "host:port"); unset, the default applies.
+    static constexpr const char* TIME_SERVER_SETTING = "TimeServer";
     /// A measured offset beyond a day either way is taken only when a second query agrees with it.
     static constexpr std::int64_t MAX_UNCONFIRMED_OFFSET = engine::SECONDS_PER_DAY;
+    /// An answer further than this from the device clock, and from the last trusted time plus the
+    /// monotonic time since, is refused (a server that lies consistently passes any confirmation); a
+    /// stored correction beyond it is dropped at load.
+    static constexpr std::int64_t MAX_TRUSTED_DISTANCE = 30LL * engine::SECONDS_PER_DAY;
 
     /// The clock; made on first use on its own object, kept across scene loads.
     static UnbiasedTime& Instance();
     /// The clock when one exists, else null.
     static UnbiasedTime* instance() { return _instance.Get(); }
 
-    /// The time server asked at each session start. Without one set, a windowed game asks
-    /// DEFAULT_TIME_SERVER and a headless or offscreen run asks nobody (its runs must not depend on a
-    /// network).
+    /// The time server asked at each session start. Without one set here or in the setting
+    /// TIME_SERVER_SETTING, a windowed game asks DEFAULT_TIME_SERVER and a headless or offscreen run asks
+    /// nobody (its runs must not depend on a network).
     static void SetTimeServer(std::optional<engine::SntpConfig> server);
     static engine::SntpConfig TimeServer();
 
@@ -86,6 +91,9 @@ class UnbiasedTime : public engine::Behaviour {
     };
     engine::Routine WaitForNetworkTime(std::shared_ptr<Query> query);
     void TakeAnswer(const engine::SntpResult& result);
+    /// An offset near the device clock, or one whose time is near the last trusted time plus the
+    /// monotonic time since.
+    bool IsTrustworthy(std::int64_t offsetSeconds) const;
     void StopWaiting();
     /// Hands the offsets to the clock ZintuTime reads.
     void Apply();
@@ -94,6 +102,9 @@ class UnbiasedTime : public engine::Behaviour {
     std::int64_t timeOffset_ = 0;
     std::optional<std::int64_t> ntpTimeOffset_ = 0;  // present and 0 until the first answer
     std::shared_ptr<Query> waiting_;
+    // The network's UTC (ms since 1970) at the last answer taken, and when that was on the monotonic clock.
+    std::optional<std::int64_t> lastTrustedUtcMs_;
+    std::chrono::steady_clock::time_point lastTrustedAt_;
     bool firstQueryStarted_ = false;
     engine::RoutineHandle waitingForNTPResponse_;
     static inline engine::Ref<UnbiasedTime> _instance;

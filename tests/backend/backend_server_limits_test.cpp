@@ -1,6 +1,7 @@
 // The back-end server against callers that do not play by the rules: huge or compressed bodies, deep
-// nesting, fields of the wrong kind or range, idle connections, login floods and guessable keys. Each
-// runs against the real server on 127.0.0.1.
+// nesting, fields of the wrong kind or range, idle connections, requests trickled in, login floods,
+// guessable keys, stale tickets and players who would store without end. Each runs against the real
+// server on 127.0.0.1.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -9,10 +10,12 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend_server_process.h"
@@ -25,6 +28,9 @@ using Json = nlohmann::json;
 
 constexpr const char* TITLE = "SwitchyardTest";
 constexpr const char* ACCOUNT = "limits-test-account-key";
+// The server's limits (BackendService): seconds for a whole request, bytes of one player's data.
+constexpr int REQUEST_SECONDS = 5;
+constexpr long MAX_PLAYER_DATA_BYTES = 4L << 20;
 
 class BackendServerLimits : public ::testing::Test {
   protected:
@@ -135,6 +141,11 @@ TEST_F(BackendServerLimits, FieldsOfTheWrongKindOrRangeAnswer400NamingTheField) 
          "Statistics[0].Value"},
         {"/Client/SubmitScore", R"({"Leaderboard":"coins","Score":18446744073709551615})", "Score"},
         {"/Client/GetUserData", R"({"IfChangedFromDataVersion":"7"})", "IfChangedFromDataVersion"},
+        {"/Client/UpdateUserTitleDisplayName", R"({"DisplayName":"Null\u0000Name"})", "DisplayName"},
+        {"/Client/UpdateUserTitleDisplayName", R"({"DisplayName":"Two\nLines"})", "DisplayName"},
+        {"/Client/UpdateUserData", R"({"Data":{},"KeysToRemove":[7,8]})", "KeysToRemove[0]"},
+        {"/Client/UpdateUserData", R"({"Data":{},"KeysToRemove":["a",{}]})", "KeysToRemove[1]"},
+        {"/Client/UpdateUserData", R"({"Data":{},"KeysToRemove":"a"})", "KeysToRemove"},
     };
     for (const Case& c : cases) {
         const engine::HttpResponse r = Call(c.path, c.body);
@@ -215,6 +226,98 @@ TEST_F(BackendServerLimits, LoginsAreLimitedPerAddressAndShortKeysRefused) {
     }
     EXPECT_EQ(accepted, 5);
     EXPECT_EQ(limited, 15);
+}
+
+TEST_F(BackendServerLimits, RequestsTrickledInAreCutOffAndCannotTakeEveryWorker) {
+    ExpectStillServing();
+    // More slow callers than workers, each sending one header line a second and never finishing.
+    std::vector<int> slow;
+    for (int i = 0; i < 70; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        const std::string start = "POST /Client/GetUserData HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        send(fd, start.data(), start.size(), MSG_NOSIGNAL);
+        slow.push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::vector<bool> cut(slow.size(), false);
+    std::thread trickle([&] {
+        for (int second = 0; second < 20 && !done; ++second) {
+            for (std::size_t i = 0; i < slow.size(); ++i) {
+                const std::string line = "X-Slow-" + std::to_string(second) + ": 1\r\n";
+                if (!cut[i] && send(slow[i], line.data(), line.size(), MSG_NOSIGNAL) < 0) cut[i] = true;
+                pollfd p{slow[i], POLLIN, 0};
+                // An answer (the server's refusal) or the end of the connection: the server let it go.
+                if (!cut[i] && poll(&p, 1, 0) > 0) cut[i] = true;
+            }
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto start = std::chrono::steady_clock::now();
+    const engine::HttpResponse r = Call("/Client/GetUserData", "{}");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 200) << r.error << r.body;
+    EXPECT_LT(seconds, 2.0 * REQUEST_SECONDS) << "an ordinary call waited behind the slow ones";
+    done = true;
+    trickle.join();
+    int closed = 0;
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        pollfd p{slow[i], POLLIN, 0};
+        if (cut[i] || poll(&p, 1, 3000) > 0) ++closed;
+        close(slow[i]);
+    }
+    EXPECT_EQ(closed, static_cast<int>(slow.size())) << "each slow request is cut off at its deadline";
+}
+
+TEST_F(BackendServerLimits, TicketsExpireAndAPlayersOldTicketsArePruned) {
+    const std::string first = Ticket();
+    for (int i = 0; i < 20; ++i)
+        Ticket();
+    const std::string newest = Ticket();
+    auto status = [&](const std::string& ticket) {
+        return server->Send("/Client/GetUserData", "{}", {{"X-Authorization", ticket}}).status;
+    };
+    EXPECT_EQ(status(first), 401) << "a ticket 21 logins old is gone";
+    EXPECT_EQ(status(newest), 200);
+    server->Restart();
+    EXPECT_EQ(status(first), 401) << "and stays gone after a restart";
+    EXPECT_EQ(status(newest), 200);
+
+    server.reset();
+    Start({"--ticket-seconds", "1"});
+    const std::string brief = Ticket();
+    EXPECT_EQ(status(brief), 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(status(brief), 401) << "an expired ticket no longer works";
+    EXPECT_EQ(status(Ticket()), 200);
+}
+
+TEST_F(BackendServerLimits, APlayersStoredDataHasACap) {
+    const std::string chunk(900'000, 'x');
+    long lastVersion = 0;
+    for (int i = 0; i < 4; ++i) {
+        const engine::HttpResponse r =
+            Call("/Client/UpdateUserData", Json{{"Data", {{"k" + std::to_string(i), chunk}}}}.dump());
+        ASSERT_EQ(r.status, 200) << i << " " << r.body.substr(0, 200);
+        lastVersion = Json::parse(r.body)["data"]["DataVersion"].get<long>();
+    }
+    const engine::HttpResponse over = Call("/Client/UpdateUserData", Json{{"Data", {{"k4", chunk}}}}.dump());
+    EXPECT_EQ(over.status, 400) << over.body.substr(0, 200);
+    EXPECT_NE(over.body.find("DataQuotaExceeded"), std::string::npos) << over.body.substr(0, 200);
+    EXPECT_NE(over.body.find(std::to_string(MAX_PLAYER_DATA_BYTES)), std::string::npos)
+        << over.body.substr(0, 200);
+    const Json stored = Json::parse(Call("/Client/GetUserData", "{}").body)["data"];
+    EXPECT_EQ(stored["DataVersion"].get<long>(), lastVersion) << "the refused update changed nothing";
+    EXPECT_EQ(stored["Data"].size(), 4u);
+    // Room made by removing a key is usable again.
+    const engine::HttpResponse swap =
+        Call("/Client/UpdateUserData", Json{{"Data", {{"k4", chunk}}}, {"KeysToRemove", {"k0"}}}.dump());
+    EXPECT_EQ(swap.status, 200) << swap.body.substr(0, 200);
 }
 
 }  // namespace

@@ -274,3 +274,55 @@ TEST_F(RemoteSaveFaults, RetriesFollowTheBackOffWhateverLoadsComeBetween) {
 }
 
 }  // namespace
+
+// A kill lands at any moment: the settings file as it was on disk right then is what the next start finds.
+TEST_F(RemoteSaveFaults, ASaveWrittenAfterTheLastAcknowledgedUploadIsOwedAtTheNextStart) {
+    Device phone;
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    save().totalTrains = 5;
+    ASSERT_TRUE(SaveAndUpload());
+    EXPECT_FALSE(engine::Settings::Main().GetBool(BackEnd::UPLOAD_OWED_KEY));
+    // A save that is not an immediate one: written to disk, not uploaded now.
+    save().totalTrains = 6;
+    owner->Save();
+    const std::filesystem::path file = phone.folder.path() / "settings.json";
+    const std::filesystem::path atKill = phone.folder.path() / "settings.at-kill";
+    std::filesystem::copy_file(file, atKill);
+    PowerOff();
+    std::filesystem::copy_file(atKill, file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(engine::settings_file::WithSuffix(file, ".bak"));
+
+    PowerOn(phone);
+    EXPECT_EQ(save().totalTrains, 6);
+    ASSERT_TRUE(ReadyAfterLogin());
+    // Nothing new is saved; the owed save still goes up.
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 2 && !backEnd().IsSaving(); }, 15.0));
+    EXPECT_FALSE(engine::Settings::Main().GetBool(BackEnd::UPLOAD_OWED_KEY));
+}
+
+TEST_F(RemoteSaveFaults, AnOfflinePlayedSaveIsUploadedToAnEmptyAccountAtTheNextStartIdle) {
+    Device phone;
+    // Played without a back end.
+    engine::Settings::Main().Load(phone.folder.path() / "settings.json");
+    installId.emplace();
+    owner = &engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
+    BackEnd::Init({"", "SwitchyardTest", "player-account-key", 2.0});
+    save().totalTrains = 17;
+    owner->Save();
+    PowerOff();
+
+    PowerOn(phone);
+    ASSERT_TRUE(ReadyAfterLogin());
+    EXPECT_FALSE(backEnd().IsProfileMergePending());
+    ASSERT_TRUE(RunUntil(
+        [&] { return RemoteSaveVersion::LoadLastKnown().dataVersion == 1 && !backEnd().IsSaving(); }, 15.0));
+    // A second device finds the offline-played save on the server.
+    Device tablet;
+    PowerOn(tablet);
+    ASSERT_TRUE(ReadyAfterLogin());
+    ASSERT_TRUE(RunUntil([&] { return backEnd().IsProfileMergePending(); }));
+    ASSERT_NE(backEnd().GetRemotePlayerData(), nullptr);
+    EXPECT_EQ(backEnd().GetRemotePlayerData()->totalTrains, 17);
+}

@@ -2,6 +2,7 @@
 
 #include "support/fixed_device_id.h"
 
+#include <limits>
 #include <string>
 
 #include "core/device/per_device_int.h"
@@ -141,3 +142,42 @@ TEST(PerDeviceIntInstallIdTest, AnEmptyIdCountsAsNoId) {
 }
 
 }  // namespace
+
+TEST_F(PerDeviceIntTest, SumsPastSixtyFourBitsAreHeldAtTheLimitNotWrapped) {
+    engine::LogCapture log;
+    // Two devices of 2^62 credits each: the exact sum is 2^63, one past the limit.
+    const std::int64_t quarter = std::int64_t{1} << 62;
+    PerDeviceInt c =
+        Read(fmt::format(R"({{"deviceDict":{{"A":{{"credits":{0}}},"B":{{"credits":{0}}}}}}})", quarter));
+    EXPECT_EQ(c.Value(), std::numeric_limits<std::int64_t>::max()) << "never -2^63";
+    EXPECT_EQ(c.totalCredits(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "sum past 64 bits"), 1);
+    // As a balance it is repaired to the limit by this device's debits, which merges keep.
+    EXPECT_EQ(c.Balance("coins"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The balance of coins is impossible"), 1);
+    EXPECT_EQ(c.deviceDict().at("install-A").Debits(), 1);
+    EXPECT_EQ(c.Balance("coins"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The balance of coins is impossible"), 1) << "repaired once";
+
+    // A device's own count held at the limit rather than wrapped.
+    PerDeviceInt::DeviceData d(std::numeric_limits<std::int64_t>::max() - 1, 0);
+    d.Add(5);
+    EXPECT_EQ(d.Credits(), std::numeric_limits<std::int64_t>::max());
+    d.Add(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(d.Debits(), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(PerDeviceIntTest, ABalanceWithDebitsAboveCreditsIsLoggedRepairedAndNeverShownNegative) {
+    engine::LogCapture log;
+    PerDeviceInt c = Read(R"({"deviceDict":{"B":{"credits":5,"debits":1000}}})");
+    EXPECT_EQ(c.Value(), -995);
+    EXPECT_EQ(c.Balance("coins"), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The balance of coins is impossible"), 1);
+    // Repaired by this device's credits (another device's entry is never lowered: a merge would undo it).
+    EXPECT_EQ(c.deviceDict().at("B").Debits(), 1000);
+    EXPECT_EQ(c.deviceDict().at("install-A").Credits(), 995);
+    EXPECT_EQ(c.Value(), 0);
+    c.SetValue(10);
+    EXPECT_EQ(c.Balance("coins"), 10);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "The balance of coins is impossible"), 1);
+}

@@ -91,3 +91,19 @@ TEST(CommandLine, ScriptedAdvertsTakeOneOfTheirAnswers) {
     EXPECT_FALSE(none.adverts) << "the desktop's own adverts unless asked";
     EXPECT_NE(HelpText().find("--adverts"), std::string::npos);
 }
+
+TEST(CommandLine, ABackendAccountKeyShorterThanSixteenIsRefusedWithoutEchoingIt) {
+    const std::string shortKey = "secret-fifteen!";
+    ASSERT_EQ(shortKey.size(), 15u);
+    CommandLine cl;
+    std::string error;
+    EXPECT_FALSE(Parse({"--backend-account", shortKey}, cl, error));
+    EXPECT_NE(error.find("--backend-account"), std::string::npos) << error;
+    EXPECT_NE(error.find("16 characters"), std::string::npos) << error;
+    EXPECT_EQ(error.find(shortKey), std::string::npos) << "the key is a secret: " << error;
+    EXPECT_FALSE(Parse({"--backend-account", ""}, cl, error));
+
+    CommandLine ok;
+    ASSERT_TRUE(Parse({"--backend-account", shortKey + "x"}, ok, error)) << error;
+    EXPECT_EQ(ok.backendAccount, shortKey + "x");
+}

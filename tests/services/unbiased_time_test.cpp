@@ -237,4 +237,66 @@ TEST_F(UnbiasedTimeTest, HeadlessRunsAskNoServerByDefault) {
     EXPECT_TRUE(UnbiasedTime::TimeServer().host.empty());
 }
 
+constexpr std::int64_t YEARS_32_MS = 32LL * 36525 * 864'000;  // 32 years of 365.25 days: 2058
+
+TEST_F(UnbiasedTimeTest, AConsistentLieFarFromTheDeviceClockIsRefusedAndNeverStored) {
+    // Every answer says 2058: the confirming second query agrees, which used to be enough.
+    LoopbackSntpServer liar(YEARS_32_MS);
+    UseServer(liar);
+    RunUntilAnswered();
+    EXPECT_GE(liar.requestsSeen(), 1);
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt);
+    EXPECT_FALSE(engine::Settings::Main().HasKey(UnbiasedTime::UBT_TIME_FIX_KEY));
+    EXPECT_NEAR(GameBehindDeviceSeconds(), 0.0, 1.0);
+
+    // After a trusted answer, a lie at a resume is refused too, and the trusted correction stays stored.
+    LoopbackSntpServer hourBehind(-HOUR_MS - MARGIN_MS);
+    UseServer(hourBehind);
+    UnbiasedTime::Instance().UpdateNetworkTimeOffset();
+    RunUntilAnswered();
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), 3600);
+    UseServer(liar);
+    UnbiasedTime::Instance().SessionEnd();
+    UnbiasedTime::Instance().SessionStart();
+    RunUntilAnswered();
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::nullopt);
+    EXPECT_EQ(UnbiasedTime::fixedupOffsetForNetworkTime(), 3600);
+    EXPECT_NEAR(GameBehindDeviceSeconds(), 3600.0, 1.0);
+}
+
+TEST_F(UnbiasedTimeTest, AStoredCorrectionBeyondTheTrustedDistanceIsDroppedAtLoad) {
+    LoopbackSntpServer silent(0, LoopbackSntpServer::Behaviour::Silent);
+    constexpr std::int64_t DAY_S = 86'400;
+    struct Case {
+        std::int64_t stored;
+        bool kept;
+    };
+    for (const Case c : {Case{-1'000'000'000, false}, Case{40 * DAY_S, false}, Case{-31 * DAY_S, false},
+                         Case{29 * DAY_S, true}, Case{-29 * DAY_S, true}}) {
+        UnbiasedTime::SetFixedupOffsetForNetworkTime(c.stored);
+        UseServer(silent, 100);
+        RunUntilAnswered();
+        EXPECT_EQ(UnbiasedTime::Instance().timeOffset(), c.kept ? c.stored : 0) << c.stored;
+        EXPECT_EQ(engine::Settings::Main().HasKey(UnbiasedTime::UBT_TIME_FIX_KEY), c.kept) << c.stored;
+        engine::DestroyImmediate(&UnbiasedTime::Instance().gameObject());
+        engine::Settings::Main().DeleteKey(UnbiasedTime::UBT_TIME_FIX_KEY);
+    }
+}
+
+TEST_F(UnbiasedTimeTest, ASettingNamesTheTimeServer) {
+    LoopbackSntpServer hourBehind(-HOUR_MS - MARGIN_MS);
+    engine::Settings::Main().SetString(UnbiasedTime::TIME_SERVER_SETTING,
+                                       "127.0.0.1:" + std::to_string(hourBehind.port()));
+    EXPECT_EQ(UnbiasedTime::TimeServer().host, "127.0.0.1");
+    EXPECT_EQ(UnbiasedTime::TimeServer().port, hourBehind.port());
+    RunUntilAnswered();
+    EXPECT_GE(hourBehind.requestsSeen(), 1);
+    EXPECT_EQ(UnbiasedTime::Instance().ntpTimeOffset(), std::optional<std::int64_t>(3600));
+
+    engine::Settings::Main().SetString(UnbiasedTime::TIME_SERVER_SETTING, "time.example:notaport");
+    EXPECT_EQ(UnbiasedTime::TimeServer().host, UnbiasedTime::DEFAULT_TIME_SERVER);
+    engine::Settings::Main().DeleteKey(UnbiasedTime::TIME_SERVER_SETTING);
+    EXPECT_TRUE(UnbiasedTime::TimeServer().host.empty());
+}
+
 }  // namespace

@@ -302,7 +302,7 @@ TEST_F(LanguageFileTest, BadRowsAreReportedWithFileAndRowAndLeftOut) {
     auto table = engine::Resources::Load<Language>("localisation/t");
     ASSERT_TRUE(table);
     EXPECT_EQ(table->language, L::French);
-    EXPECT_EQ(table->Count(), 3u);  // UI_A, the malformed duration (kept, reported) and UI_C
+    EXPECT_EQ(table->Count(), 2u);  // UI_A and UI_C: the malformed duration is reported and left out
     EXPECT_EQ(table->GetValue("UI_A"), "a");
     EXPECT_EQ(table->GetValue("UI_C"), "c");
     EXPECT_TRUE(log.Contains("row 2"));
@@ -310,7 +310,28 @@ TEST_F(LanguageFileTest, BadRowsAreReportedWithFileAndRowAndLeftOut) {
     EXPECT_TRUE(log.Contains("row 4"));
     EXPECT_TRUE(log.Contains("row 5: empty key"));
     EXPECT_TRUE(log.Contains("row 6: text of 'TIME_HOURS_MINS_SECS' is malformed"));
+    EXPECT_FALSE(table->HasKey("TIME_HOURS_MINS_SECS"));
     EXPECT_TRUE(log.Contains("t.json"));
+}
+
+TEST_F(LanguageFileTest, RowsReportedAsMalformedAreNeverUsedAndWidthsAndLengthsAreCapped) {
+    const std::string wide = std::string(40, '0');
+    const std::string longText(Language::MAX_TEXT_BYTES + 1, 'x');
+    data().Write("localisation/caps.json", R"({"type": "Language", "language": "English", "rows": [
+        ["UI_WIDE", "{0:>2000000000}"], ["UI_ZEROS", "{0:)" +
+                                               wide + R"(}"], ["UI_LONG", ")" + longText +
+                                               R"("], ["UI_PAD", "{0:00000}"], ["UI_OK", "{0} coins"]]})");
+    engine::LogCapture log;
+    auto table = engine::Resources::Load<Language>("localisation/caps");
+    ASSERT_TRUE(table);
+    for (const char* key : {"UI_WIDE", "UI_ZEROS", "UI_LONG"}) {
+        EXPECT_FALSE(table->HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(std::string("text of '") + key + "' is malformed")) << key;
+    }
+    EXPECT_EQ(LocalisedFormat::Format(table->GetValue("UI_PAD"), {7}), "00007");
+    EXPECT_EQ(LocalisedFormat::Format(table->GetValue("UI_OK"), {7}), "7 coins");
+    // Formatting itself refuses a padding past the cap, whatever the text came from.
+    EXPECT_EQ(LocalisedFormat::Format("{0:" + wide + "}", {7}), "{0:" + wide + "}");
 }
 
 // The shipped tables load cleanly, and English holds every key any other language has.

@@ -5,6 +5,7 @@
 //
 // Saved form: {"deviceDict":{"<device id>":{"credits":120,"debits":35},...}}, devices in the order they
 // first changed the counter. Counts are 64-bit; a negative saved count is broken data and reads as 0.
+// Sums are checked: a value past 64 bits is held at the limit (logged), never wrapped.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -33,7 +34,8 @@ class PerDeviceInt {
         std::int64_t Credits() const { return credits; }
         std::int64_t Debits() const { return debits; }
         std::int64_t Value() const { return credits - debits; }
-        /// A positive difference goes to the credits, a negative one's size to the debits.
+        /// A positive difference goes to the credits, a negative one's size to the debits (held at the
+        /// 64-bit limit, logged, rather than wrapped).
         void Add(std::int64_t difference);
         void ClearDebits() { debits = 0; }
         /// "[+credits -debits]"
@@ -52,6 +54,10 @@ class PerDeviceInt {
     explicit PerDeviceInt(const DeviceIDProvider* provider) : deviceIDProvider(provider) {}
 
     std::int64_t Value() const;
+    /// The value as a balance of `name`, never negative nor wrapped. An impossible one (debits above
+    /// credits, or a sum past 64 bits) is logged and repaired the way merges keep: this device's own
+    /// credits (or debits) grow until the balance is 0 (or the 64-bit limit).
+    std::int64_t Balance(std::string_view name);
     /// Records the change from the current value as a credit or a debit of this device; setting the current
     /// value changes nothing. Refused (logged) while this device has no id, so nothing is filed under a
     /// made-up one.
@@ -99,6 +105,8 @@ class PerDeviceInt {
             }
             counter.dict[id] = DeviceData(ReadCount(entry, "credits", id), ReadCount(entry, "debits", id));
         }
+        if (ExactValue(counter.dict) != static_cast<__int128>(counter.Value()))
+            ReportBadSave("its devices' counts sum past 64 bits; the value is held at the limit");
     }
 
   private:
@@ -124,6 +132,8 @@ class PerDeviceInt {
 
     /// This device's entry, created on first use; nullptr when this device has no id.
     DeviceData* GetLocalData();
+    /// The sum of credits less debits without any limit.
+    static __int128 ExactValue(const DeviceDict& dict);
 
     DeviceDict dict;
     const DeviceIDProvider* deviceIDProvider = nullptr;  // not saved

@@ -103,7 +103,13 @@ bool CurrencyManager::CheckGive(const Currency& currency, std::int32_t amount) c
 
 bool CurrencyManager::GiveCurrency(const Currency& currency, std::int32_t amount) {
     if (!CheckGive(currency, amount)) return false;
-    WriteBalance(currency, Balance(currency) + amount);
+    std::int64_t raised = 0;
+    if (__builtin_add_overflow(Balance(currency), amount, &raised)) {
+        engine::Log::Error("CurrencyManager: refused to give {0} {1}: the balance would pass 64 bits", amount,
+                           currency.name());
+        return false;
+    }
+    WriteBalance(currency, raised);
     OnCurrencyUpdated.Invoke(currency);
     OnCurrencyGiven.Invoke(currency, amount);
     return true;

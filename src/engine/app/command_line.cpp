@@ -107,6 +107,14 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             if (!value(i, a, out.backendTitleId)) return false;
         } else if (a == "--backend-account") {
             if (!value(i, a, out.backendAccount)) return false;
+            // Refused here, not at every login: the key itself is never echoed (it is the account's secret).
+            if (out.backendAccount.size() < CommandLine::MIN_BACKEND_ACCOUNT_LENGTH) {
+                error = fmt::format(
+                    "--backend-account wants a key of at least {0} characters (the back end refuses shorter "
+                    "ones, which can be guessed); this one has {1}",
+                    CommandLine::MIN_BACKEND_ACCOUNT_LENGTH, out.backendAccount.size());
+                return false;
+            }
         } else if (a == "--adverts") {
             if (!value(i, a, v)) return false;
             out.adverts = ScriptedAdvertService::ParseAnswer(v);
@@ -165,7 +173,8 @@ std::string HelpText() {
         "  --backend URL       the back end to keep the save with (else the setting BackendUrl; none: "
         "offline)\n"
         "  --backend-title ID  the game's title id at the back end (else the setting BackendTitleId)\n"
-        "  --backend-account K the key of an account the player's devices share (else BackendAccount)\n"
+        "  --backend-account K the key of an account the player's devices share, 16 characters or more\n"
+        "                      (else BackendAccount)\n"
         "  --adverts A         every advert is ready and, shown, answers A: finish, skip or fail (default:\n"
         "                      none is ever ready)\n"
         "  --log-level L       info, warning or error (default info)\n"

@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line: the flags every part of the game may read, and sub-commands.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct CommandLine {
     std::string backendUrl;      // the back end's address; empty: the stored setting, else offline
     std::string backendTitleId;  // the game's title at the back end
     std::string backendAccount;  // an account key shared by the player's devices
+    /// The shortest account key taken: the back end refuses shorter ones (they can be guessed).
+    static constexpr std::size_t MIN_BACKEND_ACCOUNT_LENGTH = 16;
     /// Scripted adverts that answer every show with this result (--adverts); none: the desktop's.
     std::optional<AdvertResult> adverts;
     LogLevel logLevel = LogLevel::Info;

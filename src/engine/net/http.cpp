@@ -32,12 +32,34 @@ int AbortOnQuit(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return QuitAbort().load() ? 1 : 0;
 }
 
+// What one transfer has read so far, with its limits: past one the transfer stops (a short count tells
+// curl to abort).
+struct Reading {
+    HttpResponse* response;
+    std::size_t maxBody;
+    std::size_t headerBytes = 0;
+    bool bodyTooLarge = false;
+    bool headersTooLarge = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* reading = static_cast<Reading*>(user);
+    const std::size_t n = size * count;
+    if (reading->response->body.size() + n > reading->maxBody) {
+        reading->bodyTooLarge = true;
+        return 0;
+    }
+    reading->response->body.append(data, n);
+    return n;
 }
 
 size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* reading = static_cast<Reading*>(user);
+    reading->headerBytes += size * count;
+    if (reading->headerBytes > HttpRequest::MAX_HEADER_BYTES) {
+        reading->headersTooLarge = true;
+        return 0;
+    }
     std::string line(data, size * count);
     const auto colon = line.find(':');
     if (colon != std::string::npos) {
@@ -46,8 +68,7 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
             const auto e = s.find_last_not_of(" \t\r\n");
             return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
         };
-        static_cast<HttpResponse*>(user)->headers.emplace_back(trim(line.substr(0, colon)),
-                                                               trim(line.substr(colon + 1)));
+        reading->response->headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
     }
     return size * count;
 }
@@ -199,14 +220,26 @@ HttpResponse CurlHttpBackend::Perform(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    Reading reading{&response, request.maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, WriteHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reading);
+    // An answer that announces a larger body is refused before any of it is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortOnQuit);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     const CURLcode rc = curl_easy_perform(curl);
-    if (rc != CURLE_OK) {
+    if (reading.bodyTooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+        response.body.clear();
+        Log::Warning("HTTP: {0}; it is not read", response.error);
+    } else if (reading.headersTooLarge) {
+        response.error = "the answer's headers are larger than " +
+                         std::to_string(HttpRequest::MAX_HEADER_BYTES) + " bytes";
+        response.body.clear();
+        Log::Warning("HTTP: {0}; it is not read", response.error);
+    } else if (rc != CURLE_OK) {
         response.error = curl_easy_strerror(rc);
     } else {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);

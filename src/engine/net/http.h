@@ -1,6 +1,7 @@
 #pragma once
 // HTTP requests. Sent on a worker thread; the completion callback runs on the main thread, in the frame
 // after the answer arrived. The backend is libcurl (TLS verification always on) or a recording twin.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,12 @@
 namespace engine {
 
 struct HttpRequest {
+    /// The largest answer body read unless a request says otherwise; larger answers are cut off and
+    /// reported as an error.
+    static constexpr std::size_t DEFAULT_MAX_BODY_BYTES = std::size_t{16} << 20;
+    /// The most header bytes an answer may have.
+    static constexpr std::size_t MAX_HEADER_BYTES = std::size_t{64} << 10;
+
     std::string method = "GET";
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -18,6 +25,7 @@ struct HttpRequest {
     /// Off: a redirect comes back as its own answer (status 3xx, "Location" header) for the caller to
     /// judge.
     bool followRedirects = true;
+    std::size_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
 };
 
 struct HttpResponse {

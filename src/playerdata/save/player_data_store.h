@@ -217,7 +217,8 @@ class PlayerDataStore : public VerifiedFieldMergeable<PlayerDataStore> {
 
     // Currencies by name.
     PerDeviceInt& GetCurrency(const std::string& currency) { return currencyBalance[currency]; }
-    std::int64_t GetBalance(const std::string& currency) { return GetCurrency(currency).Value(); }
+    /// Never negative: an impossible balance is logged and repaired (PerDeviceInt::Balance).
+    std::int64_t GetBalance(const std::string& currency) { return GetCurrency(currency).Balance(currency); }
     void SetBalance(const std::string& currency, std::int64_t value) {
         GetCurrency(currency).SetValue(value);
     }

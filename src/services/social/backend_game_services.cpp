@@ -23,7 +23,8 @@ std::optional<std::vector<SocialScore>> ReadRows(const Json& data) {
     std::vector<SocialScore> out;
     for (const Json& row : *board) {
         if (!row.is_object() || !IsText(row, "PlayFabId") || !IsInteger(row, "StatValue") ||
-            !IsInteger(row, "Position"))
+            !IsInteger(row, "Position") || row["Position"].get<std::int64_t>() < 0 ||
+            row["Position"].get<std::int64_t>() >= INT32_MAX)
             return std::nullopt;
         const std::int64_t value = row["StatValue"].get<std::int64_t>();
         out.push_back({row["PlayFabId"].get<std::string>(), value, row["Position"].get<std::int64_t>() + 1,
@@ -172,7 +173,8 @@ void BackendGameServices::FetchAllEvents(
                 if (!IsText(e, "Id") || !e.contains("CurrentCount") ||
                     !e["CurrentCount"].is_number_unsigned())
                     continue;
-                out.push_back({e["Id"].get<std::string>(), e.value("Name", e["Id"].get<std::string>()),
+                const std::string id = e["Id"].get<std::string>();
+                out.push_back({id, IsText(e, "Name") ? e["Name"].get<std::string>() : id,
                                e["CurrentCount"].get<std::uint64_t>()});
             }
             done(EventFetchStatus::Success, std::move(out));

@@ -10,6 +10,19 @@
 namespace engine::ui {
 
 namespace {
+
+// The most text one label lays out: a longer one (a formatted text gone wrong) is cut, at a character's
+// start, instead of taking memory per character.
+constexpr std::size_t MAX_LAYOUT_BYTES = std::size_t{1} << 16;
+
+std::string_view Capped(std::string_view text) {
+    if (text.size() <= MAX_LAYOUT_BYTES) return text;
+    std::size_t end = MAX_LAYOUT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0';
 }
@@ -59,6 +72,7 @@ bool MayBreakBefore(char32_t before, char32_t at) {
 // characters of Chinese, Japanese or Korean, which need no space (a closing mark stays with the character
 // before it, an opening one with the character after it).
 void TextGenerator::Layout(std::string_view text, const TextSettings& s, float size, float width, bool wrap) {
+    text = Capped(text);
     chars_.clear();
     lines_.clear();
     placed_.clear();

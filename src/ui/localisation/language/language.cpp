@@ -53,9 +53,16 @@ bool Language::Add(std::string key, std::string text, std::string_view source, i
         engine::Log::Error("{0}: row {1}: key '{2}' already defined; row left out", source, row, key);
         return false;
     }
+    if (text.size() > MAX_TEXT_BYTES) {
+        engine::Log::Error(
+            "{0}: row {1}: text of '{2}' is malformed ({3} bytes, more than {4}); row left out", source, row,
+            key, text.size(), MAX_TEXT_BYTES);
+        return false;
+    }
     if (auto problem = LocalisedFormat::Check(text, ArgumentsOf(key))) {
-        engine::Log::Error("{0}: row {1}: text of '{2}' is malformed ({3}); it will show as written", source,
-                           row, key, *problem);
+        engine::Log::Error("{0}: row {1}: text of '{2}' is malformed ({3}); row left out", source, row, key,
+                           *problem);
+        return false;
     }
     order_.push_back(key);
     db_.emplace(std::move(key), std::move(text));

@@ -4,8 +4,9 @@
 //   {"type": "Language", "language": "French", "rows": [["UI_OK", "OK"], ...]}
 //
 // Each row is a key and its text. A row that is not two texts, has an empty key, or repeats a key is
-// reported with the file and the row number (from 1) and left out; a text whose braces do not form
-// placeholders is reported too and kept (it shows as written).
+// reported with the file and the row number (from 1) and left out; so is a text longer than
+// MAX_TEXT_BYTES or whose braces do not form placeholders (LocalisedFormat::Check): a row reported as
+// malformed is never used.
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace sy {
 
 class Language : public engine::DataAsset {
   public:
+    /// The longest text a row may hold (the shipped ones are a few hundred bytes).
+    static constexpr std::size_t MAX_TEXT_BYTES = 4096;
+
     LanguageId language = LanguageId::Unknown;
 
     void Read(const engine::FieldReader& r) override;
@@ -31,7 +35,8 @@ class Language : public engine::DataAsset {
     const std::vector<std::string>& Keys() const { return order_; }
     std::size_t Count() const { return db_.size(); }
 
-    /// Adds one row (tables made in code); false, with the error logged, when the key is empty or present.
+    /// Adds one row (tables made in code); false, with the error logged, when the key is empty or present
+    /// or the text malformed.
     bool Add(std::string key, std::string text, std::string_view source = "(code)", int row = 0);
 
   private:

@@ -33,6 +33,11 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view text, std::size_t& p
     p.index = std::stoi(std::string(number));
     if (!spec.empty()) {
         if (spec.find_first_not_of('0') == std::string_view::npos) {
+            if (spec.size() > static_cast<std::size_t>(LocalisedFormat::MAX_WIDTH)) {
+                error = fmt::format("a padding of {0} in '{{{1}:...}}' is wider than {2}", spec.size(),
+                                    number, LocalisedFormat::MAX_WIDTH);
+                return std::nullopt;
+            }
             p.width = static_cast<int>(spec.size());
         } else if (spec.size() == 2 && (spec[0] == 'D' || spec[0] == 'd') && spec[1] >= '0' &&
                    spec[1] <= '9') {

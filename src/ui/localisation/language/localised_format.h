@@ -2,8 +2,9 @@
 // LocalisedFormat: composite formatting of localised texts: "{0}" is the first argument, "{1:00}" the second
 // padded with zeros to two digits ("{1:D2}" the same), "{{" and "}}" are literal braces.
 //
-// Texts come from translators, so a malformed one must never take the game down: a stray brace or a
-// placeholder without an argument leaves the text as it was, with a logged error naming the text.
+// Texts come from translators, so a malformed one must never take the game down: a stray brace, a
+// placeholder without an argument or a padding wider than MAX_WIDTH leaves the text as it was, with a
+// logged error naming the text.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct FormatArg {
 
 class LocalisedFormat {
   public:
+    /// The widest zero padding a placeholder may ask for.
+    static constexpr int MAX_WIDTH = 32;
+
     /// The text with its placeholders filled; the raw text (and a logged error) when it is malformed or
     /// names an argument past the end of `args`.
     static std::string Format(std::string_view text, const std::vector<FormatArg>& args);
