@@ -1,0 +1,51 @@
+// The edit mode stays open through the level-up of a location it connected: a new player drags the
+// starting tiles from Mons to Bruges by mouse in the shipped World scene; reaching Bruges keeps the layout
+// at once, the level-up shows over the edit mode (the edit window's parts hidden while it plays), and
+// when it ends the player is back in the edit mode, its window open and its buttons back.
+#include <gtest/gtest.h>
+
+#include "factory_connection_fixture.h"
+#include "mapscreens/levelup/location_level_up_manager.h"
+#include "ui/windows/state_manager.h"
+
+namespace mapscreens_test {
+namespace {
+
+class EditModeLevelUpTest : public FactoryConnectionTest {};
+
+TEST_F(EditModeLevelUpTest, TheEditWindowStaysOpenThroughBrugessLevelUp) {
+    OpenWorld();
+    auto* manager = engine::FindObjectOfType<sy::LocationLevelUpManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* window = engine::FindObjectOfType<sy::MapTileEditMode>();
+    ASSERT_NE(window, nullptr);
+    int ended = 0;
+    engine::Subscription endedSub = manager->OnEndLevelUpAnimation.Subscribe([&] { ++ended; });
+
+    ConnectBrugesByMouse();
+    ASSERT_TRUE(City("Bruges")->IsLocationConnected());
+    ASSERT_TRUE(RunUntil([&] { return manager->isLevelingUp(); }, 5.0f)) << "Bruges levels up";
+    EXPECT_TRUE(Edit().isInEditingMode()) << "the level-up shows over the edit mode";
+    EXPECT_TRUE(window->isShowing());
+    EXPECT_TRUE(sy::SimpleStateRef("EditLayout").IsActive());
+    bool stayedOpen = true;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            stayedOpen = stayedOpen && Edit().isInEditingMode();
+            return ended > 0;
+        },
+        60.0f))
+        << "the level-up ends; the states: " << sy::StateManager::instance()->GetActiveStateString();
+    EXPECT_TRUE(stayedOpen) << "the edit mode never closed while the level-up played";
+    Step(4);
+    EXPECT_TRUE(Edit().isInEditingMode());
+    EXPECT_TRUE(window->isShowing());
+    EXPECT_FALSE(window->hiddenForLevelUp()) << "its parts show again";
+    EXPECT_FALSE(sy::SimpleStateRef("LocationLevelUp").IsActive());
+    EXPECT_EQ(sy::StateManager::instance()->GetTopState(), sy::SimpleStateRef("EditLayout").state())
+        << sy::StateManager::instance()->GetActiveStateString();
+    EXPECT_TRUE(window->buttons().cancelInteractable) << "the player may leave the edit mode";
+}
+
+}  // namespace
+}  // namespace mapscreens_test
