@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "factory_connection_fixture.h"
+#include "engine/assets/resources.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
+#include "mapscreens/states/state_event_countdown.h"
+#include "tutorials/data/tutorial_data.h"
+#include "tutorials/queue/tutorial_queue.h"
 #include "ui/windows/state_manager.h"
 
 namespace mapscreens_test {
@@ -45,6 +49,26 @@ TEST_F(EditModeLevelUpTest, TheEditWindowStaysOpenThroughBrugessLevelUp) {
     EXPECT_EQ(sy::StateManager::instance()->GetTopState(), sy::SimpleStateRef("EditLayout").state())
         << sy::StateManager::instance()->GetActiveStateString();
     EXPECT_TRUE(window->buttons().cancelInteractable) << "the player may leave the edit mode";
+}
+
+// The special event's countdown state is in the World scene's state tree: shown over the map it stays until
+// a map tutorial is queued, then it closes so the tutorial is not kept waiting.
+TEST_F(EditModeLevelUpTest, TheEventCountdownClosesForAQueuedMapTutorial) {
+    OpenWorld();
+    sy::SimpleStateRef countdown("EventCountdown");
+    ASSERT_NE(countdown.state(), nullptr) << "the World scene's state tree holds the countdown";
+    ASSERT_NE(countdown.state()->gameObject().GetComponent<sy::State_EventCountdown>(), nullptr);
+    // The map's own tutorials were seen: only the one queued below runs.
+    sy::TutorialQueue::Reset();
+    countdown.ActivateState();
+    Step(3);
+    EXPECT_TRUE(countdown.IsActive()) << "nothing to make way for";
+    const auto tutorial =
+        engine::Resources::Load<sy::TutorialData>("tutorials/Tute_BrugesIntro_FirstConnection");
+    ASSERT_NE(tutorial, nullptr);
+    sy::TutorialQueue::SilentQueueTutorial(tutorial);
+    ASSERT_TRUE(StepUntil([&] { return !countdown.IsActive(); }, 2.0f)) << "the countdown made way";
+    sy::TutorialQueue::Reset();
 }
 
 }  // namespace
