@@ -142,8 +142,9 @@ TileDefinition LoadTileBankOnAwake::WithoutRepeatedConnections(const TileDefinit
             out.connections.push_back(c);
     }
     if (repeated)
-        engine::Log::Error("Tile bank: the saved entry \"{0}\" repeats a connection; its tiles go to the drawer",
-                           entry.ToCompressedString());
+        engine::Log::Error(
+            "Tile bank: the saved entry \"{0}\" repeats a connection; its tiles go to the drawer",
+            entry.ToCompressedString());
     return out;
 }
 

@@ -4,8 +4,8 @@
 // when it ends the player is back in the edit mode, its window open and its buttons back.
 #include <gtest/gtest.h>
 
-#include "factory_connection_fixture.h"
 #include "engine/assets/resources.h"
+#include "factory_connection_fixture.h"
 #include "mapscreens/levelup/location_level_up_manager.h"
 #include "mapscreens/states/state_event_countdown.h"
 #include "tutorials/data/tutorial_data.h"

@@ -31,7 +31,8 @@ std::string SaveText(const std::function<void(nlohmann::ordered_json&)>& damage)
     store.tileTraderSaveData.lastSeenDay = 12;
     store.tileTraderSaveData.ironTiles.emplace().push_back(
         {{{CompassDirection::NORTH, CompassDirection::SOUTH}}});
-    store.tileTraderSaveData.alloyTiles.emplace().push_back({{{CompassDirection::EAST, CompassDirection::WEST}}});
+    store.tileTraderSaveData.alloyTiles.emplace().push_back(
+        {{{CompassDirection::EAST, CompassDirection::WEST}}});
     FactoryProgressData& coal = store.factoryProgress["CoalWorks"];
     coal.isConnectedToNetwork = true;
     coal.collectableCargo.cargoList = {{Cargo{}, 3}, {Cargo{}, 2}};
@@ -84,17 +85,22 @@ TEST_P(MapRecordDamageTest, TheMemberIsKeptAsideAndTheRestOfTheSaveLoads) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, MapRecordDamageTest,
     ::testing::Values(
-        DamageCase{"destroyed_bridges_a_number", [](auto& j) { j["builtTileBridges"]["_destroyedBridges"] = 5; },
+        DamageCase{"destroyed_bridges_a_number",
+                   [](auto& j) { j["builtTileBridges"]["_destroyedBridges"] = 5; },
                    "Save: builtTileBridges._destroyedBridges: kept aside a member that cannot be read",
                    "builtTileBridges", "_destroyedBridges"},
-        DamageCase{"trader_direction_up",
-                   [](auto& j) { j["tileTraderSaveData"]["ironTiles"][0]["cx"][0]["from"] = "UP"; },
-                   "Save: tileTraderSaveData.ironTiles: kept aside a member that cannot be read (ironTiles[0].cx[0]",
-                   "tileTraderSaveData", "ironTiles"},
+        DamageCase{
+            "trader_direction_up",
+            [](auto& j) { j["tileTraderSaveData"]["ironTiles"][0]["cx"][0]["from"] = "UP"; },
+            "Save: tileTraderSaveData.ironTiles: kept aside a member that cannot be read (ironTiles[0].cx[0]",
+            "tileTraderSaveData", "ironTiles"},
         DamageCase{"factory_cargo_a_text",
                    [](auto& j) { j["factoryProgress"]["CoalWorks"]["cargo"] = "lots"; },
                    "Save: factoryProgress.cargo: kept aside", "factoryProgress", "cargo"},
-        DamageCase{"shipment_trains_an_object", [](auto& j) { j["shipmentTrains"]["trains"] = {{"a", 1}}; },
+        DamageCase{"shipment_trains_an_object",
+                   [](auto& j) {
+                       j["shipmentTrains"]["trains"] = {{"a", 1}};
+                   },
                    "Save: shipmentTrains.trains: kept aside", "shipmentTrains", "trains"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.what); });
 
@@ -106,7 +112,8 @@ TEST(MapRecordDamage, AKeptAsideMemberGivesWayToTheGamesOwnValue) {
     PlayerDataStore store = PlayerDataStore::Load(text);
     EXPECT_FALSE(store.tileTraderSaveData.ironTiles.has_value()) << "read as a set not made yet";
     EXPECT_EQ(store.tileTraderSaveData.lastSeenDay, 12);
-    store.tileTraderSaveData.ironTiles.emplace().push_back({{{CompassDirection::EAST, CompassDirection::WEST}}});
+    store.tileTraderSaveData.ironTiles.emplace().push_back(
+        {{{CompassDirection::EAST, CompassDirection::WEST}}});
     const nlohmann::ordered_json written = nlohmann::ordered_json::parse(store.ToJSON());
     EXPECT_EQ(written["tileTraderSaveData"]["ironTiles"][0]["cx"][0]["from"], "EAST");
 }
@@ -130,7 +137,8 @@ TEST(MapRecordRepair, ANegativeFactoryStackAndASecondSlotForOneLocationAreRepair
     EXPECT_EQ(store.objSaveData.objectives[0].coord, (MapCoord{5, 6}));
     EXPECT_TRUE(store.objSaveData.objectives[0].hasBeenAttempted) << "attempted in either slot";
     EXPECT_EQ(store.objSaveData.objectives[1].coord, (MapCoord{9, 9}));
-    EXPECT_TRUE(log.Contains("objSaveData.objectives[2] is a second slot for the location at [5,6]; dropped"));
+    EXPECT_TRUE(
+        log.Contains("objSaveData.objectives[2] is a second slot for the location at [5,6]; dropped"));
 }
 
 }  // namespace

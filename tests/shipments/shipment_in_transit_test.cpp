@@ -182,7 +182,8 @@ TEST_F(WanderingTest, ATripUnderWayIsDrawnAgainAfterTheWorldReloads) {
     mons->locationData->SetConnectedToNetwork(true);
     std::vector<engine::GameObject*> objects;
     const auto open = [&] {
-        objects = {&engine::GameObject::Create("Wandering"), &engine::GameObject::Create("ShipmentController"),
+        objects = {&engine::GameObject::Create("Wandering"),
+                   &engine::GameObject::Create("ShipmentController"),
                    &engine::GameObject::Create("ShipmentTrains")};
         objects[0]->AddComponent<WanderingShipmentScheduler>().wanderingShipments = {Record()};
         objects[1]->AddComponent<ShipmentController>();

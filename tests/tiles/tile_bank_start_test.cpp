@@ -203,7 +203,8 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class TileBankRefusedEntryTest : public TileBankStartTest, public ::testing::WithParamInterface<RefusedCase> {};
+class TileBankRefusedEntryTest : public TileBankStartTest,
+                                 public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(TileBankRefusedEntryTest, TheEntryIsNamedAndItsTilesGoToTheDrawer) {
     const RefusedCase& c = GetParam();
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "the saved entry \"1x0@[4,3]<NSNS>\" repeats a connection"},
                       RefusedCase{"reversed_repeat", "1x0@[4,3]<NSSN>", "NS", "repeats a connection"},
                       RefusedCase{"left_border", "1x0@[1,3]<EW>", "EW", "cell [1,3] is in the map's border"},
-                      RefusedCase{"bottom_border", "1x0@[4,5]<EW>", "EW", "cell [4,5] is in the map's border"},
+                      RefusedCase{"bottom_border", "1x0@[4,5]<EW>", "EW",
+                                  "cell [4,5] is in the map's border"},
                       RefusedCase{"corner", "1x0@[0,0]<EW>", "EW", "cell [0,0] is in the map's border"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
 

@@ -12,8 +12,9 @@ void RepairMapRecords(PlayerDataStore& save) {
         for (std::size_t i = 0; i < factory.collectableCargo.cargoList.size(); ++i) {
             CargoUnits& units = factory.collectableCargo.cargoList[i];
             if (units.num >= 0) continue;
-            engine::Log::Warning("The save's factoryProgress.{0}.cargo.cargoList[{1}].num was {2}; repaired to 0",
-                                 name, i, units.num);
+            engine::Log::Warning(
+                "The save's factoryProgress.{0}.cargo.cargoList[{1}].num was {2}; repaired to 0", name, i,
+                units.num);
             units.num = 0;
         }
     }

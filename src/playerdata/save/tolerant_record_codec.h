@@ -68,8 +68,9 @@ struct TolerantRecordCodec {
 
   private:
     static bool SameMembers(const R& a, const R& b) {
-        return std::apply([&](const auto&... entry) { return (true && ... && (a.*entry.member == b.*entry.member)); },
-                          R::Fields());
+        return std::apply(
+            [&](const auto&... entry) { return (true && ... && (a.*entry.member == b.*entry.member)); },
+            R::Fields());
     }
 
     template <typename Entry>
