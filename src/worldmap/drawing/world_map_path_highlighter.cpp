@@ -98,6 +98,44 @@ void WorldMapPathHighlighter::DestroyAll() {
     connectionMap_.clear();
 }
 
+namespace {
+
+void Tint(engine::GameObject& piece, const engine::Color& colour) {
+    auto* r = piece.GetComponent<engine::MeshRenderer>();
+    if (!r) return;
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_Color", colour);
+    r->SetPropertyBlock(block);
+}
+
+}  // namespace
+
+void WorldMapPathHighlighter::ShowWide(const engine::Color& colour) {
+    for (const auto& [point, ref] : connectionMap_) {
+        engine::GameObject* piece = ref.Get();
+        if (!piece) continue;
+        Tint(*piece, colour);
+        if (wide_) continue;
+        auto* filter = piece->GetComponent<engine::MeshFilter>();
+        const auto wide = TrackTileMeshData::Shared().GetWideHighlightMesh(point.from, point.to);
+        if (!filter || !wide) continue;
+        narrow_.emplace_back(ref, filter->mesh());
+        filter->SetMesh(std::make_shared<engine::Mesh>(*wide));
+    }
+    wide_ = true;
+}
+
+void WorldMapPathHighlighter::EndWide(const engine::Color& own) {
+    if (!wide_) return;
+    wide_ = false;
+    for (auto& [ref, mesh] : narrow_)
+        if (engine::GameObject* piece = ref.Get())
+            if (auto* filter = piece->GetComponent<engine::MeshFilter>()) filter->SetMesh(std::move(mesh));
+    narrow_.clear();
+    for (const auto& [point, ref] : connectionMap_)
+        if (engine::GameObject* piece = ref.Get()) Tint(*piece, own);
+}
+
 int WorldMapPathHighlighter::CountPieces() const {
     return static_cast<int>(std::count_if(connectionMap_.begin(), connectionMap_.end(),
                                           [](const auto& e) { return e.second.IsAlive(); }));
