@@ -8,6 +8,7 @@
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/tiles/track_tile_mesh_data.h"
+#include "worldmap/drawing/tiles/track_tile_spline.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/square_grid_data.h"
@@ -40,6 +41,8 @@ engine::GameObject* CreateRibbon(const WorldMapPathHighlighter::ConnectionPoint&
     r.SetPropertyBlock(block);
     const WorldMap* map = WorldMap::instance();
     go.transform().SetPosition(map ? map->GetCellPosition3D(p.coord) : SquareGridData::GetPosition(p.coord));
+    // Several routes over one piece of track lie in layers, the first laid on top.
+    go.AddComponent<TrackTileSpline>().SetupSpline(p.coord, p.from, p.to);
     return &go;
 }
 
