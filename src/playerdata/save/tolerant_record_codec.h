@@ -9,6 +9,7 @@
 // A record opts in with a `KeptAsideMembers keptAside;` member, a `static constexpr const char*
 // SAVE_NAME` (its save field, for the log) and `template <> struct SaveCodec<R> : TolerantRecordCodec<R>
 // {};` after its definition. Having no `standardForm` marker, the fast reader hands it its own subtree.
+#include <map>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -21,7 +22,7 @@ namespace sy {
 /// Members of a record that could not be read, as they were stored, by JSON key; `whole` is the stored
 /// form of a record that was not an object.
 struct KeptAsideMembers {
-    SaveDict<SaveJson> members;
+    std::map<std::string, SaveJson> members;
     std::optional<SaveJson> whole;
     bool empty() const { return members.empty() && !whole; }
     friend bool operator==(const KeptAsideMembers&, const KeptAsideMembers&) = default;

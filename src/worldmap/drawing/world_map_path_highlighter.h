@@ -18,6 +18,10 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/records/tile_save_records.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace sy {
 
 class CityLocation;
