@@ -35,7 +35,14 @@ std::string_view Name(ObjectiveType type) {
 }
 
 std::optional<ObjectiveType> ParseObjectiveType(std::string_view name) {
-    return ParseByName(name, kTypes);
+    // Objective tables written before the spelling was mended name two kinds "RECIEVE_…".
+    constexpr std::array kOlderSpellings{
+        std::pair<ObjectiveType, std::string_view>{ObjectiveType::RECEIVE_X_TOTAL_FREIGHT,
+                                                   "RECIEVE_X_TOTAL_FREIGHT"},
+        std::pair<ObjectiveType, std::string_view>{ObjectiveType::RECEIVE_X_TOTAL_FREIGHT_FROM_C_,
+                                                   "RECIEVE_X_TOTAL_FREIGHT_FROM_C_"}};
+    if (std::optional<ObjectiveType> type = ParseByName(name, kTypes)) return type;
+    return ParseByName(name, kOlderSpellings);
 }
 
 bool IsObjectiveType(int value) {

@@ -69,7 +69,8 @@ enum class ObjectiveType : int {
 
 /// The member's name ("SCORE_X_IN_ROUND"); empty for a value that is not a member.
 std::string_view Name(ObjectiveType type);
-/// The member named `name`, letter case ignored; none when no member has the name.
+/// The member named `name`, letter case ignored (the older spelling "RECIEVE_…" of the two receive kinds
+/// too); none when no member has the name.
 std::optional<ObjectiveType> ParseObjectiveType(std::string_view name);
 /// Whether `value` is a member's stored value.
 bool IsObjectiveType(int value);

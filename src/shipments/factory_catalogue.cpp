@@ -21,6 +21,8 @@ void FactoryCatalogue::Read(const engine::FieldReader& r) {
             if (other->coordinate == factory->coordinate)
                 r.Fail(field, "'" + names[i] + "' stands on the cell of '" + other->name() + "'");
         }
+        // The map's pieces colour the factory by its name.
+        LocationLook::Keep(factory->name(), factory->look);
         factories_.push_back(std::move(factory));
     }
 }

@@ -33,6 +33,7 @@ FactoryLocation::FactoryLocation() {
 FactoryLocation::~FactoryLocation() = default;
 
 void FactoryLocation::Read(const engine::FieldReader& r) {
+    look.Read(r);
     if (r.Has("coordinate")) {
         const engine::FieldReader at = r.Child("coordinate");
         coordinate = {at.Get<std::int32_t>("c"), at.Get<std::int32_t>("r")};

@@ -17,6 +17,7 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/records/other_save_records.h"
 #include "playerdata/save/save_codec.h"
+#include "worldmap/locations/location_look.h"
 
 namespace sy {
 
@@ -92,6 +93,8 @@ class FactoryLocation : public engine::DataAsset, public std::enable_shared_from
 
     std::vector<int> portSlotKeysRequired{0, 0, 0, 0, 5, 8, 11, 15};
     MapCoord coordinate;
+    /// Its colours, themes, map-piece texture coordinate and abbreviated name.
+    LocationLook look;
     int visionRadius = 6;
     int minCitiesForTutorial = 2;
     int minStacksToPlayFullTutorial = 3;

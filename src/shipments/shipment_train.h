@@ -54,6 +54,14 @@ class ShipmentTrain {
 class ShipmentTrainRecords {
   public:
     std::vector<ShipmentTrain*> ActiveTrains() const { return {}; }
+    /// The records whose journey is under way (a wandering trip, bought or not): the map draws a train for
+    /// each, also for a trip the save brought back after a reload.
+    std::vector<ShipmentTrain*> TrainsOnTheirWay() const {
+        std::vector<ShipmentTrain*> out;
+        for (const std::shared_ptr<ShipmentTrain>& t : trains)
+            if (t && t->HasShipment()) out.push_back(t.get());
+        return out;
+    }
     std::vector<ShipmentTrain*> OwnedTrains() const { return {}; }
     std::vector<ShipmentTrain*> WaitingTrains() const { return {}; }
     int GetNumOwnedTrains() const { return 0; }

@@ -9,6 +9,7 @@
 #include "tiles/map_context.h"
 #include "tiles/track_tile_bank.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/map_city_data.h"
 #include "worldmap/map_coord_utils.h"
@@ -65,6 +66,7 @@ void LoadTileBankOnAwake::LoadPlayersTiles(WorldMap& map, std::shared_ptr<const 
                                            std::shared_ptr<const MapCityData> cities) {
     map_ = &map;
     catalogue_ = std::move(catalogue);
+    cities_ = cities;
     if (!catalogue_) {
         engine::Log::Error("Tile bank: no tile catalogue; the saved tiles stay as they are");
         return;
@@ -90,14 +92,60 @@ void LoadTileBankOnAwake::LoadPlayersTiles(WorldMap& map, std::shared_ptr<const 
     } else {
         CreateTilesFromSaveData(saved);
     }
+    // Factories are placed by their own object's start, which may follow this one.
+    locationCheckFrames_ = 2;
     OnFinishLoadingTiles.Invoke();
 }
 
-bool LoadTileBankOnAwake::IsValidMapPosition(MapCoord coord) const {
+const char* LoadTileBankOnAwake::WhyNotOnMap(MapCoord coord) const {
     const WorldMap* map = map_.Get();
-    if (!map || map->IsOutsideBoard(coord)) return false;
+    if (!map || map->IsOutsideBoard(coord)) return "off the board";
+    if (map->IsOutsideSafeArea(coord, PlayerTileBank::SAFE_AREA)) return "in the map's border";
+    if (cities_ && cities_->GetLocationAtCoord(coord)) return "a location's cell";
     const MapCell* cell = map->GetCell(coord);
-    return cell && cell->IsEmpty();
+    if (!cell) return "off the board";
+    if (cell->GetCellObject<MapTileLocation>()) return "a location's cell";
+    return cell->IsEmpty() ? nullptr : "taken";
+}
+
+void LoadTileBankOnAwake::LateUpdate() {
+    if (locationCheckFrames_ <= 0) return;
+    --locationCheckFrames_;
+    if (MoveTilesOffLocations()) SaveTiles();
+}
+
+bool LoadTileBankOnAwake::MoveTilesOffLocations() {
+    WorldMap* map = map_.Get();
+    if (!map) return false;
+    bool moved = false;
+    for (TrackTilePiece* tile : TilesOnMap()) {
+        if (!PlayerTileBank::StandsOnLocation(*map, *tile)) continue;
+        engine::Log::Warning("Tile bank: a saved tile stood on the location at {0}; it goes to the drawer",
+                             MapCoordUtils::ToString(tile->coordinate()));
+        AddToDrawer(*tile, 1);
+        moved = true;
+    }
+    return moved;
+}
+
+TileDefinition LoadTileBankOnAwake::WithoutRepeatedConnections(const TileDefinition& entry, bool& repeated) {
+    TileDefinition out = entry;
+    out.connections.clear();
+    repeated = false;
+    for (const SquareGridConnection& c : entry.connections) {
+        const bool seen = std::any_of(out.connections.begin(), out.connections.end(), [&](const auto& o) {
+            return (o.from == c.from && o.to == c.to) || (o.from == c.to && o.to == c.from);
+        });
+        if (seen)
+            repeated = true;
+        else
+            out.connections.push_back(c);
+    }
+    if (repeated)
+        engine::Log::Error(
+            "Tile bank: the saved entry \"{0}\" repeats a connection; its tiles go to the drawer",
+            entry.ToCompressedString());
+    return out;
 }
 
 void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
@@ -111,7 +159,8 @@ void LoadTileBankOnAwake::AddToDrawer(TrackTilePiece& tile, int count) {
 void LoadTileBankOnAwake::LayOrStore(std::shared_ptr<const TrackTileDefinition> shape, TileValue value,
                                      bool onMap, MapCoord cell, int count) {
     TrackTilePiece& tile = TrackTileBank::CreateTile(shape, value);
-    if (onMap && IsValidMapPosition(cell)) {
+    const char* why = onMap ? WhyNotOnMap(cell) : nullptr;
+    if (onMap && !why) {
         tile.PlaceOnMapAtCellCoord(cell);
         onMap_.emplace_back(tile);
         // One tile stands on a cell; the rest of a grouped entry waits in the drawer.
@@ -126,9 +175,7 @@ void LoadTileBankOnAwake::LayOrStore(std::shared_ptr<const TrackTileDefinition> 
     }
     if (onMap)
         engine::Log::Warning("Tile bank: cell {0} is {1}; its {2} saved tile(s) go to the drawer",
-                             MapCoordUtils::ToString(cell),
-                             map_.Get() && map_.Get()->IsOutsideBoard(cell) ? "off the board" : "taken",
-                             count);
+                             MapCoordUtils::ToString(cell), why, count);
     AddToDrawer(tile, count);
 }
 
@@ -144,7 +191,15 @@ void LoadTileBankOnAwake::GiveDefaultTiles(const std::vector<StartingTile>& tile
     SaveTiles();
 }
 
-void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinition>& saved) {
+void LoadTileBankOnAwake::ArrangeInDefaultLayout(const std::vector<TileDefinition>& savedList) {
+    // An entry that repeats a connection is matched by its shape (each connection once).
+    std::vector<TileDefinition> saved;
+    saved.reserve(savedList.size());
+    for (const TileDefinition& entry : savedList) {
+        bool repeated = false;
+        saved.push_back(entry.IsKeptAside() ? entry : WithoutRepeatedConnections(entry, repeated));
+        if (repeated) saved.back().isOnMap = false;
+    }
     // Every saved tile claims at most one starting tile, and every starting tile is claimed by at most one
     // saved tile: a grouped entry ("4x" of a shape) claims up to four. Exact matches are claimed first (a
     // tile that starts on the map by an entry on its cell), then matches by shape and value alone (a
@@ -218,10 +273,13 @@ std::shared_ptr<const TrackTileDefinition> LoadTileBankOnAwake::ShapeForEntry(
 }
 
 void LoadTileBankOnAwake::CreateTilesFromSaveData(const std::vector<TileDefinition>& saved) {
-    for (const TileDefinition& entry : saved) {
-        if (KeepAside(entry)) continue;
+    for (const TileDefinition& saved_entry : saved) {
+        if (KeepAside(saved_entry)) continue;
+        bool repeated = false;
+        const TileDefinition entry = WithoutRepeatedConnections(saved_entry, repeated);
         if (auto def = ShapeForEntry(entry))
-            LayOrStore(std::move(def), entry.tileValue, entry.isOnMap, entry.placedCoordinate, entry.count);
+            LayOrStore(std::move(def), entry.tileValue, entry.isOnMap && !repeated, entry.placedCoordinate,
+                       entry.count);
     }
 }
 

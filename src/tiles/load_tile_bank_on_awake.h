@@ -52,6 +52,7 @@ class LoadTileBankOnAwake : public engine::Behaviour {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -68,13 +69,20 @@ class LoadTileBankOnAwake : public engine::Behaviour {
     /// The catalogue's shape for a saved entry; none (logged, the entry carried as saved) when it has none.
     std::shared_ptr<const TrackTileDefinition> ShapeForEntry(const TileDefinition& entry) const;
     void Revert();
-    bool IsValidMapPosition(MapCoord coord) const;
+    /// Why a saved tile may not stand on `coord`; null when it may.
+    const char* WhyNotOnMap(MapCoord coord) const;
+    /// Tiles standing on a location placed after them go to the drawer; true when any did.
+    bool MoveTilesOffLocations();
+    /// The entry with each connection once; logs the entry when it repeated one.
+    static TileDefinition WithoutRepeatedConnections(const TileDefinition& entry, bool& repeated);
 
     std::string cataloguePath_;
     std::string citiesPath_;
     std::vector<std::pair<std::string, StartingTile>> authoredStartingTiles_;
     engine::Ref<WorldMap> map_;
     std::shared_ptr<const TrackTileBank> catalogue_;
+    std::shared_ptr<const MapCityData> cities_;
+    int locationCheckFrames_ = 0;
     std::vector<engine::Ref<TrackTilePiece>> onMap_;
     std::vector<std::pair<engine::Ref<TrackTilePiece>, int>> drawer_;
     engine::Subscription revert_;

@@ -5,6 +5,8 @@
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
 #include "tiles/track_tile_piece.h"
+#include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
 #include "worldmap/square_grid_connection_utils.h"
 #include "worldmap/world_map.h"
 
@@ -84,6 +86,11 @@ std::vector<TrackTilePiece*> PlayerTileBank::TilesOnMap(WorldMap& map) {
     return out;
 }
 
+bool PlayerTileBank::StandsOnLocation(const WorldMap& map, const TrackTilePiece& tile) {
+    const MapCell* cell = map.GetCell(tile.coordinate());
+    return cell && cell->GetCellObject<MapTileLocation>() != nullptr;
+}
+
 std::vector<TileDefinition> PlayerTileBank::RebuildTileList(const WorldMap& map,
                                                             const std::vector<TrackTilePiece*>& onMap,
                                                             const std::vector<DrawerStack>& drawer,
@@ -92,9 +99,14 @@ std::vector<TileDefinition> PlayerTileBank::RebuildTileList(const WorldMap& map,
     list.reserve(onMap.size() + drawer.size() + CarriedEntries().size());
     for (TrackTilePiece* tile : onMap) {
         TileDefinition entry = FromTrackTilePiece(*tile);
-        if (map.IsOutsideSafeArea(tile->coordinate(), SAFE_AREA)) {
-            engine::Log::Warning("Loaded tile on map at invalid position [{0}]",
-                                 MapCoordUtils::ToString(tile->coordinate()));
+        const bool outside = map.IsOutsideSafeArea(tile->coordinate(), SAFE_AREA);
+        if (outside || StandsOnLocation(map, *tile)) {
+            if (outside)
+                engine::Log::Warning("Loaded tile on map at invalid position [{0}]",
+                                     MapCoordUtils::ToString(tile->coordinate()));
+            else
+                engine::Log::Warning("Tile bank: a tile stood on the location at {0}; it goes to the drawer",
+                                     MapCoordUtils::ToString(tile->coordinate()));
             tile->RemoveFromBoard();
             if (movedToDrawer) movedToDrawer->push_back(tile);
         } else {

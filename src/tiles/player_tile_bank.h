@@ -36,10 +36,13 @@ class PlayerTileBank {
     static void SaveTiles(std::vector<TileDefinition> list, bool writeNow = true);
     /// Rebuilds the list from the tiles on the map and the drawer's stacks; entries no tile object stands
     /// for (kept aside, or of a shape the catalogue cannot make, or given since) are carried through.
-    /// Tiles outside the safe area are logged and saved as drawer tiles; `movedToDrawer` gets them.
+    /// Tiles outside the safe area or on a location's cell are logged and saved as drawer tiles;
+    /// `movedToDrawer` gets them.
     static void SaveTiles(const WorldMap& map, const std::vector<TrackTilePiece*>& onMap,
                           const std::vector<DrawerStack>& drawer, std::vector<TrackTilePiece*>* movedToDrawer,
                           bool writeNow = true);
+    /// A tile stands on a cell that holds a location (a city or factory placed there after it).
+    static bool StandsOnLocation(const WorldMap& map, const TrackTilePiece& tile);
     /// Every tile standing on the map's cells now, but those that make up a built bridge.
     static std::vector<TrackTilePiece*> TilesOnMap(WorldMap& map);
     /// The list SaveTiles(map, …) would store, without storing it.

@@ -24,6 +24,7 @@ std::shared_ptr<CityLocation> CityLocation::LoadCity(const std::string& name) {
 }
 
 void CityLocation::Read(const engine::FieldReader& r) {
+    look.Read(r);
     levelDataPerScoreMilestone = r.Get<std::vector<std::string>>("levelDataPerScoreMilestone");
     if (levelDataPerScoreMilestone.empty())
         r.Fail("levelDataPerScoreMilestone", "a city needs at least one level");

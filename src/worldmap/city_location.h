@@ -20,6 +20,7 @@
 #include "round/level/level_launch_config.h"
 #include "worldmap/cargo_based_level_data.h"
 #include "worldmap/city_cargo_objective.h"
+#include "worldmap/locations/location_look.h"
 
 namespace sy {
 
@@ -109,6 +110,8 @@ class CityLocation : public engine::DataAsset, public LaunchCity {
     std::string tutorialToPlayForClickingHiddenCity;
     /// The cell the city stands on.
     MapCoord coordinate;
+    /// Its colours, themes, map-piece texture coordinate and abbreviated name.
+    LocationLook look;
     bool isHiddenAtStart = false;
     std::string cityThatRevealsMe;
     int hiddenRadius = 0;

@@ -36,6 +36,8 @@ void MapCityData::Read(const engine::FieldReader& r) {
                 r.Fail(field, names[i] + " stands on " + MapCoordUtils::ToString(city->coordinate) +
                                   " with " + other.locationKey);
         }
+        // The map's pieces colour the city by its name.
+        LocationLook::Keep(names[i], city->look);
         cities.push_back({names[i], city});
         allCities_.push_back(city);
     }

@@ -37,6 +37,8 @@ class ImportTest : public ObjectivesTest {
                  {"FINISH_FULL_DAY", "A whole day at {2}"},
                  {"GBL_SCORE_X_IN_C_IN_ROUND", "Score {0} at {3}"},
                  {"GBL_BUY_TILE_PACK", "Buy tiles"},
+                 {"RECEIVE_X_TOTAL_FREIGHT", "Receive {0} at {2}"},
+                 {"RECEIVE_X_TOTAL_FREIGHT_FROM_C_", "Receive {0} at {2} from {3}"},
                  {"Test_Bad_Placeholder", "Score {0} in {8} rounds"}})
             english->Add(k, v);
         localisation = std::make_shared<sy::Localisation>();
@@ -112,6 +114,23 @@ TEST_F(ImportTest, RefusedRowsAreNamedByFileAndRow) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "{8}"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "has no calculator"), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Invalid localisation string [No_Such_Key]"), 1);
+}
+
+// The two receive kinds parse as tables name them, in either spelling ("RECIEVE_…" as first written).
+TEST_F(ImportTest, TheReceiveKindsParseInBothSpellings) {
+    const auto list = Import(
+        "a,30,RECIEVE_X_TOTAL_FREIGHT,,3,,,,\n"
+        "b,31,RECIEVE_X_TOTAL_FREIGHT_FROM_C_,,2,,Bruges,,\n"
+        "c,32,RECEIVE_X_TOTAL_FREIGHT,,3,,,,\n"
+        "d,33,receive_x_total_freight_from_c_,,2,,Bruges,,\n",
+        "Mons", "objectives/Mons.csv");
+    ASSERT_EQ(list->objectiveData.size(), 4u);
+    EXPECT_EQ(list->objectiveData[0].objective, ObjectiveType::RECEIVE_X_TOTAL_FREIGHT);
+    EXPECT_EQ(list->objectiveData[1].objective, ObjectiveType::RECEIVE_X_TOTAL_FREIGHT_FROM_C_);
+    EXPECT_EQ(list->objectiveData[2].objective, ObjectiveType::RECEIVE_X_TOTAL_FREIGHT);
+    EXPECT_EQ(list->objectiveData[3].objective, ObjectiveType::RECEIVE_X_TOTAL_FREIGHT_FROM_C_);
+    EXPECT_EQ(sy::objectives::Name(ObjectiveType::RECEIVE_X_TOTAL_FREIGHT), "RECEIVE_X_TOTAL_FREIGHT")
+        << "the description key keeps the mended spelling";
 }
 
 TEST_F(ImportTest, ANameThatDoesNotParseStopsTheImportAndKeepsTheRows) {

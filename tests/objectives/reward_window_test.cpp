@@ -166,6 +166,25 @@ TEST_F(RewardWindowTest, OpeningAContainerTakesItOffTheSavedQueueOnceAndOpensIts
     EXPECT_EQ(box->transform().parent(), opener->containerFocusAttachPoint.Get());
 }
 
+// A container leaves the saved queue when its glide ends, its reward only later: saving is held from the
+// moment the window starts showing, so no save in between writes the queue without the container and
+// without its reward (the glide may end before the window's fade-in does).
+TEST_F(RewardWindowTest, NoFrameLetsASaveSeeAContainerGoneWithoutItsReward) {
+    window->gameObject().SetActive(true);
+    Frames(1);
+    window->OpenWindow();
+    EXPECT_TRUE(Blocked()) << "held as the window starts to show";
+    int framesWithoutTheFirst = 0;
+    for (int frame = 0; frame < 120 && !opener->IsShowingReward(); ++frame) {
+        eng().Frame(1.0 / 60);
+        if (Queued() < 3u) {
+            ++framesWithoutTheFirst;
+            EXPECT_TRUE(Blocked()) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(framesWithoutTheFirst, 0) << "the first container arrived and left the queue";
+}
+
 TEST_F(RewardWindowTest, SlowMotionRampsDownHoldsAndReturns) {
     const RewardBoxOpener::SlomoSettings s;
     EXPECT_FLOAT_EQ(s.TimeScaleAt(0.0f), 1.0f);

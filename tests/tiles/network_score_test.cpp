@@ -180,6 +180,23 @@ TEST_F(NetworkScoreTest, BeforeAnyRebuildTheScoreIsComputedOnceAndNotPosted) {
     EXPECT_TRUE(poster->posts.empty());
 }
 
+// Asked before the first path search (a screen reading the score as the map opens), the score counts the
+// tiles standing on the map, not the empty list of a search not run yet; the rebuild agrees.
+TEST_F(NetworkScoreTest, BeforeAnyRebuildTheTilesOnTheMapAreCounted) {
+    MakeMap(6, 3);
+    City("Mons", {0, 0}, true);
+    City("Bruges", {3, 0});
+    Row({1, 0}, 2);
+    Tile({5, 2}, "NS");
+    MakeScoring();
+    const int before = scoring->GetNetworkScore();
+    EXPECT_EQ(scoring->lastScore().tilesUsed, 3);
+    EXPECT_GE(before, 2 * 3) << "the tiles' part of the score";
+    EXPECT_TRUE(poster->posts.empty());
+    registry->MakeConnections();
+    EXPECT_EQ(scoring->lastScore().tilesUsed, 3);
+}
+
 TEST(NetworkScoringDataTest, TheShippedWeightsLoad) {
     engine::Engine eng;
     const auto shipped = engine::Resources::Load<NetworkScoringData>("worldmap/NetworkScoringData");

@@ -167,6 +167,70 @@ TEST_F(TileBankStartTest, AGroupedOnMapEntryLaysOneTileAndStoresTheRest) {
     EXPECT_EQ(Total(), 3);
 }
 
+// A saved tile never lands on a location: neither on a city's cell before the city's object stands there
+// (Bruges is at [6,3] in the catalogue), nor on the cell of a location placed after the load (a factory,
+// or a city a data update added). Those tiles go to the drawer, logged, and the total is kept.
+TEST_F(TileBankStartTest, ASavedTileOnALocationsCellGoesToTheDrawer) {
+    SetSavedTiles(Entries({"1x0@[6,3]<EW>", "1x0@[4,3]<NS>", "1x0@[5,3]<NE>"}));
+    engine::LogCapture log;
+    LoadStartingTiles("[]", TwoConnected());
+    EXPECT_EQ(map->GetCell({6, 3})->GetCellObject<TrackTilePiece>(), nullptr);
+    EXPECT_EQ(DrawerOf("EW"), 1);
+    EXPECT_TRUE(log.Contains("cell [6,3] is a location's cell; its 1 saved tile(s) go to the drawer"));
+    ASSERT_NE(map->GetCell({4, 3})->GetCellObject<TrackTilePiece>(), nullptr);
+    // A location placed on [4,3] in the frames after the load takes its cell; the tile goes to the drawer.
+    City("NewTown", {4, 3});
+    Frames(0.1f);
+    EXPECT_EQ(map->GetCell({4, 3})->GetCellObject<TrackTilePiece>(), nullptr);
+    EXPECT_EQ(DrawerOf("NS"), 1);
+    EXPECT_TRUE(log.Contains("a saved tile stood on the location at [4,3]"));
+    EXPECT_NE(map->GetCell({5, 3})->GetCellObject<TrackTilePiece>(), nullptr);
+    EXPECT_EQ(Total(), 3);
+    for (const TileDefinition& e : PlayerTileBank::LoadTiles())
+        if (e.isOnMap) EXPECT_EQ(e.placedCoordinate, (MapCoord{5, 3}));
+}
+
+// Entries a load must refuse on the map: a repeated connection, a cell in the map's two-cell border. Each
+// is named and its tiles go to the drawer (the repeated connection counted once in the shape).
+struct RefusedCase {
+    const char* what;
+    const char* entry;
+    const char* shape;
+    const char* logged;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class TileBankRefusedEntryTest : public TileBankStartTest,
+                                 public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(TileBankRefusedEntryTest, TheEntryIsNamedAndItsTilesGoToTheDrawer) {
+    const RefusedCase& c = GetParam();
+    SetSavedTiles(Entries({c.entry}));
+    engine::LogCapture log;
+    LoadStartingTiles("[]", TwoConnected());
+    EXPECT_TRUE(PlayerTileBank::TilesOnMap(*map).empty());
+    EXPECT_EQ(DrawerOf(c.shape), 1);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    bank->SaveTiles();
+    ASSERT_EQ(PlayerTileBank::LoadTiles().size(), 1u);
+    EXPECT_FALSE(PlayerTileBank::LoadTiles()[0].isOnMap);
+    EXPECT_EQ(SavedOf(c.shape), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TileBankRefusedEntryTest,
+    ::testing::Values(RefusedCase{"repeated_connection", "1x0@[4,3]<NSNS>", "NS",
+                                  "the saved entry \"1x0@[4,3]<NSNS>\" repeats a connection"},
+                      RefusedCase{"reversed_repeat", "1x0@[4,3]<NSSN>", "NS", "repeats a connection"},
+                      RefusedCase{"left_border", "1x0@[1,3]<EW>", "EW", "cell [1,3] is in the map's border"},
+                      RefusedCase{"bottom_border", "1x0@[4,5]<EW>", "EW",
+                                  "cell [4,5] is in the map's border"},
+                      RefusedCase{"corner", "1x0@[0,0]<EW>", "EW", "cell [0,0] is in the map's border"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
+
 TEST(TileCounts, CountsOutsideTheSaneRangeAreRefusedNamingTheEntry) {
     const std::vector<std::pair<const char*, bool>> cases = {
         {R"({"T": "100000x0<NS>"})", true},

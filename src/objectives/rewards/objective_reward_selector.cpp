@@ -115,6 +115,9 @@ engine::GameObject& ObjectiveRewardSelector::MakeContainer(const RewardBoxID& id
 }
 
 void ObjectiveRewardSelector::WindowWillShow() {
+    // Saving is held from before the first container glides: it leaves the saved queue when it arrives,
+    // which may come before the window has finished showing, and its reward is given only after that.
+    Hold();
     PlayerDataStore* save = ActiveSave();
     const std::vector<RewardBoxID> ids =
         save ? save->QueuedRewards().queuedContainerNames : std::vector<RewardBoxID>{};
@@ -138,6 +141,10 @@ void ObjectiveRewardSelector::WindowWillShow() {
 }
 
 void ObjectiveRewardSelector::WindowDidShow() {
+    Hold();
+}
+
+void ObjectiveRewardSelector::Hold() {
     if (!PlayerProgression::IsLoaded() || blockingSave_) return;
     PlayerProgression::instance()->BlockSavingOfPlayerData(PlayerProgression::GACHA_REWARD_UNLOCK);
     blockingSave_ = true;

@@ -75,6 +75,8 @@ class ObjectiveRewardSelector : public UIMultiStateWindow {
     };
     void HandleOnRewardBoxCompleted();
     void ArrivedAtCentre(RewardBox* box);
+    /// Holds saving back until the window hides (once).
+    void Hold();
     void Unblock();
     engine::GameObject& MakeContainer(const RewardBoxID& id, engine::Transform& parent);
     /// The reward box a container without a box template opens into: its template's colour and reward.

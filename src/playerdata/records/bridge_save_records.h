@@ -13,6 +13,7 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/records/tile_save_records.h"
 #include "playerdata/save/save_codec.h"
+#include "playerdata/save/tolerant_record_codec.h"
 
 namespace sy {
 
@@ -60,8 +61,11 @@ struct SaveCodec<TrackTileBridgeData> {
 
 /// The built and destroyed bridges. A list never created is written as null and read back as empty.
 struct StoredTrackTileBridges {
+    static constexpr const char* SAVE_NAME = "builtTileBridges";
     std::optional<std::vector<TrackTileBridgeData>> _bridges;
     std::optional<std::vector<TrackTileBridgeData>> _destroyedBridges;
+    /// Members that could not be read, written back as stored (TolerantRecordCodec).
+    KeptAsideMembers keptAside;
 
     std::vector<TrackTileBridgeData>& bridges() { return _bridges ? *_bridges : _bridges.emplace(); }
     std::vector<TrackTileBridgeData>& destroyedBridges() {
@@ -76,5 +80,8 @@ struct StoredTrackTileBridges {
                           SavedField("_destroyedBridges", &StoredTrackTileBridges::_destroyedBridges)};
     }
 };
+
+template <>
+struct SaveCodec<StoredTrackTileBridges> : TolerantRecordCodec<StoredTrackTileBridges> {};
 
 }  // namespace sy

@@ -12,6 +12,7 @@
 
 #include "playerdata/records/tutorial_progress_data.h"
 #include "playerdata/save/save_codec.h"
+#include "playerdata/save/tolerant_record_codec.h"
 
 namespace sy {
 
@@ -55,12 +56,15 @@ struct WaitingPlayableCargo {
 };
 
 struct FactoryProgressData {
+    static constexpr const char* SAVE_NAME = "factoryProgress";
     bool isConnectedToNetwork = false;
     bool isDiscovered = false;
     MultiCargoList collectableCargo;
     std::vector<OpaqueSaveValue> routes;  // AutoShipmentRoute records
     std::int32_t maximumConnectionsMade = 0;
     SaveDict<std::int32_t> keys;
+    /// Members that could not be read, written back as stored (TolerantRecordCodec).
+    KeptAsideMembers keptAside;
     friend bool operator==(const FactoryProgressData&, const FactoryProgressData&) = default;
     static constexpr auto Fields() {
         using F = FactoryProgressData;
@@ -73,11 +77,20 @@ struct FactoryProgressData {
     }
 };
 
+template <>
+struct SaveCodec<FactoryProgressData> : TolerantRecordCodec<FactoryProgressData> {};
+
 struct ShipmentTrainData {
+    static constexpr const char* SAVE_NAME = "shipmentTrains";
     std::vector<OpaqueSaveValue> trains;  // ShipmentTrain records
+    /// Members that could not be read, written back as stored (TolerantRecordCodec).
+    KeptAsideMembers keptAside;
     friend bool operator==(const ShipmentTrainData&, const ShipmentTrainData&) = default;
     static constexpr auto Fields() { return std::tuple{SavedField("trains", &ShipmentTrainData::trains)}; }
 };
+
+template <>
+struct SaveCodec<ShipmentTrainData> : TolerantRecordCodec<ShipmentTrainData> {};
 
 enum class TrainCosmeticSkin : std::int32_t {
     SteamTrains = 0,

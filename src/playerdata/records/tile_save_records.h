@@ -12,6 +12,7 @@
 
 #include "playerdata/map_coord.h"
 #include "playerdata/save/save_codec.h"
+#include "playerdata/save/tolerant_record_codec.h"
 
 namespace sy {
 
@@ -108,10 +109,16 @@ struct RiggedBagPullData {
 
 /// TrackTileWeightings.TileBagSavedData: per sub-bag, the copies of each tile drawn in its current cycle.
 struct TileBagSavedData {
+    static constexpr const char* SAVE_NAME = "tileBagSaveData";
     SaveDict<SaveDict<std::int32_t>> bagmap;
+    /// Members that could not be read, written back as stored (TolerantRecordCodec).
+    KeptAsideMembers keptAside;
     friend bool operator==(const TileBagSavedData&, const TileBagSavedData&) = default;
     static constexpr auto Fields() { return std::tuple{SavedField("bagmap", &TileBagSavedData::bagmap)}; }
 };
+
+template <>
+struct SaveCodec<TileBagSavedData> : TolerantRecordCodec<TileBagSavedData> {};
 
 /// TileTraderData.SimpleTileDefinition: a tile's shape.
 struct SimpleTileDefinition {
@@ -122,11 +129,14 @@ struct SimpleTileDefinition {
 
 /// TileTraderData.SaveData: the trader's daily sets; a set not generated yet is null.
 struct TileTraderSaveData {
+    static constexpr const char* SAVE_NAME = "tileTraderSaveData";
     std::int32_t generatedData = 0;
     std::int32_t lastSeenDay = 0;
     std::optional<std::vector<SimpleTileDefinition>> ironTiles;
     std::optional<std::vector<SimpleTileDefinition>> alloyTiles;
     std::optional<std::vector<SimpleTileDefinition>> platinumTiles;
+    /// Members that could not be read, written back as stored until the trader makes them anew.
+    KeptAsideMembers keptAside;
     friend bool operator==(const TileTraderSaveData&, const TileTraderSaveData&) = default;
     static constexpr auto Fields() {
         return std::tuple{SavedField("generatedData", &TileTraderSaveData::generatedData),
@@ -136,6 +146,9 @@ struct TileTraderSaveData {
                           SavedField("platinumTiles", &TileTraderSaveData::platinumTiles)};
     }
 };
+
+template <>
+struct SaveCodec<TileTraderSaveData> : TolerantRecordCodec<TileTraderSaveData> {};
 
 }  // namespace sy
 

@@ -5,6 +5,7 @@
 #include "playerdata/codec/md5.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression_helper.h"
+#include "playerdata/save/map_records_repair.h"
 
 namespace sy {
 
@@ -91,6 +92,7 @@ void PlayerDataStore::RunInitialisationCheck() {
     tutorialProgress.VerifyAllCompletedTutorials();
     dailyProgress.RunInitialisationCheck();
     playerSeeds.RunInitialisationCheck();
+    RepairMapRecords(*this);
     if (buildVersionOfFirstInstall.empty()) buildVersionOfFirstInstall = PRE_1_3_VERSION_NUMBER;
 }
 

@@ -15,6 +15,7 @@
 #include "tiles/map_context.h"
 #include "worldmap/cell_object.h"
 #include "worldmap/city_location.h"
+#include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/world_map_path_highlighter.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -231,6 +232,21 @@ void FactoryConnectionsHighlighter::FillRoute(AutoShipmentRoute& route, float ti
         route.fillPercent =
             std::clamp(route.fillPercent + tilesToAdd / static_cast<float>(l.segments), 0.0f, 1.0f);
     }
+}
+
+void FactoryConnectionsHighlighter::ShowFatHighlights(const engine::Color& colour) {
+    activeHighlightColour_ = colour;
+    for (CityLine& l : lines_)
+        if (l.line) l.line->ShowWide(colour);
+    doubled_ = true;
+}
+
+void FactoryConnectionsHighlighter::EndFatHighlights() {
+    if (!doubled_) return;
+    doubled_ = false;
+    for (CityLine& l : lines_)
+        if (const MapTileLocation* city = l.city.Get(); city && l.line)
+            l.line->EndWide(LocationColours::Of(city->GetLocationName()));
 }
 
 void FactoryConnectionsHighlighter::Update() {

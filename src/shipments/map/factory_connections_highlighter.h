@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/event.h"
+#include "engine/math/types.h"
 #include "engine/object/ref.h"
 #include "playerdata/map_coord.h"
 
@@ -52,6 +53,12 @@ class FactoryConnectionsHighlighter {
     void UpdateHighlights();
     void UpdateSplineVisibility();
     void FillRoute(AutoShipmentRoute& route, float tilesToAdd);
+    /// The lines drawn so far at twice their width in `colour` (a picture of the map); once only.
+    void ShowFatHighlights(const engine::Color& colour);
+    /// The lines at their own width and colour again.
+    void EndFatHighlights();
+    bool isShowingDoubleWidthLines() const { return doubled_; }
+    const engine::Color& activeHighlightColour() const { return activeHighlightColour_; }
     /// Builds the lines' missing pieces, one per line per frame.
     void Update();
     bool MapCoordContainsConnectedCity(MapCoord cell) const;
@@ -73,6 +80,8 @@ class FactoryConnectionsHighlighter {
     std::vector<CityLine> lines_;
     engine::Ref<MapTileLocation> focus_;
     std::vector<engine::Subscription> subscriptions_;
+    bool doubled_ = false;
+    engine::Color activeHighlightColour_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace sy

@@ -25,6 +25,7 @@
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/mesh_builder.h"
+#include "worldmap/locations/location_look.h"
 
 namespace sy {
 
@@ -108,9 +109,13 @@ engine::MeshData CraneMast(float height) {
     return d;
 }
 
-// The city's abbreviated name: its noun "<name>_Abbrv", else the first three letters of its name.
+// The city's abbreviated name: the noun its data names ("<name>_Abbrv" when it names none), else the
+// first three letters of its name.
 std::string ShortName(const MapTileLocation& city) {
-    const std::string abbreviation = city.GetLocationName() + "_Abbrv";
+    const auto look = LocationLook::Find(city.GetLocationName());
+    const std::string abbreviation = look && !look->abbrvLocationName.empty()
+                                         ? look->abbrvLocationName
+                                         : city.GetLocationName() + "_Abbrv";
     if (Localisation::HasNounString(abbreviation)) return Localisation::GetNounString(abbreviation);
     std::string n = city.GetLocationName().substr(0, 3);
     for (char& c : n)

@@ -73,8 +73,9 @@ void WorldMapShipmentVisualization::OnDestroy() {
 void WorldMapShipmentVisualization::CreateShipmentTrains() {
     ShipmentController* c = ShipmentController::instance();
     if (!c) return;
-    for (ShipmentTrain* t : c->Trains().ActiveTrains())
-        if (t) AddShipmentTrain(*t);
+    // A trip under way when the map was left (after every round) is drawn again where it has got to.
+    for (ShipmentTrain* t : c->Trains().TrainsOnTheirWay())
+        if (!IsShown(*t)) AddShipmentTrain(*t);
     SortTrainOrder();
     for (const auto& d : c->ActiveShipmentRoutes())
         if (!GetTrain(*d)) AddAutoShipmentTrain(*d);
@@ -137,6 +138,13 @@ void WorldMapShipmentVisualization::NoFocusAutoShipmentTrain(const AutoShipmentR
             t->scale = defaultTrainSize;
             t->OnNoFocus();
         }
+}
+
+bool WorldMapShipmentVisualization::IsShown(const ShipmentTrain& train) const {
+    for (const auto& r : trains_)
+        if (const WorldMapShipmentTrain* t = r.Get(); t && t->GetShipmentData() == train.currentActiveJourney)
+            return true;
+    return false;
 }
 
 WorldMapShipmentTrain* WorldMapShipmentVisualization::AddShipmentTrain(ShipmentTrain& train) {

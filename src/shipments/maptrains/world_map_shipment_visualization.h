@@ -56,6 +56,8 @@ class WorldMapShipmentVisualization : public SingletonBehaviour<WorldMapShipment
 
     // One-off shipments.
     WorldMapShipmentTrain* AddShipmentTrain(ShipmentTrain& train);
+    /// A map train already stands for that record's journey.
+    bool IsShown(const ShipmentTrain& train) const;
     void HandleOnDeliveryOpened(ShipmentInTransit& shipment);
     void HandleOnDeliveryCompleted(ShipmentInTransit& shipment);
     void SortTrainOrder();

@@ -26,6 +26,7 @@
 #include "tiles/trader/map_tile_trader.h"
 #include "tiles/trader/tile_trader_queue.h"
 #include "ui/localisation/language/localisation.h"
+#include "worldmap/drawing/tiles/tile_ui.h"
 #include "worldmap/square_grid_connection_utils.h"
 
 namespace sy {
@@ -101,18 +102,19 @@ TrackTileDrawerSlot& TrackTileDrawerSlot::Create(engine::Transform& parent, cons
     button.colors.normalColor = {0.86f, 0.56f, 0.18f, 1.0f};
     button.colors.highlightedColor = {0.95f, 0.66f, 0.26f, 1.0f};
     button.colors.pressedColor = {0.62f, 0.38f, 0.12f, 1.0f};
-    engine::GameObject& label = UiChild(trade.transform(), "Label");
-    auto& labelRect = ui::RectTransform::Of(label);
-    labelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    labelRect.SetSizeDelta({0.0f, 0.0f});
-    auto& text = label.AddComponent<ui::Text>();
-    text.SetFontSize(15.0f);
-    text.SetBold(true);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetColor(engine::Color::White());
-    text.raycastTarget = false;
+    // The tab shows the shape it trades: the stack's tile drawn as its connections' icons.
+    engine::GameObject& graphic = UiChild(trade.transform(), "QuickTradeTile");
+    auto& graphicRect = ui::RectTransform::Of(graphic);
+    graphicRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    graphicRect.SetSizeDelta({24.0f, 24.0f});
+    auto& icon = graphic.AddComponent<ui::Image>();
+    icon.SetColor(engine::Color::White());
+    icon.raycastTarget = false;
+    auto& tileGraphic = graphic.AddComponent<TileUI>();
+    tileGraphic.mainImage = &icon;
     trade.SetActive(false);
     slot.quickTradeButton = &button;
+    slot.quickTradeTileGraphic = &tileGraphic;
     return slot;
 }
 
@@ -365,13 +367,12 @@ void TrackTileDrawerSlot::UpdateLabel() {
     if (ui::Button* button = quickTradeButton.Get()) {
         const TrackTileDrawer* d = drawer.Get();
         const bool show = d && d->TradingIsEnabled() && isShowingQuickTrade_;
-        if (button->gameObject().activeSelf() != show) {
-            // Its label in the language of now, as it appears.
-            if (show)
-                if (auto* text = button->gameObject().GetComponentInChildren<ui::Text>(true))
-                    text->SetText(Localisation::GetString(QUICK_TRADE_KEY));
-            button->gameObject().SetActive(show);
-        }
+        if (show)
+            if (TileUI* graphic = quickTradeTileGraphic.Get(); graphic)
+                if (const TrackTilePiece* tile = FirstTile())
+                    if (tile->GetConnections() != graphic->connections)
+                        graphic->ShowConnections(tile->GetConnections());
+        if (button->gameObject().activeSelf() != show) button->gameObject().SetActive(show);
     }
 }
 

@@ -26,6 +26,7 @@ namespace sy {
 class TrackTileDrawer;
 class TrackTileDrawerSlotCounter;
 class TileTraderQueue;
+class TileUI;
 class TrackTilePiece;
 
 /// How tiles fly into a slot and how the slot bounces.
@@ -61,6 +62,8 @@ class TrackTileDrawerSlot : public engine::Behaviour {
     float animTweenZDepth = 8.0f;
     /// Trades the whole stack in; shown while the drawer is extended for trading and the stack may trade.
     engine::Ref<engine::ui::Button> quickTradeButton;
+    /// The quick trade's picture of the stack's tile (its connections' icons); may be absent.
+    engine::Ref<TileUI> quickTradeTileGraphic;
     /// The trade queue; the one on "/Canvas/TileTradePanel" when not set.
     engine::Ref<TileTraderQueue> tileTraderQueue;
 

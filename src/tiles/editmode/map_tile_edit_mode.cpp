@@ -21,6 +21,7 @@
 #include "tiles/track_tile_definition.h"
 #include "tiles/track_tile_piece.h"
 #include "ui/components/scale_ui_particles_with_menu_state.h"
+#include "worldmap/drawing/map_location_base.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_cell.h"
 #include "worldmap/network/world_map_locations.h"
@@ -208,6 +209,7 @@ void MapTileEditMode::WindowWillShow() {
         s->OnEnterEditLayoutMode.Invoke();
     }
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(true);
+    MapLocationBase::OnMapEditModeChanged().Invoke(true);  // the locations' labels hide
     UpdateCostAndButtons();
     OfferDailyDeal();
     CheckForBrokenNetworkTutorial();
@@ -279,6 +281,7 @@ void MapTileEditMode::WindowWillHide() {
         s->OnExitEditLayoutMode.Invoke();
     }
     ScaleUIParticlesWithMenuState::OnMapEditModeChanged().Invoke(false);
+    MapLocationBase::OnMapEditModeChanged().Invoke(false);
     hasMoved_ = false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/ui_sprites.h"
 #include "engine/ui/text/text.h"
 #include "tiles/popups/show_tile_build_popups.h"
+#include "tiles/popups/tile_build_failed_popup.h"
 #include "ui/layout/ui_node.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/localisation/text/localised_ui_text.h"
@@ -95,6 +96,10 @@ void TileBuildPopupsScreen::Awake() {
     for (int t = 0; t < static_cast<int>(popups.terrainTypeTexts.size()); ++t)
         popups.terrainTypeTexts[t] =
             std::string("UI_Terrain_") + MapCell::TerrainName(static_cast<MapCell::TerrainType>(t));
+    // The refusing cell flashes red under the popup.
+    popups.makeFailedBuildHighlight = []() -> TileBuildFailedPopup& {
+        return TileBuildFailedPopup::MakeMarker();
+    };
     popups.localise = [](const std::string& key) { return Localisation::GetString(key); };
     popups.localiseNoun = [](const std::string& key) { return Localisation::GetNounString(key); };
     popups_ = &popups;

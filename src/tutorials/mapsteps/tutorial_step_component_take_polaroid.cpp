@@ -9,6 +9,7 @@
 #include "engine/math/json.h"
 #include "engine/object/component.h"
 #include "engine/object/world.h"
+#include "shipments/map/factory_connections_highlighter.h"
 #include "shipments/map/waiting_cargo_stacks.h"
 #include "shipments/map_location_factory.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
@@ -25,6 +26,7 @@ SY_REGISTER_DATA_ASSET(TutorialStepComponentTakePolaroid);
 void TutorialStepComponentTakePolaroid::Read(const engine::FieldReader& r) {
     polaroidPrefabToCreate = r.Get<std::string>("polaroidPrefabToCreate");
     r.Read("worldScale", worldScale);
+    r.Read("trackHighlightColor", trackHighlightColor);
     if (worldScale.x <= 0.0f || worldScale.y <= 0.0f || worldScale.z <= 0.0f)
         r.Fail("worldScale", "every axis must be above 0");
 }
@@ -68,6 +70,12 @@ void TutorialStepComponentTakePolaroid::PrepareMap() {
         labelsModifiedDuringSnapshot_.emplace_back(base);
     }
     for (MapLocationFactory* factory : engine::FindObjectsOfType<MapLocationFactory>()) {
+        // The picture shows the connected factories' routes as thick lines.
+        if (FactoryConnectionsHighlighter* routes = factory->factoryShipments();
+            routes && factory->IsLocationConnected()) {
+            routes->ShowFatHighlights(trackHighlightColor);
+            fatHighlights_.emplace_back(factory);
+        }
         if (WaitingCargoStacks* stacks = factory->cargoStack.Get()) {
             stacks->HideAllStacks();
             factoriesModifiedDuringSnapshot_.emplace_back(stacks);
@@ -88,6 +96,11 @@ void TutorialStepComponentTakePolaroid::CleanUp() {
     for (const engine::Ref<WaitingCargoStacks>& ref : factoriesModifiedDuringSnapshot_)
         if (WaitingCargoStacks* stacks = ref.Get()) stacks->ShowAllStacks();
     factoriesModifiedDuringSnapshot_.clear();
+    for (const engine::Ref<MapLocationFactory>& ref : fatHighlights_)
+        if (MapLocationFactory* factory = ref.Get())
+            if (FactoryConnectionsHighlighter* routes = factory->factoryShipments())
+                routes->EndFatHighlights();
+    fatHighlights_.clear();
     // In the edit mode the map keeps the scale it was given (the edit mode's own view).
     if (const MapContext* map = map_.Get())
         if (WorldMap* world = map->worldMap(); world && !MapContext::IsEditing(map))

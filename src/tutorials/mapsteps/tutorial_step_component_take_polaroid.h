@@ -1,10 +1,11 @@
 #pragma once
 // TutorialStepComponentTakePolaroid: its step shows a picture of the player's railway (the template's
 // screen, on the tutorial window) with the map dressed for it: the location labels and the factories' cargo
-// stacks go, and the map stands at `worldScale`. Close takes it away at once, Share a second later, the
+// stacks go, the connected factories' routes are drawn thick in `trackHighlightColor`, and the map stands
+// at `worldScale`. Close takes it away at once, Share a second later, the
 // step's end in any case; then the map is as it was. Finished once the picture has gone. Authored: "type":
 // "TutorialStepComponentTakePolaroid", "polaroidPrefabToCreate" (a template's resource path), "worldScale"
-// ({"x", "y", "z"}, 1, 1, 1).
+// ({"x", "y", "z"}, 1, 1, 1), "trackHighlightColor" ([r, g, b, a], white).
 #include <string>
 #include <vector>
 
@@ -18,12 +19,15 @@ namespace sy {
 
 class MapContext;
 class MapLocationBase;
+class MapLocationFactory;
 class WaitingCargoStacks;
 
 class TutorialStepComponentTakePolaroid : public TutorialStepComponent {
   public:
     std::string polaroidPrefabToCreate;
     engine::Vector3 worldScale{1.0f};
+    /// The colour of the connected factories' route lines in the picture, drawn thick.
+    engine::Color trackHighlightColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Ref<engine::GameObject> createdPolaroid;
 
     void StepStarted(const TutorialStepContext& context) override;
@@ -39,6 +43,7 @@ class TutorialStepComponentTakePolaroid : public TutorialStepComponent {
     engine::Ref<MapContext> map_;
     std::vector<engine::Ref<MapLocationBase>> labelsModifiedDuringSnapshot_;
     std::vector<engine::Ref<WaitingCargoStacks>> factoriesModifiedDuringSnapshot_;
+    std::vector<engine::Ref<MapLocationFactory>> fatHighlights_;
     engine::SubscriptionSet pressed_;
 };
 

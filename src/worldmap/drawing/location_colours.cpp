@@ -2,10 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+
+#include "worldmap/locations/location_look.h"
 
 namespace sy {
 
-engine::Color LocationColours::Of(const std::string& locationName) {
+namespace {
+
+std::string& ThemeName() {
+    static std::string theme = "Day";
+    return theme;
+}
+
+engine::Color PaletteColour(const std::string& locationName) {
     static constexpr std::array<engine::Color, 8> palette = {
         engine::Color(0.87f, 0.24f, 0.22f), engine::Color(0.20f, 0.45f, 0.90f),
         engine::Color(0.96f, 0.68f, 0.12f), engine::Color(0.58f, 0.30f, 0.80f),
@@ -18,6 +28,29 @@ engine::Color LocationColours::Of(const std::string& locationName) {
         h *= 16777619u;
     }
     return palette[h % palette.size()];
+}
+
+}  // namespace
+
+void LocationColours::SetTheme(std::string themeName) {
+    ThemeName() = std::move(themeName);
+}
+
+const std::string& LocationColours::theme() {
+    return ThemeName();
+}
+
+engine::Color LocationColours::Of(const std::string& locationName) {
+    if (const auto look = LocationLook::Find(locationName); look && look->HasOwnColours())
+        return look->GetPrimaryColour(ThemeName());
+    return PaletteColour(locationName);
+}
+
+engine::Color LocationColours::SecondaryOf(const std::string& locationName) {
+    if (const auto look = LocationLook::Find(locationName); look && look->HasOwnColours())
+        return look->GetSecondaryColour(ThemeName());
+    const engine::Color c = PaletteColour(locationName);
+    return engine::Color(c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1.0f);
 }
 
 std::shared_ptr<engine::Material> LocationColours::HighlightMaterial() {

@@ -137,6 +137,10 @@ void MapLocationBase::Build(MapTileLocation& location) {
         [this, cell](WorldMapFogOfWar& fog) { SetVisible(fog.IsVisible(cell)); });
     if (const WorldMapFogOfWar* fog = engine::FindObjectOfType<WorldMapFogOfWar>())
         SetVisible(fog->IsVisible(cell));
+    editModeChanged_ = OnMapEditModeChanged().Subscribe([this](bool editing) {
+        editing_ = editing;
+        ApplyLabelVisibility();
+    });
 }
 
 std::string MapLocationBase::ShownName(const MapTileLocation& location) const {
@@ -231,20 +235,52 @@ void MapLocationBase::SetVisible(bool visible) {
 void MapLocationBase::ApplyLabelVisibility() {
     // A city not yet discovered may peep out of its hole in the clouds, but its name stays unknown.
     const MapTileLocation* location = location_.Get();
-    const bool shown = fogVisible_ && !labelHidden && !(location && location->IsHidden());
+    const bool shown = fogVisible_ && !labelHidden && !editing_ && !(location && location->IsHidden());
     if (engine::GameObject* label = label_.Get(); label && label->activeSelf() != shown)
         label->SetActive(shown);
 }
 
-void MapLocationBase::ApplyConnectedLook(bool connected) {
-    if (lookApplied_ && connected == connectedLook_) return;
-    lookApplied_ = true;
-    connectedLook_ = connected;
+engine::Event<bool>& MapLocationBase::OnMapEditModeChanged() {
+    static engine::Event<bool> event;
+    return event;
+}
+
+Color MapLocationBase::TintOf(int baseState, float seconds) {
+    switch (static_cast<MapTileLocation::BaseState>(baseState)) {
+        case MapTileLocation::BaseState::CONNECTED:
+            return Color::White();
+        case MapTileLocation::BaseState::ERROR: {
+            // Between a strong and a light red, so the cut-off town draws the eye.
+            const float wave = 0.5f + 0.5f * std::sin(2.0f * engine::Mathf::PI * ERROR_PULSE_HZ * seconds);
+            const float g = 0.25f + 0.35f * wave;
+            return Color(1.0f, g, g, 1.0f);
+        }
+        case MapTileLocation::BaseState::NEVER_CONNECTED:
+            break;
+    }
+    return Color(0.72f, 0.72f, 0.72f, 1.0f);
+}
+
+void MapLocationBase::ApplyBaseState(float dt) {
+    const MapTileLocation* location = location_.Get();
     engine::GameObject* town = town_.Get();
     auto* r = town ? town->GetComponent<engine::MeshRenderer>() : nullptr;
-    if (!r) return;
+    if (!location || !r) return;
+    const auto state = location->baseState();
+    pulseTime_ = state == MapTileLocation::BaseState::ERROR ? pulseTime_ + dt : 0.0f;
+    const Color target = TintOf(static_cast<int>(state), pulseTime_);
+    // The first look is the state's own; later ones ease in.
+    const float k = lookApplied_ ? 1.0f - std::exp(-TINT_EASE_PER_SECOND * dt) : 1.0f;
+    const Color next(tint_.r + (target.r - tint_.r) * k, tint_.g + (target.g - tint_.g) * k,
+                     tint_.b + (target.b - tint_.b) * k, 1.0f);
+    const bool changed =
+        !lookApplied_ ||
+        std::abs(next.r - tint_.r) + std::abs(next.g - tint_.g) + std::abs(next.b - tint_.b) > 1e-4f;
+    lookApplied_ = true;
+    tint_ = next;
+    if (!changed) return;
     engine::MaterialPropertyBlock block;
-    block.SetColor("_Color", connected ? Color::White() : Color(0.72f, 0.72f, 0.72f));
+    block.SetColor("_Color", tint_);
     r->SetPropertyBlock(block);
 }
 
@@ -274,7 +310,7 @@ void MapLocationBase::LateUpdate() {
         if (const engine::Camera* cam = engine::Camera::main())
             label->transform().SetRotation(cam->transform().rotation());
     }
-    ApplyConnectedLook(location->IsLocationConnected());
+    ApplyBaseState(engine::Time::deltaTime());
     ApplyLabelVisibility();  // a discovery needs no fog update to name the city
 }
 

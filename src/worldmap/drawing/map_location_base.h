@@ -1,8 +1,12 @@
 #pragma once
 // MapLocationBase: how a location stands on the map: a small town on a round platform in the location's
-// colour (grey until it joins the network), its name on a plate above it, and below the name its row of
-// stars (MapStarIndicators), one per level of the city, the earned ones gold. Label and stars turn to face
-// the camera and are shown only while the location's cell is out of the clouds.
+// colour, its name on a plate above it, and below the name its row of stars (MapStarIndicators), one per
+// level of the city, the earned ones gold. Label and stars turn to face the camera and are shown only while
+// the location's cell is out of the clouds and the map is not being edited.
+//
+// The base shows the location's place in the network (its BaseState) and eases into a new state: grey
+// while never connected, its own colours while connected, and a red pulse while it was connected but the
+// layout being edited cuts it off.
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +76,17 @@ class MapLocationBase : public engine::Behaviour {
     /// The lowest level the city's current objective allows (set by the objective system's side; 0 when
     /// nothing is set). The city asks it as the data the map and the round share, outside any scene.
     static std::function<int(const CityLocation&)>& MinimumAllowedLevel();
+    /// The map's edit mode opened (true) or closed (false): the labels hide while it is open. The edit
+    /// mode raises it; every base listens from its Build.
+    static engine::Event<bool>& OnMapEditModeChanged();
+    bool labelsHiddenForEditMode() const { return editing_; }
+    /// The tint the town shows now (it eases toward its state's tint).
+    engine::Color townTint() const { return tint_; }
+    /// The tint of a base state at `seconds` into its pulse: grey, white (the own colours) or a red pulse.
+    static engine::Color TintOf(int baseState, float seconds);
+    /// How fast the tint eases toward its state's, per second, and the error pulse's rate in Hz.
+    static constexpr float TINT_EASE_PER_SECOND = 8.0f;
+    static constexpr float ERROR_PULSE_HZ = 1.5f;
     static engine::Event<int>& OnLowerDifficultyBlockedByObjective();
 
   protected:
@@ -82,7 +97,7 @@ class MapLocationBase : public engine::Behaviour {
     /// discovered never shows its label.
     void SetVisible(bool visible);
     void ApplyLabelVisibility();
-    void ApplyConnectedLook(bool connected);
+    void ApplyBaseState(float dt);
 
     engine::Ref<MapTileLocation> location_;
     engine::Ref<engine::GameObject> town_;
@@ -98,8 +113,11 @@ class MapLocationBase : public engine::Behaviour {
     int stars_ = 0;
     int earned_ = 0;
     bool focused_ = false;
-    bool connectedLook_ = false;
     bool lookApplied_ = false;
+    bool editing_ = false;
+    engine::Color tint_{0.72f, 0.72f, 0.72f, 1.0f};
+    float pulseTime_ = 0.0f;
+    engine::Subscription editModeChanged_;
     bool fogVisible_ = true;
     engine::Subscription fogUpdated_;
     /// Seconds into the preview bounce, or -1 while none plays; the poses it scales.

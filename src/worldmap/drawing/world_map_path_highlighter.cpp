@@ -8,6 +8,7 @@
 #include "worldmap/city_location.h"
 #include "worldmap/drawing/location_colours.h"
 #include "worldmap/drawing/tiles/track_tile_mesh_data.h"
+#include "worldmap/drawing/tiles/track_tile_spline.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/map_coord_utils.h"
 #include "worldmap/square_grid_data.h"
@@ -40,6 +41,8 @@ engine::GameObject* CreateRibbon(const WorldMapPathHighlighter::ConnectionPoint&
     r.SetPropertyBlock(block);
     const WorldMap* map = WorldMap::instance();
     go.transform().SetPosition(map ? map->GetCellPosition3D(p.coord) : SquareGridData::GetPosition(p.coord));
+    // Several routes over one piece of track lie in layers, the first laid on top.
+    go.AddComponent<TrackTileSpline>().SetupSpline(p.coord, p.from, p.to);
     return &go;
 }
 
@@ -96,6 +99,44 @@ void WorldMapPathHighlighter::DestroyAll() {
     for (const auto& [point, piece] : connectionMap_)
         DestroyPiece(piece);
     connectionMap_.clear();
+}
+
+namespace {
+
+void Tint(engine::GameObject& piece, const engine::Color& colour) {
+    auto* r = piece.GetComponent<engine::MeshRenderer>();
+    if (!r) return;
+    engine::MaterialPropertyBlock block;
+    block.SetColor("_Color", colour);
+    r->SetPropertyBlock(block);
+}
+
+}  // namespace
+
+void WorldMapPathHighlighter::ShowWide(const engine::Color& colour) {
+    for (const auto& [point, ref] : connectionMap_) {
+        engine::GameObject* piece = ref.Get();
+        if (!piece) continue;
+        Tint(*piece, colour);
+        if (wide_) continue;
+        auto* filter = piece->GetComponent<engine::MeshFilter>();
+        const auto wide = TrackTileMeshData::Shared().GetWideHighlightMesh(point.from, point.to);
+        if (!filter || !wide) continue;
+        narrow_.emplace_back(ref, filter->mesh());
+        filter->SetMesh(std::make_shared<engine::Mesh>(*wide));
+    }
+    wide_ = true;
+}
+
+void WorldMapPathHighlighter::EndWide(const engine::Color& own) {
+    if (!wide_) return;
+    wide_ = false;
+    for (auto& [ref, mesh] : narrow_)
+        if (engine::GameObject* piece = ref.Get())
+            if (auto* filter = piece->GetComponent<engine::MeshFilter>()) filter->SetMesh(std::move(mesh));
+    narrow_.clear();
+    for (const auto& [point, ref] : connectionMap_)
+        if (engine::GameObject* piece = ref.Get()) Tint(*piece, own);
 }
 
 int WorldMapPathHighlighter::CountPieces() const {

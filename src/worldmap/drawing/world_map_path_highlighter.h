@@ -18,6 +18,10 @@
 #include "playerdata/map_coord.h"
 #include "playerdata/records/tile_save_records.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace sy {
 
 class CityLocation;
@@ -79,6 +83,12 @@ class WorldMapPathHighlighter {
     }
     const std::shared_ptr<const CityLocation>& homeLocation() const { return homeLocation_; }
     int CountPieces() const;
+    /// Shows every piece made so far at twice its width, in `colour` (once: a second call only recolours).
+    /// Pieces made afterwards keep their width.
+    void ShowWide(const engine::Color& colour);
+    /// Every widened piece at its own width again, every piece in `own` (the home location's colour).
+    void EndWide(const engine::Color& own);
+    bool isShowingWide() const { return wide_; }
 
   private:
     static void DestroyPiece(const engine::Ref<engine::GameObject>& piece);
@@ -88,6 +98,9 @@ class WorldMapPathHighlighter {
     engine::Vector3 offset_;
     std::shared_ptr<const CityLocation> homeLocation_;
     std::vector<std::pair<ConnectionPoint, engine::Ref<engine::GameObject>>> connectionMap_;
+    /// The own meshes of the pieces shown wide.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::shared_ptr<engine::Mesh>>> narrow_;
+    bool wide_ = false;
 };
 
 }  // namespace sy

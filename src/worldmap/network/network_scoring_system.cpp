@@ -7,8 +7,11 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/type_registry.h"
 #include "engine/log/log.h"
+#include "worldmap/cell_object.h"
 #include "worldmap/locations/map_tile_location.h"
+#include "worldmap/map_cell.h"
 #include "worldmap/network/world_map_locations.h"
+#include "worldmap/world_map.h"
 
 namespace sy {
 
@@ -156,7 +159,8 @@ int NetworkScoringSystem::CalculateNetworkScore() {
         }
     }
     score_.connectedCities = WorldMapLocationUtils::NumConnectedCities(*registry);
-    score_.tilesUsed = static_cast<int>(finder.TilesOnMap().size());
+    const WorldMap* map = WorldMap::instance();
+    score_.tilesUsed = map ? CountTilesOnMap(*map) : static_cast<int>(finder.TilesOnMap().size());
     score_.danglingConnections = CountDanglingPieces(finder);
     if (printDebugInfo) debugInfo_ += score_.ToString();
     return score_.finalScore();
@@ -191,6 +195,21 @@ NetworkScoringSystem::LocationPairConnectionScore NetworkScoringSystem::ScorePai
     // A direct pair of one tier takes that tier's multiplier; a mixed path, or one without tiles, Wood.
     s.pathValueIndex = s.directConnection && !mixed && tier >= 0 ? tier : 0;
     return s;
+}
+
+int NetworkScoringSystem::CountTilesOnMap(const WorldMap& map) {
+    int count = 0;
+    for (int c = 0; c < map.numCols(); ++c) {
+        for (int r = 0; r < map.numRows(); ++r) {
+            const MapCell* cell = map.GetCell({c, r});
+            if (!cell || !cell->MayHoldObjects()) continue;
+            // A tile is what the path searches count as one (a location counts as a hub instead).
+            cell->ForEachObject([&](const CellObject& o) {
+                if (o.GetCellTileValue().tileCount() > 0) ++count;
+            });
+        }
+    }
+    return count;
 }
 
 int NetworkScoringSystem::CountDanglingPieces(const WorldMapPathFinder& finder) {

@@ -23,6 +23,7 @@
 namespace sy {
 
 class WorldMapLocations;
+class WorldMap;
 class WorldMapPathFinder;
 
 class NetworkScoringSystem : public SingletonBehaviour<NetworkScoringSystem> {
@@ -101,6 +102,9 @@ class NetworkScoringSystem : public SingletonBehaviour<NetworkScoringSystem> {
     const std::string& debugInfo() const { return debugInfo_; }
     /// The number of half-connected tile connections: entered by a search but on no kept path.
     static int CountDanglingPieces(const WorldMapPathFinder& finder);
+    /// Every track tile standing on the map now, joined or not: read from the cells, so a score asked for
+    /// before the first path search counts them too.
+    static int CountTilesOnMap(const WorldMap& map);
 
   protected:
     void Awake() override;

@@ -98,10 +98,13 @@ std::shared_ptr<const engine::Mesh> MakePiece(CompassDirection a, CompassDirecti
     return std::make_shared<const engine::Mesh>(std::move(data), "track_piece");
 }
 
-std::shared_ptr<const engine::Mesh> MakeHighlight(CompassDirection a, CompassDirection b, float end = 1.0f) {
+constexpr float HIGHLIGHT_HALF_WIDTH = 0.2f;
+
+std::shared_ptr<const engine::Mesh> MakeHighlight(CompassDirection a, CompassDirection b, float end = 1.0f,
+                                                  float halfWidth = HIGHLIGHT_HALF_WIDTH) {
     engine::MeshData data;
     MeshBuilder mb(data);
-    Ribbon(mb, CentreLine(a, b, end), 0.0f, 0.2f, PLATE_TOP + 0.08f, Color::White());
+    Ribbon(mb, CentreLine(a, b, end), 0.0f, halfWidth, PLATE_TOP + 0.08f, Color::White());
     return std::make_shared<const engine::Mesh>(std::move(data), "path_highlight");
 }
 
@@ -148,6 +151,12 @@ TrackTileMeshData::TrackTileMeshData() {
             highlights_[static_cast<std::size_t>(
                 PairIndex(static_cast<CompassDirection>(a), static_cast<CompassDirection>(b)))] =
                 MakeHighlight(static_cast<CompassDirection>(a), static_cast<CompassDirection>(b));
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            wideHighlights_[static_cast<std::size_t>(
+                PairIndex(static_cast<CompassDirection>(a), static_cast<CompassDirection>(b)))] =
+                MakeHighlight(static_cast<CompassDirection>(a), static_cast<CompassDirection>(b), 1.0f,
+                              2.0f * HIGHLIGHT_HALF_WIDTH);
     const float hx = SquareGridData::cellWidth * 0.5f - 0.2f, hz = SquareGridData::cellHeight * 0.5f - 0.2f;
     const float k = 0.3f;
     const Vector2 outline[8] = {{-hx + k, -hz}, {hx - k, -hz}, {hx, -hz + k}, {hx, hz - k},
@@ -172,6 +181,12 @@ const engine::Mesh* TrackTileMeshData::GetMesh(CompassDirection from, CompassDir
 const engine::Mesh* TrackTileMeshData::GetHighlightMesh(CompassDirection from, CompassDirection to) const {
     const int i = PairIndex(from, to);
     return i < 0 ? nullptr : highlights_[static_cast<std::size_t>(i)].get();
+}
+
+std::shared_ptr<const engine::Mesh> TrackTileMeshData::GetWideHighlightMesh(CompassDirection from,
+                                                                            CompassDirection to) const {
+    const int i = PairIndex(from, to);
+    return i < 0 ? nullptr : wideHighlights_[static_cast<std::size_t>(i)];
 }
 
 std::shared_ptr<engine::Mesh> TrackTileMeshData::GetPartialHighlightMesh(CompassDirection from,

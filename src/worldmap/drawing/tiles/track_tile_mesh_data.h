@@ -27,6 +27,9 @@ class TrackTileMeshData {
     const engine::Mesh* GetMesh(CompassDirection from, CompassDirection to, State state) const;
     /// A flat ribbon along the track between two sides (white, tinted per draw); nullptr for a == b.
     const engine::Mesh* GetHighlightMesh(CompassDirection from, CompassDirection to) const;
+    /// The same ribbon at twice its width (a picture's thick route lines); nullptr for a == b.
+    std::shared_ptr<const engine::Mesh> GetWideHighlightMesh(CompassDirection from,
+                                                             CompassDirection to) const;
     /// The ribbon from side `from` up to `fill` (0..1, in twentieths) of the way to side `to`; nullptr when
     /// nothing of it shows. Made on first use of each step and shared: never change it.
     std::shared_ptr<engine::Mesh> GetPartialHighlightMesh(CompassDirection from, CompassDirection to,
@@ -50,6 +53,7 @@ class TrackTileMeshData {
   private:
     std::array<std::array<std::shared_ptr<const engine::Mesh>, 3>, 6> pieces_;
     std::array<std::shared_ptr<const engine::Mesh>, 6> highlights_;
+    std::array<std::shared_ptr<const engine::Mesh>, 6> wideHighlights_;
     std::array<std::shared_ptr<const engine::Mesh>, 4> plates_;
     static constexpr int FILL_STEPS = 20;
     /// By ordered side pair (from * 4 + to) and fill step.
