@@ -125,7 +125,62 @@ class ReadyAdverts final : public sy::economy::RewardedAdverts {
     }
 };
 
+class NoAdverts final : public sy::economy::RewardedAdverts {
+  public:
+    bool IsReady(const std::string&) const override { return false; }
+    bool ShowAdWithCallback(const std::string&, std::function<void(sy::economy::AdvertResult)>) override {
+        return false;
+    }
+};
+
 class SalvagePicture : public testing_support::OffscreenGlTest<RoundScreensTest, 1280, 720> {};
+
+TEST_F(SalvagePicture, WithoutAnAdvertTheCrashWindowSaysSoAndHasAWayOn) {
+    // The desktop never has an advert ready: the window must not ask for a video nor leave the player
+    // without a button.
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    auto localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(localisation);
+    sy::Localisation::SetCurrentForTest(localisation);
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
+    CrashScreenOn crashScreen;
+    sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
+    NoAdverts adverts;
+    sy::economy::Purchases purchases;
+    purchases.SetAdverts(&adverts);
+    sy::GameSalvageCargoWindow::Services services;
+    services.stats = stats;
+    services.purchases = &purchases;
+    services.offeredBefore = [] { return true; };
+    screens = &sy::RoundScreens::Create(round->transform(), services);
+    BeginInGame();
+    for (int i = 0; i < 8; ++i)
+        Deliver(i % 2 ? "A" : "B", "2");
+    gsm->PushState(GameState::WaitForCrash);
+    Frame();
+    stats->gameOverReason = sy::EndGameReason::CRASHED_TRAINS;
+    gsm->ChangeState(GameState::CargoCountScreen);
+    Seconds(1.0);
+    ASSERT_TRUE(screens->salvage->shown());
+    ASSERT_FALSE(screens->salvage->offering());
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image img =
+        testing_support::DrawOverlays(*device_, 1280, 720, {0.33f, 0.52f, 0.31f, 1.0f},
+                                      (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" /
+                                       "roundscreens" / "salvage_no_advert.png")
+                                          .string());
+    ASSERT_EQ(img.width, 1280);
+    // One button in the middle of the window's foot, on the window's dark red.
+    int face = 0;
+    for (int y = 435; y < 485; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const engine::Color32 p = img.GetPixel(x, 719 - y);
+            face += std::abs(p.r - 92) + std::abs(p.g - 41) + std::abs(p.b - 41) > 90;
+        }
+    EXPECT_GT(face, 4000) << "the way-on button";
+    sy::RoundContext::On(*round).SetStatsScreens(nullptr);
+    sy::Localisation::SetCurrentForTest(nullptr);
+}
 
 TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
     engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
