@@ -328,11 +328,17 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     totalLabel.formatText = Localisation::GetString("UI_Score_TotalTrains");
     RectTransform& level = Node(left.transform(), "Level", {0.5f, 0.0f}, {0, 74}, {380, 30});
     Text& levelLabel = Label(level, 22, GOLD, true);
+    // The round's stars, collected of placed, and that share: the same figures as its medal's.
     RectTransform& starsRow = Node(left.transform(), "Stars", {0.5f, 0.0f}, {0, 34}, {380, 30});
-    RectTransform& starIcon = Node(starsRow.transform(), "Star", {0.5f, 0.5f}, {-50, 0}, {26, 26});
+    RectTransform& starIcon = Node(starsRow.transform(), "Star", {0.5f, 0.5f}, {-160, 0}, {26, 26});
     ScoreCircle(starIcon, GOLD);
-    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {20, 0}, {100, 30});
-    Text& starsLabel = Label(starsValue, 24, INK, true);
+    RectTransform& starsCount = Node(starsRow.transform(), "Count", {0.5f, 0.5f}, {-20, 0}, {240, 30});
+    Text& starsCountLabel = Label(starsCount, 22, INK, true);
+    starsCountLabel.SetAlignment(engine::TextAnchor::MiddleLeft);
+    starsCountLabel.SetResizeTextForBestFit(true);
+    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {140, 0}, {80, 30});
+    Text& starsLabel = Label(starsValue, 24, GOLD, true);
+    starsLabel.SetAlignment(engine::TextAnchor::MiddleRight);
 
     auto& score = left.gameObject().AddComponent<GameRewardScorePanel>();
     score.scoreLabel = &scoreLabel;
@@ -346,6 +352,8 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     score.Bind(round);
     scorePanel = &score;
     view->starsPercentLabels.emplace_back(&starsLabel);
+    view->starsCountLabels.emplace_back(&starsCountLabel);
+    view->starsCountFormat = Localisation::GetString("UI_Score_StarsCount");
 
     // Right: the cargo delivered kind by kind, then the coins and tokens earned.
     RectTransform& right = Node(page, "Earnings", {1.0f, 0.5f}, {-240, 0}, {440, 360});
