@@ -90,6 +90,29 @@ TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {
     EXPECT_LT(PixelsNear(img, gold, 780, 270, 900, 410), 200) << "the locked medal";
 }
 
+TEST_F(ScoreScreenPicture, ThePagesOfARoundWithSomeStarsAgreeOnThem) {
+    // Three stars of nine on a level never finished: both pages tell the same round.
+    city->levels = {{false, 0}, {false, 0}, {false, 0}, {false, 0}};
+    results = {0, 3, 9, false, false};
+    WithScoreScreen();
+    BeginInGame();
+    for (int i = 0; i < 3; ++i)
+        Deliver("A", "1");
+    stats->scoreInRound = 12400;
+    stats->starsSpawnedInLevel = 9;
+    stats->starsCollected = 3;
+    EndOnScoreScreen();
+    Seconds(3.0);
+    Draw("score_screen_some_stars");
+    view->SelectTab(true);
+    Seconds(5.0);
+    Draw("score_screen_some_stars_medals");
+    ASSERT_FALSE(builder->medals->medals.empty());
+    const auto& played = builder->medals->medals[0];
+    EXPECT_EQ(played->percentDisplay->percentLabel->text(), "33%") << "the medal's share is the round's";
+    EXPECT_EQ(played->percentDisplay->starCountLabel->text(), "3/9");
+}
+
 TEST_F(ScoreScreenPicture, TheQuitButtonFlashesGoldWhileAContainerWaits) {
     xpBar = FakeXPBar{true, 10};
     PlayRound();

@@ -1,0 +1,70 @@
+// Pictures of the shipped World scene drawn by the OpenGL device on the SDL "offscreen" driver, kept under
+// artefacts/mapscreens/: the very frame the map loads in, before any window's first step, where no window
+// its state does not show may be seen (map_load_frame.png); and the map after the player switches it to
+// French, worded anew at once and with every word inside its box (map_switched_to_french.png). Skipped,
+// with the reason, where no OpenGL 3.3 context exists.
+#include <gtest/gtest.h>
+
+#include "engine/object/world.h"
+#include "engine/render/assets/image.h"
+#include "engine/ui/core/canvas.h"
+#include "engine/ui/core/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "support/offscreen_gl.h"
+#include "support/text_fit.h"
+#include "tiles/editmode/map_browse_mode_panel.h"
+#include "tiles/editmode/map_edit_mode_buttons.h"
+#include "ui/localisation/language/localisation.h"
+#include "ui/windows/ui_state_window.h"
+#include "world_scene_fixture.h"
+
+namespace mapscreens_test {
+namespace {
+
+using MapPictures =
+    testing_support::OffscreenSceneTest<WorldSceneTest, WorldSceneTest::WIDTH, WorldSceneTest::HEIGHT>;
+
+TEST_F(MapPictures, TheFrameTheMapLoadsInShowsNoWindowItsStateHides) {
+    sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(1);
+    eng().scenes().LoadSceneNow(1);
+    // Drawn as the game draws the frame of a load: after the scene is made, before any first step.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image frame = DrawScene(testing_support::ArtefactPath("mapscreens", "map_load_frame"));
+    ASSERT_GT(frame.width, 0);
+    std::string seen;
+    for (const sy::UIStateWindow* w : engine::FindObjectsOfType<sy::UIStateWindow>()) {
+        const auto* group = w->GetComponent<engine::ui::CanvasGroup>();
+        if (!w->shouldBeActive() && group && group->alpha > 0.0f) seen += " " + w->gameObject().name;
+    }
+    EXPECT_TRUE(seen.empty()) << "windows drawn in the load's frame though hidden:" << seen;
+}
+
+TEST_F(MapPictures, SwitchedToFrenchTheMapIsWordedAnewAndItsWordsFit) {
+    ASSERT_TRUE(sy::Localisation::SetLanguage(sy::LanguageId::English));
+    OpenWorld();
+    ASSERT_TRUE(sy::Localisation::SetLanguage(sy::LanguageId::French));
+    Step(2);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image picture =
+        DrawScene(testing_support::ArtefactPath("mapscreens", "map_switched_to_french"));
+    ASSERT_GT(picture.width, 0);
+    const auto* browse = engine::FindObjectOfType<sy::MapBrowseModePanel>(true);
+    ASSERT_NE(browse, nullptr);
+    ASSERT_NE(browse->tileCountLabel.label.Get(), nullptr);
+    EXPECT_NE(browse->tileCountLabel.label->text().find("tuiles"), std::string::npos)
+        << browse->tileCountLabel.label->text();
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->openButton(), nullptr);
+    engine::GameObject& open = buttons->openButton()->gameObject();
+    EXPECT_EQ(testing_support::JoinLines(testing_support::OverflowingTexts(open)), "");
+    // The edit button's words stay inside its face, clear of its rounded edges.
+    for (const engine::ui::Text* t : open.GetComponentsInChildren<engine::ui::Text>()) {
+        if (t->text() != "Modifier les voies") continue;
+        EXPECT_LT(t->rectTransform().size().x, engine::ui::RectTransform::Of(open).size().x - 20.0f);
+    }
+    sy::Localisation::SetLanguage(sy::LanguageId::English);  // the tables outlive the test
+}
+
+}  // namespace
+}  // namespace mapscreens_test
