@@ -1,15 +1,18 @@
 // Pictures of the shipped World scene drawn by the OpenGL device on the SDL "offscreen" driver, kept under
 // artefacts/mapscreens/: the very frame the map loads in, before any window's first step, where no window
 // its state does not show may be seen (map_load_frame.png); and the map after the player switches it to
-// French, worded anew at once and with every word inside its box (map_switched_to_french.png). Skipped,
-// with the reason, where no OpenGL 3.3 context exists.
+// French, worded anew at once and with every word inside its box (map_switched_to_french.png); and the
+// welcome screen of a run without a back end (welcome_offline.png). Skipped, with the reason, where no
+// OpenGL 3.3 context exists.
 #include <gtest/gtest.h>
 
+#include "core/boot/load_to_gameplay_if_wanted.h"
 #include "engine/object/world.h"
 #include "engine/render/assets/image.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/text/text.h"
+#include "mapscreens/states/welcome/welcome_screen_ui.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "tiles/editmode/map_browse_mode_panel.h"
@@ -37,6 +40,25 @@ TEST_F(MapPictures, TheFrameTheMapLoadsInShowsNoWindowItsStateHides) {
         if (!w->shouldBeActive() && group && group->alpha > 0.0f) seen += " " + w->gameObject().name;
     }
     EXPECT_TRUE(seen.empty()) << "windows drawn in the load's frame though hidden:" << seen;
+}
+
+TEST_F(MapPictures, OfflineTheWelcomeScreenSaysSoInsteadOfInitialisingForEver) {
+    sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(0);
+    eng().scenes().LoadSceneNow(0);
+    sy::LoadToGameplayIfWanted::AfterFirstSceneLoad();
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const sy::WelcomeScreenUI* welcome = engine::FindObjectOfType<sy::WelcomeScreenUI>();
+            return welcome && welcome->IsShowing();
+        },
+        5.0f));
+    Step(16);  // two seconds: long past any first step
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image picture = DrawScene(testing_support::ArtefactPath("mapscreens", "welcome_offline"));
+    ASSERT_GT(picture.width, 0);
+    const sy::WelcomeScreenUI* welcome = engine::FindObjectOfType<sy::WelcomeScreenUI>();
+    ASSERT_NE(welcome->displayText.Get(), nullptr);
+    EXPECT_EQ(welcome->displayText->text(), "Offline") << "no back end in this run";
 }
 
 TEST_F(MapPictures, SwitchedToFrenchTheMapIsWordedAnewAndItsWordsFit) {

@@ -11,9 +11,11 @@
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/text/text.h"
 #include "round/scoring/level_stats_services.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
+#include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
 #include "support/offscreen_gl.h"
@@ -106,7 +108,11 @@ TEST_F(ScoreScreenPicture, ThePagesOfARoundWithSomeStarsAgreeOnThem) {
     Draw("score_screen_some_stars");
     view->SelectTab(true);
     Seconds(5.0);
-    Draw("score_screen_some_stars_medals");
+    const engine::Image medals = Draw("score_screen_some_stars_medals");
+    // The played medal's ring is gold for the third won, from the top clockwise, grey for the rest.
+    const engine::Color32 gold{255, 204, 56, 255};
+    EXPECT_GT(PixelsNear(medals, gold, 457, 321, 467, 331), 50) << "a sixth of the way round: won";
+    EXPECT_LT(PixelsNear(medals, gold, 358, 348, 368, 358), 10) << "three quarters round: not won";
     ASSERT_FALSE(builder->medals->medals.empty());
     const auto& played = builder->medals->medals[0];
     EXPECT_EQ(played->percentDisplay->percentLabel->text(), "33%") << "the medal's share is the round's";

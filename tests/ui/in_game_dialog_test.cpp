@@ -44,9 +44,12 @@ TEST_F(InGameDialogTest, ItShowsTheMessageTakesOnlyItsButtonsAndAnswersOnce) {
         testing_support::DrawOverlays(*device_, 1280, 720, engine::Color(0.33f, 0.52f, 0.31f, 1.0f),
                                       testing_support::ArtefactPath("ui", "in_game_dialog"));
     ASSERT_EQ(picture.width, 1280);
-    // The two buttons on the panel's foot: the first green, the second grey-blue.
-    const engine::Color32 first = picture.GetPixel(640 - 100, 266);
-    const engine::Color32 second = picture.GetPixel(640 + 100, 266);
+    // The two buttons on the panel's foot, above their words: the first green, the second grey-blue.
+    const engine::Color32 first = picture.GetPixel(640 - 100, 288);
+    const engine::Color32 second = picture.GetPixel(640 + 100, 288);
+    // The screen around the panel is dimmed.
+    const engine::Color32 corner = picture.GetPixel(20, 20);
+    EXPECT_LT(corner.g, 100) << "the dimmed map";
     EXPECT_GT(first.g, first.r + 40) << "the first button's green";
     EXPECT_GT(second.b, second.g) << "the second button's grey-blue";
 

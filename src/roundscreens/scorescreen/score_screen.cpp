@@ -111,6 +111,15 @@ void BuildMedal(engine::GameObject& root, float countDelay, float unlockDelay, f
 
     RectTransform& ring = Node(root.transform(), "Ring", {0.5f, 0.5f}, {0, 6}, {120, 120});
     Image& circle = ScoreCircle(ring, GOLD);
+    // The ring's part not won yet, swept back from the top: the gold left is the share won.
+    RectTransform& arcNode = Node(ring.transform(), "Unwon", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    Image& arc = ScoreCircle(arcNode, Color(0.30f, 0.33f, 0.38f, 1.0f));
+    arc.SetType(Image::Type::Filled);
+    arc.SetFillMethod(Image::FillMethod::Radial360);
+    arc.SetFillOrigin(2);
+    arc.SetFillClockwise(false);
+    arc.SetFillAmount(0.0f);
+    arcNode.gameObject().SetActive(false);
     RectTransform& hole = Node(ring.transform(), "Hole", {0.5f, 0.5f}, {0, 0}, {96, 96});
     ScoreCircle(hole, PANEL);
     RectTransform& percent = Node(ring.transform(), "Percent", {0.5f, 0.5f}, {0, 0}, {96, 44});
@@ -141,6 +150,7 @@ void BuildMedal(engine::GameObject& root, float countDelay, float unlockDelay, f
     display.medalUnlockedSprite = engine::ui::UiSprites::Get("checkmark");
     display.lockedStatusImage = &statusImage;
     display.tickSound = sounds.percentageTick;
+    display.unwonArc = &arc;
 
     auto& medal = root.AddComponent<GameRewardStarMedal>();
     medal.medalNameLabel = &nameLabel;

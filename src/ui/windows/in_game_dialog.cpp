@@ -42,6 +42,7 @@ engine::ui::Text& Words(RectTransform& node, float size, Color colour, bool bold
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetColor(colour);
     text.SetResizeTextForBestFit(true);
+    text.SetBestFitRange(12.0f, size);  // smaller only where the words need it
     text.raycastTarget = false;
     return text;
 }
