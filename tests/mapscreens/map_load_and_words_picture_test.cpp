@@ -1,6 +1,7 @@
 // Pictures of the shipped World scene drawn by the OpenGL device on the SDL "offscreen" driver, kept under
-// artefacts/mapscreens/: the very frame the map loads in, before any window's first step, where no window
-// its state does not show may be seen (map_load_frame.png); and the map after the player switches it to
+// artefacts/mapscreens/: the frame the map arrives in, which is not drawn as everything in it stands as it
+// was made (map_arrival_frame.png), and the first frame drawn, where no window its state does not show may
+// be seen (map_first_drawn_frame.png); the map after the player switches it to
 // French, worded anew at once and with every word inside its box (map_switched_to_french.png); and the
 // welcome screen of a run without a back end (welcome_offline.png). Skipped, with the reason, where no
 // OpenGL 3.3 context exists.
@@ -27,19 +28,29 @@ namespace {
 using MapPictures =
     testing_support::OffscreenSceneTest<WorldSceneTest, WorldSceneTest::WIDTH, WorldSceneTest::HEIGHT>;
 
-TEST_F(MapPictures, TheFrameTheMapLoadsInShowsNoWindowItsStateHides) {
+TEST_F(MapPictures, TheMapIsFirstDrawnAfterItsFirstStepWithNoWindowItsStateHides) {
     sy::PersistentGameObjectsResource::BeforeFirstSceneLoad(1);
-    eng().scenes().LoadSceneNow(1);
-    // Drawn as the game draws the frame of a load: after the scene is made, before any first step.
+    eng().scenes().LoadScene(1);  // arriving in the next frame, as a map load does
+    int drawn = 0;
+    auto counted = eng().onRender.Subscribe([&] { ++drawn; });
+    eng().RunFrames(1, 1.0 / 60.0);
+    ASSERT_NE(sy::WorldMapLocations::instance(), nullptr) << "the map has arrived";
+    // What that frame would have shown: everything as it was made, before anything hid itself.
     engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Image frame = DrawScene(testing_support::ArtefactPath("mapscreens", "map_load_frame"));
-    ASSERT_GT(frame.width, 0);
+    DrawScene(testing_support::ArtefactPath("mapscreens", "map_arrival_frame"));
+    EXPECT_EQ(drawn, 0) << "the frame the map arrives in is not drawn";
+    eng().RunFrames(1, 1.0 / 60.0);
+    EXPECT_EQ(drawn, 1);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image first =
+        DrawScene(testing_support::ArtefactPath("mapscreens", "map_first_drawn_frame"));
+    ASSERT_GT(first.width, 0);
     std::string seen;
     for (const sy::UIStateWindow* w : engine::FindObjectsOfType<sy::UIStateWindow>()) {
         const auto* group = w->GetComponent<engine::ui::CanvasGroup>();
         if (!w->shouldBeActive() && group && group->alpha > 0.0f) seen += " " + w->gameObject().name;
     }
-    EXPECT_TRUE(seen.empty()) << "windows drawn in the load's frame though hidden:" << seen;
+    EXPECT_TRUE(seen.empty()) << "windows drawn though their state hides them:" << seen;
 }
 
 TEST_F(MapPictures, OfflineTheWelcomeScreenSaysSoInsteadOfInitialisingForEver) {
