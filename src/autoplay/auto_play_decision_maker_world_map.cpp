@@ -20,6 +20,7 @@
 #include "presentation/camera/motion/location_zoom.h"
 #include "tiles/drawer/track_tile_drawer.h"
 #include "tiles/drawer/track_tile_drawer_slot.h"
+#include "tiles/drawer/ui_open_tile_drawer_button.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
 #include "tiles/player_tile_bank.h"
@@ -475,6 +476,9 @@ bool WorldMapSelf::OpenEditMode() {
                            TAG_EDIT_MODE_OPEN);
         return false;
     }
+    // While the purchase bar fills or a purchase is in hand the button refuses (and warns): wait for it.
+    if (const auto* drawer = open->GetComponent<UIOpenTileDrawerButton>(); drawer && !drawer->CanOpen())
+        return false;
     ClickElement(*open);
     return true;
 }

@@ -81,8 +81,16 @@ void Engine::Frame(double realDeltaSeconds) {
     world_->ProcessDestroyQueue(t.time);
     Resources::TickAsync();
     Http::PumpCallbacks();
-    scenes_->Tick();
-    onRender.Invoke();
+    bool sceneArrived = false;
+    {
+        const Subscription arriving =
+            scenes_->sceneLoaded.Subscribe([&sceneArrived](Scene&, LoadSceneMode) { sceneArrived = true; });
+        scenes_->Tick();
+    }
+    // A scene that arrived in this frame has not taken its first step: its windows, buttons and panels
+    // stand as they were made, before they hide or place themselves. The screen keeps the frame before
+    // (the loading screen) once more rather than draw them.
+    if (!sceneArrived) onRender.Invoke();
     routines_->TickEndOfFrame();
     onEndOfFrame.Invoke();
     world_->ProcessDestroyQueue(t.time);

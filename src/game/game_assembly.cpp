@@ -10,6 +10,8 @@
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/platform/native_dialogs.h"
+#include "engine/platform/platform_services.h"
 #include "engine/scene/scene_manager.h"
 #include "game/auto_play_running_link.h"
 #include "game/map_assembly.h"
@@ -49,6 +51,7 @@
 #include "tutorials/windows/tutorial_round_part.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_launcher.h"
+#include "ui/windows/in_game_dialog.h"
 
 namespace sy {
 
@@ -139,6 +142,10 @@ void GameAssembly::Install(engine::Engine& eng) {
     RemoteFactoryConfigLink::Install();
     TutorialPlatformServicesLink::Install(tutorials_.runnerEvents());
     UIPlatformHooksLink::Install();
+    // A message the system's box cannot show (no message-box support where the window is) is shown in
+    // the game's own window: the player always reads why something did not happen.
+    engine::PlatformServices::SetDialogs(
+        std::make_shared<engine::SdlNativeDialogs>(std::make_shared<InGameDialog>()));
     JoinObjectives();
 }
 

@@ -74,6 +74,7 @@
 #include "ui/badges/notification_circle.h"
 #include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/split_grid_layout.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "ui/round/round_widgets.h"
 #include "ui/tweens/ui_show_hide_tween.h"
 
@@ -536,6 +537,7 @@ void RoundScreens::BuildSalvage(engine::Transform& root, GameSalvageCargoWindow:
     component.canvas = &group;
     component.adButton = &watch;
     component.skipButton = &skip;
+    component.body = body.gameObject().GetComponent<LocalisedUIText>();
     if (PostGameCountUpCargo* count = countUp.Get()) count->crashes = services.crashes;
     const engine::Ref<LevelStats> stats = services.stats;
     component.Bind(std::move(services));

@@ -59,7 +59,20 @@ TEST(CloudStatus, LabelAnimationAndLastEntryForStatesBeyondTheList) {
 TEST(CloudStatus, WithoutABackEndLoginTheSignInDecides) {
     EXPECT_EQ(CloudStatusCanvas::GetCurrentState(nullptr, SocialSignInState::LoggingIn), S::LoggingIn);
     EXPECT_EQ(CloudStatusCanvas::GetCurrentState(nullptr, SocialSignInState::LoggedIn), S::LoggedIn);
-    EXPECT_EQ(CloudStatusCanvas::GetCurrentState(nullptr, SocialSignInState::Missing), S::Initialising);
+    // Nobody signed in and no back end: offline, not "connecting" for ever.
+    EXPECT_EQ(CloudStatusCanvas::GetCurrentState(nullptr, SocialSignInState::Missing), S::Offline);
+    EXPECT_EQ(CloudStatusCanvas::GetCurrentState(nullptr, SocialSignInState::Failed), S::Offline);
+}
+
+TEST(CloudStatus, OfflineSaysSoOnceAndFadesAway) {
+    CloudStatusCanvas canvas = CloudStatusCanvas::WithDefaults();
+    canvas.Update(0.5f, nullptr, SocialSignInState::Missing);
+    EXPECT_EQ(canvas.lastState(), S::Offline);
+    EXPECT_EQ(canvas.label(), "UI_CLOUD_STATUS_OFFLINE");
+    EXPECT_FLOAT_EQ(canvas.opacity(), 1.0f);
+    for (int i = 0; i < 12; ++i)
+        canvas.Update(0.5f, nullptr, SocialSignInState::Missing);
+    EXPECT_FLOAT_EQ(canvas.opacity(), 0.0f) << "the line is gone after a few seconds";
 }
 
 TEST(CloudStatus, TheFadeFollowsTheShownStatesCurve) {
@@ -121,6 +134,7 @@ TEST(BackEndOffline, WithoutAnAddressEverythingAnswersAtOnce) {
     BackEnd& backEnd = BackEnd::Init({});
     EXPECT_FALSE(backEnd.PlayFabEnabled());
     EXPECT_EQ(backEnd.GetState(), BackEnd::State::None);
+    EXPECT_EQ(CloudStatusCanvas::GetCurrentState(&backEnd, SocialSignInState::Missing), S::Offline);
     bool finished = false, saved = true;
     backEnd.LoadProfile(0, nullptr, [&](bool) { finished = true; });
     PlayerDataStore save;

@@ -75,6 +75,26 @@ TEST_F(SceneTest, AsyncLoadWithHeldActivationReportsProgressAndWaits) {
     EXPECT_EQ(sm().GetActiveScene().name(), "Second");
 }
 
+TEST_F(SceneTest, TheFrameASceneArrivesInIsNotDrawnTheNextOneIs) {
+    // A scene that arrives has not taken its first step: nothing of it is drawn before that.
+    sm().LoadSceneNow(0);
+    int drawn = 0;
+    auto sub = eng().onRender.Subscribe([&] { ++drawn; });
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(drawn, 1);
+    sm().LoadScene(1);
+    eng().Frame(1.0 / 60);
+    ASSERT_NE(eng().world().Find("Other"), nullptr);
+    EXPECT_EQ(drawn, 1) << "the frame of its arrival keeps the one before";
+    eng().Frame(1.0 / 60);
+    EXPECT_EQ(drawn, 2);
+    auto op = sm().LoadSceneAsync(0);
+    for (int i = 0; i < 4 && !op->isDone(); ++i)
+        eng().Frame(1.0 / 60);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(drawn, 2 + 2) << "of the async load's frames, only its arrival's is not drawn";
+}
+
 TEST_F(SceneTest, AdditiveLoadThenMergeLeavesOneSceneWithBoth) {
     Scene& first = sm().LoadSceneNow(0);
     int loadedEvents = 0;

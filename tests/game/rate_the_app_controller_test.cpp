@@ -128,6 +128,15 @@ TEST_F(RateTheAppTest, ReviewErrorsAreLoggedAndTheRequestStaysRecorded) {
     EXPECT_TRUE(RateTheAppController::HasRecordedRatingDate());
 }
 
+TEST_F(RateTheAppTest, ADeviceWithoutAnInAppReviewSkipsTheStepWithoutAnError) {
+    // The tutorial's rating step asks straight away, without the automatic request's checks.
+    review->supported = false;
+    rate->AskForRating();
+    EXPECT_EQ(review->requests, 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(RateTheAppController::HasRecordedRatingDate());
+}
+
 TEST_F(RateTheAppTest, FeedbackMailIsEncodedAndCarriesTheDeviceLine) {
     rate->feedbackEmail = "feedback@example.com";
     rate->OpenFeedbackEmail(RateTheAppController::EmailType::ISSUES, "save text");

@@ -15,6 +15,7 @@
 #include "round_screens_fixture.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/postgame/post_game_count_up_cargo.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace salvage_window_test {
 
@@ -106,11 +107,29 @@ TEST_F(SalvageTest, WithoutAnAdvertTheWindowShowsWithoutButtonsAndTheRoundEndsAs
     EXPECT_TRUE(window().shown());
     EXPECT_FALSE(window().offering());
     EXPECT_FALSE(window().adButton->gameObject().activeSelf());
+    // The player is never left without a button: the skip button stays, as the way on.
+    EXPECT_TRUE(window().skipButton->gameObject().activeSelf());
     EXPECT_EQ(screens->countUp->sharedState.state, sy::PostGameCountUpCargo::CargoState::NORMAL);
     ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 15.0));
     EXPECT_TRUE(stats->hasFinished);
     EXPECT_EQ(stats->gameOverReason, sy::EndGameReason::CRASHED_TRAINS);
     EXPECT_EQ(stats->cargoStats.totalCrashed(), 3) << "half the unbanked cargo was lost in the crash";
+}
+
+TEST_F(SalvageTest, WithoutAnAdvertTheSkipButtonSaysWhyAndHurriesTheRoundsEndOn) {
+    adverts.ready = false;
+    CrashEndsTheRound();
+    ASSERT_FALSE(window().offering());
+    const auto* words = window().body.Get();
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->localisedString.key, window().noOfferBodyKey) << "no word of a video that is not there";
+    Seconds(0.5);
+    ASSERT_TRUE(window().skipButton->IsInteractable());
+    window().skipButton->onClick.Invoke();
+    EXPECT_TRUE(screens->countUp->sharedState.quickFinish) << "the count-up hurries on";
+    EXPECT_FLOAT_EQ(window().canvas->alpha, 0.0f) << "and the window is gone";
+    ASSERT_TRUE(RunUntil(GameState::ScoreScreen, 6.0));
+    EXPECT_EQ(stats->gameOverReason, sy::EndGameReason::CRASHED_TRAINS);
 }
 
 TEST_F(SalvageTest, ASkippedAdvertEndsTheRound) {

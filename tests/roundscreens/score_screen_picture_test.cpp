@@ -11,9 +11,11 @@
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/text/text.h"
 #include "round/scoring/level_stats_services.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
+#include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
 #include "support/offscreen_gl.h"
@@ -90,6 +92,33 @@ TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {
     EXPECT_LT(PixelsNear(img, gold, 780, 270, 900, 410), 200) << "the locked medal";
 }
 
+TEST_F(ScoreScreenPicture, ThePagesOfARoundWithSomeStarsAgreeOnThem) {
+    // Three stars of nine on a level never finished: both pages tell the same round.
+    city->levels = {{false, 0}, {false, 0}, {false, 0}, {false, 0}};
+    results = {0, 3, 9, false, false};
+    WithScoreScreen();
+    BeginInGame();
+    for (int i = 0; i < 3; ++i)
+        Deliver("A", "1");
+    stats->scoreInRound = 12400;
+    stats->starsSpawnedInLevel = 9;
+    stats->starsCollected = 3;
+    EndOnScoreScreen();
+    Seconds(3.0);
+    Draw("score_screen_some_stars");
+    view->SelectTab(true);
+    Seconds(5.0);
+    const engine::Image medals = Draw("score_screen_some_stars_medals");
+    // The played medal's ring is gold for the third won, from the top clockwise, grey for the rest.
+    const engine::Color32 gold{255, 204, 56, 255};
+    EXPECT_GT(PixelsNear(medals, gold, 457, 321, 467, 331), 50) << "a sixth of the way round: won";
+    EXPECT_LT(PixelsNear(medals, gold, 358, 348, 368, 358), 10) << "three quarters round: not won";
+    ASSERT_FALSE(builder->medals->medals.empty());
+    const auto& played = builder->medals->medals[0];
+    EXPECT_EQ(played->percentDisplay->percentLabel->text(), "33%") << "the medal's share is the round's";
+    EXPECT_EQ(played->percentDisplay->starCountLabel->text(), "3/9");
+}
+
 TEST_F(ScoreScreenPicture, TheQuitButtonFlashesGoldWhileAContainerWaits) {
     xpBar = FakeXPBar{true, 10};
     PlayRound();
@@ -125,7 +154,62 @@ class ReadyAdverts final : public sy::economy::RewardedAdverts {
     }
 };
 
+class NoAdverts final : public sy::economy::RewardedAdverts {
+  public:
+    bool IsReady(const std::string&) const override { return false; }
+    bool ShowAdWithCallback(const std::string&, std::function<void(sy::economy::AdvertResult)>) override {
+        return false;
+    }
+};
+
 class SalvagePicture : public testing_support::OffscreenGlTest<RoundScreensTest, 1280, 720> {};
+
+TEST_F(SalvagePicture, WithoutAnAdvertTheCrashWindowSaysSoAndHasAWayOn) {
+    // The desktop never has an advert ready: the window must not ask for a video nor leave the player
+    // without a button.
+    engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);
+    auto localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(localisation);
+    sy::Localisation::SetCurrentForTest(localisation);
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
+    CrashScreenOn crashScreen;
+    sy::RoundContext::On(*round).SetStatsScreens(&crashScreen);
+    NoAdverts adverts;
+    sy::economy::Purchases purchases;
+    purchases.SetAdverts(&adverts);
+    sy::GameSalvageCargoWindow::Services services;
+    services.stats = stats;
+    services.purchases = &purchases;
+    services.offeredBefore = [] { return true; };
+    screens = &sy::RoundScreens::Create(round->transform(), services);
+    BeginInGame();
+    for (int i = 0; i < 8; ++i)
+        Deliver(i % 2 ? "A" : "B", "2");
+    gsm->PushState(GameState::WaitForCrash);
+    Frame();
+    stats->gameOverReason = sy::EndGameReason::CRASHED_TRAINS;
+    gsm->ChangeState(GameState::CargoCountScreen);
+    Seconds(1.0);
+    ASSERT_TRUE(screens->salvage->shown());
+    ASSERT_FALSE(screens->salvage->offering());
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::Image img =
+        testing_support::DrawOverlays(*device_, 1280, 720, {0.33f, 0.52f, 0.31f, 1.0f},
+                                      (std::filesystem::path(SWITCHYARD_BINARY_DIR) / "artefacts" /
+                                       "roundscreens" / "salvage_no_advert.png")
+                                          .string());
+    ASSERT_EQ(img.width, 1280);
+    // One button in the middle of the window's foot, on the window's dark red.
+    int face = 0;
+    for (int y = 435; y < 485; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const engine::Color32 p = img.GetPixel(x, 719 - y);
+            face += std::abs(p.r - 92) + std::abs(p.g - 41) + std::abs(p.b - 41) > 90;
+        }
+    EXPECT_GT(face, 4000) << "the way-on button";
+    sy::RoundContext::On(*round).SetStatsScreens(nullptr);
+    sy::Localisation::SetCurrentForTest(nullptr);
+}
 
 TEST_F(SalvagePicture, TheSalvageOfferOverTheCountUp) {
     engine::Resources::SetRoot(SWITCHYARD_DATA_DIR);

@@ -49,6 +49,9 @@ TEST_F(ScoreScreenTest, TheRoundEndsOnTheScoreScreenWhichCountsItsScoreAndEarnin
     EXPECT_TRUE(view->scoreTab->activeSelf());
     EXPECT_FALSE(view->starsTab->activeSelf());
     EXPECT_EQ(view->starsPercentLabels.front()->text(), "67%");
+    // The stars say what they count: the round's, collected of those placed.
+    ASSERT_FALSE(view->starsCountLabels.empty());
+    EXPECT_EQ(view->starsCountLabels.front()->text(), "2 of 3 stars");
 
     // Half way through the count the score is between, at the end it is the round's.
     Seconds(0.3);

@@ -24,6 +24,7 @@
 #include "tutorials/steps/tutorial_step_component_player_services.h"
 #include "tutorials/steps/tutorial_step_component_step_texts.h"
 #include "tutorials/triggers/request_push_notifications_on_event.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace {
 
@@ -142,6 +143,32 @@ TEST_F(StepComponentsTest, TheNextPurchaseTextShowsWhatIsStillMissingAndZeroWhen
         text.StepEnded(context);
         EXPECT_TRUE(events.tutorialTextParamaters.empty()) << "the step's end takes the parameters back";
     }
+}
+
+TEST_F(StepComponentsTest, WithItsPhrasesTheNextPurchaseTextNeverSaysZeroMore) {
+    const auto pack = engine::Resources::Load<sy::economy::TabbedShopItemData>("economy/shop/tile_pack_wood");
+    ASSERT_NE(pack, nullptr);
+    const std::int32_t price = pack->GetVirtualCurrencyPrice().value;
+    auto localisation = engine::Resources::Load<sy::Localisation>(sy::Localisation::kResourceName);
+    ASSERT_TRUE(localisation);
+    sy::Localisation::SetCurrentForTest(localisation);
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::English));
+    sy::TutorialRunnerEvents events;
+    sy::TutorialStepContext context;
+    context.events = &events;
+    sy::TutorialStepComponentNextPurchaseCostText text;
+    text.itemToBuy = pack;
+    text.missingTextKey = "TUTE_NEXT_PACK_MISSING";
+    text.affordableTextKey = "TUTE_NEXT_PACK_AFFORDABLE";
+    for (const auto& [balance, shown] :
+         {std::pair<std::int64_t, std::string>{price - 40, "40 more buys your next tile pack."},
+          {price, "you have enough for your next tile pack already."}}) {
+        progression->SetBalance("Coins", balance);
+        text.StepStarted(context);
+        EXPECT_EQ(events.tutorialTextParamaters, std::vector<std::string>{shown}) << "balance " << balance;
+        text.StepEnded(context);
+    }
+    sy::Localisation::SetCurrentForTest(nullptr);
 }
 
 TEST_F(StepComponentsTest, LiftingOneSaveBlockLeavesTheOthers) {

@@ -101,6 +101,30 @@ TEST_F(UIStateWindowTest, FocusedWindowHidesUnderAnOverlayAndReturnsWhenItIsPopp
     EXPECT_TRUE(w.IsShowing());
 }
 
+TEST_F(UIStateWindowTest, AWindowItsStateDoesNotShowIsSeeThroughBeforeItsFirstStep) {
+    // Built as a scene load builds it, and drawn in that frame before any window's first step.
+    const auto built = [](const char* state) -> OkWindow& {
+        engine::GameObject& go = engine::GameObject::Create(state);
+        engine::ui::RectTransform::Of(go);
+        go.SetActive(false);
+        auto& w = go.AddComponent<OkWindow>();
+        w.activeState.name = state;
+        w.focused = UIStateWindow::StateFocus::FOCUSED_IN_HIERARCHY;
+        go.SetActive(true);
+        return w;
+    };
+    manager->ShowState(*overlay);
+    OkWindow& hidden = built("Menu");
+    OkWindow& shown = built("Overlay");
+    EXPECT_FLOAT_EQ(hidden.gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 0.0f)
+        << "nothing of it in the load's frame";
+    Frames();
+    EXPECT_FALSE(hidden.IsShowing());
+    EXPECT_TRUE(shown.IsShowing());
+    EXPECT_FLOAT_EQ(shown.gameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 1.0f)
+        << "the window its state shows is there";
+}
+
 TEST_F(UIStateWindowTest, ActiveWindowStaysShownUnderChildStates) {
     OkWindow& w = Window<OkWindow>("W");
     w.activeState.name = "Menu";

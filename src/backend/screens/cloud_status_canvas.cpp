@@ -66,7 +66,10 @@ CloudStatusCanvas::State CloudStatusCanvas::GetCurrentState(const BackEnd* backE
     }
     if (signIn == SocialSignInState::LoggedIn) return State::LoggedIn;
     if (signIn == SocialSignInState::LoggingIn) return State::LoggingIn;
-    return State::Initialising;
+    // Only a login on its way is "connecting"; with no back end, none configured or a login that ended
+    // without a player, the game plays offline: it says so once (the line fades) and stays out of the way.
+    if (backEnd && backEnd->PlayFabEnabled() && backEnd->IsLoginInProgress()) return State::Initialising;
+    return State::Offline;
 }
 
 void CloudStatusCanvas::SetState(State state) {

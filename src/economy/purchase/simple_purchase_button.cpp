@@ -8,6 +8,7 @@
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/log/log.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
 
@@ -42,6 +43,9 @@ void SimplePurchaseButton::Start() {
         [this](const PurchasePrice&) { UpdateAvailability(); });
     subscriptions_ += PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
         [this](const PurchasePrice&, bool) { UpdateAvailability(); });
+    // The price is worded in the player's language: a switch words it again at once.
+    subscriptions_ +=
+        Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { UpdateAvailability(); });
     started_ = true;
     UpdateAvailability();
 }

@@ -34,6 +34,12 @@ void SdlNativeDialogs::Show(const DialogRequest& request, Answer answer) {
     box.buttons = buttons.data();
     int chosen = request.dismissAnswer;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        if (fallback_) {
+            // The player still reads it and answers it, in the game's own window.
+            Log::Info("Native dialog '{0}' shown in the game: {1}", request.title, SDL_GetError());
+            fallback_->Show(request, std::move(answer));
+            return;
+        }
         Log::Warning("Native dialog '{0}' could not be shown ({1}); taken as dismissed", request.title,
                      SDL_GetError());
         chosen = request.dismissAnswer;

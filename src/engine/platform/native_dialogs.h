@@ -1,8 +1,10 @@
 #pragma once
 // Native dialogs: a message with up to three buttons that answers with the index of the button chosen.
-// The desktop form is SDL's message box; the recording twin keeps each request and answers only when a
-// test says so (or at once, when a test asks for that explicitly).
+// The desktop form is SDL's message box (or, where the system cannot show one, a fallback such as the
+// game's own window); the recording twin keeps each request and answers only when a test says so (or at
+// once, when a test asks for that explicitly).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,10 +28,16 @@ class NativeDialogs {
     virtual void Show(const DialogRequest& request, Answer answer) = 0;
 };
 
-/// SDL's modal message box. When no dialog can be shown (no display), the answer is `dismissAnswer`.
+/// SDL's modal message box. Without a window the answer is `dismissAnswer` at once; with a window whose
+/// system cannot show the box (no message-box support there), the fallback shows it when there is one.
 class SdlNativeDialogs final : public NativeDialogs {
   public:
+    explicit SdlNativeDialogs(std::shared_ptr<NativeDialogs> fallback = nullptr)
+        : fallback_(std::move(fallback)) {}
     void Show(const DialogRequest& request, Answer answer) override;
+
+  private:
+    std::shared_ptr<NativeDialogs> fallback_;
 };
 
 class RecordingNativeDialogs final : public NativeDialogs {

@@ -93,6 +93,8 @@ void RateTheAppController::OnMapStateGainedFocus() {
 void RateTheAppController::AskForRating() {
     // Synthetic taps would answer the store's review sheet, and record a rating date, for nobody.
     if (Holds(isAutomatedPlayerRunning)) return;
+    // A device without an in-app review (the desktop) skips the step quietly: that is no error.
+    if (!SupportsRequestReview()) return;
     engine::PlatformServices::Review().RequestAndLaunch([](const std::string& error) {
         if (!error.empty()) engine::Log::Error("Error Requesting Review Flow: {0}", error);
     });

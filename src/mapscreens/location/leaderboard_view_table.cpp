@@ -21,6 +21,7 @@
 #include "ui/layout/ui_node.h"
 #include "ui/leaderboard/leaderboard_view_table_row.h"
 #include "ui/localisation/language/localisation.h"
+#include "ui/localisation/text/localised_ui_text.h"
 #include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 
@@ -99,8 +100,8 @@ LeaderboardViewTable& LeaderboardViewTable::Create(
     layout.childForceExpandWidth = layout.childForceExpandHeight = false;
 
     RectTransform& emptyNode = UiNode(root.transform(), "NoScores", {0.5f, 1.0f}, {0, -136}, {260, 60});
-    engine::ui::Text& emptyLabel = PageLabel(emptyNode, 17, CAPTION, engine::TextAnchor::MiddleCenter, false);
-    emptyLabel.SetText(Localisation::GetString("UI_Leaderboards_NoScores"));
+    PageLabel(emptyNode, 17, CAPTION, engine::TextAnchor::MiddleCenter, false);
+    emptyNode.gameObject().AddComponent<LocalisedUIText>().UpdateString("UI_Leaderboards_NoScores");
 
     auto& table = root.gameObject().AddComponent<LeaderboardViewTable>();
     table.noScores = &emptyNode.gameObject();
@@ -121,6 +122,8 @@ void LeaderboardViewTable::AddTabs(RectTransform& page) {
          {LeaderboardType::FRIENDS, "UI_Leaderboards_Friends"},
          {LeaderboardType::WORLD, "UI_Leaderboards_World"}}};
     auto& group = page.gameObject().AddComponent<engine::ui::ToggleGroup>();
+    // The caption names the chosen tab in the player's language, worded again at a switch.
+    Localisation::OnLanguageDidChange().Subscribe(id(), [this](LanguageId) { ShowCaption(); });
     tabs_.assign(kinds.size(), {});
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const auto [type, key] = kinds[i];
@@ -138,7 +141,8 @@ void LeaderboardViewTable::AddTabs(RectTransform& page) {
         engine::ui::Text& label = PageLabel(labelNode, 15, TEXT, engine::TextAnchor::MiddleCenter, true);
         label.SetResizeTextForBestFit(true);
         label.SetBestFitRange(10.0f, 15.0f);
-        label.SetText(Localisation::GetString(key));
+        // Worded again at a language switch, without waiting for the map to load anew.
+        labelNode.gameObject().AddComponent<LocalisedUIText>().UpdateString(key);
         auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
         toggle.targetGraphic = &face;
         toggle.graphic = &bar;

@@ -176,6 +176,8 @@ void LocationSummaryWindow::Awake() {
         Fill(l);
         if (GameNotificationsButton* notify = factoryNotificationPanel.Get())
             notify->SetShouldBeActive(!l.isCity);
+        // A factory has no round to play: no Play button that could only be refused.
+        if (TwoToneButton* play = playButton.Get()) play->gameObject().SetActive(l.isCity);
         nextFactoryPending_ = true;
     });
     unfocused_ = State_LocationDetail::OnLocationUnfocused.Subscribe([this](MapTileLocation&) {

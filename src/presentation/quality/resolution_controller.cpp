@@ -70,10 +70,9 @@ void ResolutionController::Start() {
         enabled_ = effectsQuality->SubscribeKnown(apply);
         if (effectsQuality->source()) apply();
     }
-    if (!hasTriedToScaledResolution) {
-        hasTriedToScaledResolution = true;
-        engine::Log::Warning("Device resolution scaling is only available on iOS devices.");
-    }
+    // Scaling the device's resolution is a phone's step, tried once a run; the desktop's window keeps
+    // its own size, so there is nothing to try and nothing to warn about.
+    hasTriedToScaledResolution = true;
 }
 
 }  // namespace sy

@@ -12,6 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
+#include "engine/ui/core/rect_transform.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
@@ -21,6 +22,7 @@
 #include "trains/crash/train_crash_manager.h"
 #include "trains/trains_moving_events.h"
 #include "trains/trains_round.h"
+#include "ui/localisation/text/localised_ui_text.h"
 
 namespace sy {
 
@@ -108,9 +110,15 @@ void GameSalvageCargoWindow::Show(bool withButtons) {
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    for (engine::ui::Button* b : {skipButton.Get(), adButton.Get()})
-        if (b) b->gameObject().SetActive(withButtons);
-    SetButtons(withButtons);
+    // The skip button is always there: without an offer it is the player's way on, alone in the middle.
+    if (engine::ui::Button* ad = adButton.Get()) ad->gameObject().SetActive(withButtons);
+    if (engine::ui::Button* skip = skipButton.Get()) {
+        skip->gameObject().SetActive(true);
+        engine::ui::RectTransform& at = engine::ui::RectTransform::Of(skip->gameObject());
+        at.SetAnchoredPosition({withButtons ? skipBesideAdvertX : 0.0f, at.anchoredPosition().y});
+    }
+    if (LocalisedUIText* words = body.Get()) words->UpdateString(withButtons ? offerBodyKey : noOfferBodyKey);
+    SetButtons(true);
     if (economy::RewardedAdverts* adverts = Adverts(); withButtons && adverts)
         adverts->OfferShown(CrashSalvagePlacement);
     ScreenSoundCues::Play(shownSound);
@@ -136,7 +144,14 @@ void GameSalvageCargoWindow::Finish(CrashResult result) {
 }
 
 void GameSalvageCargoWindow::OnSkipPressed() {
-    if (!offering_) return;
+    if (!offering_) {
+        // No offer to decline: the round has ended already, the press only hurries its end on.
+        if (!shown_) return;
+        Hide();
+        ScreenSoundCues::Play(skippedSound);
+        if (movedOn.HasSubscribers()) movedOn.Invoke();
+        return;
+    }
     Hide();
     ScreenSoundCues::Play(skippedSound);
     Finish(CrashResult::DO_END_GAME);

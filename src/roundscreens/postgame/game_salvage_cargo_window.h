@@ -25,6 +25,7 @@ class CanvasGroup;
 namespace sy {
 
 class LevelStats;
+class LocalisedUIText;
 class TrainCrashManager;
 namespace economy {
 class Purchases;
@@ -64,6 +65,12 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     engine::Ref<engine::ui::Button> skipButton;
     engine::Ref<engine::ui::Button> adButton;
     engine::Ref<engine::ui::CanvasGroup> canvas;
+    /// The window's words: the offer's when it offers, else the crash's end without one.
+    engine::Ref<LocalisedUIText> body;
+    std::string offerBodyKey = "UI_Salvage_Body";
+    std::string noOfferBodyKey = "UI_Salvage_NoOffer";
+    /// Where the skip button stands beside the advert button, and alone.
+    float skipBesideAdvertX = 130.0f;
     CrashedCarriageAnimatedCleaner carriageCleaner;
     float delayBeforeCargoCollection = 0.0f;
     int maxTimesPerRound = 1;
@@ -83,6 +90,8 @@ class GameSalvageCargoWindow : public engine::Behaviour {
     engine::Event<> salvageBegun;
     /// The window's work is over.
     engine::Event<CrashResult> salvageFinished;
+    /// Shown without an offer, the player pressed on: the round's end goes on at once.
+    engine::Event<> movedOn;
 
     /// Also points the wreck cleaner's carriage pops at the round's crash manager.
     void Bind(Services services);

@@ -169,6 +169,7 @@ void PostGameCountUpCargo::Start() {
         subscriptions_ += window->salvageBegun.Subscribe([this] { OnSalvageBegun(); });
         subscriptions_ += window->salvageFinished.Subscribe(
             [this](GameSalvageCargoWindow::CrashResult r) { OnSalvageFinished(static_cast<int>(r)); });
+        subscriptions_ += window->movedOn.Subscribe([this] { HandleBackgroundTap(); });
     }
 }
 

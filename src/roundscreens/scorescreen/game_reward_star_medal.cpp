@@ -50,6 +50,7 @@ void GameRewardStarMedal::SetMedalLevel(int level, const std::string& levelName)
     ShowReward(!haslevelBeenPreviouslyCompleted && city_->HasRewardForStarLevel(level) &&
                !city_->HasReceivedRewardForStarLevel(level));
     Display* display = percentDisplay.Get();
+    if (display) display->showsRoundProgress = played;
     if (played) {
         if (RoundPercent() < static_cast<float>(record_.bestStarsCollectedPercent)) {
             SetInProgress();

@@ -1,5 +1,7 @@
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 
+#include <algorithm>
+
 #include "engine/assets/type_registry.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/graphics/image.h"
@@ -14,6 +16,11 @@ SY_REGISTER_COMPONENT(GameRewardStarMedalPercentDisplay);
 
 void GameRewardStarMedalPercentDisplay::WritePercent(int percent) {
     if (engine::ui::Text* label = percentLabel.Get()) label->SetText(std::to_string(percent) + "%");
+    if (engine::ui::Image* arc = unwonArc.Get()) {
+        const bool shown = showsRoundProgress && percent < 100;
+        if (arc->gameObject().activeSelf() != shown) arc->gameObject().SetActive(shown);
+        arc->SetFillAmount(1.0f - static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f);
+    }
 }
 
 void GameRewardStarMedalPercentDisplay::WriteCount(int collected, int total) {

@@ -36,6 +36,10 @@ class GameRewardStarMedalPercentDisplay : public engine::Behaviour {
     engine::Ref<engine::ui::Image> lockedStatusImage;
     /// The sound group of one step of the count.
     std::string tickSound = STAR_TICK_SOUND;
+    /// Over the medal's ring, the part of it not yet won: shown for the medal of the level just played,
+    /// so its ring is as full as the share its label gives.
+    engine::Ref<engine::ui::Image> unwonArc;
+    bool showsRoundProgress = false;
 
     int starsPercent = 0;
     int starsCollected = 0;

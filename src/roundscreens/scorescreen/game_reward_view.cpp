@@ -1,5 +1,7 @@
 #include "roundscreens/scorescreen/game_reward_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/boot/loading_bar_display.h"
@@ -33,6 +35,16 @@ using EventToSubscribe = GameStateManager::EventToSubscribe;
 void FillLabels(const std::vector<engine::Ref<engine::ui::Text>>& labels, const std::string& text) {
     for (const auto& ref : labels)
         if (engine::ui::Text* label = ref.Get()) label->SetText(text);
+}
+
+/// "{0} of {1}" with the stars collected and placed; a broken format shows the two numbers plainly.
+std::string FormatStarsCount(const std::string& format, int collected, int placed) {
+    try {
+        return fmt::format(fmt::runtime(format), collected, placed);
+    } catch (const fmt::format_error& e) {
+        engine::Log::Error("Score screen: the stars text '{0}' is not a valid format: {1}", format, e.what());
+        return fmt::format("{0}/{1}", collected, placed);
+    }
 }
 
 void ShowLabels(const std::vector<engine::Ref<engine::ui::Text>>& labels, bool show) {
@@ -100,6 +112,8 @@ void GameRewardView::SetupForRoundTypes() {
         FillLabels(highScoreLabels, hud::FormatN0(round_.HighScore()));
         FillLabels(starsPercentLabels,
                    std::to_string(StarPercentage(stats->starsCollected, stats->starsSpawnedInLevel)) + "%");
+        FillLabels(starsCountLabels,
+                   FormatStarsCount(starsCountFormat, stats->starsCollected, stats->starsSpawnedInLevel));
         const bool showLevel = round_.level && round_.level->HasLeaderboard() &&
                                !round_.levelDataOverridden && !difficultyLevelStrings.empty();
         ShowLabels(currentDifficultyLabels, showLevel);
@@ -109,8 +123,8 @@ void GameRewardView::SetupForRoundTypes() {
             FillLabels(currentDifficultyLabels, difficultyLevelStrings[static_cast<std::size_t>(at)]);
         }
     } else {
-        for (const auto* labels :
-             {&scoreLabels, &highScoreLabels, &starsPercentLabels, &currentDifficultyLabels})
+        for (const auto* labels : {&scoreLabels, &highScoreLabels, &starsPercentLabels, &starsCountLabels,
+                                   &currentDifficultyLabels})
             ShowLabels(*labels, false);
     }
 }

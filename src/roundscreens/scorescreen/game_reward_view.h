@@ -50,6 +50,9 @@ class GameRewardView : public engine::Behaviour {
     std::vector<engine::Ref<engine::ui::Text>> highScoreLabels;
     std::vector<engine::Ref<engine::ui::Text>> numCargoLabels;
     std::vector<engine::Ref<engine::ui::Text>> starsPercentLabels;
+    /// The round's stars as collected of placed, through `starsCountFormat` ({0} of {1}).
+    std::vector<engine::Ref<engine::ui::Text>> starsCountLabels;
+    std::string starsCountFormat = "{0}/{1}";
     std::vector<engine::Ref<engine::ui::Text>> currentDifficultyLabels;
     std::vector<engine::Ref<engine::ui::Text>> coinsEarnedLabels;
     /// One name per city level.

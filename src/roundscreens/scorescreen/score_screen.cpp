@@ -111,6 +111,15 @@ void BuildMedal(engine::GameObject& root, float countDelay, float unlockDelay, f
 
     RectTransform& ring = Node(root.transform(), "Ring", {0.5f, 0.5f}, {0, 6}, {120, 120});
     Image& circle = ScoreCircle(ring, GOLD);
+    // The ring's part not won yet, swept back from the top: the gold left is the share won.
+    RectTransform& arcNode = Node(ring.transform(), "Unwon", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    Image& arc = ScoreCircle(arcNode, Color(0.30f, 0.33f, 0.38f, 1.0f));
+    arc.SetType(Image::Type::Filled);
+    arc.SetFillMethod(Image::FillMethod::Radial360);
+    arc.SetFillOrigin(2);
+    arc.SetFillClockwise(false);
+    arc.SetFillAmount(0.0f);
+    arcNode.gameObject().SetActive(false);
     RectTransform& hole = Node(ring.transform(), "Hole", {0.5f, 0.5f}, {0, 0}, {96, 96});
     ScoreCircle(hole, PANEL);
     RectTransform& percent = Node(ring.transform(), "Percent", {0.5f, 0.5f}, {0, 0}, {96, 44});
@@ -141,6 +150,7 @@ void BuildMedal(engine::GameObject& root, float countDelay, float unlockDelay, f
     display.medalUnlockedSprite = engine::ui::UiSprites::Get("checkmark");
     display.lockedStatusImage = &statusImage;
     display.tickSound = sounds.percentageTick;
+    display.unwonArc = &arc;
 
     auto& medal = root.AddComponent<GameRewardStarMedal>();
     medal.medalNameLabel = &nameLabel;
@@ -328,11 +338,17 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     totalLabel.formatText = Localisation::GetString("UI_Score_TotalTrains");
     RectTransform& level = Node(left.transform(), "Level", {0.5f, 0.0f}, {0, 74}, {380, 30});
     Text& levelLabel = Label(level, 22, GOLD, true);
+    // The round's stars, collected of placed, and that share: the same figures as its medal's.
     RectTransform& starsRow = Node(left.transform(), "Stars", {0.5f, 0.0f}, {0, 34}, {380, 30});
-    RectTransform& starIcon = Node(starsRow.transform(), "Star", {0.5f, 0.5f}, {-50, 0}, {26, 26});
+    RectTransform& starIcon = Node(starsRow.transform(), "Star", {0.5f, 0.5f}, {-160, 0}, {26, 26});
     ScoreCircle(starIcon, GOLD);
-    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {20, 0}, {100, 30});
-    Text& starsLabel = Label(starsValue, 24, INK, true);
+    RectTransform& starsCount = Node(starsRow.transform(), "Count", {0.5f, 0.5f}, {-20, 0}, {240, 30});
+    Text& starsCountLabel = Label(starsCount, 22, INK, true);
+    starsCountLabel.SetAlignment(engine::TextAnchor::MiddleLeft);
+    starsCountLabel.SetResizeTextForBestFit(true);
+    RectTransform& starsValue = Node(starsRow.transform(), "Value", {0.5f, 0.5f}, {140, 0}, {80, 30});
+    Text& starsLabel = Label(starsValue, 24, GOLD, true);
+    starsLabel.SetAlignment(engine::TextAnchor::MiddleRight);
 
     auto& score = left.gameObject().AddComponent<GameRewardScorePanel>();
     score.scoreLabel = &scoreLabel;
@@ -346,6 +362,8 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     score.Bind(round);
     scorePanel = &score;
     view->starsPercentLabels.emplace_back(&starsLabel);
+    view->starsCountLabels.emplace_back(&starsCountLabel);
+    view->starsCountFormat = Localisation::GetString("UI_Score_StarsCount");
 
     // Right: the cargo delivered kind by kind, then the coins and tokens earned.
     RectTransform& right = Node(page, "Earnings", {1.0f, 0.5f}, {-240, 0}, {440, 360});

@@ -58,10 +58,14 @@ void UIOpenTileDrawerButton::UpdateDisplay() {
     }
 }
 
-void UIOpenTileDrawerButton::OnClicked() {
+bool UIOpenTileDrawerButton::CanOpen() const {
     const auto* bar = engine::FindObjectOfType<economy::AutoPurchaseXPBar>();
-    if (!IsInteractionAvailable() || (bar && !bar->IsIdle()) ||
-        economy::PurchasePrice::IsProcessingPurchases()) {
+    return IsInteractionAvailable() && (!bar || bar->IsIdle()) &&
+           !economy::PurchasePrice::IsProcessingPurchases();
+}
+
+void UIOpenTileDrawerButton::OnClicked() {
+    if (!CanOpen()) {
         engine::Log::Warning(BLOCKED_WARNING);
         return;
     }

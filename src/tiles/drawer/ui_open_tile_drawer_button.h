@@ -39,6 +39,8 @@ class UIOpenTileDrawerButton : public engine::Behaviour {
     void BlockInteraction(BlockedReason reason) { flags_ |= static_cast<std::int32_t>(reason); }
     void AllowInteraction(BlockedReason reason) { flags_ &= ~static_cast<std::int32_t>(reason); }
     bool IsInteractionAvailable() const { return flags_ == 0; }
+    /// Nothing blocks the drawer now: no blocking reason, the purchase bar idle, no purchase in hand.
+    bool CanOpen() const;
     void OnClicked();
 
   protected:

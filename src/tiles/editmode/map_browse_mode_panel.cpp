@@ -45,6 +45,8 @@ void MapBrowseModePanel::Start() {
     subscriptions_ += PlayerTileBank::OnPlayerReceivedNewTiles.Subscribe(
         [this](const std::vector<TileValueDefinition>&) { UpdateTileCount(); });
     subscriptions_ += LoadTileBankOnAwake::OnFinishLoadingTiles.Subscribe([this] { UpdateTileCount(); });
+    subscriptions_ +=
+        Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { UpdateTileCount(); });
     if (MapContext* map = MapContext::Of(*this))
         subscriptions_ += map->editSession.OnCommitMapChanges.Subscribe([this] { UpdateTileCount(); });
     UpdateTileCount();

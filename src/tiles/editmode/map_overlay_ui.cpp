@@ -51,7 +51,12 @@ ui::Button& MapOverlayUi::Button(engine::Transform& parent, const char* name, co
     auto& button = rt.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = &image;
     button.colors.disabledColor = engine::Color(0.55f, 0.55f, 0.58f, 0.7f);
-    Label(rt.transform(), "Text", key, {0.5f, 0.5f}, {0.0f, 0.0f}, size, 22.0f).SetBold(true);
+    // Inside the face's rounded edge, and smaller when a language's words are longer than the room.
+    const engine::Vector2 room = size - engine::Vector2(BUTTON_TEXT_MARGIN * 2.0f, 8.0f);
+    ui::Text& text = Label(rt.transform(), "Text", key, {0.5f, 0.5f}, {0.0f, 0.0f}, room, 22.0f);
+    text.SetBold(true);
+    text.SetResizeTextForBestFit(true);
+    text.SetBestFitRange(14.0f, 22.0f);
     return button;
 }
 

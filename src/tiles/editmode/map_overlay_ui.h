@@ -14,6 +14,8 @@ class Text;
 namespace sy {
 
 struct MapOverlayUi {
+    /// The room kept between a button's label and each side of its face.
+    static constexpr float BUTTON_TEXT_MARGIN = 16.0f;
     /// A screen-space canvas under `parent` drawn over the map at `sortingOrder`, taking pointer input;
     /// with `scaled` it scales with the screen from 1280 x 720, else its units are pixels.
     static engine::Transform& Canvas(engine::Transform& parent, const char* name, int sortingOrder,

@@ -8,6 +8,7 @@
 #include "engine/assets/type_registry.h"
 #include "tutorials/mapsteps/tutorial_map_step_reading.h"
 #include "tutorials/runner/tutorial_runner_context.h"
+#include "ui/localisation/language/localisation.h"
 #include "worldmap/drawing/map_location_looks.h"
 #include "worldmap/locations/map_tile_location.h"
 
@@ -18,6 +19,8 @@ SY_REGISTER_DATA_ASSET(TutorialStepComponent_LocationText);
 
 void TutorialStepComponentNextPurchaseCostText::Read(const engine::FieldReader& r) {
     itemToBuy = economy::ReadAssetField<economy::TabbedShopItemData>(r, "itemToBuy");
+    r.Read("missingTextKey", missingTextKey);
+    r.Read("affordableTextKey", affordableTextKey);
 }
 
 int TutorialStepComponentNextPurchaseCostText::AmountStillMissing(const economy::TabbedShopItemData& item) {
@@ -26,7 +29,15 @@ int TutorialStepComponentNextPurchaseCostText::AmountStillMissing(const economy:
 
 void TutorialStepComponentNextPurchaseCostText::StepStarted(const TutorialStepContext& context) {
     if (!context.events || !itemToBuy) return;
-    context.events->tutorialTextParamaters = {std::to_string(AmountStillMissing(*itemToBuy))};
+    const int missing = AmountStillMissing(*itemToBuy);
+    if (missingTextKey.empty() || affordableTextKey.empty()) {
+        context.events->tutorialTextParamaters = {std::to_string(missing)};
+        return;
+    }
+    // "0 more buys your next pack" says nothing: a player who can pay already is told so.
+    context.events->tutorialTextParamaters = {missing > 0
+                                                  ? Localisation::Format(missingTextKey, {FormatArg(missing)})
+                                                  : Localisation::GetString(affordableTextKey)};
 }
 
 void TutorialStepComponentNextPurchaseCostText::StepEnded(const TutorialStepContext& context) {

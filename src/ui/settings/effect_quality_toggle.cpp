@@ -25,9 +25,13 @@ EffectQualityToggle& EffectQualityToggle::CreateRow(engine::Transform& area, std
     auto& background = box.gameObject().AddComponent<engine::ui::Image>();
     background.SetSprite(engine::ui::UiSprites::Get("button"));
     background.SetType(engine::ui::Image::Type::Sliced);
+    background.SetColor(engine::Color(0.95f, 0.95f, 0.92f, 1.0f));
     RectTransform& check = UiNode(box.transform(), "Checkmark", {0.5f, 0.5f}, {0, 0}, {side - 8, side - 8});
     auto& mark = check.gameObject().AddComponent<engine::ui::Image>();
     mark.SetSprite(engine::ui::UiSprites::Get("checkmark"));
+    // Dark ink on the light box: a white tick on it could hardly be seen.
+    mark.SetColor(engine::Color(0.16f, 0.22f, 0.30f, 1.0f));
+    mark.raycastTarget = false;
     auto& toggle = box.gameObject().AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = &background;
     toggle.graphic = &mark;

@@ -60,6 +60,11 @@ void UIStateWindow::HandleLostFocus() {
     RemoveButtonListeners();
 }
 
+void UIStateWindow::Awake() {
+    UIWindowCanvas::Awake();
+    if (!shouldBeActive()) canvas().alpha = 0.0f;
+}
+
 void UIStateWindow::Start() {
     if (shouldBeActive()) {
         AddButtonListeners();

@@ -42,6 +42,9 @@ class UIStateWindow : public UIWindowCanvas {
     void HandleCancelButtonClick();
 
   protected:
+    /// A window its state does not show yet is see-through from the start: a scene loads, and draws,
+    /// before its windows' first step hides them.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     virtual bool ProcessOKButton() = 0;
