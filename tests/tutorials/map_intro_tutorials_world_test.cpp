@@ -72,6 +72,9 @@ class MapIntroTutorialsWorldTest : public EditModeSceneTest {
 TEST_F(MapIntroTutorialsWorldTest, TapEditTracksWaitsForThatButtonShownAndRaisedOverTheTutorial) {
     OpenWorld();
     OnlyLeave("Tute_MapIntro_PlaceFirstTile");
+    // A new player back from the first round: the broken-network tutorial, marked played above, has not
+    // really pressed Edit tracks for them.
+    sy::TutorialData::tutorialProgress()->SetFlag(sy::TutorialCompleteFlags::PressedEditModeButton, false);
     sy::TutorialData::tutorialProgress()->AddFlag(sy::TutorialCompleteFlags::GoConnectFirstTrain);
     const auto firstTile =
         engine::Resources::Load<sy::TutorialData>("tutorials/Tute_MapIntro_PlaceFirstTile");
@@ -116,6 +119,8 @@ TEST_F(MapIntroTutorialsWorldTest, TheFirstTradeWaitsForTheOpenTraderAndTopsTheD
     OpenWorld();
     OnlyLeave("Tute_MapIntro_FirstTrade");
     sy::TutorialProgressData* progress = sy::TutorialData::tutorialProgress();
+    // Bruges has not joined yet: its tutorial, marked played above, has not begun the second shift.
+    progress->SetFlag(sy::TutorialCompleteFlags::HasBegunSecondShift, false);
     progress->AddFlag(sy::TutorialCompleteFlags::GoConnectFirstTrain);
     progress->AddFlag(sy::TutorialCompleteFlags::GoPlaceATile);
     progress->AddFlag(sy::TutorialCompleteFlags::PlacedTiles);

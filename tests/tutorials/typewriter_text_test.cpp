@@ -34,7 +34,7 @@ TEST(TypewriterText, AnUnclosedTagHidesTheRest) {
 TEST(TypewriterText, ATapShowsEverythingAndHurriesTheRest) {
     TypewriterText t;
     t.SetText("hello world", 20.0f);
-    t.Update(0.1f);
+    t.Update(0.02f);  // within the rushed rate's 11 / 180 s
     t.Complete();
     EXPECT_EQ(t.shown(), "hello world");
     EXPECT_FALSE(t.Done());
