@@ -33,7 +33,8 @@ TEST_F(MapNotificationsLinkTest, QuittingSchedulesTheRemindersOfAPlayerWhoAllowe
     sy::ZintuTime::SetClock(std::make_shared<sy::ManualUnbiasedClock>(
         sy::DateTime::FromCivil(2024, 6, 1, 12, 0, 0, sy::DateTimeKind::Utc)));
     sy::AndroidNotifications::ResetRun();
-    sy::NotificationSettings::textOf = {};
+    sy::MapNotificationsLink::Install();
+    sy::NotificationSettings::textOf = {};  // the note's texts as they are, not looked up
     engine::GameObject::Create("PlayerProgression").AddComponent<sy::PlayerProgression>();
     sy::NotificationController::Init();
     sy::NotificationController* controller = sy::NotificationController::instance();
@@ -44,7 +45,6 @@ TEST_F(MapNotificationsLinkTest, QuittingSchedulesTheRemindersOfAPlayerWhoAllowe
     auto shipments = std::make_shared<sy::ShipmentNotifications>();
     shipments->longTermNotes.push_back({note, 1, sy::LocalTime(10, 0, 0)});
     controller->shipmentNotifications = shipments;
-    sy::MapNotificationsLink::Install();
 
     engine::Application::quitting().Invoke();
     EXPECT_TRUE(notifications->Placed().empty()) << "nothing before the player allowed notifications";
