@@ -41,6 +41,12 @@ void AutoPlayerRunner::StartAutoPlayer() {
     }
     AutoPlayController* controller = runner->controller();
     if (AutoPlayController::IsRunning || !controller) return;
+    if (mayStart && !mayStart()) {
+        engine::Log::Warning(
+            "AutoPlayerRunner: the automated player starts only with --autoplay or in a "
+            "build with the debug tools");
+        return;
+    }
     // A run that records the round's touches keeps the player's draws apart from the game's, so that the
     // recording replays to the round it was made in.
     if (!engine::Application::commandLine().record.empty())

@@ -6,6 +6,7 @@
 //
 // Fields (Preloader scene, on a persistent object): "controller" (the name of the child object that holds
 // the AutoPlayController).
+#include <functional>
 #include <string>
 
 #include "engine/object/component.h"
@@ -34,6 +35,8 @@ class AutoPlayerRunner : public engine::Behaviour {
     std::string controllerObject = "AutoPlayController";
 
     static AutoPlayerRunner* instance() { return instance_.Get(); }
+    /// Whether the player may start (set by the game; unset: always).
+    static inline std::function<bool()> mayStart;
     static void StartAutoPlayer();
     AutoPlayController* controller() const;
 

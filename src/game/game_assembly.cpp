@@ -17,6 +17,7 @@
 #include "game/map_assembly.h"
 #include "game/map_notifications_link.h"
 #include "game/platform/ads_rewarded_adverts.h"
+#include "game/platform/analytics/analytics_helper.h"
 #include "game/platform/language_statistic_link.h"
 #include "game/platform/rate_the_app_controller.h"
 #include "game/platform/social/social_leaderboard_poster.h"
@@ -45,6 +46,7 @@
 #include "round/level/level_controller.h"
 #include "roundscreens/round_screens_parts.h"
 #include "services/ads_helper.h"
+#include "services/remoteconfig/zintu_remote_config.h"
 #include "tiles/map_context.h"
 #include "trains/trains_round.h"
 #include "tutorials/links/tutorials_round_link.h"
@@ -172,6 +174,10 @@ void GameAssembly::AfterFirstSceneLoad(engine::Engine& eng) {
         purchases_.SetAdverts(*adverts, *adverts);
     BootStartUp::AfterFirstSceneLoad();
     JoinObjectives();
+    // The boot has made the platform services: their analytics hear the tutorial runners from now on.
+    if (ZintuRemoteConfig* services = ZintuRemoteConfig::instance())
+        if (AnalyticsHelper* analytics = services->GetComponent<AnalyticsHelper>())
+            analytics->ListenToTutorials(tutorials_.runnerEvents());
     headlessRound_ = HeadlessRound::PlayCommandLineLevel(eng);
     CursorClicking::ShowInDeveloperBuild();
     autoPlay_.StartIfAsked();

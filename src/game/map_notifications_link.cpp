@@ -1,5 +1,6 @@
 #include "game/map_notifications_link.h"
 
+#include "engine/app/application.h"
 #include "mapscreens/states/map_state_event_controller.h"
 #include "objectives/custom/custom_objective_distributor.h"
 #include "objectives/objective_system_manager.h"
@@ -44,6 +45,11 @@ void MapNotificationsLink::Install() {
     if (!queueStarted.IsActive())
         queueStarted = MapStateEventController::OnQueueStarted.Subscribe(
             [] { NotificationController::ClearAllNotifications(); });
+    // Quitting is the player leaving as much as minimising is: the reminders are scheduled either way.
+    static engine::Subscription quitting;
+    if (!quitting.IsActive())
+        quitting = engine::Application::quitting().Subscribe(
+            [] { NotificationController::OnApplicationWillQuit(); });
     NotificationSettings::textOf = [](const std::string& key) -> std::optional<std::string> {
         if (!Localisation::HasString(key)) return std::nullopt;
         return Localisation::GetString(key);

@@ -1,9 +1,9 @@
 #pragma once
 // The local notifications and the game around them. While the player looks at the map no notification
 // should be waiting: once installed, every scheduled local notification is cleared when the map's event
-// queue starts. The notifications' texts come from the localisation, the factory notes from the
-// shipments' forecast of the World scene's factories and the objective note from the objective system.
-// Installed before the first scene loads.
+// queue starts, and the reminders are scheduled when the game quits. The notifications' texts come from the
+// localisation, the factory notes from the shipments' forecast of the World scene's factories and the
+// objective note from the objective system. Installed before the first scene loads.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "core/time/zintu_time.h"
 #include "engine/engine.h"
@@ -9,8 +10,21 @@
 #include "engine/settings/settings_file.h"
 #include "playerdata/device/persistent_device_id.h"
 #include "playerdata/player_progression_helper.h"
+#include "playerdata/unreported_new_player.h"
 
 namespace sy {
+
+namespace {
+bool g_unreportedNewPlayer = false;
+}  // namespace
+
+bool TakeUnreportedNewPlayer() {
+    return std::exchange(g_unreportedNewPlayer, false);
+}
+
+void SetUnreportedNewPlayer(bool made) {
+    g_unreportedNewPlayer = made;
+}
 
 namespace {
 
@@ -120,6 +134,8 @@ void PlayerProgression::LoadFromStoredSettings() {
             }
         }
     }
+    SetUnreportedNewPlayer(loaded.outcome == SaveLoadOutcome::Empty ||
+                           loaded.outcome == SaveLoadOutcome::Unreadable);
     activePlayerData_ = std::move(loaded.store);
     PlayerDataStore& save = *activePlayerData_;
 

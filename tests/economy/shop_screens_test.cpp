@@ -25,6 +25,7 @@
 #include "economy/shop/reward_item_currency.h"
 #include "economy/shop/tabbed_shop_item_data_item.h"
 #include "economy_fixture.h"
+#include "engine/log/log.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/text/text.h"
@@ -341,6 +342,22 @@ TEST_F(TileShopTest, PagesFollowTheTemplatesTheirPacksComeHalfASecondApartAndASo
     EXPECT_EQ(shop.createdPanels[0]->itemData, a);
     EXPECT_EQ(shop.createdPanels[1]->itemData, c);
     EXPECT_FALSE(shop.RebuildPanels()) << "nothing changed since";
+}
+
+// A tile shop told to load while its object is off (its window shown under a parent that is off) cannot
+// run routines: every pack loads at once, and nothing is logged as an error.
+TEST_F(TileShopTest, PacksLoadAtOnceWhenTheShopIsOff) {
+    auto a = Item("a", 100);
+    auto b = Item("b", 100);
+    TileShopScreen& shop = Shop({a, b});
+    ASSERT_EQ(shop.createdPanels.size(), 2u);
+    shop.gameObject().SetActive(false);
+    engine::LogCapture log;
+    shop.LoadPacks();
+    for (const auto& p : shop.createdPanels)
+        EXPECT_TRUE(p->IsLoaded());
+    EXPECT_FALSE(log.Contains("Routine couldn't be started"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(TileShopTest, TheBadgeCountsThePagesNeverSeenAndAPageOnceSeenStopsCounting) {

@@ -9,6 +9,7 @@
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/unreported_new_player.h"
 #include "round/assembly/round_context.h"
 #include "round/level/round_level.h"
 #include "services/analytics/analytics_service.h"
@@ -48,6 +49,9 @@ class AnalyticsTest : public services_test::ServicesTest {
         DeviceInfo::SetDeviceNameForTest("Test Tablet");
         progression = &engine::GameObject::Create("PlayerProgression").AddComponent<PlayerProgression>();
         IAnalyticsService::SetCurrent(twin);
+        // The fixture's save owner has just made a new player: counted as reported, so that each test's
+        // helper sends only its own events (the report itself has a test of its own).
+        newPlayerMadeAtLoad = TakeUnreportedNewPlayer();
     }
     void TearDown() override {
         IAnalyticsService::Reset();
@@ -89,6 +93,7 @@ class AnalyticsTest : public services_test::ServicesTest {
     std::shared_ptr<RecordingAnalyticsService> twin = std::make_shared<RecordingAnalyticsService>();
     PlayerProgression* progression = nullptr;
     AnalyticsHelper* helper = nullptr;
+    bool newPlayerMadeAtLoad = false;
 };
 
 TEST_F(AnalyticsTest, RoundTimeBuckets) {
@@ -207,6 +212,19 @@ TEST_F(AnalyticsTest, RevokedConsentLimitsTrackingAndNoneSends) {
     EXPECT_EQ(twin->calls.size(), 1u);
     Helper().ApplyConsentStatus(ConsentStatus::Given);
     EXPECT_FALSE(twin->limitUserTracking);
+}
+
+// The save is loaded before the platform services start: a new player made at the load is reported once,
+// by the helper made after it, with the save's group.
+TEST_F(AnalyticsTest, ANewPlayerMadeBeforeTheHelperIsReportedOnceItIsMade) {
+    ASSERT_TRUE(newPlayerMadeAtLoad) << "a first start's load makes a new player";
+    SetUnreportedNewPlayer(true);
+    progression->activePlayerData()->SetABGroup(ABGroup::PreventCrashes_B);
+    Helper();
+    ASSERT_EQ(twin->calls.size(), 1u);
+    EXPECT_EQ(twin->calls[0].event, "player_created");
+    EXPECT_EQ(twin->calls[0].parameters["ABGroup"], "PreventCrashes_B");
+    EXPECT_FALSE(TakeUnreportedNewPlayer()) << "taken by the helper";
 }
 
 TEST_F(AnalyticsTest, AFailedDeliveryStaysQueuedAndGoesFirstNextTime) {

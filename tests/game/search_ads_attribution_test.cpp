@@ -8,6 +8,7 @@
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/device/device_info.h"
 #include "playerdata/player_progression.h"
+#include "playerdata/unreported_new_player.h"
 #include "services/analytics/analytics_service.h"
 #include "services/searchads/ios_search_ads_attribution.h"
 #include "services/services_fixture.h"
@@ -131,6 +132,8 @@ TEST_F(SearchAdsTest, TheAnalyticsSendTheAttributionOncePerSave) {
     BuildVersionsData::instance()->activeConfig.enableAnalytics = true;
     auto twin = std::make_shared<RecordingAnalyticsService>();
     IAnalyticsService::SetCurrent(twin);
+    TakeUnreportedNewPlayer();  // the fixture's new player counts as reported: only the attribution is looked
+                                // at
     engine::GameObject::Create("Analytics").AddComponent<AnalyticsHelper>();
     attribution->TestSample();
     attribution->TestSample();

@@ -1,7 +1,9 @@
 // The map's first-tile tutorial as a player meets it, drawn by the OpenGL device on the SDL "offscreen"
-// driver: its steps tapped through (the last keeps Mons in view), it is completed; then "Edit tracks"
-// opens the edit mode, where a tile dragged beside Mons stays. The picture of the last step is kept as
-// artefacts/mapscreens/first_tile_tutorial.png. Skipped, with the reason, where no OpenGL 3.3 context exists.
+// driver: its first step tapped through, its last ("Tap Edit tracks…", Mons kept in view) shows the Edit
+// tracks button over the tutorial and taps on the bubble do not pass it; pressing the button opens the
+// edit mode and completes the tutorial, and a tile dragged beside Mons stays. The picture of the last step
+// is kept as artefacts/mapscreens/first_tile_tutorial.png. Skipped, with the reason, where no OpenGL 3.3
+// context exists.
 #include <gtest/gtest.h>
 
 #include "edit_mode_fixture.h"
@@ -41,17 +43,21 @@ TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesid
     sy::TutorialQueue::QueueTutorial(tutorial);
     ASSERT_TRUE(StepUntil([&] { return window->tutorialRunner.IsTutorialRunning(); }, 5.0f));
     const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
-    for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 2; ++taps) {
+    for (int taps = 0; taps < 30 && window->tutorialRunner.stepIndex() < 1; ++taps) {
         engine::ui::Canvas::ForceUpdateCanvases();  // the window's canvas is laid out as it is drawn
         Tap(middle);
         Step(3);
     }
-    ASSERT_EQ(window->tutorialRunner.stepIndex(), 2) << "at the last step";
+    ASSERT_EQ(window->tutorialRunner.stepIndex(), 1) << "at the last step";
     Step(8);
     engine::ui::Canvas::ForceUpdateCanvases();
+    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
+    ASSERT_NE(buttons, nullptr);
 
     const engine::Image out = DrawScene(testing_support::ArtefactPath("mapscreens", "first_tile_tutorial"));
     ASSERT_GT(out.width, 0);
+    ASSERT_TRUE(buttons->openButton()->gameObject().activeInHierarchy())
+        << "Edit tracks shows over the tutorial";
     // The guide's cream speech bubble is on the screen.
     int cream = 0;
     for (int y = 0; y < out.height; ++y)
@@ -61,19 +67,18 @@ TEST_F(FirstTileTutorialPictureTest, PlayedToItsEndThenTheFirstTileGoesDownBesid
         }
     EXPECT_GT(cream, 5000) << "the guide's speech bubble";
 
-    for (int taps = 0; taps < 20 && !window->tutorialRunner.IsTutorialFinished(); ++taps) {
+    // The step waits for the button: taps on the bubble neither pass it nor mark the tutorial done.
+    for (int taps = 0; taps < 10; ++taps) {
         engine::ui::Canvas::ForceUpdateCanvases();
         Tap(middle);
         Step(3);
     }
-    ASSERT_TRUE(window->tutorialRunner.IsTutorialFinished());
-    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted()) << "played to its end";
-    Step(16);
-    auto* buttons = engine::FindObjectOfType<sy::MapEditModeButtons>();
-    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(window->tutorialRunner.IsTutorialRunning());
+    EXPECT_FALSE(tutorial->HasTutorialBeenCompleted());
     engine::ui::Canvas::ForceUpdateCanvases();
     Tap(CentreOf(*buttons->openButton()));
     ASSERT_TRUE(StepUntil([] { return Edit().isInEditingMode(); }, 3.0f)) << "Edit tracks";
+    EXPECT_TRUE(tutorial->HasTutorialBeenCompleted()) << "pressing Edit tracks ends the tutorial";
     Step(6);
     engine::ui::Canvas::ForceUpdateCanvases();
 

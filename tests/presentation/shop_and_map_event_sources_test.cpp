@@ -1,6 +1,6 @@
-// The named game events heard from the tile drawer, the tab views, the bridges, the collision sparks and
-// the shop: each source raised once, each name's hook hears it (and the shop's names only for their
-// kind of item).
+// The named game events heard from the tile drawer, the tab views, the bridges, the collision sparks, the
+// disconnected-city indicator, the salvage window and the shop: each source raised once, each name's hook
+// hears it (and the shop's names only for their kind of item).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "economy/shop/tabbed_shop_item_data_currency.h"
 #include "engine/object/game_object.h"
 #include "objectives/shop/tabbed_shop_item_data_pack.h"
+#include "presentation/events/game_event_sources.h"
 #include "presentation/events/notify_on_event.h"
 #include "support/engine_fixture.h"
 #include "support/played_round.h"
@@ -40,6 +41,9 @@ TEST_F(ShopAndMapEventSourcesTest, EachSourceIsHeardByItsName) {
         {E::OnPreBuildBridge, [&] { sy::TileBridgeController::OnGhostBridgeAskToCommit.Invoke(bridge); }},
         {E::OnBuiltBridge, [&] { sy::TileBridgeController::OnGhostBridgeCommitted.Invoke(bridge); }},
         {E::CloseCollisionSparks, [&] { testing_support::PlayedRound().parts.OnBeginSparks.Invoke(sparks); }},
+        // Raised by the map's disconnected-city indicator and the round's salvage window.
+        {E::OnLocationDisconnected, [] { sy::GameEventSources::LocationDisconnected.Invoke(); }},
+        {E::OnCargoSalvaged, [] { sy::GameEventSources::CargoSalvageBegun.Invoke(); }},
     };
     for (const auto& [name, raise] : cases) {
         sy::NotifyOnEvent hook;

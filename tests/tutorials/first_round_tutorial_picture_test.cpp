@@ -101,9 +101,10 @@ TEST(FirstRoundTutorialPicture, TheMapsFirstTutorialShowsOverTheMap) {
         "--headless --autoplay --seed 7 --seconds 123 --save-dir " + save.path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_NE(first.output.find("\"played\":1"), std::string::npos) << first.output;
-    // The game starts again on the map; the automated player looks at Mons, and the map's tutorials show
-    // (the first steps, then the first trade once it has laid a tile).
-    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 8 --seconds 20 --save-dir " +
+    // The game starts again on the map; the automated player looks at Mons, and the map's first-steps
+    // tutorial shows. Its first step is up 7 s in: its last waits for Edit tracks, which the automated
+    // player soon presses.
+    const PictureRun run = RunTutorialGameOffscreen("--autoplay --seed 8 --seconds 7 --save-dir " +
                                                     save.path().string() + " --screenshot " + png.string());
     if (run.headless) GTEST_SKIP() << "no GL context on this machine";
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,15 +1,18 @@
 // A new player's first start, run by the game binary on a real save folder: the first round plays its
 // tutorial, the save marks it completed only once it has run to its end, and a restart does not show it
 // again. The player's touches come from the automated player, which drags the scripted train onto its track
-// (the drag the hint hand shows) and taps through the guide's steps.
+// (the drag the hint hand shows) and taps through the guide's steps. The analytics file of that start holds
+// the onboarding's events in order.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,6 +52,17 @@ nlohmann::json SavedTutorialProgress(const std::filesystem::path& saveDir) {
         nlohmann::json::parse(settings["PlayerOne"].value("string", ""), nullptr, false);
     if (save.is_discarded()) return {};
     return save.value("tutorialProgress", nlohmann::json::object());
+}
+
+/// The names of the events the analytics service took, in order (the desktop's file beside the save).
+std::vector<std::string> AnalyticsEventNames(const std::filesystem::path& saveDir) {
+    std::vector<std::string> names;
+    std::ifstream in(saveDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_discarded() && event.contains("event")) names.push_back(event.value("event", ""));
+    }
+    return names;
 }
 
 bool ListsCompleted(const nlohmann::json& progress, const std::string& name) {
@@ -93,6 +107,28 @@ TEST(FirstStartTutorial, TheFirstTutorialRunsToItsEndAndIsNotShownAgain) {
     const std::string flags = progress.value("flags", "");
     EXPECT_NE(flags.find("PlayerHasBeenWelcomed"), std::string::npos) << flags;
     EXPECT_NE(flags.find("GoConnectFirstTrain"), std::string::npos) << flags;
+
+    // The analytics took the onboarding in its order: the first tutorial's start, a finished step and its
+    // completion; the new player once, reported as soon as the platform services are up (the save was
+    // made before them), so before the tutorial is complete.
+    const std::vector<std::string> events = AnalyticsEventNames(save.path());
+    std::string all;
+    for (const std::string& e : events)
+        all += e + " ";
+    const auto position = [&](const char* name, std::size_t from = 0) {
+        const auto found = std::find(events.begin() + static_cast<std::ptrdiff_t>(from), events.end(), name);
+        return static_cast<std::size_t>(found - events.begin());
+    };
+    const std::size_t begin = position("onboarding_begin");
+    const std::size_t start = position("tutorial_start", begin);
+    const std::size_t step = position("tutorial_step", start);
+    const std::size_t complete = position("tutorial_complete", step);
+    EXPECT_LT(begin, events.size()) << all;
+    EXPECT_LT(start, events.size()) << all;
+    EXPECT_LT(step, events.size()) << all;
+    EXPECT_LT(complete, events.size()) << all;
+    EXPECT_LT(position("player_created"), complete) << all;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "player_created"), 1) << all;
 
     const FirstStartRun restart = RunFirstStartGame(SeedArgs(save, 4));
     ASSERT_EQ(restart.exitCode, 0) << restart.output;

@@ -3,6 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
+#include "presentation/events/game_event_sources.h"
 #include "tiles/bridges/tile_bridge_controller.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tiles/map_context.h"
@@ -65,6 +66,7 @@ void DisconnectedCityIndicatorController::UpdateDisconnected() {
         hasplayed = false;
     } else {
         OnLocationDisconnected.Invoke();
+        GameEventSources::LocationDisconnected.Invoke();
         if (!hasplayed) {
             sfxgroup.Fire();
             hasplayed = true;

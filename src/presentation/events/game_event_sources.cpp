@@ -38,6 +38,12 @@ bool GameEventSources::BindMap(E name, GameEventBinding& binding, const std::fun
             binding.On(WorldMapLocations::OnNewLocationAddedToNetwork(),
                        [call](MapTileLocation&) { call(); });
             return true;
+        case E::OnLocationDisconnected:
+            binding.On(LocationDisconnected, [call] { call(); });
+            return true;
+        case E::OnCargoSalvaged:
+            binding.On(CargoSalvageBegun, [call] { call(); });
+            return true;
         case E::OnMapFactoryFull:
             binding.On(ShipmentTransitHelper::OnRouteStopsAreFull(),
                        [call](ShipmentTransitHelper&) { call(); });

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/core/canvas_group.h"
 #include "engine/ui/core/rect_transform.h"
+#include "presentation/events/game_event_sources.h"
 #include "round/cargo/cargo_delivery_manager.h"
 #include "round/cargo/cargo_spawn_pool.h"
 #include "round/cargo/train_cargo.h"
@@ -242,6 +243,7 @@ engine::Routine GameSalvageCargoWindow::CleanUpRoutine() {
     if (LevelStats* stats = services_.stats.Get()) stats->ReclaimDestroyedCargo();
     ScreenSoundCues::Play(begunSound);
     if (salvageBegun.HasSubscribers()) salvageBegun.Invoke();
+    GameEventSources::CargoSalvageBegun.Invoke();
     co_await engine::WaitUntil{[this] { return hasCollectedCargo && hasCollectedCarriages; }};
     Finish(CrashResult::CONTINUE_ROUND);
 }

@@ -48,6 +48,11 @@ void Show(ui::Button* button, bool shown, bool interactable) {
 
 void MapEditModeButtons::Read(const engine::FieldReader& r) {
     r.Read("browsingState", browsingState.name);
+    std::vector<std::string> over;
+    r.Read("shownOverStates", over);
+    shownOverStates.clear();
+    for (std::string& name : over)
+        shownOverStates.emplace_back(std::move(name));
 }
 
 void MapEditModeButtons::Awake() {
@@ -120,7 +125,13 @@ bool MapEditModeButtons::OpenButtonWanted() const {
     if (browsingState.name.empty()) return true;
     const StateManager* manager = StateManager::instance();
     const SimpleState* browsing = browsingState.state();
-    return manager && browsing && manager->GetTopState() == browsing;
+    if (!manager || !browsing) return false;
+    const SimpleState* top = manager->GetTopState();
+    if (top == browsing) return true;
+    if (!top || !manager->IsOnStack(*browsing)) return false;
+    for (const SimpleStateRef& over : shownOverStates)
+        if (over.state() == top) return true;
+    return false;
 }
 
 void MapEditModeButtons::Refresh() {

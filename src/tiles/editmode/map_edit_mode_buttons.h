@@ -5,7 +5,11 @@
 // broken-network button moves the map's camera to the bridge it picked when no camera controller does.
 //
 // Fields (World scene): "browsingState" (state name: the open button shows only while that state is the
-// top of the map's states; empty: whenever the edit mode is closed).
+// top of the map's states; empty: whenever the edit mode is closed), "shownOverStates" (state names: the
+// open button also shows while one of them is the top and the browsing state is under it, so that a map
+// tutorial over the map can point at it).
+#include <vector>
+
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -31,12 +35,13 @@ class MapEditModeButtons : public engine::Behaviour {
 
     MapEditModeButtons() = default;
     MapEditModeButtons(const MapEditModeButtons& other)
-        : Behaviour(other), browsingState(other.browsingState) {}
+        : Behaviour(other), browsingState(other.browsingState), shownOverStates(other.shownOverStates) {}
     MapEditModeButtons& operator=(const MapEditModeButtons&) = delete;
 
     void Read(const engine::FieldReader& r);
 
     SimpleStateRef browsingState;
+    std::vector<SimpleStateRef> shownOverStates;
 
     engine::ui::Button* openButton() const { return open_.Get(); }
     engine::ui::Button* okButton() const { return ok_.Get(); }

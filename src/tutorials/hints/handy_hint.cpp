@@ -53,6 +53,8 @@ void HandyHint::Click() {
 void HandyHint::StopGestures() {
     if (activeGesture_.IsSet()) engine::StopRoutine(activeGesture_);
     activeGesture_ = {};
+    // A tween left running would pull the hand away from the next gesture's spot.
+    StopTweens();
 }
 
 void HandyHint::StopHint() {
@@ -86,12 +88,12 @@ void HandyHint::MoveToFrom(engine::Vector3 from, engine::Vector3 to) {
     Begin(DragGesture(from + worldOffset, to + worldOffset));
 }
 
-engine::Routine HandyHint::TweenTo(engine::Vector3 target, TweenData tween) {
-    const engine::Vector3 from = position_;
+engine::Routine HandyHint::Tween(engine::Vector3 target, TweenData tween) {
     if (tween.delay > 0.0f) {
         engine::WaitRealSeconds delay{tween.delay};
         co_await delay;
     }
+    const engine::Vector3 from = position_;
     float t = 0.0f;
     while (t < tween.duration) {
         engine::NextFrame frame;
@@ -103,6 +105,22 @@ engine::Routine HandyHint::TweenTo(engine::Vector3 target, TweenData tween) {
     }
     position_ = target;
     Place();
+}
+
+engine::Routine HandyHint::TweenTo(engine::Vector3 target, TweenData tween) {
+    // The movement runs on its own; the gesture waits only its duration (a delayed tween lets the
+    // gesture go on while the hand is still on its way).
+    const engine::RoutineHandle moving = engine::StartRoutine(*this, Tween(target, tween));
+    activeTweens_.push_back(moving);
+    engine::WaitRealSeconds wait{tween.duration + 0.04f};
+    co_await wait;
+    std::erase(activeTweens_, moving);
+}
+
+void HandyHint::StopTweens() {
+    for (const engine::RoutineHandle& t : activeTweens_)
+        if (t.IsSet()) engine::StopRoutine(t);
+    activeTweens_.clear();
 }
 
 engine::Routine HandyHint::TapGesture(engine::Vector3 p) {

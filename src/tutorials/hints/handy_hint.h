@@ -4,6 +4,7 @@
 // drawn on the interface, over the point where its world position appears through the scene's camera (or,
 // for a hand given interface positions, at them directly).
 #include <functional>
+#include <vector>
 
 #include "engine/event/event.h"
 #include "engine/math/types.h"
@@ -68,7 +69,9 @@ class HandyHint : public engine::Behaviour {
   private:
     void StopGestures();
     void Begin(engine::Routine gesture);
+    engine::Routine Tween(engine::Vector3 target, TweenData tween);
     engine::Routine TweenTo(engine::Vector3 target, TweenData tween);
+    void StopTweens();
     engine::Routine TapGesture(engine::Vector3 p);
     engine::Routine HoldGesture(engine::Vector3 p);
     engine::Routine ReleaseGesture();
@@ -84,6 +87,7 @@ class HandyHint : public engine::Behaviour {
     float clickTime_ = 1.0f;
     engine::RoutineHandle activeGesture_;
     engine::RoutineHandle hideRoutine_;
+    std::vector<engine::RoutineHandle> activeTweens_;
 };
 
 }  // namespace sy

@@ -121,11 +121,11 @@ void TypewriterText::UpdateText(float percent) {
 
 void TypewriterText::Complete() {
     Show(originalMessage_);
-    const float percent = percentComplete();
-    if (percent < 1.0f) {
-        // The typing goes on from the part already typed, at the rushed rate.
+    if (percentComplete() < 1.0f) {
+        // The typing goes on at the rushed rate from the same timer: the part left is worked out with the
+        // new duration, so a tap late in a long text finishes it at once.
         duration_ = static_cast<float>(charactersToType_.size()) / RUSHED_SPEED;
-        timer_ = typingDelay + percent * duration_;
+        timer_ = typingDelay + percentComplete() * duration_;
     }
 }
 

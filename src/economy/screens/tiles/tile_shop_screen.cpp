@@ -161,6 +161,14 @@ void TileShopScreen::HandleWindowWillHide() {
 
 void TileShopScreen::LoadPacks() {
     if (loader_.IsSet()) engine::StopRoutine(loader_);
+    loader_ = {};
+    // A window told to show while its object (or a parent) is off cannot run routines, nor can its
+    // panels: their packs load at once instead of one after another.
+    if (!isActiveAndEnabled()) {
+        for (const engine::Ref<PurchasePanel>& p : createdPanels)
+            if (PurchasePanel* panel = p.Get()) panel->LoadPack();
+        return;
+    }
     loader_ = engine::StartRoutine(*this, LoadPacksStaggered());
 }
 

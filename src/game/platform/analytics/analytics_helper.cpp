@@ -2,9 +2,13 @@
 
 #include "engine/log/log.h"
 #include "game/platform/rate_the_app_controller.h"
+#include "objectives/city_objective.h"
+#include "objectives/objective_progress_record.h"
+#include "objectives/shop/objective_shop_items.h"
 #include "playerdata/device/build_versions_data.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
+#include "playerdata/unreported_new_player.h"
 #include "round/assembly/round_context.h"
 #include "round/crashes/crash_prevention.h"
 #include "round/level/round_level.h"
@@ -14,7 +18,9 @@
 #include "services/notification_controller.h"
 #include "services/searchads/ios_search_ads_attribution.h"
 #include "tutorials/data/tutorial_data.h"
+#include "tutorials/runner/tutorial_runner_context.h"
 #include "worldmap/cell_object.h"
+#include "worldmap/city_location.h"
 #include "worldmap/locations/map_tile_location.h"
 #include "worldmap/network/world_map_locations.h"
 
@@ -100,10 +106,42 @@ void AnalyticsHelper::Awake() {
         [this](const iOSSearchAdsAttributionParams& p) { HandleSearchAdsAttribution(p); }));
     subscriptions_.push_back(
         RateTheAppController::OnRateAppResponse.Subscribe([this] { HandleRateAppResponse(); }));
+    subscriptions_.push_back(
+        objectives::CityObjective::StaticOnStateChanged.Subscribe([this](objectives::CityObjective& o) {
+            const auto& progress = o.progress();
+            if (progress && progress->completed() && !progress->hasCollectedReward())
+                HandleObjectiveCompleted(InfoOf(o));
+        }));
+    subscriptions_.push_back(objectives::TabbedShopItemData_SkipObjective::OnObjectiveSkipped.Subscribe(
+        [this](objectives::CityObjective& o) { HandleObjectiveSkipped(InfoOf(o)); }));
+    // The save is loaded (and a new player made) before the platform services start: a player made this
+    // run is reported now, once.
+    if (PlayerProgression::IsInitialised() && TakeUnreportedNewPlayer())
+        if (PlayerDataStore* save = PlayerProgression::instance()->activePlayerData())
+            HandleNewPlayerCreated(save->abGroup);
+}
+
+void AnalyticsHelper::ListenToTutorials(TutorialRunnerEvents& events) {
+    tutorialSubscriptions_.Clear();
+    tutorialSubscriptions_ +=
+        events.OnTutorialStarted.Subscribe([this](TutorialData& t) { HandleTutorialStarted(t.name()); });
+    tutorialSubscriptions_ +=
+        events.OnTutorialStepFinished.Subscribe([this](TutorialData& t, int sequence, int step) {
+            HandleTutorialStepFinished(t.name(), sequence, step);
+        });
+}
+
+AnalyticsHelper::ObjectiveInfo AnalyticsHelper::InfoOf(const objectives::CityObjective& objective) {
+    ObjectiveInfo info;
+    info.uniqueId = objective.data().uniqueId;
+    info.isCustom = objective.IsCustomObjective();
+    if (const CityLocation* home = objective.homeCity()) info.homeCity = home->name();
+    return info;
 }
 
 void AnalyticsHelper::OnDestroy() {
     subscriptions_.clear();
+    tutorialSubscriptions_.Clear();
     resultsSubscriptions_.Clear();
 }
 

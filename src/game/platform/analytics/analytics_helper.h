@@ -5,8 +5,10 @@
 // replaces it once the save is loaded and whenever it changes. Revoked consent sends nothing, queues
 // nothing and empties the queue.
 //
-// Subsystems whose events do not exist yet (the tutorial runner, objectives, shops, the XP bar) call the
-// public handlers below.
+// The tutorial runners' events are heard once the game hands them over (ListenToTutorials); a new player
+// created before this helper existed (the save is loaded before the platform services start) is reported
+// when the helper is made. Subsystems whose events do not exist yet (shops, the XP bar) call the public
+// handlers below.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,11 +24,16 @@
 #include "services/ad_placement.h"
 #include "services/analytics/analytics_event_internal.h"
 
+namespace sy::objectives {
+class CityObjective;
+}
+
 namespace sy {
 
 class MapTileLocation;
 class RoundContext;
 class TutorialData;
+struct TutorialRunnerEvents;
 struct iOSSearchAdsAttributionParams;
 
 class AnalyticsHelper : public engine::Behaviour {
@@ -74,6 +81,10 @@ class AnalyticsHelper : public engine::Behaviour {
     /// A round was put together: its beginning, end and quitting are reported from now on (until the next
     /// round is joined, or this one goes).
     void JoinRound(RoundContext& round);
+    /// Reports the tutorials the runners start and the steps they finish (until this helper goes).
+    void ListenToTutorials(TutorialRunnerEvents& events);
+    /// The objective as the events name it.
+    static ObjectiveInfo InfoOf(const objectives::CityObjective& objective);
 
     // Handlers.
     void HandleLevelBegan(LevelStats& stats);
@@ -118,6 +129,7 @@ class AnalyticsHelper : public engine::Behaviour {
     AnalyticsMode analyticsMode_ = AnalyticsMode::Queued;
     UserAnalyticsProfile profile_;
     std::vector<engine::Subscription> subscriptions_;
+    engine::SubscriptionSet tutorialSubscriptions_;
     std::vector<engine::Subscription> roundSubscriptions_;
     /// The joined round's results (its statistics' events).
     engine::SubscriptionSet resultsSubscriptions_;
