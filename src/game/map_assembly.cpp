@@ -25,6 +25,7 @@
 #include "mapscreens/ui_map_signals_link.h"
 #include "mapscreens/widgets/xp_bar_screen.h"
 #include "objectives/objective_system_manager.h"
+#include "objectives/shop/tile_pack_picture.h"
 #include "presentation/audio/map/bridge_effects_link.h"
 #include "presentation/audio/map/map_sound_cues_link.h"
 #include "presentation/capture/magic_train_capture.h"
@@ -72,6 +73,9 @@ MapContext* MapAssembly::Build(TutorialsRoundLink& tutorials, MapTutorialQueue& 
     if (purchases) economy::ScenePurchases::On(context.gameObject()).Set(purchases);
     context.SetDrawer(engine::FindObjectOfType<TrackTileDrawer>(true));
     context.SetEditMode(editMode);
+    // The tile shop's packs show their own tiles.
+    if (auto* shops = engine::FindObjectOfType<economy::ShopScreens>(true))
+        shops->SetPackTilesPicture(TilePackPicture::Draw);
     // The XP bar's row of containers: the map's rewards join it, and the shops' purchases.
     if (const XPBarScreen* bar = engine::FindObjectOfType<XPBarScreen>(true)) {
         context.SetContainerRow(bar->containers());

@@ -142,10 +142,11 @@ void PlayerProgression::LoadFromStoredSettings() {
     // 2. Device settings.
     LoadDeviceSettings();
 
-    // 3. A new player's opening balances.
+    // 3. A new player's opening balances, filed as the account's (not this device's): a second device of the
+    // account that merges with the first brings no second opening.
     if (save.isNewPlayer) {
         for (const auto& [currency, amount] : openingBalances)
-            save.SetBalance(currency, save.GetBalance(currency) + amount);
+            save.GetCurrency(currency).SetOpeningBalance(amount);
         save.isNewPlayer = false;
     }
     // 4 - 6.

@@ -34,12 +34,15 @@
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
+#include "objectives/city_objective.h"
+#include "objectives/objective_system_manager.h"
 #include "playerdata/player_progression.h"
 #include "playerdata/save/active_save.h"
 #include "playerdata/save/player_data_store.h"
 #include "round/assembly/round_assembly.h"
 #include "round/assembly/round_context.h"
 #include "round/boosts/ingame_boost.h"
+#include "round/level/level_controller.h"
 #include "round/scoring/level_stats.h"
 #include "round/states/game_state_manager.h"
 #include "roundscreens/hud/buttons/activate_boost_button.h"
@@ -62,6 +65,7 @@
 #include "roundscreens/hud/multiplier/night_time_star_panel_graphic.h"
 #include "roundscreens/hud/tokens/round_token_element.h"
 #include "roundscreens/hud/tokens/round_tokens_panel.h"
+#include "roundscreens/objectives/round_objective_panel.h"
 #include "roundscreens/postgame/game_canvas_background.h"
 #include "roundscreens/postgame/game_state_canvas.h"
 #include "roundscreens/postgame/post_game_claim_containers.h"
@@ -77,6 +81,7 @@
 #include "ui/localisation/text/localised_ui_text.h"
 #include "ui/round/round_widgets.h"
 #include "ui/tweens/ui_show_hide_tween.h"
+#include "worldmap/city_location.h"
 
 namespace sy {
 
@@ -145,7 +150,9 @@ RoundScreens& RoundScreens::Create(engine::Transform& parent, GameSalvageCargoWi
     const engine::Ref<LevelStats> stats = salvage.stats;
     screens.BuildSalvage(canvasObject.transform(), std::move(salvage));
     RoundContext* round = parent.gameObject().GetComponent<RoundContext>();
-    screens.BuildStars(canvasObject.transform(), stats, RoundScreensStateStack(parent.gameObject(), round));
+    GameStateManager* states = RoundScreensStateStack(parent.gameObject(), round);
+    screens.BuildStars(canvasObject.transform(), stats, states);
+    screens.BuildObjectivePanel(canvasObject.transform(), states);
     if (round) {
         // The screens a player is shown, in the order a round meets them.
         for (engine::GameObject* screen :
@@ -636,6 +643,26 @@ void RoundScreens::BuildStars(engine::Transform& root, engine::Ref<LevelStats> s
     stars.randomOffsets = {{12, -8, 0}, {-10, 14, 0}, {6, 10, 0}, {-14, -6, 0}, {0, 18, 0}};
     stars.Bind(stats, state);
     starsScreen = &stars;
+}
+
+void RoundScreens::BuildObjectivePanel(engine::Transform& root, GameStateManager* states) {
+    // The city the round is played for: its highest-priority objective is the round's.
+    RoundObjectivePanel& panel = RoundObjectivePanel::Create(
+        root,
+        []() -> objectives::CityObjective* {
+            const auto* city = dynamic_cast<const CityLocation*>(
+                LevelController::StaticLaunchConfiguration().CityLocation().get());
+            if (!city || !objectives::ObjectiveSystemManager::IsInitialised()) return nullptr;
+            const auto* system = objectives::ObjectiveSystemManager::instance();
+            return system ? system->GetHighestPriorityHomeCityObjective(*city) : nullptr;
+        },
+        states);
+    objectivePanel = &panel;
+    if (PostGameCompletedStarLevelState* state = starLevelState.Get())
+        state->finishedObjectiveToShow = [ref = engine::Ref<RoundObjectivePanel>(&panel)] {
+            const RoundObjectivePanel* p = ref.Get();
+            return p && p->WillShowFinishObjectiveAfterGameRound();
+        };
 }
 
 void RoundScreens::BuildPause(engine::Transform& root) {

@@ -31,6 +31,7 @@ class MultiplierStarPanel;
 class MultiplierText;
 class PauseButton;
 class PauseView;
+class RoundObjectivePanel;
 class GameStateManager;
 class LevelStats;
 class PostGameClaimContainers;
@@ -80,6 +81,7 @@ class RoundScreens : public engine::Behaviour {
     engine::Ref<GameSalvageCargoWindow> salvage;
     engine::Ref<PurchaseButtonBoostersIngame> boosterOffer;
     engine::Ref<PostGameCompletedStarLevelState> starLevelState;
+    engine::Ref<RoundObjectivePanel> objectivePanel;
     engine::Ref<PostGameStarsScreen> starsScreen;
     engine::Ref<RoundTokensPanel> roundTokens;
     engine::Ref<economy::CurrencyLabel> coins;
@@ -96,6 +98,7 @@ class RoundScreens : public engine::Behaviour {
     void BuildBoosterOffer(engine::Transform& window, GameSalvageCargoWindow& crash,
                            engine::Ref<LevelStats> stats);
     void BuildStars(engine::Transform& root, engine::Ref<LevelStats> stats, GameStateManager* states);
+    void BuildObjectivePanel(engine::Transform& root, GameStateManager* states);
 };
 
 }  // namespace sy

@@ -181,3 +181,57 @@ TEST_F(PerDeviceIntTest, ABalanceWithDebitsAboveCreditsIsLoggedRepairedAndNeverS
     EXPECT_EQ(c.Balance("coins"), 10);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "The balance of coins is impossible"), 1);
 }
+
+// A new player's opening is the account's: every device of it starts with the same one, so it counts once
+// whatever the order of merges, and a copy written before the opening had its own entry (its opening is
+// in a device's credits) takes no second one from the other copy.
+struct OpeningMergeCase {
+    const char* name;
+    const char* local;
+    const char* server;
+    std::int64_t value;
+};
+
+class OpeningBalanceMerge : public PerDeviceIntTest,
+                            public ::testing::WithParamInterface<OpeningMergeCase> {};
+
+TEST_P(OpeningBalanceMerge, TheOpeningCountsOnce) {
+    const OpeningMergeCase& c = GetParam();
+    PerDeviceInt merged;
+    merged.Merge(Read(c.local), Read(c.server));
+    EXPECT_EQ(merged.Value(), c.value) << JsonHelper::Serialize(merged);
+    PerDeviceInt reversed;
+    reversed.Merge(Read(c.server), Read(c.local));
+    EXPECT_EQ(reversed.Value(), c.value) << JsonHelper::Serialize(reversed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpeningBalanceMerge,
+    ::testing::Values(OpeningMergeCase{"FreshDeviceMergesWithAPlayedOne",
+                                       R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0}}})",
+                                       R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0},
+                              "B":{"credits":300,"debits":120}}})",
+                                       680},
+                      OpeningMergeCase{"BothPlayedApart",
+                                       R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0},
+                              "install-A":{"credits":40,"debits":500}}})",
+                                       R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0},
+                              "B":{"credits":300,"debits":0}}})",
+                                       340},
+                      OpeningMergeCase{"AnOlderCopyHoldsItsOpeningInADevice",
+                                       R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0}}})",
+                                       R"({"deviceDict":{"B":{"credits":800,"debits":120}}})", 680},
+                      OpeningMergeCase{"NoOpeningOnEitherSide",
+                                       R"({"deviceDict":{"install-A":{"credits":7,"debits":2}}})",
+                                       R"({"deviceDict":{"B":{"credits":3,"debits":0}}})", 8}),
+    [](const ::testing::TestParamInfo<OpeningMergeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PerDeviceIntTest, TheOpeningIsCreditedOnceUnderTheAccountsEntry) {
+    PerDeviceInt c;
+    c.SetOpeningBalance(500);
+    c.SetOpeningBalance(500);
+    c.SetValue(450);
+    EXPECT_EQ(c.Value(), 450);
+    EXPECT_EQ(JsonHelper::Serialize(c), R"({"deviceDict":{"openingBalance":{"credits":500,"debits":0},)"
+                                        R"("install-A":{"credits":0,"debits":50}}})");
+}

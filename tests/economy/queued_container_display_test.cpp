@@ -1,12 +1,15 @@
 // The row of queued containers: the save's queue shown on the attach points (overflow beyond them), new
-// containers recorded and moved into place, lending the first one and giving it back.
+// containers recorded and moved into place, lending the first one and giving it back; and a container
+// pack's grid, laid out by the number of containers it holds.
 #include <gtest/gtest.h>
 
+#include "economy/shop/containers_grid_ui.h"
 #include "economy/shop/queued_container_display.h"
 #include "economy/shop/reward_box_data.h"
 #include "economy_fixture.h"
 #include "engine/ui/core/canvas.h"
 #include "engine/ui/core/rect_transform.h"
+#include "engine/ui/layout/grid_layout_group.h"
 
 namespace {
 
@@ -116,6 +119,45 @@ TEST_F(QueuedContainerDisplayTest, ABoxGivenWithoutARowOrBeforeItStartsIsSavedAn
     EXPECT_EQ(display.boxesBeingDisplayed(), 0) << "its start shows the saved queue";
     eng().RunFrames(40);
     EXPECT_EQ(display.boxesBeingDisplayed(), 2) << "each saved box once";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace sy::economy;
+
+// A container pack's grid: the first row rule holding the count decides; past every rule the layout stays.
+TEST_F(QueuedContainerDisplayTest, APacksGridTakesTheRowRuleOfItsCount) {
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.layer = engine::ui::UI_LAYER;
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::GameObject& area = engine::GameObject::Create("Grid", &canvas.transform());
+    area.layer = engine::ui::UI_LAYER;
+    engine::ui::RectTransform::Of(area);
+    auto& layout = area.AddComponent<engine::ui::GridLayoutGroup>();
+    auto& grid = area.AddComponent<ContainersGridUI>();
+    grid.gridLayout = &layout;
+    grid.gridLayoutRows = {{{1, 4}, 1, {80.0f, 60.0f}}, {{5, 8}, 2, {40.0f, 30.0f}}};
+    RewardBoxData box;
+    box.boxChances.Add("ContainerGold", 1.0f);
+    const struct {
+        int count;
+        int rows;
+        float cellWidth;
+    } steps[] = {{4, 1, 80.0f}, {5, 2, 40.0f}, {8, 2, 40.0f}, {9, 2, 40.0f}};
+    for (const auto& step : steps) {
+        while (grid.Count() < step.count)
+            grid.Add(box);
+        SCOPED_TRACE(step.count);
+        EXPECT_EQ(layout.constraintCount.get(), step.rows);
+        EXPECT_EQ(engine::Vector2(layout.cellSize).x, step.cellWidth);
+    }
+    ASSERT_EQ(grid.slots().size(), 9u);
+    grid.Remove(*grid.slots().front());
+    EXPECT_EQ(grid.Count(), 8);
+    grid.RemoveAll();
+    EXPECT_EQ(grid.Count(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/time/zintu_time.h"
 #include "economy/ab/ab_modified_show_purchase_panel.h"
 #include "economy/ab/ab_modified_simple_purchase_button.h"
+#include "economy/purchase/auto_purchase_xp_bar.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/purchase/purchases.h"
@@ -15,6 +16,7 @@
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/screens/shop/purchase_panel.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
+#include "economy/screens/shop/purchase_panel_year_options.h"
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/shop/shop_widgets.h"
 #include "economy/screens/tabs/tabbed_shop_control.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/text/text.h"
 #include "playerdata/ab/ab_testing_controller.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/events/ui_platform_hooks.h"
 #include "ui/layout/ui_node.h"
 #include "ui/tabs/custom_tab_view.h"
 
@@ -48,6 +51,15 @@ struct ShopFakeAdverts : RewardedAdverts {
         waiting = std::move(done);
         return true;
     }
+    engine::Subscription OnVideoBecameReady(std::function<void()> ready) override {
+        return becameReady.Subscribe(std::move(ready));
+    }
+    /// The placement turning ready, as the advert service says it.
+    void BecomeReady() {
+        ready = true;
+        becameReady.Invoke();
+    }
+    engine::Event<> becameReady;
 };
 
 class ShopScreensTest : public EconomyTest {
@@ -183,6 +195,53 @@ TEST_F(ShopScreensTest, AnAdvertPurchaseShowsTheSpinnerAndCompletesOnceWhenItsAn
     EXPECT_FALSE(button.spinner->activeSelf());
 }
 
+TEST_F(ShopScreensTest, TheButtonFollowsBalanceAdvertAndXPBarWithoutBeingReEnabled) {
+    limiter().SetLastPurchaseTime(sy::ZintuTime::UtcNow() - std::chrono::hours(1));
+    SimplePurchaseButton& coins = Button(Item("costly", 800));
+    bool barBusy = false;
+    coins.barBusy = [&] { return barBusy; };
+    EXPECT_FALSE(coins.button->interactable());
+    ASSERT_TRUE(CurrencyManager::Instance().GiveCurrency(Currency::Coins(), 400));
+    EXPECT_TRUE(coins.button->interactable()) << "the balance now pays for it";
+    barBusy = true;
+    AutoPurchaseXPBar::OnXPBarChangedState.Invoke(AutoPurchaseXPBar::State::GETTING_CONTAINER);
+    EXPECT_FALSE(coins.button->interactable()) << "the XP bar is busy";
+    barBusy = false;
+    AutoPurchaseXPBar::OnXPBarChangedState.Invoke(AutoPurchaseXPBar::State::IDLE);
+    EXPECT_TRUE(coins.button->interactable());
+
+    adverts.ready = false;
+    SimplePurchaseButton& advert = Button(Item("advert_later", 0, 0, true));
+    EXPECT_TRUE(advert.spinner->activeSelf()) << "no advert ready yet";
+    EXPECT_FALSE(advert.button->interactable());
+    adverts.BecomeReady();
+    EXPECT_FALSE(advert.spinner->activeSelf());
+    EXPECT_TRUE(advert.button->interactable()) << "ready: pressable at once";
+
+    // A disabled button listens no more; enabling it catches up.
+    coins.gameObject().SetActive(false);
+    ASSERT_TRUE(CurrencyManager::Instance().SpendCurrency(Currency::Coins(), 850));
+    coins.gameObject().SetActive(true);
+    EXPECT_FALSE(coins.button->interactable());
+}
+
+TEST_F(ShopScreensTest, APressTurnedAwayByTheConnectionCheckStillSaysItStarted) {
+    limiter().SetLastPurchaseTime(sy::ZintuTime::UtcNow() - std::chrono::hours(1));
+    auto item = Item("offline_advert", 0, 0, true);
+    SimplePurchaseButton& button = Button(item);
+    int started = 0;
+    int alerts = 0;
+    auto sub = button.OnPurchaseStarted.Subscribe([&] { ++started; });
+    const sy::UIPlatformHooks saved = sy::UIPlatformHooks::Get();
+    sy::UIPlatformHooks::Get().networkReachable = [] { return false; };
+    sy::UIPlatformHooks::Get().showInternetUnavailable = [&] { ++alerts; };
+    button.HandleClick();
+    sy::UIPlatformHooks::Get() = saved;
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(adverts.waiting) << "no purchase without a connection";
+}
+
 TEST_F(ShopScreensTest, TheBoughtButtonGoesWhenItShouldAndABlockedPanelHoldsItBack) {
     limiter().timeLimit = 0.0f;
     SimplePurchaseButton& button = Button(Item("once", 100));
@@ -196,6 +255,27 @@ TEST_F(ShopScreensTest, TheBoughtButtonGoesWhenItShouldAndABlockedPanelHoldsItBa
     button.HandleClick();
     EXPECT_EQ(Balance("Coins"), 400);
     EXPECT_FALSE(button.gameObject().activeSelf()) << "bought: the button goes";
+}
+
+TEST(PurchasePanelYearOptionsTest, EachYearHasItsItemTheListWrappingBothWays) {
+    std::vector<std::shared_ptr<TabbedShopItemData>> items;
+    for (const char* name : {"first", "second", "third"}) {
+        auto item = std::make_shared<TabbedShopItemData_Item>();
+        item->name = name;
+        items.push_back(item);
+    }
+    const struct {
+        int year;
+        const char* item;
+    } cases[] = {{2019, "first"}, {2020, "second"}, {2021, "third"},
+                 {2022, "first"}, {2018, "third"},  {2016, "first"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const auto chosen = PurchasePanelYearOptions::ItemForYear(items, 2019, c.year);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->name, c.item);
+    }
+    EXPECT_EQ(PurchasePanelYearOptions::ItemForYear({}, 2019, 2020), nullptr) << "no items, no page";
 }
 
 class TabbedShopTest : public ShopScreensTest {

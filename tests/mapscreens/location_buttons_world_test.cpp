@@ -18,15 +18,19 @@
 #include "mapscreens/buttons/inspect_selected_location_button.h"
 #include "mapscreens/buttons/map_menu_buttons.h"
 #include "mapscreens/location/leaderboard_view_table.h"
+#include "mapscreens/location/location_level_text.h"
 #include "mapscreens/location/location_summary_window.h"
 #include "objectives/rewards/objective_reward_selector.h"
 #include "playerdata/player_progression.h"
 #include "services/notification_controller.h"
+#include "shipments/map_location_factory.h"
 #include "support/offscreen_gl.h"
 #include "support/text_fit.h"
 #include "tiles/editmode/map_tile_edit_mode.h"
 #include "tutorials/data/tutorial_data.h"
 #include "ui/localisation/language/localisation.h"
+#include "ui/settings/settings_window.h"
+#include "ui/tabs/custom_tab_view.h"
 #include "worldmap/camera/world_panning.h"
 
 namespace mapscreens_test {
@@ -226,6 +230,43 @@ TEST_F(LocationButtonsWorldTest, TheMapMenuFansItsButtonsOutOneAfterAnotherAndAD
     Tap(CentreOf(*menu->menuButton()));
     Step(2);
     EXPECT_FALSE(menu->settingsButton()->interactable()) << "a second press folds it";
+}
+
+TEST_F(LocationButtonsWorldTest, AFactorysWindowTitleIsItsNameAsANoun) {
+    OpenWorld();
+    const sy::MapLocationFactory* coal = nullptr;
+    for (const sy::MapLocationFactory* f : engine::FindObjectsOfType<sy::MapLocationFactory>(true))
+        if (f->GetLocationName() == "CoalWorks") coal = f;
+    ASSERT_NE(coal, nullptr);
+    EXPECT_EQ(coal->locationData, nullptr) << "a factory has no city data";
+    EXPECT_EQ(sy::LocationLevelText::Title(*coal), sy::Localisation::GetNounString("CoalWorks"));
+    EXPECT_NE(sy::LocationLevelText::Title(*coal), "CoalWorks");
+}
+
+TEST_F(LocationButtonsWorldTest, HowToPlayOpensTheSettingsWindowOnItsHelpPageTheFirstTime) {
+    OpenWorld();
+    Step(2);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    auto* menu = engine::FindObjectOfType<sy::MapMenuButtons>();
+    ASSERT_NE(menu, nullptr);
+    Tap(CentreOf(*menu->menuButton()));
+    Step(3);
+    ASSERT_TRUE(menu->helpButton()->interactable());
+    Tap(CentreOf(*menu->helpButton()));
+    Step(10);
+    auto* window = engine::FindObjectOfType<sy::SettingsWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsShowing());
+    sy::CustomTabView* view = window->tabView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->activeViewIndex(), 0);
+    ASSERT_LT(view->activeViewIndex(), view->screens());
+    const sy::CustomTabViewItem* page = view->tabs[static_cast<std::size_t>(view->activeViewIndex())].Get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title, "Help");
+    EXPECT_NEAR(view->normalisedScrollPosition(), view->GetScrollPositionForIndex(view->activeViewIndex()),
+                0.02f)
+        << "shown, not only chosen";
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ class ScoreScreenTest : public RoundScreensTest {
         services.playAgain = [this] { ++playAgainPresses; };
         services.quitToMap = [this] { ++quitPresses; };
         services.tutorials = tutorials;
+        if (highScores) services.highScores = [this] { return highScores; };
         if (xpBar) {
             services.xpBarHasContainer = [this] { return xpBar->hasContainer; };
             services.xpBarCostRemaining = [this] { return xpBar->costRemaining; };
@@ -106,6 +107,8 @@ class ScoreScreenTest : public RoundScreensTest {
     sy::StarMedalRound results;
     /// The tutorials and XP bar the screen is handed; none by default.
     sy::ScoreScreenTutorials* tutorials = nullptr;
+    /// The player's local high-score tables the screen is handed; none by default.
+    sy::RoundHighScores* highScores = nullptr;
     std::optional<FakeXPBar> xpBar;
     sy::ScoreScreen* builder = nullptr;
     sy::GameRewardView* view = nullptr;

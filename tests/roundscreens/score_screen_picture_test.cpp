@@ -14,12 +14,14 @@
 #include "engine/ui/text/text.h"
 #include "round/scoring/level_stats_services.h"
 #include "roundscreens/postgame/game_salvage_cargo_window.h"
+#include "roundscreens/scorescreen/game_reward_high_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
 #include "roundscreens/scorescreen/game_reward_star_medal_percent_display.h"
 #include "roundscreens/scorescreen/game_reward_star_medals_panel.h"
 #include "score_screen_fixture.h"
 #include "support/offscreen_gl.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/controls/two_tone_graphic.h"
 #include "ui/round/round_widgets.h"
 
 namespace score_screen_picture {
@@ -74,6 +76,52 @@ TEST_F(ScoreScreenPicture, TheScorePageAfterItsCount) {
     EXPECT_GT(PixelsNear(img, {247, 245, 232, 255}, 180, 240, 560, 330), 300) << "the score";
     EXPECT_GT(PixelsNear(img, {247, 245, 232, 255}, 760, 430, 960, 490), 120) << "the coins earned";
     EXPECT_GT(PixelsNear(img, {199, 140, 77, 255}, 660, 260, 1060, 330), 600) << "a crate per kind of cargo";
+}
+
+/// One leaderboard's local table.
+class LocalScores final : public sy::RoundHighScores {
+  public:
+    std::vector<int> scores;
+    int GetHighScore(int) const override { return scores.empty() ? 0 : scores.front(); }
+    void SetHighscoreFromServer(int, int) override {}
+    std::vector<int> GetLocalScoreList(int) const override { return scores; }
+};
+
+TEST_F(ScoreScreenPicture, ANewHighScoreFlashesTheBestInFrenchAndAnOrdinaryRoundDoesNot) {
+    ASSERT_TRUE(localisation->SetLang(sy::LanguageId::French));
+    auto played = std::make_shared<sy::LevelData>();
+    played->leaderboard = 3;
+    level = played;
+    LocalScores table;
+    table.scores = {48620, 31000};  // the round's score heads the table it was just entered in
+    highScores = &table;
+    PlayRound();
+    Seconds(3.0);
+    sy::GameRewardHighScorePanel* panel = builder->highScorePanel.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->enableForHighScore.size(), 1u);
+    EXPECT_TRUE(panel->enableForHighScore[0]->activeInHierarchy()) << "the gold frame";
+    ASSERT_EQ(panel->flashForHighScore.size(), 1u);
+    EXPECT_TRUE(panel->flashForHighScore[0]->isFlashing());
+    const engine::Image img = Draw("score_screen_high_score_fr");
+    ASSERT_EQ(img.width, W);
+    const engine::Color32 gold{255, 204, 56, 255};
+    EXPECT_GT(PixelsNear(img, gold, 20, 320, 440, 380), 500) << "the frame around the best";
+}
+
+TEST_F(ScoreScreenPicture, AScoreBelowTheBestMarksNothing) {
+    auto played = std::make_shared<sy::LevelData>();
+    played->leaderboard = 3;
+    level = played;
+    LocalScores table;
+    table.scores = {60000, 48620};
+    highScores = &table;
+    PlayRound();
+    Seconds(3.0);
+    sy::GameRewardHighScorePanel* panel = builder->highScorePanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->enableForHighScore[0]->activeSelf());
+    EXPECT_FALSE(panel->flashForHighScore[0]->isFlashing());
 }
 
 TEST_F(ScoreScreenPicture, TheStarMedalsWithTheLevelJustWon) {

@@ -118,6 +118,15 @@ void PerDeviceInt::SetValue(std::int64_t value) {
     local->Add(static_cast<std::int64_t>(difference));
 }
 
+void PerDeviceInt::SetOpeningBalance(std::int64_t amount) {
+    if (amount <= 0 || dict.find(OPENING_ENTRY) != dict.end()) return;
+    dict[OPENING_ENTRY] = DeviceData(amount, 0);
+}
+
+bool PerDeviceInt::HoldsOpeningInADevice() const {
+    return !dict.empty() && dict.find(OPENING_ENTRY) == dict.end();
+}
+
 void PerDeviceInt::Merge(const PerDeviceInt& local, const PerDeviceInt& server) {
     const DeviceIDProvider* provider = deviceIDProvider ? deviceIDProvider : InstallIDProvider();
     const std::string own = provider ? provider->DeviceID() : std::string();
@@ -131,6 +140,8 @@ void PerDeviceInt::Merge(const PerDeviceInt& local, const PerDeviceInt& server) 
                                     std::max(it->second.Debits(), theirs.Debits()));
         }
     }
+    // An older copy counts its opening in a device's credits: a second opening would be minted.
+    if (local.HoldsOpeningInADevice() || server.HoldsOpeningInADevice()) merged.erase(OPENING_ENTRY);
     dict = std::move(merged);
 }
 

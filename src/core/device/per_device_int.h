@@ -4,8 +4,10 @@
 // A device only ever raises its own credits or debits; the value is the sum of credits less debits.
 //
 // Saved form: {"deviceDict":{"<device id>":{"credits":120,"debits":35},...}}, devices in the order they
-// first changed the counter. Counts are 64-bit; a negative saved count is broken data and reads as 0.
-// Sums are checked: a value past 64 bits is held at the limit (logged), never wrapped.
+// first changed the counter. A new player's opening balance is filed under the shared OPENING_ENTRY, not
+// under a device: every device of an account starts with the same opening, so it merges into one. Counts are
+// 64-bit; a negative saved count is broken data and reads as 0. Sums are checked: a value past 64 bits is
+// held at the limit (logged), never wrapped.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -48,6 +50,9 @@ class PerDeviceInt {
 
     using DeviceDict = nlohmann::ordered_map<std::string, DeviceData>;
 
+    /// The entry of the account's opening balance, one for all its devices.
+    static constexpr const char* OPENING_ENTRY = "openingBalance";
+
     /// Changes are filed under the install id known at the time of the change (see SetInstallIDProvider).
     PerDeviceInt() = default;
     /// Changes are filed under `provider`'s id; the provider must outlive the counter.
@@ -62,13 +67,18 @@ class PerDeviceInt {
     /// value changes nothing. Refused (logged) while this device has no id, so nothing is filed under a
     /// made-up one.
     void SetValue(std::int64_t value);
+    /// Credits the account's opening balance once: a counter that already holds an opening keeps it.
+    void SetOpeningBalance(std::int64_t amount);
     std::int64_t totalCredits() const;
     std::int64_t totalDebits() const;
     /// Sets every device's debits to 0 (a one-time repair of old saves).
     void ClearDebits();
     /// This counter becomes the merge of two copies: a device on both sides gets the larger credits and
     /// the larger debits (each only ever grows), this device's own entry and a device only in the local copy
-    /// keep the local entry, a device only on the server is added. Nothing is minted or lost.
+    /// keep the local entry, a device only on the server is added. Nothing is minted or lost. The opening
+    /// entry is one for both copies (the larger); a copy with device entries but no opening entry was
+    /// written before the opening had an entry of its own, its opening is in its first device's credits,
+    /// so the other copy's opening is not added to it.
     void Merge(const PerDeviceInt& local, const PerDeviceInt& server);
 
     const DeviceDict& deviceDict() const { return dict; }
@@ -130,6 +140,8 @@ class PerDeviceInt {
         return 0;
     }
 
+    /// Device entries without an opening entry: a copy written before the opening had its own entry.
+    bool HoldsOpeningInADevice() const;
     /// This device's entry, created on first use; nullptr when this device has no id.
     DeviceData* GetLocalData();
     /// The sum of credits less debits without any limit.

@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/text/text.h"
+#include "ui/localisation/language/localisation.h"
 
 namespace sy::economy {
 
@@ -29,6 +30,7 @@ int ToShown(std::int64_t v) {
 
 void CurrencyLabel::Read(const engine::FieldReader& r) {
     r.Read("formatText", formatText);
+    r.Read("formatKey", formatKey);
     whichCurrency = Currency(r.Get<std::string>("whichCurrency", Currency::COINS));
 }
 
@@ -42,6 +44,8 @@ void CurrencyLabel::Start() {
         CurrencyManager::OnCurrencyUpdated.Subscribe([this](const Currency& c) { Retarget(c); });
     subscriptions_ += CurrencyCollectionAnimation::OnCurrencyCollectionAnimationFinished.Subscribe(
         [this](CurrencyQueueID, const Currency& c) { Retarget(c); });
+    if (!formatKey.empty())
+        subscriptions_ += Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { UpdateText(); });
     displayNum_.SetValue(ToShown(LandedBalance()));
     isAnimating_ = false;
     previousFrameNumber_ = displayNum_.value();
@@ -70,11 +74,12 @@ void CurrencyLabel::UpdateText() {
     const int shown = displayNum_.value();
     if (shown != previousFrameNumber_) ++singleIncrements;
     if (engine::ui::Text* text = label_.Get()) {
+        const std::string format = formatKey.empty() ? formatText : Localisation::GetString(formatKey);
         try {
-            text->SetText(fmt::format(fmt::runtime(formatText), shown));
+            text->SetText(fmt::format(fmt::runtime(format), shown));
         } catch (const fmt::format_error& e) {
-            engine::Log::Error("CurrencyLabel '{0}': bad formatText \"{1}\" ({2})", gameObject().name,
-                               formatText, e.what());
+            engine::Log::Error("CurrencyLabel '{0}': bad format \"{1}\" ({2})", gameObject().name, format,
+                               e.what());
             text->SetText(std::to_string(shown));
         }
     }

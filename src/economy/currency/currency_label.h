@@ -20,10 +20,16 @@ class CurrencyLabel : public engine::Behaviour {
   public:
     CurrencyLabel() = default;
     CurrencyLabel(const CurrencyLabel& o)
-        : engine::Behaviour(o), formatText(o.formatText), whichCurrency(o.whichCurrency) {}
+        : engine::Behaviour(o),
+          formatText(o.formatText),
+          formatKey(o.formatKey),
+          whichCurrency(o.whichCurrency) {}
 
     /// {0} is the shown value.
     std::string formatText = "${0}";
+    /// When set, the format is this key's text in the language shown (it follows a change of language)
+    /// instead of `formatText`.
+    std::string formatKey;
     Currency whichCurrency = Currency::Coins();
 
     bool isAnimating() const { return isAnimating_; }

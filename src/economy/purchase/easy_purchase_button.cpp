@@ -1,11 +1,13 @@
 #include "economy/purchase/easy_purchase_button.h"
 
+#include "economy/purchase/purchase_button_refreshes.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/purchase/scene_purchases.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "engine/log/log.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/events/ui_platform_hooks.h"
 
 namespace sy::economy {
 
@@ -39,14 +41,18 @@ void EasyPurchaseButton::Start() {
     if (TwoToneButton* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { HandleClick(); });
     subscriptions_ += PurchasePrice::OnBeganPurchasingSequence.Subscribe(
         [this](const PurchasePrice&) { UpdateAvailability(); });
-    subscriptions_ += PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
-        [this](const PurchasePrice&, bool) { UpdateAvailability(); });
     started_ = true;
+    if (gameObject().activeInHierarchy())
+        PurchaseButtonRefreshes::Subscribe(whileEnabled_, *this, [this] { UpdateAvailability(); });
     UpdateAvailability();
 }
 
 void EasyPurchaseButton::OnEnable() {
-    if (started_) UpdateAvailability();
+    // The first listening waits for Start: the scene's advert service is handed over by then.
+    if (!started_) return;
+    whileEnabled_.Clear();
+    PurchaseButtonRefreshes::Subscribe(whileEnabled_, *this, [this] { UpdateAvailability(); });
+    UpdateAvailability();
 }
 
 void EasyPurchaseButton::SetSpinnerVisible(bool show) {
@@ -68,6 +74,11 @@ void EasyPurchaseButton::UpdateAvailability() {
 }
 
 bool EasyPurchaseButton::HandleClick() {
+    if (itemToBuy && itemToBuy->GetPurchasePrice().RequiresInternet() &&
+        !UIPlatformHooks::NetworkReachable()) {
+        if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailable) alert();
+        return false;
+    }
     UpdateAvailability();
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
         engine::Log::Warning(

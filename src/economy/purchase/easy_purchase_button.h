@@ -80,8 +80,13 @@ class EasyPurchaseButton : public EasyPurchaseButtonBase {
 
   protected:
     void Start() override;
+    /// Listens, while enabled, to what changes the button's availability; refreshes.
     void OnEnable() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
+    void OnDisable() override { whileEnabled_.Clear(); }
+    void OnDestroy() override {
+        subscriptions_.Clear();
+        whileEnabled_.Clear();
+    }
 
   private:
     void SetPanelActive(bool show);
@@ -91,6 +96,7 @@ class EasyPurchaseButton : public EasyPurchaseButtonBase {
     bool purchasing_ = false;
     bool started_ = false;
     engine::SubscriptionSet subscriptions_;
+    engine::SubscriptionSet whileEnabled_;
 };
 
 class MultiPurchaseButton : public EasyPurchaseButtonBase {

@@ -26,6 +26,8 @@ class RewardedAdverts {
     virtual void OfferShown(const std::string& /*placement*/) {}
     /// `started` hears every rewarded video that starts playing, any placement, while the subscription lives.
     virtual engine::Subscription OnVideoStarted(std::function<void()> /*started*/) { return {}; }
+    /// `ready` hears every rewarded placement that becomes ready, while the subscription lives.
+    virtual engine::Subscription OnVideoBecameReady(std::function<void()> /*ready*/) { return {}; }
     /// No interstitial advert for that many seconds from now.
     virtual void BlockInterstitialsFor(float /*seconds*/) {}
 };

@@ -3,6 +3,7 @@
 #include "economy/purchase/scene_purchases.h"
 #include "ui/events/ui_platform_hooks.h"
 
+#include "economy/purchase/purchase_button_refreshes.h"
 #include "economy/purchase/purchase_price.h"
 #include "economy/purchase/purchase_rate_limiter.h"
 #include "economy/shop/tabbed_shop_item_data.h"
@@ -38,7 +39,7 @@ void SimplePurchaseButton::setBlockPurchase(bool block) {
 void SimplePurchaseButton::Start() {
     if (!button.Get()) button = gameObject().GetComponent<TwoToneButton>();
     if (TwoToneButton* b = button.Get()) subscriptions_ += b->onClick.Subscribe([this] { HandleClick(); });
-    // Any purchase on the screen, and any balance change, may change what this button can do.
+    // A purchase starting anywhere on the screen holds this button back.
     subscriptions_ += PurchasePrice::OnBeganPurchasingSequence.Subscribe(
         [this](const PurchasePrice&) { UpdateAvailability(); });
     subscriptions_ += PurchasePrice::OnCompletedPurchaseSequence.Subscribe(
@@ -47,11 +48,17 @@ void SimplePurchaseButton::Start() {
     subscriptions_ +=
         Localisation::OnLanguageDidChange().Subscribe([this](LanguageId) { UpdateAvailability(); });
     started_ = true;
+    if (gameObject().activeInHierarchy())
+        PurchaseButtonRefreshes::Subscribe(whileEnabled_, *this, [this] { UpdateAvailability(); });
     UpdateAvailability();
 }
 
 void SimplePurchaseButton::OnEnable() {
-    if (started_) UpdateAvailability();
+    // The first listening waits for Start: the scene's advert service is handed over by then.
+    if (!started_) return;
+    whileEnabled_.Clear();
+    PurchaseButtonRefreshes::Subscribe(whileEnabled_, *this, [this] { UpdateAvailability(); });
+    UpdateAvailability();
 }
 
 void SimplePurchaseButton::Update() {
@@ -89,12 +96,13 @@ void SimplePurchaseButton::HandleClick() {
         RedirectButtonClick();
         return;
     }
+    // Raised for every press handled, even one a check below turns away.
+    OnPurchaseStarted.Invoke();
     if (itemToBuy && itemToBuy->GetPurchasePrice().RequiresInternet() &&
         !UIPlatformHooks::NetworkReachable()) {
         if (const auto& alert = UIPlatformHooks::Get().showInternetUnavailable) alert();
         return;
     }
-    OnPurchaseStarted.Invoke();
     UpdateAvailability();
     if (PurchasePrice::IsProcessingPurchases() || purchasing_) {
         engine::Log::Warning(

@@ -58,10 +58,15 @@ class SimplePurchaseButton : public engine::Behaviour {
 
   protected:
     void Start() override;
+    /// Listens, while enabled, to what changes the button's availability; refreshes.
     void OnEnable() override;
+    void OnDisable() override { whileEnabled_.Clear(); }
     /// Notices the rate limiter or the shop bar letting go.
     void Update() override;
-    void OnDestroy() override { subscriptions_.Clear(); }
+    void OnDestroy() override {
+        subscriptions_.Clear();
+        whileEnabled_.Clear();
+    }
     virtual void OnPurchaseResult(bool success);
 
   private:
@@ -74,6 +79,7 @@ class SimplePurchaseButton : public engine::Behaviour {
     bool wasLimited_ = false;
     bool wasBarBusy_ = false;
     engine::SubscriptionSet subscriptions_;
+    engine::SubscriptionSet whileEnabled_;
 };
 
 }  // namespace sy::economy

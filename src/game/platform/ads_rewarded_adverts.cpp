@@ -55,6 +55,12 @@ engine::Subscription AdsRewardedAdverts::OnVideoStarted(std::function<void()> st
     });
 }
 
+engine::Subscription AdsRewardedAdverts::OnVideoBecameReady(std::function<void()> ready) {
+    return AdsHelper::OnRewardedVideoBecameAvailable.Subscribe([ready = std::move(ready)](AdPlacement) {
+        if (ready) ready();
+    });
+}
+
 void AdsRewardedAdverts::BlockInterstitialsFor(float seconds) {
     AdsHelper::BlockAdsAfterSalvageForXSeconds(seconds);
 }

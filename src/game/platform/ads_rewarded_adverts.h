@@ -21,6 +21,7 @@ class AdsRewardedAdverts : public engine::Behaviour, public economy::RewardedAdv
                             std::function<void(economy::AdvertResult)> done) override;
     void OfferShown(const std::string& placement) override;
     engine::Subscription OnVideoStarted(std::function<void()> started) override;
+    engine::Subscription OnVideoBecameReady(std::function<void()> ready) override;
     void BlockInterstitialsFor(float seconds) override;
 
   protected:

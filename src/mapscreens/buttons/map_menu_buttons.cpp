@@ -89,13 +89,12 @@ void MapMenuButtons::OpenSettings(bool onHelpPage) {
     if (!window->IsShowing()) window->Toggle();
     CustomTabView* view = window->tabView();
     if (!view) return;
-    int page = 0;
-    if (onHelpPage)
-        for (int i = 0; i < view->screens(); ++i)
-            if (const CustomTabViewItem* item = view->tabs[static_cast<std::size_t>(i)].Get();
-                item && item->title == "Help")
-                page = i;
-    view->ScrollToPanel(page);
+    if (onHelpPage) {
+        // The first showing makes the help page from its template: the view takes it once it is there.
+        view->SnapToPanelTitled("Help");
+    } else {
+        view->ScrollToPanel(0);
+    }
 }
 
 }  // namespace sy

@@ -8,8 +8,9 @@
 namespace sy {
 
 std::string LocationLevelText::Title(const MapTileLocation& location) {
-    if (!location.locationData) return location.GetLocationName();
-    const std::string name = location.locationData->name();
+    // A factory has no city data: its name is a noun key all the same ("CoalWorks").
+    const std::string name =
+        location.locationData ? location.locationData->name() : location.GetLocationName();
     return Localisation::HasNounString(name) ? Localisation::GetNounString(name) : name;
 }
 

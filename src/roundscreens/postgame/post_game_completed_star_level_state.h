@@ -1,7 +1,10 @@
 #pragma once
 // PostGameCompletedStarLevelState: the runner of PostGameCompletedStarLevel. The state shows only after a
 // round of a leaderboard level in which every star was collected (it answers the state stack's question
-// for that state); entering it starts the stars screen, which ends it through FinishState.
+// for that state); entering it starts the stars screen, which ends it through FinishState. It answers for
+// PostGameClaimObjectives as well, by asking the round's objective panel.
+#include <functional>
+
 #include "engine/event/event.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -29,7 +32,11 @@ class PostGameCompletedStarLevelState : public engine::Behaviour, public RoundPo
     /// Hands on to the next post-game state.
     void FinishState();
 
-    bool WillShowFinishedObjective() const override { return false; }
+    /// The round's objective panel's answer (the round screens hand it in); unset: nothing to finish.
+    std::function<bool()> finishedObjectiveToShow;
+    bool WillShowFinishedObjective() const override {
+        return finishedObjectiveToShow && finishedObjectiveToShow();
+    }
     bool ShouldShowCompletedStarLevel() const override { return ShouldShowStartState(); }
 
   protected:

@@ -21,6 +21,7 @@
 #include "roundscreens/hud/labels/game_value_label.h"
 #include "roundscreens/postgame/game_menu_panel_cargo_count_group.h"
 #include "roundscreens/scorescreen/game_reward_earnings_panel.h"
+#include "roundscreens/scorescreen/game_reward_high_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_leaderboard_view_table.h"
 #include "roundscreens/scorescreen/game_reward_score_panel.h"
 #include "roundscreens/scorescreen/game_reward_star_medal.h"
@@ -31,6 +32,7 @@
 #include "roundscreens/scorescreen/post_game_open_star_medals.h"
 #include "ui/components/container_flashing.h"
 #include "ui/controls/two_tone_button.h"
+#include "ui/controls/two_tone_graphic.h"
 #include "ui/labels/cycling_labels.h"
 #include "ui/localisation/language/localisation.h"
 #include "ui/round/round_widgets.h"
@@ -320,8 +322,13 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     LocalisedLabel(caption, "UI_Round_Score", 24, SOFT, true);
     RectTransform& value = Node(left.transform(), "Value", {0.5f, 1.0f}, {0, -100}, {400, 80});
     Text& scoreLabel = Label(value, 64, INK, true);
+    // The level's best; on a new one a gold frame shows around it and its plate flashes gold.
+    RectTransform& bestFrame = Node(left.transform(), "HighScoreFrame", {0.5f, 1.0f}, {0, -170}, {392, 46});
+    Panel(bestFrame, GOLD);
+    bestFrame.gameObject().SetActive(false);
     RectTransform& best = Node(left.transform(), "HighScore", {0.5f, 1.0f}, {0, -170}, {380, 34});
-    Panel(best, Color(0.07f, 0.10f, 0.15f, 1.0f));
+    const Color bestPlate(0.07f, 0.10f, 0.15f, 1.0f);
+    engine::ui::Image& bestPlateImage = Panel(best, bestPlate);
     RectTransform& bestCaption = Node(best.transform(), "Caption", {0.0f, 0.5f}, {70, 0}, {130, 30});
     LocalisedLabel(bestCaption, "UI_Score_Best", 20, SOFT, true);
     RectTransform& bestValue = Node(best.transform(), "Value", {1.0f, 0.5f}, {-90, 0}, {170, 30});
@@ -364,6 +371,15 @@ void ScoreScreen::BuildScorePage(engine::Transform& page, const ScoreScreenRound
     view->starsPercentLabels.emplace_back(&starsLabel);
     view->starsCountLabels.emplace_back(&starsCountLabel);
     view->starsCountFormat = Localisation::GetString("UI_Score_StarsCount");
+    auto& bestFlash = best.gameObject().AddComponent<TwoToneGraphic>();
+    bestFlash.baseGraphics.emplace_back(&bestPlateImage);
+    bestFlash.primaryColour = Color(0.55f, 0.40f, 0.08f, 1.0f);
+    bestFlash.secondaryColour = bestPlate;
+    auto& highScore = left.gameObject().AddComponent<GameRewardHighScorePanel>();
+    highScore.flashForHighScore.emplace_back(&bestFlash);
+    highScore.enableForHighScore.emplace_back(&bestFrame.gameObject());
+    highScore.didAchieveHighScore = [round] { return round.DidAchieveHighScore(); };
+    highScorePanel = &highScore;
 
     // Right: the cargo delivered kind by kind, then the coins and tokens earned.
     RectTransform& right = Node(page, "Earnings", {1.0f, 0.5f}, {-240, 0}, {440, 360});

@@ -26,6 +26,7 @@ namespace sy {
 
 class GameRewardEarningsPanel;
 class GameRewardLeaderboardViewTable;
+class GameRewardHighScorePanel;
 class GameRewardScorePanel;
 class GameRewardStarMedalsPanel;
 class GameRewardView;
@@ -57,6 +58,7 @@ class ScoreScreen : public engine::Behaviour {
 
     engine::Ref<GameRewardView> view;
     engine::Ref<GameRewardScorePanel> scorePanel;
+    engine::Ref<GameRewardHighScorePanel> highScorePanel;
     engine::Ref<GameRewardEarningsPanel> earnings;
     engine::Ref<GameRewardStarMedalsPanel> medals;
     engine::Ref<GameRewardLeaderboardViewTable> leaderboard;

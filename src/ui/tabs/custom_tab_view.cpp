@@ -131,7 +131,23 @@ void CustomTabView::ForceRelayout(int index) {
     UpdateScrollbar();
     requiresRebuild_ = false;
     if (index < 0) index = GetHighestPriorityPanelIndex();
+    if (!wantedTitle_.empty()) {
+        for (int i = 0; i < screens(); ++i) {
+            const CustomTabViewItem* item = tabs[static_cast<std::size_t>(i)].Get();
+            if (item && item->title == wantedTitle_) {
+                index = i;
+                wantedTitle_.clear();
+                break;
+            }
+        }
+    }
     SnapToItem(index);
+}
+
+void CustomTabView::SnapToPanelTitled(std::string title) {
+    wantedTitle_ = std::move(title);
+    FindScrollArea();
+    ForceRelayout(activeViewIndex_);
 }
 
 void CustomTabView::UpdateScrollbar() {

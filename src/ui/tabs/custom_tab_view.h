@@ -70,6 +70,9 @@ class CustomTabView : public engine::Behaviour,
     void ScrollToPanel(int index);
     void ScrollToPanel(const CustomTabViewItem* panel) { ScrollToPanel(GetIndexOfPanel(panel)); }
     void SnapToItem(int index);
+    /// Jumps to the panel of that title, now when it is in the list, else as soon as it joins it (pages
+    /// made from templates when a window first shows join a frame later).
+    void SnapToPanelTitled(std::string title);
     void OnWindowShown();
     void Rebuild() { requiresRebuild_ = true; }
     void ForceRelayout(int index);
@@ -115,6 +118,7 @@ class CustomTabView : public engine::Behaviour,
     float targetScrollPos_ = 0.0f;
     bool dragInit_ = true;
     int dragStartNearest_ = 0;
+    std::string wantedTitle_;
     int currentTabIndex_ = 0;
     float lastFrameScrollPosition_ = 0.0f;
     int dominantIndex_ = 0;

@@ -72,6 +72,13 @@ void ShopScreens::Read(const engine::FieldReader& r) {
         r.Fail("rateLimitSeconds", "must be above 0, or a double click buys twice");
     tabs = ReadAssetList<TabbedShopTabData>(r, "tabs");
     tileShopItems = ReadAssetList<TabbedShopItemData>(r, "tileShopItems");
+    if (r.Has("tileShopYearOptions")) {
+        const engine::FieldReader yearly = r.Child("tileShopYearOptions");
+        tileShopYearOptions.annualItemData = ReadAssetList<TabbedShopItemData>(yearly, "annualItemData");
+        yearly.Read("yearOfFirstPanel", tileShopYearOptions.yearOfFirstPanel);
+        if (tileShopYearOptions.annualItemData.empty())
+            yearly.Fail("annualItemData", "a yearly page needs at least one item");
+    }
     closeAfterBuying = ReadAssetList<TabbedShopItemData>(r, "closeAfterBuying");
     if (r.Has("dailyGift")) {
         auto gift = ReadAssetList<TabbedShopItemData>(r, "dailyGift");

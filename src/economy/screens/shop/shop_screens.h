@@ -35,6 +35,9 @@
 #include "ui/windows/state_manager.h"
 
 namespace engine {
+namespace ui {
+class RectTransform;
+}
 class FieldReader;
 class GameObject;
 class Transform;
@@ -78,6 +81,7 @@ class ShopScreens : public engine::Behaviour {
           cosmeticsState(other.cosmeticsState),
           tabs(other.tabs),
           tileShopItems(other.tileShopItems),
+          tileShopYearOptions(other.tileShopYearOptions),
           rateLimitSeconds(other.rateLimitSeconds),
           closeAfterBuying(other.closeAfterBuying),
           dailyGift(other.dailyGift),
@@ -96,6 +100,12 @@ class ShopScreens : public engine::Behaviour {
     std::string cosmeticsState = "Cosmetics";
     std::vector<std::shared_ptr<TabbedShopTabData>> tabs;
     std::vector<std::shared_ptr<TabbedShopItemData>> tileShopItems;
+    /// The tile shop's page whose item changes each year (after the pages of tileShopItems).
+    struct YearOptions {
+        std::vector<std::shared_ptr<TabbedShopItemData>> annualItemData;
+        int yearOfFirstPanel = 2019;
+    };
+    YearOptions tileShopYearOptions;
     float rateLimitSeconds = 1.0f;
     std::vector<std::shared_ptr<TabbedShopItemData>> closeAfterBuying;
     std::shared_ptr<TabbedShopItemData> dailyGift;
@@ -119,6 +129,10 @@ class ShopScreens : public engine::Behaviour {
     /// assembly hands it (they then go straight into the save's queue).
     QueuedContainerDisplay* containerRow() const;
     void SetContainerRow(QueuedContainerDisplay* row);
+    /// Draws what a pack of tiles holds into `area` (its tiles, as they will lie on the map); false for an
+    /// item that is no tile pack. The map's assembly hands it in, before the tile shop makes its packs.
+    using PackTilesPicture = std::function<bool(engine::ui::RectTransform& area, const TabbedShopItemData&)>;
+    void SetPackTilesPicture(PackTilesPicture picture) { packTilesPicture_ = std::move(picture); }
 
   protected:
     void Awake() override;
@@ -133,7 +147,9 @@ class ShopScreens : public engine::Behaviour {
     void MakeTileShop(engine::Transform& canvas);
     void MakeTileShopOpener(engine::Transform& canvas, TileShopScreen& screen);
     void MakeTileShopInfo(engine::Transform& plate, CustomTabView& view);
-    PurchasePanel& MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item);
+    /// `yearly`: the page of tileShopYearOptions, `item` being this year's.
+    PurchasePanel& MakeTilePanel(engine::Transform& parent, const std::shared_ptr<TabbedShopItemData>& item,
+                                 bool yearly = false);
     PurchasePanelPack& MakeTilePack(engine::Transform& parent,
                                     const std::shared_ptr<TabbedShopItemData>& item);
     void MakeCosmetics(engine::Transform& canvas);
@@ -144,6 +160,7 @@ class ShopScreens : public engine::Behaviour {
     /// What the buy buttons ask for the row their containers join (it is handed in after they are made).
     std::function<RewardContainerRow*()> ContainerRowHook();
 
+    PackTilesPicture packTilesPicture_;
     SimpleStateRef browse_;
     /// The XP bar buys by itself: the shops' buy buttons wait while it is not idle.
     bool barBusy_ = false;

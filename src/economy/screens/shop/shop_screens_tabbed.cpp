@@ -144,7 +144,8 @@ void ShopScreens::MakeTabbedShop(engine::Transform& canvas) {
         shopui::Text(textRect, 19.0f, shopui::kInk);
         auto& label = textRect.gameObject().AddComponent<CurrencyLabel>();
         label.whichCurrency = Currency(currencies[i]);
-        label.formatText = Localisation::GetString(std::string("UI_Balance_") + currencies[i]);
+        // In the language shown, whichever it was when the shop was made.
+        label.formatKey = std::string("UI_Balance_") + currencies[i];
         // The balance ends in the currency's character, shown as its icon.
         textRect.gameObject().AddComponent<UITextCreateCoinIcon>().currencyData = TabbedShopCurrencyIcons();
     }

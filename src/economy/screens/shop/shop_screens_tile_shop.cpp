@@ -4,6 +4,7 @@
 #include "economy/purchase/simple_purchase_button.h"
 #include "economy/screens/shop/purchase_panel.h"
 #include "economy/screens/shop/purchase_panel_pack.h"
+#include "economy/screens/shop/purchase_panel_year_options.h"
 #include "economy/screens/shop/shop_screens.h"
 #include "economy/screens/shop/shop_state_window.h"
 #include "economy/screens/shop/shop_widgets.h"
@@ -11,6 +12,7 @@
 #include "economy/screens/tiles/tile_shop_info_popup.h"
 #include "economy/screens/tiles/tile_shop_screen.h"
 #include "economy/shop/container_box_view.h"
+#include "economy/shop/containers_grid_ui.h"
 #include "economy/shop/reward_box_data.h"
 #include "economy/shop/tabbed_shop_item_data.h"
 #include "economy/shop/tabbed_shop_item_data_item.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/core/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_sprites.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/text/text.h"
 #include "ui/controls/two_tone_button.h"
 #include "ui/layout/ui_node.h"
@@ -64,6 +67,11 @@ void ShopScreens::MakeTileShop(engine::Transform& canvas) {
     for (const std::shared_ptr<TabbedShopItemData>& item : tileShopItems)
         screen.panels.push_back({item, [this, item](engine::Transform& parent) -> PurchasePanel& {
                                      return MakeTilePanel(parent, item);
+                                 }});
+    if (const auto yearly = PurchasePanelYearOptions::ItemForThisYear(tileShopYearOptions.annualItemData,
+                                                                      tileShopYearOptions.yearOfFirstPanel))
+        screen.panels.push_back({yearly, [this, yearly](engine::Transform& parent) -> PurchasePanel& {
+                                     return MakeTilePanel(parent, yearly, true);
                                  }});
     // The gift button's variant sells its item here, on the last page, and only to the players of its group.
     if (dailyGiftVariant.item)
@@ -140,13 +148,25 @@ void ShopScreens::MakeTileShopInfo(engine::Transform& plate, CustomTabView& view
 }
 
 PurchasePanel& ShopScreens::MakeTilePanel(engine::Transform& parent,
-                                          const std::shared_ptr<TabbedShopItemData>& item) {
+                                          const std::shared_ptr<TabbedShopItemData>& item, bool yearly) {
     RectTransform& rt = UiNode(parent, "PurchasePanel", {0.0f, 0.5f}, {0.0f, 0.0f}, kTilePage);
     rt.gameObject().SetActive(false);
     auto& tab = rt.gameObject().AddComponent<CustomTabViewItem>();
-    auto& panel = rt.gameObject().AddComponent<PurchasePanel>();
+    PurchasePanel* made = nullptr;
+    if (yearly) {
+        auto& annual = rt.gameObject().AddComponent<PurchasePanelYearOptions>();
+        annual.annualItemData = tileShopYearOptions.annualItemData;
+        annual.yearOfFirstPanel = tileShopYearOptions.yearOfFirstPanel;
+        // The year's item as the shop listed it, kept even when the year turns while the page lives.
+        annual.itemData = item;
+        annual.ChooseItem();
+        made = &annual;
+    } else {
+        made = &rt.gameObject().AddComponent<PurchasePanel>();
+        made->itemData = item;
+    }
+    PurchasePanel& panel = *made;
     panel.tabViewItem = &tab;
-    panel.itemData = item;
     panel.onShow = [this] { return tileShopWindow_.Get() && tileShopWindow_->IsShowing(); };
     panel.panelLoaderPrefab = [](engine::Transform& at) -> engine::GameObject& {
         RectTransform& loader = UiNode(at, "Loading", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 40.0f});
@@ -168,22 +188,24 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
     RectTransform& titleRect =
         UiNode(rt.transform(), "PackTitle", {0.5f, 1.0f}, {0.0f, -40.0f}, {560.0f, 50.0f});
     engine::ui::Text& title = shopui::Text(titleRect, 26.0f, shopui::kInk, true);
-    // A container pack shows its containers, as they will sit in the row beside the XP bar; any other pack
-    // a row of track plates, each with its rail: the look of a pack of tiles (the text says which).
-    if (const auto* containers = dynamic_cast<const TabbedShopItemData_Containers*>(item.get())) {
-        const auto& boxes = containers->GetRewardBoxes();
-        const float step = 84.0f;
-        const float first = -0.5f * step * static_cast<float>(boxes.size() > 0 ? boxes.size() - 1 : 0);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const std::string name = "Container" + std::to_string(i);
-            RectTransform& slot = UiNode(rt.transform(), name.c_str(), {0.5f, 1.0f},
-                                         {first + step * static_cast<float>(i), -112.0f}, {72.0f, 56.0f});
-            RewardBoxID id;
-            id.rewardName = boxes[i] ? boxes[i]->boxChances.SelectAt(0.0f) : std::string();
-            if (boxes[i]) id.cargoType = boxes[i]->cargoTypeForRewardQueue;
-            ContainerBoxView::Create(id, slot.transform(), {66.0f, 50.0f}, rt.gameObject().layer, 1.0f);
-        }
-    } else
+    // A container pack shows its containers, as they will sit in the row beside the XP bar; a tile pack its
+    // tiles (drawn by the map's side, which knows their shapes).
+    RectTransform& tilesArea =
+        UiNode(rt.transform(), "Tiles", {0.5f, 1.0f}, {0.0f, -112.0f}, {560.0f, 64.0f});
+    const bool tilesDrawn = packTilesPicture_ && packTilesPicture_(tilesArea, *item);
+    const auto* containers = dynamic_cast<const TabbedShopItemData_Containers*>(item.get());
+    if (containers && !tilesDrawn) {
+        auto& layout = tilesArea.gameObject().AddComponent<engine::ui::GridLayoutGroup>();
+        layout.childAlignment = engine::TextAnchor::MiddleCenter;
+        layout.spacing = Vector2(12.0f, 6.0f);
+        auto& grid = tilesArea.gameObject().AddComponent<ContainersGridUI>();
+        grid.gridLayout = &layout;
+        // One row of full-sized boxes for a small pack, two of smaller ones for a large one.
+        grid.gridLayoutRows = {{{1, 6}, 1, {72.0f, 56.0f}}, {{7, 16}, 2, {48.0f, 28.0f}}};
+        for (const auto& box : containers->GetRewardBoxes())
+            if (box) grid.Add(*box);
+    } else if (!tilesDrawn) {
+        // Nobody drew the tiles (a shop without a map): plain plates stand for them.
         for (int i = 0; i < 4; ++i) {
             RectTransform& mark = UiNode(rt.transform(), "TileMark", {0.5f, 1.0f},
                                          {-99.0f + 66.0f * static_cast<float>(i), -112.0f}, {54.0f, 54.0f});
@@ -197,6 +219,7 @@ PurchasePanelPack& ShopScreens::MakeTilePack(engine::Transform& parent,
                                          across ? Vector2(44.0f, 8.0f) : Vector2(8.0f, 44.0f));
             shopui::Plate(rail, Color(0.30f, 0.30f, 0.34f, 1.0f));
         }
+    }
     RectTransform& contentsRect =
         UiNode(rt.transform(), "Contents", {0.5f, 0.5f}, {0.0f, -10.0f}, {560.0f, 60.0f});
     engine::ui::Text& contents = shopui::Text(contentsRect, 19.0f, shopui::kInk, true);
