@@ -135,7 +135,7 @@ TEST_F(AssetsTest, ATemplateThatFailsToBuildLeavesTheWorldBuildingNormally) {
     ASSERT_NE(authored, nullptr);
     const Prefab coded("Coded", [](GameObject&) { throw std::runtime_error("no parts"); });
     World& world = *World::Current();
-    for (const Prefab* prefab : {authored.get(), &coded}) {
+    for (const Prefab* prefab : {static_cast<const Prefab*>(authored.get()), &coded}) {
         SCOPED_TRACE(prefab->name);
         EXPECT_ANY_THROW(Instantiate(*prefab, Vector3(5, 0, 0), IdentityQuaternion()));
         EXPECT_ANY_THROW(Instantiate(*prefab));
